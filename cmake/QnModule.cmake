@@ -1,0 +1,142 @@
+# qn_module(): the only way to declare a module.
+#
+#   qn_module(NAME <name> LAYER platform|shared|business|app
+#             [SOURCES ...]        core sources: models, view models, services (no Qt::Widgets)
+#             [UI_SOURCES ...]     views and controllers, built as <name>_ui on top of the core
+#             [DEPS ...]           other modules this one may use
+#             [LIBS ...]           external libraries of the core
+#             [UI_LIBS ...]        external libraries of the UI part
+#             [TESTSUPPORT ...]    test doubles, built as <name>_testsupport (tests only)
+#             [TESTS ...]          QtTest sources; one executable each, registered with CTest
+#             [SLOW_TESTS ...]     as TESTS, labelled "slow" and left out of the default run
+#             [TEST_DEPS ...])     extra targets the tests link
+#
+# Configure fails when a lower layer lists a higher one, or a business module lists another
+# business module: business modules reach each other through the mediator only.
+
+set(QN_LAYER_RANK_platform 0)
+set(QN_LAYER_RANK_shared 1)
+set(QN_LAYER_RANK_business 2)
+set(QN_LAYER_RANK_app 3)
+
+set(QN_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "QN_SECURE_STORAGE_BACKEND=memory"
+  "QT_LOGGING_RULES=qn.debug=false")
+
+function(_qn_include_dirs target dir)
+  # A module's headers sit in its folder and its feature subfolders; every folder that holds a
+  # header is an include directory of the module, so files are included by class name.
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS "${dir}/*.h")
+  set(_dirs "${dir}")
+  foreach(h IN LISTS _headers)
+    get_filename_component(d "${h}" DIRECTORY)
+    list(APPEND _dirs "${d}")
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  target_include_directories(${target} PUBLIC ${_dirs})
+endfunction()
+
+function(qn_add_test name)
+  cmake_parse_arguments(T "SLOW" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test qn_warnings)
+  target_precompile_headers(${name} REUSE_FROM qn_pch)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE QN_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  add_test(NAME ${name} COMMAND ${name})
+  set(_env ${QN_TEST_ENV} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+  if(T_SLOW)
+    set_tests_properties(${name} PROPERTIES LABELS slow)
+  else()
+    set_tests_properties(${name} PROPERTIES LABELS unit)
+  endif()
+endfunction()
+
+function(qn_module)
+  cmake_parse_arguments(M "AUTO" "NAME;LAYER"
+    "SOURCES;UI_SOURCES;DEPS;LIBS;UI_LIBS;TESTSUPPORT;TESTS;SLOW_TESTS;TEST_DEPS" ${ARGN})
+  if(NOT DEFINED QN_LAYER_RANK_${M_LAYER})
+    message(FATAL_ERROR "qn_module(${M_NAME}): unknown layer '${M_LAYER}'")
+  endif()
+  set(_rank ${QN_LAYER_RANK_${M_LAYER}})
+  foreach(dep IN LISTS M_DEPS)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "qn_module(${M_NAME}): dependency '${dep}' is not declared (yet); declare modules bottom-up")
+    endif()
+    get_target_property(_dep_layer ${dep} QN_LAYER)
+    set(_dep_rank ${QN_LAYER_RANK_${_dep_layer}})
+    if(_dep_rank GREATER _rank)
+      message(FATAL_ERROR "qn_module(${M_NAME}): ${M_LAYER} module may not depend on ${_dep_layer} module ${dep}")
+    endif()
+    if(M_LAYER STREQUAL "business" AND _dep_layer STREQUAL "business")
+      message(FATAL_ERROR "qn_module(${M_NAME}): business modules may not link each other (${dep}); use CTMediator")
+    endif()
+  endforeach()
+
+  set(_dir "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(M_AUTO)
+    # Sources by folder: View/, Controller/ and UI/ folders form the UI part, TestSupport/ the
+    # test doubles, everything else the core; tests are tests/<Module>/tst_*.cpp, slow ones
+    # tests/<Module>/slow/tst_*.cpp.
+    file(GLOB_RECURSE _all CONFIGURE_DEPENDS "${_dir}/*.cpp")
+    foreach(f IN LISTS _all)
+      file(RELATIVE_PATH _rel "${_dir}" "${f}")
+      if(_rel MATCHES "(^|/)(View|Controller|UI)/")
+        list(APPEND M_UI_SOURCES "${f}")
+      elseif(_rel MATCHES "(^|/)TestSupport/")
+        list(APPEND M_TESTSUPPORT "${f}")
+      else()
+        list(APPEND M_SOURCES "${f}")
+      endif()
+    endforeach()
+    set(_tdir "${CMAKE_SOURCE_DIR}/tests/${M_NAME}")
+    file(GLOB _t CONFIGURE_DEPENDS "${_tdir}/tst_*.cpp")
+    file(GLOB _ts CONFIGURE_DEPENDS "${_tdir}/slow/tst_*.cpp")
+    list(APPEND M_TESTS ${_t})
+    list(APPEND M_SLOW_TESTS ${_ts})
+  endif()
+  if(NOT M_SOURCES)
+    set(M_SOURCES "${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp")
+  endif()
+  add_library(${M_NAME} STATIC ${M_SOURCES})
+  set_target_properties(${M_NAME} PROPERTIES QN_LAYER ${M_LAYER} QN_HAS_UI OFF)
+  _qn_include_dirs(${M_NAME} "${_dir}")
+  target_link_libraries(${M_NAME} PUBLIC Qt6::Core Qt6::Network ${M_DEPS} ${M_LIBS} PRIVATE qn_warnings)
+  target_precompile_headers(${M_NAME} REUSE_FROM qn_pch)
+
+  set(_test_libs ${M_NAME})
+  if(M_UI_SOURCES)
+    add_library(${M_NAME}_ui STATIC ${M_UI_SOURCES})
+    set_target_properties(${M_NAME} PROPERTIES QN_HAS_UI ON)
+    set(_ui_deps)
+    foreach(dep IN LISTS M_DEPS)
+      if(TARGET ${dep}_ui)
+        list(APPEND _ui_deps ${dep}_ui)
+      endif()
+    endforeach()
+    target_link_libraries(${M_NAME}_ui PUBLIC ${M_NAME} Qt6::Widgets ${_ui_deps} ${M_UI_LIBS} PRIVATE qn_warnings)
+    target_precompile_headers(${M_NAME}_ui REUSE_FROM qn_pch)
+    list(APPEND _test_libs ${M_NAME}_ui)
+  endif()
+
+  if(M_TESTSUPPORT)
+    add_library(${M_NAME}_testsupport STATIC ${M_TESTSUPPORT})
+    target_link_libraries(${M_NAME}_testsupport PUBLIC ${M_NAME} Qt6::Test PRIVATE qn_warnings)
+    target_precompile_headers(${M_NAME}_testsupport REUSE_FROM qn_pch)
+    list(APPEND _test_libs ${M_NAME}_testsupport)
+  endif()
+
+  if(QN_BUILD_TESTS)
+    foreach(src IN LISTS M_TESTS M_SLOW_TESTS)
+      get_filename_component(_tname "${src}" NAME_WE)
+      set(_slow)
+      if(src IN_LIST M_SLOW_TESTS)
+        set(_slow SLOW)
+      endif()
+      qn_add_test(${_tname} ${_slow} SOURCES ${src} LIBS ${_test_libs} ${M_TEST_DEPS})
+    endforeach()
+  endif()
+endfunction()

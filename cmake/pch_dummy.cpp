@@ -1,0 +1,1 @@
+namespace qn_pch_anchor { int anchor = 0; }

@@ -1,0 +1,33 @@
+#pragma once
+// Network reachability over QNetworkInformation. Status values: -1 not yet known, 0 not
+// reachable, 1 reachable over mobile data, 2 reachable over Wi-Fi/LAN. A missing backend or
+// an unknown state counts as reachable for callers that only ask isReachable().
+
+#include <QObject>
+
+namespace platform {
+
+class Reachability : public QObject
+{
+    Q_OBJECT
+public:
+    static Reachability &instance();
+
+    int status() const;
+    bool isReachable() const { return status() != 0; }
+
+    // Test double: pins the status (and emits statusChanged) until clearOverride().
+    void setOverride(int status);
+    void clearOverride();
+
+Q_SIGNALS:
+    void statusChanged(int status);
+
+private:
+    explicit Reachability(QObject *parent = nullptr);
+    void start();
+    int m_status = -1;
+    int m_override = -2; // -2: no override
+};
+
+} // namespace platform

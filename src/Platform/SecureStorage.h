@@ -1,0 +1,36 @@
+#pragma once
+// Secure storage for secrets (session token, salt, refresh token, keys).
+//
+// Backends: the desktop keyring through qtkeychain when a Secret Service answers at once,
+// otherwise an AES-256-GCM file readable only by the user under the app data folder; tests
+// use the memory backend. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one.
+// Never QSettings. Reads are served from an in-memory cache that every write updates, so
+// callers may read on every request. Main thread only.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class SecureStorage
+{
+public:
+    virtual ~SecureStorage() = default;
+
+    virtual std::optional<QString> read(const QString &key) = 0;
+    virtual bool write(const QString &key, const QString &value) = 0;
+    virtual bool remove(const QString &key) = 0;
+    // Short name of the backend, for diagnostics ("keychain", "file", "memory").
+    virtual QString backendName() const = 0;
+
+    // The process-wide store; created on first use from the environment and the machine.
+    static SecureStorage &instance();
+    // Replaces the process-wide store (tests install the memory double).
+    static void setInstance(std::unique_ptr<SecureStorage> storage);
+};
+
+// Plain in-memory store; the test double, also chosen by QN_SECURE_STORAGE_BACKEND=memory.
+std::unique_ptr<SecureStorage> makeMemorySecureStorage();
+
+} // namespace platform

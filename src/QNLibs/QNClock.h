@@ -1,0 +1,22 @@
+#pragma once
+// The one clock of the app. Everything that reads the time asks here, so tests can move it.
+
+#include <QDateTime>
+#include <functional>
+#include <optional>
+
+class QNClock
+{
+public:
+    // Milliseconds since 1970-01-01 UTC.
+    static qint64 nowMs();
+    static QDateTime now();
+    // Tests: replace the source (e.g. a fixed or advancing value); reset() restores the system.
+    static void setSource(std::function<qint64()> source);
+    static void setFixed(qint64 msSinceEpoch);
+    static void advance(qint64 ms);
+    static void reset();
+    // Offset of the local time zone from UTC in seconds at the current time.
+    static int utcOffsetSeconds();
+    static void setUtcOffsetSecondsForTesting(std::optional<int> seconds);
+};
