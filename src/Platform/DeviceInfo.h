@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the app runs on: OS version, hardware model identifier and a
-// per-install UUID (kept in the app data folder). Values can be overridden for tests.
+// per-install UUID (kept in the file "install-id" in the app data folder, made on first use).
+// Values can be overridden for tests. Thread-safe.
 
 #include <QString>
 
@@ -21,6 +22,8 @@ public:
     static QString installUuid();
     // Test double: replaces the facts until reset (empty fields keep the real value).
     static void overrideFacts(const DeviceFacts &facts);
+    // Drops the override and the cached values: the next installUuid() reads the file again,
+    // as after a restart.
     static void resetFacts();
 };
 

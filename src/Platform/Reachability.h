@@ -2,6 +2,7 @@
 // Network reachability over QNetworkInformation. Status values: -1 not yet known, 0 not
 // reachable, 1 reachable over mobile data, 2 reachable over Wi-Fi/LAN. A missing backend or
 // an unknown state counts as reachable for callers that only ask isReachable().
+// A process-wide object living on the main thread; create it after the QCoreApplication.
 
 #include <QObject>
 
@@ -16,7 +17,8 @@ public:
     int status() const;
     bool isReachable() const { return status() != 0; }
 
-    // Test double: pins the status (and emits statusChanged) until clearOverride().
+    // Test double: pins the status until clearOverride(). statusChanged is emitted whenever
+    // the status callers see changes, by the network or by these two calls.
     void setOverride(int status);
     void clearOverride();
 

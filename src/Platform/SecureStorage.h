@@ -5,7 +5,8 @@
 // otherwise an AES-256-GCM file readable only by the user under the app data folder; tests
 // use the memory backend. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one.
 // Never QSettings. Reads are served from an in-memory cache that every write updates, so
-// callers may read on every request. Main thread only.
+// callers may read on every request. Main thread only (the keychain backend runs a local
+// event loop for at most 3 s per job).
 
 #include <QString>
 #include <memory>
@@ -26,11 +27,23 @@ public:
 
     // The process-wide store; created on first use from the environment and the machine.
     static SecureStorage &instance();
-    // Replaces the process-wide store (tests install the memory double).
+    // Replaces the process-wide store (tests install the memory double). Passing nullptr
+    // makes the next instance() choose again from the environment.
     static void setInstance(std::unique_ptr<SecureStorage> storage);
 };
 
 // Plain in-memory store; the test double, also chosen by QN_SECURE_STORAGE_BACKEND=memory.
 std::unique_ptr<SecureStorage> makeMemorySecureStorage();
+
+// The encrypted-file store. `directory` defaults to the app data folder; the folder is created
+// 0700 when missing, the data and key files are 0600.
+std::unique_ptr<SecureStorage> makeFileSecureStorage(const QString &directory = QString());
+
+// The keyring store (service "QNMerchant"); every job gives up after 3 s.
+std::unique_ptr<SecureStorage> makeKeychainSecureStorage();
+
+// True when a Secret Service answers on the session bus within a few milliseconds and its
+// default collection is unlocked: only then is the keyring used by default.
+bool isSecretServiceAvailable();
 
 } // namespace platform

@@ -2,7 +2,11 @@
 // Class registry: class name -> factory. The runtime lookup by name that the mediator and
 // push-by-class-name use. Modules register their classes explicitly from their
 // register...Module() function (static libraries drop unreferenced static initialisers).
+// Process-wide; safe to use from any thread. Registering a name again replaces it. Without a
+// factory, a class with a Q_INVOKABLE default constructor is created through its meta-object.
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,5 +34,12 @@ public:
     void unregisterClass(const QString &name);
 
 private:
+    struct Record
+    {
+        const QMetaObject *meta = nullptr;
+        Factory factory;
+    };
     QNClassRegistry() = default;
+    mutable QMutex m_mutex;
+    QHash<QString, Record> m_classes;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // The one clock of the app. Everything that reads the time asks here, so tests can move it.
+// Process-wide and thread-safe. advance() moves whatever source is set (the system clock too);
+// setSource()/setFixed() start without an advance; reset() also drops the UTC offset override.
 
 #include <QDateTime>
 #include <functional>

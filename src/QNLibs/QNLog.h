@@ -3,7 +3,7 @@
 //   "---[方法名:%s]\n---[行号:%d]\n---打印内容:\n%s\n"
 // and secrets (token, sign, salt, signSalt, refreshToken, encryptKey, password) and personal
 // data (phone numbers, ID-card numbers) are masked before anything is written.
-// Written through the "qn" logging category (debug level).
+// Written through the "qn" logging category (debug level). Thread-safe.
 
 #include <QLoggingCategory>
 #include <QString>
@@ -12,12 +12,16 @@
 Q_DECLARE_LOGGING_CATEGORY(qnLog)
 
 namespace QNLogging {
-// Masks secret values in JSON, "key=value" and "key: value" texts, and personal numbers.
+// Masks secret values in JSON, "key=value" and "key: value" texts (the key stays, the value
+// becomes "***"; keys compare case-insensitively, and any key ending in "token" or "password"
+// counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
+// bank-card-like runs of 16-19 digits "***************1234".
 QString maskSecrets(const QString &text);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);
-// Tests: capture written lines instead of (in addition to) the logging category.
+// Tests: also hand every written line to `sink` (an empty function removes it). Lines are
+// framed and masked even when the category's debug output is off.
 void setSink(std::function<void(const QString &line)> sink);
 } // namespace QNLogging
 

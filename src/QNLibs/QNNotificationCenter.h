@@ -3,12 +3,15 @@
 // system spells it, e.g. "QNAccountLogoutNotificationName") and are called synchronously, in
 // registration order, on the thread that posts. Every observer names a context object; the
 // registration dies with it. Main thread only.
+// Handlers may add or remove observers (themselves included) and post again while a post runs:
+// a post calls the observers registered when it started, minus those removed since.
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 struct QNNotification
 {
@@ -32,10 +35,13 @@ public:
                               const QVariantMap &userInfo = QVariantMap());
     int observerCount(const QString &name) const;
 
+    ~QNNotificationCenter();
+    QNNotificationCenter(const QNNotificationCenter &) = delete;
+    QNNotificationCenter &operator=(const QNNotificationCenter &) = delete;
+
 private:
-    QNNotificationCenter() = default;
+    QNNotificationCenter();
     struct Entry;
     struct Private;
-    Private *d();
-    const Private *d() const;
+    std::unique_ptr<Private> d;
 };

@@ -1,0 +1,109 @@
+// Cost of the client side of one request (build the body, sign it, serialise it, parse an
+// envelope) against one loopback round trip through the sandbox gateway. The client side should
+// cost at most 5% of the round trip; the ratio is printed at the end.
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkServiceManager.h"
+#include "PZNetworkTool.h"
+#include "QNNetworkGlobal.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+namespace {
+QVariantMap businessParams()
+{
+    return {{"pageNum", 1}, {"pageSize", 10}, {"orderStatus", 2}, {"keyword", "连衣裙"},
+            {"extendInfo", QVariantMap{{"source", "app"}}}};
+}
+
+const QByteArray kEnvelope =
+    R"({"errcode":"0","errmsg":"success","globalTicket":"t","monitorTrackId":"m","data":{"list":[{"orderNo":"1","amount":"12.50"},{"orderNo":"2","amount":"3.00"}],"total":2}})";
+
+double g_clientNs = 0;
+double g_roundTripNs = 0;
+
+void BM_ClientSide(benchmark::State &state)
+{
+    QNRequestResponseRefactor hooks;
+    for (auto _ : state) {
+        auto model = PZNetworkRequestModel::create();
+        model->params = hooks.refactorPOSTParams(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}});
+        model->bodyData = *PZNetworkTool::jsonDataEncoded(model->params);
+        benchmark::DoNotOptimize(hooks.makeSignWithParams(model->bodyData));
+        auto dictionary = hooks.responseDictionaryWithResponseObject(kEnvelope, 0);
+        auto response = PZNetworkResponseModel::modelWithResponseDictionary(*dictionary);
+        hooks.responseModelUpdateFinishStatus(response);
+        benchmark::DoNotOptimize(response.succeed());
+    }
+}
+
+void BM_LoopbackRoundTrip(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QEventLoop loop;
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), QStringLiteral("/test/echo"), QString(), businessParams(),
+                                      {}, false, false, 0, [&](bool, const PZNetworkResponseModel &) { loop.quit(); });
+        loop.exec();
+    }
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const auto &run : runs) {
+            if (run.benchmark_name() == "BM_ClientSide")
+                g_clientNs = run.GetAdjustedRealTime();
+            if (run.benchmark_name() == "BM_LoopbackRoundTrip")
+                g_roundTripNs = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+} // namespace
+
+BENCHMARK(BM_ClientSide)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QNUserDefaults::setStandardPathForTesting(dir.filePath(QStringLiteral("defaults.ini")));
+    platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+    PZNetworkTool::setDefoutAesKey(QStringLiteral("BenchDefaultKey1"));
+
+    SandboxGateway gateway;
+    if (!gateway.start(0))
+        return 1;
+    PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+        QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway.baseUrl())});
+    QNRequestResponseRefactor::install();
+    // A signed-in session with a chosen store, so every identity block is built and signed.
+    auto &session = QNNetworkGlobal::sharedInstance();
+    session.setWid("9", "bench-token", "bench-salt", "bench-refresh", 7200, double(QDateTime::currentMSecsSinceEpoch()));
+    session.setPid("11", "22", "门店", "", "");
+    session.setVid("33", "节点", "2", "", "", "44");
+    gateway.setSession({"9", "bench-token", "bench-salt", "bench-refresh", "BENCHKEY00000000", 7200});
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (g_roundTripNs > 0) {
+        const double ratio = 100.0 * g_clientNs / g_roundTripNs;
+        std::printf("client side / loopback round trip: %.1f%% (target: at most 5%%)\n", ratio);
+    }
+    gateway.stop();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1:18080 and runs the
+# app against it (the development environment points every business at the gateway).
+#   scripts/run.sh                 the app in a window
+#   scripts/run.sh --screens DIR   headless: save a PNG of each main page reached into DIR
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QN_BUILD_DIR:-$root/build}"
+port="${QN_GATEWAY_PORT:-18080}"
+
+app_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; shift 2 ;;
+    *) app_args+=("$1"); shift ;;
+  esac
+done
+
+"$root/scripts/install-deps.sh"
+QN_BUILD_DIR="$build" "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$build/xdg-runtime}"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QTWEBENGINE_DISABLE_SANDBOX=1
+
+log="$build/gateway.log"
+"$build/tools/gateway/qn-gateway" --port "$port" >"$log" 2>&1 &
+gateway=$!
+trap 'kill "$gateway" 2>/dev/null || true; wait "$gateway" 2>/dev/null || true' EXIT
+for _ in $(seq 1 50); do
+  grep -q "listening on" "$log" 2>/dev/null && break
+  kill -0 "$gateway" 2>/dev/null || { cat "$log"; echo "the sandbox gateway did not start" >&2; exit 1; }
+  sleep 0.1
+done
+echo "sandbox gateway on 127.0.0.1:$port"
+
+"$build/src/app/QNMerchant" "${app_args[@]}"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless (slow tests excluded unless
+# QN_SLOW_TESTS=1). The suite runs once more under a decimal-comma locale.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QN_BUILD_DIR:-$root/build}"
+
+"$root/scripts/install-deps.sh"
+QN_BUILD_DIR="$build" "$root/scripts/build.sh"
+
+export QT_QPA_PLATFORM=offscreen
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export XDG_RUNTIME_DIR="$build/xdg-runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+filter=(-LE slow)
+if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); fi
+jobs="${QN_JOBS:-$(nproc)}"
+
+t0=$(date +%s)
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${filter[@]}"
+t1=$(date +%s)
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure -j "$jobs" "${filter[@]}"
+t2=$(date +%s)
+echo "tests: $((t1 - t0)) s, tests under fr_FR: $((t2 - t1)) s"

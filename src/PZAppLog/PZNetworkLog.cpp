@@ -1,0 +1,112 @@
+#include "PZNetworkLog.h"
+
+#include "QNClock.h"
+#include "QNLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+constexpr int kMaxRecords = 300;
+
+struct State
+{
+    bool record = false;
+    QStringList blacklist;
+    QList<PZNetworkLogRecord> records;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+bool isSecretKey(const QString &key)
+{
+    static const QStringList secrets = {QStringLiteral("token"), QStringLiteral("sign"), QStringLiteral("salt"),
+                                        QStringLiteral("signsalt"), QStringLiteral("refreshtoken"),
+                                        QStringLiteral("encryptkey"), QStringLiteral("password")};
+    return secrets.contains(key.toLower());
+}
+
+QJsonValue maskValue(const QJsonValue &value);
+
+QJsonObject maskObject(const QJsonObject &object)
+{
+    QJsonObject out;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), isSecretKey(it.key()) ? QJsonValue(QStringLiteral("***")) : maskValue(it.value()));
+    return out;
+}
+
+QJsonValue maskValue(const QJsonValue &value)
+{
+    if (value.isObject())
+        return maskObject(value.toObject());
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const auto &item : value.toArray())
+            out.append(maskValue(item));
+        return out;
+    }
+    if (value.isString())
+        return QNLogging::maskSecrets(value.toString());
+    return value;
+}
+
+std::optional<QMap<QString, QString>> maskHeaders(const std::optional<QMap<QString, QString>> &headers)
+{
+    if (!headers)
+        return std::nullopt;
+    QMap<QString, QString> out;
+    for (auto it = headers->cbegin(); it != headers->cend(); ++it) {
+        if (isSecretKey(it.key()))
+            continue; // the session's token and sign never enter the log
+        out.insert(it.key(), QNLogging::maskSecrets(it.value()));
+    }
+    return out;
+}
+} // namespace
+
+void PZNetworkLog::pz_saveNetworkDataWithUrl(const QString &url, const QString &apiName, const QString &vcName,
+                                             int statusCode, bool isSuccess, const QString &message,
+                                             const QJsonValue &reqData, const QVariantMap &respData,
+                                             const std::optional<QMap<QString, QString>> &reqHeader,
+                                             const std::optional<QMap<QString, QString>> &respHeader)
+{
+    auto &s = state();
+    if (!s.record)
+        return;
+    for (const auto &prefix : std::as_const(s.blacklist))
+        if (!prefix.isEmpty() && url.startsWith(prefix))
+            return;
+    PZNetworkLogRecord r;
+    r.time = QNClock::now();
+    r.url = url;
+    r.apiName = apiName;
+    r.vcName = vcName;
+    r.statusCode = statusCode;
+    r.isSuccess = isSuccess;
+    r.message = message;
+    r.reqData = maskValue(reqData);
+    r.respData = maskObject(QJsonObject::fromVariantMap(respData)).toVariantMap();
+    r.reqHeader = maskHeaders(reqHeader);
+    r.respHeader = maskHeaders(respHeader);
+    s.records.append(r);
+    while (s.records.size() > kMaxRecords)
+        s.records.removeFirst();
+}
+
+QList<PZNetworkLogRecord> PZNetworkLog::records() { return state().records; }
+
+void PZNetworkLog::clear() { state().records.clear(); }
+
+void PZAppLogManager::setAutoRecord(bool on) { state().record = on; }
+
+bool PZAppLogManager::autoRecord() { return state().record; }
+
+void PZAppLogManager::setBlacklist(const QStringList &addresses) { state().blacklist = addresses; }
+
+void PZAppLogManager::startAppLogModules() { state().record = true; }

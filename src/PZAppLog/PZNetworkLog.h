@@ -1,0 +1,51 @@
+#pragma once
+// The network-log store behind the developer tools' log viewer: one record per finished
+// exchange. Records only while recording is on (the app turns it on in the development and
+// test environments only); secrets and personal numbers are masked before anything is kept.
+// In memory, newest last, bounded. Main thread.
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
+
+struct PZNetworkLogRecord
+{
+    QDateTime time;
+    QString url;
+    QString apiName;
+    QString vcName;
+    int statusCode = 0;
+    bool isSuccess = false;
+    QString message;
+    QJsonValue reqData;
+    QVariantMap respData;
+    std::optional<QMap<QString, QString>> reqHeader;
+    std::optional<QMap<QString, QString>> respHeader;
+};
+
+class PZNetworkLog
+{
+public:
+    static void pz_saveNetworkDataWithUrl(const QString &url, const QString &apiName, const QString &vcName,
+                                          int statusCode, bool isSuccess, const QString &message,
+                                          const QJsonValue &reqData, const QVariantMap &respData,
+                                          const std::optional<QMap<QString, QString>> &reqHeader,
+                                          const std::optional<QMap<QString, QString>> &respHeader);
+    static QList<PZNetworkLogRecord> records();
+    static void clear();
+};
+
+class PZAppLogManager
+{
+public:
+    static void setAutoRecord(bool on);
+    static bool autoRecord();
+    // Addresses whose traffic is never recorded (prefix match).
+    static void setBlacklist(const QStringList &addresses);
+    static void startAppLogModules();
+};

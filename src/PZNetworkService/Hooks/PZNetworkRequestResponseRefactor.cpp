@@ -1,0 +1,69 @@
+#include "PZNetworkRequestResponseRefactor.h"
+
+#include "PZNetworkTool.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QJsonObject PZNetworkRequestResponseRefactor::refactorPOSTParams(const QVariantMap &, const QVariantMap &commonParams)
+{
+    return QJsonObject::fromVariantMap(commonParams);
+}
+
+QJsonObject PZNetworkRequestResponseRefactor::refactorGETParams(const QVariantMap &, const QVariantMap &commonParams)
+{
+    return QJsonObject::fromVariantMap(commonParams);
+}
+
+bool PZNetworkRequestResponseRefactor::isExecuteRefreshToken() { return false; }
+
+PZNetworkRequestModelPtr PZNetworkRequestResponseRefactor::refreshTokenModelWithFinish(RefreshCompletion)
+{
+    return nullptr;
+}
+
+void PZNetworkRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNetworkRequestModelPtr &) {}
+
+QString PZNetworkRequestResponseRefactor::makeSignWithParams(const QByteArray &) { return QString(); }
+
+std::optional<QVariantMap> PZNetworkRequestResponseRefactor::responseDictionaryWithResponseObject(const QByteArray &bytes,
+                                                                                                  quint64 encryptType)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError && document.isObject())
+        return document.object().toVariantMap();
+
+    // An encrypted answer arrives as the cipher text itself (possibly as a JSON string).
+    if (encryptType == 2) {
+        QString text = QString::fromUtf8(bytes).trimmed();
+        if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+            text = text.mid(1, text.size() - 2);
+        const auto plain = PZNetworkTool::AESKeyDecrypt(text);
+        if (!plain)
+            return std::nullopt;
+        const QJsonDocument inner = QJsonDocument::fromJson(plain->toUtf8(), &error);
+        if (error.error == QJsonParseError::NoError && inner.isObject())
+            return inner.object().toVariantMap();
+    }
+    return std::nullopt;
+}
+
+PZNetworkResponseModel PZNetworkRequestResponseRefactor::requestFinishRequestModelResponseDictionary(
+    const PZNetworkRequestModelPtr &model, const std::optional<QVariantMap> &responseDictionary,
+    const PZNetworkError &error, QNetworkReply *task)
+{
+    PZNetworkResponseModel response = error.isNull()
+        ? PZNetworkResponseModel::modelWithResponseDictionary(responseDictionary.value_or(QVariantMap()))
+        : PZNetworkResponseModel::modelWithError(error);
+    responseModelUpdateFinishStatus(response);
+    requestFinishRequestModel(model, response, task);
+    return response;
+}
+
+void PZNetworkRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &) {}
+
+void PZNetworkRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequestModelPtr &,
+                                                                 PZNetworkResponseModel &, QNetworkReply *)
+{
+}

@@ -1,0 +1,42 @@
+#include "PZNetworkRequestModel.h"
+
+#include "PZNetworkDomainManager.h"
+
+QString PZNetworkRequestModel::url()
+{
+    if (!m_url.isEmpty())
+        return m_url;
+    const auto domain = PZNetworkDomainManager::sharedManager().currentDomainForBusiness(business);
+    if (!domain || domain->networkDomain.isEmpty())
+        return QString(); // no address: the engine refuses the request
+    if (path.startsWith(QLatin1Char('/')))
+        m_url = domain->networkDomain + path;
+    else
+        m_url = domain->networkDomain + QLatin1Char('/') + path;
+    return m_url;
+}
+
+PZNetworkRequestModelPtr PZNetworkRequestModel::create()
+{
+    return std::make_shared<PZNetworkRequestModel>();
+}
+
+PZNetworkRequestModelPtr PZNetworkRequestModel::postModelWithUrl(const QString &url, FinishBlock finishBlock)
+{
+    auto model = create();
+    model->setUrl(url);
+    model->finishBlock = std::move(finishBlock);
+    return model;
+}
+
+PZNetworkRequestModelPtr PZNetworkRequestModel::getModelWithUrl(const QString &url, FinishBlock finishBlock)
+{
+    auto model = postModelWithUrl(url, std::move(finishBlock));
+    model->methodType = GET;
+    return model;
+}
+
+QString requestVCNameForObject(const void *object)
+{
+    return QStringLiteral("0x") + QString::number(quintptr(object), 16);
+}

@@ -1,0 +1,123 @@
+#include "PZNetworkDomainManager.h"
+
+#include "PZNetworkServiceAlertController.h"
+#include "QNUserDefaults.h"
+
+#include <QUrl>
+
+namespace {
+const QString kIndexKey = QStringLiteral("currentNetworkDomainIndex");
+
+PZNetworkDomainModel entryAt(const QList<PZNetworkDomainModel> &list, qint64 index)
+{
+    return index < list.size() ? list.at(index) : list.last();
+}
+
+// Same scheme, host and port, and the address's path continues the domain's path.
+bool underDomain(const QUrl &url, const QString &domain)
+{
+    if (domain.isEmpty())
+        return false;
+    const QUrl base(domain);
+    if (url.scheme() != base.scheme() || url.host() != base.host() || url.port(-1) != base.port(-1))
+        return false;
+    QString basePath = base.path();
+    if (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
+    const QString path = url.path();
+    return basePath.isEmpty() || path == basePath || path.startsWith(basePath + QLatin1Char('/'));
+}
+} // namespace
+
+PZNetworkDomainManager::PZNetworkDomainManager()
+{
+    setCurrentNetworkEnvironment(QNUserDefaults::integerForKey(kIndexKey));
+}
+
+PZNetworkDomainManager &PZNetworkDomainManager::sharedManager()
+{
+    static PZNetworkDomainManager manager;
+    return manager;
+}
+
+void PZNetworkDomainManager::setNetworkBusiness(const QString &business, const QList<PZNetworkDomainModel> &domains)
+{
+    if (domains.isEmpty())
+        return;
+    m_domainsGroup.insert(business, domains);
+}
+
+void PZNetworkDomainManager::setCurrentNetworkEnvironment(qint64 index)
+{
+    if (index < 0 || index > 4)
+        index = 3;
+    m_current = index;
+    QNUserDefaults::setObject(QVariant::fromValue<qint64>(index), kIndexKey);
+}
+
+std::optional<QList<PZNetworkDomainModel>> PZNetworkDomainManager::getDomainsForBusiness(const QString &business) const
+{
+    const auto it = m_domainsGroup.constFind(business);
+    if (it == m_domainsGroup.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<PZNetworkDomainModel> PZNetworkDomainManager::currentDomainForBusiness(const QString &business) const
+{
+    if (m_domainsGroup.isEmpty()) {
+        PZNetworkServiceAlertController::alertWithMessage(
+            QStringLiteral("请先调用\n[[PZNetworkDomainManager manager]setNetworkDomainKey:@domains:@[]]\n函数设置网络域名"),
+            nullptr);
+        return std::nullopt;
+    }
+    const auto list = getDomainsForBusiness(business);
+    if (!list || list->isEmpty())
+        return std::nullopt;
+    return entryAt(*list, m_current);
+}
+
+bool PZNetworkDomainManager::isRegisteredDomainUrl(const QString &address) const
+{
+    const QUrl url(address);
+    if (!url.isValid())
+        return false;
+    for (const auto &list : m_domainsGroup) {
+        for (const auto &entry : list) {
+            if (underDomain(url, entry.networkDomain) || underDomain(url, entry.securedDomain))
+                return true;
+        }
+    }
+    return false;
+}
+
+void PZNetworkDomainManager::switchNetworkEnvironmentFinish(std::function<void(qint64)> finish)
+{
+    if (m_domainsGroup.isEmpty())
+        return;
+    const auto list = m_domainsGroup.first();
+    QStringList titles;
+    for (const auto &entry : list)
+        titles << entry.networkTitle;
+    const QString title = QStringLiteral("当前 %1 环境").arg(entryAt(list, m_current).networkTitle);
+    PZNetworkServiceAlertController::sheetWithTitle(title, QString(), titles, [this, finish](qint64 index) {
+        if (index < 0)
+            return;
+        setCurrentNetworkEnvironment(index);
+        if (finish)
+            finish(m_current);
+    });
+}
+
+void PZNetworkDomainManager::setDomainsGroup(const QMap<QString, QList<PZNetworkDomainModel>> &group)
+{
+    m_domainsGroup.clear();
+    for (auto it = group.cbegin(); it != group.cend(); ++it)
+        setNetworkBusiness(it.key(), it.value());
+}
+
+void PZNetworkDomainManager::resetForTesting()
+{
+    m_domainsGroup.clear();
+    setCurrentNetworkEnvironment(QNUserDefaults::integerForKey(kIndexKey));
+}

@@ -1,0 +1,289 @@
+#include "PZNetworkServiceManager.h"
+
+#include "PZNetworkOperateManager.h"
+#include "PZNetworkTool.h"
+#include "Reachability.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+namespace {
+const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
+
+QNetworkAccessManager *makeClient(QObject *parent)
+{
+    auto *client = new QNetworkAccessManager(parent);
+    // Redirects never carry the session's headers to another host.
+    client->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    return client;
+}
+
+QUrl withQuery(const QString &address, const QJsonValue &params)
+{
+    QUrl url(address);
+    if (!params.isObject())
+        return url;
+    QUrlQuery query(url);
+    const QJsonObject object = params.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue v = it.value();
+        QString text;
+        if (v.isObject() || v.isArray())
+            text = PZNetworkTool::jsonStringEncodedWithDic(v).value_or(QString());
+        else
+            text = v.toVariant().toString();
+        query.addQueryItem(it.key(), text);
+    }
+    url.setQuery(query);
+    return url;
+}
+} // namespace
+
+PZNetworkServiceManager::PZNetworkServiceManager()
+    : m_hooks(std::make_shared<PZNetworkRequestResponseRefactor>())
+{
+    platform::Reachability::instance(); // start monitoring now; -1 until the first report
+}
+
+PZNetworkServiceManager &PZNetworkServiceManager::sharedManager()
+{
+    static auto *manager = new PZNetworkServiceManager();
+    return *manager;
+}
+
+qint64 PZNetworkServiceManager::networkStatus() const { return platform::Reachability::instance().status(); }
+
+PZNetworkRequestResponseRefactor &PZNetworkServiceManager::hooks() { return *m_hooks; }
+
+void PZNetworkServiceManager::setHooks(std::shared_ptr<PZNetworkRequestResponseRefactor> hooks)
+{
+    m_hooks = hooks ? std::move(hooks) : std::make_shared<PZNetworkRequestResponseRefactor>();
+}
+
+QNetworkAccessManager *PZNetworkServiceManager::normalManager()
+{
+    if (!m_normal)
+        m_normal = makeClient(this);
+    return m_normal;
+}
+
+QNetworkAccessManager *PZNetworkServiceManager::downloadManager()
+{
+    if (!m_download)
+        m_download = makeClient(this);
+    return m_download;
+}
+
+void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
+                                   const QVariantMap &businessParams, FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, {}, true, true, 0,
+                    std::move(finish));
+}
+
+void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
+                                   const QVariantMap &businessParams, const QVariantMap &commonParams,
+                                   FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams, true,
+                    true, 0, std::move(finish));
+}
+
+void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
+                                   const QVariantMap &businessParams, const QVariantMap &commonParams,
+                                   quint64 encryptType, FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams, true,
+                    true, encryptType, std::move(finish));
+}
+
+void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
+                                   const QVariantMap &businessParams, const QVariantMap &commonParams,
+                                   bool needAutoRecycle, bool autoShowErrorMessage, quint64 encryptType,
+                                   FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams,
+                    needAutoRecycle, autoShowErrorMessage, encryptType, std::move(finish));
+}
+
+void PZNetworkServiceManager::GET(const QString &business, const QString &path, const QString &requestVCName,
+                                  const QVariantMap &businessParams, FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, businessParams, {}, true, true, 0,
+                    std::move(finish));
+}
+
+void PZNetworkServiceManager::GET(const QString &business, const QString &path, const QString &requestVCName,
+                                  const QVariantMap &businessParams, const QVariantMap &commonParams,
+                                  bool needAutoRecycle, bool autoShowErrorMessage, quint64 encryptType,
+                                  FinishBlock finish)
+{
+    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, businessParams, commonParams,
+                    needAutoRecycle, autoShowErrorMessage, encryptType, std::move(finish));
+}
+
+void PZNetworkServiceManager::requestBusiness(const QString &business, quint64 methodType, const QString &path,
+                                              const QString &requestVCName, const QVariantMap &businessParams,
+                                              const QVariantMap &commonParams, bool needAutoRecycle,
+                                              bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish)
+{
+    auto &hooks = sharedManager().hooks();
+    auto model = PZNetworkRequestModel::create();
+    model->business = business;
+    model->methodType = methodType;
+    model->path = path;
+    model->requestVCName = requestVCName;
+    model->params = methodType == PZNetworkRequestModel::POST ? hooks.refactorPOSTParams(businessParams, commonParams)
+                                                              : hooks.refactorGETParams(businessParams, commonParams);
+    model->needAutoRecycle = needAutoRecycle;
+    model->autoShowErrorMessage = autoShowErrorMessage;
+    model->encryptType = encryptType;
+    model->finishBlock = std::move(finish);
+
+    if (encryptType == 1 || encryptType == 2) {
+        const QString pretty = PZNetworkTool::prettyJson(model->params);
+        const auto cipher = PZNetworkTool::AESKeyEncrypt(pretty);
+        if (!cipher) {
+            // Without a session key nothing may go out in clear text in place of the cipher.
+            const auto response = hooks.requestFinishRequestModelResponseDictionary(
+                model, std::nullopt,
+                PZNetworkErrors::make(PZNetworkErrors::kBadURL, QStringLiteral("请求加密失败，请重新登录")), nullptr);
+            sharedManager().deliver(model, response);
+            return;
+        }
+        model->params = *cipher;
+    }
+    requestWithModel(model);
+}
+
+void PZNetworkServiceManager::requestWithModel(const PZNetworkRequestModelPtr &model)
+{
+    auto &self = sharedManager();
+    if (!self.hooks().isExecuteRefreshToken()) {
+        sendRequestWithModel(model);
+        return;
+    }
+    PZNetworkOperateManager::cachedRequestForTokenExpire(model);
+    bool expected = false;
+    if (!self.m_lock.compare_exchange_strong(expected, true))
+        return; // a refresh is running; the record waits for it
+
+    auto refresh = self.hooks().refreshTokenModelWithFinish(
+        [](bool success, const PZNetworkResponseModel &response) { sharedManager().refreshFinished(success, response); });
+    if (!refresh) {
+        self.refreshFinished(false, PZNetworkResponseModel::modelWithError(PZNetworkErrors::make(
+                                        PZNetworkErrors::kTokenRefreshFailed, QStringLiteral("登录凭证刷新失败，请稍后重试"))));
+        return;
+    }
+    sendRequestWithModel(refresh);
+}
+
+void PZNetworkServiceManager::refreshFinished(bool success, const PZNetworkResponseModel &response)
+{
+    // Take the held records and free the gate before answering: a finish callback that sends
+    // again must find the gate open, never wait behind a refresh that already ended.
+    const auto held = PZNetworkOperateManager::cachedRequestsForTokenExpire();
+    PZNetworkOperateManager::removeCachedRequestForTokenExpire();
+    m_lock.store(false);
+    if (success) {
+        for (const auto &model : held)
+            sendRequestWithModel(model);
+        return;
+    }
+    // Every held request learns of the failure exactly once.
+    for (const auto &model : held)
+        deliver(model, response);
+}
+
+void PZNetworkServiceManager::performCachedOperationsForTokenExpire()
+{
+    const auto held = PZNetworkOperateManager::cachedRequestsForTokenExpire();
+    PZNetworkOperateManager::removeCachedRequestForTokenExpire();
+    for (const auto &model : held)
+        sendRequestWithModel(model);
+}
+
+void PZNetworkServiceManager::sendRequestWithModel(const PZNetworkRequestModelPtr &model)
+{
+    auto &self = sharedManager();
+    if (!model)
+        return;
+    if (self.networkStatus() == 0) {
+        const auto response = self.hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt,
+            PZNetworkErrors::make(PZNetworkErrors::kNoNetwork, QString(), PZNetworkErrors::noNetworkText()), nullptr);
+        self.deliver(model, response);
+        return;
+    }
+    if (model->methodType != PZNetworkRequestModel::POST && model->methodType != PZNetworkRequestModel::GET)
+        return;
+    if (model->url().isEmpty()) {
+        const auto response = self.hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt,
+            PZNetworkErrors::make(PZNetworkErrors::kBadURL, QStringLiteral("服务地址未配置，请稍后重试")), nullptr);
+        self.deliver(model, response);
+        return;
+    }
+
+    if (model->params.isString())
+        model->bodyData = '"' + model->params.toString().toUtf8() + '"'; // encrypted body
+    else
+        model->bodyData = PZNetworkTool::jsonDataEncoded(model->params).value_or(QByteArrayLiteral("{}"));
+    model->requestHeaders.clear();
+    self.hooks().refactorRequestHeaderWithRequestModel(model);
+
+    QNetworkReply *reply = self.startTransfer(model);
+    if (reply && model->needAutoRecycle && !model->requestVCName.isEmpty())
+        PZNetworkOperateManager::cacheSessionTask(reply, model);
+}
+
+QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestModelPtr &model)
+{
+    const bool isPost = model->methodType == PZNetworkRequestModel::POST;
+    QNetworkRequest request(isPost ? QUrl(model->url()) : withQuery(model->url(), model->params));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, kContentType);
+    request.setTransferTimeout(m_jsonTimeoutMs);
+    for (auto it = model->requestHeaders.cbegin(); it != model->requestHeaders.cend(); ++it)
+        request.setRawHeader(it.key(), it.value());
+
+    QNetworkReply *reply = isPost ? normalManager()->post(request, model->bodyData) : normalManager()->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, model, reply] { finishTransfer(model, reply); });
+    return reply;
+}
+
+void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &model, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool cancelled = reply->property("qn_cancelled").toBool();
+    const bool statusOk = status >= 200 && status <= 299;
+
+    PZNetworkResponseModel response;
+    if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
+        response = hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt, PZNetworkErrors::fromReply(reply->error(), status, cancelled), reply);
+    } else {
+        const auto dictionary = hooks().responseDictionaryWithResponseObject(reply->readAll(), model->encryptType);
+        if (dictionary) {
+            response = hooks().requestFinishRequestModelResponseDictionary(model, dictionary, PZNetworkError(), reply);
+        } else {
+            // A 2xx answer that is not a JSON object is a broken answer, not a success.
+            response = hooks().requestFinishRequestModelResponseDictionary(
+                model, std::nullopt,
+                PZNetworkErrors::make(PZNetworkErrors::kBadServerResponse, PZNetworkErrors::serviceErrorText()), reply);
+        }
+    }
+    PZNetworkOperateManager::removeCacheSessionTask(reply, model);
+    deliver(model, response);
+}
+
+void PZNetworkServiceManager::deliver(const PZNetworkRequestModelPtr &model, const PZNetworkResponseModel &response)
+{
+    if (model && model->finishBlock)
+        model->finishBlock(response.succeed(), response);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The single entry through which the app talks to the platform's servers. Builds a request
+// record, lets the installed hooks shape body, headers and answer, holds requests while a token
+// refresh runs, refuses at once without network, sends through the JSON client and keeps the
+// running transfer under the page's request name for cancellation. Shows no toast and writes
+// no log itself: the hooks do. Lives for the process; main thread.
+
+#include "PZNetworkRequestModel.h"
+#include "PZNetworkRequestResponseRefactor.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <atomic>
+#include <memory>
+
+class QNetworkAccessManager;
+
+class PZNetworkServiceManager : public QObject
+{
+    Q_OBJECT
+public:
+    using FinishBlock = PZNetworkRequestModel::FinishBlock;
+
+    static PZNetworkServiceManager &sharedManager();
+
+    // Entry forms. POST/GET with (business, path, page name, business parameters[, common
+    // parameters[, encryptType]]) use auto-recycling and the error toast.
+    static void POST(const QString &business, const QString &path, const QString &requestVCName,
+                     const QVariantMap &businessParams, FinishBlock finish);
+    static void POST(const QString &business, const QString &path, const QString &requestVCName,
+                     const QVariantMap &businessParams, const QVariantMap &commonParams, FinishBlock finish);
+    static void POST(const QString &business, const QString &path, const QString &requestVCName,
+                     const QVariantMap &businessParams, const QVariantMap &commonParams, quint64 encryptType,
+                     FinishBlock finish);
+    static void POST(const QString &business, const QString &path, const QString &requestVCName,
+                     const QVariantMap &businessParams, const QVariantMap &commonParams, bool needAutoRecycle,
+                     bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish);
+    static void GET(const QString &business, const QString &path, const QString &requestVCName,
+                    const QVariantMap &businessParams, FinishBlock finish);
+    static void GET(const QString &business, const QString &path, const QString &requestVCName,
+                    const QVariantMap &businessParams, const QVariantMap &commonParams, bool needAutoRecycle,
+                    bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish);
+    static void requestBusiness(const QString &business, quint64 methodType, const QString &path,
+                                const QString &requestVCName, const QVariantMap &businessParams,
+                                const QVariantMap &commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
+                                quint64 encryptType, FinishBlock finish);
+
+    // The token gate: sends now, or holds the record while a refresh runs.
+    static void requestWithModel(const PZNetworkRequestModelPtr &model);
+    // Sends one record now, without the gate.
+    static void sendRequestWithModel(const PZNetworkRequestModelPtr &model);
+    static void performCachedOperationsForTokenExpire();
+
+    // -1 not yet known, 0 not reachable, 1 mobile data, 2 Wi-Fi/LAN.
+    qint64 networkStatus() const;
+
+    // The installed hooks (the defaults until the application installs its own).
+    PZNetworkRequestResponseRefactor &hooks();
+    void setHooks(std::shared_ptr<PZNetworkRequestResponseRefactor> hooks);
+
+    QNetworkAccessManager *normalManager();
+    QNetworkAccessManager *downloadManager();
+    // The gate's lock: taken from the start of a refresh until its completion has run.
+    bool isRefreshRunning() const { return m_lock.load(); }
+
+    // JSON client time-out without progress (ms); tests shorten it.
+    int jsonTimeoutMs() const { return m_jsonTimeoutMs; }
+    void setJsonTimeoutMs(int ms) { m_jsonTimeoutMs = ms; }
+
+private:
+    PZNetworkServiceManager();
+    QNetworkReply *startTransfer(const PZNetworkRequestModelPtr &model);
+    void finishTransfer(const PZNetworkRequestModelPtr &model, QNetworkReply *reply);
+    void deliver(const PZNetworkRequestModelPtr &model, const PZNetworkResponseModel &response);
+    void refreshFinished(bool success, const PZNetworkResponseModel &response);
+
+    std::shared_ptr<PZNetworkRequestResponseRefactor> m_hooks;
+    QNetworkAccessManager *m_normal = nullptr;
+    QNetworkAccessManager *m_download = nullptr;
+    std::atomic<bool> m_lock{false};
+    int m_jsonTimeoutMs = 10000;
+};

@@ -1,0 +1,491 @@
+#include "SecureStorage.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <qt6keychain/keychain.h>
+
+Q_LOGGING_CATEGORY(lcSecureStorage, "qn.platform.securestorage", QtInfoMsg)
+
+namespace platform {
+
+namespace {
+
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// ---------------------------------------------------------------------------------------------
+// Memory
+
+class MemorySecureStorage final : public SecureStorage
+{
+public:
+    std::optional<QString> read(const QString &key) override
+    {
+        const auto it = m_values.constFind(key);
+        if (it == m_values.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    bool write(const QString &key, const QString &value) override
+    {
+        m_values.insert(key, value);
+        return true;
+    }
+    bool remove(const QString &key) override
+    {
+        m_values.remove(key);
+        return true;
+    }
+    QString backendName() const override { return QStringLiteral("memory"); }
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Encrypted file
+//
+// Layout of the data file: magic "QNSS" and a version byte (authenticated as associated data),
+// a random 12-byte nonce, the AES-256-GCM ciphertext of the whole map as compact JSON, and the
+// 16-byte tag. A fresh nonce is drawn for every write. A file that does not decrypt (damaged,
+// tampered with, or written under a key that is gone) reads as empty and is replaced by the
+// next write.
+
+constexpr char kMagic[] = {'Q', 'N', 'S', 'S', 1};
+constexpr int kHeaderSize = int(sizeof(kMagic));
+constexpr int kKeySize = 32;
+constexpr int kNonceSize = 12;
+constexpr int kTagSize = 16;
+
+struct CipherCtxDeleter
+{
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
+
+void wipe(QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    bytes.clear();
+}
+
+auto uc(const QByteArray &bytes) { return reinterpret_cast<const unsigned char *>(bytes.constData()); }
+auto uc(QByteArray &bytes) { return reinterpret_cast<unsigned char *>(bytes.data()); }
+
+std::optional<QByteArray> seal(const QByteArray &key, const QByteArray &plain)
+{
+    QByteArray nonce(kNonceSize, Qt::Uninitialized);
+    if (RAND_bytes(uc(nonce), kNonceSize) != 1)
+        return std::nullopt;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return std::nullopt;
+    QByteArray cipher(plain.size() + kTagSize, Qt::Uninitialized);
+    int len = 0;
+    int total = 0;
+    const auto header = reinterpret_cast<const unsigned char *>(kMagic);
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, uc(key), uc(nonce)) != 1
+        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, header, kHeaderSize) != 1
+        || EVP_EncryptUpdate(ctx.get(), uc(cipher), &len, uc(plain), int(plain.size())) != 1)
+        return std::nullopt;
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), uc(cipher) + total, &len) != 1)
+        return std::nullopt;
+    total += len;
+    QByteArray tag(kTagSize, Qt::Uninitialized);
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1)
+        return std::nullopt;
+    cipher.truncate(total);
+    return QByteArray(kMagic, kHeaderSize) + nonce + cipher + tag;
+}
+
+std::optional<QByteArray> unseal(const QByteArray &key, const QByteArray &sealed)
+{
+    if (sealed.size() < kHeaderSize + kNonceSize + kTagSize
+        || !sealed.startsWith(QByteArray::fromRawData(kMagic, kHeaderSize)))
+        return std::nullopt;
+    const QByteArray nonce = sealed.mid(kHeaderSize, kNonceSize);
+    const QByteArray cipher = sealed.mid(kHeaderSize + kNonceSize,
+                                         sealed.size() - kHeaderSize - kNonceSize - kTagSize);
+    QByteArray tag = sealed.right(kTagSize);
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return std::nullopt;
+    QByteArray plain(cipher.size() + 1, Qt::Uninitialized); // +1: never a zero-length buffer
+    int len = 0;
+    int total = 0;
+    const auto header = reinterpret_cast<const unsigned char *>(kMagic);
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, uc(key), uc(nonce)) != 1
+        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, kHeaderSize) != 1
+        || EVP_DecryptUpdate(ctx.get(), uc(plain), &len, uc(cipher), int(cipher.size())) != 1) {
+        wipe(plain);
+        return std::nullopt;
+    }
+    total = len;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), uc(plain) + total, &len) != 1) {
+        wipe(plain);
+        return std::nullopt;
+    }
+    total += len;
+    plain.truncate(total);
+    return plain;
+}
+
+// Writes atomically; the temporary file is made owner-only before any byte is written.
+bool writeOwnerOnly(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(kOwnerOnly);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    return QFile::setPermissions(path, kOwnerOnly);
+}
+
+class FileSecureStorage final : public SecureStorage
+{
+public:
+    explicit FileSecureStorage(QString directory)
+        : m_dir(std::move(directory))
+    {
+    }
+    ~FileSecureStorage() override { wipe(m_key); }
+
+    std::optional<QString> read(const QString &key) override
+    {
+        load();
+        const auto it = m_values.constFind(key);
+        if (it == m_values.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+    bool write(const QString &key, const QString &value) override
+    {
+        load();
+        auto next = m_values;
+        next.insert(key, value);
+        return persist(next);
+    }
+
+    bool remove(const QString &key) override
+    {
+        load();
+        if (!m_values.contains(key))
+            return true;
+        auto next = m_values;
+        next.remove(key);
+        return persist(next);
+    }
+
+    QString backendName() const override { return QStringLiteral("file"); }
+
+private:
+    QString dataPath() const { return m_dir + QStringLiteral("/secure-storage.dat"); }
+    QString keyPath() const { return m_dir + QStringLiteral("/secure-storage.key"); }
+
+    // Reads the key and the map once; later reads are served from memory.
+    void load()
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        if (m_dir.isEmpty())
+            return;
+        QFile keyFile(keyPath());
+        if (keyFile.open(QIODevice::ReadOnly)) {
+            QByteArray key = keyFile.readAll();
+            if (key.size() == kKeySize)
+                m_key = key;
+            else
+                qCWarning(lcSecureStorage) << "key file has the wrong size; a new key will be made";
+            wipe(key);
+        }
+        QFile dataFile(dataPath());
+        if (m_key.isEmpty() || !dataFile.open(QIODevice::ReadOnly))
+            return;
+        auto plain = unseal(m_key, dataFile.readAll());
+        if (!plain) {
+            qCWarning(lcSecureStorage) << "secure storage file does not decrypt; starting empty";
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(*plain);
+        wipe(*plain);
+        const QJsonObject object = doc.object();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it->isString())
+                m_values.insert(it.key(), it->toString());
+        }
+    }
+
+    bool ensureKey()
+    {
+        if (!m_key.isEmpty())
+            return true;
+        QByteArray key(kKeySize, Qt::Uninitialized);
+        if (RAND_bytes(uc(key), kKeySize) != 1 || !writeOwnerOnly(keyPath(), key)) {
+            wipe(key);
+            return false;
+        }
+        m_key = key;
+        wipe(key);
+        return true;
+    }
+
+    bool ensureDirectory() const
+    {
+        if (m_dir.isEmpty())
+            return false;
+        if (QFileInfo(m_dir).isDir())
+            return true;
+        if (!QDir().mkpath(m_dir))
+            return false;
+        return QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner);
+    }
+
+    // The cache changes only when the file was written, so memory never promises more than disk.
+    bool persist(const QHash<QString, QString> &values)
+    {
+        if (!ensureDirectory() || !ensureKey()) {
+            qCWarning(lcSecureStorage) << "secure storage folder or key not writable";
+            return false;
+        }
+        QJsonObject object;
+        for (auto it = values.begin(); it != values.end(); ++it)
+            object.insert(it.key(), it.value());
+        QByteArray plain = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        const auto sealed = seal(m_key, plain);
+        wipe(plain);
+        if (!sealed || !writeOwnerOnly(dataPath(), *sealed)) {
+            qCWarning(lcSecureStorage) << "secure storage file not written";
+            return false;
+        }
+        m_values = values;
+        return true;
+    }
+
+    QString m_dir;
+    QByteArray m_key;
+    QHash<QString, QString> m_values;
+    bool m_loaded = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Keyring
+
+constexpr int kJobTimeoutMs = 3000;
+constexpr int kProbeTimeoutMs = 2;
+
+// Runs a job in a local loop for at most kJobTimeoutMs. A job that does not finish in time (a
+// locked keyring waiting for a prompt) is left to delete itself whenever it ends.
+QKeychain::Error runJob(QKeychain::Job *job, const std::function<void(QKeychain::Job *)> &onDone)
+{
+    job->setAutoDelete(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kJobTimeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) {
+        qCWarning(lcSecureStorage) << "keychain job timed out";
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+        return QKeychain::OtherError;
+    }
+    const QKeychain::Error error = job->error();
+    if (onDone)
+        onDone(job);
+    delete job;
+    return error;
+}
+
+QString service() { return QStringLiteral("QNMerchant"); }
+
+class KeychainSecureStorage final : public SecureStorage
+{
+public:
+    std::optional<QString> read(const QString &key) override
+    {
+        const auto cached = m_cache.constFind(key);
+        if (cached != m_cache.constEnd())
+            return *cached;
+        auto *job = new QKeychain::ReadPasswordJob(service());
+        job->setKey(key);
+        QString value;
+        const auto error = runJob(job, [&value](QKeychain::Job *j) {
+            value = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
+        });
+        if (error == QKeychain::NoError) {
+            m_cache.insert(key, value);
+            return value;
+        }
+        if (error == QKeychain::EntryNotFound)
+            m_cache.insert(key, std::nullopt);
+        // Other failures are not cached: the keyring may answer next time.
+        return std::nullopt;
+    }
+
+    bool write(const QString &key, const QString &value) override
+    {
+        auto *job = new QKeychain::WritePasswordJob(service());
+        job->setKey(key);
+        job->setTextData(value);
+        if (runJob(job, {}) != QKeychain::NoError) {
+            m_cache.remove(key);
+            return false;
+        }
+        m_cache.insert(key, value);
+        return true;
+    }
+
+    bool remove(const QString &key) override
+    {
+        auto *job = new QKeychain::DeletePasswordJob(service());
+        job->setKey(key);
+        const auto error = runJob(job, {});
+        if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
+            m_cache.remove(key);
+            return false;
+        }
+        m_cache.insert(key, std::nullopt);
+        return true;
+    }
+
+    QString backendName() const override { return QStringLiteral("keychain"); }
+
+private:
+    QHash<QString, std::optional<QString>> m_cache;
+};
+
+std::unique_ptr<SecureStorage> &slot()
+{
+    static std::unique_ptr<SecureStorage> storage;
+    return storage;
+}
+
+std::unique_ptr<SecureStorage> chooseBackend()
+{
+    const QByteArray forced = qgetenv("QN_SECURE_STORAGE_BACKEND").trimmed().toLower();
+    if (forced == "memory")
+        return makeMemorySecureStorage();
+    if (forced == "file")
+        return makeFileSecureStorage();
+    if (forced == "keychain") {
+        if (!isSecretServiceAvailable())
+            qCWarning(lcSecureStorage) << "keychain forced but no Secret Service answers";
+        return makeKeychainSecureStorage();
+    }
+    if (!forced.isEmpty())
+        qCWarning(lcSecureStorage) << "unknown QN_SECURE_STORAGE_BACKEND" << forced;
+    if (isSecretServiceAvailable())
+        return makeKeychainSecureStorage();
+    return makeFileSecureStorage();
+}
+
+} // namespace
+
+SecureStorage &SecureStorage::instance()
+{
+    auto &storage = slot();
+    if (!storage) {
+        storage = chooseBackend();
+        qCDebug(lcSecureStorage) << "secure storage backend:" << storage->backendName();
+    }
+    return *storage;
+}
+
+void SecureStorage::setInstance(std::unique_ptr<SecureStorage> storage)
+{
+    slot() = std::move(storage);
+}
+
+std::unique_ptr<SecureStorage> makeMemorySecureStorage()
+{
+    return std::make_unique<MemorySecureStorage>();
+}
+
+std::unique_ptr<SecureStorage> makeFileSecureStorage(const QString &directory)
+{
+    QString dir = directory;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return std::make_unique<FileSecureStorage>(dir);
+}
+
+std::unique_ptr<SecureStorage> makeKeychainSecureStorage()
+{
+    return std::make_unique<KeychainSecureStorage>();
+}
+
+bool isSecretServiceAvailable()
+{
+    // Without an address libdbus may try to autolaunch a bus; a missing socket answers "no"
+    // without touching D-Bus at all.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus")))
+            return false;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    hasOwner << QStringLiteral("org.freedesktop.secrets");
+    const QDBusMessage owned = bus.call(hasOwner, QDBus::Block, kProbeTimeoutMs);
+    if (owned.type() != QDBusMessage::ReplyMessage || !owned.arguments().value(0).toBool())
+        return false;
+
+    // A locked default collection would make the first job prompt (forever, on a display).
+    QDBusMessage lockedQuery = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"),
+        QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    lockedQuery << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage locked = bus.call(lockedQuery, QDBus::Block, kProbeTimeoutMs);
+    if (locked.type() != QDBusMessage::ReplyMessage)
+        return false;
+    const QVariant answer = locked.arguments().value(0);
+    const QVariant value = answer.canConvert<QDBusVariant>()
+                               ? qvariant_cast<QDBusVariant>(answer).variant()
+                               : answer;
+    return value.isValid() && !value.toBool();
+}
+
+} // namespace platform

@@ -1,0 +1,657 @@
+#include "QNModelMapper.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QMutex>
+#include <QSequentialIterable>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcMapper, "qn.mapper", QtWarningMsg)
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+struct Number
+{
+    enum Kind { None, Signed, Unsigned, Real };
+    Kind kind = None;
+    qint64 i = 0;
+    quint64 u = 0;
+    double d = 0;
+};
+
+Number signedNumber(qint64 i) { return {Number::Signed, i, 0, 0}; }
+
+// Text is parsed as an integer first (exact over 64 bits; a double would round long ids),
+// then as a decimal in the C locale, then as a yes/no word.
+Number numberFromText(const QString &raw)
+{
+    const QString text = raw.trimmed();
+    if (text.isEmpty())
+        return {};
+    bool ok = false;
+    const qint64 i = text.toLongLong(&ok, 10);
+    if (ok)
+        return signedNumber(i);
+    const quint64 u = text.toULongLong(&ok, 10);
+    if (ok && !text.startsWith(u'-'))
+        return {Number::Unsigned, 0, u, 0};
+    const double d = text.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return {Number::Real, 0, 0, d};
+    if (text.compare(u"true", Qt::CaseInsensitive) == 0 || text.compare(u"yes", Qt::CaseInsensitive) == 0)
+        return signedNumber(1);
+    if (text.compare(u"false", Qt::CaseInsensitive) == 0 || text.compare(u"no", Qt::CaseInsensitive) == 0)
+        return signedNumber(0);
+    return {};
+}
+
+Number numberFrom(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return signedNumber(value.toBool() ? 1 : 0);
+    case QJsonValue::Double: {
+        // Qt keeps integral JSON numbers as 64-bit integers: take them without a double.
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return signedNumber(v.toLongLong());
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return {};
+        return {Number::Real, 0, 0, d};
+    }
+    case QJsonValue::String:
+        return numberFromText(value.toString());
+    default:
+        return {};
+    }
+}
+
+template<class I>
+bool toInteger(const Number &n, I &out)
+{
+    using L = std::numeric_limits<I>;
+    switch (n.kind) {
+    case Number::Signed:
+        if constexpr (L::is_signed) {
+            if (n.i < qint64(L::min()) || n.i > qint64(L::max()))
+                return false;
+        } else {
+            if (n.i < 0 || quint64(n.i) > quint64(L::max()))
+                return false;
+        }
+        out = I(n.i);
+        return true;
+    case Number::Unsigned:
+        if (n.u > quint64(L::max()))
+            return false;
+        out = I(n.u);
+        return true;
+    case Number::Real: {
+        const double t = std::trunc(n.d);
+        // double(max) + 1 is a power of two, so the upper bound is exact.
+        if (!(t >= double(L::min()) && t < double(L::max()) + 1.0))
+            return false;
+        out = I(t);
+        return true;
+    }
+    case Number::None:
+        break;
+    }
+    return false;
+}
+
+template<class I>
+bool integerVariant(const QJsonValue &value, QVariant &out)
+{
+    I result{};
+    if (!toInteger(numberFrom(value), result))
+        return false;
+    out = QVariant::fromValue(result);
+    return true;
+}
+
+bool toDouble(const Number &n, double &out)
+{
+    switch (n.kind) {
+    case Number::Signed:
+        out = double(n.i);
+        return true;
+    case Number::Unsigned:
+        out = double(n.u);
+        return true;
+    case Number::Real:
+        out = n.d;
+        return true;
+    case Number::None:
+        break;
+    }
+    return false;
+}
+
+// Text for a scalar: numbers print exactly (integers in full, fractions shortest round-trip,
+// both locale-independent); booleans print as 1/0.
+bool textFrom(const QJsonValue &value, QString &out)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        out = value.toString();
+        return true;
+    case QJsonValue::Bool:
+        out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return true;
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            out = QString::number(v.toLongLong());
+        else
+            out = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+// Reads and writes properties of either a gadget or a QObject.
+struct Target
+{
+    void *gadget = nullptr;
+    QObject *object = nullptr;
+    const QMetaObject *meta = nullptr;
+
+    QVariant read(const QMetaProperty &p) const { return object ? p.read(object) : p.readOnGadget(gadget); }
+    bool write(const QMetaProperty &p, const QVariant &v) const
+    {
+        return object ? p.write(object, v) : p.writeOnGadget(gadget, v);
+    }
+};
+
+// QObject's own properties (objectName) are not model fields.
+int firstModelProperty(const QMetaObject &mo)
+{
+    return mo.inherits(&QObject::staticMetaObject) ? QObject::staticMetaObject.propertyCount() : 0;
+}
+
+QStringList keysFor(const QMetaObject &mo, const char *property)
+{
+    const int index = mo.indexOfClassInfo(QByteArray("qn.key.") + property);
+    QStringList keys;
+    if (index >= 0) {
+        const auto parts = QString::fromUtf8(mo.classInfo(index).value()).split(u'|');
+        for (const QString &part : parts) {
+            const QString key = part.trimmed();
+            if (!key.isEmpty())
+                keys << key;
+        }
+    }
+    if (keys.isEmpty())
+        keys << QString::fromLatin1(property);
+    return keys;
+}
+
+QMetaType elementHintFor(const QMetaObject &mo, const char *property)
+{
+    const int index = mo.indexOfClassInfo(QByteArray("qn.element.") + property);
+    if (index < 0)
+        return {};
+    const QMetaType type = QMetaType::fromName(mo.classInfo(index).value());
+    if (!type.isValid())
+        qCWarning(lcMapper) << mo.className() << property << "names an unregistered element type"
+                            << mo.classInfo(index).value();
+    return type;
+}
+
+// What mapping a class needs, worked out once per class: its fields, their keys and element
+// hints. Meta-objects are static, so their addresses are stable keys.
+struct FieldPlan
+{
+    QMetaProperty property;
+    QStringList keys;
+    QMetaType elementHint;
+};
+
+struct ClassPlan
+{
+    std::vector<FieldPlan> fields;
+};
+
+const ClassPlan &planFor(const QMetaObject &mo)
+{
+    static QMutex mutex;
+    static QHash<const QMetaObject *, std::shared_ptr<const ClassPlan>> plans;
+    QMutexLocker lock(&mutex);
+    auto &plan = plans[&mo];
+    if (!plan) {
+        auto built = std::make_shared<ClassPlan>();
+        for (int i = firstModelProperty(mo); i < mo.propertyCount(); ++i) {
+            const QMetaProperty property = mo.property(i);
+            built->fields.push_back({property, keysFor(mo, property.name()),
+                                     elementHintFor(mo, property.name())});
+        }
+        plan = std::move(built);
+    }
+    return *plan;
+}
+
+QJsonValue lookup(const QJsonObject &json, const QString &key)
+{
+    const auto it = json.constFind(key);
+    if (it != json.constEnd())
+        return *it;
+    if (!key.contains(u'.'))
+        return QJsonValue(QJsonValue::Undefined);
+    QJsonValue current = json;
+    for (const QStringView part : QStringView(key).split(u'.')) {
+        if (!current.isObject())
+            return QJsonValue(QJsonValue::Undefined);
+        current = current.toObject().value(part);
+    }
+    return current;
+}
+
+bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint);
+bool mapOnto(const Target &target, const QJsonObject &json);
+
+bool convertGadget(const QJsonValue &value, QMetaType type, QVariant &out)
+{
+    if (!value.isObject())
+        return false;
+    QVariant result = out.metaType() == type ? out : QVariant(type);
+    Target target;
+    target.gadget = result.data();
+    target.meta = type.metaObject();
+    mapOnto(target, value.toObject());
+    out = result;
+    return true;
+}
+
+bool convertEnum(const QJsonValue &value, QMetaType type, QVariant &out)
+{
+    qint64 number = 0;
+    bool found = toInteger(numberFrom(value), number);
+    if (!found && value.isString() && type.metaObject()) {
+        // Also accept the enumerator's name.
+        QByteArray name = type.name();
+        name = name.mid(name.lastIndexOf(':') + 1);
+        const QMetaObject *scope = type.metaObject();
+        const int index = scope->indexOfEnumerator(name.constData());
+        if (index >= 0) {
+            const QMetaEnum metaEnum = scope->enumerator(index);
+            bool ok = false;
+            const QByteArray key = value.toString().trimmed().toUtf8();
+            const int v = metaEnum.isFlag() ? metaEnum.keysToValue(key.constData(), &ok)
+                                            : metaEnum.keyToValue(key.constData(), &ok);
+            if (ok) {
+                number = v;
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return false;
+    QVariant result(type);
+    const qsizetype size = type.sizeOf();
+    if (size == 1) {
+        const qint8 v = qint8(number);
+        std::memcpy(result.data(), &v, 1);
+    } else if (size == 2) {
+        const qint16 v = qint16(number);
+        std::memcpy(result.data(), &v, 2);
+    } else if (size == 4) {
+        const qint32 v = qint32(number);
+        std::memcpy(result.data(), &v, 4);
+    } else if (size == 8) {
+        std::memcpy(result.data(), &number, 8);
+    } else {
+        return false;
+    }
+    out = result;
+    return true;
+}
+
+// Any QList<T> (or other sequence Qt can view): a fresh list from the convertible elements.
+bool convertSequence(const QJsonValue &value, QMetaType type, QVariant &out)
+{
+    if (!value.isArray())
+        return false;
+    QVariant list(type);
+    QSequentialIterable iterable;
+    if (!QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable))
+        return false;
+    const QMetaSequence sequence = iterable.metaContainer();
+    if (!sequence.canAddValue())
+        return false;
+    const QMetaType elementType = sequence.valueMetaType();
+    const bool variantElements = elementType == QMetaType::fromType<QVariant>();
+    for (const QJsonValue &element : value.toArray()) {
+        QVariant converted = variantElements ? QVariant() : QVariant(elementType);
+        if (!convertValue(element, elementType, converted, {}))
+            continue; // an element of the wrong kind is dropped, the rest still map
+        sequence.addValue(list.data(), variantElements ? static_cast<const void *>(&converted)
+                                                       : converted.constData());
+    }
+    out = list;
+    return true;
+}
+
+bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint)
+{
+    if (isAbsent(value) || !type.isValid())
+        return false;
+    switch (type.id()) { // id() also registers the type, and with it the views of a QList<T>
+    case QMetaType::QVariant:
+        out = value.toVariant();
+        return true;
+    case QMetaType::QJsonValue:
+        out = QVariant::fromValue(value);
+        return true;
+    case QMetaType::QJsonObject:
+        if (!value.isObject())
+            return false;
+        out = QVariant::fromValue(value.toObject());
+        return true;
+    case QMetaType::QJsonArray:
+        if (!value.isArray())
+            return false;
+        out = QVariant::fromValue(value.toArray());
+        return true;
+    case QMetaType::QVariantMap:
+        if (!value.isObject())
+            return false;
+        out = value.toObject().toVariantMap();
+        return true;
+    case QMetaType::QVariantHash:
+        if (!value.isObject())
+            return false;
+        out = value.toObject().toVariantHash();
+        return true;
+    case QMetaType::QVariantList: {
+        if (!value.isArray())
+            return false;
+        if (!(elementHint.isValid() && (elementHint.flags() & QMetaType::IsGadget))) {
+            out = value.toArray().toVariantList();
+            return true;
+        }
+        QVariantList list;
+        for (const QJsonValue &element : value.toArray()) {
+            QVariant model(elementHint);
+            if (convertGadget(element, elementHint, model))
+                list.append(model);
+        }
+        out = list;
+        return true;
+    }
+    case QMetaType::QString: {
+        QString text;
+        if (!textFrom(value, text))
+            return false;
+        out = text;
+        return true;
+    }
+    case QMetaType::QByteArray: {
+        QString text;
+        if (!textFrom(value, text))
+            return false;
+        out = text.toUtf8();
+        return true;
+    }
+    case QMetaType::Bool: {
+        double d = 0;
+        if (!toDouble(numberFrom(value), d))
+            return false;
+        out = d != 0;
+        return true;
+    }
+    case QMetaType::Double: {
+        double d = 0;
+        if (!toDouble(numberFrom(value), d))
+            return false;
+        out = d;
+        return true;
+    }
+    case QMetaType::Float: {
+        double d = 0;
+        if (!toDouble(numberFrom(value), d) || std::abs(d) > double(std::numeric_limits<float>::max()))
+            return false;
+        out = float(d);
+        return true;
+    }
+    case QMetaType::Int:
+        return integerVariant<int>(value, out);
+    case QMetaType::UInt:
+        return integerVariant<uint>(value, out);
+    case QMetaType::LongLong:
+        return integerVariant<qlonglong>(value, out);
+    case QMetaType::ULongLong:
+        return integerVariant<qulonglong>(value, out);
+    case QMetaType::Long:
+        return integerVariant<long>(value, out);
+    case QMetaType::ULong:
+        return integerVariant<ulong>(value, out);
+    case QMetaType::Short:
+        return integerVariant<short>(value, out);
+    case QMetaType::UShort:
+        return integerVariant<ushort>(value, out);
+    case QMetaType::Char:
+        return integerVariant<char>(value, out);
+    case QMetaType::SChar:
+        return integerVariant<signed char>(value, out);
+    case QMetaType::UChar:
+        return integerVariant<uchar>(value, out);
+    default:
+        break;
+    }
+    if (type.flags() & QMetaType::IsEnumeration)
+        return convertEnum(value, type, out);
+    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
+        return convertGadget(value, type, out);
+    if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
+        return convertSequence(value, type, out);
+    // Anything else Qt converts from a scalar (QUrl, QDateTime from ISO text, ...).
+    if (value.isObject() || value.isArray())
+        return false;
+    QVariant converted = value.toVariant();
+    if (!QMetaType::canConvert(converted.metaType(), type) || !converted.convert(type))
+        return false;
+    out = converted;
+    return true;
+}
+
+bool mapOnto(const Target &target, const QJsonObject &json)
+{
+    for (const FieldPlan &field : planFor(*target.meta).fields) {
+        const QMetaProperty &property = field.property;
+        if (!property.isWritable())
+            continue;
+        QJsonValue value(QJsonValue::Undefined);
+        for (const QString &key : field.keys) {
+            value = lookup(json, key);
+            if (!isAbsent(value))
+                break;
+        }
+        if (isAbsent(value))
+            continue;
+        const QMetaType type = property.metaType();
+        // Gadget fields map onto their current value, so their own defaults survive.
+        QVariant converted = (type.flags() & QMetaType::IsGadget) ? target.read(property) : QVariant();
+        if (!convertValue(value, type, converted, field.elementHint)) {
+            qCDebug(lcMapper) << target.meta->className() << property.name() << "ignores" << value;
+            continue;
+        }
+        if (!target.write(property, converted))
+            qCDebug(lcMapper) << target.meta->className() << property.name() << "did not take"
+                              << converted;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back to JSON
+
+QJsonValue jsonFrom(const QVariant &value)
+{
+    if (!value.isValid())
+        return QJsonValue(QJsonValue::Null);
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return QJsonValue(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = value.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max()))
+            return QString::number(u);
+        return QJsonValue(qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        return std::isfinite(d) ? QJsonValue(d) : QJsonValue(QJsonValue::Null);
+    }
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    case QMetaType::QJsonValue:
+        return value.toJsonValue();
+    case QMetaType::QJsonObject:
+        return value.toJsonObject();
+    case QMetaType::QJsonArray:
+        return value.toJsonArray();
+    case QMetaType::QVariantMap: {
+        QJsonObject object;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            object.insert(it.key(), jsonFrom(it.value()));
+        return object;
+    }
+    case QMetaType::QVariantHash: {
+        QJsonObject object;
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.begin(); it != hash.end(); ++it)
+            object.insert(it.key(), jsonFrom(it.value()));
+        return object;
+    }
+    case QMetaType::QVariantList: {
+        QJsonArray array;
+        for (const QVariant &element : value.toList())
+            array.append(jsonFrom(element));
+        return array;
+    }
+    default:
+        break;
+    }
+    if (type.flags() & QMetaType::IsEnumeration)
+        return QJsonValue(value.toLongLong());
+    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
+        return QNModelMapper::toJson(value.constData(), *type.metaObject());
+    if (type.flags() & QMetaType::PointerToQObject)
+        return QJsonValue(QJsonValue::Null);
+    if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>())) {
+        QVariant copy = value;
+        QSequentialIterable iterable;
+        if (QMetaType::view(type, copy.data(), QMetaType::fromType<QSequentialIterable>(), &iterable)) {
+            QJsonArray array;
+            for (const QVariant &element : iterable)
+                array.append(jsonFrom(element));
+            return array;
+        }
+    }
+    return QJsonValue::fromVariant(value);
+}
+
+QJsonObject jsonOf(const Target &target)
+{
+    QJsonObject json;
+    for (const FieldPlan &field : planFor(*target.meta).fields) {
+        if (field.property.isReadable())
+            json.insert(field.keys.constFirst(), jsonFrom(target.read(field.property)));
+    }
+    return json;
+}
+
+} // namespace
+
+bool QNModelMapper::mapInto(void *gadget, const QMetaObject &mo, const QJsonObject &json)
+{
+    if (!gadget)
+        return false;
+    if (mo.inherits(&QObject::staticMetaObject)) {
+        qCWarning(lcMapper) << mo.className() << "is a QObject: map it through mapInto(QObject *)";
+        return false;
+    }
+    Target target;
+    target.gadget = gadget;
+    target.meta = &mo;
+    return mapOnto(target, json);
+}
+
+bool QNModelMapper::mapInto(void *gadget, const QMetaObject &mo, const QVariantMap &values)
+{
+    return mapInto(gadget, mo, QJsonObject::fromVariantMap(values));
+}
+
+bool QNModelMapper::mapInto(QObject *object, const QJsonObject &json)
+{
+    if (!object)
+        return false;
+    Target target;
+    target.object = object;
+    target.meta = object->metaObject();
+    return mapOnto(target, json);
+}
+
+QJsonObject QNModelMapper::toJson(const void *gadget, const QMetaObject &mo)
+{
+    if (!gadget || mo.inherits(&QObject::staticMetaObject))
+        return {};
+    Target target;
+    target.gadget = const_cast<void *>(gadget); // only read
+    target.meta = &mo;
+    return jsonOf(target);
+}
+
+QJsonObject QNModelMapper::toJson(const QObject *object)
+{
+    if (!object)
+        return {};
+    Target target;
+    target.object = const_cast<QObject *>(object); // only read
+    target.meta = object->metaObject();
+    return jsonOf(target);
+}
+
+bool QNModelMapper::convert(const QJsonValue &value, QMetaType type, QVariant &out)
+{
+    QVariant result = out;
+    if (!convertValue(value, type, result, {}))
+        return false;
+    out = result;
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "QNNetworkGlobal.h"
+
+#include "QNClock.h"
+#include "QNLog.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <cmath>
+
+namespace {
+const QString kWid = QStringLiteral("QNNETWORKGLOBAL_WID");
+const QString kToken = QStringLiteral("QNNETWORKGLOBAL_TOKEN");
+const QString kSignSalt = QStringLiteral("QNNETWORKGLOBAL_SIGNSALT");
+const QString kRefreshToken = QStringLiteral("QNNETWORKGLOBAL_REFRESHTOKEN");
+const QString kExpiresIn = QStringLiteral("QNNETWORKGLOBAL_EXPIRESIN");
+const QString kTimestamp = QStringLiteral("QNNETWORKGLOBAL_TIMESTAMP");
+const QString kPid = QStringLiteral("QNNETWORKGLOBAL_PID");
+const QString kBosId = QStringLiteral("QNNETWORKGLOBAL_BOSID");
+const QString kShopName = QStringLiteral("QNNETWORKGLOBAL_SHOPNAME");
+const QString kShopLogo = QStringLiteral("QNNETWORKGLOBAL_SHOPLOGO");
+const QString kSolutionId = QStringLiteral("QNNETWORKGLOBAL_SOLUTIONID");
+const QString kVid = QStringLiteral("QNNETWORKGLOBAL_VID");
+const QString kVidName = QStringLiteral("QNNETWORKGLOBAL_VID_NAME");
+const QString kVidType = QStringLiteral("QNNETWORKGLOBAL_VID_TYPE");
+const QString kVidPath = QStringLiteral("QNNETWORKGLOBAL_VID_PATH");
+const QString kVidTypeName = QStringLiteral("QNNETWORKGLOBAL_VID_TYPE_NAME");
+const QString kMerchantId = QStringLiteral("QNNETWORKGLOBAL_MERCHANTID");
+const QString kMerchantLogo = QStringLiteral("QNNETWORKGLOBAL_MERCHANTLOGO");
+
+QString stored(const QString &key) { return QNUserDefaults::strForKey(key).value_or(QString()); }
+
+QString secret(const QString &key) { return platform::SecureStorage::instance().read(key).value_or(QString()); }
+
+// Absent texts are stored as empty texts.
+QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+} // namespace
+
+QNNetworkGlobal::QNNetworkGlobal()
+{
+    QNNotificationCenter::defaultCenter().addObserver(this, QNAccountLogoutNotificationName,
+                                                      [this](const QNNotification &) { removeNetworkGlobalInfo(); });
+}
+
+QNNetworkGlobal &QNNetworkGlobal::sharedInstance()
+{
+    static auto *instance = new QNNetworkGlobal();
+    return *instance;
+}
+
+QString QNNetworkGlobal::wid() const { return stored(kWid); }
+QString QNNetworkGlobal::token() const { return secret(kToken); }
+QString QNNetworkGlobal::signSalt() const { return secret(kSignSalt); }
+QString QNNetworkGlobal::refreshToken() const { return secret(kRefreshToken); }
+double QNNetworkGlobal::expiresIn() const { return QNUserDefaults::doubleForKey(kExpiresIn); }
+double QNNetworkGlobal::timestamp() const { return QNUserDefaults::doubleForKey(kTimestamp); }
+QString QNNetworkGlobal::pid() const { return stored(kPid); }
+QString QNNetworkGlobal::bosId() const { return stored(kBosId); }
+QString QNNetworkGlobal::shopName() const { return stored(kShopName); }
+QString QNNetworkGlobal::shopLogo() const { return stored(kShopLogo); }
+QString QNNetworkGlobal::solutionId() const { return stored(kSolutionId); }
+QString QNNetworkGlobal::vid() const { return stored(kVid); }
+QString QNNetworkGlobal::vidName() const { return stored(kVidName); }
+QString QNNetworkGlobal::vidType() const { return stored(kVidType); }
+QString QNNetworkGlobal::vidPath() const { return stored(kVidPath); }
+QString QNNetworkGlobal::vidTypeName() const { return stored(kVidTypeName); }
+QString QNNetworkGlobal::merchantId() const { return stored(kMerchantId); }
+QString QNNetworkGlobal::merchantLogo() const { return stored(kMerchantLogo); }
+
+void QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QString &signSalt,
+                             const QString &refreshToken, double expiresIn, double timestamp)
+{
+    auto &storage = platform::SecureStorage::instance();
+    storage.write(kToken, orEmpty(token));
+    storage.write(kSignSalt, orEmpty(signSalt));
+    storage.write(kRefreshToken, orEmpty(refreshToken));
+    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
+        batch.key(kWid).stringVal(orEmpty(wid));
+        batch.key(kExpiresIn).doubleVal(expiresIn);
+        batch.key(kTimestamp).doubleVal(timestamp);
+    });
+}
+
+void QNNetworkGlobal::setPid(const QString &pid, const QString &bosId, const QString &shopName,
+                             const QString &shopLogo, const QString &solutionId)
+{
+    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
+        batch.key(kPid).stringVal(orEmpty(pid));
+        batch.key(kBosId).stringVal(orEmpty(bosId));
+        batch.key(kShopName).stringVal(orEmpty(shopName));
+        batch.key(kShopLogo).stringVal(orEmpty(shopLogo));
+        batch.key(kSolutionId).stringVal(orEmpty(solutionId));
+    });
+}
+
+void QNNetworkGlobal::setVid(const QString &vid, const QString &vidName, const QString &vidType,
+                             const QString &vidPath, const QString &vidTypeName, const QString &merchantId)
+{
+    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
+        batch.key(kVid).stringVal(orEmpty(vid));
+        batch.key(kVidName).stringVal(orEmpty(vidName));
+        batch.key(kVidType).stringVal(orEmpty(vidType));
+        batch.key(kVidPath).stringVal(orEmpty(vidPath));
+        batch.key(kVidTypeName).stringVal(orEmpty(vidTypeName));
+        batch.key(kMerchantId).stringVal(orEmpty(merchantId));
+    });
+}
+
+void QNNetworkGlobal::setMerchantLogo(const QString &merchantLogo)
+{
+    QNUserDefaults::setStr(orEmpty(merchantLogo), kMerchantLogo);
+}
+
+void QNNetworkGlobal::setRefreshTokenBusiness(const QString &business, const QString &urlPath, double second)
+{
+    m_refreshTokenBusiness = business;
+    m_refreshTokenUrlPath = urlPath;
+    m_refreshTokenSecond = second;
+}
+
+void QNNetworkGlobal::removeNetworkGlobalShopInfo()
+{
+    for (const auto &key : {kPid, kBosId, kShopName, kShopLogo, kSolutionId})
+        QNUserDefaults::removeObjectForKey(key);
+}
+
+void QNNetworkGlobal::removeNetworkGlobalVidInfo()
+{
+    for (const auto &key : {kVid, kVidName, kVidType, kVidPath, kVidTypeName, kMerchantId})
+        QNUserDefaults::removeObjectForKey(key);
+}
+
+void QNNetworkGlobal::removeNetworkGlobalUserInfo()
+{
+    auto &storage = platform::SecureStorage::instance();
+    for (const auto &key : {kToken, kSignSalt, kRefreshToken})
+        storage.remove(key);
+    for (const auto &key : {kWid, kExpiresIn, kTimestamp})
+        QNUserDefaults::removeObjectForKey(key);
+}
+
+void QNNetworkGlobal::removeNetworkGlobalInfo()
+{
+    removeNetworkGlobalShopInfo();
+    removeNetworkGlobalVidInfo();
+    removeNetworkGlobalUserInfo();
+}
+
+bool QNNetworkGlobal::isExecuteRefreshToken() const
+{
+    const QString currentToken = token();
+    if (currentToken.isEmpty())
+        return false;
+    const double expiry = timestamp() + expiresIn() * 1000.0;
+    const double remainingSeconds = std::trunc((expiry - double(QNClock::nowMs())) / 1000.0);
+    const qint64 remaining = qint64(remainingSeconds);
+    QNLog(QStringLiteral("网络请求 -> token还有 %1 秒过期").arg(remaining));
+    return double(remaining) < m_refreshTokenSecond;
+}
+
+void QNNetworkGlobal::resetRefreshSettingsForTesting()
+{
+    m_refreshTokenBusiness.clear();
+    m_refreshTokenUrlPath.clear();
+    m_refreshTokenSecond = 600;
+}

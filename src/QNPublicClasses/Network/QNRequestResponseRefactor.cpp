@@ -1,0 +1,349 @@
+#include "QNRequestResponseRefactor.h"
+
+#include "DeviceInfo.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkLog.h"
+#include "PZNetworkServiceManager.h"
+#include "PZNetworkTool.h"
+#include "PZToastPresenter.h"
+#include "QNClock.h"
+#include "QNLog.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNTemporailyClosedView.h"
+#include "QNUserDefaults.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+const QString kStoreClosedCode = QStringLiteral("1010920200020");
+const QString kCancelledCode = QStringLiteral("-999");
+
+QString md5Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// A JSON scalar as the text the signature and the envelope use ("5" for 5, "5" for "5").
+QString scalarText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (d == double(qint64(d)))
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 17);
+    }
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString();
+}
+
+QString variantText(const QVariant &value)
+{
+    return scalarText(QJsonValue::fromVariant(value));
+}
+
+bool isNullOrAbsent(const QVariantMap &map, const QString &key)
+{
+    const auto it = map.constFind(key);
+    return it == map.constEnd() || !it->isValid() || it->isNull() || it->metaType().id() == QMetaType::Nullptr;
+}
+
+QMap<QString, QString> requestHeadersOf(const PZNetworkRequestModelPtr &model)
+{
+    QMap<QString, QString> headers;
+    headers.insert(QStringLiteral("content-type"), QStringLiteral("application/json; encoding=utf-8"));
+    for (auto it = model->requestHeaders.cbegin(); it != model->requestHeaders.cend(); ++it)
+        headers.insert(QString::fromLatin1(it.key()).toLower(), QString::fromLatin1(it.value()));
+    return headers;
+}
+
+QMap<QString, QString> responseHeadersOf(QNetworkReply *reply)
+{
+    QMap<QString, QString> headers;
+    for (const auto &pair : reply->rawHeaderPairs())
+        headers.insert(QString::fromLatin1(pair.first).toLower(), QString::fromUtf8(pair.second));
+    return headers;
+}
+} // namespace
+
+void QNRequestResponseRefactor::install()
+{
+    PZNetworkServiceManager::sharedManager().setHooks(std::make_shared<QNRequestResponseRefactor>());
+}
+
+const QStringList &QNRequestResponseRefactor::sessionEndingCodes()
+{
+    static const QStringList codes = {
+        QStringLiteral("1010920200005"), QStringLiteral("1010920200006"), QStringLiteral("1010920100003"),
+        QStringLiteral("1010920200010"), QStringLiteral("1010920200013"), QStringLiteral("1010920200017"),
+        QStringLiteral("1010920200019"), QStringLiteral("1010920218024")};
+    return codes;
+}
+
+QJsonObject QNRequestResponseRefactor::baseCommonParams()
+{
+    return QJsonObject{{QStringLiteral("osType"), QStringLiteral("ios")},
+                       {QStringLiteral("osVersion"), platform::DeviceInfo::osVersion()},
+                       {QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
+                       {QStringLiteral("deviceType"), PZNetworkTool::machineModelName()}};
+}
+
+QString QNRequestResponseRefactor::timeZoneText(int utcOffsetSeconds)
+{
+    const int hours = utcOffsetSeconds / 3600; // whole hours, toward zero
+    const QChar sign = utcOffsetSeconds < 0 && hours != 0 ? QLatin1Char('-') : QLatin1Char('+');
+    return sign + QStringLiteral("%1").arg(qAbs(hours), 2, 10, QLatin1Char('0')) + QStringLiteral("00");
+}
+
+QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &businessParams,
+                                                          const QVariantMap &commonParams)
+{
+    const auto &session = QNNetworkGlobal::sharedInstance();
+    QJsonObject top = QJsonObject::fromVariantMap(commonParams);
+    const QJsonObject base = baseCommonParams();
+    for (auto it = base.begin(); it != base.end(); ++it)
+        top.insert(it.key(), it.value());
+
+    QJsonObject param = QJsonObject::fromVariantMap(businessParams);
+    top.insert(QStringLiteral("timestamp"), param.contains(QStringLiteral("timestamp"))
+                                                ? param.value(QStringLiteral("timestamp"))
+                                                : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
+
+    const QString wid = session.wid();
+    if (!wid.isEmpty())
+        param.insert(QStringLiteral("wid"), wid);
+
+    const QString bosId = session.bosId();
+    if (!bosId.isEmpty()) {
+        QJsonObject basicInfo{{QStringLiteral("bosId"), bosId}};
+        const QString vid = session.vid();
+        if (!vid.isEmpty()) {
+            basicInfo.insert(QStringLiteral("vid"), vid);
+            basicInfo.insert(QStringLiteral("vidType"), session.vidType());
+        }
+        const QString merchantId = session.merchantId();
+        if (!merchantId.isEmpty())
+            basicInfo.insert(QStringLiteral("merchantId"), merchantId);
+        const QJsonValue callerBasic = param.value(QStringLiteral("basicInfo"));
+        if (callerBasic.isObject()) {
+            const QJsonObject extra = callerBasic.toObject();
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                basicInfo.insert(it.key(), it.value());
+        }
+        param.insert(QStringLiteral("basicInfo"), basicInfo);
+        param.insert(QStringLiteral("i18"),
+                     QJsonObject{{QStringLiteral("language"), QStringLiteral("zh-Hans")},
+                                 {QStringLiteral("timeZone"), timeZoneText(QNClock::utcOffsetSeconds())}});
+        const QJsonValue extendInfo = param.value(QStringLiteral("extendInfo"));
+        param.insert(QStringLiteral("extendInfo"), extendInfo.isObject() ? extendInfo.toObject() : QJsonObject());
+    } else {
+        // Without a chosen store the identity blocks are not sent, whatever the caller passed.
+        param.remove(QStringLiteral("basicInfo"));
+        param.remove(QStringLiteral("i18"));
+        param.remove(QStringLiteral("extendInfo"));
+    }
+
+    if (!param.contains(QStringLiteral("pid"))) {
+        const QString pid = session.pid();
+        if (!pid.isEmpty())
+            param.insert(QStringLiteral("pid"), pid);
+    }
+    top.insert(QStringLiteral("param"), param);
+
+    QJsonObject headers;
+    const QVariant callerHeaders = commonParams.value(QStringLiteral("headers"));
+    if (callerHeaders.metaType().id() == QMetaType::QVariantMap)
+        headers = QJsonObject::fromVariantMap(callerHeaders.toMap());
+    const auto environment = QNUserDefaults::dictForKey(QStringLiteral("PZEnvironmentConfiguration"));
+    if (environment) {
+        const QString tag = environment->value(QStringLiteral("subEnvironmentTag")).toString();
+        if (!tag.isEmpty())
+            headers.insert(QStringLiteral("tavelo-sub-env-label"), tag);
+    }
+    for (const QVariant &item : QNUserDefaults::arrayForKey(QStringLiteral("kPZSubEnvChangeUseDataList"))) {
+        const QVariantMap pair = item.toMap();
+        const QVariant key = pair.value(QStringLiteral("key"));
+        const QVariant value = pair.value(QStringLiteral("value"));
+        if (key.metaType().id() == QMetaType::QString && value.metaType().id() == QMetaType::QString &&
+            !key.toString().isEmpty() && !value.toString().isEmpty())
+            headers.insert(key.toString(), value.toString());
+    }
+    top.insert(QStringLiteral("headers"), headers);
+    return top;
+}
+
+bool QNRequestResponseRefactor::isExecuteRefreshToken()
+{
+    return QNNetworkGlobal::sharedInstance().isExecuteRefreshToken();
+}
+
+PZNetworkRequestModelPtr QNRequestResponseRefactor::refreshTokenModelWithFinish(RefreshCompletion completion)
+{
+    auto &session = QNNetworkGlobal::sharedInstance();
+    if (session.refreshTokenUrlPath().isEmpty() || session.refreshTokenBusiness().isEmpty())
+        return nullptr;
+    const QString ts = PZNetworkTool::nowDateToTimestamp();
+    const auto encrypted = PZNetworkTool::AESKeyEncrypt(session.refreshToken() + ts);
+    if (!encrypted)
+        return nullptr; // without the session key no refresh can be asked for
+
+    auto model = PZNetworkRequestModel::create();
+    model->path = session.refreshTokenUrlPath();
+    model->business = session.refreshTokenBusiness();
+    model->methodType = PZNetworkRequestModel::POST;
+    model->autoShowErrorMessage = false;
+    model->needAutoRecycle = false;
+    model->params = refactorPOSTParams({{QStringLiteral("refreshToken"), *encrypted}, {QStringLiteral("timestamp"), ts}},
+                                       {});
+    model->finishBlock = [completion](bool success, const PZNetworkResponseModel &response) {
+        auto &global = QNNetworkGlobal::sharedInstance();
+        if (success) {
+            const QJsonObject data = response.data.toObject();
+            // Every value is decrypted under the current key before anything is written; a
+            // value that does not decrypt leaves the session exactly as it was.
+            const auto token = PZNetworkTool::AESKeyDecrypt(data.value(QStringLiteral("token")).toString());
+            const auto salt = PZNetworkTool::AESKeyDecrypt(data.value(QStringLiteral("signSalt")).toString());
+            const auto refresh = PZNetworkTool::AESKeyDecrypt(data.value(QStringLiteral("refreshToken")).toString());
+            const auto newKey = PZNetworkTool::AESKeyDecrypt(data.value(QStringLiteral("encryptKey")).toString());
+            if (token && salt && refresh && newKey && !token->isEmpty() && !salt->isEmpty() && newKey->size() == 16) {
+                global.setWid(global.wid(), *token, *salt, *refresh,
+                              data.value(QStringLiteral("expiresIn")).toVariant().toDouble(),
+                              data.value(QStringLiteral("timestamp")).toVariant().toDouble());
+                PZNetworkTool::saveAESKey(*newKey);
+                completion(true, response);
+                return;
+            }
+            const auto failure = PZNetworkResponseModel::modelWithError(PZNetworkErrors::make(
+                PZNetworkErrors::kTokenRefreshFailed, QStringLiteral("登录凭证刷新失败，请稍后重试")));
+            PZToastPresenter::makeToastWithMessage(failure.message);
+            completion(false, failure);
+            return;
+        }
+        if (response.error.isNull()) {
+            // The refresh endpoint refused: the session is over.
+            QNNotificationCenter::defaultCenter().postNotificationName(
+                QNAccountLogoutNotificationName, QStringLiteral("登录凭证失效，请重新登录!"), response.responseDictionary);
+        } else if (response.errcode != kCancelledCode) {
+            // No network, time-out or a broken answer: the session stays; the user learns why
+            // the waiting requests failed.
+            PZToastPresenter::makeToastWithMessage(response.message);
+        }
+        completion(false, response);
+    };
+    return model;
+}
+
+QString QNRequestResponseRefactor::signature(const QByteArray &body, const QString &token, const QString &timestamp,
+                                             const QString &salt)
+{
+    const QString first = md5Hex(body + token.toUtf8() + timestamp.toUtf8());
+    return md5Hex(first.toUtf8() + salt.toUtf8());
+}
+
+QString QNRequestResponseRefactor::makeSignWithParams(const QByteArray &body)
+{
+    const auto &session = QNNetworkGlobal::sharedInstance();
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(body, &error).object();
+    return signature(body, session.token(), scalarText(object.value(QStringLiteral("timestamp"))),
+                     session.signSalt());
+}
+
+void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNetworkRequestModelPtr &model)
+{
+    const QString token = QNNetworkGlobal::sharedInstance().token();
+    // The session's credentials go only to the platform's own gateway domains.
+    if (!token.isEmpty() && PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(model->url())) {
+        model->requestHeaders.insert(QByteArrayLiteral("token"), token.toUtf8());
+        model->requestHeaders.insert(QByteArrayLiteral("sign"), makeSignWithParams(model->bodyData).toLatin1());
+    }
+    QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
+              .arg(model->requestVCName, model->url(), PZNetworkTool::prettyJson(model->params)));
+}
+
+void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
+{
+    const QVariantMap &answer = response.responseDictionary;
+    const QString codeKey = answer.contains(QStringLiteral("errcode")) ? QStringLiteral("errcode")
+                            : answer.contains(QStringLiteral("code"))  ? QStringLiteral("code")
+                                                                       : QString();
+    if (!codeKey.isEmpty()) {
+        const QVariant code = answer.value(codeKey);
+        if (isNullOrAbsent(answer, codeKey))
+            response.errcode = QStringLiteral("-1");
+        else if (code.metaType().id() == QMetaType::QString)
+            response.errcode = code.toString();
+        else
+            response.errcode = variantText(code);
+    }
+
+    if (!isNullOrAbsent(answer, QStringLiteral("errmsg")))
+        response.message = answer.value(QStringLiteral("errmsg")).toString();
+    else if (!isNullOrAbsent(answer, QStringLiteral("msg")))
+        response.message = answer.value(QStringLiteral("msg")).toString();
+    else
+        response.message = QStringLiteral("");
+
+    // A code without any number in it is a broken answer, never a success.
+    if (!response.errcode.trimmed().isEmpty() && !PZNetworkResponseModel::leadingInteger(response.errcode))
+        response.message = PZNetworkErrors::serviceErrorText();
+
+    response.globalTicket = isNullOrAbsent(answer, QStringLiteral("globalTicket"))
+                                ? QStringLiteral("")
+                                : answer.value(QStringLiteral("globalTicket")).toString();
+    response.monitorTrackId = isNullOrAbsent(answer, QStringLiteral("monitorTrackId"))
+                                  ? QStringLiteral("")
+                                  : answer.value(QStringLiteral("monitorTrackId")).toString();
+    response.data = isNullOrAbsent(answer, QStringLiteral("data"))
+                        ? QJsonValue(QJsonValue::Undefined)
+                        : QJsonValue::fromVariant(answer.value(QStringLiteral("data")));
+}
+
+void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequestModelPtr &model,
+                                                          PZNetworkResponseModel &response, QNetworkReply *task)
+{
+    const QString apiName = model->params.toObject().value(QStringLiteral("appApiName")).toString();
+    const bool succeed = response.succeed();
+    const QString url = model->url();
+
+    if (model->methodType == PZNetworkRequestModel::POST) {
+        const int status = task ? task->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        std::optional<QMap<QString, QString>> reqHeader;
+        std::optional<QMap<QString, QString>> respHeader;
+        if (task) {
+            reqHeader = requestHeadersOf(model);
+            reqHeader->remove(QStringLiteral("token"));
+            respHeader = responseHeadersOf(task);
+        }
+        PZNetworkLog::pz_saveNetworkDataWithUrl(url, apiName, model->requestVCName, status, succeed, response.message,
+                                                model->params, response.responseDictionary, reqHeader, respHeader);
+    }
+
+    const QString answer = PZNetworkTool::prettyJson(QJsonObject::fromVariantMap(response.responseDictionary));
+    if (succeed)
+        QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
+                  .arg(apiName, model->requestVCName, url, answer));
+    else
+        QNLog(QStringLiteral("网络请求 -> 失败  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4")
+                  .arg(apiName, model->requestVCName, url, answer));
+
+    if (succeed)
+        return;
+    if (sessionEndingCodes().contains(response.errcode)) {
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName, response.message,
+                                                                   response.responseDictionary);
+    } else if (response.errcode == kStoreClosedCode) {
+        QNTemporailyClosedView::temporarilyClosedViewWithMessage(response.message).show();
+    }
+    if (model->autoShowErrorMessage && response.errcode != kCancelledCode && !response.message.isEmpty())
+        PZToastPresenter::makeToastWithMessage(response.message);
+}

@@ -1,0 +1,22 @@
+#include "QNMainWindow.h"
+
+#include <QVBoxLayout>
+
+QNMainWindow::QNMainWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QNMainWindow"));
+    setWindowTitle(QStringLiteral("商家助手"));
+    resize(375, 812);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void QNMainWindow::setRootPage(QWidget *page)
+{
+    if (m_root)
+        m_root->deleteLater();
+    m_root = page;
+    if (page)
+        m_layout->addWidget(page);
+}

@@ -1,0 +1,304 @@
+// The request engine against the sandbox gateway on loopback: entry forms, no-network and
+// transport failures, cancellation by page name and the token gate.
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkOperateManager.h"
+#include "PZNetworkServiceManager.h"
+#include "QNUserDefaults.h"
+#include "Reachability.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Answer
+{
+    bool called = false;
+    int calls = 0;
+    bool succeeded = false;
+    PZNetworkResponseModel response;
+};
+
+PZNetworkServiceManager::FinishBlock recorder(Answer &answer)
+{
+    return [&answer](bool ok, const PZNetworkResponseModel &response) {
+        answer.called = true;
+        ++answer.calls;
+        answer.succeeded = ok;
+        answer.response = response;
+    };
+}
+
+// Hooks whose refresh decision the test controls; the refresh request goes to a gateway route
+// whose behaviour the test sets.
+struct GateHooks : PZNetworkRequestResponseRefactor
+{
+    bool due = false;
+    int refreshes = 0;
+    bool isExecuteRefreshToken() override { return due; }
+    // Reads just the code, so a refusal of the refresh route is a failure.
+    void responseModelUpdateFinishStatus(PZNetworkResponseModel &response) override
+    {
+        if (response.responseDictionary.contains("errcode"))
+            response.errcode = response.responseDictionary.value("errcode").toString();
+    }
+    PZNetworkRequestModelPtr refreshTokenModelWithFinish(RefreshCompletion completion) override
+    {
+        ++refreshes;
+        auto model = PZNetworkRequestModel::create();
+        model->business = QStringLiteral("gw");
+        model->path = QStringLiteral("/test/refresh");
+        model->needAutoRecycle = false;
+        model->params = QJsonObject{{"refresh", true}};
+        model->finishBlock = [this, completion](bool ok, const PZNetworkResponseModel &response) {
+            if (ok)
+                due = false; // the new token is valid
+            completion(ok, response);
+        };
+        return model;
+    }
+};
+} // namespace
+
+class tst_PZNetworkEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    void post(const QString &path, const QString &page, Answer &answer, const QVariantMap &common = {})
+    {
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), path, page, {}, common, recorder(answer));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start(0));
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+    }
+
+    void cleanupTestCase() { m_gateway->stop(); }
+
+    void init()
+    {
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        platform::Reachability::instance().clearOverride();
+        PZNetworkServiceManager::sharedManager().setHooks(nullptr);
+        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(10000);
+    }
+
+    void defaultHooksSendCommonParamsOnly()
+    {
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x1"), answer, {{"appApiName", "A.b.c"}});
+        QTRY_VERIFY(answer.called);
+        QVERIFY(answer.succeeded);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(received.first().body).object(), QJsonObject({{"appApiName", "A.b.c"}}));
+        QCOMPARE(received.first().headers.value("content-type"), QStringLiteral("application/json; encoding=utf-8"));
+        QVERIFY(!received.first().headers.contains("token"));
+        QVERIFY(!received.first().headers.contains("sign"));
+        QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0x1"))); // unregistered when done
+    }
+
+    void failuresReachTheCallback_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<QString>("errcode");
+        QTest::newRow("HTTP 500 with a JSON body") << 500 << false << "-1011";
+        QTest::newRow("2xx body that is not JSON") << 0 << true << "-1011";
+    }
+    void failuresReachTheCallback()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, malformed);
+        QFETCH(QString, errcode);
+        SandboxGateway::Behaviour b;
+        b.httpStatus = status;
+        b.malformedBody = malformed;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x2"), answer);
+        QTRY_VERIFY(answer.called);
+        QVERIFY(!answer.succeeded);
+        QCOMPARE(answer.response.errcode, errcode);
+        QVERIFY(answer.response.message.startsWith(QStringLiteral("服务出错，请稍后重试")));
+        QCOMPARE(answer.calls, 1);
+    }
+
+    void noNetworkAnswersAtOnce()
+    {
+        platform::Reachability::instance().setOverride(0);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x3"), answer);
+        QVERIFY(answer.called); // synchronously, before POST returned
+        QCOMPARE(answer.response.errcode, QStringLiteral("-1"));
+        QCOMPARE(answer.response.message, QStringLiteral("网络连接失败，请检查网络"));
+        QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0x3")));
+        QCOMPARE(m_gateway->received().size(), 0);
+    }
+
+    void unknownReachabilitySends()
+    {
+        platform::Reachability::instance().setOverride(-1);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x4"), answer);
+        QTRY_VERIFY(answer.called);
+        QVERIFY(answer.succeeded);
+    }
+
+    void timeoutIsAFailure()
+    {
+        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(150);
+        SandboxGateway::Behaviour b;
+        b.delayMs = 1500;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x5"), answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 5000);
+        QCOMPARE(answer.response.errcode, QStringLiteral("-1001"));
+        QVERIFY(!answer.response.message.isEmpty());
+    }
+
+    void unregisteredBusinessFailsWithoutSending()
+    {
+        Answer answer;
+        PZNetworkServiceManager::POST(QStringLiteral("nobody"), QStringLiteral("/test/echo"), QStringLiteral("0x6"), {},
+                                      recorder(answer));
+        QVERIFY(answer.called);
+        QVERIFY(!answer.succeeded);
+        QCOMPARE(answer.response.errcode, QStringLiteral("-1000"));
+        QCOMPARE(m_gateway->received().size(), 0);
+    }
+
+    void recyclingRules()
+    {
+        // Method 3 sends nothing and never answers; an empty page name is sent but not kept.
+        Answer never;
+        PZNetworkServiceManager::requestBusiness(QStringLiteral("gw"), 3, QStringLiteral("/test/echo"),
+                                                 QStringLiteral("0x7"), {}, {}, true, true, 0, recorder(never));
+        Answer unnamed;
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), QStringLiteral("/test/echo"), QString(), {},
+                                      recorder(unnamed));
+        QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QString()));
+        QTRY_VERIFY(unnamed.called);
+        QTest::qWait(50);
+        QVERIFY(!never.called);
+        QCOMPARE(m_gateway->received().size(), 1);
+    }
+
+    void stoppingAPageCancelsOnlyItsRequests()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), slow);
+        Answer a1, a2, other;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xpage"), a1);
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xpage"), a2);
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xother"), other);
+        QCOMPARE(PZNetworkOperateManager::cachedTaskCount(QStringLiteral("0xpage")), 2);
+
+        PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xpage"));
+        QTRY_VERIFY(a1.called && a2.called);
+        QCOMPARE(a1.response.errcode, QStringLiteral("-999"));
+        QCOMPARE(a2.response.errcode, QStringLiteral("-999"));
+        QCOMPARE(a1.calls + a2.calls, 2);
+        QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0xpage")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(other.called, 5000);
+        QVERIFY(other.succeeded);
+        PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xnothing")); // no-op
+    }
+
+    void gateHoldsAndResendsAfterRefresh()
+    {
+        auto hooks = std::make_shared<GateHooks>();
+        hooks->due = true;
+        PZNetworkServiceManager::sharedManager().setHooks(hooks);
+        m_gateway->setFixture(QStringLiteral("/test/refresh"), QJsonObject{{"errcode", "0"}});
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 200;
+        m_gateway->setBehaviour(QStringLiteral("/test/refresh"), slow);
+
+        Answer a, b;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xA"), a, {{"n", "A"}});
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xB"), b, {{"n", "B"}});
+        QVERIFY(PZNetworkServiceManager::sharedManager().isRefreshRunning());
+        QCOMPARE(hooks->refreshes, 1); // one refresh for both
+        QCOMPARE(PZNetworkOperateManager::cachedRequestsForTokenExpire().size(), 2);
+
+        QTRY_VERIFY(a.called && b.called);
+        QVERIFY(a.succeeded && b.succeeded);
+        QCOMPARE(a.calls, 1);
+        QCOMPARE(b.calls, 1);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 3);
+        QCOMPARE(received.at(0).path, QStringLiteral("/test/refresh"));
+        QCOMPARE(QJsonDocument::fromJson(received.at(1).body).object().value("n").toString(), QStringLiteral("A"));
+        QCOMPARE(QJsonDocument::fromJson(received.at(2).body).object().value("n").toString(), QStringLiteral("B"));
+        QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
+        QVERIFY(PZNetworkOperateManager::cachedRequestsForTokenExpire().isEmpty());
+    }
+
+    void failedRefreshAnswersEveryHeldRequestOnce()
+    {
+        auto hooks = std::make_shared<GateHooks>();
+        hooks->due = true;
+        PZNetworkServiceManager::sharedManager().setHooks(hooks);
+        SandboxGateway::Behaviour refuse;
+        refuse.delayMs = 100;
+        refuse.errcode = QStringLiteral("1010920200006");
+        refuse.errmsg = QStringLiteral("登录凭证失效");
+        m_gateway->setBehaviour(QStringLiteral("/test/refresh"), refuse);
+
+        Answer a, b;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xA"), a);
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xB"), b);
+        QTRY_VERIFY(a.called && b.called);
+        QTest::qWait(50);
+        QCOMPARE(a.calls, 1);
+        QCOMPARE(b.calls, 1);
+        QCOMPARE(a.response.errcode, QStringLiteral("1010920200006"));
+        QCOMPARE(b.response.errcode, QStringLiteral("1010920200006"));
+        QCOMPARE(m_gateway->count(QStringLiteral("/test/echo")), 0); // nothing was resent
+        QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
+
+        // The gate is free: a later refresh starts normally and never resends A or B.
+        m_gateway->clearBehaviours();
+        m_gateway->setFixture(QStringLiteral("/test/refresh"), QJsonObject{{"errcode", "0"}});
+        Answer c;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xC"), c);
+        QTRY_VERIFY(c.called);
+        QVERIFY(c.succeeded);
+        QCOMPARE(hooks->refreshes, 2);
+        QCOMPARE(m_gateway->count(QStringLiteral("/test/echo")), 1);
+    }
+
+    void noRefreshDueLeavesGateAlone()
+    {
+        auto hooks = std::make_shared<GateHooks>();
+        PZNetworkServiceManager::sharedManager().setHooks(hooks);
+        Answer a;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xA"), a);
+        QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
+        QVERIFY(PZNetworkOperateManager::cachedRequestsForTokenExpire().isEmpty());
+        QTRY_VERIFY(a.called);
+        QCOMPARE(hooks->refreshes, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PZNetworkEngine)
+#include "tst_PZNetworkEngine.moc"

@@ -1,0 +1,103 @@
+// The network layer's alert and sheet, driven as a user would.
+
+#include "PZNetworkServiceAlertController.h"
+#include "PZNetworkServiceAlertView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_PZNetworkServiceAlertView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+
+    QDialog *shown()
+    {
+        const auto dialogs = m_window->findChildren<QDialog *>();
+        for (auto *d : dialogs)
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    }
+    QPushButton *button(QDialog *dialog, const QString &title)
+    {
+        for (auto *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == title)
+                return b;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PZNetworkServiceAlertView::install();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        for (auto *d : m_window->findChildren<QDialog *>())
+            delete d;
+    }
+
+    void singleButtonAlert()
+    {
+        qint64 chosen = -100;
+        QVERIFY(PZNetworkServiceAlertController::alertWithMessage("域名未配置", [&](qint64 i) { chosen = i; }));
+        QDialog *dialog = shown();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChildren<QPushButton *>().size(), 1);
+        QTest::mouseClick(button(dialog, "确定"), Qt::LeftButton);
+        QCOMPARE(chosen, qint64(0));
+        QTRY_VERIFY(!shown());
+    }
+
+    void emphasisedRightButton()
+    {
+        qint64 chosen = -100;
+        QVERIFY(PZNetworkServiceAlertController::alertWithTitle(QVariant("提示"), QVariant("退出?"), QVariant("取消"),
+                                                                QVariant("确定"), true, [&](qint64 i) { chosen = i; }));
+        QDialog *dialog = shown();
+        QVERIFY(button(dialog, "确定")->isDefault());
+        QTest::mouseClick(button(dialog, "确定"), Qt::LeftButton);
+        QCOMPARE(chosen, qint64(1));
+    }
+
+    void wronglyTypedTextsShowNothing()
+    {
+        QVERIFY(!PZNetworkServiceAlertController::alertWithTitle(QVariant(42), QVariant("m"), QVariant(), QVariant(),
+                                                                 false, nullptr));
+        QVERIFY(!shown());
+        // A left title that is not text becomes "确定".
+        QVERIFY(PZNetworkServiceAlertController::alertWithTitle(QVariant(), QVariant("m"), QVariant(7), QVariant(),
+                                                                false, nullptr));
+        QVERIFY(button(shown(), "确定"));
+    }
+
+    void sheetIndexes()
+    {
+        qint64 chosen = -100;
+        QVERIFY(PZNetworkServiceAlertController::sheetWithTitle("环境", QString(), {"dev", "qa"},
+                                                                [&](qint64 i) { chosen = i; }));
+        QTest::mouseClick(button(shown(), "qa"), Qt::LeftButton);
+        QCOMPARE(chosen, qint64(1));
+
+        PZNetworkServiceAlertController::sheetWithTitle("环境", QString(), {"dev", "qa"}, [&](qint64 i) { chosen = i; });
+        QTest::mouseClick(button(shown(), "取消"), Qt::LeftButton);
+        QCOMPARE(chosen, qint64(-1));
+    }
+
+    void sheetWithoutCancel()
+    {
+        PZNetworkServiceAlertController::sheetWithTitle("环境", QString(), {"dev"}, QString(), nullptr);
+        QCOMPARE(shown()->findChildren<QPushButton *>().size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_PZNetworkServiceAlertView)
+#include "tst_PZNetworkServiceAlertView.moc"

@@ -1,0 +1,317 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include "DeviceInfo.h"
+#include "Reachability.h"
+#include "SecureStorage.h"
+
+using platform::SecureStorage;
+
+namespace {
+
+constexpr auto kGroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                               | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void overwrite(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class tst_PlatformServices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void fileBackendRoundTripAndPersistence();
+    void fileBackendFilesAreOwnerOnly();
+    void fileBackendKeepsNoClearTextAndFreshNonce();
+    void fileBackendToleratesDamage_data();
+    void fileBackendToleratesDamage();
+    void memoryBackend();
+    void backendSelection_data();
+    void backendSelection();
+
+    void installUuidIsStable();
+    void overriddenFactsKeepRealValuesForEmptyFields();
+
+    void reachabilityOverrideSignals();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void tst_PlatformServices::init()
+{
+    // Every test gets its own data home, so nothing touches the real one.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("XDG_DATA_HOME", m_home->path().toLocal8Bit());
+    platform::DeviceInfo::resetFacts();
+}
+
+void tst_PlatformServices::fileBackendRoundTripAndPersistence()
+{
+    const QString dir = m_home->filePath(QStringLiteral("store"));
+    {
+        auto store = platform::makeFileSecureStorage(dir);
+        QCOMPARE(store->backendName(), QStringLiteral("file"));
+        QCOMPARE(store->read(QStringLiteral("token")), std::nullopt);
+        QVERIFY(store->write(QStringLiteral("token"), QStringLiteral("t-1")));
+        QVERIFY(store->write(QStringLiteral("salt"), QStringLiteral("盐 and \"quotes\"")));
+        QVERIFY(store->write(QStringLiteral("token"), QStringLiteral("t-2")));
+        QVERIFY(store->write(QStringLiteral("empty"), QString()));
+        QVERIFY(store->remove(QStringLiteral("gone-before-it-came")));
+        QCOMPARE(store->read(QStringLiteral("token")), QStringLiteral("t-2"));
+    }
+    auto reopened = platform::makeFileSecureStorage(dir);
+    QCOMPARE(reopened->read(QStringLiteral("token")), QStringLiteral("t-2"));
+    QCOMPARE(reopened->read(QStringLiteral("salt")), QStringLiteral("盐 and \"quotes\""));
+    QCOMPARE(reopened->read(QStringLiteral("empty")), QString());
+    QVERIFY(reopened->remove(QStringLiteral("token")));
+    QCOMPARE(reopened->read(QStringLiteral("token")), std::nullopt);
+    QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("token")), std::nullopt);
+    QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("salt")),
+             QStringLiteral("盐 and \"quotes\""));
+}
+
+void tst_PlatformServices::fileBackendFilesAreOwnerOnly()
+{
+    const QString dir = m_home->filePath(QStringLiteral("a/b"));
+    auto store = platform::makeFileSecureStorage(dir);
+    QVERIFY(store->write(QStringLiteral("token"), QStringLiteral("x")));
+    QVERIFY(store->write(QStringLiteral("token"), QStringLiteral("y"))); // rewrite keeps mode
+
+    const QStringList files = QDir(dir).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2); // data and key, no leftovers from atomic writes
+    for (const QString &name : files) {
+        const auto perms = QFile::permissions(QDir(dir).filePath(name));
+        QVERIFY2(!(perms & kGroupOrOther), qPrintable(name));
+        QVERIFY(perms & QFileDevice::ReadOwner);
+        QVERIFY(perms & QFileDevice::WriteOwner);
+    }
+    QCOMPARE(QFile::permissions(dir) & kGroupOrOther, QFileDevice::Permissions());
+}
+
+void tst_PlatformServices::fileBackendKeepsNoClearTextAndFreshNonce()
+{
+    const QString dir = m_home->filePath(QStringLiteral("store"));
+    auto store = platform::makeFileSecureStorage(dir);
+    QVERIFY(store->write(QStringLiteral("sessionToken"), QStringLiteral("SECRET-VALUE-4711")));
+    QByteArray everything;
+    for (const QString &name : QDir(dir).entryList(QDir::Files))
+        everything += readAll(QDir(dir).filePath(name));
+    QVERIFY(!everything.contains("SECRET-VALUE-4711"));
+    QVERIFY(!everything.contains("sessionToken"));
+    QVERIFY(!everything.toBase64().contains(QByteArray("SECRET-VALUE-4711").toBase64()));
+
+    // Writing the same map again must not repeat the ciphertext (a fixed nonce would).
+    const QStringList before = QDir(dir).entryList(QDir::Files);
+    QByteArray first;
+    for (const QString &name : before)
+        if (readAll(QDir(dir).filePath(name)).size() != 32)
+            first = readAll(QDir(dir).filePath(name));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(store->write(QStringLiteral("sessionToken"), QStringLiteral("SECRET-VALUE-4711")));
+    QByteArray second;
+    for (const QString &name : before)
+        if (readAll(QDir(dir).filePath(name)).size() != 32)
+            second = readAll(QDir(dir).filePath(name));
+    QCOMPARE(second.size(), first.size());
+    QVERIFY(second != first);
+}
+
+void tst_PlatformServices::fileBackendToleratesDamage_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("truncated data") << "truncate";
+    QTest::newRow("flipped ciphertext byte") << "flip";
+    QTest::newRow("garbage data") << "garbage";
+    QTest::newRow("empty data") << "empty";
+    QTest::newRow("key removed") << "nokey";
+    QTest::newRow("key of wrong size") << "shortkey";
+    QTest::newRow("other key") << "otherkey";
+}
+
+void tst_PlatformServices::fileBackendToleratesDamage()
+{
+    QFETCH(QString, damage);
+    const QString dir = m_home->filePath(QStringLiteral("store"));
+    QVERIFY(platform::makeFileSecureStorage(dir)->write(QStringLiteral("token"),
+                                                         QStringLiteral("before")));
+    QString dataPath;
+    QString keyPath;
+    for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+        const QString path = QDir(dir).filePath(name);
+        (QFileInfo(path).size() == 32 ? keyPath : dataPath) = path;
+    }
+    QVERIFY(!dataPath.isEmpty() && !keyPath.isEmpty());
+    QByteArray data = readAll(dataPath);
+
+    if (damage == QLatin1String("truncate")) {
+        overwrite(dataPath, data.left(data.size() / 2));
+    } else if (damage == QLatin1String("flip")) {
+        data[data.size() - 20] = char(data[data.size() - 20] ^ 0x01);
+        overwrite(dataPath, data);
+    } else if (damage == QLatin1String("garbage")) {
+        overwrite(dataPath, QByteArray("{\"token\":\"plain\"}"));
+    } else if (damage == QLatin1String("empty")) {
+        overwrite(dataPath, QByteArray());
+    } else if (damage == QLatin1String("nokey")) {
+        QVERIFY(QFile::remove(keyPath));
+    } else if (damage == QLatin1String("shortkey")) {
+        overwrite(keyPath, QByteArray(7, 'k'));
+    } else if (damage == QLatin1String("otherkey")) {
+        overwrite(keyPath, QByteArray(32, 'k'));
+    }
+
+    auto damaged = platform::makeFileSecureStorage(dir);
+    QCOMPARE(damaged->read(QStringLiteral("token")), std::nullopt);
+    QVERIFY(damaged->write(QStringLiteral("token"), QStringLiteral("after")));
+    QCOMPARE(damaged->read(QStringLiteral("token")), QStringLiteral("after"));
+    QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("token")),
+             QStringLiteral("after"));
+}
+
+void tst_PlatformServices::memoryBackend()
+{
+    auto store = platform::makeMemorySecureStorage();
+    QCOMPARE(store->backendName(), QStringLiteral("memory"));
+    QCOMPARE(store->read(QStringLiteral("k")), std::nullopt);
+    QVERIFY(store->write(QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(store->read(QStringLiteral("k")), QStringLiteral("v"));
+    QVERIFY(store->remove(QStringLiteral("k")));
+    QCOMPARE(store->read(QStringLiteral("k")), std::nullopt);
+
+    SecureStorage::setInstance(platform::makeMemorySecureStorage());
+    QVERIFY(SecureStorage::instance().write(QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(SecureStorage::instance().read(QStringLiteral("k")), QStringLiteral("v"));
+    QCOMPARE(SecureStorage::instance().backendName(), QStringLiteral("memory"));
+    SecureStorage::setInstance(nullptr);
+}
+
+void tst_PlatformServices::backendSelection_data()
+{
+    QTest::addColumn<QByteArray>("env");
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("memory") << QByteArray("memory") << "memory";
+    QTest::newRow("file") << QByteArray("file") << "file";
+    QTest::newRow("forced keychain") << QByteArray("keychain") << "keychain";
+    // No Secret Service answers on this bus address, so the default is the file.
+    QTest::newRow("default without secret service") << QByteArray() << "file";
+    QTest::newRow("unknown value") << QByteArray("vault") << "file";
+}
+
+void tst_PlatformServices::backendSelection()
+{
+    QFETCH(QByteArray, env);
+    QFETCH(QString, backend);
+    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
+    if (env.isEmpty())
+        qunsetenv("QN_SECURE_STORAGE_BACKEND");
+    else
+        qputenv("QN_SECURE_STORAGE_BACKEND", env);
+
+    SecureStorage::setInstance(nullptr);
+    QVERIFY(!platform::isSecretServiceAvailable());
+    QCOMPARE(SecureStorage::instance().backendName(), backend);
+    SecureStorage::setInstance(nullptr);
+
+    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+}
+
+void tst_PlatformServices::installUuidIsStable()
+{
+    const QString first = platform::DeviceInfo::installUuid();
+    QVERIFY(!QUuid::fromString(first).isNull());
+    QCOMPARE(platform::DeviceInfo::installUuid(), first);
+
+    // A restart: nothing cached, the id comes back from the file.
+    platform::DeviceInfo::resetFacts();
+    QCOMPARE(platform::DeviceInfo::installUuid(), first);
+    QStringList found;
+    QDirIterator it(m_home->path(), {QStringLiteral("install-id")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(QString::fromLatin1(readAll(found.first()).trimmed()), first);
+
+    // A damaged file is replaced by a new id, which is then kept.
+    overwrite(found.first(), "not a uuid");
+    platform::DeviceInfo::resetFacts();
+    const QString second = platform::DeviceInfo::installUuid();
+    QVERIFY(!QUuid::fromString(second).isNull());
+    QVERIFY(second != first);
+    platform::DeviceInfo::resetFacts();
+    QCOMPARE(platform::DeviceInfo::installUuid(), second);
+}
+
+void tst_PlatformServices::overriddenFactsKeepRealValuesForEmptyFields()
+{
+    const QString realOs = platform::DeviceInfo::osVersion();
+    const QString realModel = platform::DeviceInfo::machineModel();
+    QVERIFY(!realModel.isEmpty());
+    platform::DeviceInfo::overrideFacts({QStringLiteral("17.2"), QString(), QStringLiteral("U-1")});
+    QCOMPARE(platform::DeviceInfo::osVersion(), QStringLiteral("17.2"));
+    QCOMPARE(platform::DeviceInfo::machineModel(), realModel);
+    QCOMPARE(platform::DeviceInfo::installUuid(), QStringLiteral("U-1"));
+    platform::DeviceInfo::resetFacts();
+    QCOMPARE(platform::DeviceInfo::osVersion(), realOs);
+    QVERIFY(platform::DeviceInfo::installUuid() != QStringLiteral("U-1"));
+}
+
+void tst_PlatformServices::reachabilityOverrideSignals()
+{
+    auto &reachability = platform::Reachability::instance();
+    const int real = reachability.status();
+    QVERIFY(real >= -1 && real <= 2);
+    QSignalSpy spy(&reachability, &platform::Reachability::statusChanged);
+
+    reachability.setOverride(0);
+    QCOMPARE(reachability.status(), 0);
+    QVERIFY(!reachability.isReachable());
+    QCOMPARE(spy.size(), real == 0 ? 0 : 1);
+    spy.clear();
+
+    reachability.setOverride(0); // unchanged: no signal
+    QCOMPARE(spy.size(), 0);
+
+    reachability.setOverride(-1); // unknown counts as reachable
+    QVERIFY(reachability.isReachable());
+    reachability.setOverride(1);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), -1);
+    QCOMPARE(spy.at(1).at(0).toInt(), 1);
+    spy.clear();
+
+    reachability.clearOverride();
+    QCOMPARE(reachability.status(), real);
+    QCOMPARE(spy.size(), real == 1 ? 0 : 1);
+    if (real != 1)
+        QCOMPARE(spy.at(0).at(0).toInt(), real);
+}
+
+QTEST_GUILESS_MAIN(tst_PlatformServices)
+#include "tst_PlatformServices.moc"

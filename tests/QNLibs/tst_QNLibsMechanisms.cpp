@@ -1,0 +1,214 @@
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "QNClassRegistry.h"
+#include "QNClock.h"
+#include "QNDispatch.h"
+
+class TstRegisteredPage : public QObject
+{
+    Q_OBJECT
+};
+
+class TstInvokablePage : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE TstInvokablePage() = default;
+};
+
+class tst_QNLibsMechanisms : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void registryCreatesByName();
+    void registryReadsWhileOthersRegister();
+
+    void clockSources();
+    void utcOffsetOverride();
+
+    void dispatchAsyncIsDeferredAndRunsOnMain();
+    void dispatchDropsCallsOfDestroyedContexts();
+    void dispatchAfterRunsLater();
+};
+
+void tst_QNLibsMechanisms::cleanup()
+{
+    QNClock::reset();
+}
+
+void tst_QNLibsMechanisms::registryCreatesByName()
+{
+    auto &registry = QNClassRegistry::instance();
+    registry.registerClass<TstRegisteredPage>();
+    registry.registerClass(QStringLiteral("TstInvokablePage"), &TstInvokablePage::staticMetaObject, {});
+    registry.registerClass(QStringLiteral("TstAlias"), &TstRegisteredPage::staticMetaObject,
+                           [] { return static_cast<QObject *>(new TstInvokablePage); });
+
+    QVERIFY(registry.contains(QStringLiteral("TstRegisteredPage")));
+    std::unique_ptr<QObject> page(registry.create(QStringLiteral("TstRegisteredPage")));
+    QVERIFY(qobject_cast<TstRegisteredPage *>(page.get()));
+    std::unique_ptr<QObject> invokable(registry.create(QStringLiteral("TstInvokablePage")));
+    QVERIFY(qobject_cast<TstInvokablePage *>(invokable.get()));
+    std::unique_ptr<QObject> alias(registry.create(QStringLiteral("TstAlias")));
+    QVERIFY(qobject_cast<TstInvokablePage *>(alias.get())); // the factory decides
+    QCOMPARE(registry.metaObject(QStringLiteral("TstAlias")), &TstRegisteredPage::staticMetaObject);
+
+    QVERIFY(!registry.contains(QStringLiteral("TstMissing")));
+    QCOMPARE(registry.create(QStringLiteral("TstMissing")), nullptr);
+    QCOMPARE(registry.metaObject(QStringLiteral("TstMissing")), nullptr);
+
+    const QStringList names = registry.classNames();
+    QVERIFY(names.contains(QStringLiteral("TstAlias")));
+    QVERIFY(std::is_sorted(names.begin(), names.end()));
+
+    for (const char *name : {"TstRegisteredPage", "TstInvokablePage", "TstAlias"})
+        registry.unregisterClass(QString::fromLatin1(name));
+    QVERIFY(!registry.contains(QStringLiteral("TstRegisteredPage")));
+    QCOMPARE(registry.create(QStringLiteral("TstAlias")), nullptr);
+}
+
+void tst_QNLibsMechanisms::registryReadsWhileOthersRegister()
+{
+    auto &registry = QNClassRegistry::instance();
+    registry.registerClass<TstRegisteredPage>();
+    std::atomic<bool> stop = false;
+    std::atomic<int> misses = 0;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            while (!stop) {
+                std::unique_ptr<QObject> page(registry.create(QStringLiteral("TstRegisteredPage")));
+                if (!page || !registry.metaObject(QStringLiteral("TstRegisteredPage")))
+                    ++misses;
+                registry.classNames();
+            }
+        });
+    }
+    // Enough inserts to make the table grow under the readers.
+    for (int i = 0; i < 2000; ++i)
+        registry.registerClass(QStringLiteral("TstFiller%1").arg(i), nullptr, {});
+    for (int i = 0; i < 2000; ++i)
+        registry.unregisterClass(QStringLiteral("TstFiller%1").arg(i));
+    stop = true;
+    for (auto &reader : readers)
+        reader.join();
+    QCOMPARE(misses.load(), 0);
+    registry.unregisterClass(QStringLiteral("TstRegisteredPage"));
+}
+
+void tst_QNLibsMechanisms::clockSources()
+{
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(QNClock::nowMs() >= before);
+
+    QNClock::setFixed(1700000000000);
+    QCOMPARE(QNClock::nowMs(), 1700000000000);
+    QCOMPARE(QNClock::now().toMSecsSinceEpoch(), 1700000000000);
+    QNClock::advance(1500);
+    QNClock::advance(500);
+    QCOMPARE(QNClock::nowMs(), 1700000002000);
+
+    // A new source starts without the earlier advance.
+    qint64 ticks = 10;
+    QNClock::setSource([&ticks] { return ticks++; });
+    QCOMPARE(QNClock::nowMs(), 10);
+    QCOMPARE(QNClock::nowMs(), 11);
+    QNClock::advance(100);
+    QCOMPARE(QNClock::nowMs(), 112);
+
+    // advance() moves the system clock too, until reset().
+    QNClock::reset();
+    QNClock::advance(24 * 3600 * 1000LL);
+    QVERIFY(QNClock::nowMs() >= before + 24 * 3600 * 1000LL);
+    QNClock::reset();
+    QVERIFY(QNClock::nowMs() < before + 24 * 3600 * 1000LL);
+}
+
+void tst_QNLibsMechanisms::utcOffsetOverride()
+{
+    const int real = QDateTime::currentDateTime().offsetFromUtc();
+    QCOMPARE(QNClock::utcOffsetSeconds(), real);
+    QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
+    QCOMPARE(QNClock::utcOffsetSeconds(), 8 * 3600);
+    QNClock::setUtcOffsetSecondsForTesting(std::nullopt);
+    QCOMPARE(QNClock::utcOffsetSeconds(), real);
+    QNClock::setUtcOffsetSecondsForTesting(-5 * 3600);
+    QNClock::reset();
+    QCOMPARE(QNClock::utcOffsetSeconds(), real);
+}
+
+void tst_QNLibsMechanisms::dispatchAsyncIsDeferredAndRunsOnMain()
+{
+    QVERIFY(QNDispatch::isMainThread());
+    bool workerIsMain = true;
+    std::thread([&] { workerIsMain = QNDispatch::isMainThread(); }).join();
+    QVERIFY(!workerIsMain);
+
+    QObject context;
+    QStringList order;
+    QNDispatch::async(&context, [&] { order << QStringLiteral("context"); });
+    QNDispatch::async(nullptr, [&] { order << QStringLiteral("app"); });
+    order << QStringLiteral("caller");
+    QThread *ranOn = nullptr;
+    std::thread([&] {
+        QNDispatch::async(&context, [&] {
+            ranOn = QThread::currentThread();
+            order << QStringLiteral("from worker");
+        });
+    }).join();
+    QCOMPARE(order, QStringList({"caller"}));
+    QTRY_COMPARE(order, QStringList({"caller", "context", "app", "from worker"}));
+    QCOMPARE(ranOn, QCoreApplication::instance()->thread());
+}
+
+void tst_QNLibsMechanisms::dispatchDropsCallsOfDestroyedContexts()
+{
+    int calls = 0;
+    {
+        QObject context;
+        QNDispatch::async(&context, [&] { ++calls; });
+        QNDispatch::after(0, &context, [&] { ++calls; });
+    }
+    auto *context = new QObject;
+    std::thread([&] { QNDispatch::after(1, context, [&] { ++calls; }); }).join();
+    delete context;
+
+    bool sentinel = false;
+    QNDispatch::after(5, nullptr, [&] { sentinel = true; });
+    QTRY_VERIFY(sentinel);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+}
+
+void tst_QNLibsMechanisms::dispatchAfterRunsLater()
+{
+    QObject context;
+    QStringList order;
+    QNDispatch::after(30, &context, [&] { order << QStringLiteral("30"); });
+    QNDispatch::after(0, &context, [&] { order << QStringLiteral("0"); });
+    QThread *ranOn = nullptr;
+    std::thread([&] {
+        QNDispatch::after(10, &context, [&] {
+            ranOn = QThread::currentThread();
+            order << QStringLiteral("worker");
+        });
+    }).join();
+    QVERIFY(order.isEmpty());
+    QTRY_COMPARE(order.size(), 3);
+    // Only the order of the two timers started together is certain.
+    QVERIFY(order.contains(QStringLiteral("worker")));
+    QVERIFY(order.indexOf(QStringLiteral("0")) < order.indexOf(QStringLiteral("30")));
+    QCOMPARE(ranOn, QCoreApplication::instance()->thread());
+}
+
+QTEST_GUILESS_MAIN(tst_QNLibsMechanisms)
+#include "tst_QNLibsMechanisms.moc"

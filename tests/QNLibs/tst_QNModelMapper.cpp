@@ -1,0 +1,445 @@
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QMetaProperty>
+#include <QTest>
+
+#include "QNBaseModel.h"
+#include "QNModelMapper.h"
+
+struct TstItemModel : QNBaseModel
+{
+    Q_GADGET
+    Q_CLASSINFO("qn.key.skuId", "sku_id|skuId")
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(qint64 skuId MEMBER skuId)
+    Q_PROPERTY(int count MEMBER count)
+
+public:
+    QString name;
+    qint64 skuId = 0;
+    int count = 1;
+
+    bool operator==(const TstItemModel &) const = default;
+};
+
+struct TstAddress
+{
+    Q_GADGET
+    Q_PROPERTY(QString city MEMBER city)
+    Q_PROPERTY(QString zip MEMBER zip)
+
+public:
+    QString city = QStringLiteral("unknown");
+    QString zip;
+
+    bool operator==(const TstAddress &) const = default;
+};
+
+struct TstOrderModel : QNBaseModel
+{
+    Q_GADGET
+    Q_CLASSINFO("qn.key.orderNo", "order_no|orderNo|no")
+    Q_CLASSINFO("qn.key.buyerName", "buyer.name")
+    Q_CLASSINFO("qn.element.gifts", "TstItemModel")
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(QString buyerName MEMBER buyerName)
+    Q_PROPERTY(qint64 orderId MEMBER orderId)
+    Q_PROPERTY(quint64 bigUnsigned MEMBER bigUnsigned)
+    Q_PROPERTY(double amount MEMBER amount)
+    Q_PROPERTY(bool paid MEMBER paid)
+    Q_PROPERTY(bool visible MEMBER visible)
+    Q_PROPERTY(int status MEMBER status)
+    Q_PROPERTY(QString remark MEMBER remark)
+    Q_PROPERTY(QByteArray code MEMBER code)
+    Q_PROPERTY(Kind kind MEMBER kind)
+    Q_PROPERTY(TstAddress address MEMBER address)
+    Q_PROPERTY(QList<TstItemModel> items MEMBER items)
+    Q_PROPERTY(QVariantList gifts MEMBER gifts)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(QList<qint64> ids MEMBER ids)
+    Q_PROPERTY(QVariantMap extra MEMBER extra)
+    Q_PROPERTY(QJsonObject raw MEMBER raw)
+    Q_PROPERTY(QJsonValue any MEMBER any)
+    Q_PROPERTY(QVariant anything MEMBER anything)
+
+public:
+    enum class Kind { Unpaid, Paid, Refunded };
+    Q_ENUM(Kind)
+
+    QString orderNo;
+    QString buyerName;
+    qint64 orderId = 0;
+    quint64 bigUnsigned = 0;
+    double amount = -1.5;
+    bool paid = false;
+    bool visible = true;
+    int status = -7;
+    QString remark = QStringLiteral("none");
+    QByteArray code;
+    Kind kind = Kind::Unpaid;
+    TstAddress address;
+    QList<TstItemModel> items;
+    QVariantList gifts;
+    QStringList tags;
+    QList<qint64> ids;
+    QVariantMap extra;
+    QJsonObject raw;
+    QJsonValue any;
+    QVariant anything;
+};
+
+class TstObjectModel : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("qn.key.title", "title_text")
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(qint64 id MEMBER id)
+
+public:
+    QString title;
+    qint64 id = 0;
+};
+
+namespace {
+
+QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad fixture: %s in %s", qPrintable(error.errorString()), text.constData());
+    return doc.object();
+}
+
+QVariant field(const TstOrderModel &model, const char *name)
+{
+    const QMetaObject &mo = TstOrderModel::staticMetaObject;
+    return mo.property(mo.indexOfProperty(name)).readOnGadget(&model);
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class tst_QNModelMapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void conversions_data();
+    void conversions();
+    void keyRenames_data();
+    void keyRenames();
+    void nestedAndListElements();
+    void inheritedCellHeight();
+    void wrongTypesLeaveDefaults();
+    void rawValues();
+    void listsAndVariantMaps();
+    void qobjectModels();
+    void toJsonRoundTrip();
+};
+
+void tst_QNModelMapper::initTestCase()
+{
+    // Element classes named in Q_CLASSINFO are found by their registered name.
+    qRegisterMetaType<TstItemModel>();
+}
+
+void tst_QNModelMapper::conversions_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto row = [](const char *tag, const char *property, const char *json, QVariant expected) {
+        QTest::newRow(tag) << QByteArray(property) << QByteArray(json) << expected;
+    };
+    // double
+    row("text -> double", "amount", R"("12.50")", 12.5);
+    row("padded text -> double", "amount", R"(" 7 ")", 7.0);
+    row("int -> double", "amount", "3", 3.0);
+    row("bool -> double", "amount", "true", 1.0);
+    row("non-numeric text -> double keeps default", "amount", R"("12,50")", -1.5);
+    row("nan text keeps default", "amount", R"("nan")", -1.5);
+    row("null keeps default", "amount", "null", -1.5);
+    // QString
+    row("int -> text", "remark", "3", QStringLiteral("3"));
+    row("fraction -> text", "remark", "12.5", QStringLiteral("12.5"));
+    row("shortest fraction -> text", "remark", "0.1", QStringLiteral("0.1"));
+    row("negative -> text", "remark", "-42", QStringLiteral("-42"));
+    row("long id -> text", "remark", "1234567890123456789", QStringLiteral("1234567890123456789"));
+    row("bool -> text", "remark", "true", QStringLiteral("1"));
+    row("empty text stays empty", "remark", R"("")", QString(""));
+    row("text -> bytes", "code", R"("A1")", QByteArray("A1"));
+    row("number -> bytes", "code", "15", QByteArray("15"));
+    // bool
+    row("'true' -> bool", "paid", R"("true")", true);
+    row("'TRUE' -> bool", "paid", R"("TRUE")", true);
+    row("'1' -> bool", "paid", R"("1")", true);
+    row("'yes' -> bool", "paid", R"("yes")", true);
+    row("1 -> bool", "paid", "1", true);
+    row("2 -> bool", "paid", "2", true);
+    row("'0' -> bool", "visible", R"("0")", false);
+    row("0 -> bool", "visible", "0", false);
+    row("'false' -> bool", "visible", R"("false")", false);
+    row("false -> bool", "visible", "false", false);
+    row("unknown word keeps default", "visible", R"("maybe")", true);
+    // int
+    row("text -> int", "status", R"("12")", 12);
+    row("fraction truncates", "status", "12.9", 12);
+    row("negative fraction truncates toward zero", "status", "-12.9", -12);
+    row("fraction text truncates", "status", R"("12.9")", 12);
+    row("bool -> int", "status", "true", 1);
+    row("out of int range keeps default", "status", "3000000000", -7);
+    row("out of int range text keeps default", "status", R"("-3000000000")", -7);
+    // qint64 ids: exact, never through a double
+    row("long id text", "orderId", R"("1234567890123456789")", QVariant::fromValue<qint64>(1234567890123456789LL));
+    row("long id number", "orderId", "1234567890123456789", QVariant::fromValue<qint64>(1234567890123456789LL));
+    row("2^53 + 1 number", "orderId", "9007199254740993", QVariant::fromValue<qint64>(9007199254740993LL));
+    row("2^53 + 1 text", "orderId", R"("9007199254740993")", QVariant::fromValue<qint64>(9007199254740993LL));
+    row("int64 max text", "orderId", R"("9223372036854775807")",
+        QVariant::fromValue<qint64>(std::numeric_limits<qint64>::max()));
+    row("int64 min text", "orderId", R"("-9223372036854775808")",
+        QVariant::fromValue<qint64>(std::numeric_limits<qint64>::min()));
+    row("beyond int64 keeps default", "orderId", R"("9223372036854775808")", QVariant::fromValue<qint64>(0));
+    row("id with exponent", "orderId", "1e3", QVariant::fromValue<qint64>(1000));
+    row("uint64 max text", "bigUnsigned", R"("18446744073709551615")",
+        QVariant::fromValue<quint64>(std::numeric_limits<quint64>::max()));
+    row("negative into unsigned keeps default", "bigUnsigned", "-1", QVariant::fromValue<quint64>(0));
+    // enum
+    row("enum from number", "kind", "2", QVariant::fromValue(TstOrderModel::Kind::Refunded));
+    row("enum from number text", "kind", R"("1")", QVariant::fromValue(TstOrderModel::Kind::Paid));
+    row("enum from name", "kind", R"("Paid")", QVariant::fromValue(TstOrderModel::Kind::Paid));
+    row("unknown enum name keeps default", "kind", R"("Lost")", QVariant::fromValue(TstOrderModel::Kind::Unpaid));
+}
+
+void tst_QNModelMapper::conversions()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, json);
+    QFETCH(QVariant, expected);
+    const auto model = QNModelMapper::map<TstOrderModel>(parse("{\"" + property + "\":" + json + "}"));
+    const QVariant actual = field(model, property.constData());
+    QCOMPARE(actual.metaType(), expected.metaType());
+    QCOMPARE(actual, expected);
+}
+
+void tst_QNModelMapper::keyRenames_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("orderNo");
+    QTest::addColumn<QString>("buyerName");
+
+    QTest::newRow("first key") << QByteArray(R"({"order_no":"A"})") << "A" << "";
+    QTest::newRow("second key") << QByteArray(R"({"orderNo":"B"})") << "B" << "";
+    QTest::newRow("third key") << QByteArray(R"({"no":"C"})") << "C" << "";
+    QTest::newRow("first present wins") << QByteArray(R"({"no":"C","order_no":"A","orderNo":"B"})") << "A" << "";
+    QTest::newRow("null falls through") << QByteArray(R"({"order_no":null,"orderNo":"B"})") << "B" << "";
+    QTest::newRow("renamed and converted") << QByteArray(R"({"order_no":20240101001})") << "20240101001" << "";
+    QTest::newRow("property name is not a key when renamed") << QByteArray(R"({"orderNoX":"Z"})") << "" << "";
+    QTest::newRow("key path") << QByteArray(R"({"buyer":{"name":"Li Lei"}})") << "" << "Li Lei";
+    QTest::newRow("literal dotted key first") << QByteArray(R"({"buyer.name":"Han","buyer":{"name":"Li"}})") << "" << "Han";
+    QTest::newRow("key path through a non-object") << QByteArray(R"({"buyer":"Li"})") << "" << "";
+}
+
+void tst_QNModelMapper::keyRenames()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, orderNo);
+    QFETCH(QString, buyerName);
+    const auto model = QNModelMapper::map<TstOrderModel>(parse(json));
+    QCOMPARE(model.orderNo, orderNo);
+    QCOMPARE(model.buyerName, buyerName);
+}
+
+void tst_QNModelMapper::nestedAndListElements()
+{
+    const auto model = QNModelMapper::map<TstOrderModel>(parse(R"({
+        "address": {"zip": 310000},
+        "items": [
+            {"name": "tea", "sku_id": "1234567890123456789", "count": "2"},
+            "junk", null, 7,
+            {"name": "cup", "skuId": 5}
+        ],
+        "gifts": [{"name": "pen", "count": 3}, "junk"],
+        "tags": [1, "a", true, null, {"x": 1}],
+        "ids": ["1234567890123456789", 7, "x", 2.9]
+    })"));
+    // Nested gadget: mapped fields set, the others keep the nested class's defaults.
+    QCOMPARE(model.address.zip, QStringLiteral("310000"));
+    QCOMPARE(model.address.city, QStringLiteral("unknown"));
+
+    QCOMPARE(model.items.size(), 2);
+    QCOMPARE(model.items.at(0).name, QStringLiteral("tea"));
+    QCOMPARE(model.items.at(0).skuId, 1234567890123456789LL);
+    QCOMPARE(model.items.at(0).count, 2);
+    QCOMPARE(model.items.at(1).name, QStringLiteral("cup"));
+    QCOMPARE(model.items.at(1).skuId, qint64(5));
+    QCOMPARE(model.items.at(1).count, 1);
+
+    // Untyped list with an element class named in Q_CLASSINFO.
+    QCOMPARE(model.gifts.size(), 1);
+    QCOMPARE(model.gifts.at(0).metaType(), QMetaType::fromType<TstItemModel>());
+    QCOMPARE(model.gifts.at(0).value<TstItemModel>().name, QStringLiteral("pen"));
+    QCOMPARE(model.gifts.at(0).value<TstItemModel>().count, 3);
+
+    QCOMPARE(model.tags, QStringList({"1", "a", "1"}));
+    QCOMPARE(model.ids, QList<qint64>({1234567890123456789LL, 7, 2}));
+
+    // Absent nested object keeps the whole default.
+    const auto bare = QNModelMapper::map<TstOrderModel>(QJsonObject());
+    QCOMPARE(bare.address.city, QStringLiteral("unknown"));
+    QVERIFY(bare.items.isEmpty());
+}
+
+void tst_QNModelMapper::inheritedCellHeight()
+{
+    const auto model = QNModelMapper::map<TstOrderModel>(
+        parse(R"({"order_no":"A","items":[{"name":"tea"}]})"));
+    QCOMPARE(model.cellHeight, -1.0);
+    QCOMPARE(model.items.at(0).cellHeight, -1.0);
+
+    // Inherited properties are mapped like the class's own.
+    const auto measured = QNModelMapper::map<TstOrderModel>(parse(R"({"cellHeight":"44.5"})"));
+    QCOMPARE(measured.cellHeight, 44.5);
+    QCOMPARE(QNModelMapper::toJson(measured).value(QStringLiteral("cellHeight")).toDouble(), 44.5);
+}
+
+void tst_QNModelMapper::wrongTypesLeaveDefaults()
+{
+    const QJsonObject wrong = parse(R"({
+        "order_no": [1], "buyer": {"name": {"first": "Li"}}, "orderId": {"a": 1},
+        "bigUnsigned": "many", "amount": [], "paid": {}, "visible": [true], "status": [1],
+        "remark": {"x": 1}, "code": [], "kind": {}, "address": "Hangzhou",
+        "items": {"name": "a"}, "gifts": "x", "tags": "a,b", "ids": 5, "extra": [1],
+        "raw": "text", "cellHeight": "tall"
+    })");
+    const TstOrderModel defaults;
+    const auto model = QNModelMapper::map<TstOrderModel>(wrong);
+    QCOMPARE(compact(QNModelMapper::toJson(model)), compact(QNModelMapper::toJson(defaults)));
+
+    // Mapping onto an existing model leaves its fields alone as well.
+    TstOrderModel filled;
+    filled.remark = QStringLiteral("kept");
+    filled.orderId = 99;
+    QVERIFY(QNModelMapper::mapInto(&filled, TstOrderModel::staticMetaObject, wrong));
+    QCOMPARE(filled.remark, QStringLiteral("kept"));
+    QCOMPARE(filled.orderId, qint64(99));
+
+    QVERIFY(!QNModelMapper::mapInto(nullptr, TstOrderModel::staticMetaObject, wrong));
+}
+
+void tst_QNModelMapper::rawValues()
+{
+    const auto model = QNModelMapper::map<TstOrderModel>(parse(R"({
+        "extra": {"a": 1, "b": [1, "2"], "c": {"d": null}},
+        "raw": {"x": "1234567890123456789"},
+        "any": [1, 2],
+        "anything": "s"
+    })"));
+    QCOMPARE(model.extra.value(QStringLiteral("a")).toInt(), 1);
+    QCOMPARE(model.extra.value(QStringLiteral("b")).toList().size(), 2);
+    QCOMPARE(model.extra.value(QStringLiteral("c")).toMap().size(), 1);
+    QCOMPARE(model.raw.value(QStringLiteral("x")).toString(), QStringLiteral("1234567890123456789"));
+    QCOMPARE(model.any, QJsonValue(QJsonArray({1, 2})));
+    QCOMPARE(model.anything, QVariant(QStringLiteral("s")));
+
+    const auto number = QNModelMapper::map<TstOrderModel>(parse(R"({"anything": 5, "any": "t"})"));
+    QCOMPARE(number.anything.toInt(), 5);
+    QCOMPARE(number.any, QJsonValue(QStringLiteral("t")));
+}
+
+void tst_QNModelMapper::listsAndVariantMaps()
+{
+    const QJsonArray array = QJsonDocument::fromJson(
+        R"([{"name":"a","skuId":"9"}, 3, null, "x", {"name":"b"}])").array();
+    const auto items = QNModelMapper::mapList<TstItemModel>(array);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).skuId, qint64(9));
+    QCOMPARE(items.at(1).name, QStringLiteral("b"));
+
+    const QVariantMap values{{QStringLiteral("order_no"), 12},
+                             {QStringLiteral("orderId"), QVariant::fromValue<qint64>(1234567890123456789LL)},
+                             {QStringLiteral("paid"), QStringLiteral("1")}};
+    const auto model = QNModelMapper::map<TstOrderModel>(values);
+    QCOMPARE(model.orderNo, QStringLiteral("12"));
+    QCOMPARE(model.orderId, 1234567890123456789LL);
+    QVERIFY(model.paid);
+
+    const auto fromVariants = QNModelMapper::mapList<TstItemModel>(
+        QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("v")}}, 5});
+    QCOMPARE(fromVariants.size(), 1);
+    QCOMPARE(fromVariants.at(0).name, QStringLiteral("v"));
+}
+
+void tst_QNModelMapper::qobjectModels()
+{
+    TstObjectModel object;
+    object.setObjectName(QStringLiteral("keep"));
+    QVERIFY(QNModelMapper::mapInto(&object, parse(R"({"title_text":5,"id":"77","objectName":"x"})")));
+    QCOMPARE(object.title, QStringLiteral("5"));
+    QCOMPARE(object.id, qint64(77));
+    QCOMPARE(object.objectName(), QStringLiteral("keep"));
+
+    const QJsonObject json = QNModelMapper::toJson(object);
+    QCOMPARE(compact(json), QByteArray(R"({"id":77,"title_text":"5"})"));
+
+    // A QObject's meta-object is refused on the gadget path rather than misread.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is a QObject")));
+    QVERIFY(!QNModelMapper::mapInto(&object, TstObjectModel::staticMetaObject, QJsonObject()));
+}
+
+void tst_QNModelMapper::toJsonRoundTrip()
+{
+    TstOrderModel model;
+    model.orderNo = QStringLiteral("NO-1");
+    model.buyerName = QStringLiteral("李雷");
+    model.orderId = 1234567890123456789LL;
+    model.bigUnsigned = std::numeric_limits<quint64>::max();
+    model.amount = 12.5;
+    model.paid = true;
+    model.visible = false;
+    model.status = 3;
+    model.code = "C9";
+    model.kind = TstOrderModel::Kind::Refunded;
+    model.address.city = QStringLiteral("Hangzhou");
+    model.items = {TstItemModel{}, TstItemModel{}};
+    model.items[0].name = QStringLiteral("tea");
+    model.items[0].skuId = 9007199254740993LL;
+    model.items[1].count = 4;
+    TstItemModel gift;
+    gift.name = QStringLiteral("pen");
+    model.gifts = {QVariant::fromValue(gift)};
+    model.tags = {QStringLiteral("x")};
+    model.ids = {1, 1234567890123456789LL};
+    model.extra = {{QStringLiteral("k"), 1}};
+    model.raw = QJsonObject{{QStringLiteral("r"), true}};
+    model.any = QStringLiteral("a");
+    model.anything = 2;
+    model.cellHeight = 30;
+
+    const QJsonObject json = QNModelMapper::toJson(model);
+    // Renamed fields are written under their first key; ids stay exact in the text.
+    QCOMPARE(json.value(QStringLiteral("order_no")).toString(), QStringLiteral("NO-1"));
+    QVERIFY(!json.contains(QStringLiteral("orderNo")));
+    const QByteArray text = compact(json);
+    QVERIFY(text.contains(R"("orderId":1234567890123456789)"));
+    QVERIFY(text.contains(R"("sku_id":9007199254740993)"));
+    QVERIFY(text.contains(R"("bigUnsigned":"18446744073709551615")"));
+    QVERIFY(text.contains(R"("gifts":[{"cellHeight":-1,"count":1,"name":"pen","sku_id":0}])"));
+
+    const auto back = QNModelMapper::map<TstOrderModel>(QJsonDocument::fromJson(text).object());
+    QCOMPARE(back.orderId, model.orderId);
+    QCOMPARE(back.bigUnsigned, model.bigUnsigned);
+    QCOMPARE(back.items.at(0).skuId, model.items.at(0).skuId);
+    QCOMPARE(back.kind, model.kind);
+    QCOMPARE(back.gifts.at(0).value<TstItemModel>().name, QStringLiteral("pen"));
+    QCOMPARE(compact(QNModelMapper::toJson(back)), text);
+}
+
+QTEST_GUILESS_MAIN(tst_QNModelMapper)
+#include "tst_QNModelMapper.moc"

@@ -1,0 +1,354 @@
+// The user-defaults store against a real INI file in a temporary folder. Round trips are
+// checked after copying the file and pointing the store at the copy, so the values really come
+// back from the text on disk and not from a cache.
+
+#include "QNBuildSettings.h"
+#include "QNUserDefaults.h"
+#include "WBAESUtil.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace QTest {
+template <>
+char *toString(const std::optional<QString> &value)
+{
+    return value ? toString(*value) : qstrdup("none");
+}
+} // namespace QTest
+
+class TestQNUserDefaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTripKeepsTypes_data();
+    void roundTripKeepsTypes();
+    void strForKey_data();
+    void strForKey();
+    void numericReads_data();
+    void numericReads();
+    void containerReadsCheckTheType();
+    void removal();
+    void batch();
+    void encryptedString();
+    void encryptedReadRejects();
+    void standardPathAndWriteFailure();
+    void concurrentWriters();
+
+private:
+    void reread();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_rereads = 0;
+};
+
+void TestQNUserDefaults::initTestCase()
+{
+    // Nothing here may touch the real user's defaults.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestQNUserDefaults::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QNUserDefaults::setStandardPathForTesting(m_dir->filePath(QStringLiteral("QNUserDefaults.ini")));
+}
+
+void TestQNUserDefaults::cleanup()
+{
+    QNUserDefaults::setStandardPathForTesting(QString());
+    m_dir.reset();
+}
+
+void TestQNUserDefaults::reread()
+{
+    const QString source = QNUserDefaults::standardPath();
+    const QString copy = m_dir->filePath(QStringLiteral("reread-%1.ini").arg(++m_rereads));
+    // Nothing written yet (or everything removed before the first write) leaves no file.
+    if (QFile::exists(source))
+        QVERIFY(QFile::copy(source, copy));
+    QNUserDefaults::setStandardPathForTesting(copy);
+}
+
+void TestQNUserDefaults::roundTripKeepsTypes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+
+    const QVariantMap nested{
+        {QStringLiteral("name"), QString::fromUtf8("门店 A, 一号")},
+        {QStringLiteral("count"), 3},
+        {QStringLiteral("price"), 12.5},
+        {QStringLiteral("open"), true},
+        {QStringLiteral("tags"), QVariantList{QStringLiteral("a"), 2, QVariantMap{{QStringLiteral("x"), QString()}}}},
+        {QStringLiteral("inner"), QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}}},
+    };
+    QVariantMap nestedBack = nested;
+    nestedBack[QStringLiteral("tags")] = QVariantList{QStringLiteral("a"), 2, QVariantMap{{QStringLiteral("x"), QStringLiteral("")}}};
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58, 123), Qt::UTC);
+    const QByteArray binary("\x00\x01,;=\"\n\xff", 8);
+
+    auto row = [](const char *name, const char *key, const QVariant &value, const QVariant &expected) {
+        QTest::newRow(name) << QString::fromUtf8(key) << value << expected;
+    };
+    row("text", "plain", QStringLiteral("hello"), QStringLiteral("hello"));
+    row("empty text", "empty", QStringLiteral(""), QStringLiteral(""));
+    row("Chinese, INI specials", "key with spaces", QString::fromUtf8("中文, a;b=c \"q\" \\ end\n2"),
+        QString::fromUtf8("中文, a;b=c \"q\" \\ end\n2"));
+    row("text that looks like a tag", "dotted.key.name", QStringLiteral("@Int(5)"), QStringLiteral("@Int(5)"));
+    row("text with two ats", "at", QStringLiteral("@@x"), QStringLiteral("@@x"));
+    row("text true", "t", QStringLiteral("true"), QStringLiteral("true"));
+    row("number-like text", "n", QStringLiteral("42"), QStringLiteral("42"));
+    row("int", "int", -7, QVariant::fromValue<qint64>(-7));
+    row("int64 beyond double", "big", QVariant::fromValue<qint64>(9007199254740993LL), QVariant::fromValue<qint64>(9007199254740993LL));
+    row("double", "d", 0.1, 0.1);
+    row("whole double", "w", 3.0, 3.0);
+    row("float", "f", QVariant::fromValue(0.1f), double(0.1f));
+    row("bool true", "b1", true, true);
+    row("bool false", "b0", false, false);
+    row("map", "AMSelAccountModel", nested, nestedBack);
+    row("empty map", "em", QVariantMap(), QVariantMap());
+    row("list", "list", QVariantList{1, QStringLiteral("two"), 3.5}, QVariantList{1, QStringLiteral("two"), 3.5});
+    row("string list", "sl", QStringList{QStringLiteral("a,b"), QStringLiteral("c")},
+        QVariantList{QStringLiteral("a,b"), QStringLiteral("c")});
+    row("empty list", "el", QVariantList(), QVariantList());
+    row("bytes", "bytes", binary, binary);
+    row("date", "date", when, when);
+}
+
+void TestQNUserDefaults::roundTripKeepsTypes()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+
+    QVERIFY(QNUserDefaults::setObject(value, key));
+    QCOMPARE(QNUserDefaults::idForKey(key), expected);
+    reread();
+    const QVariant back = QNUserDefaults::idForKey(key);
+    QCOMPARE(back.metaType(), expected.metaType());
+    QCOMPARE(back, expected);
+}
+
+void TestQNUserDefaults::strForKey_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<std::optional<QString>>("expected");
+
+    QTest::newRow("text") << QVariant(QStringLiteral("abc")) << std::optional<QString>(QStringLiteral("abc"));
+    QTest::newRow("int") << QVariant(42) << std::optional<QString>(QStringLiteral("42"));
+    QTest::newRow("double") << QVariant(2.5) << std::optional<QString>(QStringLiteral("2.5"));
+    QTest::newRow("whole double") << QVariant(3.0) << std::optional<QString>(QStringLiteral("3"));
+    QTest::newRow("bool") << QVariant(true) << std::optional<QString>(QStringLiteral("1"));
+    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("a"), 1}}) << std::optional<QString>();
+    QTest::newRow("list") << QVariant(QVariantList{QStringLiteral("a")}) << std::optional<QString>();
+    QTest::newRow("absent") << QVariant() << std::optional<QString>();
+}
+
+void TestQNUserDefaults::strForKey()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(std::optional<QString>, expected);
+    QNUserDefaults::setObject(stored, QStringLiteral("k"));
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("k")), expected);
+}
+
+void TestQNUserDefaults::numericReads_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("asDouble");
+    QTest::addColumn<qint64>("asInteger");
+    QTest::addColumn<bool>("asBool");
+
+    QTest::newRow("int") << QVariant(-12) << -12.0 << qint64(-12) << true;
+    QTest::newRow("zero") << QVariant(0) << 0.0 << qint64(0) << false;
+    QTest::newRow("double") << QVariant(2.9) << 2.9 << qint64(2) << true;
+    QTest::newRow("negative double") << QVariant(-2.9) << -2.9 << qint64(-2) << true;
+    QTest::newRow("bool") << QVariant(true) << 1.0 << qint64(1) << true;
+    QTest::newRow("numeric text") << QVariant(QStringLiteral("3.75")) << 3.75 << qint64(3) << true;
+    QTest::newRow("integer text") << QVariant(QStringLiteral(" 17 ")) << 17.0 << qint64(17) << true;
+    QTest::newRow("text YES") << QVariant(QStringLiteral("YES")) << 0.0 << qint64(0) << true;
+    QTest::newRow("text 0") << QVariant(QStringLiteral("0")) << 0.0 << qint64(0) << false;
+    QTest::newRow("other text") << QVariant(QStringLiteral("abc")) << 0.0 << qint64(0) << false;
+    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("a"), 1}}) << 0.0 << qint64(0) << false;
+    QTest::newRow("absent") << QVariant() << 0.0 << qint64(0) << false;
+}
+
+void TestQNUserDefaults::numericReads()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(double, asDouble);
+    QFETCH(qint64, asInteger);
+    QFETCH(bool, asBool);
+    QNUserDefaults::setObject(stored, QStringLiteral("n"));
+    reread();
+    QCOMPARE(QNUserDefaults::doubleForKey(QStringLiteral("n")), asDouble);
+    QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("n")), asInteger);
+    QCOMPARE(QNUserDefaults::boolForKey(QStringLiteral("n")), asBool);
+}
+
+void TestQNUserDefaults::containerReadsCheckTheType()
+{
+    const QVariantMap map{{QStringLiteral("wid"), QStringLiteral("1001")}};
+    QVERIFY(QNUserDefaults::setDict(map, QStringLiteral("dict")));
+    QVERIFY(QNUserDefaults::setObject(QVariantList{1, 2}, QStringLiteral("array")));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("{\"wid\":\"1001\"}"), QStringLiteral("json text")));
+    reread();
+
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("dict")), map);
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("array")), std::nullopt);
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("json text")), std::nullopt);
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("absent")), std::nullopt);
+
+    QCOMPARE(QNUserDefaults::arrayForKey(QStringLiteral("array")), (QVariantList{1, 2}));
+    QVERIFY(QNUserDefaults::arrayForKey(QStringLiteral("dict")).isEmpty());
+    QVERIFY(QNUserDefaults::arrayForKey(QStringLiteral("absent")).isEmpty());
+    QVERIFY(!QNUserDefaults::idForKey(QStringLiteral("absent")).isValid());
+}
+
+void TestQNUserDefaults::removal()
+{
+    QNUserDefaults::setStr(QStringLiteral("a"), QStringLiteral("by null text"));
+    QNUserDefaults::setStr(QStringLiteral("b"), QStringLiteral("by null variant"));
+    QNUserDefaults::setStr(QStringLiteral("c"), QStringLiteral("by remove"));
+    QNUserDefaults::setStr(QStringLiteral("d"), QStringLiteral("kept empty"));
+    QNUserDefaults::setStr(QStringLiteral("e"), QStringLiteral("untouched"));
+
+    QVERIFY(QNUserDefaults::setStr(QString(), QStringLiteral("by null text")));
+    QVERIFY(QNUserDefaults::setObject(QVariant(), QStringLiteral("by null variant")));
+    QVERIFY(QNUserDefaults::removeObjectForKey(QStringLiteral("by remove")));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral(""), QStringLiteral("kept empty")));
+    QVERIFY(QNUserDefaults::removeObjectForKey(QStringLiteral("never stored")));
+    reread();
+
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("by null text")), std::nullopt);
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("by null variant")), std::nullopt);
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("by remove")), std::nullopt);
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("kept empty")), QStringLiteral(""));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("untouched")), QStringLiteral("e"));
+}
+
+void TestQNUserDefaults::batch()
+{
+    QNUserDefaults::setStr(QStringLiteral("old"), QStringLiteral("AMAccountPid"));
+    QNUserDefaults::setStr(QStringLiteral("stale"), QStringLiteral("QNStaticLibraryName"));
+
+    const bool ok = QNUserDefaults::setComplexUserDefault([](QNUserDefaultsBatch &batch) {
+        batch.stringVal(QStringLiteral("no key yet: dropped"));
+        batch.key(QStringLiteral("AMAccountPid")).stringVal(QStringLiteral("88"));
+        batch.key(QStringLiteral("QNStaticLibraryName")).stringVal(QString());
+        batch.key(QStringLiteral("rate limit")).doubleVal(0.25);
+        batch.key(QStringLiteral("twice")).stringVal(QStringLiteral("first")).stringVal(QStringLiteral("last"));
+    });
+    QVERIFY(ok);
+    reread();
+
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")), QStringLiteral("88"));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("QNStaticLibraryName")), std::nullopt);
+    QCOMPARE(QNUserDefaults::idForKey(QStringLiteral("rate limit")), QVariant(0.25));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("twice")), QStringLiteral("last"));
+    QCOMPARE(QNUserDefaults::strForKey(QString()), std::nullopt);
+
+    // An empty batch still syncs and reports it.
+    QVERIFY(QNUserDefaults::setComplexUserDefault([](QNUserDefaultsBatch &) {}));
+    QVERIFY(QNUserDefaults::setComplexUserDefault({}));
+}
+
+void TestQNUserDefaults::encryptedString()
+{
+    const QString secretText = QString::fromUtf8("AMJurisdictionKeys:收银,退款,改价");
+    QVERIFY(QNUserDefaults::setEncryptStr(secretText, QStringLiteral("AMJurisdictionKeys")));
+
+    QFile file(QNUserDefaults::standardPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    QVERIFY(!raw.contains(secretText.toUtf8()));
+    QVERIFY(!raw.contains("AMJurisdictionKeys:"));
+    file.close();
+
+    reread();
+    const std::optional<QString> stored = QNUserDefaults::strForKey(QStringLiteral("AMJurisdictionKeys"));
+    QVERIFY(stored.has_value());
+    QCOMPARE(stored->size(), 64); // 46 UTF-8 bytes -> 3 blocks -> 64 Base64url characters
+    // The stored form is the string cipher under the shared local key, readable by other users
+    // of that key.
+    QCOMPARE(WBAESUtil::decrypt(*stored, QString::fromLatin1(QNBuildSettings::kQNLocalCipherKey)), secretText);
+    QCOMPARE(QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys")), secretText);
+
+    QVERIFY(QNUserDefaults::setEncryptStr(QString(), QStringLiteral("AMJurisdictionKeys")));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("AMJurisdictionKeys")), std::nullopt);
+}
+
+void TestQNUserDefaults::encryptedReadRejects()
+{
+    QNUserDefaults::setEncryptStr(QStringLiteral(""), QStringLiteral("empty plain"));
+    QNUserDefaults::setStr(QStringLiteral("not a cipher text"), QStringLiteral("plain"));
+    QNUserDefaults::setStr(WBAESUtil::encrypt(QStringLiteral("x"), QStringLiteral("another key")), QStringLiteral("other key"));
+    QNUserDefaults::setObject(5, QStringLiteral("number"));
+    QNUserDefaults::setObject(QVariantMap{{QStringLiteral("a"), 1}}, QStringLiteral("map"));
+    reread();
+
+    QVERIFY(QNUserDefaults::strForKey(QStringLiteral("empty plain")).has_value());
+    for (const char *key : {"empty plain", "plain", "other key", "number", "map", "absent"})
+        QVERIFY2(!QNUserDefaults::decryptStrForKey(QString::fromLatin1(key)).has_value(), key);
+}
+
+void TestQNUserDefaults::standardPathAndWriteFailure()
+{
+    QNUserDefaults::setStandardPathForTesting(QString());
+    QCOMPARE(QNUserDefaults::standardPath(),
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/QNUserDefaults.ini"));
+
+    // A folder that cannot exist (its parent is a file): the write reports failure.
+    QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QNUserDefaults::setStandardPathForTesting(m_dir->filePath(QStringLiteral("blocker/sub/QNUserDefaults.ini")));
+    QVERIFY(!QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("k")));
+
+    // A fresh folder is created on the first write.
+    QNUserDefaults::setStandardPathForTesting(m_dir->filePath(QStringLiteral("new/folder/QNUserDefaults.ini")));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("k")));
+    QVERIFY(QFile::exists(QNUserDefaults::standardPath()));
+}
+
+void TestQNUserDefaults::concurrentWriters()
+{
+    constexpr int kThreads = 4;
+    constexpr int kKeys = 25;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kKeys; ++i) {
+                const QString key = QStringLiteral("t%1.k%2").arg(t).arg(i);
+                QNUserDefaults::setObject(t * 1000 + i, key);
+                QNUserDefaults::integerForKey(key);
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    reread();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kKeys; ++i)
+            QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("t%1.k%2").arg(t).arg(i)), qint64(t * 1000 + i));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQNUserDefaults)
+#include "tst_QNUserDefaults.moc"

@@ -1,0 +1,505 @@
+// The app's side of the request road: body layout, signature, envelope, outcome handling and
+// token refresh, end to end against the sandbox gateway on loopback.
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkLog.h"
+#include "PZNetworkServiceManager.h"
+#include "PZNetworkTool.h"
+#include "PZToastPresenter.h"
+#include "QNClock.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNTemporailyClosedView.h"
+#include "QNUserDefaults.h"
+#include "Reachability.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kDefaultKey = QStringLiteral("DefaultKey123456");
+const QString kClientKey = QStringLiteral("CLIENTKEY0123456");
+
+struct Answer
+{
+    int calls = 0;
+    bool succeeded = false;
+    PZNetworkResponseModel response;
+};
+
+PZNetworkServiceManager::FinishBlock recorder(Answer &answer)
+{
+    return [&answer](bool ok, const PZNetworkResponseModel &response) {
+        ++answer.calls;
+        answer.succeeded = ok;
+        answer.response = response;
+    };
+}
+} // namespace
+
+class tst_QNRequestRoad : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    QObject m_observer;
+    QList<QNNotification> m_logouts;
+    QNRequestResponseRefactor m_hooks;
+
+    void signIn(qint64 issuedMs = 0, double expiresIn = 7200)
+    {
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.setWid(QStringLiteral("9"), QStringLiteral("tok-1"), QStringLiteral("salt-1"),
+                       QStringLiteral("refresh-1"), expiresIn, double(issuedMs ? issuedMs : QNClock::nowMs()));
+        PZNetworkTool::saveAESKey(kClientKey);
+        m_gateway->setSession({QStringLiteral("9"), QStringLiteral("tok-1"), QStringLiteral("salt-1"),
+                               QStringLiteral("refresh-1"), kClientKey, 7200});
+    }
+
+    void post(const QString &path, Answer &answer, const QVariantMap &business = {}, const QVariantMap &common = {},
+              bool autoShow = true)
+    {
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), path, QStringLiteral("0xpage"), business, common, true,
+                                      autoShow, 0, recorder(answer));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        PZNetworkTool::setDefoutAesKey(kDefaultKey);
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start(0));
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setNetworkBusiness(QStringLiteral("manageapp"),
+                                   {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+        QNRequestResponseRefactor::install();
+        QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountLogoutNotificationName,
+                                                          [this](const QNNotification &n) { m_logouts << n; });
+        PZAppLogManager::setAutoRecord(true);
+    }
+
+    void cleanupTestCase() { m_gateway->stop(); }
+
+    void init()
+    {
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        m_logouts.clear();
+        PZToastPresenter::clearRecentMessages();
+        PZNetworkLog::clear();
+        QNClock::reset();
+        QNClock::setUtcOffsetSecondsForTesting(std::nullopt);
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.removeNetworkGlobalInfo();
+        session.setRefreshTokenBusiness(QStringLiteral("manageapp"), QStringLiteral("/manage/token/refreshSecurity"), 600);
+        QNUserDefaults::removeObjectForKey(QStringLiteral("PZEnvironmentConfiguration"));
+        QNUserDefaults::removeObjectForKey(QStringLiteral("kPZSubEnvChangeUseDataList"));
+    }
+
+    // --- body layout ---------------------------------------------------------------------
+
+    void bodyTopLevel()
+    {
+        QNClock::setFixed(1700000000000);
+        const QJsonObject body = m_hooks.refactorPOSTParams({{"goodsId", 5}},
+                                                            {{"appApiName", "A.b"}, {"osType", "android"}});
+        QCOMPARE(body.value("appApiName").toString(), QStringLiteral("A.b"));
+        QCOMPARE(body.value("osType").toString(), QStringLiteral("ios")); // base parameters win
+        QVERIFY(body.contains("osVersion") && body.contains("appVersion"));
+        QVERIFY(!body.value("deviceType").toString().isEmpty());
+        QCOMPARE(body.value("timestamp").toString(), QStringLiteral("1700000000000"));
+        QCOMPARE(body.value("param").toObject().value("goodsId").toInt(), 5);
+        QCOMPARE(body.value("headers").toObject(), QJsonObject());
+    }
+
+    void callerTimestampAndWid()
+    {
+        QNNetworkGlobal::sharedInstance().setWid("9", "", "", "", 0, 0);
+        const QJsonObject body = m_hooks.refactorPOSTParams({{"wid", 1}, {"timestamp", 5}}, {});
+        QCOMPARE(body.value("timestamp").toInt(), 5);
+        QCOMPARE(body.value("param").toObject().value("timestamp").toInt(), 5);
+        QCOMPARE(body.value("param").toObject().value("wid").toString(), QStringLiteral("9"));
+    }
+
+    void identityBlocks_data()
+    {
+        QTest::addColumn<QString>("bosId");
+        QTest::addColumn<QString>("vid");
+        QTest::addColumn<QString>("merchantId");
+        QTest::addColumn<QVariantMap>("business");
+        QTest::addColumn<QJsonObject>("expectedBasic"); // empty: no identity blocks at all
+        QTest::newRow("no store: no blocks even if passed")
+            << "" << "" << "" << QVariantMap{{"basicInfo", QVariantMap{{"x", 1}}}, {"extendInfo", QVariantMap{}}}
+            << QJsonObject();
+        QTest::newRow("store and node, no merchant")
+            << "100" << "200" << "" << QVariantMap() << QJsonObject{{"bosId", "100"}, {"vid", "200"}, {"vidType", "2"}};
+        QTest::newRow("caller's bosId replaces the session's")
+            << "100" << "" << "300" << QVariantMap{{"basicInfo", QVariantMap{{"bosId", "777"}}}}
+            << QJsonObject{{"bosId", "777"}, {"merchantId", "300"}};
+    }
+    void identityBlocks()
+    {
+        QFETCH(QString, bosId);
+        QFETCH(QString, vid);
+        QFETCH(QString, merchantId);
+        QFETCH(QVariantMap, business);
+        QFETCH(QJsonObject, expectedBasic);
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.setPid("11", bosId, "", "", "");
+        session.setVid(vid, "", "2", "", "", merchantId);
+        const QJsonObject param = m_hooks.refactorPOSTParams(business, {}).value("param").toObject();
+        if (expectedBasic.isEmpty()) {
+            QVERIFY(!param.contains("basicInfo"));
+            QVERIFY(!param.contains("i18"));
+            QVERIFY(!param.contains("extendInfo"));
+        } else {
+            QCOMPARE(param.value("basicInfo").toObject(), expectedBasic);
+            QCOMPARE(param.value("i18").toObject().value("language").toString(), QStringLiteral("zh-Hans"));
+            QCOMPARE(param.value("extendInfo").toObject(), QJsonObject());
+        }
+        QCOMPARE(param.value("pid").toString(), QStringLiteral("11"));
+    }
+
+    void extendInfoMustBeAnObject()
+    {
+        QNNetworkGlobal::sharedInstance().setPid("", "100", "", "", "");
+        const QJsonObject param = m_hooks.refactorPOSTParams({{"extendInfo", "text"}, {"pid", 42}}, {})
+                                      .value("param").toObject();
+        QCOMPARE(param.value("extendInfo").toObject(), QJsonObject());
+        QCOMPARE(param.value("pid").toInt(), 42); // the caller's pid stays
+    }
+
+    void timeZone_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC+8") << 8 * 3600 << "+0800";
+        QTest::newRow("UTC+5:30") << 5 * 3600 + 1800 << "+0500";
+        QTest::newRow("UTC-5") << -5 * 3600 << "-0500";
+        QTest::newRow("UTC") << 0 << "+0000";
+        QTest::newRow("UTC+12") << 12 * 3600 << "+1200";
+        QTest::newRow("UTC-0:30") << -1800 << "+0000";
+    }
+    void timeZone()
+    {
+        QFETCH(int, offset);
+        QFETCH(QString, text);
+        QCOMPARE(QNRequestResponseRefactor::timeZoneText(offset), text);
+        QNNetworkGlobal::sharedInstance().setPid("", "100", "", "", "");
+        QNClock::setUtcOffsetSecondsForTesting(offset);
+        const QJsonObject i18 = m_hooks.refactorPOSTParams({}, {}).value("param").toObject().value("i18").toObject();
+        QCOMPARE(i18.value("timeZone").toString(), text);
+    }
+
+    void headerObject()
+    {
+        QNUserDefaults::setDict({{"environmentType", 0}, {"subEnvironmentTag", "feature-x"}},
+                                QStringLiteral("PZEnvironmentConfiguration"));
+        QNUserDefaults::setObject(QVariantList{QVariantMap{{"key", "channelType"}, {"value", "9"}},
+                                               QVariantMap{{"key", "empty"}, {"value", ""}},
+                                               QVariantMap{{"key", "lane"}, {"value", "blue"}}},
+                                  QStringLiteral("kPZSubEnvChangeUseDataList"));
+        const QJsonObject headers = m_hooks.refactorPOSTParams({}, {{"headers", QVariantMap{{"channelType", 1}}}})
+                                        .value("headers").toObject();
+        QCOMPARE(headers, (QJsonObject{{"channelType", "9"}, {"tavelo-sub-env-label", "feature-x"}, {"lane", "blue"}}));
+    }
+
+    // --- signature and headers -----------------------------------------------------------
+
+    void signatureWorkedValue()
+    {
+        // Computed independently: md5(md5(body + token + ts) + salt) with md5sum.
+        const QByteArray body = R"({"a":1,"timestamp":"1700000000000"})";
+        QCOMPARE(QNRequestResponseRefactor::signature(body, "tok123", "1700000000000", "salt456"),
+                 QStringLiteral("f178c28d36ac43ff9b4e4444eea8b99b"));
+    }
+
+    void signedRequestsPassTheGateway()
+    {
+        signIn();
+        Answer first, second;
+        post(QStringLiteral("/test/echo"), first, {{"n", 1}});
+        post(QStringLiteral("/test/echo"), second, {{"n", 2}});
+        QTRY_COMPARE(first.calls + second.calls, 2);
+        QVERIFY(first.succeeded && second.succeeded);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 2);
+        for (const auto &r : received) {
+            QVERIFY(r.signChecked);
+            QVERIFY(r.signValid);
+            QCOMPARE(r.headers.value("token"), QStringLiteral("tok-1"));
+            const QString ts = QJsonDocument::fromJson(r.body).object().value("timestamp").toString();
+            QCOMPARE(r.headers.value("sign"), SandboxGateway::expectedSign(r.body, "tok-1", ts, "salt-1"));
+        }
+        // Each request carries the sign of its own body.
+        QVERIFY(received.at(0).headers.value("sign") != received.at(1).headers.value("sign"));
+        // tavelo-sub-env-label never travels as an HTTP header.
+        QVERIFY(!received.at(0).headers.contains("tavelo-sub-env-label"));
+    }
+
+    void credentialsOnlyToRegisteredDomains()
+    {
+        signIn();
+        Answer foreign;
+        auto model = PZNetworkRequestModel::postModelWithUrl(m_gateway->baseUrl().replace("127.0.0.1", "localhost") +
+                                                                 "/test/echo",
+                                                             recorder(foreign));
+        model->params = QJsonObject{{"x", 1}};
+        PZNetworkServiceManager::sendRequestWithModel(model);
+        QTRY_COMPARE(foreign.calls, 1);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 1);
+        QVERIFY(!received.first().headers.contains("token"));
+        QVERIFY(!received.first().headers.contains("sign"));
+    }
+
+    void noTokenNoHeaders()
+    {
+        Answer answer;
+        post(QStringLiteral("/test/echo"), answer);
+        QTRY_COMPARE(answer.calls, 1);
+        QVERIFY(!m_gateway->received().first().headers.contains("token"));
+        QVERIFY(!m_gateway->received().first().headers.contains("sign"));
+    }
+
+    // --- envelope ----------------------------------------------------------------------------
+
+    void envelope_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("succeed");
+        QTest::addColumn<bool>("hasData");
+        QTest::newRow("code/msg variant") << QByteArray(R"({"code":0,"msg":"ok"})") << "0" << "ok" << true << false;
+        QTest::newRow("errcode null") << QByteArray(R"({"errcode":null,"errmsg":"x"})") << "-1" << "x" << false << false;
+        QTest::newRow("errmsg null falls to msg")
+            << QByteArray(R"({"errcode":"0","errmsg":null,"msg":"m","data":{"a":1}})") << "0" << "m" << true << true;
+        QTest::newRow("no code is a success") << QByteArray(R"({"data":[1]})") << "" << "" << true << true;
+        QTest::newRow("numeric code") << QByteArray(R"({"errcode":1001,"errmsg":"库存不足"})") << "1001" << "库存不足"
+                                      << false << false;
+        QTest::newRow("code without digits")
+            << QByteArray(R"({"errcode":"ERR","errmsg":"x"})") << "ERR" << "服务出错，请稍后重试" << false << false;
+        QTest::newRow("null data") << QByteArray(R"({"errcode":"0","data":null})") << "0" << "" << true << false;
+    }
+    void envelope()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, errcode);
+        QFETCH(QString, message);
+        QFETCH(bool, succeed);
+        QFETCH(bool, hasData);
+        SandboxGateway::Behaviour b;
+        b.rawBody = answer;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
+        Answer result;
+        post(QStringLiteral("/test/echo"), result, {}, {}, false);
+        QTRY_COMPARE(result.calls, 1);
+        QCOMPARE(result.response.errcode, errcode);
+        QCOMPARE(result.response.message, message);
+        QCOMPARE(result.succeeded, succeed);
+        QCOMPARE(result.response.hasData(), hasData);
+        QCOMPARE(result.response.globalTicket, QStringLiteral(""));
+    }
+
+    // --- outcome handling -----------------------------------------------------------------
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        QTest::addColumn<bool>("autoShow");
+        QTest::addColumn<int>("logouts");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<bool>("closedNotice");
+        QTest::newRow("session ending") << "1010920200005" << "登录已失效" << true << 1 << true << false;
+        QTest::newRow("session ending, no toast asked") << "1010920218024" << "失效" << false << 1 << false << false;
+        QTest::newRow("store closed") << "1010920200020" << "店铺已打烊" << true << 0 << true << true;
+        QTest::newRow("plain failure") << "5001" << "库存不足" << true << 0 << true << false;
+        QTest::newRow("empty message, no toast") << "5001" << "" << true << 0 << false << false;
+        QTest::newRow("cancelled code, no toast") << "-999" << "已取消" << true << 0 << false << false;
+    }
+    void outcomes()
+    {
+        QFETCH(QString, errcode);
+        QFETCH(QString, errmsg);
+        QFETCH(bool, autoShow);
+        QFETCH(int, logouts);
+        QFETCH(bool, toast);
+        QFETCH(bool, closedNotice);
+        QNTemporailyClosedView::temporarilyClosedViewWithMessage(QStringLiteral("(none)")).show();
+        SandboxGateway::Behaviour b;
+        b.errcode = errcode;
+        b.errmsg = errmsg;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
+        Answer result;
+        post(QStringLiteral("/test/echo"), result, {}, {}, autoShow);
+        QTRY_COMPARE(result.calls, 1);
+        QVERIFY(!result.succeeded);
+        QCOMPARE(m_logouts.size(), logouts);
+        if (logouts) {
+            QCOMPARE(m_logouts.first().object.toString(), errmsg);
+            QCOMPARE(m_logouts.first().userInfo.value("errcode").toString(), errcode);
+        }
+        QCOMPARE(PZToastPresenter::recentMessages().contains(errmsg), toast);
+        QCOMPARE(QNTemporailyClosedView::lastMessage() == errmsg, closedNotice);
+    }
+
+    void networkLogMasksSecrets()
+    {
+        signIn();
+        m_gateway->setFixture(QStringLiteral("A.b.c"), QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"token", "tok-1"}}}});
+        Answer result;
+        post(QStringLiteral("/test/echo"), result, {{"password", "p@ss"}}, {{"appApiName", "A.b.c"}});
+        QTRY_COMPARE(result.calls, 1);
+        const auto records = PZNetworkLog::records();
+        QCOMPARE(records.size(), 1);
+        const auto &r = records.first();
+        QCOMPARE(r.apiName, QStringLiteral("A.b.c"));
+        QCOMPARE(r.vcName, QStringLiteral("0xpage"));
+        QCOMPARE(r.statusCode, 200);
+        QVERIFY(r.reqHeader && !r.reqHeader->contains("token") && !r.reqHeader->contains("sign"));
+        const QByteArray everything = QJsonDocument(r.reqData.toObject()).toJson() +
+                                      QJsonDocument(QJsonObject::fromVariantMap(r.respData)).toJson();
+        QVERIFY(!everything.contains("p@ss"));
+        QVERIFY(!everything.contains("tok-1"));
+    }
+
+    // --- token refresh -------------------------------------------------------------------
+
+    void refreshDecision_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("exactly 600 s left") << qint64(6600000) << 600.0 << false;
+        QTest::newRow("599.999 s left") << qint64(6600001) << 600.0 << true;
+        QTest::newRow("margin 0, half a second past expiry") << qint64(7200500) << 0.0 << false;
+        QTest::newRow("margin 0, a second past expiry") << qint64(7201000) << 0.0 << true;
+    }
+    void refreshDecision()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(double, margin);
+        QFETCH(bool, due);
+        const qint64 issued = 1700000000000;
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.setWid("9", "tok", "salt", "r", 7200, double(issued));
+        session.setRefreshTokenBusiness("manageapp", "/manage/token/refreshSecurity", margin);
+        QNClock::setFixed(issued + elapsedMs);
+        QCOMPARE(session.isExecuteRefreshToken(), due);
+        session.removeNetworkGlobalUserInfo();
+        QVERIFY(!session.isExecuteRefreshToken()); // no token: never due
+    }
+
+    void refreshRenewsTheSessionAndResends()
+    {
+        signIn(QNClock::nowMs() - 7100 * 1000); // 100 s left: due
+        Answer a, b;
+        post(QStringLiteral("/test/echo"), a, {{"n", 1}});
+        post(QStringLiteral("/test/echo"), b, {{"n", 2}});
+        QTRY_COMPARE(a.calls + b.calls, 2);
+        QVERIFY(a.succeeded && b.succeeded);
+
+        const auto gw = m_gateway->session();
+        auto &session = QNNetworkGlobal::sharedInstance();
+        QCOMPARE(session.token(), gw.token);
+        QCOMPARE(session.signSalt(), gw.signSalt);
+        QCOMPARE(session.refreshToken(), gw.refreshToken);
+        QVERIFY(session.token() != QStringLiteral("tok-1"));
+        QCOMPARE(PZNetworkTool::getAESKey().value_or(QString()), gw.aesKey);
+        QVERIFY(!session.isExecuteRefreshToken());
+
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 3);
+        QCOMPARE(received.at(0).path, QStringLiteral("/manage/token/refreshSecurity"));
+        QVERIFY(received.at(1).signValid && received.at(2).signValid); // resent with the new credentials
+        QCOMPARE(received.at(1).headers.value("token"), gw.token);
+        QVERIFY(m_logouts.isEmpty());
+    }
+
+    void refusedRefreshEndsTheSession()
+    {
+        signIn(QNClock::nowMs() - 7100 * 1000);
+        SandboxGateway::Behaviour refuse;
+        refuse.errcode = QStringLiteral("1010920200006");
+        refuse.errmsg = QStringLiteral("登录凭证失效");
+        m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), refuse);
+        Answer a, b;
+        post(QStringLiteral("/test/echo"), a);
+        post(QStringLiteral("/test/echo"), b);
+        QTRY_COMPARE(a.calls + b.calls, 2);
+        QTest::qWait(30);
+        QCOMPARE(a.calls, 1);
+        QCOMPARE(b.calls, 1);
+        QVERIFY(!a.succeeded && !b.succeeded);
+        // One notice from the session-ending code, one from the refresh itself.
+        QCOMPARE(m_logouts.size(), 2);
+        QCOMPARE(m_logouts.last().object.toString(), QStringLiteral("登录凭证失效，请重新登录!"));
+        QVERIFY(QNNetworkGlobal::sharedInstance().token().isEmpty());
+        QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
+    }
+
+    void refreshTransportFailureKeepsTheSession_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("HTTP 502") << 502 << false;
+        QTest::newRow("no network") << 0 << true;
+    }
+    void refreshTransportFailureKeepsTheSession()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, offline);
+        signIn(QNClock::nowMs() - 7100 * 1000);
+        SandboxGateway::Behaviour b;
+        b.httpStatus = status;
+        m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), b);
+        if (offline)
+            platform::Reachability::instance().setOverride(0);
+        Answer a;
+        post(QStringLiteral("/test/echo"), a);
+        QTRY_COMPARE(a.calls, 1);
+        platform::Reachability::instance().clearOverride();
+        QVERIFY(!a.succeeded);
+        QVERIFY(m_logouts.isEmpty());
+        QCOMPARE(QNNetworkGlobal::sharedInstance().token(), QStringLiteral("tok-1"));
+        QCOMPARE(PZNetworkTool::getAESKey().value_or(QString()), kClientKey);
+        QVERIFY(!PZToastPresenter::recentMessages().isEmpty());
+        QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
+    }
+
+    void undecryptableRefreshWritesNothing()
+    {
+        signIn(QNClock::nowMs() - 7100 * 1000);
+        const QString bogus = SandboxGateway::aesEncrypt("x", "AnotherKey000000");
+        SandboxGateway::Behaviour b;
+        b.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"},
+                                              {"data", QJsonObject{{"token", bogus}, {"signSalt", bogus},
+                                                                   {"refreshToken", bogus}, {"encryptKey", bogus},
+                                                                   {"expiresIn", 7200}, {"timestamp", 1}}}})
+                        .toJson(QJsonDocument::Compact);
+        m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), b);
+        Answer a;
+        post(QStringLiteral("/test/echo"), a);
+        QTRY_COMPARE(a.calls, 1);
+        QVERIFY(!a.succeeded);
+        QCOMPARE(QNNetworkGlobal::sharedInstance().token(), QStringLiteral("tok-1"));
+        QCOMPARE(PZNetworkTool::getAESKey().value_or(QString()), kClientKey);
+        QCOMPARE(m_gateway->count(QStringLiteral("/test/echo")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QNRequestRoad)
+#include "tst_QNRequestRoad.moc"

@@ -1,0 +1,659 @@
+#include "SandboxGateway.h"
+
+#include <httplib.h>
+
+#include <openssl/evp.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const QString SessionEndedCode = QStringLiteral("1010920200005");
+const QString SignFailedCode = QStringLiteral("1010920100001");
+const QString RefreshRefusedCode = QStringLiteral("1010920200006");
+
+// Keeps a long-running gateway process from growing without bound; counts stay exact.
+constexpr qsizetype MaxKeptRequests = 10000;
+
+struct Answer
+{
+    int status = 200;
+    QByteArray body;
+};
+
+struct Route
+{
+    QString path;
+    QString key;
+    bool isApi = false; // key came from "appApiName"
+};
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Answer errorAnswer(const QString &code, const QString &message, int status = 200)
+{
+    return {status, compact({{QStringLiteral("errcode"), code}, {QStringLiteral("errmsg"), message}})};
+}
+
+QString md5Hex(const QByteArray &data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_md5(), nullptr) != 1)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
+}
+
+QString randomHex(int byteCount)
+{
+    QByteArray bytes(byteCount, '\0');
+    auto *generator = QRandomGenerator::system();
+    for (char &byte : bytes)
+        byte = char(generator->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString randomCipherKey()
+{
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString key;
+    auto *generator = QRandomGenerator::system();
+    while (key.size() < 16)
+        key.append(QLatin1Char(alphabet[generator->bounded(36)]));
+    return key;
+}
+
+// The platform signs with the timestamp as text; clients send it as a string or a number.
+QString scalarText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const qint64 integer = value.toInteger();
+        if (double(integer) == value.toDouble())
+            return QString::number(integer);
+        return QString::number(value.toDouble(), 'f', 0);
+    }
+    return {};
+}
+
+bool needsSession(const Route &route, const QSet<QString> &openRoutes)
+{
+    if (openRoutes.contains(route.key))
+        return false;
+    if (route.isApi)
+        return true;
+    if (!route.key.startsWith(QLatin1String("/manage/")))
+        return false;
+    for (const char *open : {"/manage/token/refreshSecurity", "/manage/exceedAuthority/", "/manage/login/"}) {
+        if (route.key.startsWith(QLatin1String(open)))
+            return false;
+    }
+    return true;
+}
+
+// Route keys come from the network: they must never name a file outside the fixtures folder.
+std::optional<QString> fixtureFile(const QString &dir, const Route &route)
+{
+    const auto badChar = [](const QString &text) {
+        return text.contains(QLatin1Char('\\')) || text.contains(QChar(0));
+    };
+    if (route.isApi) {
+        if (route.key.isEmpty() || route.key.contains(QLatin1Char('/')) || badChar(route.key)
+            || route.key == QLatin1String(".") || route.key == QLatin1String(".."))
+            return std::nullopt;
+        return QDir(dir).filePath(QStringLiteral("api/") + route.key + QStringLiteral(".json"));
+    }
+    QString relative = route.key;
+    if (!relative.startsWith(QLatin1Char('/')) || badChar(relative))
+        return std::nullopt;
+    relative.remove(0, 1);
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        // An empty part would let "//etc/x" become an absolute path.
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return std::nullopt;
+    }
+    return QDir(dir).filePath(QStringLiteral("paths/") + relative + QStringLiteral(".json"));
+}
+
+// Server-side sockets of our port that a client keeps open (keep-alive) hold a worker in its
+// idle wait, and the server's join waits for that. Shutting them down wakes the worker at once.
+// Client sockets in this process never match: their local port is an ephemeral one.
+void dropAcceptedConnections(quint16 port)
+{
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return;
+    const int ownFd = dirfd(dir);
+    while (dirent *entry = readdir(dir)) {
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == ownFd)
+            continue;
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        if (getsockname(int(fd), reinterpret_cast<sockaddr *>(&local), &length) != 0
+            || local.ss_family != AF_INET)
+            continue;
+        const auto *in = reinterpret_cast<const sockaddr_in *>(&local);
+        if (ntohs(in->sin_port) != port || in->sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+            continue;
+        sockaddr_storage peer{};
+        length = sizeof peer;
+        if (getpeername(int(fd), reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+            continue; // the listening socket
+        ::shutdown(int(fd), SHUT_RDWR);
+    }
+    closedir(dir);
+}
+
+QSet<QString> loadOpenRoutes(const QString &dir)
+{
+    QSet<QString> routes;
+    QFile file(QDir(dir).filePath(QStringLiteral("_open_routes.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return routes;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isArray()) {
+        std::fprintf(stderr, "qn-gateway: _open_routes.json is not a JSON array; no route is open\n");
+        return routes;
+    }
+    for (const QJsonValue &value : document.array()) {
+        if (value.isString())
+            routes.insert(value.toString());
+    }
+    return routes;
+}
+
+// httplib adds the connection's addresses as pseudo headers; they never arrived from the client.
+bool isPseudoHeader(const std::string &name)
+{
+    for (const char *pseudo : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) {
+        if (name == pseudo)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct SandboxGateway::Private
+{
+    explicit Private(QString dir) : fixturesDir(std::move(dir)) {}
+
+    void handle(const httplib::Request &request, httplib::Response &response);
+    Answer refresh(const QJsonObject &body);
+    Answer fixture(const Route &route);
+    std::optional<Behaviour> takeBehaviour(const QString &key);
+    void record(Received received);
+    bool pause(int ms); // true when stop() cut the wait short
+
+    const QString fixturesDir;
+
+    // Everything below `mutex` is shared with the worker threads.
+    mutable std::mutex mutex;
+    Session session;
+    QHash<QString, Behaviour> behaviours;
+    QHash<QString, QJsonObject> fixtures;
+    QSet<QString> openRoutes;
+    QList<Received> received;
+    QHash<QString, int> counts;
+
+    // Wakes delayed handlers when the gateway stops.
+    std::mutex stopMutex;
+    std::condition_variable stopSignal;
+    bool stopping = false;
+
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    std::atomic<bool> listenReturned{false};
+    std::atomic<quint16> port{0};
+    bool log = false;
+};
+
+bool SandboxGateway::Private::pause(int ms)
+{
+    std::unique_lock lock(stopMutex);
+    return stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+}
+
+void SandboxGateway::Private::record(Received entry)
+{
+    counts[entry.routeKey] += 1;
+    received.append(std::move(entry));
+    if (received.size() > MaxKeptRequests)
+        received.removeFirst();
+}
+
+std::optional<SandboxGateway::Behaviour> SandboxGateway::Private::takeBehaviour(const QString &key)
+{
+    const auto it = behaviours.find(key);
+    if (it == behaviours.end())
+        return std::nullopt;
+    Behaviour behaviour = *it;
+    if (it->times > 0 && --it->times == 0)
+        behaviours.erase(it);
+    return behaviour;
+}
+
+void SandboxGateway::Private::handle(const httplib::Request &request, httplib::Response &response)
+{
+    const QByteArray body = QByteArray::fromStdString(request.body);
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonObject json = document.object();
+
+    Route route;
+    route.path = QString::fromStdString(request.path);
+    route.key = route.path;
+    const QJsonValue apiName = json.value(QStringLiteral("appApiName"));
+    if (apiName.isString() && !apiName.toString().isEmpty()) {
+        route.key = apiName.toString();
+        route.isApi = true;
+    }
+
+    Received entry;
+    entry.method = QString::fromStdString(request.method);
+    entry.path = route.path;
+    entry.routeKey = route.key;
+    entry.body = body;
+    for (const auto &[name, value] : request.headers) {
+        if (isPseudoHeader(name))
+            continue;
+        const QString key = QString::fromStdString(name).toLower();
+        const QString text = QString::fromStdString(value);
+        const auto existing = entry.headers.find(key);
+        if (existing == entry.headers.end())
+            entry.headers.insert(key, text);
+        else
+            *existing += QStringLiteral(", ") + text;
+    }
+
+    std::optional<Answer> refusal;
+    std::optional<Behaviour> behaviour;
+    {
+        std::lock_guard lock(mutex);
+        const QString token = entry.headers.value(QStringLiteral("token"));
+        if (!token.isEmpty()) {
+            entry.signChecked = true;
+            if (session.token.isEmpty() || token != session.token) {
+                refusal = errorAnswer(SessionEndedCode, QStringLiteral("登录已失效，请重新登录"));
+            } else {
+                const QString timestamp = scalarText(json.value(QStringLiteral("timestamp")));
+                const QString expected = expectedSign(body, token, timestamp, session.signSalt);
+                if (entry.headers.value(QStringLiteral("sign")) == expected)
+                    entry.signValid = true;
+                else
+                    refusal = errorAnswer(SignFailedCode, QStringLiteral("签名校验失败"));
+            }
+        } else if (needsSession(route, openRoutes)) {
+            refusal = errorAnswer(SessionEndedCode, QStringLiteral("请先登录"));
+        }
+        record(entry);
+        behaviour = takeBehaviour(route.key);
+    }
+
+    std::optional<Answer> answer;
+    if (behaviour) {
+        if (behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
+            // Cut short by stop(): a normal answer now would pretend the delay happened.
+            response.status = 503;
+            response.set_content(errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503)
+                                     .body.toStdString(),
+                                 "application/json;charset=utf-8");
+            return;
+        }
+        const int status = behaviour->httpStatus > 0 ? behaviour->httpStatus : 200;
+        if (behaviour->rawBody)
+            answer = Answer{status, *behaviour->rawBody};
+        else if (behaviour->malformedBody)
+            answer = Answer{status, QByteArrayLiteral("<html><body>Bad Gateway")};
+        else if (!behaviour->errcode.isEmpty())
+            answer = errorAnswer(behaviour->errcode, behaviour->errmsg, status);
+        else if (behaviour->httpStatus > 0)
+            answer = errorAnswer(QString::number(status), QStringLiteral("injected failure"), status);
+    }
+    if (!answer && refusal)
+        answer = refusal;
+    if (!answer && !route.isApi && route.path == QLatin1String(RefreshPath))
+        answer = refresh(json);
+    if (!answer && !route.isApi && route.path == QLatin1String(EchoPath)) {
+        QJsonObject headers;
+        for (auto it = entry.headers.cbegin(); it != entry.headers.cend(); ++it)
+            headers.insert(it.key(), it.value());
+        QJsonValue echoedBody = QString::fromUtf8(body);
+        if (document.isObject())
+            echoedBody = document.object();
+        else if (document.isArray())
+            echoedBody = document.array();
+        const QJsonObject data{{QStringLiteral("body"), echoedBody}, {QStringLiteral("headers"), headers}};
+        answer = Answer{200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
+                                      {QStringLiteral("errmsg"), QStringLiteral("ok")},
+                                      {QStringLiteral("data"), data}})};
+    }
+    if (!answer)
+        answer = fixture(route);
+
+    response.status = answer->status;
+    response.set_content(answer->body.toStdString(), "application/json;charset=utf-8");
+
+    if (log) {
+        // Method, path, route key and status only: headers and bodies carry credentials.
+        std::lock_guard lock(mutex);
+        std::fprintf(stdout, "%s %s %s %d\n", request.method.c_str(), request.path.c_str(),
+                     route.key.toUtf8().constData(), answer->status);
+        std::fflush(stdout);
+    }
+}
+
+Answer SandboxGateway::Private::refresh(const QJsonObject &body)
+{
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    const QString cipher = param.value(QStringLiteral("refreshToken")).toString();
+    const QString timestamp = scalarText(param.value(QStringLiteral("timestamp")));
+    const Answer refused = errorAnswer(RefreshRefusedCode, QStringLiteral("登录凭证失效"));
+
+    std::lock_guard lock(mutex);
+    if (session.refreshToken.isEmpty() || session.aesKey.isEmpty() || timestamp.isEmpty())
+        return refused;
+    const std::optional<QString> plain = aesDecrypt(cipher, session.aesKey);
+    if (!plain || !plain->startsWith(session.refreshToken)
+        || plain->mid(session.refreshToken.size()) != timestamp)
+        return refused;
+
+    Session next = session;
+    next.token = randomHex(16);
+    next.signSalt = randomHex(8);
+    next.refreshToken = randomHex(16);
+    next.aesKey = randomCipherKey();
+
+    // The new credentials travel under the key the client already holds.
+    const QString oldKey = session.aesKey;
+    const QJsonObject data{
+        {QStringLiteral("token"), aesEncrypt(next.token, oldKey)},
+        {QStringLiteral("signSalt"), aesEncrypt(next.signSalt, oldKey)},
+        {QStringLiteral("refreshToken"), aesEncrypt(next.refreshToken, oldKey)},
+        {QStringLiteral("encryptKey"), aesEncrypt(next.aesKey, oldKey)},
+        {QStringLiteral("expiresIn"), next.expiresIn},
+        {QStringLiteral("timestamp"), QDateTime::currentMSecsSinceEpoch()},
+    };
+    session = next;
+    return {200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
+                          {QStringLiteral("errmsg"), QStringLiteral("success")},
+                          {QStringLiteral("data"), data}})};
+}
+
+Answer SandboxGateway::Private::fixture(const Route &route)
+{
+    {
+        std::lock_guard lock(mutex);
+        const auto it = fixtures.constFind(route.key);
+        if (it != fixtures.cend())
+            return {200, compact(*it)};
+    }
+    const Answer missing = errorAnswer(QStringLiteral("404"), QStringLiteral("no fixture"), 404);
+    const std::optional<QString> path = fixtureFile(fixturesDir, route);
+    if (!path)
+        return missing;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return missing;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
+    return {200, compact(document.object())};
+}
+
+SandboxGateway::SandboxGateway(QString fixturesDir)
+    : d(std::make_unique<Private>(std::move(fixturesDir)))
+{
+}
+
+SandboxGateway::~SandboxGateway()
+{
+    stop();
+}
+
+bool SandboxGateway::start(quint16 port)
+{
+    if (d->server)
+        return false;
+
+    {
+        std::lock_guard lock(d->mutex);
+        d->openRoutes = loadOpenRoutes(d->fixturesDir);
+    }
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->stopping = false;
+    }
+    d->log = qEnvironmentVariableIntValue("QN_GATEWAY_LOG") == 1;
+
+    auto server = std::make_unique<httplib::Server>();
+    // Without no-delay every keep-alive answer waits ~40 ms for the peer's delayed ACK.
+    server->set_tcp_nodelay(true);
+    server->set_keep_alive_timeout(1);
+    server->set_read_timeout(2, 0);
+    server->set_write_timeout(2, 0);
+    const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
+        d->handle(request, response);
+    };
+    const std::string any = ".*";
+    server->Get(any, handler);
+    server->Post(any, handler);
+    server->Put(any, handler);
+    server->Patch(any, handler);
+    server->Delete(any, handler);
+    server->Options(any, handler);
+
+    int bound = -1;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", port))
+        bound = port;
+    if (bound <= 0)
+        return false;
+
+    d->listenReturned = false;
+    httplib::Server *raw = server.get();
+    d->server = std::move(server);
+    d->thread = std::thread([this, raw] {
+        raw->listen_after_bind();
+        d->listenReturned = true;
+    });
+    // stop() before the accept loop runs would leave join() waiting forever.
+    while (!raw->is_running() && !d->listenReturned)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!raw->is_running()) {
+        d->thread.join();
+        d->server.reset();
+        return false;
+    }
+    d->port = quint16(bound);
+    return true;
+}
+
+void SandboxGateway::stop()
+{
+    if (!d->server)
+        return;
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->stopping = true;
+    }
+    d->stopSignal.notify_all();
+    d->server->stop();
+    dropAcceptedConnections(d->port);
+    d->thread.join();
+    d->server.reset();
+    d->port = 0;
+}
+
+bool SandboxGateway::isRunning() const
+{
+    return d->server && d->server->is_running();
+}
+
+quint16 SandboxGateway::port() const
+{
+    return d->port;
+}
+
+QString SandboxGateway::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(d->port.load());
+}
+
+QString SandboxGateway::fixturesDir() const
+{
+    return d->fixturesDir;
+}
+
+void SandboxGateway::setSession(const Session &session)
+{
+    std::lock_guard lock(d->mutex);
+    d->session = session;
+}
+
+SandboxGateway::Session SandboxGateway::session() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->session;
+}
+
+void SandboxGateway::setBehaviour(const QString &routeKey, const Behaviour &behaviour)
+{
+    std::lock_guard lock(d->mutex);
+    if (behaviour.times == 0)
+        d->behaviours.remove(routeKey);
+    else
+        d->behaviours.insert(routeKey, behaviour);
+}
+
+void SandboxGateway::clearBehaviours()
+{
+    std::lock_guard lock(d->mutex);
+    d->behaviours.clear();
+}
+
+void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answer)
+{
+    std::lock_guard lock(d->mutex);
+    d->fixtures.insert(routeKey, answer);
+}
+
+void SandboxGateway::clearFixtures()
+{
+    std::lock_guard lock(d->mutex);
+    d->fixtures.clear();
+}
+
+QList<SandboxGateway::Received> SandboxGateway::received() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->received;
+}
+
+void SandboxGateway::clearReceived()
+{
+    std::lock_guard lock(d->mutex);
+    d->received.clear();
+    d->counts.clear();
+}
+
+int SandboxGateway::count(const QString &routeKey) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->counts.value(routeKey);
+}
+
+QString SandboxGateway::expectedSign(const QByteArray &body, const QString &token,
+                                     const QString &timestamp, const QString &salt)
+{
+    const QString inner = md5Hex(body + token.toUtf8() + timestamp.toUtf8());
+    return md5Hex(inner.toLatin1() + salt.toUtf8());
+}
+
+namespace {
+
+QByteArray cipherKey(const QString &key)
+{
+    QByteArray bytes = key.toUtf8().left(16);
+    bytes.append(QByteArray(16 - bytes.size(), '\0'));
+    return bytes;
+}
+
+std::optional<QByteArray> runCipher(bool encrypt, const QByteArray &input, const QString &key)
+{
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    if (!context)
+        return std::nullopt;
+    const QByteArray keyBytes = cipherKey(key);
+    const auto *keyData = reinterpret_cast<const unsigned char *>(keyBytes.constData());
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, keyData, nullptr, encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    QByteArray output(input.size() + 16, '\0');
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    int written = 0;
+    int finalWritten = 0;
+    if (EVP_CipherUpdate(context.get(), out, &written,
+                         reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()))
+            != 1
+        || EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1)
+        return std::nullopt;
+    output.truncate(written + finalWritten);
+    return output;
+}
+
+} // namespace
+
+QString SandboxGateway::aesEncrypt(const QString &plain, const QString &key)
+{
+    const std::optional<QByteArray> cipher = runCipher(true, plain.toUtf8(), key);
+    if (!cipher)
+        return {};
+    return QString::fromLatin1(
+        cipher->toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+std::optional<QString> SandboxGateway::aesDecrypt(const QString &cipher, const QString &key)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(
+        cipher.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() % 16 != 0)
+        return std::nullopt;
+    const std::optional<QByteArray> plain = runCipher(false, decoded.decoded, key);
+    if (!plain)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(*plain);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
+// token and sign headers the way the platform does, rotates the session on a token refresh, and
+// injects delays, HTTP errors, malformed bodies and error codes on request.
+//
+// Owns one HTTP server bound to 127.0.0.1 that runs on its own thread; requests are handled on
+// the server's worker threads, so every member function is thread-safe. The destructor stops the
+// server. Start/stop may be repeated; each start binds anew.
+class SandboxGateway
+{
+public:
+    // The signed-in session the gateway checks requests against.
+    struct Session
+    {
+        QString wid;
+        QString token;
+        QString signSalt;
+        QString refreshToken;
+        QString aesKey; // the client's current 16-character string-cipher key
+        qint64 expiresIn = 7200;
+    };
+
+    // A fault to inject on one route. The delay comes first; then, when any of httpStatus,
+    // malformedBody, errcode or rawBody is set, that answer replaces the normal one.
+    struct Behaviour
+    {
+        int delayMs = 0;
+        int httpStatus = 0; // 0 = the route's normal status
+        bool malformedBody = false; // answer bytes that are not JSON
+        QString errcode; // non-empty: answer {"errcode": errcode, "errmsg": errmsg}
+        QString errmsg;
+        std::optional<QByteArray> rawBody; // answer exactly these bytes
+        int times = -1; // apply this many times, then drop; -1 = forever
+    };
+
+    struct Received
+    {
+        QString method;
+        QString path;
+        QString routeKey;
+        QMap<QString, QString> headers; // lower-case names
+        QByteArray body;
+        bool signChecked = false;
+        bool signValid = false;
+    };
+
+    static constexpr const char *RefreshPath = "/manage/token/refreshSecurity";
+    static constexpr const char *EchoPath = "/test/echo";
+
+    explicit SandboxGateway(QString fixturesDir = QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
+    ~SandboxGateway();
+    SandboxGateway(const SandboxGateway &) = delete;
+    SandboxGateway &operator=(const SandboxGateway &) = delete;
+
+    // Binds 127.0.0.1:port (0 = any free port) and returns once the server accepts connections.
+    bool start(quint16 port = 0);
+    // Stops quickly even while clients hold keep-alive connections or a delay is pending.
+    void stop();
+    bool isRunning() const;
+    quint16 port() const; // 0 while stopped
+    QString baseUrl() const; // "http://127.0.0.1:PORT"
+    QString fixturesDir() const;
+
+    void setSession(const Session &session);
+    Session session() const;
+
+    // Route key: the body's top-level "appApiName" for gateway calls, else the URL path.
+    void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
+    void clearBehaviours();
+
+    // Answers added at run time take precedence over fixture files.
+    void setFixture(const QString &routeKey, const QJsonObject &answer);
+    void clearFixtures();
+
+    QList<Received> received() const; // the most recent requests, oldest first
+    void clearReceived();
+    int count(const QString &routeKey) const; // all requests on the route since the last clear
+
+    // md5hex(md5hex(body + token + timestamp) + salt), lower-case hex.
+    static QString expectedSign(const QByteArray &body, const QString &token,
+                                const QString &timestamp, const QString &salt);
+    // The platform's string cipher: AES-128-ECB with PKCS#7 padding; the key is the first 16
+    // UTF-8 bytes of the key text, zero-filled; output is URL-safe Base64 without padding.
+    static QString aesEncrypt(const QString &plain, const QString &key);
+    // Accepts Base64 with or without padding; nullopt when the text does not decrypt to UTF-8.
+    static std::optional<QString> aesDecrypt(const QString &cipher, const QString &key);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,93 @@
+// qn-gateway: runs the sandbox gateway as a process until SIGINT or SIGTERM.
+#include "SandboxGateway.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+std::optional<SandboxGateway::Session> readSession(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject json = document.object();
+    SandboxGateway::Session session;
+    session.wid = json.value(QStringLiteral("wid")).toString();
+    session.token = json.value(QStringLiteral("token")).toString();
+    session.signSalt = json.value(QStringLiteral("signSalt")).toString();
+    session.refreshToken = json.value(QStringLiteral("refreshToken")).toString();
+    session.aesKey = json.value(QStringLiteral("aesKey")).toString();
+    session.expiresIn = json.value(QStringLiteral("expiresIn")).toInteger(session.expiresIn);
+    return session;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Block the stop signals before any thread exists, so every server thread inherits the mask
+    // and only sigwait() below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qn-gateway"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loopback sandbox of the platform's HTTP gateway."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
+                                        QStringLiteral("N"), QStringLiteral("18080"));
+    const QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Fixtures folder."),
+                                            QStringLiteral("DIR"),
+                                            QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
+    const QCommandLineOption sessionOption(
+        QStringLiteral("session-file"),
+        QStringLiteral("JSON with wid, token, signSalt, refreshToken, aesKey of a signed-in session."),
+        QStringLiteral("FILE"));
+    parser.addOptions({portOption, fixturesOption, sessionOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        std::fprintf(stderr, "qn-gateway: bad --port value\n");
+        return 2;
+    }
+
+    SandboxGateway gateway(parser.value(fixturesOption));
+    if (parser.isSet(sessionOption)) {
+        const std::optional<SandboxGateway::Session> session = readSession(parser.value(sessionOption));
+        if (!session) {
+            std::fprintf(stderr, "qn-gateway: cannot read the session file\n");
+            return 2;
+        }
+        gateway.setSession(*session);
+    }
+
+    if (!gateway.start(quint16(port))) {
+        std::fprintf(stderr, "qn-gateway: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::fprintf(stdout, "listening on 127.0.0.1:%u\n", unsigned(gateway.port()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    gateway.stop();
+    return 0;
+}

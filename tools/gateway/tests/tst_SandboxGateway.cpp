@@ -1,0 +1,735 @@
+#include "SandboxGateway.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
+
+namespace {
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+const QString Token = QStringLiteral("tok-7f3a");
+const QString Salt = QStringLiteral("salt-91c2");
+const QString Refresh = QStringLiteral("rf-0001");
+const QString Key = QStringLiteral("K1234567890ABCDE");
+const QString WorkbenchPath = QStringLiteral("/manage/user/getWorkbenchAuthKey");
+const QString ProductApi = QStringLiteral("QNMerchantCenter.common.getIdsOfProductByKey");
+
+// Signed with Token and Salt; the sign values were computed with md5sum in a shell.
+const QByteArray SignedBody = R"({"timestamp":"1700000000000","param":{"goodsId":"42"}})";
+const QString SignedBodySign = QStringLiteral("de484cd5070adba8263a8624f7ba6dfe");
+const QByteArray NumericTimestampBody = R"({"param":{},"timestamp":1700000000123})";
+const QString NumericTimestampSign = QStringLiteral("0ef676c3a103ed5cc61b61cad55c9eaf");
+
+const QJsonObject WorkbenchAnswer{{"errcode", "0"},
+                                  {"errmsg", "success"},
+                                  {"data", QJsonArray{"App#work", "zoDud#work.recharge"}}};
+const QJsonObject ProductAnswer{{"code", 0},
+                                {"msg", "success"},
+                                {"data", QJsonObject{{"productId", "1001"}, {"productInstanceId", "2001"}}}};
+
+SandboxGateway::Session startSession()
+{
+    SandboxGateway::Session session;
+    session.wid = QStringLiteral("w-100");
+    session.token = Token;
+    session.signSalt = Salt;
+    session.refreshToken = Refresh;
+    session.aesKey = Key;
+    return session;
+}
+
+// Marks a failed decryption so that it never equals a decrypted (possibly empty) text.
+QString orFailed(const std::optional<QString> &text)
+{
+    return text.value_or(QStringLiteral("<decryption failed>"));
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+struct Reply
+{
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+    QString errcode() const { return json().value("errcode").toString(); }
+};
+
+} // namespace
+
+class tst_SandboxGateway : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void answersFixtures_data();
+    void answersFixtures();
+    void runtimeFixtureOverridesFile();
+    void answersNotFound_data();
+    void answersNotFound();
+    void refusesPathsLeavingFixtures_data();
+    void refusesPathsLeavingFixtures();
+    void openRoutesComeFromFixturesDir();
+
+    void signMatchesIndependentValue();
+    void checksSignature_data();
+    void checksSignature();
+
+    void appliesBehaviour_data();
+    void appliesBehaviour();
+    void behaviourAppliesTimesThenDrops();
+    void delayHoldsOnlyItsRoute();
+    void stopCutsDelayShort();
+
+    void refreshRotatesSession();
+    void refreshChecksSignatureAgainstOldSession();
+    void refusesBadRefresh_data();
+    void refusesBadRefresh();
+    void refreshFailureInjected();
+
+    void echoReturnsBodyAndHeaders();
+
+    void aesMatchesReferenceCipher_data();
+    void aesMatchesReferenceCipher();
+    void aesRoundTrip_data();
+    void aesRoundTrip();
+    void aesDecryptRejects_data();
+    void aesDecryptRejects();
+
+private:
+    Reply send(const QString &path, const QByteArray &body, const Headers &headers = {},
+               const QString &base = {}, const QByteArray &verb = "POST");
+    QNetworkReply *sendAsync(const QString &path, const QByteArray &body, const Headers &headers = {});
+    Reply sendSigned(const QString &path, const QByteArray &body, const QString &token = Token,
+                     const QString &salt = Salt);
+    static QByteArray refreshBody(const QString &cipher, const QString &timestamp);
+    static Reply rawGet(quint16 port, const QByteArray &target);
+
+    SandboxGateway m_gateway;
+    QNetworkAccessManager *m_network = nullptr;
+};
+
+QNetworkReply *tst_SandboxGateway::sendAsync(const QString &path, const QByteArray &body, const Headers &headers)
+{
+    QNetworkRequest request(QUrl(m_gateway.baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    return m_network->post(request, body);
+}
+
+Reply tst_SandboxGateway::send(const QString &path, const QByteArray &body, const Headers &headers,
+                               const QString &base, const QByteArray &verb)
+{
+    QNetworkRequest request(QUrl((base.isEmpty() ? m_gateway.baseUrl() : base) + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = m_network->sendCustomRequest(request, verb, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(10000);
+    Reply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.error = reply->error();
+    result.body = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
+Reply tst_SandboxGateway::sendSigned(const QString &path, const QByteArray &body, const QString &token,
+                                     const QString &salt)
+{
+    const QJsonValue stamp = QJsonDocument::fromJson(body).object().value("timestamp");
+    const QString timestamp = stamp.isString() ? stamp.toString() : QString::number(stamp.toInteger());
+    const QString sign = SandboxGateway::expectedSign(body, token, timestamp, salt);
+    return send(path, body, {{"token", token.toUtf8()}, {"sign", sign.toUtf8()}});
+}
+
+QByteArray tst_SandboxGateway::refreshBody(const QString &cipher, const QString &timestamp)
+{
+    return compact({{"timestamp", timestamp},
+                    {"param", QJsonObject{{"refreshToken", cipher}, {"timestamp", timestamp}}}});
+}
+
+// Sends the request target byte for byte; a client library would normalise dot segments away.
+Reply tst_SandboxGateway::rawGet(quint16 port, const QByteArray &target)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    // Signed (empty body, no timestamp) so that routes needing a session reach the fixture lookup.
+    const QByteArray sign = SandboxGateway::expectedSign({}, Token, {}, Salt).toLatin1();
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\ntoken: "
+                 + Token.toLatin1() + "\r\nsign: " + sign + "\r\n\r\n");
+    QByteArray raw;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+        raw += socket.readAll();
+    raw += socket.readAll();
+    Reply reply;
+    const QList<QByteArray> statusLine = raw.left(raw.indexOf("\r\n")).split(' ');
+    if (statusLine.size() > 1)
+        reply.status = statusLine.at(1).toInt();
+    const qsizetype bodyStart = raw.indexOf("\r\n\r\n");
+    if (bodyStart >= 0)
+        reply.body = raw.mid(bodyStart + 4);
+    return reply;
+}
+
+void tst_SandboxGateway::initTestCase()
+{
+    m_network = new QNetworkAccessManager(this);
+    m_network->setProxy(QNetworkProxy::NoProxy);
+    QVERIFY(m_gateway.start());
+    QVERIFY(m_gateway.port() != 0);
+    QCOMPARE(m_gateway.baseUrl(), QStringLiteral("http://127.0.0.1:%1").arg(m_gateway.port()));
+}
+
+void tst_SandboxGateway::init()
+{
+    m_gateway.clearBehaviours();
+    m_gateway.clearFixtures();
+    m_gateway.clearReceived();
+    m_gateway.setSession(startSession());
+}
+
+void tst_SandboxGateway::cleanupTestCase()
+{
+    m_gateway.stop();
+    QCOMPARE(m_gateway.port(), quint16(0));
+}
+
+void tst_SandboxGateway::answersFixtures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("routeKey");
+    QTest::addColumn<QJsonObject>("answer");
+
+    QTest::newRow("by path") << WorkbenchPath << SignedBody << WorkbenchPath << WorkbenchAnswer;
+    const QByteArray apiBody = compact({{"appApiName", ProductApi}, {"timestamp", "1700000000000"}});
+    QTest::newRow("by appApiName") << QStringLiteral("/gateway") << apiBody << ProductApi << ProductAnswer;
+    QTest::newRow("appApiName wins over path") << WorkbenchPath << apiBody << ProductApi << ProductAnswer;
+}
+
+void tst_SandboxGateway::answersFixtures()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, routeKey);
+    QFETCH(QJsonObject, answer);
+
+    const Reply reply = sendSigned(path, body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.json(), answer);
+    QCOMPARE(m_gateway.count(routeKey), 1);
+    const QList<SandboxGateway::Received> received = m_gateway.received();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().routeKey, routeKey);
+    QCOMPARE(received.first().path, path);
+    QCOMPARE(received.first().method, QStringLiteral("POST"));
+    QCOMPARE(received.first().body, body);
+}
+
+void tst_SandboxGateway::runtimeFixtureOverridesFile()
+{
+    const QJsonObject replaced{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonArray{"Other#code"}}};
+    m_gateway.setFixture(WorkbenchPath, replaced);
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), replaced);
+
+    m_gateway.clearFixtures();
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
+}
+
+void tst_SandboxGateway::answersNotFound_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("unknown path") << QStringLiteral("/no/such/route") << SignedBody;
+    QTest::newRow("unknown api") << QStringLiteral("/gateway")
+                                 << compact({{"appApiName", "QN.no.such.api"}, {"timestamp", "1"}});
+    QTest::newRow("fixture folder itself") << QStringLiteral("/manage/user") << SignedBody;
+}
+
+void tst_SandboxGateway::answersNotFound()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+
+    const Reply reply = sendSigned(path, body);
+    QCOMPARE(reply.status, 404);
+    QCOMPARE(reply.json(), (QJsonObject{{"errcode", "404"}, {"errmsg", "no fixture"}}));
+}
+
+void tst_SandboxGateway::refusesPathsLeavingFixtures_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("secret");
+
+    // Each target would reach an existing JSON object file if taken literally.
+    const QByteArray product = "\"productId\"";
+    QTest::newRow("dot-dot") << QByteArray("/../api/") + ProductApi.toUtf8() << product;
+    QTest::newRow("encoded dot-dot") << QByteArray("/%2E%2E/api/") + ProductApi.toUtf8() << product;
+    QTest::newRow("dot-dot inside") << QByteArray("/manage/../../api/") + ProductApi.toUtf8() << product;
+    QTest::newRow("absolute") << QByteArray("/") << QByteArray("outside-secret");
+}
+
+void tst_SandboxGateway::refusesPathsLeavingFixtures()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, secret);
+
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    if (target == "/") {
+        QFile file(outside.filePath("secret.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"errcode":"0","data":"outside-secret"})");
+        file.close();
+        target = "/" + outside.path().toUtf8() + "/secret";
+    }
+
+    const Reply reply = rawGet(m_gateway.port(), target);
+    // The target arrived as sent, so the refusal is the gateway's own.
+    QCOMPARE(m_gateway.received().last().path, QUrl::fromPercentEncoding(target));
+    QVERIFY(m_gateway.received().last().signValid);
+    QCOMPARE(reply.status, 404);
+    QVERIFY(!reply.body.contains(secret));
+    QCOMPARE(reply.json().value("errcode").toString(), QStringLiteral("404"));
+}
+
+void tst_SandboxGateway::openRoutesComeFromFixturesDir()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("api"));
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("_open_routes.json", R"(["Open.api.ping"])");
+    write("api/Open.api.ping.json", R"({"errcode":"0","errmsg":"pong"})");
+    write("api/Closed.api.ping.json", R"({"errcode":"0","errmsg":"pong"})");
+
+    SandboxGateway other(dir.path());
+    QCOMPARE(other.fixturesDir(), dir.path());
+    QVERIFY(other.start());
+
+    const Reply open = send("/gateway", compact({{"appApiName", "Open.api.ping"}}), {}, other.baseUrl());
+    QCOMPARE(open.json().value("errmsg").toString(), QStringLiteral("pong"));
+    const Reply closed = send("/gateway", compact({{"appApiName", "Closed.api.ping"}}), {}, other.baseUrl());
+    QCOMPARE(closed.errcode(), QStringLiteral("1010920200005"));
+    QCOMPARE(closed.json().value("errmsg").toString(), QStringLiteral("请先登录"));
+}
+
+void tst_SandboxGateway::signMatchesIndependentValue()
+{
+    QCOMPARE(SandboxGateway::expectedSign(SignedBody, Token, "1700000000000", Salt), SignedBodySign);
+    QCOMPARE(SandboxGateway::expectedSign(NumericTimestampBody, Token, "1700000000123", Salt),
+             NumericTimestampSign);
+}
+
+void tst_SandboxGateway::checksSignature_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("token"); // empty: no token header
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("errcode");
+    QTest::addColumn<QString>("errmsg");
+    QTest::addColumn<bool>("signValid");
+
+    const QString refused = QStringLiteral("1010920100001");
+    const QString ended = QStringLiteral("1010920200005");
+    const QString stale = QStringLiteral("登录已失效，请重新登录");
+    const QString signIn = QStringLiteral("请先登录");
+    const QString notFound = QStringLiteral("no fixture");
+
+    QTest::newRow("valid sign") << WorkbenchPath << SignedBody << Token << SignedBodySign << "0"
+                                << "success" << true;
+    QTest::newRow("numeric timestamp") << WorkbenchPath << NumericTimestampBody << Token
+                                       << NumericTimestampSign << "0" << "success" << true;
+    QTest::newRow("body differs by a space")
+        << WorkbenchPath << QByteArray(R"({"timestamp":"1700000000000", "param":{"goodsId":"42"}})") << Token
+        << SignedBodySign << refused << "签名校验失败" << false;
+    QTest::newRow("wrong sign") << WorkbenchPath << SignedBody << Token << QString(32, '0') << refused
+                                << "签名校验失败" << false;
+    QTest::newRow("upper-case sign") << WorkbenchPath << SignedBody << Token << SignedBodySign.toUpper()
+                                     << refused << "签名校验失败" << false;
+    QTest::newRow("wrong token") << WorkbenchPath << SignedBody << "tok-other" << SignedBodySign << ended
+                                 << stale << false;
+    QTest::newRow("wrong token on open path") << "/test/echo" << SignedBody << "tok-other"
+                                              << SignedBodySign << ended << stale << false;
+    QTest::newRow("unsigned session path") << WorkbenchPath << SignedBody << "" << "" << ended << signIn
+                                           << false;
+    QTest::newRow("unsigned api call")
+        << "/gateway" << compact({{"appApiName", ProductApi}, {"timestamp", "1"}}) << "" << "" << ended
+        << signIn << false;
+    QTest::newRow("unsigned login path") << "/manage/login/byPassword" << SignedBody << "" << "" << "404"
+                                         << notFound << false;
+    QTest::newRow("unsigned exceedAuthority path") << "/manage/exceedAuthority/check" << SignedBody << ""
+                                                   << "" << "404" << notFound << false;
+    QTest::newRow("unsigned path outside manage") << "/other/thing" << SignedBody << "" << "" << "404"
+                                                  << notFound << false;
+}
+
+void tst_SandboxGateway::checksSignature()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, token);
+    QFETCH(QString, sign);
+    QFETCH(QString, errcode);
+    QFETCH(QString, errmsg);
+    QFETCH(bool, signValid);
+
+    Headers headers;
+    if (!token.isEmpty())
+        headers = {{"token", token.toUtf8()}, {"sign", sign.toUtf8()}};
+    const Reply reply = send(path, body, headers);
+    QCOMPARE(reply.errcode(), errcode);
+    QCOMPARE(reply.json().value("errmsg").toString(), errmsg);
+
+    const QList<SandboxGateway::Received> received = m_gateway.received();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().signChecked, !token.isEmpty());
+    QCOMPARE(received.first().signValid, signValid);
+    QCOMPARE(received.first().headers.value("token"), token);
+}
+
+void tst_SandboxGateway::appliesBehaviour_data()
+{
+    QTest::addColumn<SandboxGateway::Behaviour>("behaviour");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body"); // empty: any bytes that are not JSON
+
+    SandboxGateway::Behaviour b;
+    b.delayMs = 30;
+    QTest::newRow("delay only") << b << 200 << compact(ProductAnswer);
+
+    b = {};
+    b.httpStatus = 500;
+    QTest::newRow("http 500") << b << 500 << QByteArray(R"({"errcode":"500","errmsg":"injected failure"})");
+
+    b = {};
+    b.malformedBody = true;
+    QTest::newRow("malformed body") << b << 200 << QByteArray();
+
+    b = {};
+    b.errcode = "1010920200005";
+    b.errmsg = "expired";
+    QTest::newRow("errcode") << b << 200 << QByteArray(R"({"errcode":"1010920200005","errmsg":"expired"})");
+
+    b.httpStatus = 503;
+    QTest::newRow("status and errcode") << b << 503
+                                        << QByteArray(R"({"errcode":"1010920200005","errmsg":"expired"})");
+
+    b = {};
+    b.rawBody = QByteArray(R"({"code":7,"msg":"raw"})");
+    QTest::newRow("raw body") << b << 200 << *b.rawBody;
+}
+
+void tst_SandboxGateway::appliesBehaviour()
+{
+    QFETCH(SandboxGateway::Behaviour, behaviour);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+
+    m_gateway.setBehaviour(ProductApi, behaviour);
+    const Reply reply = sendSigned("/gateway", compact({{"appApiName", ProductApi}, {"timestamp", "5"}}));
+    QCOMPARE(reply.status, status);
+    if (body.isEmpty()) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(reply.body, &error);
+        QVERIFY(!reply.body.isEmpty());
+        QVERIFY(error.error != QJsonParseError::NoError);
+    } else {
+        QCOMPARE(reply.body, body);
+    }
+
+    // Other routes keep answering normally.
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
+}
+
+void tst_SandboxGateway::behaviourAppliesTimesThenDrops()
+{
+    SandboxGateway::Behaviour once;
+    once.errcode = "E1";
+    once.errmsg = "busy";
+    once.times = 1;
+    m_gateway.setBehaviour(WorkbenchPath, once);
+
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).errcode(), QStringLiteral("E1"));
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
+    QCOMPARE(m_gateway.count(WorkbenchPath), 2);
+
+    SandboxGateway::Behaviour always;
+    always.errcode = "E2";
+    m_gateway.setBehaviour(WorkbenchPath, always);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sendSigned(WorkbenchPath, SignedBody).errcode(), QStringLiteral("E2"));
+    m_gateway.clearBehaviours();
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).errcode(), QStringLiteral("0"));
+}
+
+void tst_SandboxGateway::delayHoldsOnlyItsRoute()
+{
+    SandboxGateway::Behaviour slow;
+    slow.delayMs = 400;
+    m_gateway.setBehaviour(SandboxGateway::EchoPath, slow);
+
+    QStringList finishedOrder;
+    QNetworkReply *delayed = sendAsync(SandboxGateway::EchoPath, "{}");
+    connect(delayed, &QNetworkReply::finished, this, [&] { finishedOrder << "delayed"; });
+    QTRY_COMPARE(m_gateway.count(SandboxGateway::EchoPath), 1);
+    QNetworkReply *prompt = sendAsync("/other/thing", "{}");
+    connect(prompt, &QNetworkReply::finished, this, [&] { finishedOrder << "prompt"; });
+
+    QTRY_COMPARE(finishedOrder.size(), 2);
+    QCOMPARE(finishedOrder, (QStringList{"prompt", "delayed"}));
+    QCOMPARE(delayed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    delayed->deleteLater();
+    prompt->deleteLater();
+}
+
+void tst_SandboxGateway::stopCutsDelayShort()
+{
+    SandboxGateway other;
+    QVERIFY(other.start());
+    SandboxGateway::Behaviour stuck;
+    stuck.delayMs = 60000;
+    other.setBehaviour(SandboxGateway::EchoPath, stuck);
+
+    QNetworkRequest request(QUrl(other.baseUrl() + SandboxGateway::EchoPath));
+    QNetworkReply *reply = m_network->get(request);
+    QTRY_COMPARE(other.count(SandboxGateway::EchoPath), 1);
+    other.stop();
+    QVERIFY(!other.isRunning());
+
+    // The held request ends at once instead of getting its normal answer a minute later.
+    QTRY_VERIFY(reply->isFinished());
+    QVERIFY(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200);
+    reply->deleteLater();
+
+    // The same gateway can serve again.
+    QVERIFY(other.start());
+    other.clearBehaviours();
+    QCOMPARE(send(SandboxGateway::EchoPath, "{}", {}, other.baseUrl()).status, 200);
+}
+
+void tst_SandboxGateway::refreshRotatesSession()
+{
+    const QString timestamp = QStringLiteral("1700000000999");
+    const Reply reply = send(SandboxGateway::RefreshPath,
+                             refreshBody(SandboxGateway::aesEncrypt(Refresh + timestamp, Key), timestamp));
+    QCOMPARE(reply.errcode(), QStringLiteral("0"));
+    QCOMPARE(reply.json().value("errmsg").toString(), QStringLiteral("success"));
+    const QJsonObject data = reply.json().value("data").toObject();
+
+    const SandboxGateway::Session now = m_gateway.session();
+    const auto decrypt = [&](const char *field) {
+        return orFailed(SandboxGateway::aesDecrypt(data.value(field).toString(), Key));
+    };
+    QCOMPARE(decrypt("token"), now.token);
+    QCOMPARE(decrypt("signSalt"), now.signSalt);
+    QCOMPARE(decrypt("refreshToken"), now.refreshToken);
+    QCOMPARE(decrypt("encryptKey"), now.aesKey);
+    QVERIFY(!now.token.isEmpty() && now.token != Token);
+    QVERIFY(!now.signSalt.isEmpty() && now.signSalt != Salt);
+    QVERIFY(!now.refreshToken.isEmpty() && now.refreshToken != Refresh);
+    QVERIFY(QRegularExpression("^[0-9A-Z]{16}$").match(now.aesKey).hasMatch());
+    QCOMPARE(now.wid, QStringLiteral("w-100"));
+    QCOMPARE(data.value("expiresIn").toInteger(), qint64(7200));
+    QVERIFY(data.value("timestamp").isDouble());
+    QVERIFY(data.value("timestamp").toInteger() > 1700000000000);
+
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody, now.token, now.signSalt).json(), WorkbenchAnswer);
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody, Token, Salt).errcode(), QStringLiteral("1010920200005"));
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody, now.token, Salt).errcode(), QStringLiteral("1010920100001"));
+
+    // The used refresh token is spent; the new one, under the new key, works.
+    QCOMPARE(send(SandboxGateway::RefreshPath,
+                  refreshBody(SandboxGateway::aesEncrypt(Refresh + timestamp, Key), timestamp))
+                 .errcode(),
+             QStringLiteral("1010920200006"));
+    QCOMPARE(send(SandboxGateway::RefreshPath,
+                  refreshBody(SandboxGateway::aesEncrypt(now.refreshToken + timestamp, now.aesKey), timestamp))
+                 .errcode(),
+             QStringLiteral("0"));
+    QVERIFY(m_gateway.session().token != now.token);
+}
+
+void tst_SandboxGateway::refreshChecksSignatureAgainstOldSession()
+{
+    const QString timestamp = QStringLiteral("1700000000500");
+    const QByteArray body = refreshBody(SandboxGateway::aesEncrypt(Refresh + timestamp, Key), timestamp);
+
+    const Reply forged = send(SandboxGateway::RefreshPath, body, {{"token", Token.toUtf8()}, {"sign", "bad"}});
+    QCOMPARE(forged.errcode(), QStringLiteral("1010920100001"));
+    QCOMPARE(m_gateway.session().token, Token);
+
+    QCOMPARE(sendSigned(SandboxGateway::RefreshPath, body).errcode(), QStringLiteral("0"));
+    QVERIFY(m_gateway.received().last().signValid);
+    QVERIFY(m_gateway.session().token != Token);
+}
+
+void tst_SandboxGateway::refusesBadRefresh_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    const QString ts = QStringLiteral("1700000000000");
+    QTest::newRow("other refresh token") << refreshBody(SandboxGateway::aesEncrypt("rf-9999" + ts, Key), ts);
+    QTest::newRow("prefix of refresh token")
+        << refreshBody(SandboxGateway::aesEncrypt(Refresh.left(3) + ts, Key), ts);
+    QTest::newRow("other key") << refreshBody(SandboxGateway::aesEncrypt(Refresh + ts, "WRONGKEY00000000"), ts);
+    QTest::newRow("other timestamp")
+        << refreshBody(SandboxGateway::aesEncrypt(Refresh + "1700000000001", Key), ts);
+    QTest::newRow("no timestamp") << refreshBody(SandboxGateway::aesEncrypt(Refresh, Key), QString());
+    QTest::newRow("plain text") << refreshBody(Refresh + ts, ts);
+    QTest::newRow("missing param") << compact({{"timestamp", ts}});
+    QTest::newRow("not json") << QByteArray("refreshToken=rf-0001");
+}
+
+void tst_SandboxGateway::refusesBadRefresh()
+{
+    QFETCH(QByteArray, body);
+
+    const Reply reply = send(SandboxGateway::RefreshPath, body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.json(), (QJsonObject{{"errcode", "1010920200006"}, {"errmsg", "登录凭证失效"}}));
+    const SandboxGateway::Session kept = m_gateway.session();
+    QCOMPARE(kept.token, Token);
+    QCOMPARE(kept.signSalt, Salt);
+    QCOMPARE(kept.refreshToken, Refresh);
+    QCOMPARE(kept.aesKey, Key);
+}
+
+void tst_SandboxGateway::refreshFailureInjected()
+{
+    SandboxGateway::Behaviour down;
+    down.httpStatus = 502;
+    down.times = 1;
+    m_gateway.setBehaviour(SandboxGateway::RefreshPath, down);
+
+    const QString ts = QStringLiteral("1700000000000");
+    const QByteArray body = refreshBody(SandboxGateway::aesEncrypt(Refresh + ts, Key), ts);
+    QCOMPARE(send(SandboxGateway::RefreshPath, body).status, 502);
+    QCOMPARE(m_gateway.session().token, Token);
+    QCOMPARE(send(SandboxGateway::RefreshPath, body).errcode(), QStringLiteral("0"));
+    QCOMPARE(m_gateway.count(SandboxGateway::RefreshPath), 2);
+}
+
+void tst_SandboxGateway::echoReturnsBodyAndHeaders()
+{
+    const QJsonObject sent{{"a", 1}, {"s", "中文"}, {"n", QJsonObject{{"x", QJsonArray{1, 2}}}}};
+    const Reply reply = send(SandboxGateway::EchoPath, compact(sent), {{"X-Trace", "abc"}});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.errcode(), QStringLiteral("0"));
+    const QJsonObject data = reply.json().value("data").toObject();
+    QCOMPARE(data.value("body").toObject(), sent);
+    const QJsonObject headers = data.value("headers").toObject();
+    QCOMPARE(headers.value("x-trace").toString(), QStringLiteral("abc"));
+    QCOMPARE(headers.value("content-type").toString(), QStringLiteral("application/json"));
+    for (const QString &name : headers.keys())
+        QVERIFY2(name == name.toLower() && !name.contains("remote"), qPrintable(name));
+
+    const SandboxGateway::Received received = m_gateway.received().last();
+    QCOMPARE(received.routeKey, QString(SandboxGateway::EchoPath));
+    QCOMPARE(received.body, compact(sent));
+    QCOMPARE(received.headers.value("x-trace"), QStringLiteral("abc"));
+    QVERIFY(!received.signChecked);
+
+    const Reply empty = send(SandboxGateway::EchoPath, {}, {}, {}, "GET");
+    QCOMPARE(empty.json().value("data").toObject().value("body").toString(), QString());
+    QCOMPARE(m_gateway.received().last().method, QStringLiteral("GET"));
+}
+
+void tst_SandboxGateway::aesMatchesReferenceCipher_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("cipher");
+
+    // Reference values from `openssl enc -aes-128-ecb -K <hex key> | base64`, made URL-safe.
+    QTest::newRow("ascii") << "hello" << "1234567890ABCDEF" << "xuepsas8t1iKx6Ec6ND9dA";
+    QTest::newRow("long key truncated") << "hello" << "1234567890ABCDEFXYZ" << "xuepsas8t1iKx6Ec6ND9dA";
+    QTest::newRow("short key zero-filled") << "商家后台" << "abc" << "8jkEZ_P1QlRtgHJw2IOThQ";
+    QTest::newRow("key cut inside a character") << "hello" << "密钥密钥密钥" << "UqcBD1HN58QW3c1c1UYOhw";
+    QTest::newRow("empty text") << "" << "1234567890ABCDEF" << "ZOUc5BHlTVGd1Z_jc4HU9Q";
+    QTest::newRow("both url-safe characters") << "ab" << "1234567890ABCDEF" << "baI7_f83Px1yv4-penIgTw";
+}
+
+void tst_SandboxGateway::aesMatchesReferenceCipher()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, key);
+    QFETCH(QString, cipher);
+
+    QCOMPARE(SandboxGateway::aesEncrypt(plain, key), cipher);
+    QCOMPARE(orFailed(SandboxGateway::aesDecrypt(cipher, key)), plain);
+    QCOMPARE(orFailed(SandboxGateway::aesDecrypt(cipher + "==", key)), plain);
+}
+
+void tst_SandboxGateway::aesRoundTrip_data()
+{
+    QTest::addColumn<QString>("plain");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("chinese") << QStringLiteral("商家后台：订单 ✓ 2024");
+    QTest::newRow("one full block") << QStringLiteral("0123456789abcdef");
+    QTest::newRow("several blocks") << QString("refresh-").repeated(20);
+}
+
+void tst_SandboxGateway::aesRoundTrip()
+{
+    QFETCH(QString, plain);
+
+    const QString cipher = SandboxGateway::aesEncrypt(plain, Key);
+    QVERIFY(!cipher.contains('+') && !cipher.contains('/') && !cipher.contains('='));
+    const int blocks = int(plain.toUtf8().size()) / 16 + 1;
+    QCOMPARE(cipher.size(), (blocks * 16 * 4 + 2) / 3); // unpadded Base64 length
+    QCOMPARE(orFailed(SandboxGateway::aesDecrypt(cipher, Key)), plain);
+}
+
+void tst_SandboxGateway::aesDecryptRejects_data()
+{
+    QTest::addColumn<QString>("cipher");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not base64") << QStringLiteral("***");
+    QTest::newRow("not whole blocks") << QStringLiteral("YWJj");
+    QTest::newRow("other key") << SandboxGateway::aesEncrypt("hello", "another-key-0000");
+    QTest::newRow("non-latin") << QStringLiteral("密文");
+}
+
+void tst_SandboxGateway::aesDecryptRejects()
+{
+    QFETCH(QString, cipher);
+    QVERIFY(!SandboxGateway::aesDecrypt(cipher, "1234567890ABCDEF").has_value());
+}
+
+QTEST_GUILESS_MAIN(tst_SandboxGateway)
+#include "tst_SandboxGateway.moc"
