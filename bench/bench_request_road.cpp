@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,6 +79,8 @@ BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Measure the road, not the debug log.
+    QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
     QTemporaryDir dir;
     QNUserDefaults::setStandardPathForTesting(dir.filePath(QStringLiteral("defaults.ini")));
     platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());

@@ -18,6 +18,7 @@ struct State
 {
     QMutex mutex;
     std::optional<DeviceFacts> override;
+    QString osVersion;
     QString machineModel;
     QString installUuid;
 };
@@ -59,7 +60,10 @@ QString DeviceInfo::osVersion()
     QMutexLocker lock(&s.mutex);
     if (s.override && !s.override->osVersion.isEmpty())
         return s.override->osVersion;
-    return QSysInfo::productVersion();
+    // Read once: the system reads its release file on every call, and every request asks.
+    if (s.osVersion.isEmpty())
+        s.osVersion = QSysInfo::productVersion();
+    return s.osVersion;
 }
 
 QString DeviceInfo::machineModel()

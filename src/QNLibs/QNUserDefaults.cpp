@@ -4,6 +4,7 @@
 #include "WBAESUtil.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <QUrl>
+
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -186,6 +191,16 @@ Store &store()
     return instance;
 }
 
+QVariant readValueAt(const QString &path, const QString &key)
+{
+    if (key.isEmpty() || path.isEmpty())
+        return {};
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    const QSettings settings(path, QSettings::IniFormat);
+    return decodeValue(settings.value(key));
+}
+
 QVariant readValue(const QString &key)
 {
     if (key.isEmpty())
@@ -196,27 +211,92 @@ QVariant readValue(const QString &key)
     return decodeValue(settings.value(key));
 }
 
-// Writes (or, for a removal value, removes) every entry and syncs the file once.
-bool writeValues(const QVariantMap &values)
+using Operation = QNUserDefaultsComplexHelper::Operation;
+
+// Applies the operations in order, one QSettings per file, and answers the sync result of the
+// standard file (which is always synced, even when nothing was written to it).
+bool applyOperations(const std::vector<Operation> &operations)
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
-    QSettings settings(s.path(), QSettings::IniFormat);
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().isEmpty())
+    const QString standard = s.path();
+    std::map<QString, std::unique_ptr<QSettings>> files;
+    auto settingsFor = [&files](const QString &path) -> QSettings & {
+        auto &slot = files[path];
+        if (!slot)
+            slot = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return *slot;
+    };
+    settingsFor(standard);
+    for (const Operation &op : operations) {
+        QSettings &settings = settingsFor(op.storePath.isEmpty() ? standard : op.storePath);
+        if (op.clearStore)
+            settings.clear();
+        else if (op.key.isEmpty())
             continue;
-        if (isRemoval(it.value()))
-            settings.remove(it.key());
+        else if (isRemoval(op.value))
+            settings.remove(op.key);
         else
-            settings.setValue(it.key(), encodeValue(it.value()));
+            settings.setValue(op.key, encodeValue(op.value));
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    bool ok = true;
+    for (auto &[path, settings] : files) {
+        settings->sync();
+        if (path == standard)
+            ok = settings->status() == QSettings::NoError;
+    }
+    return ok;
+}
+
+bool writeValues(const QVariantMap &values)
+{
+    std::vector<Operation> operations;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        operations.push_back({QString(), it.key(), it.value(), false});
+    return applyOperations(operations);
 }
 
 bool writeValue(const QString &key, const QVariant &value)
 {
     return writeValues({{key, value}});
+}
+
+// Whether QJsonValue::fromVariant keeps the value as it is: otherwise it would silently turn
+// bytes, dates or NaN into something else (or null), and the encrypted copy would differ.
+bool isJsonExpressible(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return std::isfinite(value.toDouble());
+    case QMetaType::QStringList:
+        return true;
+    case QMetaType::QVariantList:
+        for (const QVariant &item : value.toList()) {
+            if (!isJsonExpressible(item))
+                return false;
+        }
+        return true;
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!isJsonExpressible(it.value()))
+                return false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 QString localCipherKey()
@@ -225,26 +305,6 @@ QString localCipherKey()
 }
 
 } // namespace
-
-QNUserDefaultsBatch &QNUserDefaultsBatch::key(const QString &name)
-{
-    m_key = name;
-    return *this;
-}
-
-QNUserDefaultsBatch &QNUserDefaultsBatch::stringVal(const QString &value)
-{
-    if (!m_key.isEmpty())
-        pending.insert(m_key, value.isNull() ? QVariant() : QVariant(value));
-    return *this;
-}
-
-QNUserDefaultsBatch &QNUserDefaultsBatch::doubleVal(double value)
-{
-    if (!m_key.isEmpty())
-        pending.insert(m_key, value);
-    return *this;
-}
 
 QString QNUserDefaults::standardPath()
 {
@@ -389,19 +449,92 @@ bool QNUserDefaults::removeObjectForKey(const QString &key)
     return writeValue(key, QVariant());
 }
 
-bool QNUserDefaults::setComplexUserDefault(const std::function<void(QNUserDefaultsBatch &)> &block)
+// Every write already syncs; this picks up changes made to the file by others and reports
+// whether the file can be written.
+bool QNUserDefaults::synchronize()
 {
-    QNUserDefaultsBatch batch;
+    return writeValues({});
+}
+
+QString QNUserDefaults::suitePath(const QString &suiteName)
+{
+    if (suiteName.isEmpty())
+        return standardPath();
+    const QString folder = QFileInfo(standardPath()).absolutePath();
+    // Percent-encoding leaves no '/' and turns a leading '.' run into a plain file name.
+    const QString file = QString::fromLatin1(QUrl::toPercentEncoding(suiteName, QByteArray(), "."));
+    return folder + QStringLiteral("/suites/") + file + QStringLiteral(".ini");
+}
+
+double QNUserDefaults::floatForKey(const QString &key)
+{
+    return double(float(doubleForKey(key)));
+}
+
+qint64 QNUserDefaults::intForKey(const QString &key)
+{
+    return integerForKey(key);
+}
+
+bool QNUserDefaults::setID(const QVariant &value, const QString &key)
+{
+    return setObject(value, key);
+}
+
+bool QNUserDefaults::setValue(const QVariant &value, const QString &key)
+{
+    return setObject(value, key);
+}
+
+bool QNUserDefaults::setArray(const QVariantList &value, const QString &key)
+{
+    return writeValue(key, value);
+}
+
+bool QNUserDefaults::setInt(qint64 value, const QString &key)
+{
+    return writeValue(key, QVariant::fromValue(value));
+}
+
+bool QNUserDefaults::setFloat(double value, const QString &key)
+{
+    return writeValue(key, double(float(value)));
+}
+
+bool QNUserDefaults::setDouble(double value, const QString &key)
+{
+    return writeValue(key, value);
+}
+
+bool QNUserDefaults::setBool(bool value, const QString &key)
+{
+    return writeValue(key, value);
+}
+
+bool QNUserDefaults::setComplexUserDefault(const std::function<void(QNUserDefaultsComplexHelper &)> &block)
+{
+    QNUserDefaultsComplexHelper helper;
     if (block)
-        block(batch);
-    return writeValues(batch.pending);
+        block(helper);
+    const bool synced = applyOperations(helper.m_operations);
+    return synced && !helper.m_refused;
 }
 
 bool QNUserDefaults::setEncryptStr(const QString &value, const QString &key)
 {
     if (value.isNull())
         return removeObjectForKey(key);
-    return setStr(WBAESUtil::encrypt(value, localCipherKey()), key);
+    return setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) { helper.key(key).encryptStringVal(value); });
+}
+
+bool QNUserDefaults::setEncryptDict(const QVariantMap &value, const QString &key)
+{
+    return setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) { helper.key(key).encryptDictionaryVal(value); });
+}
+
+bool QNUserDefaults::setEncryptArray(const QVariantList &value, const QString &key)
+{
+    return setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) { helper.key(key).encryptArrayVal(value); });
 }
 
 std::optional<QString> QNUserDefaults::decryptStrForKey(const QString &key)
@@ -409,15 +542,326 @@ std::optional<QString> QNUserDefaults::decryptStrForKey(const QString &key)
     const std::optional<QString> stored = strForKey(key);
     if (!stored)
         return std::nullopt;
-    std::optional<QString> plain = WBAESUtil::decrypt(*stored, localCipherKey());
+    return QNUserDefaultsEncryViewModel::strDecrypt(*stored, localCipherKey());
+}
+
+QVariant QNUserDefaults::decryptDictForKey(const QString &key)
+{
+    const std::optional<QString> stored = strForKey(key);
+    if (!stored)
+        return {};
+    return QNUserDefaultsEncryViewModel::decrypt(*stored, localCipherKey());
+}
+
+QVariant QNUserDefaults::decryptArrayForKey(const QString &key)
+{
+    return decryptDictForKey(key);
+}
+
+QNUserDefaults QNUserDefaults::initWithSuiteName(const QString &suiteName)
+{
+    QNUserDefaults defaults;
+    defaults.m_users = suitePath(suiteName);
+    return defaults;
+}
+
+QVariant QNUserDefaults::suiteValueForKey(const QString &key) const
+{
+    if (m_users.isEmpty())
+        return {};
+    return readValueAt(m_users, key);
+}
+
+bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) const
+{
+    if (m_users.isEmpty() || key.isEmpty())
+        return false;
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    QSettings settings(m_users, QSettings::IniFormat);
+    if (isRemoval(value))
+        settings.remove(key);
+    else
+        settings.setValue(key, encodeValue(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+// ---- codec ----
+
+std::optional<QString> QNUserDefaultsEncryViewModel::formatContent(const QVariant &value)
+{
+    const int type = value.metaType().id();
+    if (type != QMetaType::QVariantMap && type != QMetaType::QVariantList && type != QMetaType::QStringList)
+        return std::nullopt;
+    if (!isJsonExpressible(value))
+        return std::nullopt;
+    const QJsonDocument document = type == QMetaType::QVariantMap
+                                       ? QJsonDocument(QJsonObject::fromVariantMap(value.toMap()))
+                                       : QJsonDocument(QJsonArray::fromVariantList(value.toList()));
+    return jsonText(document).trimmed();
+}
+
+QString QNUserDefaultsEncryViewModel::encrypt(const QString &text, const QString &key)
+{
+    return WBAESUtil::encrypt(text, key);
+}
+
+QVariant QNUserDefaultsEncryViewModel::decrypt(const QString &text, const QString &key)
+{
+    const std::optional<QString> plain = strDecrypt(text, key);
+    if (!plain)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(plain->toUtf8());
+    if (document.isObject())
+        return document.object().toVariantMap();
+    if (document.isArray())
+        return document.array().toVariantList();
+    return {};
+}
+
+std::optional<QString> QNUserDefaultsEncryViewModel::strDecrypt(const QString &text, const QString &key)
+{
+    std::optional<QString> plain = WBAESUtil::decrypt(text, key);
     if (!plain || plain->isEmpty())
         return std::nullopt;
     return plain;
 }
 
-// Every write already syncs; this picks up changes made to the file by others and reports
-// whether the file can be written.
-bool QNUserDefaults::synchronize()
+// ---- batch records ----
+
+QNUserDefaultsComplexHelper::QNUserDefaultsComplexHelper() = default;
+QNUserDefaultsComplexHelper::~QNUserDefaultsComplexHelper() = default;
+
+QNUserDefaultsComplexHelper &QNUserDefaultsComplexHelper::suiteName(const QString &name)
 {
-    return writeValues({});
+    enterSuiteName = name;
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplexHelper::key(const QString &name)
+{
+    QNUserDefaultsComplex &record = m_records.emplace_back(QNUserDefaultsComplex(this));
+    record.keyType = 0;
+    record.enterKey = name;
+    if (!enterSuiteName.isEmpty())
+        record.suiteName = enterSuiteName;
+    m_current = &record;
+    return record;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplexHelper::removeKey(const QString &name)
+{
+    // The removal acts on the helper's suite, like the writes next to it in the same batch.
+    QNUserDefaultsComplex &record = m_records.emplace_back(QNUserDefaultsComplex(this));
+    record.keyType = 1;
+    record.enterKey = name;
+    record.suiteName = enterSuiteName;
+    record.carryOut();
+    return record;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplexHelper::removeSuiteName(const QString &name)
+{
+    QNUserDefaultsComplex &record = m_records.emplace_back(QNUserDefaultsComplex(this));
+    record.keyType = 1;
+    record.suiteName = name;
+    if (!name.isEmpty()) {
+        record.userDefaults = QNUserDefaults::suitePath(name);
+        m_operations.push_back({record.userDefaults, QString(), QVariant(), true});
+    }
+    return record;
+}
+
+QNUserDefaultsComplexHelper &QNUserDefaultsComplexHelper::stringVal(const QString &value)
+{
+    if (m_current)
+        m_current->stringVal(value);
+    return *this;
+}
+
+QNUserDefaultsComplexHelper &QNUserDefaultsComplexHelper::doubleVal(double value)
+{
+    if (m_current)
+        m_current->doubleVal(value);
+    return *this;
+}
+
+void QNUserDefaultsComplex::setEnterObjValue(const QVariant &value)
+{
+    refused = false;
+    if (!isEncrypt || isRemoval(value)) {
+        // Storing nothing removes the key, encrypted or not.
+        enterObjValue = isRemoval(value) ? QVariant() : value;
+        return;
+    }
+    const int id = value.metaType().id();
+    if (type == KindString && id == QMetaType::QString) {
+        enterObjValue = QNUserDefaultsEncryViewModel::encrypt(value.toString(), localCipherKey());
+        return;
+    }
+    if ((type == KindDictionary && id == QMetaType::QVariantMap)
+        || (type == KindArray && (id == QMetaType::QVariantList || id == QMetaType::QStringList))) {
+        if (const std::optional<QString> json = QNUserDefaultsEncryViewModel::formatContent(value)) {
+            enterObjValue = QNUserDefaultsEncryViewModel::encrypt(*json, localCipherKey());
+            return;
+        }
+    }
+    // A value that cannot be encrypted is refused rather than stored in clear text: the
+    // caller asked for a secret to be kept unreadable.
+    refused = true;
+    enterObjValue = QVariant();
+}
+
+void QNUserDefaultsComplex::carryOut()
+{
+    if (enterKey.isEmpty() || !m_helper)
+        return;
+    if (userDefaults.isEmpty())
+        userDefaults = suiteName.isEmpty() ? QString() : QNUserDefaults::suitePath(suiteName);
+    auto push = [this](const QVariant &value) { m_helper->m_operations.push_back({userDefaults, enterKey, value, false}); };
+    if (keyType == 1) {
+        push(QVariant());
+        return;
+    }
+    if (keyType != 0)
+        return;
+    const bool objectKind = type == KindString || type == KindDictionary || type == KindArray
+                            || type == KindObject || type == KindValue;
+    if (objectKind && refused) {
+        m_helper->m_refused = true;
+        return;
+    }
+    switch (type) {
+    case KindString:
+    case KindDictionary:
+    case KindArray:
+    case KindObject:
+    case KindValue:
+        push(enterObjValue);
+        break;
+    case KindInteger:
+        push(QVariant::fromValue(enterIntegerValue));
+        break;
+    case KindFloat:
+        push(double(enterFloatValue));
+        break;
+    case KindDouble:
+        push(enterDoubleValue);
+        break;
+    case KindBool:
+        push(enterBoolValue);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+QVariant textOrAbsent(const QString &value)
+{
+    return value.isNull() ? QVariant() : QVariant(value);
+}
+} // namespace
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::stringVal(const QString &value)
+{
+    type = KindString;
+    setEnterObjValue(textOrAbsent(value));
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::encryptStringVal(const QVariant &value)
+{
+    type = KindString;
+    isEncrypt = true;
+    refused = false;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::integerVal(qint64 value)
+{
+    type = KindInteger;
+    enterIntegerValue = value;
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::floatVal(float value)
+{
+    type = KindFloat;
+    enterFloatValue = value;
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::doubleVal(double value)
+{
+    type = KindDouble;
+    enterDoubleValue = value;
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::boolVal(bool value)
+{
+    type = KindBool;
+    enterBoolValue = value;
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::dictionaryVal(const QVariantMap &value)
+{
+    type = KindDictionary;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::encryptDictionaryVal(const QVariant &value)
+{
+    type = KindDictionary;
+    isEncrypt = true;
+    refused = false;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::arrayVal(const QVariantList &value)
+{
+    type = KindArray;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::encryptArrayVal(const QVariant &value)
+{
+    type = KindArray;
+    isEncrypt = true;
+    refused = false;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::objVal(const QVariant &value)
+{
+    type = KindObject;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
+}
+
+QNUserDefaultsComplex &QNUserDefaultsComplex::setValue(const QVariant &value)
+{
+    type = KindValue;
+    setEnterObjValue(value);
+    carryOut();
+    return *this;
 }

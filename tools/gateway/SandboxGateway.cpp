@@ -24,7 +24,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -191,6 +190,38 @@ QSet<QString> loadOpenRoutes(const QString &dir)
     return routes;
 }
 
+// The answer a behaviour puts in place of the route's own; nullopt when it only delays.
+std::optional<Answer> injectedAnswer(const SandboxGateway::Behaviour &behaviour)
+{
+    const int status = behaviour.httpStatus > 0 ? behaviour.httpStatus : 200;
+    if (behaviour.rawBody)
+        return Answer{status, *behaviour.rawBody};
+    if (behaviour.malformedBody)
+        return Answer{status, QByteArrayLiteral("<html><body>Bad Gateway")};
+    if (!behaviour.errcode.isEmpty())
+        return errorAnswer(behaviour.errcode, behaviour.errmsg, status);
+    if (behaviour.httpStatus > 0)
+        return errorAnswer(QString::number(status), QStringLiteral("injected failure"), status);
+    return std::nullopt;
+}
+
+// Shows a client exactly what arrived: the parsed body (raw text when not JSON) and the headers.
+Answer echoAnswer(const QJsonDocument &document, const QByteArray &body, const QMap<QString, QString> &headers)
+{
+    QJsonObject headerObject;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        headerObject.insert(it.key(), it.value());
+    QJsonValue echoed = QString::fromUtf8(body);
+    if (document.isObject())
+        echoed = document.object();
+    else if (document.isArray())
+        echoed = document.array();
+    const QJsonObject data{{QStringLiteral("body"), echoed}, {QStringLiteral("headers"), headerObject}};
+    return {200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
+                          {QStringLiteral("errmsg"), QStringLiteral("ok")},
+                          {QStringLiteral("data"), data}})};
+}
+
 // httplib adds the connection's addresses as pseudo headers; they never arrived from the client.
 bool isPseudoHeader(const std::string &name)
 {
@@ -216,7 +247,7 @@ struct SandboxGateway::Private
 
     const QString fixturesDir;
 
-    // Everything below `mutex` is shared with the worker threads.
+    // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
     Session session;
     QHash<QString, Behaviour> behaviours;
@@ -318,55 +349,30 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         behaviour = takeBehaviour(route.key);
     }
 
-    std::optional<Answer> answer;
-    if (behaviour) {
-        if (behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
-            // Cut short by stop(): a normal answer now would pretend the delay happened.
-            response.status = 503;
-            response.set_content(errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503)
-                                     .body.toStdString(),
-                                 "application/json;charset=utf-8");
-            return;
-        }
-        const int status = behaviour->httpStatus > 0 ? behaviour->httpStatus : 200;
-        if (behaviour->rawBody)
-            answer = Answer{status, *behaviour->rawBody};
-        else if (behaviour->malformedBody)
-            answer = Answer{status, QByteArrayLiteral("<html><body>Bad Gateway")};
-        else if (!behaviour->errcode.isEmpty())
-            answer = errorAnswer(behaviour->errcode, behaviour->errmsg, status);
-        else if (behaviour->httpStatus > 0)
-            answer = errorAnswer(QString::number(status), QStringLiteral("injected failure"), status);
-    }
-    if (!answer && refusal)
-        answer = refusal;
-    if (!answer && !route.isApi && route.path == QLatin1String(RefreshPath))
+    Answer answer;
+    if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
+        // Cut short by stop(): a normal answer now would pretend the delay happened.
+        answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
+    } else if (std::optional<Answer> injected = behaviour ? injectedAnswer(*behaviour) : std::nullopt) {
+        answer = *injected;
+    } else if (refusal) {
+        answer = *refusal;
+    } else if (!route.isApi && route.path == QLatin1String(RefreshPath)) {
         answer = refresh(json);
-    if (!answer && !route.isApi && route.path == QLatin1String(EchoPath)) {
-        QJsonObject headers;
-        for (auto it = entry.headers.cbegin(); it != entry.headers.cend(); ++it)
-            headers.insert(it.key(), it.value());
-        QJsonValue echoedBody = QString::fromUtf8(body);
-        if (document.isObject())
-            echoedBody = document.object();
-        else if (document.isArray())
-            echoedBody = document.array();
-        const QJsonObject data{{QStringLiteral("body"), echoedBody}, {QStringLiteral("headers"), headers}};
-        answer = Answer{200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
-                                      {QStringLiteral("errmsg"), QStringLiteral("ok")},
-                                      {QStringLiteral("data"), data}})};
-    }
-    if (!answer)
+    } else if (!route.isApi && route.path == QLatin1String(EchoPath)) {
+        answer = echoAnswer(document, body, entry.headers);
+    } else {
         answer = fixture(route);
+    }
 
-    response.status = answer->status;
-    response.set_content(answer->body.toStdString(), "application/json;charset=utf-8");
+    response.status = answer.status;
+    response.set_content(answer.body.toStdString(), "application/json;charset=utf-8");
 
     if (log) {
         // Method, path, route key and status only: headers and bodies carry credentials.
         std::lock_guard lock(mutex);
         std::fprintf(stdout, "%s %s %s %d\n", request.method.c_str(), request.path.c_str(),
-                     route.key.toUtf8().constData(), answer->status);
+                     route.key.toUtf8().constData(), answer.status);
         std::fflush(stdout);
     }
 }
@@ -460,6 +466,12 @@ bool SandboxGateway::start(quint16 port)
     server->set_keep_alive_timeout(1);
     server->set_read_timeout(2, 0);
     server->set_write_timeout(2, 0);
+    // httplib's default adds SO_REUSEPORT, which lets a second gateway bind the same port and
+    // silently take half the traffic; a port in use must make start() fail instead.
+    server->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         d->handle(request, response);
     };

@@ -29,8 +29,6 @@ const QString kVidTypeName = QStringLiteral("QNNETWORKGLOBAL_VID_TYPE_NAME");
 const QString kMerchantId = QStringLiteral("QNNETWORKGLOBAL_MERCHANTID");
 const QString kMerchantLogo = QStringLiteral("QNNETWORKGLOBAL_MERCHANTLOGO");
 
-QString stored(const QString &key) { return QNUserDefaults::strForKey(key).value_or(QString()); }
-
 QString secret(const QString &key) { return platform::SecureStorage::instance().read(key).value_or(QString()); }
 
 // Absent texts are stored as empty texts.
@@ -43,30 +41,54 @@ QNNetworkGlobal::QNNetworkGlobal()
                                                       [this](const QNNotification &) { removeNetworkGlobalInfo(); });
 }
 
+QString QNNetworkGlobal::text(const QString &key) const
+{
+    auto it = m_cache.constFind(key);
+    if (it == m_cache.constEnd())
+        it = m_cache.insert(key, QVariant(QNUserDefaults::strForKey(key).value_or(QString())));
+    return it->toString();
+}
+
+double QNNetworkGlobal::number(const QString &key) const
+{
+    auto it = m_cache.constFind(key);
+    if (it == m_cache.constEnd())
+        it = m_cache.insert(key, QVariant(QNUserDefaults::doubleForKey(key)));
+    return it->toDouble();
+}
+
+void QNNetworkGlobal::remember(const QString &key, const QVariant &value) { m_cache.insert(key, value); }
+
+void QNNetworkGlobal::forget(const QString &key)
+{
+    m_cache.remove(key);
+    QNUserDefaults::removeObjectForKey(key);
+}
+
 QNNetworkGlobal &QNNetworkGlobal::sharedInstance()
 {
     static auto *instance = new QNNetworkGlobal();
     return *instance;
 }
 
-QString QNNetworkGlobal::wid() const { return stored(kWid); }
+QString QNNetworkGlobal::wid() const { return text(kWid); }
 QString QNNetworkGlobal::token() const { return secret(kToken); }
 QString QNNetworkGlobal::signSalt() const { return secret(kSignSalt); }
 QString QNNetworkGlobal::refreshToken() const { return secret(kRefreshToken); }
-double QNNetworkGlobal::expiresIn() const { return QNUserDefaults::doubleForKey(kExpiresIn); }
-double QNNetworkGlobal::timestamp() const { return QNUserDefaults::doubleForKey(kTimestamp); }
-QString QNNetworkGlobal::pid() const { return stored(kPid); }
-QString QNNetworkGlobal::bosId() const { return stored(kBosId); }
-QString QNNetworkGlobal::shopName() const { return stored(kShopName); }
-QString QNNetworkGlobal::shopLogo() const { return stored(kShopLogo); }
-QString QNNetworkGlobal::solutionId() const { return stored(kSolutionId); }
-QString QNNetworkGlobal::vid() const { return stored(kVid); }
-QString QNNetworkGlobal::vidName() const { return stored(kVidName); }
-QString QNNetworkGlobal::vidType() const { return stored(kVidType); }
-QString QNNetworkGlobal::vidPath() const { return stored(kVidPath); }
-QString QNNetworkGlobal::vidTypeName() const { return stored(kVidTypeName); }
-QString QNNetworkGlobal::merchantId() const { return stored(kMerchantId); }
-QString QNNetworkGlobal::merchantLogo() const { return stored(kMerchantLogo); }
+double QNNetworkGlobal::expiresIn() const { return number(kExpiresIn); }
+double QNNetworkGlobal::timestamp() const { return number(kTimestamp); }
+QString QNNetworkGlobal::pid() const { return text(kPid); }
+QString QNNetworkGlobal::bosId() const { return text(kBosId); }
+QString QNNetworkGlobal::shopName() const { return text(kShopName); }
+QString QNNetworkGlobal::shopLogo() const { return text(kShopLogo); }
+QString QNNetworkGlobal::solutionId() const { return text(kSolutionId); }
+QString QNNetworkGlobal::vid() const { return text(kVid); }
+QString QNNetworkGlobal::vidName() const { return text(kVidName); }
+QString QNNetworkGlobal::vidType() const { return text(kVidType); }
+QString QNNetworkGlobal::vidPath() const { return text(kVidPath); }
+QString QNNetworkGlobal::vidTypeName() const { return text(kVidTypeName); }
+QString QNNetworkGlobal::merchantId() const { return text(kMerchantId); }
+QString QNNetworkGlobal::merchantLogo() const { return text(kMerchantLogo); }
 
 void QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QString &signSalt,
                              const QString &refreshToken, double expiresIn, double timestamp)
@@ -80,6 +102,9 @@ void QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QSt
         batch.key(kExpiresIn).doubleVal(expiresIn);
         batch.key(kTimestamp).doubleVal(timestamp);
     });
+    remember(kWid, orEmpty(wid));
+    remember(kExpiresIn, expiresIn);
+    remember(kTimestamp, timestamp);
 }
 
 void QNNetworkGlobal::setPid(const QString &pid, const QString &bosId, const QString &shopName,
@@ -92,6 +117,11 @@ void QNNetworkGlobal::setPid(const QString &pid, const QString &bosId, const QSt
         batch.key(kShopLogo).stringVal(orEmpty(shopLogo));
         batch.key(kSolutionId).stringVal(orEmpty(solutionId));
     });
+    remember(kPid, orEmpty(pid));
+    remember(kBosId, orEmpty(bosId));
+    remember(kShopName, orEmpty(shopName));
+    remember(kShopLogo, orEmpty(shopLogo));
+    remember(kSolutionId, orEmpty(solutionId));
 }
 
 void QNNetworkGlobal::setVid(const QString &vid, const QString &vidName, const QString &vidType,
@@ -105,11 +135,18 @@ void QNNetworkGlobal::setVid(const QString &vid, const QString &vidName, const Q
         batch.key(kVidTypeName).stringVal(orEmpty(vidTypeName));
         batch.key(kMerchantId).stringVal(orEmpty(merchantId));
     });
+    remember(kVid, orEmpty(vid));
+    remember(kVidName, orEmpty(vidName));
+    remember(kVidType, orEmpty(vidType));
+    remember(kVidPath, orEmpty(vidPath));
+    remember(kVidTypeName, orEmpty(vidTypeName));
+    remember(kMerchantId, orEmpty(merchantId));
 }
 
 void QNNetworkGlobal::setMerchantLogo(const QString &merchantLogo)
 {
     QNUserDefaults::setStr(orEmpty(merchantLogo), kMerchantLogo);
+    remember(kMerchantLogo, orEmpty(merchantLogo));
 }
 
 void QNNetworkGlobal::setRefreshTokenBusiness(const QString &business, const QString &urlPath, double second)
@@ -122,13 +159,13 @@ void QNNetworkGlobal::setRefreshTokenBusiness(const QString &business, const QSt
 void QNNetworkGlobal::removeNetworkGlobalShopInfo()
 {
     for (const auto &key : {kPid, kBosId, kShopName, kShopLogo, kSolutionId})
-        QNUserDefaults::removeObjectForKey(key);
+        forget(key);
 }
 
 void QNNetworkGlobal::removeNetworkGlobalVidInfo()
 {
     for (const auto &key : {kVid, kVidName, kVidType, kVidPath, kVidTypeName, kMerchantId})
-        QNUserDefaults::removeObjectForKey(key);
+        forget(key);
 }
 
 void QNNetworkGlobal::removeNetworkGlobalUserInfo()
@@ -137,7 +174,7 @@ void QNNetworkGlobal::removeNetworkGlobalUserInfo()
     for (const auto &key : {kToken, kSignSalt, kRefreshToken})
         storage.remove(key);
     for (const auto &key : {kWid, kExpiresIn, kTimestamp})
-        QNUserDefaults::removeObjectForKey(key);
+        forget(key);
 }
 
 void QNNetworkGlobal::removeNetworkGlobalInfo()

@@ -7,7 +7,9 @@
 // everything else in user defaults. Clears itself on the logout notification. Main thread.
 
 #include <QObject>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 class QNNetworkGlobal : public QObject
 {
@@ -60,6 +62,14 @@ public:
 
 private:
     QNNetworkGlobal();
+    // Every request reads about ten fields; they are kept in memory after the first read, and
+    // every write and remove below updates this copy at once. Only this record writes its keys.
+    QString text(const QString &key) const;
+    double number(const QString &key) const;
+    void remember(const QString &key, const QVariant &value);
+    void forget(const QString &key);
+    mutable QHash<QString, QVariant> m_cache;
+
     QString m_refreshTokenBusiness;
     QString m_refreshTokenUrlPath;
     double m_refreshTokenSecond = 600;

@@ -82,6 +82,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void refusesPortInUse();
+
     void answersFixtures_data();
     void answersFixtures();
     void runtimeFixtureOverridesFile();
@@ -218,6 +220,14 @@ void tst_SandboxGateway::cleanupTestCase()
 {
     m_gateway.stop();
     QCOMPARE(m_gateway.port(), quint16(0));
+}
+
+void tst_SandboxGateway::refusesPortInUse()
+{
+    SandboxGateway second;
+    QVERIFY(!second.start(m_gateway.port()));
+    QCOMPARE(second.port(), quint16(0));
+    QCOMPARE(send(SandboxGateway::EchoPath, "{}").status, 200);
 }
 
 void tst_SandboxGateway::answersFixtures_data()

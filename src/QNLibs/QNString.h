@@ -1,0 +1,117 @@
+#pragma once
+// The app's string toolbox: null-safe tests of server values, form validators, the keystroke
+// filter of decimal fields, and the formatting of amounts, texts and time stamps.
+// Stateless except for the cached date format; the date operations are for the main thread.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QNString
+{
+public:
+    // A text with attribute runs. Runs apply in order; a later run wins where they overlap.
+    // Fonts are described (size, weight) rather than built, so this stays usable without a GUI.
+    struct Font
+    {
+        double pointSize = 0;
+        bool bold = false;
+        friend bool operator==(const Font &, const Font &) = default;
+    };
+    struct Attribute
+    {
+        qsizetype location = 0;
+        qsizetype length = 0;
+        std::optional<QColor> color;
+        std::optional<Font> font;
+        bool underline = false;
+    };
+    struct AttributedString
+    {
+        QString string;
+        QList<Attribute> attributes;
+        // The effective attributes of one character.
+        std::optional<QColor> colorAt(qsizetype index) const;
+        std::optional<Font> fontAt(qsizetype index) const;
+        bool underlineAt(qsizetype index) const;
+    };
+
+    // The edited range of a text field: location and length in UTF-16 units.
+    struct Range
+    {
+        qsizetype location = 0;
+        qsizetype length = 0;
+    };
+
+    // ---- Emptiness and null safety. Values are as they come from the server: a string, a null
+    // (QVariant of nullptr / QJsonValue null) or absent (invalid QVariant).
+    static bool isNullString(const QVariant &value);
+    static bool isEmpty(const QVariant &value);
+    static QString stringChange(const QVariant &value);
+    static bool isBlankString(const QVariant &value);
+    static bool containsSubString(const QString &text, const QString &subString);
+    static QString intOrFLoat(const QString &string);
+
+    // ---- Validators.
+    static bool validateEmail(const QString &text);
+    static bool validateMobileNumber(const QString &text);
+    static bool validateIdentityCard(const QString &text);
+    static bool validatejudgePassWordLegal(const QString &text);
+    static bool validateNick(const QString &text);
+    static bool validateChinese(const QString &text);
+    static bool isOnlyEnglishAndNumber(const QString &text);
+    static bool isNumbers(const QString &text);
+
+    // ---- Number input.
+    static bool isPureInt(const QString &text);
+    static bool isPureFloat(const QString &text);
+    static bool validateNumber(const QString &text);
+    static double doubleVauleFromString(const QString &text);
+    // Keystroke filter of a decimal field: may `replacement` replace `range` of `text`?
+    // charactersLimit -1 means no limit; maxValue "*" means no maximum (a null one counts as 0).
+    static bool validateRightNumber(const QString &text, const QString &replacement, Range range,
+                                    qint64 charactersLimit, const QString &maxValue);
+
+    // ---- Decimal numbers.
+    static QString decimalNumberWithDouble(double value);
+    static QString deleteUnnecessaryZero(const QString &string);
+    static QString formatAmountWithoutZero(double value);
+    static QString disCount(double value);
+
+    // ---- Money texts.
+    static QString removeMoney(const QString &string);
+    static AttributedString stringWithstring(const QString &numberText, const QString &firstString);
+    static AttributedString stringWithMoeny(const QString &numberText);
+    static AttributedString stringWithCount(const QString &numberText);
+    static AttributedString priceString(const QVariant &string);
+    static std::optional<AttributedString> configMoneyWithString(const QString &string,
+                                                                 const QColor &color,
+                                                                 double integerFontSize,
+                                                                 double otherFontSize);
+
+    // ---- Other attributed texts.
+    static std::optional<AttributedString> telephoneString(const QString &string);
+    static AttributedString setAttributeWithText(const QString &text, const QString &keyWord);
+
+    // ---- Spacing and masking.
+    static QString trimAllSpace(const QString &string);
+    static QString whiteSpceText(const QString &string);
+    static QString telWhiteSpceText(const QString &string);
+    static QString whiteSpceTextWithFormat(const QString &format, const QString &string);
+    static QString keyStringHidden(const QString &string);
+    static QString getReverseString(const QString &string);
+    static QString addChange(const QString &string);
+
+    // ---- Times. Stamps of 11 or more digits are milliseconds, shorter ones seconds.
+    static QString defaultFormatTime(const QString &string);
+    static QString defaultDayFormatTime(const QString &string);
+    static qint64 intervalScal(double timeStamp);
+    // Formats use the date-pattern letters of the server-side apps (yyyy.MM.dd HH:mm:ss ...);
+    // local time zone and locale.
+    static QString dateWithTimeInterval(qint64 timeStamp, const QString &dateFormatter);
+    static QString dateWithTimeIntervalString(const QVariant &timeStamp, const QString &dateFormatter);
+    static QString chineseWithArab(int weekday);
+};

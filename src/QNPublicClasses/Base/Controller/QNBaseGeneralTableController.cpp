@@ -1,0 +1,189 @@
+#include "QNBaseGeneralTableController.h"
+
+#include "QNBaseStyle.h"
+#include "QNBaseTableViewCell.h"
+#include "QNDispatch.h"
+#include "QNRefreshControl.h"
+
+#include <QLabel>
+#include <QPointer>
+
+QNBaseGeneralTableController::QNBaseGeneralTableController(int style, QWidget *parent)
+    : QNBaseTableViewController(style, parent)
+{
+}
+
+QNBaseGeneralTableController::~QNBaseGeneralTableController()
+{
+    if (QNTableView *table = findChild<QNTableView *>()) {
+        table->setEmptyDataSetSource(nullptr);
+        table->setEmptyDataSetDelegate(nullptr);
+    }
+}
+
+QNBaseViewModel *QNBaseGeneralTableController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC(this);
+    return m_viewModel.get();
+}
+
+void QNBaseGeneralTableController::viewDidLoad()
+{
+    QNBaseTableViewController::viewDidLoad();
+    setRefreshHeader();
+    setRefreshFooter();
+    tableHeaderBeginRefreshing();
+}
+
+void QNBaseGeneralTableController::setRefreshHeader()
+{
+    QPointer<QNBaseGeneralTableController> self(this);
+    auto *header = new QNRefreshHeader([self] {
+        if (self)
+            self->tableViewDidTriggerHeaderRefresh();
+    });
+    header->lastUpdatedTimeLabel()->hide();
+    tableView()->setRefreshHeader(header);
+}
+
+void QNBaseGeneralTableController::setRefreshFooter()
+{
+    QPointer<QNBaseGeneralTableController> self(this);
+    auto *footer = new QNRefreshFooter([self] {
+        if (self)
+            self->tableViewDidTriggerFooterRefresh();
+    });
+    footer->setRefreshHidden(true);
+    tableView()->setRefreshFooter(footer);
+}
+
+void QNBaseGeneralTableController::tableHeaderBeginRefreshing()
+{
+    if (QNRefreshHeader *header = tableView()->refreshHeader())
+        header->beginRefreshing();
+}
+
+void QNBaseGeneralTableController::tableViewDidTriggerHeaderRefresh() { loadData(true); }
+void QNBaseGeneralTableController::tableViewDidTriggerFooterRefresh() { loadData(false); }
+
+void QNBaseGeneralTableController::loadData(bool isHeader)
+{
+    QPointer<QNBaseGeneralTableController> self(this);
+    viewModel()->loadDatas(
+        isHeader,
+        [self, isHeader](bool more) {
+            if (self)
+                self->tableViewDidFinishTriggerHeader(isHeader, true, more);
+        },
+        [self, isHeader] {
+            if (self)
+                self->tableViewDidFinishTriggerHeader(isHeader, false);
+        });
+}
+
+void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool more)
+{
+    m_haveMoreDatas = more;
+    tableViewDidFinishTriggerHeader(isHeader, reload);
+}
+
+void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+{
+    // Queued, bound to the page: a page closed meanwhile gets nothing.
+    QNDispatch::async(this, [this, isHeader, reload] {
+        QNTableView *table = tableView();
+        // No empty state before the first load has ended.
+        if (!table->emptyDataSetSource()) {
+            table->setEmptyDataSetSource(this);
+            table->setEmptyDataSetDelegate(this);
+        }
+        if (reload)
+            table->reloadData();
+        else if (table->totalRows() == 0)
+            table->reloadEmptyDataSet(); // a failed first load shows the empty state
+        if (isHeader) {
+            if (QNRefreshHeader *header = table->refreshHeader())
+                header->endRefreshing();
+            syncFooterWithMoreDatas();
+        } else if (QNRefreshFooter *footer = table->refreshFooter()) {
+            if (m_haveMoreDatas)
+                footer->endRefreshing();
+            else
+                footer->endRefreshingWithNoMoreData();
+        }
+    });
+}
+
+void QNBaseGeneralTableController::syncFooterWithMoreDatas()
+{
+    QNRefreshFooter *footer = tableView()->refreshFooter();
+    if (!footer)
+        return;
+    if (m_haveMoreDatas) {
+        footer->setRefreshHidden(false);
+        if (footer->state() == QNRefreshFooter::State::NoMoreData)
+            footer->resetNoMoreData();
+        else if (footer->isRefreshing())
+            footer->endRefreshing();
+    } else {
+        footer->setRefreshHidden(true);
+    }
+}
+
+void QNBaseGeneralTableController::hideRefreshHeader()
+{
+    if (QNRefreshHeader *header = tableView()->refreshHeader())
+        header->setRefreshHidden(true);
+}
+
+void QNBaseGeneralTableController::resetMoreDataView(bool more)
+{
+    m_haveMoreDatas = more;
+    syncFooterWithMoreDatas();
+}
+
+QString QNBaseGeneralTableController::noDataShowDetailContent() { return QStringLiteral("暂无数据"); }
+
+QPixmap QNBaseGeneralTableController::noDataShowImage()
+{
+    return QPixmap(QStringLiteral(":/images/qn_placeholder_noMessage.png"));
+}
+
+int QNBaseGeneralTableController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(dataList().size());
+}
+
+QNTableViewCell *QNBaseGeneralTableController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                              const QNIndexPath &indexPath)
+{
+    const QString identifier = QStringLiteral("UITableViewCell");
+    auto *cell = qobject_cast<QNBaseTableViewCell *>(table->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell)
+        cell = new QNBaseTableViewCell(QNTableViewCell::CellStyle::Default, identifier);
+    if (indexPath.row >= 0 && indexPath.row < dataList().size())
+        cell->setBaseModel(dataList().at(indexPath.row));
+    return cell;
+}
+
+double QNBaseGeneralTableController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    QNBaseTableViewCell *templateCell = cell();
+    if (!templateCell || indexPath.row < 0 || indexPath.row >= dataList().size())
+        return QNBaseStyle::kGeneralRowHeight;
+    return autoAdjustedCell(templateCell, dataList().at(indexPath.row));
+}
+
+double QNBaseGeneralTableController::verticalOffsetForEmptyDataSet(QNTableView *table)
+{
+    // Centred in the window (the phone screen), not in the table, wherever the table sits.
+    QWidget *screen = table->window();
+    const double tableTop = table->mapTo(screen, QPoint(0, 0)).y();
+    return screen->height() / 2.0 - tableTop - table->height() / 2.0;
+}
+
+void QNBaseGeneralTableController::emptyDataSetWillAppear(QNTableView *table)
+{
+    table->setContentOffsetY(0, true, QNBaseStyle::kEmptyScrollBackMs);
+}

@@ -1,0 +1,134 @@
+#include "QNBaseTableViewController.h"
+
+#include "QNBaseStyle.h"
+#include "QNBaseTableViewCell.h"
+
+#include <QApplication>
+#include <QLayout>
+
+QNBaseTableViewController::QNBaseTableViewController(int style, QWidget *parent)
+    : QNBaseViewController(parent)
+    , m_style(style)
+{
+}
+
+QNBaseTableViewController::~QNBaseTableViewController()
+{
+    // The table dies with the page's children, after this object stopped being its data
+    // source; unhook first so nothing calls back into a half-destroyed page.
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+QNTableView *QNBaseTableViewController::tableView()
+{
+    if (m_tableView)
+        return m_tableView;
+    auto *table = new QNTableView(m_style == 1 ? QNTableView::Style::Grouped : QNTableView::Style::Plain, this);
+    table->setObjectName(QStringLiteral("tableView"));
+    table->setGeometry(rect());
+    table->setDataSource(this);
+    table->setDelegate(this);
+    // A hair-high header removes the top gap of grouped tables.
+    table->setTableHeaderView(new QWidget);
+    table->setTableHeaderViewHeight(QNBaseStyle::kTableHeaderHeight);
+    table->setTableFooterView(new QWidget);
+    table->setTableFooterViewHeight(hasBottomSafeArea() ? QNBaseStyle::kTableFooterHeightSafeArea
+                                                        : QNBaseStyle::kTableFooterHeight);
+    QPalette pal = table->viewport()->palette();
+    pal.setColor(QPalette::Window, QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
+    table->viewport()->setPalette(pal);
+    table->viewport()->setAutoFillBackground(true);
+    table->setSeparatorColor(QNBaseStyle::color(QNBaseStyle::kSeparatorColorId));
+    table->setKeyboardDismissOnDrag(true);
+    m_tableView = table;
+    return table;
+}
+
+void QNBaseTableViewController::setTableView(QNTableView *table)
+{
+    if (m_tableView == table)
+        return;
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+        m_tableView->deleteLater();
+    }
+    m_tableView = table;
+    if (table && table->parentWidget() != this)
+        table->setParent(this);
+}
+
+void QNBaseTableViewController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    addSubTableview();
+}
+
+void QNBaseTableViewController::addSubTableview()
+{
+    QNTableView *table = tableView();
+    table->setParent(this);
+    table->setGeometry(rect());
+    table->show();
+}
+
+void QNBaseTableViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    // The table follows the page in width and height.
+    if (m_tableView && m_tableView->parentWidget() == this)
+        m_tableView->setGeometry(rect());
+}
+
+double QNBaseTableViewController::autoAdjustedCell(QNTableViewCell *cell, const QNBaseModelPtr &baseModel)
+{
+    if (!baseModel)
+        return QNBaseStyle::kDefaultRowHeight;
+    if (baseModel->cellHeight > 0)
+        return baseModel->cellHeight;
+    if (!cell)
+        return QNBaseStyle::kDefaultRowHeight;
+    if (auto *baseCell = qobject_cast<QNBaseTableViewCell *>(cell))
+        baseCell->setBaseModel(baseModel);
+    const int tableWidth = m_tableView ? m_tableView->viewport()->width() : 0;
+    const int width = tableWidth > 0 ? tableWidth : QNBaseStyle::kPhoneWidth;
+    cell->resize(width, cell->height());
+    if (cell->layout())
+        cell->layout()->activate();
+    QWidget *content = cell->contentView();
+    double height = 0;
+    if (QLayout *layout = content->layout()) {
+        layout->activate();
+        height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
+    } else {
+        height = content->minimumSizeHint().height();
+    }
+    height = std::max(0.0, height) + 1; // the separator line
+    baseModel->cellHeight = height;
+    return height;
+}
+
+int QNBaseTableViewController::tableViewNumberOfRowsInSection(QNTableView *, int) { return 0; }
+
+QNTableViewCell *QNBaseTableViewController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &)
+{
+    const QString identifier = QStringLiteral("Cell");
+    if (QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(identifier))
+        return cell;
+    return new QNTableViewCell(QNTableViewCell::CellStyle::Default, identifier);
+}
+
+void QNBaseTableViewController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+}
+
+void QNBaseTableViewController::scrollViewWillBeginDragging(QNTableView *)
+{
+    // Dragging the list puts the keyboard away, wherever the focus sits in the window.
+    if (QWidget *focus = QApplication::focusWidget(); focus && window()->isAncestorOf(focus))
+        focus->clearFocus();
+}

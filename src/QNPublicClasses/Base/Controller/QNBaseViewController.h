@@ -1,0 +1,42 @@
+#pragma once
+// The base page. Sets the background every page starts from, forwards loading and toast calls
+// to the UI components and, when destroyed, cancels every request still registered under its
+// request name, so no completion runs for a page that is gone. GUI thread; owned by whoever
+// shows it (normally the navigation stack).
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+class QNBaseViewController : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QNBaseViewController(QWidget *parent = nullptr);
+    ~QNBaseViewController() override;
+
+    // The name the page's requests are registered and cancelled under.
+    QString requestVCName() const;
+
+    // Runs viewDidLoad() once; also called when the page is first shown.
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return m_viewLoaded; }
+
+    void showLoading();
+    void showLoadingWithMessage(const QString &message);
+    void hideLoading();
+    bool isLoadingShown() const;
+    void makeToastWithMessage(const QString &message);
+    void makeToastWithMessage(const QString &message, int seconds);
+
+protected:
+    // Subclasses override and call the base first.
+    virtual void viewDidLoad();
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_viewLoaded = false;
+    QPointer<QLabel> m_loadingView;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Metrics and theme-colour ids of the base pages, cells and table. Colours are resolved by id
+// through one resolver that the theme installs at launch; until then (and in tests) a colour
+// of the application palette stands in, so nothing depends on the theme being loaded.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+namespace QNBaseStyle {
+inline constexpr const char *kPageBackgroundColorId = "kAssist_sex";
+inline constexpr const char *kSeparatorColorId = "kAssist_seven";
+inline constexpr const char *kEmptyTextColorId = "kMain_four";
+
+inline constexpr int kPhoneWidth = 375;         // width of the phone-sized window
+inline constexpr double kDefaultRowHeight = 44; // table rows nobody measured
+inline constexpr double kGeneralRowHeight = 50; // paged-list rows without a template cell
+inline constexpr int kSeparatorInsetLeft = 15;
+inline constexpr int kSeparatorInsetRight = 15;
+inline constexpr double kTableHeaderHeight = 0.1;
+inline constexpr double kTableFooterHeightSafeArea = 34;
+inline constexpr double kTableFooterHeight = 0.1;
+inline constexpr int kRefreshHeaderHeight = 54;
+inline constexpr int kRefreshFooterHeight = 44;
+inline constexpr int kEmptyTextPixelSize = 15;
+inline constexpr int kEmptyScrollBackMs = 500;
+
+using ColorResolver = std::function<QColor(const QString &id)>;
+void setColorResolver(ColorResolver resolver);
+QColor color(const char *id);
+} // namespace QNBaseStyle

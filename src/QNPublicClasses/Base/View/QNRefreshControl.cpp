@@ -1,0 +1,118 @@
+#include "QNRefreshControl.h"
+
+#include "QNBaseStyle.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *addLabel(QWidget *parent, QVBoxLayout *layout, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return label;
+}
+} // namespace
+
+QNRefreshHeader::QNRefreshHeader(std::function<void()> refreshingAction, QWidget *parent)
+    : QWidget(parent)
+    , m_action(std::move(refreshingAction))
+{
+    setFixedHeight(QNBaseStyle::kRefreshHeaderHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    m_stateLabel = addLabel(this, layout, "stateLabel");
+    m_lastUpdatedTimeLabel = addLabel(this, layout, "lastUpdatedTimeLabel");
+    setState(State::Idle);
+}
+
+void QNRefreshHeader::beginRefreshing()
+{
+    if (m_state == State::Refreshing || m_refreshHidden)
+        return;
+    setState(State::Refreshing);
+    if (m_action)
+        m_action();
+}
+
+void QNRefreshHeader::endRefreshing()
+{
+    if (m_state != State::Idle)
+        setState(State::Idle);
+}
+
+void QNRefreshHeader::setPulling(bool pastThreshold)
+{
+    if (m_state == State::Refreshing)
+        return;
+    setState(pastThreshold ? State::Pulling : State::Idle);
+}
+
+void QNRefreshHeader::setRefreshHidden(bool hidden)
+{
+    m_refreshHidden = hidden;
+    Q_EMIT stateChanged();
+}
+
+void QNRefreshHeader::setState(State state)
+{
+    const bool changed = m_state != state;
+    m_state = state;
+    switch (state) {
+    case State::Idle: m_stateLabel->setText(tr("下拉可以刷新")); break;
+    case State::Pulling: m_stateLabel->setText(tr("松开立即刷新")); break;
+    case State::Refreshing: m_stateLabel->setText(tr("正在刷新数据中...")); break;
+    }
+    if (changed)
+        Q_EMIT stateChanged();
+}
+
+QNRefreshFooter::QNRefreshFooter(std::function<void()> refreshingAction, QWidget *parent)
+    : QWidget(parent)
+    , m_action(std::move(refreshingAction))
+{
+    setFixedHeight(QNBaseStyle::kRefreshFooterHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_stateLabel = addLabel(this, layout, "stateLabel");
+    setState(State::Idle);
+}
+
+void QNRefreshFooter::beginRefreshing()
+{
+    if (m_state != State::Idle || m_refreshHidden)
+        return;
+    setState(State::Refreshing);
+    if (m_action)
+        m_action();
+}
+
+void QNRefreshFooter::endRefreshing() { setState(State::Idle); }
+void QNRefreshFooter::endRefreshingWithNoMoreData() { setState(State::NoMoreData); }
+
+void QNRefreshFooter::resetNoMoreData()
+{
+    if (m_state == State::NoMoreData)
+        setState(State::Idle);
+}
+
+void QNRefreshFooter::setRefreshHidden(bool hidden)
+{
+    m_refreshHidden = hidden;
+    Q_EMIT stateChanged();
+}
+
+void QNRefreshFooter::setState(State state)
+{
+    const bool changed = m_state != state;
+    m_state = state;
+    switch (state) {
+    case State::Idle: m_stateLabel->setText(tr("上拉可以加载更多")); break;
+    case State::Refreshing: m_stateLabel->setText(tr("正在加载更多的数据...")); break;
+    case State::NoMoreData: m_stateLabel->setText(tr("已经全部加载完毕")); break;
+    }
+    if (changed)
+        Q_EMIT stateChanged();
+}

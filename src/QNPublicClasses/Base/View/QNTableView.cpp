@@ -1,0 +1,543 @@
+#include "QNTableView.h"
+
+#include "QNBaseStyle.h"
+#include "QNRefreshControl.h"
+#include "QNTableViewCell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QSet>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDragStartDistance = 4;
+int px(double v) { return int(std::lround(v)); }
+} // namespace
+
+double QNTableView::Section::height() const
+{
+    const double rows = rowY.empty() ? 0 : rowY.back() + rowHeight.back();
+    return headerHeight + rows + footerHeight;
+}
+
+QNTableView::QNTableView(Style style, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_style(style)
+    , m_rowHeight(QNBaseStyle::kDefaultRowHeight)
+    , m_separatorColor(QNBaseStyle::color(QNBaseStyle::kSeparatorColorId))
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(20);
+
+    m_emptyView = new QWidget(viewport());
+    m_emptyView->setObjectName(QStringLiteral("emptyDataSetView"));
+    m_emptyView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QVBoxLayout(m_emptyView);
+    layout->addStretch(1);
+    m_emptyImage = new QLabel(m_emptyView);
+    m_emptyImage->setObjectName(QStringLiteral("emptyImage"));
+    m_emptyImage->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_emptyImage);
+    m_emptyText = new QLabel(m_emptyView);
+    m_emptyText->setObjectName(QStringLiteral("emptyText"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setWordWrap(true);
+    QFont font = m_emptyText->font();
+    font.setPixelSize(QNBaseStyle::kEmptyTextPixelSize);
+    m_emptyText->setFont(font);
+    QPalette palette = m_emptyText->palette();
+    palette.setColor(QPalette::WindowText, QNBaseStyle::color(QNBaseStyle::kEmptyTextColorId));
+    m_emptyText->setPalette(palette);
+    layout->addWidget(m_emptyText);
+    layout->addStretch(1);
+    m_emptyView->hide();
+}
+
+QNTableView::~QNTableView()
+{
+    // Cells and section views are children of the viewport and go with it.
+}
+
+void QNTableView::setTableHeaderView(QWidget *view)
+{
+    if (m_tableHeaderView && m_tableHeaderView != view)
+        m_tableHeaderView->deleteLater();
+    m_tableHeaderView = view;
+    if (view) {
+        view->setParent(viewport());
+        m_tableHeaderHeight = view->height();
+        view->show();
+    } else {
+        m_tableHeaderHeight = 0;
+    }
+    computeLayout();
+}
+
+void QNTableView::setTableHeaderViewHeight(double height)
+{
+    m_tableHeaderHeight = height;
+    updateScrollRange();
+    layoutVisible();
+}
+
+void QNTableView::setTableFooterView(QWidget *view)
+{
+    if (m_tableFooterView && m_tableFooterView != view)
+        m_tableFooterView->deleteLater();
+    m_tableFooterView = view;
+    if (view) {
+        view->setParent(viewport());
+        m_tableFooterHeight = view->height();
+        view->show();
+    } else {
+        m_tableFooterHeight = 0;
+    }
+    computeLayout();
+}
+
+void QNTableView::setTableFooterViewHeight(double height)
+{
+    m_tableFooterHeight = height;
+    updateScrollRange();
+    layoutVisible();
+}
+
+int QNTableView::numberOfRowsInSection(int section) const
+{
+    if (section < 0 || section >= int(m_sections.size()))
+        return 0;
+    return int(m_sections[size_t(section)].rowY.size());
+}
+
+int QNTableView::totalRows() const
+{
+    int n = 0;
+    for (const auto &s : m_sections)
+        n += int(s.rowY.size());
+    return n;
+}
+
+QNTableViewCell *QNTableView::cellForRowAtIndexPath(const QNIndexPath &indexPath) const
+{
+    return m_visibleCells.value(indexPath);
+}
+
+int QNTableView::cellCount() const
+{
+    int n = int(m_visibleCells.size());
+    for (const auto &pool : m_reusePool)
+        n += int(pool.size());
+    return n;
+}
+
+QRectF QNTableView::rectForRowAtIndexPath(const QNIndexPath &ip) const
+{
+    if (ip.section < 0 || ip.section >= int(m_sections.size()))
+        return {};
+    const Section &s = m_sections[size_t(ip.section)];
+    if (ip.row < 0 || ip.row >= int(s.rowY.size()))
+        return {};
+    return QRectF(0, m_tableHeaderHeight + s.y + s.headerHeight + s.rowY[size_t(ip.row)], viewport()->width(),
+                  s.rowHeight[size_t(ip.row)]);
+}
+
+double QNTableView::contentHeight() const
+{
+    const bool footer = m_refreshFooter && !m_refreshFooter->isRefreshHidden();
+    return refreshFooterY() + (footer ? QNBaseStyle::kRefreshFooterHeight : 0);
+}
+
+double QNTableView::refreshFooterY() const
+{
+    const double sections = m_sections.empty() ? 0 : m_sections.back().y + m_sections.back().height();
+    return m_tableHeaderHeight + sections + m_tableFooterHeight;
+}
+
+double QNTableView::topInset() const
+{
+    return m_refreshHeader && !m_refreshHeader->isRefreshHidden() && m_refreshHeader->isRefreshing()
+               ? QNBaseStyle::kRefreshHeaderHeight
+               : 0;
+}
+
+int QNTableView::contentOffsetY() const { return verticalScrollBar()->value(); }
+
+void QNTableView::setContentOffsetY(int y, bool animated, int durationMs)
+{
+    if (!animated) {
+        verticalScrollBar()->setValue(y);
+        return;
+    }
+    auto *animation = new QPropertyAnimation(verticalScrollBar(), "value", this);
+    animation->setDuration(durationMs);
+    animation->setEndValue(y);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void QNTableView::scrollToRowAtIndexPath(const QNIndexPath &indexPath)
+{
+    const QRectF rect = rectForRowAtIndexPath(indexPath);
+    if (!rect.isNull())
+        verticalScrollBar()->setValue(px(rect.y()));
+}
+
+void QNTableView::reloadData()
+{
+    // Visible cells go to the pool first, so reloading hands the same widgets out again.
+    const auto cells = m_visibleCells.values();
+    m_visibleCells.clear();
+    for (auto *cell : cells)
+        enqueue(cell);
+    for (auto *view : std::as_const(m_headerViews))
+        view->deleteLater();
+    for (auto *view : std::as_const(m_footerViews))
+        view->deleteLater();
+    m_headerViews.clear();
+    m_footerViews.clear();
+    computeLayout();
+    reloadEmptyDataSet();
+}
+
+QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &identifier)
+{
+    auto it = m_reusePool.find(identifier);
+    if (it == m_reusePool.end() || it->isEmpty())
+        return nullptr;
+    QNTableViewCell *cell = it->takeLast();
+    cell->prepareForReuse();
+    return cell;
+}
+
+void QNTableView::enqueue(QNTableViewCell *cell)
+{
+    cell->hide();
+    m_reusePool[cell->reuseIdentifier()].append(cell);
+}
+
+void QNTableView::computeLayout()
+{
+    m_sections.clear();
+    const int sectionCount = m_dataSource ? std::max(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
+    m_sections.resize(size_t(sectionCount));
+    double y = 0;
+    for (int s = 0; s < sectionCount; ++s) {
+        Section &sec = m_sections[size_t(s)];
+        sec.y = y;
+        sec.headerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForHeaderInSection(this, s)) : 0;
+        sec.footerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForFooterInSection(this, s)) : 0;
+        const int rows = std::max(0, m_dataSource->tableViewNumberOfRowsInSection(this, s));
+        sec.rowY.resize(size_t(rows));
+        sec.rowHeight.resize(size_t(rows));
+        double ry = 0;
+        for (int r = 0; r < rows; ++r) {
+            double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {s, r}) : -1;
+            if (!(h >= 0)) // negative or NaN
+                h = m_rowHeight;
+            sec.rowY[size_t(r)] = ry;
+            sec.rowHeight[size_t(r)] = h;
+            ry += h;
+        }
+        y += sec.height();
+    }
+    updateScrollRange();
+    layoutVisible();
+}
+
+void QNTableView::updateScrollRange()
+{
+    const double total = topInset() + contentHeight();
+    const int max = std::max(0, int(std::ceil(total - viewport()->height())));
+    verticalScrollBar()->setRange(0, max);
+    verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void QNTableView::placeSectionViews(int section, double screenY, bool visible)
+{
+    const Section &sec = m_sections[size_t(section)];
+    auto place = [&](QMap<int, QWidget *> &views, double height, double y, bool header) {
+        // Only a header or footer that is itself in view exists.
+        if (!visible || height <= 0 || y + height <= 0 || y >= viewport()->height()) {
+            if (QWidget *view = views.take(section))
+                view->deleteLater();
+            return;
+        }
+        QWidget *view = views.value(section);
+        if (!view && m_delegate) {
+            view = header ? m_delegate->tableViewViewForHeaderInSection(this, section)
+                          : m_delegate->tableViewViewForFooterInSection(this, section);
+            if (!view)
+                return;
+            view->setParent(viewport());
+            views.insert(section, view);
+        }
+        if (!view)
+            return;
+        view->setGeometry(0, px(y), viewport()->width(), px(y + height) - px(y));
+        view->show();
+        view->raise();
+    };
+    place(m_headerViews, sec.headerHeight, screenY, true);
+    const double rows = sec.height() - sec.headerHeight - sec.footerHeight;
+    place(m_footerViews, sec.footerHeight, screenY + sec.headerHeight + rows, false);
+}
+
+void QNTableView::layoutVisible()
+{
+    const double top = topInset() - verticalScrollBar()->value() + m_overscroll;
+    const double vpH = viewport()->height();
+    const int width = viewport()->width();
+
+    if (m_tableHeaderView)
+        m_tableHeaderView->setGeometry(0, px(top), width, px(top + m_tableHeaderHeight) - px(top));
+
+    QMap<QNIndexPath, QNTableViewCell *> kept;
+    QList<QPair<QNIndexPath, QRect>> wanted;
+    for (int s = 0; s < int(m_sections.size()); ++s) {
+        const Section &sec = m_sections[size_t(s)];
+        const double sy = top + m_tableHeaderHeight + sec.y;
+        const bool visible = sy + sec.height() > 0 && sy < vpH;
+        placeSectionViews(s, sy, visible);
+        if (!visible || sec.rowY.empty())
+            continue;
+        const double base = sy + sec.headerHeight;
+        // First row whose bottom lies below the viewport's top.
+        auto it = std::upper_bound(sec.rowY.begin(), sec.rowY.end(), -base);
+        size_t r = it == sec.rowY.begin() ? 0 : size_t(it - sec.rowY.begin()) - 1;
+        for (; r < sec.rowY.size() && base + sec.rowY[r] < vpH; ++r) {
+            const double y = base + sec.rowY[r];
+            const double h = sec.rowHeight[r];
+            if (y + h <= 0)
+                continue;
+            wanted.append({QNIndexPath{s, int(r)}, QRect(0, px(y), width, px(y + h) - px(y))});
+        }
+    }
+
+    // Rows that left the view free their cells before new rows ask for one.
+    QSet<QNIndexPath> wantedSet;
+    for (const auto &w : wanted)
+        wantedSet.insert(w.first);
+    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
+        if (!wantedSet.contains(it.key())) {
+            enqueue(it.value());
+            it = m_visibleCells.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto &[indexPath, rect] : std::as_const(wanted)) {
+        QNTableViewCell *cell = m_visibleCells.value(indexPath);
+        if (!cell && m_dataSource) {
+            cell = m_dataSource->tableViewCellForRowAtIndexPath(this, indexPath);
+            if (!cell)
+                continue;
+            // A cell handed out of the pool without dequeue must not stay there too.
+            for (auto &pool : m_reusePool)
+                pool.removeAll(cell);
+            if (cell->parentWidget() != viewport())
+                cell->setParent(viewport());
+            m_visibleCells.insert(indexPath, cell);
+        }
+        if (!cell)
+            continue;
+        cell->setGeometry(rect);
+        cell->show();
+    }
+    for (auto *view : std::as_const(m_headerViews))
+        view->raise();
+
+    if (m_tableFooterView) {
+        const double fy = top + refreshFooterY() - m_tableFooterHeight;
+        m_tableFooterView->setGeometry(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy));
+    }
+    if (m_refreshHeader) {
+        const double hy = top - QNBaseStyle::kRefreshHeaderHeight;
+        m_refreshHeader->setGeometry(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight);
+        m_refreshHeader->setVisible(!m_refreshHeader->isRefreshHidden() && hy + QNBaseStyle::kRefreshHeaderHeight > 0);
+    }
+    if (m_refreshFooter) {
+        const double fy = top + refreshFooterY();
+        m_refreshFooter->setGeometry(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight);
+        m_refreshFooter->setVisible(!m_refreshFooter->isRefreshHidden() && fy < vpH);
+    }
+    m_emptyView->setGeometry(viewport()->rect());
+    m_emptyView->raise();
+}
+
+void QNTableView::setRefreshHeader(QNRefreshHeader *header)
+{
+    delete m_refreshHeader;
+    m_refreshHeader = header;
+    if (header) {
+        header->setParent(viewport());
+        connect(header, &QNRefreshHeader::stateChanged, this, [this] {
+            updateScrollRange();
+            if (m_refreshHeader && m_refreshHeader->isRefreshing())
+                verticalScrollBar()->setValue(0);
+            layoutVisible();
+        });
+    }
+    updateScrollRange();
+    layoutVisible();
+}
+
+void QNTableView::setRefreshFooter(QNRefreshFooter *footer)
+{
+    delete m_refreshFooter;
+    m_refreshFooter = footer;
+    if (footer) {
+        footer->setParent(viewport());
+        connect(footer, &QNRefreshFooter::stateChanged, this, [this] {
+            updateScrollRange();
+            layoutVisible();
+        });
+    }
+    updateScrollRange();
+    layoutVisible();
+}
+
+bool QNTableView::isEmptyDataSetVisible() const { return !m_emptyView->isHidden(); }
+
+void QNTableView::reloadEmptyDataSet()
+{
+    const bool show = m_emptySource && totalRows() == 0;
+    if (!show) {
+        m_emptyView->hide();
+        return;
+    }
+    if (m_emptyView->isHidden() && m_emptyDelegate)
+        m_emptyDelegate->emptyDataSetWillAppear(this);
+    const QPixmap image = m_emptySource->imageForEmptyDataSet(this);
+    m_emptyImage->setPixmap(image);
+    m_emptyImage->setVisible(!image.isNull());
+    m_emptyText->setText(m_emptySource->descriptionForEmptyDataSet(this));
+    // Shifting the centre by `offset` = growing the margin on the opposite side by twice that.
+    const int offset = px(m_emptySource->verticalOffsetForEmptyDataSet(this));
+    m_emptyView->layout()->setContentsMargins(8, std::max(0, 2 * offset), 8, std::max(0, -2 * offset));
+    m_emptyView->setGeometry(viewport()->rect());
+    m_emptyView->show();
+    m_emptyView->raise();
+}
+
+void QNTableView::scrollContentsBy(int, int)
+{
+    layoutVisible();
+    Q_EMIT contentOffsetChanged(verticalScrollBar()->value());
+}
+
+void QNTableView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+    layoutVisible();
+}
+
+std::optional<QNIndexPath> QNTableView::indexPathAt(const QPoint &pos) const
+{
+    const double contentY = pos.y() - (topInset() - verticalScrollBar()->value() + m_overscroll) - m_tableHeaderHeight;
+    for (int s = 0; s < int(m_sections.size()); ++s) {
+        const Section &sec = m_sections[size_t(s)];
+        const double y = contentY - sec.y - sec.headerHeight;
+        for (size_t r = 0; r < sec.rowY.size(); ++r) {
+            if (y >= sec.rowY[r] && y < sec.rowY[r] + sec.rowHeight[r])
+                return QNIndexPath{s, int(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+void QNTableView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPos = event->position().toPoint();
+    m_pressOffset = verticalScrollBar()->value();
+    event->accept();
+}
+
+void QNTableView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (!m_dragging) {
+        if ((pos - m_pressPos).manhattanLength() < kDragStartDistance)
+            return;
+        if (isEmptyDataSetVisible() && !(m_emptyDelegate && m_emptyDelegate->emptyDataSetShouldAllowScroll(this)))
+            return;
+        m_dragging = true;
+        if (m_keyboardDismissOnDrag) {
+            if (QWidget *focus = QApplication::focusWidget(); focus && window()->isAncestorOf(focus))
+                focus->clearFocus();
+        }
+        if (m_delegate)
+            m_delegate->scrollViewWillBeginDragging(this);
+    }
+    QScrollBar *bar = verticalScrollBar();
+    const int desired = m_pressOffset - (pos.y() - m_pressPos.y());
+    if (desired < bar->minimum()) {
+        m_overscroll = bar->minimum() - desired;
+        bar->setValue(bar->minimum());
+    } else if (desired > bar->maximum()) {
+        m_overscroll = bar->maximum() - desired;
+        bar->setValue(bar->maximum());
+    } else {
+        m_overscroll = 0;
+        bar->setValue(desired);
+    }
+    if (m_refreshHeader && !m_refreshHeader->isRefreshHidden())
+        m_refreshHeader->setPulling(m_overscroll >= QNBaseStyle::kRefreshHeaderHeight);
+    layoutVisible();
+    event->accept();
+}
+
+void QNTableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (!m_dragging) {
+        if (const auto indexPath = indexPathAt(event->position().toPoint()); indexPath && m_delegate)
+            m_delegate->tableViewDidSelectRowAtIndexPath(this, *indexPath);
+        return;
+    }
+    endDrag();
+    event->accept();
+}
+
+void QNTableView::endDrag()
+{
+    m_dragging = false;
+    const double overscroll = m_overscroll;
+    m_overscroll = 0;
+    if (m_refreshHeader && !m_refreshHeader->isRefreshHidden()) {
+        m_refreshHeader->setPulling(false);
+        if (overscroll >= QNBaseStyle::kRefreshHeaderHeight)
+            m_refreshHeader->beginRefreshing();
+    }
+    if (overscroll <= -QNBaseStyle::kRefreshFooterHeight && m_refreshFooter && !m_refreshFooter->isRefreshHidden())
+        m_refreshFooter->beginRefreshing();
+    updateScrollRange();
+    layoutVisible();
+}
+
+void QNTableView::wheelEvent(QWheelEvent *event)
+{
+    QAbstractScrollArea::wheelEvent(event);
+    QScrollBar *bar = verticalScrollBar();
+    // Wheeling down at the end is the desktop's "pull up past the end".
+    if (event->angleDelta().y() < 0 && bar->value() == bar->maximum() && m_refreshFooter &&
+        !m_refreshFooter->isRefreshHidden())
+        m_refreshFooter->beginRefreshing();
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The app's one recycling table: only the rows in view exist as widgets, cells are reused by
+// identifier, row heights come from the delegate (which caches them in the row models), and
+// sections carry optional header and footer views. It also hosts a pull-to-refresh header, a
+// load-more footer and an empty state. Asks its data source and delegate (not owned; they must
+// outlive the table or be unset) for everything; owns cells, section views, table header and
+// footer views and refresh controls. GUI thread.
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QHashFunctions>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <compare>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QNTableView;
+class QNTableViewCell;
+class QNRefreshHeader;
+class QNRefreshFooter;
+
+struct QNIndexPath
+{
+    int section = 0;
+    int row = 0;
+    auto operator<=>(const QNIndexPath &) const = default;
+    static QNIndexPath indexPathForRow(int row, int section) { return {section, row}; }
+};
+
+inline size_t qHash(const QNIndexPath &indexPath, size_t seed = 0)
+{
+    return qHashMulti(seed, indexPath.section, indexPath.row);
+}
+
+class QNTableViewDataSource
+{
+public:
+    virtual ~QNTableViewDataSource() = default;
+    virtual int numberOfSectionsInTableView(QNTableView *) { return 1; }
+    virtual int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) = 0;
+    virtual QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) = 0;
+};
+
+class QNTableViewDelegate
+{
+public:
+    virtual ~QNTableViewDelegate() = default;
+    // Negative: the table's rowHeight().
+    virtual double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return -1; }
+    virtual double tableViewHeightForHeaderInSection(QNTableView *, int) { return 0; }
+    virtual double tableViewHeightForFooterInSection(QNTableView *, int) { return 0; }
+    // Views handed over are owned by the table and dropped when their section leaves the view.
+    virtual QWidget *tableViewViewForHeaderInSection(QNTableView *, int) { return nullptr; }
+    virtual QWidget *tableViewViewForFooterInSection(QNTableView *, int) { return nullptr; }
+    virtual void tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}
+    virtual void scrollViewWillBeginDragging(QNTableView *) {}
+};
+
+class QNEmptyDataSetSource
+{
+public:
+    virtual ~QNEmptyDataSetSource() = default;
+    virtual QString descriptionForEmptyDataSet(QNTableView *) { return QString(); }
+    virtual QPixmap imageForEmptyDataSet(QNTableView *) { return QPixmap(); }
+    virtual double verticalOffsetForEmptyDataSet(QNTableView *) { return 0; }
+};
+
+class QNEmptyDataSetDelegate
+{
+public:
+    virtual ~QNEmptyDataSetDelegate() = default;
+    virtual bool emptyDataSetShouldAllowScroll(QNTableView *) { return false; }
+    virtual void emptyDataSetWillAppear(QNTableView *) {}
+};
+
+class QNTableView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    enum class Style { Plain = 0, Grouped = 1 };
+
+    explicit QNTableView(Style style = Style::Plain, QWidget *parent = nullptr);
+    ~QNTableView() override;
+
+    Style style() const { return m_style; }
+    QNTableViewDataSource *dataSource() const { return m_dataSource; }
+    void setDataSource(QNTableViewDataSource *dataSource) { m_dataSource = dataSource; }
+    QNTableViewDelegate *delegate() const { return m_delegate; }
+    void setDelegate(QNTableViewDelegate *delegate) { m_delegate = delegate; }
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double height) { m_rowHeight = height; }
+    QColor separatorColor() const { return m_separatorColor; }
+    void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
+    bool keyboardDismissOnDrag() const { return m_keyboardDismissOnDrag; }
+    void setKeyboardDismissOnDrag(bool on) { m_keyboardDismissOnDrag = on; }
+
+    // Views above the first and below the last section; heights are taken from the views.
+    QWidget *tableHeaderView() const { return m_tableHeaderView; }
+    void setTableHeaderView(QWidget *view);
+    double tableHeaderViewHeight() const { return m_tableHeaderHeight; }
+    void setTableHeaderViewHeight(double height);
+    QWidget *tableFooterView() const { return m_tableFooterView; }
+    void setTableFooterView(QWidget *view);
+    double tableFooterViewHeight() const { return m_tableFooterHeight; }
+    void setTableFooterViewHeight(double height);
+
+    // Asks again for the counts, all heights and the visible cells (visible cells go back to
+    // the reuse pool first, so they are handed out again), then refreshes the empty state.
+    void reloadData();
+    QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
+
+    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfRowsInSection(int section) const;
+    int totalRows() const;
+    QNTableViewCell *cellForRowAtIndexPath(const QNIndexPath &indexPath) const;
+    QList<QNIndexPath> indexPathsForVisibleRows() const { return m_visibleCells.keys(); }
+    QList<QNTableViewCell *> visibleCells() const { return m_visibleCells.values(); }
+    // Every cell the table holds: visible ones and those waiting in the reuse pool.
+    int cellCount() const;
+    // In content coordinates (y from the top of the table header view).
+    QRectF rectForRowAtIndexPath(const QNIndexPath &indexPath) const;
+    QWidget *headerViewForSection(int section) const { return m_headerViews.value(section); }
+    QWidget *footerViewForSection(int section) const { return m_footerViews.value(section); }
+    double contentHeight() const;
+    int contentOffsetY() const;
+    void setContentOffsetY(int y, bool animated = false, int durationMs = 300);
+    void scrollToRowAtIndexPath(const QNIndexPath &indexPath);
+    void deselectRowAtIndexPath(const QNIndexPath &, bool) {} // rows keep no selection state
+
+    // Refresh controls (owned); null removes.
+    QNRefreshHeader *refreshHeader() const { return m_refreshHeader; }
+    void setRefreshHeader(QNRefreshHeader *header);
+    QNRefreshFooter *refreshFooter() const { return m_refreshFooter; }
+    void setRefreshFooter(QNRefreshFooter *footer);
+
+    QNEmptyDataSetSource *emptyDataSetSource() const { return m_emptySource; }
+    void setEmptyDataSetSource(QNEmptyDataSetSource *source) { m_emptySource = source; }
+    QNEmptyDataSetDelegate *emptyDataSetDelegate() const { return m_emptyDelegate; }
+    void setEmptyDataSetDelegate(QNEmptyDataSetDelegate *delegate) { m_emptyDelegate = delegate; }
+    void reloadEmptyDataSet();
+    bool isEmptyDataSetVisible() const;
+    QWidget *emptyDataSetView() const { return m_emptyView; }
+
+Q_SIGNALS:
+    void contentOffsetChanged(int y);
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    struct Section
+    {
+        double y = 0;
+        double headerHeight = 0;
+        double footerHeight = 0;
+        std::vector<double> rowY; // relative to the section's top, after its header
+        std::vector<double> rowHeight;
+        double height() const;
+    };
+
+    double topInset() const;
+    double refreshFooterY() const;
+    void computeLayout();
+    void updateScrollRange();
+    void layoutVisible();
+    void enqueue(QNTableViewCell *cell);
+    void placeSectionViews(int section, double screenY, bool visible);
+    std::optional<QNIndexPath> indexPathAt(const QPoint &viewportPos) const;
+    void endDrag();
+
+    Style m_style;
+    QNTableViewDataSource *m_dataSource = nullptr;
+    QNTableViewDelegate *m_delegate = nullptr;
+    double m_rowHeight;
+    QColor m_separatorColor;
+    bool m_keyboardDismissOnDrag = false;
+    QPointer<QWidget> m_tableHeaderView;
+    QPointer<QWidget> m_tableFooterView;
+    double m_tableHeaderHeight = 0;
+    double m_tableFooterHeight = 0;
+
+    std::vector<Section> m_sections;
+    QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
+    QHash<QString, QList<QNTableViewCell *>> m_reusePool;
+    QMap<int, QWidget *> m_headerViews;
+    QMap<int, QWidget *> m_footerViews;
+
+    QNRefreshHeader *m_refreshHeader = nullptr;
+    QNRefreshFooter *m_refreshFooter = nullptr;
+    QNEmptyDataSetSource *m_emptySource = nullptr;
+    QNEmptyDataSetDelegate *m_emptyDelegate = nullptr;
+    QWidget *m_emptyView = nullptr;
+    QLabel *m_emptyImage = nullptr;
+    QLabel *m_emptyText = nullptr;
+
+    // Touch-like dragging with the mouse: overscroll > 0 pulls down past the top, < 0 up past
+    // the end; the refresh controls trigger on release past their height.
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressPos;
+    int m_pressOffset = 0;
+    double m_overscroll = 0;
+};

@@ -1,0 +1,254 @@
+// File helpers, the data cache and the enciphered bundle tables, against real files in a
+// temporary folder (the cache under QStandardPaths' test mode).
+
+#include "QNBuildSettings.h"
+#include "QNDataCache.h"
+#include "QNFileManage.h"
+#include "QNLog.h"
+#include "QNPlistUtil.h"
+#include "WBAESUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestQNFileAndTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_log.clear();
+        QNLogging::setSink([this](const QString &line) { m_log.append(line); });
+    }
+    void cleanup() { QNLogging::setSink({}); }
+
+    void createFolder()
+    {
+        const QString parent = m_dir->filePath(QStringLiteral("parent"));
+        QCOMPARE(QNFileManage::createFolder(QString(), parent), parent);
+        QVERIFY(QFileInfo(parent).isDir());
+        const QString nested = QNFileManage::createFolder(QStringLiteral("a/b"), parent);
+        QCOMPARE(nested, parent + QStringLiteral("/a/b"));
+        QVERIFY(QFileInfo(nested).isDir());
+        // An existing folder is answered as is.
+        QCOMPARE(QNFileManage::createFolder(QStringLiteral("a/b"), parent), nested);
+    }
+
+    void namesFromOutsideStayInside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << QStringLiteral("file.bin") << true;
+        QTest::newRow("sub folder") << QStringLiteral("sub/file.bin") << true;
+        QTest::newRow("dots in a name") << QStringLiteral("a..b") << true;
+        QTest::newRow("parent") << QStringLiteral("..") << false;
+        QTest::newRow("parent prefix") << QStringLiteral("../escape") << false;
+        QTest::newRow("parent inside") << QStringLiteral("sub/../../escape") << false;
+        QTest::newRow("backslash parent") << QStringLiteral("sub\\..\\..\\escape") << false;
+        QTest::newRow("absolute") << QStringLiteral("/tmp/escape") << false;
+    }
+
+    void namesFromOutsideStayInside()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        const QString folder = m_dir->filePath(QStringLiteral("inbox/deep"));
+        QDir().mkpath(folder);
+        QCOMPARE(QNFileManage::saveToPath(folder, "x", name, true), accepted);
+        QCOMPARE(QNFileManage::createFolder(name, folder).isEmpty(), !accepted);
+        // Nothing appeared outside the folder.
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("inbox/escape"))));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("escape"))));
+    }
+
+    void saveToPathOverwriteFlag()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("new/folder"));
+        QVERIFY(QNFileManage::saveToPath(folder, "first", QStringLiteral("f.txt"), false));
+        QCOMPARE(readFile(folder + QStringLiteral("/f.txt")), QByteArray("first"));
+        QVERIFY(QNFileManage::saveToPath(folder, "second", QStringLiteral("f.txt"), false));
+        QCOMPARE(readFile(folder + QStringLiteral("/f.txt")), QByteArray("first"));
+        QVERIFY(QNFileManage::saveToPath(folder, "third", QStringLiteral("f.txt"), true));
+        QCOMPARE(readFile(folder + QStringLiteral("/f.txt")), QByteArray("third"));
+        // A folder that cannot be made (its parent is a file) fails the write.
+        writeFile(m_dir->filePath(QStringLiteral("blocker")), "x");
+        QVERIFY(!QNFileManage::saveToPath(m_dir->filePath(QStringLiteral("blocker/sub")), "x", QStringLiteral("f"), true));
+    }
+
+    void archiveAndReads()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("archive.dat"));
+        const QVariantMap value{{QStringLiteral("name"), QString::fromUtf8("门店")}, {QStringLiteral("n"), 3}};
+        QVERIFY(QNFileManage::saveArchiverToPath(path, QStringLiteral("model"), value));
+        QCOMPARE(QNFileManage::unArchiverPath(path, QStringLiteral("model")), QVariant(value));
+        QVERIFY(!QNFileManage::unArchiverPath(path, QStringLiteral("other")).isValid());
+        QVERIFY(!QNFileManage::unArchiverPath(m_dir->filePath(QStringLiteral("missing")), QStringLiteral("model")).isValid());
+        QVERIFY(!QNFileManage::saveArchiverToPath(m_dir->filePath(QStringLiteral("no/such/dir/a")), QStringLiteral("k"), 1));
+
+        QCOMPARE(QNFileManage::readFileContent(path).has_value(), true);
+        QCOMPARE(QNFileManage::readFileContent(m_dir->filePath(QStringLiteral("missing"))), std::nullopt);
+        QVERIFY(QNFileManage::existPath(path));
+        QVERIFY(!QNFileManage::existPath(QString()));
+    }
+
+    void sizes()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("sized"));
+        writeFile(folder + QStringLiteral("/ten"), QByteArray(10, 'a'));
+        writeFile(folder + QStringLiteral("/twenty"), QByteArray(20, 'b'));
+        QCOMPARE(QNFileManage::folderSzie(folder), qint64(30));
+        QCOMPARE(QNFileManage::folderSzie(folder + QStringLiteral("/ten")), qint64(10));
+
+        writeFile(folder + QStringLiteral("/sub/five"), QByteArray(5, 'c'));
+        const qint64 subOwn = QFileInfo(folder + QStringLiteral("/sub")).size();
+        QCOMPARE(QNFileManage::folderSzie(folder), 35 + subOwn);
+
+        const QString empty = m_dir->filePath(QStringLiteral("empty"));
+        QDir().mkpath(empty);
+        QCOMPARE(QNFileManage::folderSzie(empty), QFileInfo(empty).size());
+
+        QVERIFY(m_log.isEmpty());
+        QCOMPARE(QNFileManage::folderSzie(m_dir->filePath(QStringLiteral("missing"))), qint64(0));
+        QCOMPARE(QNFileManage::fileSize(m_dir->filePath(QStringLiteral("missing"))), qint64(0));
+        QCOMPARE(m_log.size(), 1);
+        QVERIFY(m_log.first().contains(QString::fromUtf8("计算文件大小失败：")));
+    }
+
+    void removal()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("trash"));
+        writeFile(folder + QStringLiteral("/a"), "a");
+        writeFile(folder + QStringLiteral("/.hidden"), "h");
+        writeFile(folder + QStringLiteral("/sub/b"), "b");
+        QNFileManage::removeFolderSubfile(folder);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+        writeFile(folder + QStringLiteral("/c"), "c");
+        QVERIFY(QNFileManage::removeFile(folder + QStringLiteral("/c")));
+        QVERIFY(!QNFileManage::removeFile(folder + QStringLiteral("/c")));
+        QVERIFY(QNFileManage::removeFile(folder));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void md5Names()
+    {
+        QCOMPARE(QNDataCache::creatMD5StringWithString(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(QNDataCache::creatDataPathWithString(QStringLiteral("abc")),
+                 QNDataCache::cachePath() + QStringLiteral("/900150983cd24fb0d6963f7d28e17f72"));
+        QVERIFY(QNDataCache::cachePath().endsWith(QStringLiteral("/SDDataCache")));
+    }
+
+    void cacheSizeCheck_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("99 kept") << 99 << true;
+        QTest::newRow("100 cleared") << 100 << false;
+    }
+
+    void cacheSizeCheck()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, kept);
+        QDir(QNDataCache::cachePath()).removeRecursively();
+        QNDataCache::resetSizeCheckForTesting();
+        QNDataCache::saveDataCacheWithIdentifier("payload", QStringLiteral("https://x/a.png"));
+        for (int i = 1; i < entries; ++i)
+            writeFile(QNDataCache::cachePath() + QStringLiteral("/f%1").arg(i), "x");
+
+        const std::optional<QByteArray> first = QNDataCache::getDataCacheWithIdentifier(QStringLiteral("https://x/a.png"));
+        QCOMPARE(first, kept ? std::optional<QByteArray>("payload") : std::nullopt);
+
+        // Checked once per process: even a crowded folder is not cleared again.
+        QNDataCache::saveDataCacheWithIdentifier("again", QStringLiteral("id"));
+        for (int i = 0; i < 120; ++i)
+            writeFile(QNDataCache::cachePath() + QStringLiteral("/g%1").arg(i), "x");
+        QCOMPARE(QNDataCache::getDataCacheWithIdentifier(QStringLiteral("id")), std::optional<QByteArray>("again"));
+        QCOMPARE(QNDataCache::getDataCacheWithIdentifier(QStringLiteral("never saved")), std::nullopt);
+        QDir(QNDataCache::cachePath()).removeRecursively();
+    }
+
+    void bundleTable()
+    {
+        const QString path = QNPlistUtil::bundlePathForResource(QStringLiteral("BizSign_plist.pz"));
+        const QByteArray raw = readFile(path);
+        QVERIFY(!raw.isEmpty());
+        QVERIFY(!raw.contains("bizSign"));
+
+        const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(path);
+        QCOMPARE(table.metaType().id(), QMetaType::QVariantList);
+        // The embedded table holds exactly what its readable source says.
+        QFile source(QStringLiteral(QN_FIXTURES_DIR "/../../resources/tables/BizSign.json"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(table.toList(), QJsonDocument::fromJson(source.readAll()).toVariant().toList());
+        QStringList signs;
+        for (const QVariant &row : table.toList())
+            signs << row.toMap().value(QStringLiteral("bizSign")).toString();
+        QCOMPARE(signs, (QStringList{QStringLiteral("VAVIrezorir"), QStringLiteral("KJMainApp"), QStringLiteral("ZIZurUruzez")}));
+        QVERIFY(m_log.isEmpty());
+    }
+
+    void tableReadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("logged");
+        const QString other = QStringLiteral("another-key-text-22chr");
+        QTest::newRow("own key, map") << WBAESUtil::encrypt(QStringLiteral("{\"a\":[1,2]}"), other).toUtf8() << other << true << false;
+        QTest::newRow("own key, trailing newline") << (WBAESUtil::encrypt(QStringLiteral("[1]"), other) + u'\n').toUtf8() << other << true << false;
+        QTest::newRow("wrong key") << WBAESUtil::encrypt(QStringLiteral("{\"a\":1}"), other).toUtf8() << QString() << false << false;
+        QTest::newRow("not enciphered") << QByteArray("{\"a\":1}") << QString() << false << false;
+        QTest::newRow("not JSON") << WBAESUtil::encrypt(QStringLiteral("plain words"), other).toUtf8() << other << false << true;
+    }
+
+    void tableReadFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(bool, valid);
+        QFETCH(bool, logged);
+        const QString path = m_dir->filePath(QStringLiteral("T_plist.pz"));
+        writeFile(path, content);
+        const QVariant value = key.isEmpty() ? QNPlistUtil::decryptPlistJsonWithPath(path)
+                                             : QNPlistUtil::decryptPlistJsonWithPath(path, key);
+        QCOMPARE(value.isValid(), valid);
+        QCOMPARE(!m_log.isEmpty(), logged);
+        if (logged)
+            QVERIFY(m_log.first().contains(QString::fromUtf8("解压失败：")));
+        QVERIFY(!QNPlistUtil::decryptPlistJsonWithPath(m_dir->filePath(QStringLiteral("missing_plist.pz"))).isValid());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_log;
+};
+
+QTEST_GUILESS_MAIN(TestQNFileAndTables)
+#include "tst_QNFileAndTables.moc"

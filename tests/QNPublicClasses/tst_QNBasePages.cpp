@@ -1,0 +1,262 @@
+// The base page, the table page and the base cell: request cancellation on destruction,
+// table set-up, row measuring with the height cached in the model, cell reuse by class name.
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkRequestModel.h"
+#include "PZNetworkServiceManager.h"
+#include "PZNetworkTool.h"
+#include "PZToastPresenter.h"
+#include "QNBaseGeneralTableController.h"
+#include "QNBaseTableViewCell.h"
+#include "QNBaseTableViewController.h"
+#include "QNBaseViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+struct TextModel : QNBaseModel
+{
+    Q_GADGET
+public:
+    QString text;
+};
+
+// A cell whose content is a fixed 60-point block plus a wrapping label.
+class TextCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    using QNBaseTableViewCell::QNBaseTableViewCell;
+    QLabel *label = nullptr;
+    QNBaseModelPtr filled;
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override
+    {
+        if (!label) {
+            auto *layout = new QVBoxLayout(contentView());
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            auto *block = new QWidget(contentView());
+            block->setFixedHeight(60);
+            layout->addWidget(block);
+            label = new QLabel(contentView());
+            label->setWordWrap(true);
+            layout->addWidget(label);
+        }
+        filled = model;
+        label->setText(std::static_pointer_cast<TextModel>(model)->text);
+    }
+};
+
+class SafeAreaTablePage : public QNBaseTableViewController
+{
+    Q_OBJECT
+public:
+    using QNBaseTableViewController::QNBaseTableViewController;
+
+protected:
+    bool hasBottomSafeArea() const override { return true; }
+};
+
+struct Answer
+{
+    int calls = 0;
+    bool succeeded = false;
+    int errorCode = 0;
+};
+} // namespace
+
+class tst_QNBasePages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    void post(const QString &requestVCName, Answer &answer)
+    {
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), QStringLiteral("/test/echo"), requestVCName, {{"n", 1}}, {},
+                                      [&answer](bool ok, const PZNetworkResponseModel &response) {
+                                          ++answer.calls;
+                                          answer.succeeded = ok;
+                                          answer.errorCode = response.error.code;
+                                      });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        PZNetworkTool::setDefoutAesKey(QStringLiteral("DefaultKey123456"));
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start(0));
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+        QNRequestResponseRefactor::install();
+        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
+                                                 double(QDateTime::currentMSecsSinceEpoch()));
+        PZNetworkTool::saveAESKey(QStringLiteral("CLIENTKEY0123456"));
+        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", "CLIENTKEY0123456", 7200});
+    }
+
+    void cleanupTestCase() { m_gateway->stop(); }
+
+    void destroyingAPageCancelsOnlyItsRequests()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        slow.times = 2;
+        m_gateway->setBehaviour(QString::fromLatin1(SandboxGateway::EchoPath), slow);
+        auto *page = new QNBaseViewController;
+        QNBaseViewController other;
+        QCOMPARE(page->requestVCName(), requestVCNameForObject(page));
+        Answer mine, theirs;
+        post(page->requestVCName(), mine);
+        post(other.requestVCName(), theirs);
+        QTRY_COMPARE(m_gateway->count(QString::fromLatin1(SandboxGateway::EchoPath)), 2);
+        delete page;
+        QTRY_COMPARE(mine.calls, 1);
+        QVERIFY(!mine.succeeded);
+        QCOMPARE(mine.errorCode, -999);
+        QTRY_COMPARE(theirs.calls, 1);
+        QVERIFY(theirs.succeeded);
+        m_gateway->clearBehaviours();
+
+        delete new QNBaseViewController; // nothing registered: nothing happens
+    }
+
+    void loadingAndToasts()
+    {
+        QNBaseViewController page;
+        page.resize(375, 600);
+        page.show();
+        QVERIFY(page.isViewLoaded());
+        QVERIFY(page.autoFillBackground());
+        page.showLoadingWithMessage(QStringLiteral("提交中"));
+        QVERIFY(page.isLoadingShown());
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("loadingView"))->text(), QStringLiteral("提交中"));
+        page.hideLoading();
+        QVERIFY(!page.isLoadingShown());
+        PZToastPresenter::clearRecentMessages();
+        page.makeToastWithMessage(QStringLiteral("已保存"));
+        QVERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("已保存")));
+    }
+
+    void tableSetUp_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("safeArea");
+        QTest::addColumn<double>("footer");
+        QTest::newRow("init: plain") << 0 << false << 0.1;
+        QTest::newRow("grouped") << 1 << false << 0.1;
+        QTest::newRow("bottom safe area") << 0 << true << 34.0;
+    }
+
+    void tableSetUp()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, safeArea);
+        QFETCH(double, footer);
+        std::unique_ptr<QNBaseTableViewController> page(safeArea ? new SafeAreaTablePage(style)
+                                                                  : new QNBaseTableViewController(style));
+        page->resize(375, 600);
+        page->show();
+        QNTableView *table = page->tableView();
+        QCOMPARE(table->parentWidget(), page.get());
+        QCOMPARE(int(table->style()), style);
+        QCOMPARE(page->style(), style);
+        QCOMPARE(table->tableHeaderViewHeight(), 0.1);
+        QCOMPARE(table->tableFooterViewHeight(), footer);
+        QCOMPARE(table->dataSource(), static_cast<QNTableViewDataSource *>(page.get()));
+        QCOMPARE(table->totalRows(), 0);
+        page->resize(375, 500);
+        QCOMPARE(table->size(), QSize(375, 500)); // follows the page
+    }
+
+    void rowMeasuring_data()
+    {
+        QTest::addColumn<double>("cached");
+        QTest::addColumn<bool>("measures");
+        QTest::newRow("new model") << -1.0 << true;
+        QTest::newRow("zero is measured again") << 0.0 << true;
+        QTest::newRow("cached 44") << 44.0 << false;
+    }
+
+    void rowMeasuring()
+    {
+        QFETCH(double, cached);
+        QFETCH(bool, measures);
+        QNBaseTableViewController page;
+        page.resize(375, 600);
+        page.show();
+        TextCell cell(QNTableViewCell::CellStyle::Default, QStringLiteral("TextCell"));
+        auto model = std::make_shared<TextModel>();
+        model->text = QStringLiteral("一行");
+        model->cellHeight = cached;
+        const double height = page.autoAdjustedCell(&cell, model);
+        QCOMPARE(cell.dataFillCount(), measures ? 1 : 0);
+        if (!measures) {
+            QCOMPARE(height, 44.0);
+            return;
+        }
+        const int expected = 60 + cell.label->heightForWidth(375) + 1; // content + separator
+        QCOMPARE(height, double(expected));
+        QCOMPARE(model->cellHeight, height);
+        QCOMPARE(page.autoAdjustedCell(&cell, model), height); // from the model now
+        QCOMPARE(cell.dataFillCount(), 1);
+    }
+
+    void longerTextMeasuresTaller()
+    {
+        QNBaseTableViewController page;
+        page.resize(375, 600);
+        TextCell cell;
+        auto shortModel = std::make_shared<TextModel>();
+        shortModel->text = QStringLiteral("短");
+        auto longModel = std::make_shared<TextModel>();
+        longModel->text = QString(400, QChar(u'长'));
+        QVERIFY(page.autoAdjustedCell(&cell, longModel) > page.autoAdjustedCell(&cell, shortModel) + 20);
+    }
+
+    void cellsWithoutDataFillOnlyStore()
+    {
+        QNBaseTableViewCell cell;
+        auto model = std::make_shared<QNBaseModel>();
+        cell.setBaseModel(model);
+        QCOMPARE(cell.baseModel(), model);
+        QCOMPARE(cell.separatorInset(), QMargins(15, 0, 15, 0));
+        QCOMPARE(cell.layoutMargins(), QMargins());
+        QVERIFY(!cell.preservesSuperviewLayoutMargins());
+    }
+
+    void cellFromTableViewReusesByClassName()
+    {
+        QNTableView table;
+        int blockCalls = 0;
+        const QMetaObject *handed = nullptr;
+        auto block = [&](const QMetaObject &mo) {
+            ++blockCalls;
+            handed = &mo;
+        };
+        TextCell *first = QNBaseTableViewCell::cellFromTableView<TextCell>(&table, block);
+        QCOMPARE(first->reuseIdentifier(), QStringLiteral("TextCell"));
+        QCOMPARE(blockCalls, 1);
+        QCOMPARE(handed, &TextCell::staticMetaObject);
+        QCOMPARE(first->separatorInset(), QMargins(15, 0, 15, 0));
+        delete first;
+    }
+};
+
+QTEST_MAIN(tst_QNBasePages)
+#include "tst_QNBasePages.moc"

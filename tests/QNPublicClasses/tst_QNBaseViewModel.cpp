@@ -1,0 +1,317 @@
+// The base view model: paging parameters, request names, and a list view model's paging
+// against the sandbox gateway (refresh, next page, failure, answers overtaken by a newer one).
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkRequestModel.h"
+#include "PZNetworkTool.h"
+#include "QNBaseViewModel.h"
+#include "QNLog.h"
+#include "QNNetworkGlobal.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kRoute = QStringLiteral("Test.list");
+
+struct RowModel : QNBaseModel
+{
+    Q_GADGET
+public:
+    QString name;
+};
+
+// A list view model as the pages write them: page parameters plus its own, rows from
+// data.list, more while fewer rows are kept than data.total.
+class ListViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    using QNBaseViewModel::QNBaseViewModel;
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override
+    {
+        QVariantMap params = getPageBeanParamIsHeader(isHeader);
+        params.insert(QStringLiteral("status"), 1);
+        postPage(QStringLiteral("gw"), QStringLiteral("/test/list"), isHeader, params, {{"appApiName", kRoute}},
+                 [this](const PZNetworkResponseModel &response, bool *more) {
+                     const QJsonObject data = response.data.toObject();
+                     QList<QNBaseModelPtr> rows;
+                     for (const auto &item : data.value("list").toArray()) {
+                         auto row = std::make_shared<RowModel>();
+                         row->name = item.toObject().value("name").toString();
+                         rows << row;
+                     }
+                     *more = dataList().size() + rows.size() < data.value("total").toInt();
+                     return rows;
+                 },
+                 std::move(completeBlock), std::move(errorBlock));
+    }
+};
+
+QJsonObject page(int rows, int total, const QString &prefix = QStringLiteral("r"))
+{
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i)
+        list.append(QJsonObject{{"name", prefix + QString::number(i)}});
+    return {{"errcode", "0"}, {"errmsg", "ok"}, {"data", QJsonObject{{"list", list}, {"total", total}}}};
+}
+
+void fill(QNBaseViewModel &vm, int rows)
+{
+    vm.dataList().clear();
+    for (int i = 0; i < rows; ++i)
+        vm.dataList().append(std::make_shared<QNBaseModel>());
+}
+
+struct Outcome
+{
+    int completes = 0;
+    int errors = 0;
+    bool more = false;
+};
+} // namespace
+
+class tst_QNBaseViewModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    QStringList m_log;
+
+    void load(QNBaseViewModel &vm, bool isHeader, Outcome &outcome)
+    {
+        vm.loadDatas(
+            isHeader,
+            [&outcome](bool more) {
+                ++outcome.completes;
+                outcome.more = more;
+            },
+            [&outcome] { ++outcome.errors; });
+    }
+
+    QJsonObject lastParam() const
+    {
+        const auto received = m_gateway->received();
+        return received.isEmpty() ? QJsonObject()
+                                  : QJsonDocument::fromJson(received.last().body).object().value("param").toObject();
+    }
+
+    int answersLogged() const { return int(m_log.filter(QStringLiteral("网络请求 -> 成功")).size()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        PZNetworkTool::setDefoutAesKey(QStringLiteral("DefaultKey123456"));
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start(0));
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+        QNRequestResponseRefactor::install();
+        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
+                                                 double(QDateTime::currentMSecsSinceEpoch()));
+        PZNetworkTool::saveAESKey(QStringLiteral("CLIENTKEY0123456"));
+        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", "CLIENTKEY0123456", 7200});
+        QNLogging::setSink([this](const QString &line) { m_log << line; });
+    }
+
+    void cleanupTestCase()
+    {
+        QNLogging::setSink({});
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        m_log.clear();
+    }
+
+    void newModelsAndLists()
+    {
+        QCOMPARE(QNBaseModel().cellHeight, -1.0);
+        QNBaseViewModel vm;
+        QVERIFY(vm.dataList().isEmpty());
+        QCOMPARE(&vm.dataList(), &vm.dataList());
+        bool called = false;
+        vm.loadDatas(true, [&](bool) { called = true; }, [&] { called = true; });
+        QVERIFY(!called); // the base loads nothing and reports nothing
+    }
+
+    void pageIndex_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("isHeader");
+        QTest::addColumn<qint64>("page");
+        QTest::newRow("empty, next") << 0 << false << qint64(1);
+        QTest::newRow("9, next") << 9 << false << qint64(2);
+        QTest::newRow("10, next") << 10 << false << qint64(2);
+        QTest::newRow("11, next") << 11 << false << qint64(3);
+        QTest::newRow("15, next") << 15 << false << qint64(3);
+        QTest::newRow("20, next") << 20 << false << qint64(3);
+        QTest::newRow("20, refresh") << 20 << true << qint64(1);
+    }
+
+    void pageIndex()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, isHeader);
+        QFETCH(qint64, page);
+        QNBaseViewModel vm;
+        fill(vm, rows);
+        QCOMPARE(vm.getPageIndexWithIsHeader(isHeader), page);
+    }
+
+    void pageBean_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("isHeader");
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<QString>("customKey");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("refresh ignores rows") << 15 << true << quint64(0) << QString()
+                                              << QVariantMap{{"pageSize", 10}, {"pageIndex", 1}};
+        QTest::newRow("pageNum") << 15 << false << quint64(1) << QString()
+                                 << QVariantMap{{"pageSize", 10}, {"pageNum", 3}};
+        QTest::newRow("custom key") << 10 << false << quint64(2) << QStringLiteral("current")
+                                    << QVariantMap{{"pageSize", 10}, {"current", 2}};
+        QTest::newRow("custom type without key") << 0 << false << quint64(2) << QString()
+                                                 << QVariantMap{{"pageSize", 10}, {"pageIndex", 1}};
+        QTest::newRow("unknown type") << 20 << false << quint64(7) << QString()
+                                      << QVariantMap{{"pageSize", 10}, {"pageIndex", 3}};
+    }
+
+    void pageBean()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, isHeader);
+        QFETCH(quint64, type);
+        QFETCH(QString, customKey);
+        QFETCH(QVariantMap, expected);
+        QNBaseViewModel vm;
+        fill(vm, rows);
+        const QVariantMap params = vm.getPageBeanParamIsHeader(isHeader, type, customKey);
+        QCOMPARE(params.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(params.value(it.key()).toLongLong(), it.value().toLongLong());
+        if (type == 0)
+            QCOMPARE(vm.getPageBeanParamIsHeader(isHeader), params);
+    }
+
+    void requestNamesFollowThePage()
+    {
+        QObject pageA, pageB;
+        const auto a1 = QNBaseViewModel::viewModelWithVC<ListViewModel>(&pageA);
+        const auto a2 = QNBaseViewModel::viewModelWithVC(&pageA);
+        const auto b = QNBaseViewModel::viewModelWithVC(&pageB);
+        QCOMPARE(a1->metaObject(), &ListViewModel::staticMetaObject);
+        QCOMPARE(a1->requestVCName(), a2->requestVCName());
+        QCOMPARE(a1->requestVCName(), requestVCNameForObject(&pageA));
+        QVERIFY(a1->requestVCName() != b->requestVCName());
+    }
+
+    void deallocIsLogged()
+    {
+        QObject page;
+        QNBaseViewModel::viewModelWithVC<ListViewModel>(&page).reset();
+        QVERIFY(!m_log.filter(QStringLiteral("----ListViewModel----dealloc----")).isEmpty());
+    }
+
+    void pagesThroughTheGateway()
+    {
+        ListViewModel vm;
+        vm.setRequestVCName(QStringLiteral("0xlist"));
+        m_gateway->setFixture(kRoute, page(10, 25, "a"));
+        Outcome first;
+        load(vm, true, first);
+        QTRY_COMPARE(first.completes, 1);
+        QVERIFY(first.more);
+        QCOMPARE(vm.dataList().size(), 10);
+        QCOMPARE(lastParam().value("pageIndex").toInt(), 1);
+        QCOMPARE(lastParam().value("pageSize").toInt(), 10);
+        QCOMPARE(lastParam().value("status").toInt(), 1);
+
+        Outcome second;
+        load(vm, false, second);
+        QTRY_COMPARE(second.completes, 1);
+        QCOMPARE(lastParam().value("pageIndex").toInt(), 2);
+        QCOMPARE(vm.dataList().size(), 20);
+        QVERIFY(second.more);
+
+        m_gateway->setFixture(kRoute, page(5, 25, "c"));
+        Outcome third;
+        load(vm, false, third);
+        QTRY_COMPARE(third.completes, 1);
+        QCOMPARE(lastParam().value("pageIndex").toInt(), 3);
+        QCOMPARE(vm.dataList().size(), 25);
+        QVERIFY(!third.more);
+        QCOMPARE(std::static_pointer_cast<RowModel>(vm.dataList().at(20))->name, QStringLiteral("c0"));
+
+        // A refresh replaces the rows instead of appending.
+        m_gateway->setFixture(kRoute, page(10, 12, "d"));
+        Outcome refresh;
+        load(vm, true, refresh);
+        QTRY_COMPARE(refresh.completes, 1);
+        QCOMPARE(vm.dataList().size(), 10);
+        QCOMPARE(std::static_pointer_cast<RowModel>(vm.dataList().at(0))->name, QStringLiteral("d0"));
+        QVERIFY(refresh.more);
+        QCOMPARE(refresh.errors + third.errors + second.errors + first.errors, 0);
+    }
+
+    void failureKeepsRows()
+    {
+        ListViewModel vm;
+        vm.setRequestVCName(QStringLiteral("0xlist"));
+        m_gateway->setFixture(kRoute, page(10, 30));
+        Outcome ok;
+        load(vm, true, ok);
+        QTRY_COMPARE(ok.completes, 1);
+
+        SandboxGateway::Behaviour broken;
+        broken.errcode = QStringLiteral("500");
+        broken.errmsg = QStringLiteral("busy");
+        m_gateway->setBehaviour(kRoute, broken);
+        Outcome failed;
+        load(vm, true, failed);
+        QTRY_COMPARE(failed.errors, 1);
+        QCOMPARE(failed.completes, 0);
+        QCOMPARE(vm.dataList().size(), 10);
+    }
+
+    void olderAnswerIsDropped()
+    {
+        ListViewModel vm;
+        vm.setRequestVCName(QStringLiteral("0xlist"));
+        m_gateway->setFixture(kRoute, page(10, 30));
+        Outcome ok;
+        load(vm, true, ok);
+        QTRY_COMPARE(ok.completes, 1);
+        m_log.clear();
+
+        // A slow "next page" is overtaken by a refresh: had it been applied, 20 rows would show.
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        slow.times = 1;
+        m_gateway->setBehaviour(kRoute, slow);
+        Outcome stale, fresh;
+        load(vm, false, stale);
+        load(vm, true, fresh);
+        QTRY_COMPARE(answersLogged(), 2); // both answers have come back
+        QCOMPARE(fresh.completes, 1);
+        QCOMPARE(stale.completes + stale.errors, 0);
+        QCOMPARE(vm.dataList().size(), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QNBaseViewModel)
+#include "tst_QNBaseViewModel.moc"

@@ -1,0 +1,474 @@
+// The recycling table and the paged list page: only visible rows exist, cells are reused,
+// rows are measured once; pull-to-refresh, load-more, no-more and empty states against the
+// sandbox gateway.
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkTool.h"
+#include "QNBaseGeneralTableController.h"
+#include "QNBaseTableViewCell.h"
+#include "QNLog.h"
+#include "QNNetworkGlobal.h"
+#include "QNRefreshControl.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNTableView.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+const QString kRoute = QStringLiteral("Test.rows");
+
+struct RowModel : QNBaseModel
+{
+    Q_GADGET
+public:
+    QString name;
+};
+
+class RowCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    using QNBaseTableViewCell::QNBaseTableViewCell;
+    QString shown;
+    QLabel *label = nullptr;
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override
+    {
+        if (!label) {
+            auto *layout = new QVBoxLayout(contentView());
+            layout->setContentsMargins(0, 10, 0, 10);
+            label = new QLabel(contentView());
+            label->setFixedHeight(20);
+            layout->addWidget(label);
+        }
+        shown = std::static_pointer_cast<RowModel>(model)->name;
+        label->setText(shown);
+    }
+};
+
+// Sections of rows with 30-point header and 10-point footer views, rows 40 high.
+class Source : public QNTableViewDataSource, public QNTableViewDelegate
+{
+public:
+    int sections = 1;
+    int rows = 1000;
+    int created = 0;
+    QList<QNIndexPath> selected;
+    int numberOfSectionsInTableView(QNTableView *) override { return sections; }
+    int tableViewNumberOfRowsInSection(QNTableView *, int) override { return rows; }
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &ip) override
+    {
+        auto *cell = qobject_cast<RowCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("row")));
+        if (!cell) {
+            cell = new RowCell(QNTableViewCell::CellStyle::Default, QStringLiteral("row"));
+            ++created;
+        }
+        auto model = std::make_shared<RowModel>();
+        model->name = QStringLiteral("%1-%2").arg(ip.section).arg(ip.row);
+        cell->setBaseModel(model);
+        return cell;
+    }
+    double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override { return 40; }
+    double tableViewHeightForHeaderInSection(QNTableView *, int) override { return sections > 1 ? 30 : 0; }
+    double tableViewHeightForFooterInSection(QNTableView *, int) override { return sections > 1 ? 10 : 0; }
+    QWidget *tableViewViewForHeaderInSection(QNTableView *, int section) override
+    {
+        auto *label = new QLabel(QStringLiteral("header %1").arg(section));
+        return label;
+    }
+    QWidget *tableViewViewForFooterInSection(QNTableView *, int) override { return new QWidget; }
+    void tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &ip) override { selected << ip; }
+};
+
+class ListViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    using QNBaseViewModel::QNBaseViewModel;
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override
+    {
+        postPage(QStringLiteral("gw"), QStringLiteral("/test/rows"), isHeader, getPageBeanParamIsHeader(isHeader),
+                 {{"appApiName", kRoute}},
+                 [this](const PZNetworkResponseModel &response, bool *more) {
+                     const QJsonObject data = response.data.toObject();
+                     QList<QNBaseModelPtr> rows;
+                     for (const auto &item : data.value("list").toArray()) {
+                         auto row = std::make_shared<RowModel>();
+                         row->name = item.toString();
+                         rows << row;
+                     }
+                     *more = dataList().size() + rows.size() < data.value("total").toInt();
+                     return rows;
+                 },
+                 std::move(completeBlock), std::move(errorBlock));
+    }
+};
+
+class ListPage : public QNBaseGeneralTableController
+{
+    Q_OBJECT
+public:
+    explicit ListPage(bool measured = false)
+        : m_measured(measured)
+    {
+    }
+    QNBaseViewModel *viewModel() override
+    {
+        if (!m_viewModel)
+            m_viewModel = QNBaseViewModel::viewModelWithVC<ListViewModel>(this);
+        return m_viewModel.get();
+    }
+    QNBaseTableViewCell *cell() override
+    {
+        if (!m_measured)
+            return nullptr;
+        if (!m_template)
+            m_template = std::make_unique<RowCell>();
+        return m_template.get();
+    }
+    RowCell *templateCell() const { return m_template.get(); }
+
+private:
+    bool m_measured;
+    std::unique_ptr<ListViewModel> m_viewModel;
+    std::unique_ptr<RowCell> m_template;
+};
+
+QJsonObject rowsAnswer(int rows, int total, const QString &prefix = QStringLiteral("r"))
+{
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i)
+        list.append(prefix + QString::number(i));
+    return {{"errcode", "0"}, {"errmsg", "ok"}, {"data", QJsonObject{{"list", list}, {"total", total}}}};
+}
+
+void drag(QNTableView *table, int dy)
+{
+    QWidget *vp = table->viewport();
+    const QPoint start(100, dy > 0 ? 20 : vp->height() - 20);
+    QTest::mousePress(vp, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(vp, start + QPoint(0, dy * step / 4));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, start + QPoint(0, dy));
+}
+} // namespace
+
+class tst_QNRecyclingTable : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    std::unique_ptr<ListPage> openList(bool measured = false)
+    {
+        auto page = std::make_unique<ListPage>(measured);
+        page->resize(375, 600);
+        page->show();
+        return page;
+    }
+
+    static QNRefreshFooter *footer(ListPage &page) { return page.tableView()->refreshFooter(); }
+    static QNRefreshHeader *header(ListPage &page) { return page.tableView()->refreshHeader(); }
+    static bool footerShown(ListPage &page) { return !footer(page)->isRefreshHidden(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        PZNetworkTool::setDefoutAesKey(QStringLiteral("DefaultKey123456"));
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start(0));
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+        QNRequestResponseRefactor::install();
+        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
+                                                 double(QDateTime::currentMSecsSinceEpoch()));
+        PZNetworkTool::saveAESKey(QStringLiteral("CLIENTKEY0123456"));
+        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", "CLIENTKEY0123456", 7200});
+    }
+
+    void cleanupTestCase() { m_gateway->stop(); }
+
+    void init()
+    {
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+    }
+
+    // --- the table on its own ------------------------------------------------------------
+
+    void onlyVisibleRowsExist()
+    {
+        Source source;
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QCOMPARE(table.totalRows(), 1000);
+        QCOMPARE(table.visibleCells().size(), 10); // 400 / 40
+        QCOMPARE(source.created, 10);
+        auto *firstCell = qobject_cast<RowCell *>(table.cellForRowAtIndexPath({0, 0}));
+        QVERIFY(firstCell);
+
+        table.verticalScrollBar()->setValue(40); // row 0 leaves, row 10 comes in on its widget
+        QCOMPARE(table.visibleCells().size(), 10);
+        QCOMPARE(table.cellForRowAtIndexPath({0, 10}), firstCell);
+        QCOMPARE(firstCell->shown, QStringLiteral("0-10"));
+        QCOMPARE(firstCell->geometry(), QRect(0, 360, 375, 40));
+        QCOMPARE(source.created, 10);
+        table.verticalScrollBar()->setValue(20); // half rows at both edges
+        QCOMPARE(table.visibleCells().size(), 11);
+
+        table.verticalScrollBar()->setValue(20000);
+        QCOMPARE(table.indexPathsForVisibleRows().first(), (QNIndexPath{0, 500}));
+        QCOMPARE(table.cellForRowAtIndexPath({0, 500})->geometry().y(), 0);
+        QVERIFY(table.cellCount() <= 11);
+        QVERIFY(source.created <= 11);
+        QCOMPARE(table.viewport()->findChildren<QNTableViewCell *>().size(), table.cellCount());
+
+        table.reloadData(); // reload hands out the same cells again
+        QVERIFY(source.created <= 11);
+        QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
+    }
+
+    void sectionsWithHeadersAndFooters()
+    {
+        Source source;
+        source.sections = 4;
+        source.rows = 5; // each section: 30 + 200 + 10 = 240
+        QNTableView table;
+        table.resize(375, 300);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QCOMPARE(table.rectForRowAtIndexPath({1, 0}).y(), 240.0 + 30);
+        QVERIFY(table.headerViewForSection(0));
+        QVERIFY(table.headerViewForSection(1)); // starts at 240 < 300
+        QVERIFY(!table.headerViewForSection(2));
+        QVERIFY(!table.footerViewForSection(1)); // at 470
+        QCOMPARE(table.headerViewForSection(1)->geometry(), QRect(0, 240, 375, 30));
+        QVERIFY(table.footerViewForSection(0));
+        table.verticalScrollBar()->setValue(480);
+        QVERIFY(!table.headerViewForSection(0));
+        QVERIFY(table.headerViewForSection(2));
+        QCOMPARE(table.headerViewForSection(2)->y(), 0);
+        QCOMPARE(table.indexPathsForVisibleRows().first(), (QNIndexPath{2, 0}));
+
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(50, 30 + 40 + 5));
+        QCOMPARE(source.selected, (QList<QNIndexPath>{{2, 1}}));
+    }
+
+    void cellFromTableViewReuses()
+    {
+        QNTableView table;
+        table.resize(375, 100);
+        struct ByClass : Source
+        {
+            int blocks = 0;
+            QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *t, const QNIndexPath &) override
+            {
+                return QNBaseTableViewCell::cellFromTableView<RowCell>(t, [this](const QMetaObject &) { ++blocks; });
+            }
+        } source;
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QCOMPARE(source.blocks, 3); // rows at 0, 40, 80
+        table.verticalScrollBar()->setValue(4030);
+        QCOMPARE(source.blocks, 4); // rows 100-103 in view: three reused, one new
+        QCOMPARE(table.cellCount(), 4);
+    }
+
+    // --- the paged list page --------------------------------------------------------------
+
+    void firstLoadWithMore()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 25));
+        auto page = openList();
+        QTRY_COMPARE(page->tableView()->totalRows(), 10);
+        QTRY_COMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QVERIFY(page->haveMoreDatas());
+        QVERIFY(footerShown(*page));
+        QCOMPARE(footer(*page)->state(), QNRefreshFooter::State::Idle);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        QVERIFY(header(*page)->lastUpdatedTimeLabel()->isHidden());
+        // Base rows are 50 high and filled through the base cell.
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 3}).height(), 50.0);
+    }
+
+    void loadMoreUntilTheEndThenRefresh()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 15));
+        auto page = openList();
+        QTRY_COMPARE(page->tableView()->totalRows(), 10);
+        QTRY_VERIFY(footerShown(*page));
+
+        m_gateway->setFixture(kRoute, rowsAnswer(5, 15, "more"));
+        m_gateway->clearReceived();
+        page->tableView()->verticalScrollBar()->setValue(page->tableView()->verticalScrollBar()->maximum());
+        drag(page->tableView(), -120); // pull up past the end
+        QTRY_COMPARE(page->tableView()->totalRows(), 15);
+        QTRY_COMPARE(footer(*page)->state(), QNRefreshFooter::State::NoMoreData);
+        QVERIFY(footerShown(*page));
+        QVERIFY(m_gateway->received().last().body.contains("\"pageIndex\":2"));
+
+        // No-more stops pulling up from loading again.
+        m_gateway->clearReceived();
+        drag(page->tableView(), -120);
+        QCOMPARE(footer(*page)->state(), QNRefreshFooter::State::NoMoreData);
+
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 40, "fresh"));
+        page->tableView()->verticalScrollBar()->setValue(0);
+        drag(page->tableView(), 150); // pull down
+        QTRY_COMPARE(footer(*page)->state(), QNRefreshFooter::State::Idle);
+        QCOMPARE(page->tableView()->totalRows(), 10);
+        QCOMPARE(std::static_pointer_cast<RowModel>(page->dataList().first())->name, QStringLiteral("fresh0"));
+        QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QCOMPARE(m_gateway->received().size(), 1);
+    }
+
+    void emptyListIsCentredOnTheScreen()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(0, 0));
+        // The page sits 100 below the window's top: the empty state centres on the window.
+        QWidget window;
+        window.resize(375, 700);
+        auto *page = new ListPage;
+        page->setParent(&window);
+        page->setGeometry(0, 100, 375, 600);
+        window.show();
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        auto *text = page->tableView()->emptyDataSetView()->findChild<QLabel *>(QStringLiteral("emptyText"));
+        QCOMPARE(text->text(), QStringLiteral("暂无数据"));
+        QCOMPARE(text->font().pixelSize(), 15);
+        const int centre = text->mapTo(&window, text->rect().center()).y();
+        QVERIFY2(qAbs(centre - 350) <= 2, qPrintable(QString::number(centre)));
+        QVERIFY(!footerShown(*page));
+    }
+
+    void failedFirstLoadShowsEmptyAndCanRefresh()
+    {
+        SandboxGateway::Behaviour broken;
+        broken.httpStatus = 502;
+        broken.times = 1;
+        m_gateway->setBehaviour(kRoute, broken);
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        auto page = openList();
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QVERIFY(!footerShown(*page));
+
+        drag(page->tableView(), 150); // the empty list still pulls to refresh
+        QTRY_COMPARE(page->tableView()->totalRows(), 10);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        QTRY_VERIFY(footerShown(*page));
+    }
+
+    void failedRefreshKeepsRows()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        auto page = openList();
+        QTRY_COMPARE(page->tableView()->totalRows(), 10);
+        QTRY_VERIFY(footerShown(*page));
+        SandboxGateway::Behaviour broken;
+        broken.errcode = QStringLiteral("500");
+        broken.errmsg = QStringLiteral("busy");
+        m_gateway->setBehaviour(kRoute, broken);
+        m_gateway->clearReceived();
+        drag(page->tableView(), 150);
+        QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Refreshing);
+        QTRY_COMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QCOMPARE(m_gateway->received().size(), 1);
+        QCOMPARE(page->tableView()->totalRows(), 10);
+        QVERIFY(footerShown(*page)); // the last good load said more
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+
+        // A failed load-more returns the footer to idle so the user can pull again.
+        page->tableView()->verticalScrollBar()->setValue(page->tableView()->verticalScrollBar()->maximum());
+        drag(page->tableView(), -120);
+        QCOMPARE(footer(*page)->state(), QNRefreshFooter::State::Refreshing);
+        QTRY_COMPARE(footer(*page)->state(), QNRefreshFooter::State::Idle);
+        QCOMPARE(page->tableView()->totalRows(), 10);
+    }
+
+    void closingThePageWhileLoading()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        m_gateway->setBehaviour(kRoute, slow);
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        QStringList failures;
+        QNLogging::setSink([&failures](const QString &line) {
+            if (line.contains(QStringLiteral("网络请求 -> 失败")))
+                failures << line;
+        });
+        auto page = openList();
+        QTRY_COMPARE(m_gateway->count(kRoute), 1);
+        // Closing cancels the request; its completion then runs for a page that is gone.
+        page.reset();
+        QTRY_COMPARE(failures.size(), 1);
+        QVERIFY(failures.first().contains(QStringLiteral("-999")));
+        QNLogging::setSink({});
+        m_gateway->clearBehaviours();
+    }
+
+    void measuredRowsAreMeasuredOnce()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(10, 10));
+        auto page = openList(true);
+        QTRY_COMPARE(page->tableView()->totalRows(), 10);
+        RowCell *templ = page->templateCell();
+        QVERIFY(templ);
+        QCOMPARE(templ->dataFillCount(), 10);
+        for (const auto &model : page->dataList())
+            QCOMPARE(model->cellHeight, 41.0); // 10 + 20 + 10 + separator
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 9}).y(), 0.1 + 9 * 41.0);
+
+        page->tableView()->reloadData();
+        page->tableView()->verticalScrollBar()->setValue(100);
+        QCOMPARE(templ->dataFillCount(), 10); // heights come from the models now
+
+        page->dataList().first()->cellHeight = -1; // a changed model is measured again
+        page->tableView()->reloadData();
+        QCOMPARE(templ->dataFillCount(), 11);
+    }
+
+    void resetMoreDataView()
+    {
+        m_gateway->setFixture(kRoute, rowsAnswer(3, 3));
+        auto page = openList();
+        QTRY_COMPARE(page->tableView()->totalRows(), 3);
+        QTRY_VERIFY(!footerShown(*page));
+        page->resetMoreDataView(true);
+        QVERIFY(footerShown(*page));
+        QCOMPARE(footer(*page)->state(), QNRefreshFooter::State::Idle);
+        QCOMPARE(page->tableView()->totalRows(), 3);
+        page->resetMoreDataView(false);
+        QVERIFY(!footerShown(*page));
+
+        page->hideRefreshHeader();
+        m_gateway->clearReceived();
+        drag(page->tableView(), 150);
+        QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QCOMPARE(m_gateway->received().size(), 0);
+    }
+};
+
+QTEST_MAIN(tst_QNRecyclingTable)
+#include "tst_QNRecyclingTable.moc"
