@@ -176,6 +176,10 @@ struct Store
 {
     QMutex mutex;
     QString pathForTesting;
+    // Decoded values already read, per file. Every request reads several keys, and each
+    // opening costs a file-system check; this process is the only writer, and every write
+    // below drops the cache, so a remembered value is never stale.
+    QHash<QString, QHash<QString, QVariant>> readCache;
 
     QString path() const
     {
@@ -197,18 +201,21 @@ QVariant readValueAt(const QString &path, const QString &key)
         return {};
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    auto &cached = s.readCache[path];
+    const auto it = cached.constFind(key);
+    if (it != cached.constEnd())
+        return *it;
     const QSettings settings(path, QSettings::IniFormat);
-    return decodeValue(settings.value(key));
+    const QVariant value = decodeValue(settings.value(key));
+    cached.insert(key, value);
+    return value;
 }
 
 QVariant readValue(const QString &key)
 {
     if (key.isEmpty())
         return {};
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    const QSettings settings(s.path(), QSettings::IniFormat);
-    return decodeValue(settings.value(key));
+    return readValueAt(store().path(), key);
 }
 
 using Operation = QNUserDefaultsComplexHelper::Operation;
@@ -219,6 +226,7 @@ bool applyOperations(const std::vector<Operation> &operations)
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    s.readCache.clear();
     const QString standard = s.path();
     std::map<QString, std::unique_ptr<QSettings>> files;
     auto settingsFor = [&files](const QString &path) -> QSettings & {
@@ -318,6 +326,7 @@ void QNUserDefaults::setStandardPathForTesting(const QString &path)
     Store &s = store();
     QMutexLocker lock(&s.mutex);
     s.pathForTesting = path;
+    s.readCache.clear();
 }
 
 std::optional<QString> QNUserDefaults::strForKey(const QString &key)
@@ -578,6 +587,7 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
         return false;
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    s.readCache.remove(m_users);
     QSettings settings(m_users, QSettings::IniFormat);
     if (isRemoval(value))
         settings.remove(key);
