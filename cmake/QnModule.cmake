@@ -124,7 +124,7 @@ function(qn_module)
 
   if(M_TESTSUPPORT)
     add_library(${M_NAME}_testsupport STATIC ${M_TESTSUPPORT})
-    target_link_libraries(${M_NAME}_testsupport PUBLIC ${M_NAME} Qt6::Test PRIVATE qn_warnings)
+    target_link_libraries(${M_NAME}_testsupport PUBLIC ${M_NAME} ${_test_libs} Qt6::Test ${M_TEST_DEPS} PRIVATE qn_warnings)
     target_precompile_headers(${M_NAME}_testsupport REUSE_FROM qn_pch)
     list(APPEND _test_libs ${M_NAME}_testsupport)
   endif()

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "QNTestSession.h"
+
 #include <QtTest>
 
 namespace {
@@ -184,19 +186,8 @@ class tst_QNRecyclingTable : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
-        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
-        PZNetworkTool::setDefoutAesKey(QStringLiteral("DefaultKey123456"));
-        m_gateway = std::make_unique<SandboxGateway>();
-        QVERIFY(m_gateway->start(0));
-        auto &domains = PZNetworkDomainManager::sharedManager();
-        domains.setNetworkBusiness(QStringLiteral("gw"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
-        domains.setCurrentNetworkEnvironment(0);
-        QNRequestResponseRefactor::install();
-        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        PZNetworkTool::saveAESKey(QStringLiteral("CLIENTKEY0123456"));
-        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", "CLIENTKEY0123456", 7200});
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
     }
 
     void cleanupTestCase() { m_gateway->stop(); }

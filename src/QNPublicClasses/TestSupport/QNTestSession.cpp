@@ -1,0 +1,30 @@
+#include "QNTestSession.h"
+
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkTool.h"
+#include "QNNetworkGlobal.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <QDateTime>
+
+std::unique_ptr<SandboxGateway> QNTestSession::start(const QTemporaryDir &dir)
+{
+    QNUserDefaults::setStandardPathForTesting(dir.filePath(QStringLiteral("defaults.ini")));
+    platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+    PZNetworkTool::setDefoutAesKey(QStringLiteral("DefaultKey123456"));
+    auto gateway = std::make_unique<SandboxGateway>();
+    if (!gateway->start(0))
+        return nullptr;
+    auto &domains = PZNetworkDomainManager::sharedManager();
+    domains.setNetworkBusiness(QStringLiteral("gw"),
+                               {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway->baseUrl())});
+    domains.setCurrentNetworkEnvironment(0);
+    QNRequestResponseRefactor::install();
+    QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
+                                             double(QDateTime::currentMSecsSinceEpoch()));
+    PZNetworkTool::saveAESKey(QString::fromLatin1(kClientKey));
+    gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(kClientKey), 7200});
+    return gateway;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Test fixture: a signed-in session talking to an in-process sandbox gateway on loopback.
+// Points the user defaults at `dir`, installs the memory secure store and the app's request
+// hooks, registers the business "gw" on the gateway and signs in user "9" on both sides.
+
+#include "SandboxGateway.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace QNTestSession {
+inline constexpr const char *kClientKey = "CLIENTKEY0123456";
+// Nullptr when the gateway could not start.
+std::unique_ptr<SandboxGateway> start(const QTemporaryDir &dir);
+} // namespace QNTestSession
