@@ -15,4 +15,11 @@ public:
     static QVariant decryptPlistJsonWithPath(const QString &path, const QString &decryptKey);
     // The path of an embedded table by its resource name, e.g. "BizSign_plist.pz".
     static QString bundlePathForResource(const QString &resourceName);
+
+    // Plain resources of the application bundle (resources/bundle/, embedded under ":/bundle/"):
+    // the path of "<name>.<type>", or an empty text when the bundle has no such resource.
+    static QString pathForBundleResource(const QString &name, const QString &type);
+    // An XML property list read as QVariant (dict → QVariantMap, array → QVariantList, string,
+    // integer, real, true/false, date, data); invalid when the file is missing or malformed.
+    static QVariant readPlistWithPath(const QString &path);
 };

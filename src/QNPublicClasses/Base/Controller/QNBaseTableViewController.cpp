@@ -1,5 +1,7 @@
 #include "QNBaseTableViewController.h"
 
+#include "PZIphoneAdaptation.h"
+
 #include "QNBaseStyle.h"
 #include "QNBaseTableViewCell.h"
 
@@ -132,3 +134,5 @@ void QNBaseTableViewController::scrollViewWillBeginDragging(QNTableView *)
     if (QWidget *focus = QApplication::focusWidget(); focus && window()->isAncestorOf(focus))
         focus->clearFocus();
 }
+
+bool QNBaseTableViewController::hasBottomSafeArea() const { return PZIphoneAdaptation::isIPhoneX(); }

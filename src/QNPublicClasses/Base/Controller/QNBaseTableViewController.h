@@ -41,7 +41,7 @@ protected:
     // Places the table in the page; pages that place it themselves override.
     virtual void addSubTableview();
     // Whether the window has a bottom safe area (a home indicator); desktop windows have none.
-    virtual bool hasBottomSafeArea() const { return false; }
+    virtual bool hasBottomSafeArea() const;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "QNBaseStyle.h"
 
+#include "PZThemeManager.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -21,6 +23,8 @@ QColor QNBaseStyle::color(const char *id)
         if (c.isValid())
             return c;
     }
+    if (PZThemeManager::sharedInstance()->colorsMap().contains(key))
+        return PZThemeManager::tm_colorWithID(key);
     const QPalette palette = QApplication::palette();
     if (key == QLatin1String(kSeparatorColorId))
         return palette.color(QPalette::Midlight);

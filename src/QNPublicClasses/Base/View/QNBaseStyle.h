@@ -1,7 +1,7 @@
 #pragma once
 // Metrics and theme-colour ids of the base pages, cells and table. Colours are resolved by id
-// through one resolver that the theme installs at launch; until then (and in tests) a colour
-// of the application palette stands in, so nothing depends on the theme being loaded.
+// through an installed resolver, else the loaded colour map; while neither knows the id (a
+// test without the map) a colour of the application palette stands in.
 
 #include <QColor>
 #include <QString>
