@@ -1,14 +1,30 @@
 #include "PZToastView.h"
 
 #include "PZToastPresenter.h"
+#include "QNDispatch.h"
 
 #include <QTimer>
 
 namespace {
-QPointer<PZToastView> &current()
+QPointer<PZToastView> &shown()
 {
     static QPointer<PZToastView> toast;
     return toast;
+}
+
+void present(QWidget *host, const QString &message, int seconds)
+{
+    if (!host || message.isEmpty() || shown())
+        return;
+    auto *toast = new PZToastView(host, message);
+    shown() = toast;
+    toast->show();
+    toast->raise();
+    // Whole seconds, as callers pass them; at least one so the text can be read.
+    QTimer::singleShot(qMax(1, seconds) * 1000, toast, [toast] {
+        toast->hide();
+        toast->deleteLater();
+    });
 }
 } // namespace
 
@@ -16,17 +32,25 @@ void PZToastView::install(QWidget *window)
 {
     QPointer<QWidget> host(window);
     PZToastPresenter::setPresenter([host](const QString &message, int seconds) {
-        if (!host || current())
-            return;
-        auto *toast = new PZToastView(host, message);
-        current() = toast;
-        toast->show();
-        toast->raise();
-        QTimer::singleShot(qMax(1, seconds) * 1000, toast, [toast] { toast->deleteLater(); });
+        QNDispatch::async(host, [host, message, seconds] { present(host, message, seconds); });
     });
 }
 
-bool PZToastView::isShowing() { return !current().isNull(); }
+void PZToastView::makeToastWithMessage(QWidget *viewController, const QString &message, int seconds)
+{
+    if (!viewController)
+        return;
+    QPointer<QWidget> host(viewController);
+    QNDispatch::async(viewController, [host, message, seconds] { present(host, message, seconds); });
+}
+
+bool PZToastView::isShowing()
+{
+    PZToastView *toast = shown();
+    return toast && !toast->isHidden();
+}
+
+PZToastView *PZToastView::current() { return isShowing() ? shown().data() : nullptr; }
 
 PZToastView::PZToastView(QWidget *parent, const QString &message)
     : QLabel(message, parent)

@@ -1,0 +1,42 @@
+#pragma once
+// The app-wide toast and HUD. One shared overlay widget is laid over the key window while a
+// message shows and taken off it (unparented, never destroyed) when it hides. A request made
+// while a message is on screen, or still fading out, is dropped, not queued. The check runs on
+// the caller's thread; everything that touches the overlay runs on the GUI thread.
+//
+// Types: 0 text one sixth of the window height above the centre, 1 text centred, 2 text one
+// sixth below the centre, 3 busy indicator, 4 text only (no custom view is ever supplied);
+// any other type keeps the previous mode and offset.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class QNSVP
+{
+public:
+    enum class Mode { Text, Indeterminate, CustomView };
+
+    // The shared overlay (created on first call).
+    static QWidget *hud();
+    // Shows `message` as the overlay's detail text. With allowEdit the page below keeps its
+    // touches; without it the overlay covers the window and swallows them. Duration 0 stays
+    // until dismiss(). completeBlock runs once the toast has hidden. Any thread.
+    static void showSVPWithType(int type, const QString &message, double duration, bool allowEdit,
+                                std::function<void()> completeBlock);
+    // Hides the overlay with its fade, on the GUI thread.
+    static void dismiss();
+    static bool isShowing();
+
+    // A presenter for the service layers' toast seam: type 1, touches pass through.
+    static std::function<void(const QString &message, int seconds)> toastPresenter();
+
+    // Read-back for tests and diagnostics.
+    static QString lastMessage();
+    static Mode currentMode();
+    static int currentOffsetY();   // signed, from the window centre, pixels
+    static bool touchesPassThrough();
+    // Ends a fade at once (tests; the hide completion runs as if the fade had finished).
+    static void finishHideAnimation();
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A one-item copy menu ("拷贝") on a long press of any widget, copying a text chosen by the
+// page (order numbers, phone numbers). The state lives with the widget: two dynamic
+// properties and one helper child object that watches for the long press; switching the menu
+// on, off and on again never adds a second helper. GUI thread.
+
+#include <QString>
+
+class QMenu;
+class QObject;
+class QWidget;
+
+class UIView_Copy
+{
+public:
+    static void setIsShowCopy(QWidget *view, bool isShowCopy);
+    static bool isShowCopy(const QWidget *view);
+    static void setCopyString(QWidget *view, const QString &copyString);
+    static QString copyString(const QWidget *view);
+
+    // The view's long-press watcher; null until the menu was first switched on.
+    static QObject *longPressReger(const QWidget *view);
+    static bool isLongPressAttached(const QWidget *view);
+    // Attaches the watcher when the menu is on.
+    static void showCopy(QWidget *view);
+    // What a long press does: focus the view and, with a text to copy, pop the menu up below
+    // it. Returns the menu (null when none shows).
+    static QMenu *longPressAction(QWidget *view);
+    // Puts the text on the clipboard (when there is one) and gives up the focus.
+    static void copyAction(QWidget *view);
+    // True when the menu is on, else the widget's own answer (it takes focus).
+    static bool canBecomeFirstResponder(const QWidget *view);
+
+    static constexpr int kLongPressMs = 600;
+};

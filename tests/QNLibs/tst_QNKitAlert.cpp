@@ -1,0 +1,236 @@
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "QNAlertView.h"
+
+namespace {
+void flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tap(QNAlertController *alert, const QString &title)
+{
+    QVERIFY2(alert, "no alert presented");
+    QPushButton *button = alert->buttonWithTitle(title);
+    QVERIFY2(button, qPrintable(title));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+} // namespace
+
+class tst_QNKitAlert : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void askReportsIndex_data();
+    void askReportsIndex();
+    void sheetReportsIndexAndStyle_data();
+    void sheetReportsIndexAndStyle();
+    void absentCallbackJustCloses();
+    void oneAnswerPerAlert();
+    void alignedAlertNeedsTitleAndMessage_data();
+    void alignedAlertNeedsTitleAndMessage();
+    void textFieldAlertReportsTextAtTap();
+    void builtAlertIsNotPresentedUntilAsked();
+    void presentsFromTopMostPresentedPage();
+
+private:
+    QWidget *m_window = nullptr;
+};
+
+void tst_QNKitAlert::init()
+{
+    m_window = new QWidget;
+    m_window->resize(375, 812);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_QNKitAlert::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    flush();
+}
+
+void tst_QNKitAlert::askReportsIndex_data()
+{
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("tapped");
+    QTest::addColumn<int>("index");
+    const QStringList confirm{QStringLiteral("确定")};
+    QTest::newRow("confirm after cancel") << QStringLiteral("取消") << confirm << QStringLiteral("确定") << 1;
+    QTest::newRow("cancel") << QStringLiteral("取消") << confirm << QStringLiteral("取消") << 0;
+    QTest::newRow("no cancel: first is 0") << QString() << QStringList{QStringLiteral("知道啦")}
+                                          << QStringLiteral("知道啦") << 0;
+    QTest::newRow("no cancel: second is 1") << QString() << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                           << QStringLiteral("b") << 1;
+    QTest::newRow("cancel + three, last") << QStringLiteral("取消")
+                                         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+                                         << QStringLiteral("c") << 3;
+}
+
+void tst_QNKitAlert::askReportsIndex()
+{
+    QFETCH(QString, cancel);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, tapped);
+    QFETCH(int, index);
+    QList<int> reported;
+    QNAlertView::ask([&reported](int i) { reported.append(i); }, QStringLiteral("提示"), QStringLiteral("确定删除吗？"),
+                     cancel, buttons);
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->buttons().size(), buttons.size() + (cancel.isEmpty() ? 0 : 1));
+    tap(alert, tapped);
+    QCOMPARE(reported, QList<int>{index});
+    flush();
+    QVERIFY(!QNAlertView::lastPresented());
+}
+
+void tst_QNKitAlert::sheetReportsIndexAndStyle_data()
+{
+    QTest::addColumn<QString>("destructive");
+    QTest::addColumn<QString>("tapped");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("style");
+    QTest::newRow("拍照") << QString() << QStringLiteral("拍照") << 1 << 0;
+    QTest::newRow("从相册选取") << QString() << QStringLiteral("从相册选取") << 2 << 0;
+    QTest::newRow("取消") << QString() << QStringLiteral("取消") << 0 << 1;
+    QTest::newRow("destructive last") << QStringLiteral("删除") << QStringLiteral("删除") << 3 << 2;
+    QTest::newRow("destructive does not shift the others") << QStringLiteral("删除") << QStringLiteral("拍照") << 1 << 0;
+}
+
+void tst_QNKitAlert::sheetReportsIndexAndStyle()
+{
+    QFETCH(QString, destructive);
+    QFETCH(QString, tapped);
+    QFETCH(int, index);
+    QFETCH(int, style);
+    QList<QPair<int, int>> reported;
+    QNAlertView::actionSheet([&reported](int i, int s) { reported.append({i, s}); }, QString(), QString(),
+                             QStringLiteral("取消"), destructive,
+                             {QStringLiteral("拍照"), QStringLiteral("从相册选取")});
+    QNAlertController *sheet = QNAlertView::lastPresented();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->style(), QNAlertController::Style::ActionSheet);
+    tap(sheet, tapped);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().first, index);
+    QCOMPARE(reported.first().second, style);
+}
+
+void tst_QNKitAlert::absentCallbackJustCloses()
+{
+    QNAlertView::ask(nullptr, QStringLiteral("提示"), QStringLiteral("已复制"), QString(), {QStringLiteral("知道啦")});
+    QPointer<QNAlertController> alert = QNAlertView::lastPresented();
+    tap(alert, QStringLiteral("知道啦"));
+    flush();
+    QVERIFY(alert.isNull());
+}
+
+void tst_QNKitAlert::oneAnswerPerAlert()
+{
+    int calls = 0;
+    QNAlertView::ask([&calls](int) { ++calls; }, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("取消"),
+                     {QStringLiteral("确定")});
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QPushButton *ok = alert->buttonWithTitle(QStringLiteral("确定"));
+    QPushButton *cancel = alert->buttonWithTitle(QStringLiteral("取消"));
+    // Both clicks land before the dialog is gone.
+    ok->click();
+    cancel->click();
+    QCOMPARE(calls, 1);
+}
+
+void tst_QNKitAlert::alignedAlertNeedsTitleAndMessage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("left") << "规则" << "第一条\n第二条" << 0 << true << int(Qt::AlignLeft);
+    QTest::newRow("right") << "规则" << "x" << 2 << true << int(Qt::AlignRight);
+    QTest::newRow("centre") << "规则" << "x" << 1 << true << int(Qt::AlignHCenter);
+    QTest::newRow("empty title") << "" << "x" << 0 << false << 0;
+    QTest::newRow("empty message") << "规则" << "" << 0 << false << 0;
+}
+
+void tst_QNKitAlert::alignedAlertNeedsTitleAndMessage()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(int, alignment);
+    QFETCH(bool, shown);
+    QFETCH(int, expected);
+    int reported = -1;
+    QNAlertView::showAlert([&reported](int i) { reported = i; }, alignment, title, message, QStringLiteral("取消"),
+                           {QStringLiteral("确定")});
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QCOMPARE(alert != nullptr, shown);
+    if (!shown)
+        return;
+    QCOMPARE(alert->messageLabel()->text(), message);
+    QCOMPARE(int(alert->messageLabel()->alignment() & Qt::AlignHorizontal_Mask), expected);
+    tap(alert, QStringLiteral("确定"));
+    QCOMPARE(reported, 1);
+}
+
+void tst_QNKitAlert::textFieldAlertReportsTextAtTap()
+{
+    int index = -1;
+    QString text;
+    QNAlertView::ask([&](int i, const QString &t) { index = i; text = t; }, true, QStringLiteral("请输入密码"),
+                     QStringLiteral("验证"), QStringLiteral("请输入登录密码"), QStringLiteral("取消"),
+                     {QStringLiteral("确定")});
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QCOMPARE(alert->textFields().size(), 1);
+    QLineEdit *field = alert->textFields().first();
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QCOMPARE(field->placeholderText(), QStringLiteral("请输入密码"));
+    QTest::keyClicks(field, QStringLiteral("abc123"));
+    tap(alert, QStringLiteral("确定"));
+    QCOMPARE(index, 1);
+    QCOMPARE(text, QStringLiteral("abc123"));
+}
+
+void tst_QNKitAlert::builtAlertIsNotPresentedUntilAsked()
+{
+    int reported = -1;
+    QNAlertController *alert = QNAlertView::showAlertController([&reported](int i) { reported = i; },
+                                                                QStringLiteral("t"), QStringLiteral("m"),
+                                                                QStringLiteral("取消"), {QStringLiteral("好")});
+    QVERIFY(!alert->isVisible());
+    QNAlertView::showAlertController(alert);
+    QVERIFY(alert->isVisible());
+    QCOMPARE(QNAlertView::lastPresented(), alert);
+    tap(alert, QStringLiteral("取消"));
+    QCOMPARE(reported, 0);
+}
+
+void tst_QNKitAlert::presentsFromTopMostPresentedPage()
+{
+    auto *first = new QDialog(m_window);
+    first->show();
+    auto *second = new QDialog(first);
+    second->show();
+    QNAlertView::ask(nullptr, QStringLiteral("t"), QStringLiteral("m"), QString(), {QStringLiteral("好")});
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QCOMPARE(alert->parentWidget(), second);
+    QVERIFY(alert->isWindow());
+    tap(alert, QStringLiteral("好"));
+}
+
+QTEST_MAIN(tst_QNKitAlert)
+#include "tst_QNKitAlert.moc"

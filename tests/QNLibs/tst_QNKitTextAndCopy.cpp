@@ -1,0 +1,181 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include "QNPlaceholderTextView.h"
+#include "UIView_Copy.h"
+
+class tst_QNKitTextAndCopy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void limitedEdit_data();
+    void limitedEdit();
+    void limitedTypingAndPaste();
+    void placeholderInstallsOnce();
+
+    void copyMenuSwitchKeepsOneRecogniser();
+    void longPressOffersCopy();
+    void emptyCopyStringShowsNoMenu();
+    void switchedOffIgnoresLongPress();
+};
+
+void tst_QNKitTextAndCopy::limitedEdit_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("limit");    // -1: none
+    QTest::addColumn<int>("start");    // -1: set the whole text in code
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("paste 5 after 8 of 10 keeps 2") << "12345678" << 10 << 8 << 0 << "abcde" << "12345678ab";
+    QTest::newRow("insertion stays at the caret") << "12345678" << 10 << 2 << 0 << "abcde" << "12ab345678";
+    QTest::newRow("replaced range counts as room") << "1234567890" << 10 << 2 << 3 << "abcde" << "12abc67890";
+    QTest::newRow("replace all with shorter") << "1234567890" << 10 << 0 << 10 << "xyz" << "xyz";
+    QTest::newRow("full field drops typing") << "1234567890" << 10 << 5 << 0 << "x" << "1234567890";
+    QTest::newRow("deletion allowed") << "1234567890" << 10 << 0 << 3 << "" << "4567890";
+    QTest::newRow("over-long text is never emptied") << "123456789012" << 10 << 12 << 0 << "x" << "123456789012";
+    QTest::newRow("over-long text still deletes") << "123456789012" << 10 << 11 << 1 << "" << "12345678901";
+    QTest::newRow("over-long text replace keeps rest") << "123456789012" << 10 << 0 << 4 << "ab" << "ab56789012";
+    QTest::newRow("no limit") << "12345678" << -1 << 8 << 0 << "abcde" << "12345678abcde";
+    QTest::newRow("surrogate pair never split") << "12345678" << 10 << 8 << 0 << QStringLiteral("a😀b") << "12345678a";
+    QTest::newRow("chinese counts per character") << QStringLiteral("订单") << 4 << 2 << 0 << QStringLiteral("取消原因")
+                                                  << QStringLiteral("订单取消");
+    QTest::newRow("text set in code is cut") << "" << 10 << -1 << 0 << "123456789012345" << "1234567890";
+}
+
+void tst_QNKitTextAndCopy::limitedEdit()
+{
+    QFETCH(QString, initial);
+    QFETCH(int, limit);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expected);
+
+    QNPlaceholderTextView view;
+    view.setPlainText(initial); // before the limit: the field may already be too long
+    if (limit >= 0)
+        view.setMaxLength(limit);
+    if (start < 0) {
+        view.setPlainText(inserted);
+    } else {
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        if (inserted.isEmpty())
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(inserted);
+    }
+    QCOMPARE(view.toPlainText(), expected);
+}
+
+void tst_QNKitTextAndCopy::limitedTypingAndPaste()
+{
+    QNPlaceholderTextView view;
+    view.setMaxLength(5);
+    QTest::keyClicks(&view, QStringLiteral("abcdefg"));
+    QCOMPARE(view.toPlainText(), QStringLiteral("abcde"));
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    QCOMPARE(view.toPlainText(), QStringLiteral("cde"));
+    QApplication::clipboard()->setText(QStringLiteral("XYZW"));
+    view.paste();
+    QCOMPARE(view.toPlainText(), QStringLiteral("XYcde"));
+    // The caret ends after what was kept, so typing goes on where the user was.
+    QCOMPARE(view.textCursor().position(), 2);
+    QCOMPARE(view.maxLength(), std::optional<int>(5));
+    view.setMaxLength(std::nullopt);
+    QTest::keyClicks(&view, QStringLiteral("!!"));
+    QCOMPARE(view.toPlainText(), QStringLiteral("XY!!cde"));
+}
+
+void tst_QNKitTextAndCopy::placeholderInstallsOnce()
+{
+    QNPlaceholderTextView view;
+    QVERIFY(!view.hasPlaceHolder());
+    view.addPlaceHolder(QStringLiteral("请输入取消原因"));
+    view.addPlaceHolder(QStringLiteral("other"));
+    QCOMPARE(view.placeholderText(), QStringLiteral("请输入取消原因"));
+    QCOMPARE(view.palette().color(QPalette::PlaceholderText), QColor(0x8A, 0x8A, 0x8F));
+    QVERIFY(view.isPlaceHolderVisible());
+    view.setPlainText(QStringLiteral("x"));
+    QVERIFY(!view.isPlaceHolderVisible());
+    view.clear();
+    QVERIFY(view.isPlaceHolderVisible());
+}
+
+void tst_QNKitTextAndCopy::copyMenuSwitchKeepsOneRecogniser()
+{
+    QWidget view;
+    QVERIFY(!UIView_Copy::isShowCopy(&view));
+    QVERIFY(!UIView_Copy::longPressReger(&view));
+    UIView_Copy::setIsShowCopy(&view, true);
+    QObject *first = UIView_Copy::longPressReger(&view);
+    QVERIFY(first);
+    QVERIFY(UIView_Copy::isLongPressAttached(&view));
+    QVERIFY(UIView_Copy::canBecomeFirstResponder(&view));
+    UIView_Copy::setIsShowCopy(&view, false);
+    QVERIFY(!UIView_Copy::isLongPressAttached(&view));
+    QVERIFY(!UIView_Copy::canBecomeFirstResponder(&view));
+    UIView_Copy::setIsShowCopy(&view, true);
+    UIView_Copy::setIsShowCopy(&view, true);
+    QCOMPARE(UIView_Copy::longPressReger(&view), first);
+    QCOMPARE(view.findChildren<QObject *>(QStringLiteral("longPressReger")).size(), 1);
+    QVERIFY(UIView_Copy::isLongPressAttached(&view));
+}
+
+void tst_QNKitTextAndCopy::longPressOffersCopy()
+{
+    QWidget window;
+    window.resize(375, 200);
+    auto *row = new QWidget(&window);
+    row->setGeometry(0, 0, 375, 44);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    UIView_Copy::setCopyString(row, QStringLiteral("E20231217000123"));
+    UIView_Copy::setIsShowCopy(row, true);
+    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = row->findChild<QMenu *>(QStringLiteral("copyMenu"))));
+    QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("拷贝"));
+    menu->actions().first()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("E20231217000123"));
+}
+
+void tst_QNKitTextAndCopy::emptyCopyStringShowsNoMenu()
+{
+    QWidget view;
+    UIView_Copy::setIsShowCopy(&view, true);
+    QVERIFY(!UIView_Copy::longPressAction(&view));
+    QVERIFY(!view.findChild<QMenu *>());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    UIView_Copy::copyAction(&view);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void tst_QNKitTextAndCopy::switchedOffIgnoresLongPress()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    UIView_Copy::setCopyString(&window, QStringLiteral("x"));
+    UIView_Copy::setIsShowCopy(&window, true);
+    UIView_Copy::setIsShowCopy(&window, false);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(UIView_Copy::kLongPressMs + 200);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!window.findChild<QMenu *>());
+}
+
+QTEST_MAIN(tst_QNKitTextAndCopy)
+#include "tst_QNKitTextAndCopy.moc"
