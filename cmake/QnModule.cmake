@@ -55,6 +55,22 @@ function(qn_add_test name)
   endif()
 endfunction()
 
+# AUTOMOC in an existing build folder can miss headers of files added since its last run (the
+# re-glob adds the sources, but moc's parse cache still says nothing changed) and the link then
+# lacks vtables. When a module's file list changes, its moc state is dropped and rebuilt.
+function(_qn_refresh_autogen_on_new_files name dir)
+  file(GLOB_RECURSE _files RELATIVE "${dir}" "${dir}/*.h" "${dir}/*.cpp")
+  list(SORT _files)
+  string(MD5 _hash "${_files}")
+  if(DEFINED QN_FILELIST_HASH_${name} AND NOT "${QN_FILELIST_HASH_${name}}" STREQUAL "${_hash}")
+    foreach(t ${name} ${name}_ui ${name}_testsupport)
+      file(REMOVE_RECURSE "${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen"
+                          "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${t}_autogen.dir/ParseCache.txt")
+    endforeach()
+  endif()
+  set(QN_FILELIST_HASH_${name} "${_hash}" CACHE INTERNAL "")
+endfunction()
+
 function(qn_module)
   cmake_parse_arguments(M "AUTO" "NAME;LAYER"
     "SOURCES;UI_SOURCES;DEPS;LIBS;UI_LIBS;TESTSUPPORT;TESTS;SLOW_TESTS;TEST_DEPS" ${ARGN})
@@ -101,6 +117,7 @@ function(qn_module)
   if(NOT M_SOURCES)
     set(M_SOURCES "${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp")
   endif()
+  _qn_refresh_autogen_on_new_files(${M_NAME} "${_dir}")
   add_library(${M_NAME} STATIC ${M_SOURCES})
   set_target_properties(${M_NAME} PROPERTIES QN_LAYER ${M_LAYER} QN_HAS_UI OFF)
   _qn_include_dirs(${M_NAME} "${_dir}")
