@@ -1,0 +1,112 @@
+#include "QNPageMenuView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+QNPageMenuView::QNPageMenuView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void QNPageMenuView::reload(const QStringList &titles, const Look &look)
+{
+    m_titles = titles;
+    m_look = look;
+    if (m_selected >= m_titles.size())
+        m_selected = m_titles.isEmpty() ? -1 : 0;
+    scrollTo(m_offset);
+    update();
+}
+
+void QNPageMenuView::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= m_titles.size())
+        return;
+    m_selected = index;
+    ensureVisible(index);
+    update();
+}
+
+bool QNPageMenuView::isScrollable() const
+{
+    return m_look.itemWidth * m_titles.size() > width() + 0.5;
+}
+
+QRectF QNPageMenuView::itemRect(int index) const
+{
+    return QRectF(index * m_look.itemWidth - m_offset, 0, m_look.itemWidth, height());
+}
+
+QRectF QNPageMenuView::underlineRect() const
+{
+    if (!m_look.underline || m_selected < 0)
+        return {};
+    const QRectF item = itemRect(m_selected);
+    return QRectF(item.center().x() - m_look.progressWidth / 2, height() - m_look.progressHeight,
+                  m_look.progressWidth, m_look.progressHeight);
+}
+
+void QNPageMenuView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const bool selected = i == m_selected;
+        QFont f = font();
+        f.setPixelSize(int(std::lround(selected ? m_look.titleSizeSelected : m_look.titleSizeNormal)));
+        p.setFont(f);
+        p.setPen(selected ? m_look.selectedColor : m_look.normalColor);
+        p.drawText(itemRect(i), Qt::AlignCenter, m_titles.at(i));
+    }
+    const QRectF line = underlineRect();
+    if (!line.isEmpty()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_look.selectedColor);
+        p.drawRoundedRect(line, line.height() / 2, line.height() / 2);
+    }
+}
+
+void QNPageMenuView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedIndex = m_look.itemWidth > 0 ? int((event->position().x() + m_offset) / m_look.itemWidth) : -1;
+}
+
+void QNPageMenuView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int index = m_look.itemWidth > 0 ? int((event->position().x() + m_offset) / m_look.itemWidth) : -1;
+    if (index == m_pressedIndex && index >= 0 && index < m_titles.size())
+        emit itemClicked(index);
+    m_pressedIndex = -1;
+}
+
+void QNPageMenuView::wheelEvent(QWheelEvent *event)
+{
+    if (!isScrollable())
+        return QWidget::wheelEvent(event);
+    const QPoint delta = event->angleDelta();
+    scrollTo(m_offset - (delta.x() != 0 ? delta.x() : delta.y()) / 4);
+}
+
+void QNPageMenuView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scrollTo(m_offset);
+}
+
+void QNPageMenuView::scrollTo(int offset)
+{
+    const int maxOffset = std::max(0, int(std::ceil(m_look.itemWidth * m_titles.size())) - width());
+    m_offset = std::clamp(offset, 0, maxOffset);
+    update();
+}
+
+void QNPageMenuView::ensureVisible(int index)
+{
+    const QRectF item = itemRect(index);
+    if (item.left() < 0)
+        scrollTo(int(index * m_look.itemWidth));
+    else if (item.right() > width())
+        scrollTo(int(std::ceil((index + 1) * m_look.itemWidth)) - width());
+}

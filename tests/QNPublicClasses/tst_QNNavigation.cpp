@@ -1,0 +1,455 @@
+#include "QNBarButtonItem.h"
+#include "QNBaseViewController.h"
+#include "QNButton.h"
+#include "QNClassRegistry.h"
+#include "QNJumpVCViewModel.h"
+#include "QNMiniAppService.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
+#include "QNPresenPushPopManage.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// A page that takes the back action over.
+class GuardedPage : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void navBackAction(QNNavigationViewController *nav, bool isPresenPush)
+    {
+        ++asked;
+        lastNav = nav;
+        lastPresenPush = isPresenPush;
+    }
+    int asked = 0;
+    QNNavigationViewController *lastNav = nullptr;
+    bool lastPresenPush = false;
+};
+
+class CustomerViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString customerModel MEMBER customerModel)
+public:
+    QString customerModel;
+};
+
+// A page pushed by class name with declared parameters.
+class JumpTargetPage : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
+public:
+    Q_INVOKABLE explicit JumpTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+    QObject *viewModel() const { return m_viewModel; }
+    QString orderNo;
+    int count = 0;
+    CustomerViewModel *m_viewModel = new CustomerViewModel;
+    ~JumpTargetPage() override { delete m_viewModel; }
+};
+
+class PageService : public QNMiniAppService
+{
+public:
+    QWidget *pageNamed(const QString &name, const QString &title) override
+    {
+        record("pageNamed", {name, title});
+        auto *page = new QWidget;
+        page->setWindowTitle(title);
+        return page;
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool finishTransition(QNNavigationViewController &nav)
+{
+    if (!nav.isTransitionRunning())
+        return true;
+    QSignalSpy spy(&nav, &QNNavigationViewController::transitionFinished);
+    return spy.wait(5000);
+}
+
+QNButton *backButtonOf(QWidget *page)
+{
+    QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+    return item ? qobject_cast<QNButton *>(item->customView()) : nullptr;
+}
+
+void sendDrag(QWidget *area, int fromX, int toX)
+{
+    const QPoint from(fromX, 100);
+    const QPoint to(toX, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &press);
+    QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(area, &release);
+}
+} // namespace
+
+class tst_QNNavigation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QNClassRegistry::instance().registerClass<JumpTargetPage>(); }
+    void cleanup()
+    {
+        flushDeletes();
+        QNMiniAppService::install(nullptr);
+    }
+
+    // --- the stack
+    void pushAndPopWithoutAnimation()
+    {
+        auto *root = new QNBaseViewController;
+        QNNavigationViewController nav(root);
+        QCOMPARE(nav.topViewController(), root);
+        QVERIFY(!backButtonOf(root)); // the root of a plain stack has no back item
+
+        auto *second = new QNBaseViewController;
+        second->setWindowTitle("详情");
+        nav.pushViewController(second, false);
+        QCOMPARE(nav.viewControllers(), (QList<QWidget *>{root, second}));
+        QCOMPARE(QNNavigationViewController::navigationControllerOf(second), &nav);
+        QVERIFY(backButtonOf(second));
+        QVERIFY(QNNavigationViewController::hidesBottomBarWhenPushed(second));
+        QCOMPARE(nav.navigationBar()->title(), QString("详情"));
+
+        nav.pushViewController(second, false); // already on the stack
+        QCOMPARE(nav.viewControllers().size(), 2);
+
+        QPointer<QWidget> popped = nav.popViewControllerAnimated(false);
+        QCOMPARE(popped.data(), second);
+        QCOMPARE(nav.topViewController(), root);
+        flushDeletes();
+        QVERIFY(!popped); // the stack owned it
+        QVERIFY(!nav.popViewControllerAnimated(false)); // the root stays
+    }
+
+    void popToRootAndSetViewControllers()
+    {
+        auto *root = new QNBaseViewController;
+        QNNavigationViewController nav(root);
+        auto *a = new QNBaseViewController;
+        auto *b = new QNBaseViewController;
+        auto *c = new QNBaseViewController;
+        for (QWidget *p : {a, b, c})
+            nav.pushViewController(p, false);
+        QCOMPARE(nav.popToViewController(a, false), (QList<QWidget *>{b, c}));
+        QCOMPARE(nav.topViewController(), a);
+        QVERIFY(nav.popToViewController(a, false).isEmpty());
+
+        QPointer<QWidget> gone = a;
+        auto *d = new QNBaseViewController;
+        nav.setViewControllers({root, d}, false);
+        QCOMPARE(nav.viewControllers(), (QList<QWidget *>{root, d}));
+        flushDeletes();
+        QVERIFY(!gone);
+        QCOMPARE(nav.popToRootViewControllerAnimated(false).size(), 1);
+    }
+
+    // --- back decision
+    void backDecision_data()
+    {
+        QTest::addColumn<bool>("pageDecides");
+        QTest::addColumn<int>("expectedDepth");
+        QTest::addColumn<int>("expectedAsked");
+        QTest::newRow("page with navBackAction stays") << true << 2 << 1;
+        QTest::newRow("plain page is popped") << false << 1 << 0;
+    }
+    void backDecision()
+    {
+        QFETCH(bool, pageDecides);
+        QFETCH(int, expectedDepth);
+        QFETCH(int, expectedAsked);
+        QNNavigationViewController nav(new QNBaseViewController);
+        auto *guarded = new GuardedPage;
+        QWidget *page = pageDecides ? static_cast<QWidget *>(guarded) : new QNBaseViewController;
+        if (!pageDecides)
+            delete guarded;
+        nav.pushViewController(page, false);
+        nav.resize(375, 600);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        QNButton *back = backButtonOf(page);
+        QVERIFY(back);
+        QVERIFY(back->isVisible());
+        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QCOMPARE(nav.viewControllers().size(), expectedDepth);
+        flushDeletes();
+        if (pageDecides) {
+            QCOMPARE(guarded->asked, expectedAsked);
+            QCOMPARE(guarded->lastNav, &nav);
+            QVERIFY(!guarded->lastPresenPush);
+        }
+    }
+
+    // --- the transition guard
+    void doubleAnimatedPushKeepsOne()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        auto *first = new QNBaseViewController;
+        auto *second = new QNBaseViewController;
+        nav.pushViewController(first, true);
+        QVERIFY(nav.viewTransitionInProgress());
+        nav.pushViewController(second, true);
+        QCOMPARE(nav.viewControllers().size(), 2);
+        QVERIFY(!nav.popViewControllerAnimated(true)); // pop during the push does nothing
+        QVERIFY(nav.popToRootViewControllerAnimated(true).isEmpty());
+        QCOMPARE(nav.topViewController(), first);
+        delete second;
+    }
+
+    void guardComesDownWhenThePageAppears()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        nav.resize(375, 600);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        auto *page = new QNBaseViewController;
+        QSignalSpy appeared(&nav, &QNNavigationViewController::viewControllerDidAppear);
+        nav.pushViewController(page, true);
+        QVERIFY(finishTransition(nav));
+        QVERIFY(!nav.viewTransitionInProgress());
+        QCOMPARE(appeared.size(), 1);
+        QCOMPARE(appeared.at(0).at(0).value<QWidget *>(), page);
+        QVERIFY(nav.popViewControllerAnimated(true));
+        QVERIFY(finishTransition(nav));
+        QCOMPARE(nav.viewControllers().size(), 1);
+    }
+
+    void guardComesDownWhenNoPageEverAppears()
+    {
+        // Never shown: no page can appear, yet navigation must not stay locked.
+        QNNavigationViewController nav(new QNBaseViewController);
+        nav.resize(375, 600);
+        QSignalSpy appeared(&nav, &QNNavigationViewController::viewControllerDidAppear);
+        nav.pushViewController(new QNBaseViewController, true);
+        QVERIFY(nav.viewTransitionInProgress());
+        QVERIFY(finishTransition(nav));
+        QVERIFY(!nav.viewTransitionInProgress());
+        QCOMPARE(appeared.size(), 0);
+        auto *next = new QNBaseViewController;
+        nav.pushViewController(next, false);
+        QCOMPARE(nav.topViewController(), next);
+    }
+
+    void appearanceAloneAlsoReleasesTheGuard()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        auto *page = new QNBaseViewController;
+        nav.pushViewController(page, true);
+        QVERIFY(nav.viewTransitionInProgress());
+        nav.viewDidAppear(page);
+        QVERIFY(!nav.viewTransitionInProgress());
+        auto *next = new QNBaseViewController; // accepted: the running slide is completed first
+        nav.pushViewController(next, true);
+        QCOMPARE(nav.viewControllers().size(), 3);
+        QVERIFY(finishTransition(nav));
+    }
+
+    void nonAnimatedTransitionsNeverRaiseTheGuard()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        nav.pushViewController(new QNBaseViewController, false);
+        nav.pushViewController(new QNBaseViewController, false);
+        QCOMPARE(nav.viewControllers().size(), 3);
+        QVERIFY(!nav.viewTransitionInProgress());
+
+        QNNavigationViewController lone(new QNBaseViewController);
+        QVERIFY(!lone.popViewControllerAnimated(true)); // nothing to pop: the guard stays down
+        QVERIFY(!lone.viewTransitionInProgress());
+    }
+
+    // --- drag back from the left edge
+    void edgeDrag_data()
+    {
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("expectedDepth");
+        QTest::newRow("long drag goes back") << false << 200 << 1;
+        QTest::newRow("short drag stays") << false << 60 << 2;
+        QTest::newRow("switched off by the page") << true << 200 << 2;
+    }
+    void edgeDrag()
+    {
+        QFETCH(bool, disabled);
+        QFETCH(int, distance);
+        QFETCH(int, expectedDepth);
+        QNNavigationViewController nav(new QNBaseViewController);
+        nav.resize(375, 600);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        auto *page = new QNBaseViewController;
+        nav.pushViewController(page, false);
+        QNNavigationViewController::setInteractivePopDisabled(page, disabled);
+        QWidget *area = nav.edgeDragArea();
+        QCOMPARE(area->isVisible(), !disabled);
+        sendDrag(area, 5, 5 + distance);
+        QVERIFY(finishTransition(nav));
+        QCOMPARE(nav.viewControllers().size(), expectedDepth);
+        if (expectedDepth == 2) // a page that stays is back in place
+            QCOMPARE(page->pos(), QPoint(0, 0));
+    }
+
+    void edgeDragAsksThePage()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        nav.resize(375, 600);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        auto *page = new GuardedPage;
+        nav.pushViewController(page, false);
+        sendDrag(nav.edgeDragArea(), 5, 300);
+        QCOMPARE(page->asked, 1);
+        QCOMPARE(nav.viewControllers().size(), 2);
+    }
+
+    // --- bar looks
+    void theme_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<QColor>("title"); // invalid: no title colour set
+        QTest::addColumn<QString>("backIcon");
+        QTest::newRow("light") << 0u << QColor("#FFFFFF") << QColor("#1A1A1A") << "qn_navigtionbar_backBlack";
+        QTest::newRow("dark") << 1u << QColor("#161922") << QColor("#FFFFFF") << "qn_navigtionbar_backWhite";
+        QTest::newRow("other") << 2u << QColor("#FFFFFF") << QColor() << "qn_navigtionbar_backBlack";
+    }
+    void theme()
+    {
+        QFETCH(uint, type);
+        QFETCH(QColor, bar);
+        QFETCH(QColor, title);
+        QFETCH(QString, backIcon);
+        QNNavigationViewController nav;
+        QCOMPARE(nav.themeType(), 0u);
+        nav.setThemeType(type);
+        QCOMPARE(nav.navigationBar()->barColor(), bar);
+        QCOMPARE(nav.navigationBar()->titleColor().has_value(), title.isValid());
+        if (title.isValid())
+            QCOMPARE(*nav.navigationBar()->titleColor(), title);
+        QCOMPARE(nav.loadImageName(), backIcon);
+        QCOMPARE(nav.loadHighImageName(), backIcon);
+        QCOMPARE(nav.navigationBar()->titleLabel()->font().pixelSize(), 18);
+        QVERIFY(nav.navigationBar()->titleLabel()->font().bold());
+    }
+
+    // --- push by class name
+    void jumpSetsOnlyDeclaredProperties()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        const QVariantMap params{{"orderNo", "E2024"},
+                                 {"count", "5"},
+                                 {"viewModel.customerModel", "c-1"},
+                                 {"styleSheet", "background: red"},
+                                 {"undeclared", 1},
+                                 {"viewModel.objectName", "hack"},
+                                 {"viewModel.missing.deep", 1},
+                                 {"orderNo.length", 3}};
+        QWidget *pushed = QNJumpVCViewModel::viewController(nav.topViewController(), "JumpTargetPage", params);
+        auto *page = qobject_cast<JumpTargetPage *>(pushed);
+        QVERIFY(page);
+        QVERIFY(finishTransition(nav));
+        QCOMPARE(nav.topViewController(), page);
+        QCOMPARE(page->orderNo, QString("E2024"));
+        QCOMPARE(page->count, 5);
+        QCOMPARE(page->m_viewModel->customerModel, QString("c-1"));
+        QVERIFY(page->styleSheet().isEmpty());
+        QVERIFY(!page->property("undeclared").isValid());
+        QVERIFY(page->dynamicPropertyNames().isEmpty() || !page->dynamicPropertyNames().contains("undeclared"));
+        QVERIFY(page->m_viewModel->objectName().isEmpty());
+    }
+
+    void jumpAsksTheMiniAppContainerForOtherNames()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        QWidget *none = QNJumpVCViewModel::viewController(nav.topViewController(), "pages/index", {{"titleName", "活动"}});
+        QVERIFY(!none);
+        QCOMPARE(nav.viewControllers().size(), 1);
+        const auto calls = QNMiniAppService::shared()->recordedCalls();
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.at(0).operation, QString("pageNamed"));
+        QCOMPARE(calls.at(0).arguments, (QVariantList{"pages/index", "活动"}));
+
+        QNMiniAppService::install(new PageService);
+        QWidget *page = QNJumpVCViewModel::viewController(nav.topViewController(), "pages/index", {{"titleName", "活动"}});
+        QVERIFY(page);
+        QCOMPARE(nav.topViewController(), page);
+        QVERIFY(finishTransition(nav));
+
+        QWidget loose; // not on any stack: nothing to push on
+        QVERIFY(!QNJumpVCViewModel::viewController(&loose, "JumpTargetPage", {}));
+    }
+
+    // --- presented stack
+    void presentedRootBackDismissesTheStack()
+    {
+        QWidget window;
+        window.resize(375, 700);
+        auto *host = new QNBaseViewController(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *root = new QNBaseViewController;
+        QPointer<QNNavigationViewController> nav = new QNNavigationViewController(root);
+        QPointer<QNPresenPushPopManage> manage = new QNPresenPushPopManage;
+        bool presented = false;
+        manage->presentViewController(host, nav, true, [&] { presented = true; }, true);
+        QCOMPARE(nav->presenPushPopManage(), manage.data());
+        QTRY_VERIFY(presented);
+        QNButton *back = backButtonOf(root);
+        QVERIFY(back);
+        QSignalSpy dismissed(nav.data(), &QNNavigationViewController::dismissed);
+        back->click();
+        QVERIFY(dismissed.wait(5000));
+        flushDeletes();
+        QVERIFY(!manage);
+        QVERIFY(!nav);
+    }
+
+    void plainPresentationKeepsNoManager()
+    {
+        QWidget window;
+        window.resize(375, 700);
+        auto *host = new QNBaseViewController(&window);
+        auto *root = new QNBaseViewController;
+        auto *nav = new QNNavigationViewController(root);
+        QNPresenPushPopManage manage;
+        bool presented = false;
+        manage.presentViewController(host, nav, true, [&] { presented = true; }, false);
+        QVERIFY(presented);
+        QVERIFY(!nav->presenPushPopManage());
+        QVERIFY(!backButtonOf(root)); // only the push look gives the root a back item
+        QCOMPARE(nav->parentWidget(), &window);
+        QCOMPARE(nav->geometry(), window.rect());
+    }
+
+    void presentedRootAsksThePageFirst()
+    {
+        QWidget window;
+        auto *host = new QNBaseViewController(&window);
+        auto *root = new GuardedPage;
+        auto *nav = new QNNavigationViewController(root);
+        auto *manage = new QNPresenPushPopManage;
+        manage->presentViewController(host, nav, true, {}, true);
+        backButtonOf(root)->click();
+        QCOMPARE(root->asked, 1);
+        QVERIFY(root->lastPresenPush);
+        QCOMPARE(nav->presenPushPopManage(), manage);
+    }
+};
+
+QTEST_MAIN(tst_QNNavigation)
+#include "tst_QNNavigation.moc"

@@ -1,0 +1,166 @@
+#include "QNBasePageController.h"
+#include "QNPageMenuView.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+class TitlesPage : public QNBasePageController
+{
+    Q_OBJECT
+public:
+    TitlesPage(QStringList titles, int pages)
+        : m_titlesToGive(std::move(titles))
+        , m_pagesToGive(pages)
+    {
+    }
+    QStringList m_titlesToGive;
+    int m_pagesToGive;
+    QList<QPointer<QWidget>> given;
+
+protected:
+    QStringList pageTitles() override { return m_titlesToGive; }
+    QList<QWidget *> pageSubControllers() override
+    {
+        QList<QWidget *> pages;
+        for (int i = 0; i < m_pagesToGive; ++i) {
+            auto *p = new QWidget;
+            p->setObjectName(QStringLiteral("child%1").arg(i));
+            given.append(p);
+            pages.append(p);
+        }
+        return pages;
+    }
+};
+
+QStringList titlesOf(int n)
+{
+    QStringList t;
+    for (int i = 0; i < n; ++i)
+        t << QStringLiteral("T%1").arg(i);
+    return t;
+}
+} // namespace
+
+class tst_QNTabbedPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void itemWidth_data()
+    {
+        QTest::addColumn<int>("titles");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("3 titles share the width") << 3 << 0.0 << 125.0 << false;
+        QTest::newRow("5 titles share the width") << 5 << 0.0 << 75.0 << false;
+        QTest::newRow("8 titles scroll at a fifth") << 8 << 0.0 << 75.0 << true;
+        QTest::newRow("no titles: a fifth") << 0 << 0.0 << 75.0 << false;
+        QTest::newRow("given minimum wins") << 3 << 150.0 << 150.0 << true;
+    }
+    void itemWidth()
+    {
+        QFETCH(int, titles);
+        QFETCH(double, minimum);
+        QFETCH(double, expected);
+        QFETCH(bool, scrolls);
+        TitlesPage page(titlesOf(titles), titles);
+        page.resize(375, 600);
+        page.loadViewIfNeeded();
+        if (minimum != 0)
+            page.showDynamicItemMinWidth(minimum);
+        QCOMPARE(page.menuItemWidth(), expected);
+        QCOMPARE(page.dynamicItemMinWidth(), minimum != 0 ? minimum : 75.0);
+        QCOMPARE(page.menuView()->isScrollable(), scrolls);
+        QCOMPARE(page.numbersOfChildControllers(), titles);
+    }
+
+    void menuLook()
+    {
+        TitlesPage page(titlesOf(2), 2);
+        page.loadViewIfNeeded();
+        QCOMPARE(page.menuViewHeight, 44.0);
+        QCOMPARE(page.navigationHeight, 0.0);
+        QCOMPARE(page.contentY, -1.0);
+        const QNPageMenuView::Look look = page.menuView()->look();
+        QCOMPARE(look.titleSizeNormal, 16.0);
+        QCOMPARE(look.titleSizeSelected, 16.0);
+        QVERIFY(look.underline);
+        QCOMPARE(look.progressHeight, 3.0);
+        QCOMPARE(look.progressWidth, 20.0);
+    }
+
+    void childPages()
+    {
+        TitlesPage page(titlesOf(3), 2);
+        page.resize(375, 600);
+        page.loadViewIfNeeded();
+        QCOMPARE(page.childControllerAtIndex(0), page.given.at(0).data());
+        QCOMPARE(page.childControllerAtIndex(1), page.given.at(1).data());
+        QWidget *third = page.childControllerAtIndex(2); // a title without a page shows an empty one
+        QVERIFY(third);
+        QVERIFY(!page.given.contains(third));
+        QCOMPARE(page.childControllerAtIndex(2), third);
+        QVERIFY(!page.childControllerAtIndex(3));
+        QCOMPARE(page.titleAtIndex(1), QString("T1"));
+
+        QCOMPARE(page.selectedIndex(), 0);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.menuView(), Qt::LeftButton, {}, QPoint(int(125 * 1.5), 20));
+        QCOMPARE(page.selectedIndex(), 1);
+        QVERIFY(page.given.at(1)->isVisible());
+        QVERIFY(!page.given.at(0)->isVisible());
+    }
+
+    void frames_data()
+    {
+        QTest::addColumn<double>("navigationHeight");
+        QTest::addColumn<double>("contentY");
+        QTest::addColumn<QRectF>("menu");
+        QTest::addColumn<QRectF>("content");
+        QTest::newRow("content right under the menu") << 0.0 << -1.0 << QRectF(0, 0, 375, 44) << QRectF(0, 44, 375, 556);
+        QTest::newRow("content at 100") << 0.0 << 100.0 << QRectF(0, 0, 375, 44) << QRectF(0, 100, 375, 500);
+        QTest::newRow("menu below a bar") << 64.0 << -1.0 << QRectF(0, 64, 375, 44) << QRectF(0, 108, 375, 492);
+    }
+    void frames()
+    {
+        QFETCH(double, navigationHeight);
+        QFETCH(double, contentY);
+        QFETCH(QRectF, menu);
+        QFETCH(QRectF, content);
+        TitlesPage page(titlesOf(2), 2);
+        page.resize(375, 600);
+        page.loadViewIfNeeded();
+        page.navigationHeight = navigationHeight;
+        page.contentY = contentY;
+        QCOMPARE(page.menuFrame(), menu);
+        QCOMPARE(page.contentFrame(), content);
+    }
+
+    void reloadTakesNewTitles()
+    {
+        TitlesPage page({}, 0);
+        page.loadViewIfNeeded();
+        QCOMPARE(page.numbersOfChildControllers(), 0);
+        QCOMPARE(page.selectedIndex(), -1);
+        page.m_titlesToGive = titlesOf(8);
+        page.m_pagesToGive = 8;
+        page.loadDataAndUI();
+        QCOMPARE(page.menuView()->titles(), titlesOf(8));
+        QCOMPARE(page.menuItemWidth(), 75.0);
+        QCOMPARE(page.subControllers().size(), 8);
+        QCOMPARE(page.selectedIndex(), 0);
+        // The earlier pages are replaced, not leaked.
+        const QPointer<QWidget> first = page.given.at(0);
+        page.m_titlesToGive = titlesOf(2);
+        page.m_pagesToGive = 2;
+        page.loadDataAndUI();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QCOMPARE(page.menuItemWidth(), 187.5);
+    }
+};
+
+QTEST_MAIN(tst_QNTabbedPage)
+#include "tst_QNTabbedPage.moc"
