@@ -1,5 +1,8 @@
 #include "QNMainWindow.h"
 
+#include "QNScreen.h"
+
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 QNMainWindow::QNMainWindow(QWidget *parent)
@@ -19,4 +22,10 @@ void QNMainWindow::setRootPage(QWidget *page)
     m_root = page;
     if (page)
         m_layout->addWidget(page);
+}
+
+void QNMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QNScreen::setMainScreenSize(event->size());
 }

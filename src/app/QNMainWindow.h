@@ -10,6 +10,12 @@ public:
     explicit QNMainWindow(QWidget *parent = nullptr);
     void setRootPage(QWidget *page);
     QWidget *rootPage() const { return m_root; }
+    // Where finding the page on screen starts (the utility kit walks down from here).
+    Q_INVOKABLE QWidget *rootViewController() const { return m_root; }
+
+protected:
+    // The window is the app's "main screen": layouts sized against the screen follow it.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *m_root = nullptr;

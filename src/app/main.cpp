@@ -3,10 +3,15 @@
 
 #include "PZNetworkLog.h"
 #include "PZNetworkServiceAlertView.h"
+#include "PZThemeManager.h"
+#include "PZToastPresenter.h"
 #include "PZToastView.h"
+#include "QNCommonTool.h"
 #include "QNConfig.h"
 #include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
 #include "QNNetworkService.h"
+#include "QNSVP.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,13 +46,19 @@ int main(int argc, char *argv[])
     // The network log records only where developers and testers look at it.
     PZAppLogManager::setAutoRecord(config.serverType() == -1 || config.serverType() == 0);
 
+    PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
+
     QNMainWindow window;
-    auto *placeholder = new QLabel(QStringLiteral("商家助手"), &window);
+    auto *placeholder = new QLabel(QStringLiteral("商家助手"));
     placeholder->setAlignment(Qt::AlignCenter);
-    window.setRootPage(placeholder);
+    placeholder->setWindowTitle(QStringLiteral("商家助手"));
+    window.setRootPage(new QNNavigationViewController(placeholder));
     PZToastView::install(&window);
+    // Service-layer messages show as the app's toast (type 2, touches pass through).
+    PZToastPresenter::setPresenter(QNSVP::toastPresenter());
     PZNetworkServiceAlertView::install();
     window.show();
+    QNCommonTool::primeCapabilities();
 
     if (parser.isSet(screens)) {
         const QString dir = parser.value(screens);
