@@ -1,5 +1,7 @@
 #include "SandboxGateway.h"
 
+#include "QNBuildSettings.h"
+
 #include <httplib.h>
 
 #include <openssl/evp.h>
@@ -38,9 +40,20 @@ constexpr qsizetype MaxKeptRequests = 10000;
 
 struct Answer
 {
+    Answer() = default;
+    Answer(int s, QByteArray b, QByteArray type = QByteArrayLiteral("application/json;charset=utf-8"))
+        : status(s), body(std::move(b)), contentType(std::move(type))
+    {
+    }
     int status = 200;
     QByteArray body;
+    QByteArray contentType = QByteArrayLiteral("application/json;charset=utf-8");
+    QList<std::pair<QByteArray, QByteArray>> headers;
 };
+
+// What a path is for: the platform gateway proper, the app-configuration server, or the plain
+// file and page routes that need no session.
+enum class RouteKind { Gateway, Sdk, Download, Upload, Web };
 
 struct Route
 {
@@ -57,6 +70,33 @@ QByteArray compact(const QJsonObject &object)
 Answer errorAnswer(const QString &code, const QString &message, int status = 200)
 {
     return {status, compact({{QStringLiteral("errcode"), code}, {QStringLiteral("errmsg"), message}})};
+}
+
+QString digestHex(const QByteArray &data, const EVP_MD *md)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, md, nullptr) != 1)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
+}
+
+// The app-configuration server answers in its own envelope: "message", not "errmsg".
+Answer sdkAnswer(const QString &code, const QString &message, const QJsonValue &data = QJsonValue())
+{
+    QJsonObject object{{QStringLiteral("errcode"), code}, {QStringLiteral("message"), message}};
+    if (!data.isUndefined() && !data.isNull())
+        object.insert(QStringLiteral("data"), data);
+    return {200, compact(object)};
+}
+
+// One file name from the request path: never a path of its own.
+std::optional<QString> plainName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return std::nullopt;
+    return name;
 }
 
 QString md5Hex(const QByteArray &data)
@@ -239,6 +279,11 @@ struct SandboxGateway::Private
     explicit Private(QString dir) : fixturesDir(std::move(dir)) {}
 
     void handle(const httplib::Request &request, httplib::Response &response);
+    std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
+    Answer sdkAuthorise(const QJsonObject &json);
+    Answer download(const httplib::Request &request, const QString &path) const;
+    static Answer upload(const httplib::Request &request);
+    Answer webPage(const QString &path) const;
     Answer refresh(const QJsonObject &body);
     Answer fixture(const Route &route);
     std::optional<Behaviour> takeBehaviour(const QString &key);
@@ -255,6 +300,8 @@ struct SandboxGateway::Private
     QSet<QString> openRoutes;
     QList<Received> received;
     QHash<QString, int> counts;
+    SandboxGateway::SdkSession sdk;
+    bool sdkExpired = false;
 
     // Wakes delayed handlers when the gateway stops.
     std::mutex stopMutex;
@@ -325,12 +372,31 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             *existing += QStringLiteral(", ") + text;
     }
 
+    RouteKind kind = RouteKind::Gateway;
+    if (!route.isApi) {
+        if (route.path.startsWith(QLatin1String("/sdk/")))
+            kind = RouteKind::Sdk;
+        else if (route.path.startsWith(QLatin1String(DownloadPrefix)) && request.method == "GET")
+            kind = RouteKind::Download;
+        else if (route.path == QLatin1String(UploadPath) && request.method == "POST")
+            kind = RouteKind::Upload;
+        else if ((route.path.startsWith(QLatin1String(WebPrefix)) || route.path.startsWith(QLatin1String(BIPrefix)))
+                 && request.method == "GET")
+            kind = RouteKind::Web;
+    }
+
     std::optional<Answer> refusal;
     std::optional<Behaviour> behaviour;
     {
         std::lock_guard lock(mutex);
         const QString token = entry.headers.value(QStringLiteral("token"));
-        if (!token.isEmpty()) {
+        if (kind == RouteKind::Sdk) {
+            refusal = checkSdk(entry, json, route.path);
+            entry.signChecked = route.path != QLatin1String(SdkAuthPath);
+            entry.signValid = entry.signChecked && !refusal;
+        } else if (kind != RouteKind::Gateway) {
+            // Files and pages are public.
+        } else if (!token.isEmpty()) {
             entry.signChecked = true;
             if (session.token.isEmpty() || token != session.token) {
                 refusal = errorAnswer(SessionEndedCode, QStringLiteral("登录已失效，请重新登录"));
@@ -353,10 +419,23 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
         // Cut short by stop(): a normal answer now would pretend the delay happened.
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
+    } else if (kind == RouteKind::Sdk && behaviour && !behaviour->errcode.isEmpty() && !behaviour->rawBody
+               && !behaviour->malformedBody) {
+        answer = sdkAnswer(behaviour->errcode, behaviour->errmsg);
+        if (behaviour->httpStatus > 0)
+            answer.status = behaviour->httpStatus;
     } else if (std::optional<Answer> injected = behaviour ? injectedAnswer(*behaviour) : std::nullopt) {
         answer = *injected;
     } else if (refusal) {
         answer = *refusal;
+    } else if (kind == RouteKind::Sdk && route.path == QLatin1String(SdkAuthPath)) {
+        answer = sdkAuthorise(json);
+    } else if (kind == RouteKind::Download) {
+        answer = download(request, route.path);
+    } else if (kind == RouteKind::Upload) {
+        answer = upload(request);
+    } else if (kind == RouteKind::Web) {
+        answer = webPage(route.path);
     } else if (!route.isApi && route.path == QLatin1String(RefreshPath)) {
         answer = refresh(json);
     } else if (!route.isApi && route.path == QLatin1String(EchoPath)) {
@@ -366,7 +445,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     }
 
     response.status = answer.status;
-    response.set_content(answer.body.toStdString(), "application/json;charset=utf-8");
+    for (const auto &[name, value] : answer.headers)
+        response.set_header(name.toStdString(), value.toStdString());
+    response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
 
     if (log) {
         // Method, path, route key and status only: headers and bodies carry credentials.
@@ -412,6 +493,113 @@ Answer SandboxGateway::Private::refresh(const QJsonObject &body)
     return {200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
                           {QStringLiteral("errmsg"), QStringLiteral("success")},
                           {QStringLiteral("data"), data}})};
+}
+
+std::optional<Answer> SandboxGateway::Private::checkSdk(const Received &entry, const QJsonObject &json,
+                                                        const QString &path)
+{
+    if (path == QLatin1String(SdkAuthPath))
+        return std::nullopt;
+    const QString token = entry.headers.value(QStringLiteral("token"));
+    if (token.isEmpty() || sdk.accessToken.isEmpty() || sdkExpired || token != sdk.accessToken)
+        return sdkAnswer(QLatin1String(SdkTokenInvalidCode), QStringLiteral("token已失效"));
+    const QString timestamp = scalarText(json.value(QStringLiteral("timestamp")));
+    const QString expected = expectedSign(entry.body, token, timestamp, sdk.signSalt);
+    if (entry.headers.value(QStringLiteral("sign")) != expected)
+        return sdkAnswer(QLatin1String(SdkSignRefusedCode), QStringLiteral("签名校验失败"));
+    return std::nullopt;
+}
+
+Answer SandboxGateway::Private::sdkAuthorise(const QJsonObject &json)
+{
+    const Answer refused = sdkAnswer(QLatin1String(SdkSignatureRefusedCode), QStringLiteral("鉴权失败"));
+    const QJsonObject param = json.value(QStringLiteral("param")).toObject();
+    // The secret only ever enters the signature; a body that carries it is a client fault.
+    if (param.contains(QStringLiteral("sdkSecret")) || param.contains(QStringLiteral("timestamp")))
+        return refused;
+    const QString key = param.value(QStringLiteral("sdkKey")).toString();
+    QString secret;
+    if (key == QLatin1String(QNBuildSettings::QNAppConfigSDKKeyA))
+        secret = QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA);
+    else if (key == QLatin1String(QNBuildSettings::QNAppConfigSDKKeyB))
+        secret = QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretB);
+    else
+        return refused;
+    const QString timestamp = scalarText(json.value(QStringLiteral("timestamp")));
+    const QString expected = sdkSignature(key, timestamp, param.value(QStringLiteral("sdkVersion")).toString(),
+                                          json.value(QStringLiteral("appVersion")).toString(), secret);
+    if (timestamp.isEmpty() || param.value(QStringLiteral("signature")).toString() != expected)
+        return refused;
+
+    std::lock_guard lock(mutex);
+    sdk.accessToken = randomHex(16);
+    sdk.signSalt = randomHex(8);
+    sdk.authorisations += 1;
+    sdkExpired = false;
+    return sdkAnswer(QStringLiteral("0"), QStringLiteral("success"),
+                     QJsonObject{{QStringLiteral("accessToken"), sdk.accessToken},
+                                 {QStringLiteral("signSalt"), sdk.signSalt}});
+}
+
+Answer SandboxGateway::Private::download(const httplib::Request &request, const QString &path) const
+{
+    const Answer missing = errorAnswer(QStringLiteral("404"), QStringLiteral("no such file"), 404);
+    const std::optional<QString> name = plainName(path.mid(int(qstrlen(DownloadPrefix))));
+    if (!name)
+        return missing;
+    QFile file(QDir(fixturesDir).filePath(QStringLiteral("files/") + *name));
+    if (!file.open(QIODevice::ReadOnly))
+        return missing;
+    Answer answer{200, file.readAll(), QByteArrayLiteral("application/octet-stream")};
+    const QByteArray suggested = request.has_param("filename")
+        ? QByteArray::fromStdString(request.get_param_value("filename"))
+        : name->toUtf8();
+    answer.headers.append({QByteArrayLiteral("Content-Disposition"),
+                           QByteArrayLiteral("attachment; filename=\"") + suggested + '"'});
+    return answer;
+}
+
+Answer SandboxGateway::Private::upload(const httplib::Request &request)
+{
+    if (!request.is_multipart_form_data())
+        return errorAnswer(QStringLiteral("400"), QStringLiteral("not a multipart form"), 400);
+    QJsonObject fields;
+    QJsonArray files;
+    for (const auto &[name, part] : request.files) {
+        if (part.filename.empty() && part.content_type.empty()) {
+            fields.insert(QString::fromStdString(name), QString::fromStdString(part.content));
+            continue;
+        }
+        const QByteArray content = QByteArray::fromStdString(part.content);
+        files.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(part.name)},
+                                 {QStringLiteral("filename"), QString::fromStdString(part.filename)},
+                                 {QStringLiteral("contentType"), QString::fromStdString(part.content_type)},
+                                 {QStringLiteral("size"), content.size()},
+                                 {QStringLiteral("md5"), md5Hex(content)}});
+    }
+    const QJsonValue accessKey = request.has_header("accessKey")
+        ? QJsonValue(QString::fromStdString(request.get_header_value("accessKey")))
+        : QJsonValue();
+    return {200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
+                          {QStringLiteral("fields"), fields},
+                          {QStringLiteral("files"), files},
+                          {QStringLiteral("accessKey"), accessKey}})};
+}
+
+Answer SandboxGateway::Private::webPage(const QString &path) const
+{
+    const Answer missing{404, QByteArrayLiteral("<html><body>not found</body></html>"),
+                         QByteArrayLiteral("text/html;charset=utf-8")};
+    // Every BI dashboard address (base/pid/storeId) is answered by one stand-in page.
+    const std::optional<QString> name = path.startsWith(QLatin1String(BIPrefix))
+        ? std::optional<QString>(QStringLiteral("bi.html"))
+        : plainName(path.mid(int(qstrlen(WebPrefix))));
+    if (!name)
+        return missing;
+    QFile file(QDir(fixturesDir).filePath(QStringLiteral("web/") + *name));
+    if (!file.open(QIODevice::ReadOnly))
+        return missing;
+    return {200, file.readAll(), QByteArrayLiteral("text/html;charset=utf-8")};
 }
 
 Answer SandboxGateway::Private::fixture(const Route &route)
@@ -602,6 +790,24 @@ int SandboxGateway::count(const QString &routeKey) const
 {
     std::lock_guard lock(d->mutex);
     return d->counts.value(routeKey);
+}
+
+SandboxGateway::SdkSession SandboxGateway::sdkSession() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->sdk;
+}
+
+void SandboxGateway::expireSdkToken()
+{
+    std::lock_guard lock(d->mutex);
+    d->sdkExpired = true;
+}
+
+QString SandboxGateway::sdkSignature(const QString &sdkKey, const QString &timestamp, const QString &sdkVersion,
+                                     const QString &appVersion, const QString &sdkSecret)
+{
+    return digestHex((sdkKey + timestamp + sdkVersion + appVersion + sdkSecret).toUtf8(), EVP_sha256());
 }
 
 QString SandboxGateway::expectedSign(const QByteArray &body, const QString &token,

@@ -57,6 +57,38 @@ public:
     static constexpr const char *RefreshPath = "/manage/token/refreshSecurity";
     static constexpr const char *EchoPath = "/test/echo";
 
+    // The app-configuration server's side: "/sdk/auth/sdkInit" checks the SDK key's signature
+    // (key pairs of the build settings) and issues an access token and sign salt; every other
+    // "/sdk/..." route wants that token and a sign made with that salt.
+    static constexpr const char *SdkAuthPath = "/sdk/auth/sdkInit";
+    static constexpr const char *SdkTokenInvalidCode = "1010920125003"; // a re-authorisation code
+    static constexpr const char *SdkSignatureRefusedCode = "1010920125001";
+    static constexpr const char *SdkSignRefusedCode = "1010920125010";
+    struct SdkSession
+    {
+        QString accessToken;
+        QString signSalt;
+        int authorisations = 0; // successful authorisations since start
+    };
+    SdkSession sdkSession() const;
+    // The issued token stops being accepted (as when it expires on the server); the next
+    // request that carries it is answered with SdkTokenInvalidCode.
+    void expireSdkToken();
+    // sha256hex(sdkKey + timestamp + sdkVersion + appVersion + sdkSecret), lower-case hex.
+    static QString sdkSignature(const QString &sdkKey, const QString &timestamp, const QString &sdkVersion,
+                                const QString &appVersion, const QString &sdkSecret);
+
+    // Files: GET "/download/<name>" answers the bytes of fixtures "files/<name>" with a
+    // Content-Disposition naming "<name>", or the query's "filename" verbatim (so tests can
+    // offer hostile names). POST "/upload" reads a multipart form and answers
+    // {"errcode":"0","fields":{...},"files":[{"name","filename","contentType","size","content"}],
+    //  "accessKey": header or null}. GET "/web/<name>" answers fixtures "web/<name>" as HTML, and
+    // GET "/bi/..." (any BI dashboard address) answers fixtures "web/bi.html".
+    static constexpr const char *DownloadPrefix = "/download/";
+    static constexpr const char *UploadPath = "/upload";
+    static constexpr const char *WebPrefix = "/web/";
+    static constexpr const char *BIPrefix = "/bi/";
+
     explicit SandboxGateway(QString fixturesDir = QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
     ~SandboxGateway();
     SandboxGateway(const SandboxGateway &) = delete;

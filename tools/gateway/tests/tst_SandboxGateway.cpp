@@ -1,5 +1,7 @@
 #include "SandboxGateway.h"
 
+#include "QNBuildSettings.h"
+
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,6 +113,12 @@ private slots:
 
     void echoReturnsBodyAndHeaders();
 
+    void sdkAuthorisation_data();
+    void sdkAuthorisation();
+    void sdkRoutesWantTheIssuedTokenAndSign();
+    void fileRoutesStayInTheirFolders_data();
+    void fileRoutesStayInTheirFolders();
+
     void aesMatchesReferenceCipher_data();
     void aesMatchesReferenceCipher();
     void aesRoundTrip_data();
@@ -126,6 +134,7 @@ private:
                      const QString &salt = Salt);
     static QByteArray refreshBody(const QString &cipher, const QString &timestamp);
     static Reply rawGet(quint16 port, const QByteArray &target);
+    Reply authorise(const QString &key, const QString &secret, bool sendSecret = false);
 
     SandboxGateway m_gateway;
     QNetworkAccessManager *m_network = nullptr;
@@ -739,6 +748,97 @@ void tst_SandboxGateway::aesDecryptRejects()
 {
     QFETCH(QString, cipher);
     QVERIFY(!SandboxGateway::aesDecrypt(cipher, "1234567890ABCDEF").has_value());
+}
+
+
+Reply tst_SandboxGateway::authorise(const QString &key, const QString &secret, bool sendSecret)
+{
+    const QString timestamp = QStringLiteral("1700000000456");
+    QJsonObject param{{"sdkVersion", "0.1.48"}, {"wid", "9"}, {"sdkKey", key}, {"packageName", "app"},
+                      {"signature", SandboxGateway::sdkSignature(key, timestamp, "0.1.48", "3.0.0", secret)}};
+    if (sendSecret)
+        param.insert("sdkSecret", secret);
+    const QJsonObject body{{"timestamp", 1700000000456LL}, {"appVersion", "3.0.0"}, {"param", param}};
+    return send(SandboxGateway::SdkAuthPath, compact(body));
+}
+
+void tst_SandboxGateway::sdkAuthorisation_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<bool>("sendSecret");
+    QTest::addColumn<bool>("accepted");
+    const QString keyA = QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA);
+    const QString secretA = QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA);
+    QTest::newRow("development pair") << keyA << secretA << false << true;
+    QTest::newRow("release pair") << QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyB)
+                                  << QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretB) << false << true;
+    QTest::newRow("wrong secret") << keyA << QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretB) << false
+                                  << false;
+    QTest::newRow("unknown key") << QStringLiteral("00000000000000000000000000000000") << secretA << false << false;
+    QTest::newRow("secret sent along") << keyA << secretA << true << false;
+}
+
+void tst_SandboxGateway::sdkAuthorisation()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, secret);
+    QFETCH(bool, sendSecret);
+    QFETCH(bool, accepted);
+    const int before = m_gateway.sdkSession().authorisations;
+    const Reply reply = authorise(key, secret, sendSecret);
+    QCOMPARE(reply.status, 200);
+    const QJsonObject data = reply.json().value("data").toObject();
+    if (!accepted) {
+        QCOMPARE(reply.errcode(), QString::fromLatin1(SandboxGateway::SdkSignatureRefusedCode));
+        QVERIFY(data.isEmpty());
+        QCOMPARE(m_gateway.sdkSession().authorisations, before);
+        return;
+    }
+    QCOMPARE(reply.errcode(), QStringLiteral("0"));
+    QCOMPARE(data.value("accessToken").toString(), m_gateway.sdkSession().accessToken);
+    QCOMPARE(data.value("signSalt").toString(), m_gateway.sdkSession().signSalt);
+    QCOMPARE(m_gateway.sdkSession().authorisations, before + 1);
+}
+
+void tst_SandboxGateway::sdkRoutesWantTheIssuedTokenAndSign()
+{
+    m_gateway.setFixture("/sdk/x", QJsonObject{{"errcode", "0"}, {"message", "ok"}});
+    const QByteArray body = R"({"param":{},"timestamp":1700000000123})";
+    const QString invalid = QString::fromLatin1(SandboxGateway::SdkTokenInvalidCode);
+    QCOMPARE(send("/sdk/x", body).errcode(), invalid);
+
+    QCOMPARE(authorise(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA))
+                 .errcode(),
+             QStringLiteral("0"));
+    const auto sdk = m_gateway.sdkSession();
+    // The platform session's token means nothing here.
+    QCOMPARE(sendSigned("/sdk/x", body).errcode(), invalid);
+    QCOMPARE(sendSigned("/sdk/x", body, sdk.accessToken, QStringLiteral("other-salt")).errcode(),
+             QString::fromLatin1(SandboxGateway::SdkSignRefusedCode));
+    QCOMPARE(sendSigned("/sdk/x", body, sdk.accessToken, sdk.signSalt).errcode(), QStringLiteral("0"));
+    QVERIFY(m_gateway.received().last().signValid);
+
+    m_gateway.expireSdkToken();
+    QCOMPARE(sendSigned("/sdk/x", body, sdk.accessToken, sdk.signSalt).errcode(), invalid);
+}
+
+void tst_SandboxGateway::fileRoutesStayInTheirFolders_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("download dot-dot") << QByteArray("/download/%2E%2E/_open_routes.json");
+    QTest::newRow("download encoded slash") << QByteArray("/download/..%2F_open_routes.json");
+    QTest::newRow("web dot-dot") << QByteArray("/web/%2E%2E%2F_open_routes.json");
+    QTest::newRow("download nothing") << QByteArray("/download/");
+}
+
+void tst_SandboxGateway::fileRoutesStayInTheirFolders()
+{
+    QFETCH(QByteArray, target);
+    const Reply reply = rawGet(m_gateway.port(), target);
+    QCOMPARE(reply.status, 404);
+    QVERIFY(!reply.body.startsWith('['));
 }
 
 QTEST_GUILESS_MAIN(tst_SandboxGateway)

@@ -1,0 +1,50 @@
+#pragma once
+// The app-configuration client's own HTTP tool: prepares the common body, authorises with the
+// SDK key (access token and sign salt, memory only), signs each post and re-authorises when
+// the server asks for it. Its own network session, not the app's request engine.
+// One instance for the process; main thread.
+
+#include "PZAppConfigRequest.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class PZAppConfigHttpTool : public QObject
+{
+    Q_OBJECT
+public:
+    static PZAppConfigHttpTool &sharedInstance();
+
+    QNetworkAccessManager *normalManager();
+    QString token;
+    QString signSalt;
+
+    // Authorises first exactly when no token is held.
+    static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model);
+    static QNetworkReply *requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model);
+    static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model, bool isDetermineJurisdiction);
+    static QNetworkReply *determineJurisdictionRequest(const PZAppConfigRequestPtr &waiting);
+
+    static QVariantMap basicParams(const QVariantMap &params, bool isDetermineJurisdiction);
+    static QVariantMap getSignatureWithParams(const QVariantMap &params);
+    // md5hex(md5hex(compact body + token + body timestamp) + signSalt).
+    static QString settingSign(const QVariantMap &body, const QString &token, const QString &signSalt);
+    static QByteArray compactJson(const QVariantMap &body);
+    // Re-authorisation codes of the server.
+    static bool isReauthorisationCode(const QString &errcode);
+    static constexpr int kMaxAuthorisations = 3;
+
+    // Model name of a hardware identifier ("iPhone9,1" -> "iPhone 7"); the identifier itself
+    // when unknown.
+    static QString deviceTypeForMachine(const QString &machine);
+
+private:
+    PZAppConfigHttpTool() = default;
+    QNetworkReply *post(const PZAppConfigRequestPtr &model, bool signed_, std::function<void(QNetworkReply *)> done);
+    void responseJson(QNetworkReply *reply, const PZAppConfigRequestPtr &model);
+
+    QNetworkAccessManager *m_manager = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "PZAppConfigClass.h"
+
+#include "QNBuildSettings.h"
+
+namespace {
+// The build has no separate configuration-server hosts: the configuration server shares the
+// app hosts of its environment group.
+QString trimmed(const char *address)
+{
+    QString text = QString::fromUtf8(address);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+QString &testServer()
+{
+    static QString address = trimmed(QNBuildSettings::QNTestAppHost);
+    return address;
+}
+
+QString &productionServer()
+{
+    static QString address = trimmed(QNBuildSettings::QNReleaseAppHost);
+    return address;
+}
+} // namespace
+
+PZAppConfigClass &PZAppConfigClass::sharedInstance()
+{
+    static PZAppConfigClass instance;
+    return instance;
+}
+
+QString PZAppConfigClass::sdkVersion()
+{
+    return QStringLiteral("0.1.48");
+}
+
+void PZAppConfigClass::setEnvType(int envType)
+{
+    m_envType = envType;
+    if (envType == -1 || envType == 0)
+        m_serverAddress = testServer();
+    else if (envType >= 1 && envType <= 3)
+        m_serverAddress = productionServer();
+}
+
+void PZAppConfigClass::setServerAddresses(const QString &test, const QString &production)
+{
+    testServer() = test;
+    productionServer() = production;
+}

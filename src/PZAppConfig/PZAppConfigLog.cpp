@@ -1,0 +1,43 @@
+#include "PZAppConfigLog.h"
+
+#include "PZAppConfigClass.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+QString getMsg(bool outside, const QString &text)
+{
+    return (outside ? QStringLiteral("\n------------PZAppConfig外部打印:------------\n")
+                    : QStringLiteral("\n------------PZAppConfig内部打印:------------\n"))
+        + text;
+}
+
+QString PZAppConfigMaskSecrets(const QString &text)
+{
+    static const QRegularExpression field(
+        QStringLiteral(R"re("(token|sign|sdkKey|sdkSecret|accessToken|signSalt)"(\s*:\s*)"[^"]*")re"));
+    QString masked = text;
+    masked.replace(field, QStringLiteral(R"("\1"\2"***")"));
+    return masked;
+}
+
+namespace {
+void write(bool outside, const QString &text)
+{
+    const QByteArray bytes = PZAppConfigMaskSecrets(getMsg(outside, text)).toUtf8();
+    std::fprintf(stderr, "\n%s\n", bytes.constData());
+}
+} // namespace
+
+void PZAppConfigDebugOutsideLog(const QString &text)
+{
+    if (PZAppConfigClass::sharedInstance().isDebug)
+        write(true, text);
+}
+
+void PZAppConfigDebugInsideLog(const QString &text)
+{
+    if (PZAppConfigClass::sharedInstance().isPrintInsideLog)
+        write(false, text);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Entry of the app-configuration client: the launch sequence starts it with the environment's
+// key pair; the workbench sets the user id before it deploys the route table. Main thread.
+
+#include "PZAppConfigClass.h"
+
+class PZAppConfigSDK
+{
+public:
+    static PZAppConfigClass &initWithSDKKey(const QString &sdkKey, const QString &sdkSecret, bool isDebug, int env);
+    static void setWid(const QString &wid);
+};

@@ -1,0 +1,20 @@
+#include "PZBIGoBackAPI.h"
+
+#include "PZDataBIConfig.h"
+#include "PZDataBIWebController.h"
+#include "QNNavigationViewController.h"
+
+#include <QWebEngineHistory>
+
+void PZBIGoBackAPI::callApiWithParams(const QVariantMap &, CompletionHandler)
+{
+    auto *page = qobject_cast<PZDataBIWebController *>(PZDataBIConfig::sharedInstance().webController.data());
+    if (!page)
+        return;
+    if (page->hasWebView() && page->webView()->history()->canGoBack()) {
+        page->webView()->back();
+        return;
+    }
+    if (auto *nav = QNNavigationViewController::navigationControllerOf(page))
+        nav->popViewControllerAnimated(true);
+}

@@ -1,0 +1,70 @@
+#include "PZDataBIConfig.h"
+
+#include "QNBuildSettings.h"
+
+#include <QUrl>
+
+namespace {
+// The build has no separate BI hosts: the BI pages live under "bi/menu" of the app host of
+// their environment group.
+QString biAddress(const char *host)
+{
+    QString text = QString::fromUtf8(host);
+    if (!text.endsWith(QLatin1Char('/')))
+        text += QLatin1Char('/');
+    return text + QStringLiteral("bi/menu");
+}
+
+struct Addresses
+{
+    QString test = biAddress(QNBuildSettings::QNTestAppHost);
+    QString preRelease = biAddress(QNBuildSettings::QNPreAppHost);
+    QString release = biAddress(QNBuildSettings::QNReleaseAppHost);
+};
+
+Addresses &addresses()
+{
+    static Addresses value;
+    return value;
+}
+
+int defaultPort(const QString &scheme)
+{
+    return scheme == QLatin1String("https") ? 443 : 80;
+}
+} // namespace
+
+PZDataBIConfig &PZDataBIConfig::sharedInstance()
+{
+    static PZDataBIConfig instance;
+    return instance;
+}
+
+QString PZDataBIConfig::getSDKVersion()
+{
+    return QStringLiteral("1.0.2");
+}
+
+void PZDataBIConfig::setEnvType(int envType)
+{
+    if (envType == -1 || envType == 0)
+        webBaseUrl = addresses().test;
+    else if (envType == 1)
+        webBaseUrl = addresses().preRelease;
+    else if (envType == 2 || envType == 3)
+        webBaseUrl = addresses().release;
+}
+
+void PZDataBIConfig::setBaseAddresses(const QString &test, const QString &preRelease, const QString &release)
+{
+    addresses() = {test, preRelease, release};
+}
+
+bool PZDataBIConfig::isBIHost(const QUrl &url) const
+{
+    const QUrl base(webBaseUrl);
+    if (!base.isValid() || base.host().isEmpty() || !url.isValid())
+        return false;
+    return url.scheme() == base.scheme() && url.host().compare(base.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort(url.scheme())) == base.port(defaultPort(base.scheme()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// File download and multipart upload of the request engine, on its transfer client
+// (PZNetworkServiceManager::downloadManager()). They bypass the token gate, the reachability
+// test, the hooks and the recycling registry, and answer with the engine's response record.
+//
+// A download is written through a QSaveFile inside the target folder, so a failed or refused
+// transfer never leaves a partial file, and a file name suggested by the server is reduced to
+// a plain name: "..", absolute paths and control characters are refused.
+// Main thread; progress and finish callbacks run there too.
+
+#include "PZNetworkRequestModel.h"
+
+#include <QMap>
+#include <optional>
+
+class QNetworkReply;
+
+class PZNetworkTransfer
+{
+public:
+    using ProgressBlock = PZNetworkRequestModel::ProgressBlock;
+    using FinishBlock = PZNetworkRequestModel::FinishBlock;
+
+    static void downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
+                                ProgressBlock progress, FinishBlock finish);
+    // Answers the started transfer; null when it could not start (the finish callback has run).
+    static QNetworkReply *download(const PZNetworkRequestModelPtr &model);
+
+    static void uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+                              const QString &fileName, const QString &mimeType, ProgressBlock progress,
+                              FinishBlock finish);
+    static void uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+                              const QString &fileName, const QString &mimeType, const QString &name,
+                              const QVariantMap &params, const QMap<QString, QString> &headers,
+                              ProgressBlock progress, FinishBlock finish);
+    static QNetworkReply *upload(const PZNetworkRequestModelPtr &model);
+
+    // Headers the transfer client sends with every upload ("accessKey" among them).
+    static QMap<QByteArray, QByteArray> defaultHeaders();
+
+    // The file name a response suggests: Content-Disposition (filename* before filename), else
+    // the last segment of the address.
+    static QString suggestedFilename(const QByteArray &contentDisposition, const QUrl &url);
+    // A suggested name as a plain file name, or nullopt when it must be refused.
+    static std::optional<QString> safeFileName(const QString &suggested);
+};

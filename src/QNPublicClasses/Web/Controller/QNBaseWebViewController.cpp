@@ -1,0 +1,314 @@
+#include "QNBaseWebViewController.h"
+
+#include "CustomProcessPool.h"
+#include "PZThemeManager.h"
+#include "QNCallManagerVC.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNWebScriptBridge.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QHideEvent>
+#include <QHostAddress>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+const QString kMarker = QStringLiteral("APP=true");
+const QString kFinishWebView = QStringLiteral("finishWebView");
+
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+} // namespace
+
+// Routes the engine's navigation decisions to the page.
+class QNBaseWebPage : public QWebEnginePage
+{
+public:
+    QNBaseWebPage(QWebEngineProfile *profile, QNBaseWebViewController *controller)
+        : QWebEnginePage(profile, controller), m_controller(controller)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return m_controller ? m_controller->decidePolicyForNavigation(url) : true;
+    }
+
+private:
+    QPointer<QNBaseWebViewController> m_controller;
+};
+
+QNBaseWebViewController::QNBaseWebViewController(QWidget *parent)
+    : QNBaseViewController(parent)
+{
+}
+
+QNBaseWebViewController::~QNBaseWebViewController()
+{
+    if (m_progressLayer && !m_progressLayer->parent())
+        delete m_progressLayer;
+    // The page must go before the shared profile does; it is ours, so delete it with us.
+    if (m_webView) {
+        QWebEnginePage *page = m_webView->page();
+        delete m_webView;
+        delete page;
+    }
+}
+
+QString QNBaseWebViewController::normalisedWebPath(const QString &address)
+{
+    if (address.isEmpty())
+        return QString();
+    // The marker belongs to the query, so it goes in front of any fragment.
+    QString head = address;
+    QString fragment;
+    const qsizetype hash = head.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        fragment = head.mid(hash);
+        head.truncate(hash);
+    }
+    head += (head.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + kMarker;
+    QString result = head + fragment;
+    // An address without a web scheme is a server address: https, never plain http.
+    if (!result.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        && !result.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        result.prepend(QStringLiteral("https://"));
+    return result;
+}
+
+QString QNBaseWebViewController::webPath()
+{
+    if (!m_webPathNormalised) {
+        m_webPath = normalisedWebPath(m_webPath);
+        m_webPathNormalised = true;
+    }
+    return m_webPath;
+}
+
+void QNBaseWebViewController::setWebPath(const QString &webPath)
+{
+    m_webPath = webPath;
+    m_webPathNormalised = false;
+}
+
+QWebEngineView *QNBaseWebViewController::webView()
+{
+    if (m_webView)
+        return m_webView;
+    auto *view = new QWebEngineView(this);
+    auto *page = new QNBaseWebPage(CustomProcessPool::shareInstance(), this);
+    view->setPage(page);
+    page->setBackgroundColor(Qt::white);
+    view->setGeometry(rect());
+    m_webView = view;
+
+    m_bridge = QNWebScriptBridge::install(page);
+    connect(m_bridge, &QNWebScriptBridge::messageReceived, this,
+            [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
+                emit scriptMessageArrived(name, frameUrl);
+                didReceiveScriptMessage(name, body, frameUrl);
+            });
+    connect(view, &QWebEngineView::loadProgress, this, [this](int percent) {
+        if (m_showProgress)
+            observeEstimatedProgress(percent / 100.0);
+    });
+    const auto applyTitle = [this] {
+        // Without a <title> the engine reports the address; that is no document title.
+        if (!m_webView || m_webView->url().isEmpty() || m_webView->title() == m_webView->url().toString())
+            return;
+        setWindowTitle(m_webView->title());
+    };
+    connect(view, &QWebEngineView::titleChanged, this, applyTitle);
+    connect(view, &QWebEngineView::urlChanged, this, [this] { updateBackSwipe(); });
+    // A document restored from the history reports no title change of its own.
+    connect(view, &QWebEngineView::loadFinished, this, [this, applyTitle] {
+        updateBackSwipe();
+        applyTitle();
+    });
+
+    m_progressLayer = new QWidget(view);
+    m_progressLayer->setObjectName(QStringLiteral("qn_webProgressLayer"));
+    m_progressLayer->setAttribute(Qt::WA_StyledBackground, true);
+    m_progressLayer->setStyleSheet(QStringLiteral("background-color: %1;")
+                                       .arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(QColor::HexArgb)));
+    m_progressLayer->setGeometry(0, 0, 0, kProgressHeight);
+    m_progressLayer->hide();
+    return view;
+}
+
+void QNBaseWebViewController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    setShowProgress(true);
+    bessicSetting();
+    loadDatas();
+}
+
+void QNBaseWebViewController::bessicSetting()
+{
+    QWebEngineView *view = webView();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    if (m_progressLayer)
+        m_progressLayer->raise();
+
+    QPointer<QNBaseWebViewController> self(this);
+    QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithImageName(
+        QStringLiteral("qn_navigtionbar_backBlack"), QStringLiteral("qn_navigtionbar_backBlack"),
+        QNEdgeInsets{0, -20, 0, 0}, [self](QAbstractButton *) {
+            if (self)
+                self->backPopAction();
+        });
+    QNNavigationViewController::setLeftBarButtonItem(this, item);
+}
+
+void QNBaseWebViewController::loadDatas()
+{
+    const QString address = webPath();
+    if (address.isEmpty())
+        return;
+    QUrl url(address);
+    // Server pages travel over https; plain http is kept only for loopback development hosts.
+    if (url.scheme() == QLatin1String("http") && !isLoopback(url))
+        url.setScheme(QStringLiteral("https"));
+    if (url.isValid())
+        webView()->load(url);
+}
+
+void QNBaseWebViewController::setShowProgress(bool showProgress)
+{
+    m_showProgress = showProgress;
+    if (!showProgress && m_progressLayer) {
+        m_progressLayer->hide();
+        m_progressLayer->setParent(nullptr);
+    } else if (showProgress && m_progressLayer && m_webView && m_progressLayer->parent() != m_webView) {
+        m_progressLayer->setParent(m_webView);
+        m_progressLayer->raise();
+    }
+}
+
+void QNBaseWebViewController::observeEstimatedProgress(double progress)
+{
+    if (!m_showProgress || !m_progressLayer)
+        return;
+    m_progressOpacity = 1;
+    m_progressLayer->setGeometry(0, 0, int(width() * progress), kProgressHeight);
+    m_progressLayer->show();
+    m_progressLayer->raise();
+    if (progress == 1.0) {
+        QPointer<QWidget> bar(m_progressLayer);
+        QTimer::singleShot(kProgressFadeMs, this, [this, bar] {
+            m_progressOpacity = 0;
+            if (bar)
+                bar->hide();
+        });
+        QTimer::singleShot(kProgressCollapseMs, this, [bar] {
+            if (bar)
+                bar->setGeometry(0, 0, 0, kProgressHeight);
+        });
+    }
+}
+
+void QNBaseWebViewController::setNavigationBarHidden(bool hidden)
+{
+    m_navigationBarHidden = hidden;
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, hidden);
+    if (auto *nav = QNNavigationViewController::navigationControllerOf(this))
+        nav->setNavigationBarHidden(hidden);
+}
+
+bool QNBaseWebViewController::canGoBack() const
+{
+    return m_webView && m_webView->history()->canGoBack();
+}
+
+void QNBaseWebViewController::updateBackSwipe()
+{
+    // The swipe belongs to the document while it has somewhere to go back to.
+    QNNavigationViewController::setInteractivePopDisabled(this, canGoBack());
+}
+
+void QNBaseWebViewController::backPopAction()
+{
+    if (canGoBack()) {
+        m_webView->back();
+        return;
+    }
+    auto *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav || nav->viewControllers().size() < 2)
+        dismissSelf();
+    else
+        nav->popViewControllerAnimated(true);
+}
+
+void QNBaseWebViewController::navBackAction(QWidget *, bool)
+{
+    backPopAction();
+}
+
+void QNBaseWebViewController::dismissSelf()
+{
+    auto *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (nav && nav->presenPushPopManage())
+        nav->pushDismiss();
+    else if (!nav && isWindow())
+        close();
+}
+
+void QNBaseWebViewController::hideEvent(QHideEvent *event)
+{
+    QNBaseViewController::hideEvent(event);
+    if (!event->spontaneous())
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("WEBCONTROLLER_POP_NOTIFICATIONNAME"),
+                                                                   webPath());
+}
+
+void QNBaseWebViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    if (m_webView && !layout())
+        m_webView->setGeometry(rect());
+}
+
+bool QNBaseWebViewController::isOwnOrigin(const QUrl &frameUrl)
+{
+    const QUrl own(webPath());
+    return own.isValid() && frameUrl.scheme() == own.scheme() && frameUrl.host() == own.host()
+        && frameUrl.port(own.scheme() == QLatin1String("https") ? 443 : 80)
+        == own.port(own.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+void QNBaseWebViewController::didReceiveScriptMessage(const QString &name, const QJsonValue &body, const QUrl &frameUrl)
+{
+    if (name != kFinishWebView || !isOwnOrigin(frameUrl))
+        return;
+    emit scriptMessageHandled(name, body);
+    if (auto *nav = QNNavigationViewController::navigationControllerOf(this))
+        nav->popViewControllerAnimated(true);
+}
+
+bool QNBaseWebViewController::decidePolicyForNavigation(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("tel"), Qt::CaseInsensitive) == 0) {
+        QPointer<QNBaseWebViewController> self(this);
+        const QString number = url.path();
+        QMetaObject::invokeMethod(
+            this, [self, number] { QNCallManagerVC::call(number, self, [] {}); }, Qt::QueuedConnection);
+        // The call routine has the number; letting the engine go on would hand "tel:" to the
+        // desktop a second time.
+        return false;
+    }
+    // Other schemes the engine does not load itself would go to the desktop's handlers.
+    static const QStringList webSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
+                                        QStringLiteral("data"), QStringLiteral("blob")};
+    return webSchemes.contains(url.scheme().toLower());
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Base of every page that shows a web document: owns one web view (made on first use, since a
+// view costs a renderer process), draws a thin loading bar, takes the page title from the
+// document, lets the document's history take the back button and the back swipe while it can
+// go back, lets the document close the page with the script message "finishWebView" (only
+// from the origin of the page's own address), hands "tel:" links to the phone-call routine,
+// and marks every address with the query parameter APP=true.
+// GUI thread; owned by its navigation stack.
+
+#include "QNBaseViewController.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QUrl>
+
+#include <QWebEngineView>
+class QNWebScriptBridge;
+
+class QNBaseWebViewController : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    static constexpr int kProgressHeight = 3;
+    static constexpr int kProgressFadeMs = 200;
+    static constexpr int kProgressCollapseMs = 800;
+
+    explicit QNBaseWebViewController(QWidget *parent = nullptr);
+    ~QNBaseWebViewController() override;
+
+    // The normalised address: "APP=true" added to the query (before any fragment) and
+    // "https://" put in front of an address without a web scheme; worked out once per set.
+    QString webPath();
+    void setWebPath(const QString &webPath);
+    static QString normalisedWebPath(const QString &address);
+
+    QWebEngineView *webView();
+    bool hasWebView() const { return m_webView != nullptr; }
+    QWidget *progressLayer() const { return m_progressLayer; }
+    double progressOpacity() const { return m_progressOpacity; }
+
+    bool showProgress() const { return m_showProgress; }
+    void setShowProgress(bool showProgress);
+    bool navigationBarHidden() const { return m_navigationBarHidden; }
+    void setNavigationBarHidden(bool hidden);
+
+    virtual void loadDatas();
+    virtual void bessicSetting();
+    Q_INVOKABLE void backPopAction();
+    // The navigation stack's back item asks the page first.
+    Q_INVOKABLE void navBackAction(QWidget *navigationController, bool isPresenPush);
+
+    // Load progress 0..1 of the page's own view.
+    void observeEstimatedProgress(double progress);
+    // Whether the document's history can take a back step.
+    bool canGoBack() const;
+
+Q_SIGNALS:
+    // A script message that was accepted (name and body).
+    void scriptMessageHandled(const QString &name, const QJsonValue &body);
+    // Every script message that arrived, accepted or not.
+    void scriptMessageArrived(const QString &name, const QUrl &frameUrl);
+
+protected:
+    void viewDidLoad() override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Subclasses extend the accepted messages; the base handles "finishWebView".
+    virtual void didReceiveScriptMessage(const QString &name, const QJsonValue &body, const QUrl &frameUrl);
+    // Whether `frameUrl` is of the origin of the page's own address.
+    bool isOwnOrigin(const QUrl &frameUrl);
+    // The navigation policy; true lets the navigation go on.
+    virtual bool decidePolicyForNavigation(const QUrl &url);
+
+private:
+    friend class QNBaseWebPage;
+    void updateBackSwipe();
+    void dismissSelf();
+
+    QString m_webPath;
+    bool m_webPathNormalised = false;
+    QPointer<QWebEngineView> m_webView;
+    QPointer<QWidget> m_progressLayer;
+    QNWebScriptBridge *m_bridge = nullptr;
+    double m_progressOpacity = 0;
+    bool m_showProgress = false;
+    bool m_navigationBarHidden = false;
+};

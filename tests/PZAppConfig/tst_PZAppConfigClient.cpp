@@ -1,0 +1,299 @@
+// The configuration client's signed HTTP road against the sandbox gateway: authorisation with
+// the SDK key, per-request sign, answer envelope and re-authorisation.
+
+#include "PZAppConfigClass.h"
+#include "PZAppConfigHttpTool.h"
+#include "PZAppConfigLog.h"
+#include "PZAppConfigNetwork.h"
+#include "PZAppConfigSDK.h"
+#include "QNBuildSettings.h"
+#include "SandboxGateway.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+const QString kPing = QStringLiteral("sdk/test/ping");
+const QString kPingRoute = QStringLiteral("/sdk/test/ping");
+const QString kAuthRoute = QString::fromLatin1(SandboxGateway::SdkAuthPath);
+
+struct Outcome
+{
+    int successes = 0;
+    int failures = 0;
+    std::optional<PZAppConfigResponse> response;
+    std::optional<PZNetworkError> error;
+    int calls() const { return successes + failures; }
+};
+
+QJsonObject bodyOf(const SandboxGateway::Received &received)
+{
+    return QJsonDocument::fromJson(received.body).object();
+}
+} // namespace
+
+class tst_PZAppConfigClient : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+
+    QNetworkReply *post(Outcome &outcome, bool authoriseFirst = true, const QVariantMap &params = {})
+    {
+        return PZAppConfigNetwork::postWithUrl(
+            kPing, authoriseFirst, params,
+            [&outcome](const PZAppConfigResponse &response) {
+                ++outcome.successes;
+                outcome.response = response;
+            },
+            [&outcome](const std::optional<PZAppConfigResponse> &response, const std::optional<PZNetworkError> &error) {
+                ++outcome.failures;
+                outcome.response = response;
+                outcome.error = error;
+            });
+    }
+
+    QList<SandboxGateway::Received> on(const QString &route) const
+    {
+        QList<SandboxGateway::Received> matching;
+        for (const auto &received : m_gateway.received()) {
+            if (received.path == route)
+                matching.append(received);
+        }
+        return matching;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.2.1"));
+        QCoreApplication::setApplicationName(QStringLiteral("com.example.merchant"));
+        QVERIFY(m_gateway.start(0));
+        PZAppConfigClass::setServerAddresses(m_gateway.baseUrl(), m_gateway.baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        PZAppConfigClass::sharedInstance().isPrintInsideLog = false;
+    }
+
+    void init()
+    {
+        auto &tool = PZAppConfigHttpTool::sharedInstance();
+        tool.token.clear();
+        tool.signSalt.clear();
+        auto &config = PZAppConfigClass::sharedInstance();
+        config.sdkSecret = QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA);
+        config.wid = QStringLiteral("77");
+        m_gateway.clearBehaviours();
+        m_gateway.clearFixtures();
+        m_gateway.clearReceived();
+    }
+
+    void firstRequestAuthorisesThenSendsSigned()
+    {
+        Outcome outcome;
+        post(outcome, true, {{QStringLiteral("bosId"), 1001}});
+        QTRY_COMPARE(outcome.calls(), 1);
+        QCOMPARE(outcome.successes, 1);
+        QCOMPARE(outcome.response->data.toObject().value(QStringLiteral("pong")).toBool(), true);
+
+        const auto received = m_gateway.received();
+        QCOMPARE(received.size(), 2);
+        QCOMPARE(received.at(0).path, kAuthRoute);
+        QCOMPARE(received.at(1).path, kPingRoute);
+        QVERIFY(received.at(1).signValid);
+        QCOMPARE(received.at(1).headers.value(QStringLiteral("token")), m_gateway.sdkSession().accessToken);
+        QCOMPARE(PZAppConfigHttpTool::sharedInstance().signSalt, m_gateway.sdkSession().signSalt);
+
+        // The secret never leaves the device; timestamp and app version stay at the top level.
+        const QJsonObject auth = bodyOf(received.at(0));
+        const QJsonObject param = auth.value(QStringLiteral("param")).toObject();
+        for (const char *absent : {"sdkSecret", "timestamp", "appVersion"})
+            QVERIFY2(!param.contains(QLatin1String(absent)), absent);
+        for (const char *present : {"sdkVersion", "wid", "sdkKey", "packageName", "signature"})
+            QVERIFY2(param.contains(QLatin1String(present)), present);
+        QCOMPARE(auth.value(QStringLiteral("appVersion")).toString(), QStringLiteral("3.2.1"));
+        QVERIFY(auth.value(QStringLiteral("timestamp")).toInteger() > 0);
+        QVERIFY(!received.at(0).body.contains(QNBuildSettings::QNAppConfigSDKSecretA));
+
+        const QJsonObject business = bodyOf(received.at(1));
+        const QJsonObject businessParam = business.value(QStringLiteral("param")).toObject();
+        QCOMPARE(businessParam.value(QStringLiteral("bosId")).toInt(), 1001);
+        QCOMPARE(businessParam.value(QStringLiteral("wid")).toString(), QStringLiteral("77"));
+        QCOMPARE(businessParam.value(QStringLiteral("sdkVersion")).toString(), QStringLiteral("0.1.48"));
+        QVERIFY(!businessParam.contains(QStringLiteral("sdkKey")));
+        for (const char *top : {"osType", "osVersion", "deviceType", "appVersion", "timestamp"})
+            QVERIFY2(business.contains(QLatin1String(top)), top);
+    }
+
+    void heldTokenSkipsAuthorisationAndUnsetWidIsLeftOut()
+    {
+        Outcome first;
+        post(first);
+        QTRY_COMPARE(first.calls(), 1);
+        PZAppConfigClass::sharedInstance().wid.clear();
+        m_gateway.clearReceived();
+
+        Outcome second;
+        post(second);
+        QTRY_COMPARE(second.successes, 1);
+        QCOMPARE(m_gateway.count(kAuthRoute), 0);
+        const QJsonObject param = bodyOf(on(kPingRoute).at(0)).value(QStringLiteral("param")).toObject();
+        QVERIFY(!param.contains(QStringLiteral("wid")));
+    }
+
+    void wrongSecretIsRefusedAndReachesTheWaitingRequest()
+    {
+        PZAppConfigClass::sharedInstance().sdkSecret = QStringLiteral("ffffffffffffffffffffffffffffffff");
+        Outcome outcome;
+        post(outcome);
+        QTRY_COMPARE(outcome.calls(), 1);
+        QCOMPARE(outcome.failures, 1);
+        QVERIFY(outcome.response);
+        QCOMPARE(outcome.response->errcode, QString::fromLatin1(SandboxGateway::SdkSignatureRefusedCode));
+        QCOMPARE(m_gateway.count(kPingRoute), 0);
+        QVERIFY(PZAppConfigHttpTool::sharedInstance().token.isEmpty());
+    }
+
+    void unauthorisedSendIsRenewedByTheServersCode()
+    {
+        Outcome outcome;
+        post(outcome, false);
+        QTRY_COMPARE(outcome.calls(), 1);
+        QCOMPARE(outcome.successes, 1);
+        const auto pings = on(kPingRoute);
+        QCOMPARE(pings.size(), 2);
+        QVERIFY(!pings.at(0).headers.contains(QStringLiteral("token")));
+        QVERIFY(pings.at(1).signValid);
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+        // The resend carries the body of the first send, with its first timestamp.
+        QCOMPARE(bodyOf(pings.at(0)).value(QStringLiteral("timestamp")),
+                 bodyOf(pings.at(1)).value(QStringLiteral("timestamp")));
+    }
+
+    void expiredTokenIsRenewedOnce()
+    {
+        Outcome first;
+        post(first);
+        QTRY_COMPARE(first.calls(), 1);
+        const QString oldToken = PZAppConfigHttpTool::sharedInstance().token;
+        m_gateway.expireSdkToken();
+        m_gateway.clearReceived();
+
+        Outcome second;
+        post(second);
+        QTRY_COMPARE(second.calls(), 1);
+        QCOMPARE(second.successes, 1);
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+        QCOMPARE(m_gateway.count(kPingRoute), 2);
+        QVERIFY(PZAppConfigHttpTool::sharedInstance().token != oldToken);
+    }
+
+    void reauthorisationRoundsAreBounded()
+    {
+        SandboxGateway::Behaviour always;
+        always.errcode = QStringLiteral("1010920125009");
+        always.errmsg = QStringLiteral("请重新鉴权");
+        m_gateway.setBehaviour(kPingRoute, always);
+        Outcome outcome;
+        post(outcome);
+        QTRY_COMPARE(outcome.calls(), 1);
+        QCOMPARE(outcome.failures, 1);
+        QCOMPARE(outcome.response->message, QStringLiteral("请重新鉴权"));
+        QCOMPARE(m_gateway.count(kAuthRoute), PZAppConfigHttpTool::kMaxAuthorisations);
+    }
+
+    void answerEnvelope_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("hasAnswer");
+        QTest::addColumn<bool>("hasError");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("numeric zero succeeds") << QByteArray(R"({"errcode":0,"message":"ok"})") << 0 << true << true
+                                               << false << QStringLiteral("ok");
+        QTest::newRow("text zero succeeds") << QByteArray(R"({"errcode":"0"})") << 0 << true << true << false
+                                            << QString();
+        QTest::newRow("missing code fails") << QByteArray(R"({"message":"none"})") << 0 << false << true << false
+                                            << QStringLiteral("none");
+        QTest::newRow("server error keeps its message")
+            << QByteArray(R"({"errcode":"1010920100042","message":"参数错误"})") << 0 << false << true << false
+            << QStringLiteral("参数错误");
+        QTest::newRow("not a JSON object") << QByteArray("<html>") << 0 << false << false << false << QString();
+        QTest::newRow("JSON array") << QByteArray("[0]") << 0 << false << false << false << QString();
+        QTest::newRow("HTTP 502 is a transport failure") << QByteArray(R"({"errcode":"0"})") << 502 << false << false
+                                                         << true << QString();
+    }
+
+    void answerEnvelope()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, httpStatus);
+        Outcome warmUp;
+        post(warmUp);
+        QTRY_COMPARE(warmUp.calls(), 1);
+
+        SandboxGateway::Behaviour behaviour;
+        behaviour.rawBody = body;
+        behaviour.httpStatus = httpStatus;
+        m_gateway.setBehaviour(kPingRoute, behaviour);
+        Outcome outcome;
+        post(outcome);
+        QTRY_COMPARE(outcome.calls(), 1);
+        QTEST(outcome.successes == 1, "succeeds");
+        QTEST(outcome.response.has_value(), "hasAnswer");
+        QTEST(outcome.error.has_value(), "hasError");
+        if (outcome.response)
+            QTEST(outcome.response->message, "message");
+    }
+
+    void signIsStableAndFollowsTheSalt()
+    {
+        const QVariantMap body{{QStringLiteral("timestamp"), qint64(1700000000123)},
+                               {QStringLiteral("param"), QVariantMap{{QStringLiteral("a"), QStringLiteral("中")}}}};
+        const QString first = PZAppConfigHttpTool::settingSign(body, QStringLiteral("tok"), QStringLiteral("salt"));
+        QCOMPARE(PZAppConfigHttpTool::settingSign(body, QStringLiteral("tok"), QStringLiteral("salt")), first);
+        QVERIFY(PZAppConfigHttpTool::settingSign(body, QStringLiteral("tok"), QStringLiteral("salt2")) != first);
+        QCOMPARE(first, SandboxGateway::expectedSign(PZAppConfigHttpTool::compactJson(body), QStringLiteral("tok"),
+                                                     QStringLiteral("1700000000123"), QStringLiteral("salt")));
+        QCOMPARE(first.size(), 32);
+    }
+
+    void environmentChoosesTheServer_data()
+    {
+        QTest::addColumn<int>("env");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("development") << -1 << QStringLiteral("http://test.invalid");
+        QTest::newRow("test") << 0 << QStringLiteral("http://test.invalid");
+        QTest::newRow("pre-release") << 1 << QStringLiteral("http://prod.invalid");
+        QTest::newRow("ad hoc") << 3 << QStringLiteral("http://prod.invalid");
+        QTest::newRow("unknown keeps the previous") << 5 << QStringLiteral("http://prod.invalid");
+    }
+
+    void environmentChoosesTheServer()
+    {
+        QFETCH(int, env);
+        auto &config = PZAppConfigClass::sharedInstance();
+        PZAppConfigClass::setServerAddresses(QStringLiteral("http://test.invalid"), QStringLiteral("http://prod.invalid"));
+        config.setEnvType(2);
+        config.setEnvType(env);
+        QTEST(config.serverAddress(), "address");
+        QCOMPARE(config.envType(), env);
+        PZAppConfigClass::setServerAddresses(m_gateway.baseUrl(), m_gateway.baseUrl());
+        config.setEnvType(0);
+    }
+
+    void logMasksCredentials()
+    {
+        const QString text = PZAppConfigMaskSecrets(
+            QStringLiteral(R"({"token":"abc","sdkKey":"k1","data":{"accessToken":"t","signSalt":"s"},"wid":"9"})"));
+        for (const char *secret : {"\"abc\"", "\"k1\"", "\"t\"", "\"s\""})
+            QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+        QVERIFY(text.contains(QStringLiteral(R"("wid":"9")")));
+        QVERIFY(getMsg(true, QStringLiteral("x")).endsWith(QStringLiteral("外部打印:------------\nx")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PZAppConfigClient)
+#include "tst_PZAppConfigClient.moc"

@@ -1,0 +1,184 @@
+// The web page base with a real web engine against pages served by the sandbox gateway:
+// title, loading bar, history and back, the script message that closes the page (and from
+// which origin), telephone links, and the disappearing notification.
+
+#include "QNBaseWebViewController.h"
+#include "QNCallManagerVC.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "SandboxGateway.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QtTest>
+
+class tst_QNWebPage : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_nav;
+
+    QString pageUrl(const QString &name, const QString &host = QStringLiteral("127.0.0.1")) const
+    {
+        return QStringLiteral("http://%1:%2/web/%3").arg(host).arg(m_gateway.port()).arg(name);
+    }
+
+    // Pushes a web page for `address` and waits until its document has loaded.
+    QNBaseWebViewController *open(const QString &address, const QString &title = QString())
+    {
+        auto *page = new QNBaseWebViewController();
+        page->setWebPath(address);
+        page->setWindowTitle(title);
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        QSignalSpy loaded(page->webView(), &QWebEngineView::loadFinished);
+        if (!address.isEmpty())
+            [&] { QTRY_VERIFY(loaded.count() >= 1); }();
+        return page;
+    }
+
+    void run(QNBaseWebViewController *page, const QString &script)
+    {
+        page->webView()->page()->runJavaScript(script);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_gateway.start(0)); }
+
+    void init()
+    {
+        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_nav->resize(375, 812);
+        m_nav->show();
+    }
+
+    void cleanup()
+    {
+        m_nav.reset();
+        QNCallManagerVC::setUrlOpener({});
+    }
+
+    void noAddressOpensEmpty()
+    {
+        QNBaseWebViewController *page = open(QString());
+        QCOMPARE(page->webPath(), QString());
+        QVERIFY(page->webView()->url().isEmpty());
+    }
+
+    void titleAndLoadingBar()
+    {
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page1.html")), QStringLiteral("Opener"));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("First"));
+        QWidget *bar = page->progressLayer();
+        QVERIFY(bar);
+        QCOMPARE(bar->parentWidget(), page->webView());
+        // After the load completes the bar fades and then collapses.
+        QTRY_COMPARE(page->progressOpacity(), 0.0);
+        QTRY_COMPARE(bar->width(), 0);
+
+        page->observeEstimatedProgress(0.5);
+        QCOMPARE(bar->width(), page->width() / 2);
+        QCOMPARE(bar->height(), QNBaseWebViewController::kProgressHeight);
+        QCOMPARE(page->progressOpacity(), 1.0);
+
+        page->setShowProgress(false);
+        QVERIFY(!bar->parent());
+        page->observeEstimatedProgress(0.8);
+        QVERIFY(!bar->isVisible());
+    }
+
+    void historyTakesTheBackButtonFirst()
+    {
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page1.html")));
+        QVERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
+        // A navigation the user starts (a script's click without a gesture would be skipped by
+        // the engine's back-navigation rules).
+        page->webView()->load(QUrl(pageUrl(QStringLiteral("qn_page2.html"))));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Second"));
+        QTRY_VERIFY(page->canGoBack());
+        QTRY_VERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
+
+        // The stack's back item asks the page, which gives the step to the document.
+        m_nav->vcRespondsbackSel(page, false, false);
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("First"));
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QTRY_VERIFY(!page->canGoBack());
+
+        page->backPopAction();
+        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+    }
+
+    void navigationBarPreference()
+    {
+        QNBaseWebViewController *page = open(QString());
+        QVERIFY(!page->navigationBarHidden());
+        page->setNavigationBarHidden(true);
+        QVERIFY(QNNavigationViewController::prefersNavigationBarHidden(page));
+        page->setNavigationBarHidden(false);
+        QVERIFY(!QNNavigationViewController::prefersNavigationBarHidden(page));
+    }
+
+    void finishWebViewBeforeTheChannelIsUp()
+    {
+        open(pageUrl(QStringLiteral("qn_page1.html#early")));
+        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+    }
+
+    void finishWebViewFromAnotherOriginIsIgnored()
+    {
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page1.html")));
+        page->webView()->load(QUrl(pageUrl(QStringLiteral("qn_page2.html"), QStringLiteral("localhost"))));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Second"));
+        QSignalSpy arrived(page, &QNBaseWebViewController::scriptMessageArrived);
+        run(page, QStringLiteral("window.webkit.messageHandlers.finishWebView.postMessage(null)"));
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.first().at(0).toString(), QStringLiteral("finishWebView"));
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+
+        // Other names have no effect in the base, even from the page's own origin.
+        page->webView()->load(QUrl(page->webPath()));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("First"));
+        run(page, QStringLiteral("window.webkit.messageHandlers.somethingElse.postMessage({})"));
+        QTRY_COMPARE(arrived.count(), 2);
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+    }
+
+    void telephoneLinkCallsAndStays()
+    {
+        QList<QUrl> opened;
+        QNCallManagerVC::setUrlOpener([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page1.html")));
+        const QUrl before = page->webView()->url();
+        run(page, QStringLiteral("document.getElementById('call').click()"));
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), QUrl(QStringLiteral("tel:13800138000")));
+        QCOMPARE(page->webView()->url(), before);
+    }
+
+    void disappearingPostsTheAddress()
+    {
+        QVariantList posted;
+        QObject context;
+        QNNotificationCenter::defaultCenter().addObserver(&context, QStringLiteral("WEBCONTROLLER_POP_NOTIFICATIONNAME"),
+                                                          [&posted](const QNNotification &n) { posted << n.object; });
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page2.html")));
+        m_nav->pushViewController(new QNBaseViewController(), false);
+        QTRY_VERIFY(!posted.isEmpty());
+        QCOMPARE(posted.last().toString(), page->webPath());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_QNWebPage test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_QNWebPage.moc"
