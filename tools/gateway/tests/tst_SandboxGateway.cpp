@@ -37,7 +37,7 @@ const QString NumericTimestampSign = QStringLiteral("0ef676c3a103ed5cc61b61cad55
 
 const QJsonObject WorkbenchAnswer{{"errcode", "0"},
                                   {"errmsg", "success"},
-                                  {"data", QJsonArray{"App#work", "zoDud#work.recharge"}}};
+                                  {"data", QJsonObject{{"keys", "App#work;zoDud#work.recharge"}}}};
 const QJsonObject ProductAnswer{{"code", 0},
                                 {"msg", "success"},
                                 {"data", QJsonObject{{"productId", "1001"}, {"productInstanceId", "2001"}}}};

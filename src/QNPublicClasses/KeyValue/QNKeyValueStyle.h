@@ -1,0 +1,25 @@
+#pragma once
+// Metrics shared by the key/value rows and their cells: the phone screen width the rows are
+// measured against and the system font. Widgets-free, so the row model can measure itself.
+
+#include <QFont>
+#include <QString>
+
+namespace QNKeyValueStyle {
+inline constexpr double kDefaultFontSize = 15;
+inline constexpr double kDefaultMarginTop = 12;
+inline constexpr double kDefaultMarginLeft = 15;
+inline constexpr double kValueReserve = 30;  // right-hand reserve of the value column
+inline constexpr double kKeyValueGap = 15;   // between key column and value
+inline constexpr double kKeyWidthPadding = 10;
+
+// Logical width of the phone-sized window the rows are laid out in (375 unless a test or a
+// future width-adaptive window says otherwise).
+double mainScreenWidth();
+void setMainScreenWidth(double width);
+
+// The app's system font at `size` logical points (Noto Sans CJK SC).
+QFont systemFont(double size);
+// The named font at `size`; falls back to the system family when the name is unknown.
+QFont namedFont(const QString &family, double size);
+} // namespace QNKeyValueStyle

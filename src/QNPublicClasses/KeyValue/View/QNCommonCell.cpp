@@ -1,0 +1,231 @@
+#include "QNCommonCell.h"
+
+#include "QNCallManagerVC.h"
+#include "QNCommonTool.h"
+#include "QNKeyValueCellSupport.h"
+#include "QNKeyValueStyle.h"
+#include "QNRichTextLabel.h"
+#include "QNString.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kInset = 15;
+constexpr int kDisclosureWidth = 20;
+}
+
+QNCommonCell::QNCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false); // the cell draws its own separator view
+    m_titleLabel = new QLabel(contentView());
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));
+    m_contentLabel = new QNRichTextLabel(contentView());
+    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
+    m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
+    setIsGray(false);
+    m_sepLine = new QWidget(contentView());
+    m_sepLine->setObjectName(QStringLiteral("sepLine"));
+    m_sepLine->setAutoFillBackground(true);
+    QPalette palette = m_sepLine->palette();
+    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
+    m_sepLine->setPalette(palette);
+    m_sepLine->hide();
+}
+
+QNCommonCell::~QNCommonCell() = default;
+
+QNCommonCell *QNCommonCell::cellFromTableView(QNTableView *tableView)
+{
+    const QString identifier = QString::fromLatin1(kReuseIdentifier);
+    QNCommonCell *cell = nullptr;
+    if (tableView)
+        cell = qobject_cast<QNCommonCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell)
+        cell = new QNCommonCell(CellStyle::Default, identifier);
+    return cell;
+}
+
+void QNCommonCell::setIsShowSepLine(bool show)
+{
+    m_isShowSepLine = show;
+    m_sepLine->setVisible(show);
+}
+
+void QNCommonCell::setIsGray(bool gray)
+{
+    m_isGray = gray;
+    auto paint = [](QWidget *label, const QColor &color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    };
+    if (gray) {
+        paint(m_titleLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+        paint(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+    } else {
+        paint(m_titleLabel, Qt::black);
+        paint(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
+    }
+}
+
+void QNCommonCell::setDisclosureIndicator(bool on)
+{
+    m_disclosure = on;
+    update();
+}
+
+void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex)
+{
+    // Back to the construction look first, so nothing of an earlier row shows through.
+    m_model = model;
+    m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));
+    m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
+    setIsGray(m_isGray);
+    m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QNKeyValueCellSupport::setCopyMenu(m_contentLabel, false);
+    if (!model) {
+        m_titleLabel->clear();
+        m_contentLabel->setPlainValue(QString());
+        setIsShowSepLine(false);
+        if (m_tapAttached) {
+            m_contentLabel->removeEventFilter(this);
+            m_tapAttached = false;
+        }
+        return;
+    }
+    QNCommonCellModel &row = *model;
+
+    double top = row.margin_top > 0 ? row.margin_top : QNKeyValueStyle::kDefaultMarginTop;
+    if (currenttIndex == 0) {
+        row.isTop = true;
+        if (row.moreHeight > 0)
+            top += row.moreHeight;
+    } else {
+        row.isTop = false;
+    }
+    row.isBottom = currenttIndex == maxIndex - 1;
+    setIsShowSepLine(row.showUnderLine);
+    m_titleLabel->setText(row.key());
+
+    const bool namedKeyFont = !QNString::isEmpty(row.keyFontStr);
+    if (namedKeyFont)
+        m_titleLabel->setFont(QNKeyValueStyle::namedFont(row.keyFontStr, 15));
+    if (row.fontSize() > 0) {
+        const QFont valueFont = QNKeyValueStyle::systemFont(row.fontSize());
+        m_contentLabel->setFont(valueFont);
+        m_titleLabel->setFont(namedKeyFont ? QNKeyValueStyle::namedFont(row.keyFontStr, row.fontSize()) : valueFont);
+    }
+    auto paint = [](QWidget *label, const QColor &color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    };
+    if (row.textColor.isValid()) {
+        paint(m_titleLabel, row.textColor);
+        paint(m_contentLabel, row.textColor);
+    }
+    if (row.keyColor.isValid())
+        paint(m_titleLabel, row.keyColor);
+    if (row.contentAlignmentLeft)
+        m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    const bool tel = row.hasType(QStringLiteral("tel"));
+    const bool copy = row.hasType(QStringLiteral("copy"));
+    const bool click = row.hasType(QStringLiteral("click"));
+    QColor telColor;
+    if (tel)
+        telColor = QColor(QStringLiteral("#") + QNKeyValueCellSupport::colorString(QStringLiteral("kMain_one")));
+    m_contentLabel->setPlainValue(row.value, telColor);
+    if (copy)
+        QNKeyValueCellSupport::setCopyMenu(m_contentLabel, true, row.value);
+    if (tel || copy || click) {
+        if (!m_tapAttached) {
+            m_contentLabel->installEventFilter(this);
+            m_tapAttached = true;
+        }
+    } else if (m_tapAttached) {
+        m_contentLabel->removeEventFilter(this);
+        m_tapAttached = false;
+    }
+
+    const double left = row.margin_left > 0 ? row.margin_left : QNKeyValueStyle::kDefaultMarginLeft;
+    const double screen = QNKeyValueStyle::mainScreenWidth();
+    const double reserve = row.moreMarginWidth > 0 ? row.moreMarginWidth : QNKeyValueStyle::kValueReserve;
+    // The disclosure indicator takes the right-hand strip of the row, as the platform's does.
+    const double valueWidth = screen - row.keyWidth - reserve - 15 - (m_disclosure ? kDisclosureWidth : 0);
+    const double keyLine = QFontMetricsF(m_titleLabel->font()).lineSpacing();
+    if (row.textHeight == 0) {
+        m_contentLabel->setGeometry(0, 0, qMax(1, qRound(valueWidth)), 1);
+        row.textHeight = qMax(m_contentLabel->optimumHeightForWidth(valueWidth), keyLine);
+    }
+    // A one-line value centres the key against it; a taller value keeps the key on its first line.
+    const double keyHeight = row.textHeight < 2 * keyLine ? row.textHeight : keyLine;
+    m_titleLabel->setGeometry(QRectF(left, top, row.keyWidth, keyHeight).toRect());
+    m_contentLabel->setGeometry(
+        QRectF(left + row.keyWidth + QNKeyValueStyle::kKeyValueGap, top, valueWidth, row.textHeight).toRect());
+}
+
+QString QNCommonCell::visibleText() const
+{
+    return m_contentLabel->visibleText();
+}
+
+void QNCommonCell::onTapValueGes()
+{
+    if (!m_model)
+        return;
+    auto *delegate = dynamic_cast<QNCommonCellDelegate *>(m_delegate.data());
+    if (m_model->hasType(QStringLiteral("tel"))) {
+        if (delegate)
+            delegate->commonCell(this, m_model->value, 1);
+        else
+            QNCallManagerVC::call(m_model->value, QNCommonTool::rootViewController(), [] {});
+    } else if (m_model->hasType(QStringLiteral("click"))) {
+        if (delegate)
+            delegate->commonCell(this, m_model->value, 2);
+    }
+}
+
+bool QNCommonCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_contentLabel && m_tapAttached && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_contentLabel->rect().contains(mouse->position().toPoint())) {
+            onTapValueGes();
+            return true;
+        }
+    }
+    return QNTableViewCell::eventFilter(watched, event);
+}
+
+void QNCommonCell::resizeEvent(QResizeEvent *event)
+{
+    QNTableViewCell::resizeEvent(event);
+    layoutSepLine();
+}
+
+void QNCommonCell::layoutSepLine()
+{
+    m_sepLine->setGeometry(kInset, height() - 1, qMax(0, width() - 2 * kInset), 1);
+    m_sepLine->raise();
+}
+
+void QNCommonCell::paintEvent(QPaintEvent *event)
+{
+    QNTableViewCell::paintEvent(event);
+    if (!m_disclosure)
+        return;
+    // The platform's disclosure chevron, drawn at the right edge.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xC7, 0xC7, 0xCC), 2));
+    const double x = width() - 20;
+    const double y = height() / 2.0;
+    painter.drawPolyline(QPolygonF({QPointF(x - 4, y - 6), QPointF(x + 2, y), QPointF(x - 4, y + 6)}));
+}

@@ -1,0 +1,252 @@
+#include "QNCommonFoldCell.h"
+
+#include "QNCommonSubFoldView.h"
+#include "QNKeyValueCellSupport.h"
+#include "QNKeyValueStyle.h"
+#include "QNRichTextLabel.h"
+
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int kInset = 15;
+constexpr int kTop = 12;
+constexpr int kArrowSize = 16;
+constexpr int kArrowGap = 5;
+constexpr int kSeparatorDelayMs = 250;
+
+QPixmap arrowPixmap(int rotation)
+{
+    QPixmap pixmap(kArrowSize, kArrowSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
+    painter.rotate(rotation);
+    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
+    return pixmap;
+}
+} // namespace
+
+QNCommonFoldCell::QNCommonFoldCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    m_labTitle = new QLabel(contentView());
+    m_labTitle->setTextFormat(Qt::PlainText);
+    m_labTitle->setFont(QNKeyValueStyle::systemFont(15));
+    m_labContent = new QNRichTextLabel(contentView());
+    m_labContent->setFont(QNKeyValueStyle::systemFont(15));
+    QPalette palette = m_labContent->palette();
+    palette.setColor(QPalette::WindowText, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
+    m_labContent->setPalette(palette);
+    m_tipsButton = new QPushButton(QStringLiteral("?"), contentView());
+    m_tipsButton->setFlat(true);
+    m_tipsButton->hide();
+    connect(m_tipsButton, &QPushButton::clicked, this, [this] { showTipsAction(); });
+    m_imgArrow = new QLabel(contentView());
+    m_imgArrow->setPixmap(arrowPixmap(0));
+    m_imgArrow->hide();
+    m_customContentView = new QWidget(contentView());
+    m_customContentView->setObjectName(QStringLiteral("customContentView"));
+    m_customContentView->hide();
+    m_lineView = new QWidget(contentView());
+    m_lineView->setAutoFillBackground(true);
+    palette = m_lineView->palette();
+    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
+    m_lineView->setPalette(palette);
+    m_lineView->hide();
+}
+
+QNCommonSubFoldView *QNCommonFoldCell::viewWithTag(int tag) const
+{
+    for (QObject *child : m_customContentView->children()) {
+        if (auto *view = qobject_cast<QNCommonSubFoldView *>(child); view && view->tag() == tag)
+            return view;
+    }
+    return nullptr;
+}
+
+void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList<QNCommonCellModelPtr> &dataList)
+{
+    m_commonModel = model;
+    m_dataList = dataList;
+    m_labTitle->setText(model ? model->key() : QString());
+    m_labContent->setPlainValue(model ? model->value : QString());
+
+    // The separator follows a moment later, once a reload has settled; only the latest fill counts.
+    m_lineView->hide();
+    const quint64 generation = ++m_fillGeneration;
+    const bool underline = model && model->showUnderLine;
+    QTimer::singleShot(kSeparatorDelayMs, this, [this, generation, underline] {
+        if (generation == m_fillGeneration)
+            m_lineView->setVisible(underline);
+    });
+
+    m_imgArrow->setVisible(!dataList.isEmpty());
+    const bool expanded = model && model->isFold;
+    m_customContentView->setVisible(expanded);
+    if (expanded) {
+        m_arrowRotation = 180;
+        resetSubviewConstraints();
+    } else {
+        m_arrowRotation = 0;
+        removeAllContentViewConstraints();
+    }
+    m_imgArrow->setPixmap(arrowPixmap(m_arrowRotation));
+    layoutViews();
+    updateGeometry();
+}
+
+void QNCommonFoldCell::removeAllContentViewConstraints()
+{
+    for (QObject *child : m_customContentView->children()) {
+        if (auto *view = qobject_cast<QWidget *>(child))
+            view->hide();
+    }
+}
+
+void QNCommonFoldCell::resetSubviewConstraints()
+{
+    removeAllContentViewConstraints();
+    // The container spans the cell; before the cell has a size it spans the screen.
+    const int width = this->width() > 0 ? this->width() : int(QNKeyValueStyle::mainScreenWidth());
+    int y = 0;
+    for (int i = 0; i < m_dataList.size(); ++i) {
+        const QNCommonCellModelPtr &row = m_dataList.at(i);
+        if (!row)
+            continue; // not a row: the next one stacks directly under the previous
+        QNCommonSubFoldView *view = viewWithTag(kSubViewTagBase + i);
+        if (!view) {
+            view = new QNCommonSubFoldView(m_customContentView);
+            view->setTag(kSubViewTagBase + i);
+        }
+        view->setModel(row);
+        y += kSubViewSpacing;
+        const int height = view->heightForWidth(width);
+        view->setGeometry(0, y, width, height);
+        view->show();
+        y += height;
+    }
+    m_customContentView->resize(width, y);
+}
+
+double QNCommonFoldCell::valueWidth(int width) const
+{
+    const double titleWidth = m_labTitle->sizeHint().width();
+    const double right = m_dataList.isEmpty() ? kInset : kInset + kArrowSize + kArrowGap;
+    return qMax(1.0, width - kInset - titleWidth - 10 - right);
+}
+
+double QNCommonFoldCell::topRowHeight(int width) const
+{
+    const double value = m_labContent->optimumHeightForWidth(valueWidth(width));
+    return kTop + qMax(value, QFontMetricsF(m_labTitle->font()).lineSpacing()) + kTop;
+}
+
+double QNCommonFoldCell::containerHeight(int width) const
+{
+    if (!m_commonModel || !m_commonModel->isFold || m_dataList.isEmpty())
+        return 0;
+    double height = 0;
+    for (const auto &row : m_dataList) {
+        if (!row)
+            continue;
+        height += kSubViewSpacing + QNCommonSubFoldView::heightForModel(row, width);
+    }
+    return height + kTop;
+}
+
+int QNCommonFoldCell::heightForWidth(int width) const
+{
+    return qCeil(topRowHeight(width) + containerHeight(width));
+}
+
+QSize QNCommonFoldCell::sizeHint() const
+{
+    const int width = this->width() > 0 ? this->width() : int(QNKeyValueStyle::mainScreenWidth());
+    return QSize(width, heightForWidth(width));
+}
+
+void QNCommonFoldCell::layoutViews()
+{
+    const int w = width() > 0 ? width() : int(QNKeyValueStyle::mainScreenWidth());
+    const double titleWidth = m_labTitle->sizeHint().width();
+    const double keyLine = QFontMetricsF(m_labTitle->font()).lineSpacing();
+    const double valueW = valueWidth(w);
+    const double valueH = qMax(m_labContent->optimumHeightForWidth(valueW), keyLine);
+    m_labTitle->setGeometry(QRectF(kInset, kTop, titleWidth, keyLine).toRect());
+    m_labContent->setGeometry(QRectF(kInset + titleWidth + 10, kTop, valueW, valueH).toRect());
+    m_imgArrow->setGeometry(w - kInset - kArrowSize, kTop + int((keyLine - kArrowSize) / 2), kArrowSize, kArrowSize);
+    m_tipsButton->setGeometry(kInset + int(titleWidth) + 4, kTop, 20, int(keyLine));
+    const int containerTop = int(kTop + valueH + kTop / 2);
+    m_customContentView->setGeometry(0, containerTop, w, m_customContentView->height());
+    if (!m_customContentView->isHidden())
+        resetSubviewConstraints();
+    m_lineView->setGeometry(kInset, height() - 1, qMax(0, w - 2 * kInset), 1);
+    m_lineView->raise();
+}
+
+void QNCommonFoldCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void QNCommonFoldCell::tabEvent()
+{
+    if (m_dataList.isEmpty() || !m_commonModel)
+        return;
+    m_commonModel->isFold = !m_commonModel->isFold;
+    if (tapAction)
+        tapAction(this);
+}
+
+void QNCommonFoldCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        tabEvent();
+    QNBaseTableViewCell::mouseReleaseEvent(event);
+}
+
+void QNCommonFoldCell::showTipsAction()
+{
+    if (onTapTipsBtnAction)
+        onTapTipsBtnAction();
+}
+
+void QNCommonFoldCell::setIsShowTipsBtn(bool show)
+{
+    m_isShowTipsBtn = show;
+    m_tipsButton->setVisible(show);
+}
+
+void QNCommonFoldCell::setIsShowExpandBtn(bool show)
+{
+    m_isShowExpandBtn = show;
+    if (!m_expandBtn && !show)
+        return;
+    if (!m_expandBtn) {
+        m_expandBtn = new QPushButton(contentView());
+        m_expandBtn->setObjectName(QStringLiteral("expandBtn"));
+        m_expandBtn->setFlat(true);
+        m_expandBtn->setIcon(QIcon(QStringLiteral(":/images/qn_public_desc.png")));
+        connect(m_expandBtn, &QPushButton::clicked, this, [this] {
+            if (onTapExpandBtnAction)
+                onTapExpandBtnAction();
+        });
+        layoutViews();
+        // Placed once, after the key text of the row shown now.
+        const double w = QFontMetricsF(m_labTitle->font()).horizontalAdvance(m_labTitle->text());
+        const QRect key = m_labTitle->geometry();
+        m_expandBtn->setGeometry(QRectF(15 + w + 9, key.top() + (key.height() - 15) / 2.0, 15, 15).toRect());
+    }
+    m_expandBtn->setVisible(show);
+}

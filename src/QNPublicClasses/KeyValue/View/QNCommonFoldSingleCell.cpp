@@ -1,0 +1,131 @@
+#include "QNCommonFoldSingleCell.h"
+
+#include "QNKeyValueCellSupport.h"
+#include "QNKeyValueStyle.h"
+#include "QNRichTextLabel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kInset = 15;
+constexpr int kTop = 12;
+constexpr int kArrowSize = 16;
+constexpr int kArrowGap = 5;
+constexpr double kKeyColumn = 90;
+
+QPixmap arrowPixmap(int rotation)
+{
+    QPixmap pixmap(kArrowSize, kArrowSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
+    painter.rotate(rotation);
+    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
+    return pixmap;
+}
+} // namespace
+
+QNCommonFoldSingleCell::QNCommonFoldSingleCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    m_labTitle = new QLabel(contentView());
+    m_labTitle->setTextFormat(Qt::PlainText);
+    m_labTitle->setFont(QNKeyValueStyle::systemFont(15));
+    m_labContent = new QNRichTextLabel(contentView());
+    m_labContent->setFont(QNKeyValueStyle::systemFont(15));
+    m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = m_labContent->palette();
+    palette.setColor(QPalette::WindowText, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
+    m_labContent->setPalette(palette);
+    m_imgArrow = new QLabel(contentView());
+    m_imgArrow->hide();
+}
+
+void QNCommonFoldSingleCell::setBaseModel(const QNCommonCellModelPtr &model)
+{
+    QNBaseTableViewCell::setBaseModel(nullptr); // counts the fill; the row is kept here
+    dataFill(model);
+}
+
+double QNCommonFoldSingleCell::valueWidth(int width) const
+{
+    const bool arrow = m_model && m_model->lineCount > kFoldedLines;
+    return qMax(1.0, width - kInset - kKeyColumn - (arrow ? kArrowSize + kArrowGap : 0) - kInset);
+}
+
+void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
+{
+    m_model = model;
+    m_labTitle->setText(model ? model->key() : QString());
+    m_labContent->setPlainValue(model ? model->value : QString());
+    if (!model) {
+        m_imgArrow->hide();
+        return;
+    }
+    const int width = this->width() > 0 ? this->width() : int(QNKeyValueStyle::mainScreenWidth());
+    if (model->lineCount < 0) {
+        // Measured at the width the value has without the arrow, once per row.
+        const double fullWidth = qMax(1.0, width - kInset - kKeyColumn - kInset);
+        model->lineCount = qint64(m_labContent->optimumHeightForWidth(fullWidth) / m_labContent->lineHeight());
+    }
+    const bool foldable = model->lineCount > kFoldedLines;
+    m_imgArrow->setVisible(foldable);
+    m_arrowRotation = foldable && model->isFold ? 180 : 0;
+    m_imgArrow->setPixmap(arrowPixmap(m_arrowRotation));
+    m_labContent->setMaximumLines(foldable && !model->isFold ? kFoldedLines : 0);
+    layoutViews();
+    updateGeometry();
+}
+
+int QNCommonFoldSingleCell::shownLines(int width) const
+{
+    const int lines = qMax(1, m_labContent->lineCountForWidth(valueWidth(width)));
+    return m_labContent->maximumLines() > 0 ? qMin(lines, m_labContent->maximumLines()) : lines;
+}
+
+int QNCommonFoldSingleCell::heightForWidth(int width) const
+{
+    return qCeil(kTop + shownLines(width) * m_labContent->lineHeight() + kTop);
+}
+
+QSize QNCommonFoldSingleCell::sizeHint() const
+{
+    const int width = this->width() > 0 ? this->width() : int(QNKeyValueStyle::mainScreenWidth());
+    return QSize(width, heightForWidth(width));
+}
+
+void QNCommonFoldSingleCell::layoutViews()
+{
+    const int w = width() > 0 ? width() : int(QNKeyValueStyle::mainScreenWidth());
+    const double lineHeight = m_labContent->lineHeight();
+    m_labTitle->setGeometry(QRectF(kInset, kTop, kKeyColumn, lineHeight).toRect());
+    m_labContent->setGeometry(QRectF(kInset + kKeyColumn, kTop, valueWidth(w), shownLines(w) * lineHeight).toRect());
+    m_imgArrow->setGeometry(w - kInset - kArrowSize, kTop + int((lineHeight - kArrowSize) / 2), kArrowSize, kArrowSize);
+}
+
+void QNCommonFoldSingleCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void QNCommonFoldSingleCell::tabEvent()
+{
+    if (!m_model || m_model->lineCount <= kFoldedLines)
+        return;
+    m_model->isFold = !m_model->isFold;
+    if (tapAction)
+        tapAction(this);
+}
+
+void QNCommonFoldSingleCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        tabEvent();
+    QNBaseTableViewCell::mouseReleaseEvent(event);
+}

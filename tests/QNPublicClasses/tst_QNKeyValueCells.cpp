@@ -1,0 +1,642 @@
+// The key/value cells and the sectioned table page, driven headless: what a row does to the
+// cell (and the cell to the row), reuse without leftovers, taps, folding and sizing.
+
+#include "QNBaseReinforceTableViewController.h"
+#include "QNCallManagerVC.h"
+#include "QNCommonCell.h"
+#include "QNCommonFoldCell.h"
+#include "QNCommonFoldSingleCell.h"
+#include "QNCommonSubFoldView.h"
+#include "QNNewCommonCell.h"
+#include "QNNormalMinCell.h"
+#include "QNCommonRowCell.h"
+#include "QNRichTextLabel.h"
+#include "PZThemeManager.h"
+#include "UIView_Copy.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QNCommonCellModelPtr makeRow(const QString &key, const QString &value, const QString &type = QString(),
+                             qint64 style = 0)
+{
+    auto row = std::make_shared<QNCommonCellModel>();
+    row->setKey(key);
+    row->value = value;
+    row->setType(type);
+    row->style = style;
+    return row;
+}
+
+QString longText(int chars)
+{
+    return QString(chars, QChar(0x5B57)); // "字"
+}
+
+struct Selection
+{
+    QString text;
+    int textType = 0;
+    int calls = 0;
+};
+
+class Delegate : public QObject, public QNCommonCellDelegate, public QNCommonCellNewDelegate
+{
+public:
+    Selection selection;
+    void commonCell(QNCommonCell *, const QString &text, int textType) override { note(text, textType); }
+    void commonCell(QNNewCommonCell *, const QString &text, int textType) override { note(text, textType); }
+
+private:
+    void note(const QString &text, int textType)
+    {
+        selection.text = text;
+        selection.textType = textType;
+        ++selection.calls;
+    }
+};
+
+QColor textColor(QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class tst_QNKeyValueCells : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+    }
+
+    void cleanup() { QNCallManagerVC::setUrlOpener(nullptr); }
+
+    // ---- QNCommonCell -------------------------------------------------------------------
+
+    void typeCodes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<bool>("copyMenu");
+        QTest::addColumn<bool>("tappable");
+        QTest::addColumn<int>("textType"); // 0: the delegate is not called
+        QTest::newRow("plain") << QString() << false << false << false << 0;
+        QTest::newRow("tel") << "tel" << true << false << true << 1;
+        QTest::newRow("click") << "click" << false << false << true << 2;
+        QTest::newRow("copy reacts to long press only") << "copy" << false << true << true << 0;
+        QTest::newRow("copy and tel joined") << "copy;tel" << true << true << true << 1;
+    }
+
+    void typeCodes()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, coloured);
+        QFETCH(bool, copyMenu);
+        QFETCH(bool, tappable);
+        QFETCH(int, textType);
+        QNCommonCell cell;
+        cell.resize(375, 60);
+        Delegate delegate;
+        cell.setDelegate(&delegate);
+        cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), type), 0, 1);
+        QCOMPARE(cell.contentLabel()->isColoured(), coloured);
+        if (coloured) {
+            const QColor one(QStringLiteral("#") + PZThemeManager::colorStringWithID(QStringLiteral("kMain_one")));
+            QVERIFY(cell.contentLabel()->text().contains(QStringLiteral("<font color='%1'>").arg(one.name())));
+        }
+        QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
+        if (copyMenu)
+            QCOMPARE(UIView_Copy::copyString(cell.contentLabel()), QStringLiteral("13800001111"));
+        QCOMPARE(cell.isTapAttached(), tappable);
+        cell.show();
+        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+        QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
+        if (textType) {
+            QCOMPARE(delegate.selection.textType, textType);
+            QCOMPARE(delegate.selection.text, QStringLiteral("13800001111")); // plain value, not the markup
+        }
+    }
+
+    void telWithoutDelegateDials()
+    {
+        QList<QUrl> opened;
+        QNCallManagerVC::setUrlOpener([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        QWidget root; // the key window the call is placed from
+        root.resize(375, 200);
+        root.show();
+        QNCommonCell cell(QNTableViewCell::CellStyle::Default, QString(), &root);
+        cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), QStringLiteral("tel")), 0, 1);
+        cell.onTapValueGes();
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().scheme(), QStringLiteral("tel"));
+
+        // "click" without a delegate does nothing.
+        cell.setModel(makeRow(QStringLiteral("修改"), QStringLiteral("x"), QStringLiteral("click")), 0, 1);
+        cell.onTapValueGes();
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.size(), 1);
+    }
+
+    // Server text is shown, never interpreted.
+    void valueIsEscaped()
+    {
+        QNCommonCell cell;
+        const QString value = QStringLiteral("<img src='http://127.0.0.1:1/x.png'><a href='x'>链接</a>&amp;");
+        for (const QString &type : {QString(), QStringLiteral("tel")}) {
+            cell.setModel(makeRow(QStringLiteral("备注"), value, type), 0, 1);
+            QVERIFY(!cell.contentLabel()->text().contains(QStringLiteral("<img")));
+            QVERIFY(!cell.contentLabel()->text().contains(QStringLiteral("<a ")));
+            QCOMPARE(cell.contentLabel()->plainValue(), value);
+            QVERIFY(!cell.contentLabel()->openExternalLinks());
+        }
+        QCOMPARE(QNRichTextLabel::colouredMarkup(QStringLiteral("red'><img src=x>"), QStringLiteral("a")),
+                 QStringLiteral("a")); // a colour text that is no hex colour is not embedded
+    }
+
+    void reuseLeavesNothingBehind()
+    {
+        QNCommonCell cell;
+        cell.resize(375, 60);
+        auto special = makeRow(QStringLiteral("复制"), QStringLiteral("v"), QStringLiteral("copy;click"));
+        special->contentAlignmentLeft = true;
+        special->textColor = Qt::red;
+        special->keyColor = Qt::green;
+        special->setFontSize(20);
+        special->showUnderLine = true;
+        cell.setModel(special, 0, 2);
+        QCOMPARE(textColor(cell.titleLabel()), QColor(Qt::green));
+        QCOMPARE(textColor(cell.contentLabel()), QColor(Qt::red));
+        QVERIFY(cell.contentLabel()->alignment() & Qt::AlignLeft);
+        QVERIFY(cell.isShowSepLine());
+
+        cell.setModel(makeRow(QStringLiteral("普通"), QStringLiteral("v")), 1, 2);
+        QVERIFY(!UIView_Copy::isShowCopy(cell.contentLabel()));
+        QVERIFY(cell.contentLabel()->alignment() & Qt::AlignRight);
+        QVERIFY(!cell.isTapAttached());
+        QVERIFY(!cell.isShowSepLine());
+        QCOMPARE(textColor(cell.titleLabel()), QColor(Qt::black));
+        QCOMPARE(textColor(cell.contentLabel()), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
+        QCOMPARE(cell.contentLabel()->font().pixelSize(), 15);
+    }
+
+    void grayColours()
+    {
+        QNCommonCell cell;
+        cell.setIsGray(true);
+        cell.setModel(makeRow(QStringLiteral("键"), QStringLiteral("值")), 0, 1);
+        const QColor four = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QCOMPARE(textColor(cell.titleLabel()), four);
+        QCOMPARE(textColor(cell.contentLabel()), four);
+    }
+
+    void rowPlacement_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("marginTop");
+        QTest::addColumn<double>("moreHeight");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("isTop");
+        QTest::addColumn<bool>("isBottom");
+        QTest::newRow("first row with extra") << 0 << 3 << 0.0 << 10.0 << 22 << true << false;
+        QTest::newRow("middle row") << 1 << 3 << 0.0 << 10.0 << 12 << false << false;
+        QTest::newRow("last row, own margin") << 2 << 3 << 8.0 << 10.0 << 8 << false << true;
+        QTest::newRow("only row") << 0 << 1 << 5.0 << 0.0 << 5 << true << true;
+    }
+
+    void rowPlacement()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(double, marginTop);
+        QFETCH(double, moreHeight);
+        QFETCH(int, top);
+        QFETCH(bool, isTop);
+        QFETCH(bool, isBottom);
+        QNCommonCell cell;
+        auto row = makeRow(QStringLiteral("订单编号"), QStringLiteral("123"));
+        row->margin_top = marginTop;
+        row->moreHeight = moreHeight;
+        row->isTop = !isTop; // overwritten by the cell
+        cell.setModel(row, index, count);
+        QCOMPARE(row->isTop, isTop);
+        QCOMPARE(row->isBottom, isBottom);
+        QCOMPARE(cell.titleLabel()->y(), top);
+        QCOMPARE(cell.contentLabel()->y(), top);
+        QCOMPARE(cell.titleLabel()->x(), 15);
+        QCOMPARE(cell.contentLabel()->x(), qRound(15 + row->keyWidth + 15));
+        QCOMPARE(cell.contentLabel()->width(), qRound(375 - row->keyWidth - 30 - 15));
+    }
+
+    void measuring()
+    {
+        QNCommonCell cell;
+        const double keyLine = QFontMetricsF(cell.titleLabel()->font()).lineSpacing();
+        auto oneLine = makeRow(QStringLiteral("键"), QStringLiteral("短"));
+        cell.setModel(oneLine, 1, 3);
+        QCOMPARE(oneLine->textHeight, qCeil(keyLine) * 1.0);
+        QCOMPARE(cell.titleLabel()->height(), qRound(oneLine->textHeight)); // centred against the value
+        QCOMPARE(oneLine->cellHeight(), oneLine->textHeight + 24);
+
+        auto tall = makeRow(QStringLiteral("键"), longText(80));
+        cell.setModel(tall, 1, 3);
+        QVERIFY(tall->textHeight >= 2 * keyLine);
+        QCOMPARE(cell.titleLabel()->height(), qRound(keyLine)); // stays beside the first line
+        QVERIFY(!cell.visibleText().isEmpty());
+        QVERIFY(longText(80).startsWith(cell.visibleText()));
+
+        // A changed value keeps the measured height until the page asks for a new one.
+        const double measured = tall->textHeight;
+        tall->value = QStringLiteral("短");
+        cell.setModel(tall, 1, 3);
+        QCOMPARE(tall->textHeight, measured);
+        tall->textHeight = 0;
+        cell.setModel(tall, 1, 3);
+        QCOMPARE(tall->textHeight, qCeil(keyLine) * 1.0);
+    }
+
+    // ---- QNNewCommonCell: whole-code types, fixed layout -------------------------------
+
+    void newCellTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<bool>("copyMenu");
+        QTest::addColumn<int>("textType");
+        QTest::newRow("tel") << "tel" << true << false << 1;
+        QTest::newRow("click") << "click" << false << false << 2;
+        QTest::newRow("copy: menu, no tap") << "copy" << false << true << 0;
+        QTest::newRow("joined codes match none") << "copy;tel" << false << false << 0;
+    }
+
+    void newCellTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, coloured);
+        QFETCH(bool, copyMenu);
+        QFETCH(int, textType);
+        QNNewCommonCell cell;
+        cell.resize(375, 60);
+        Delegate delegate;
+        cell.setDelegate(&delegate);
+        cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), type), 1, 3);
+        QCOMPARE(cell.contentLabel()->isColoured(), coloured);
+        QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
+        QCOMPARE(cell.isTapAttached(), textType != 0);
+        cell.show();
+        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+        QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
+        QCOMPARE(delegate.selection.textType, textType);
+    }
+
+    void newCellLayout()
+    {
+        QNNewCommonCell cell;
+        cell.resize(375, 60);
+        auto row = makeRow(QStringLiteral("开户名"), QStringLiteral("张"));
+        row->margin_top = 30;
+        row->moreHeight = 10;
+        row->contentAlignmentLeft = true;
+        row->setFontSize(20);
+        cell.setModel(row, 0, 1);
+        QVERIFY(row->isTop && row->isBottom);
+        QVERIFY(row->textHeight >= 19);
+        QCOMPARE(cell.titleLabel()->geometry(), QRectF(15, 12, row->keyWidth + 20, 19).toRect());
+        QCOMPARE(cell.contentLabel()->geometry(), QRectF(row->keyWidth + 25, 12, 375 - row->keyWidth - 45, row->textHeight).toRect());
+        QVERIFY(cell.contentLabel()->alignment() & Qt::AlignRight);
+        QCOMPARE(cell.contentLabel()->font().pixelSize(), 15);
+    }
+
+    void rowCellArrow()
+    {
+        QNCommonRowCell cell;
+        cell.resize(375, 50);
+        cell.leftLabel()->setText(QStringLiteral("会员等级"));
+        cell.rightLabel()->setText(QStringLiteral("黄金会员"));
+        cell.showRightRowImage(true);
+        QCOMPARE(cell.rowImageView()->geometry().right() + 1, 375 - 15);
+        QCOMPARE(cell.rightLabel()->geometry().right() + 1, cell.rowImageView()->x() - 5);
+        cell.showRightRowImage(false);
+        QVERIFY(!cell.rowImageView()->isVisibleTo(&cell));
+        QCOMPARE(cell.rightLabel()->geometry().right() + 1, 375 - 15);
+        QVERIFY(cell.rightLabel()->x() >= cell.leftLabel()->geometry().right() + 1 + 20);
+        QVERIFY(!cell.cellLine()->isVisibleTo(&cell));
+        cell.showLine(true);
+        QVERIFY(cell.cellLine()->isVisibleTo(&cell));
+    }
+
+    // ---- QNNormalMinCell ----------------------------------------------------------------
+
+    void compactInsets_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("first of three") << 0 << 3 << false << 14.0 << 0.0;
+        QTest::newRow("second of three") << 1 << 3 << false << 9.0 << 0.0;
+        QTest::newRow("last of three") << 2 << 3 << false << 9.0 << 15.0;
+        QTest::newRow("first with separator") << 0 << 3 << true << 9.0 << 10.0;
+        QTest::newRow("middle with separator") << 1 << 3 << true << 9.0 << 10.0;
+    }
+
+    void compactInsets()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(bool, underline);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QNNormalMinCell cell;
+        cell.resize(375, 40);
+        auto last = makeRow(QStringLiteral("上一"), QStringLiteral("行"));
+        cell.setModel(last, 2, 3); // an earlier row's insets must not carry over
+        auto row = makeRow(QStringLiteral("备注"), QStringLiteral("值"));
+        row->showUnderLine = underline;
+        cell.setModel(row, index, count);
+        QCOMPARE(cell.contentTopInset(), top);
+        QCOMPARE(cell.contentBottomInset(), bottom);
+        QCOMPARE(cell.viewLine()->isVisibleTo(&cell), underline);
+        QCOMPARE(cell.labContent()->y(), int(top));
+        QCOMPARE(cell.labTitle()->y(), int(top) + 1);
+        QCOMPARE(cell.heightForWidth(375), qCeil(top + cell.labContent()->optimumHeightForWidth(
+                                                          375 - 30 - cell.labTitle()->sizeHint().width()) + bottom));
+    }
+
+    void compactWrapsUnderItself()
+    {
+        QNNormalMinCell cell;
+        cell.resize(375, 40);
+        auto row = makeRow(QStringLiteral("地址"), longText(100));
+        cell.setModel(row, 1, 3);
+        const int oneLine = cell.heightForWidth(375);
+        QVERIFY(cell.labContent()->x() >= cell.labTitle()->x() + cell.labTitle()->width());
+        QVERIFY(cell.labContent()->height() > 2 * cell.labContent()->lineHeight());
+        cell.setFontSize(14);
+        cell.setTextColor(Qt::blue);
+        QCOMPARE(cell.labTitle()->font().pixelSize(), 14);
+        QCOMPARE(cell.labContent()->font().pixelSize(), 14);
+        QCOMPARE(textColor(cell.labTitle()), QColor(Qt::blue));
+        QCOMPARE(textColor(cell.labContent()), QColor(Qt::blue));
+        QVERIFY(cell.heightForWidth(375) > oneLine);
+    }
+
+    // ---- Fold cells ---------------------------------------------------------------------
+
+    void foldCellSubRows()
+    {
+        QNCommonFoldCell cell;
+        cell.resize(375, 200);
+        auto row = makeRow(QStringLiteral("优惠"), QStringLiteral("-10"), QString(), 2);
+        row->content = {makeRow("a", "1"), makeRow("b", "2"), makeRow("c", "3")};
+        cell.reSetModel(row, row->content);
+        QVERIFY(cell.imgArrow()->isVisibleTo(&cell));
+        QVERIFY(!cell.customContentView()->isVisibleTo(&cell));
+        const int folded = cell.heightForWidth(375);
+
+        int taps = 0;
+        cell.tapAction = [&taps](QNCommonFoldCell *) { ++taps; };
+        cell.tabEvent();
+        QCOMPARE(taps, 1);
+        QVERIFY(row->isFold);
+        cell.reSetModel(row, row->content); // what the page's reload does
+        QCOMPARE(cell.arrowRotation(), 180);
+        QVERIFY(cell.customContentView()->isVisibleTo(&cell));
+        QList<QNCommonSubFoldView *> views;
+        for (int i = 0; i < 3; ++i) {
+            QNCommonSubFoldView *view = cell.viewWithTag(1000 + i);
+            QVERIFY(view);
+            QVERIFY(view->isVisibleTo(&cell));
+            QCOMPARE(view->model(), row->content.at(i));
+            const int expectedTop = i == 0 ? 5 : views.last()->geometry().bottom() + 1 + 5;
+            QCOMPARE(view->y(), expectedTop);
+            views << view;
+        }
+        QVERIFY(cell.heightForWidth(375) > folded);
+
+        cell.tabEvent(); // fold
+        cell.reSetModel(row, row->content);
+        QCOMPARE(cell.arrowRotation(), 0);
+        for (QNCommonSubFoldView *view : views)
+            QVERIFY(!view->isVisibleTo(&cell));
+        QCOMPARE(cell.heightForWidth(375), folded);
+
+        // Expanding again reuses the views; a shorter list leaves the rest hidden; a null
+        // element is skipped and the next row stacks right under the previous one.
+        row->isFold = true;
+        cell.reSetModel(row, {row->content.at(0), nullptr, row->content.at(2)});
+        QCOMPARE(cell.viewWithTag(1000), views.at(0));
+        QVERIFY(!cell.viewWithTag(1001)->isVisibleTo(&cell));
+        QCOMPARE(cell.viewWithTag(1002), views.at(2));
+        QCOMPARE(views.at(2)->y(), views.at(0)->geometry().bottom() + 1 + 5);
+        cell.reSetModel(row, {row->content.at(0)});
+        QVERIFY(!cell.viewWithTag(1002)->isVisibleTo(&cell));
+        QCOMPARE(cell.customContentView()->findChildren<QNCommonSubFoldView *>().size(), 3);
+    }
+
+    // A table fills a new cell before it gives the cell its width.
+    void foldCellFollowsItsWidth()
+    {
+        QNCommonFoldCell cell;
+        auto row = makeRow(QStringLiteral("优惠"), QStringLiteral("-12.00"), QString(), 2);
+        row->isFold = true;
+        row->content = {makeRow(QStringLiteral("满减"), QStringLiteral("-10.00"))};
+        cell.reSetModel(row, row->content);
+        cell.resize(375, cell.heightForWidth(375));
+        cell.show();
+        QNCommonSubFoldView *view = cell.viewWithTag(1000);
+        QVERIFY(view);
+        QCOMPARE(view->width(), 375);
+        QCOMPARE(view->labContent()->geometry().right() + 1, 375 - 15);
+    }
+
+    void foldCellWithoutSubRows()
+    {
+        QNCommonFoldCell cell;
+        cell.resize(375, 60);
+        auto row = makeRow(QStringLiteral("优惠"), QStringLiteral("无"), QString(), 2);
+        row->showUnderLine = true;
+        cell.reSetModel(row, {});
+        QVERIFY(!cell.imgArrow()->isVisibleTo(&cell));
+        int taps = 0;
+        cell.tapAction = [&taps](QNCommonFoldCell *) { ++taps; };
+        cell.show();
+        QTest::mouseClick(&cell, Qt::LeftButton);
+        QCOMPARE(taps, 0);
+        QVERIFY(!row->isFold);
+        // The separator follows a moment after the row was applied.
+        QVERIFY(!cell.lineView()->isVisibleTo(&cell));
+        QTRY_VERIFY(cell.lineView()->isVisibleTo(&cell));
+    }
+
+    void foldCellButtons()
+    {
+        QNCommonFoldCell cell;
+        cell.resize(375, 60);
+        cell.reSetModel(makeRow(QStringLiteral("会员价"), QStringLiteral("1")), {});
+        cell.setIsShowExpandBtn(false);
+        QVERIFY(!cell.expandBtn()); // not made until shown
+        int expandTaps = 0, tipsTaps = 0;
+        cell.onTapExpandBtnAction = [&expandTaps] { ++expandTaps; };
+        cell.onTapTipsBtnAction = [&tipsTaps] { ++tipsTaps; };
+        cell.setIsShowExpandBtn(true);
+        QVERIFY(cell.expandBtn());
+        const double keyWidth = QFontMetricsF(cell.labTitle()->font()).horizontalAdvance(QStringLiteral("会员价"));
+        QCOMPARE(cell.expandBtn()->x(), qRound(15 + keyWidth + 9));
+        cell.show();
+        QTest::mouseClick(cell.expandBtn(), Qt::LeftButton);
+        QCOMPARE(expandTaps, 1);
+        cell.setIsShowTipsBtn(true);
+        QTest::mouseClick(cell.tipsButton(), Qt::LeftButton);
+        QCOMPARE(tipsTaps, 1);
+        cell.setIsShowExpandBtn(false);
+        QVERIFY(!cell.expandBtn()->isVisible());
+    }
+
+    void singleFoldCell_data()
+    {
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<bool>("foldable");
+        QTest::newRow("short value") << 20 << false;
+        QTest::newRow("long value") << 120 << true;
+    }
+
+    void singleFoldCell()
+    {
+        QFETCH(int, chars);
+        QFETCH(bool, foldable);
+        QNCommonFoldSingleCell cell;
+        cell.resize(375, 60);
+        auto row = makeRow(QStringLiteral("说明"), longText(chars), QString(), 3);
+        cell.setBaseModel(row);
+        QVERIFY(row->lineCount >= 1);
+        QCOMPARE(row->lineCount > 2, foldable);
+        QCOMPARE(cell.imgArrow()->isVisibleTo(&cell), foldable);
+        const int lineHeight = qCeil(cell.labContent()->lineHeight());
+        int taps = 0;
+        cell.tapAction = [&taps](QNCommonFoldSingleCell *) { ++taps; };
+        if (!foldable) {
+            cell.tabEvent();
+            QCOMPARE(taps, 0);
+            QVERIFY(!row->isFold);
+            return;
+        }
+        QCOMPARE(cell.labContent()->maximumLines(), 2);
+        QCOMPARE(cell.arrowRotation(), 0);
+        QVERIFY(cell.heightForWidth(375) <= 24 + 2 * lineHeight + 1);
+        cell.tabEvent();
+        QCOMPARE(taps, 1);
+        QVERIFY(row->isFold);
+        const qint64 measured = row->lineCount;
+        cell.setBaseModel(row);
+        QCOMPARE(row->lineCount, measured); // measured once per row
+        QCOMPARE(cell.labContent()->maximumLines(), 0);
+        QCOMPARE(cell.arrowRotation(), 180);
+        QVERIFY(cell.heightForWidth(375) > 24 + 2 * lineHeight + 1);
+    }
+
+    // ---- Sectioned page -----------------------------------------------------------------
+
+    void pageSections()
+    {
+        QNBaseReinforceTableViewController page(0);
+        page.resize(375, 700);
+        page.show();
+        QNTableView *table = page.tableView();
+        QCOMPARE(table->style(), QNTableView::Style::Grouped); // whatever was asked for
+        page.removeHeaderRefresh();
+        page.removeFooterRefresh();
+        QVERIFY(!table->refreshHeader());
+        QVERIFY(!table->refreshFooter());
+        table->reloadData();
+        QCOMPARE(table->numberOfSections(), 0);
+
+        QList<QNCommonCellModelPtr> rows;
+        for (const char *key : {"一", "二", "三"}) {
+            auto row = makeRow(QString::fromUtf8(key), QStringLiteral("值"));
+            row->showUnderLine = true;
+            rows << row;
+        }
+        auto second = makeRow(QStringLiteral("四"), QStringLiteral("值"));
+        second->upSpacing = 10;
+        rows << second;
+        page.setSections(QNCommonCellModel::formatArrayWithKeyValues(rows));
+        table->reloadData();
+        QCOMPARE(table->numberOfSections(), 2);
+        QCOMPARE(table->numberOfRowsInSection(0), 3);
+        for (int s = 0; s < 2; ++s) {
+            QCOMPARE(page.tableViewHeightForHeaderInSection(table, s), 15.0);
+            QVERIFY(page.tableViewHeightForFooterInSection(table, s) > 0);
+            QVERIFY(page.tableViewHeightForFooterInSection(table, s) < 0.001);
+            QWidget *header = table->headerViewForSection(s);
+            QVERIFY(header);
+            QCOMPARE(header->palette().color(QPalette::Window), QColor(QStringLiteral("#F7F7FA")));
+        }
+        QStringList separators;
+        for (int r = 0; r < 3; ++r) {
+            auto *cell = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, r}));
+            QVERIFY(cell);
+            separators << (cell->isShowSepLine() ? "yes" : "no");
+            // Visible plain rows answer their complete height.
+            QCOMPARE(table->rectForRowAtIndexPath({0, r}).height(), rows.at(r)->storedCellHeight());
+            QVERIFY(rows.at(r)->textHeight > 0);
+        }
+        QCOMPARE(separators, (QStringList{"yes", "yes", "no"}));
+    }
+
+    void pageCellsByStyle()
+    {
+        QNBaseReinforceTableViewController page;
+        page.resize(375, 700);
+        page.show();
+        QNTableView *table = page.tableView();
+        auto styled = [](qint64 style) { return makeRow(QStringLiteral("键"), QStringLiteral("值"), QString(), style); };
+        auto fold = styled(2);
+        fold->content = {styled(0), styled(0)};
+        page.setSections({{styled(5), styled(-8), styled(1), fold, styled(3)}});
+        table->reloadData();
+        auto *five = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(five && !five->hasDisclosureIndicator());
+        auto *detail = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(detail && detail->hasDisclosureIndicator());
+        QVERIFY(qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 2})));
+        auto *foldCell = qobject_cast<QNCommonFoldCell *>(table->cellForRowAtIndexPath({0, 3}));
+        QVERIFY(foldCell);
+        QVERIFY(qobject_cast<QNCommonFoldSingleCell *>(table->cellForRowAtIndexPath({0, 4})));
+        // A compact row is as tall as its cell needs (its own fields alone would cut it to 24).
+        auto *compact = qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 2}));
+        QCOMPARE(table->rectForRowAtIndexPath({0, 2}).height(), double(compact->heightForWidth(compact->width())));
+        QVERIFY(table->rectForRowAtIndexPath({0, 2}).height() > 24);
+        // The indicator takes the right-hand strip: the value ends before it.
+        QVERIFY(detail->contentLabel()->geometry().right() < five->contentLabel()->geometry().right());
+
+        // Expanding the fold row makes it taller; the rows around it keep their heights.
+        const double before = table->rectForRowAtIndexPath({0, 3}).height();
+        const double above = table->rectForRowAtIndexPath({0, 1}).height();
+        foldCell->tabEvent();
+        QVERIFY(fold->isFold);
+        QVERIFY(table->rectForRowAtIndexPath({0, 3}).height() > before);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 1}).height(), above);
+
+        // The disclosure indicator does not survive reuse for a plain row.
+        page.setSections({{styled(0), styled(0)}});
+        table->reloadData();
+        for (int r = 0; r < 2; ++r) {
+            auto *cell = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, r}));
+            QVERIFY(cell && !cell->hasDisclosureIndicator());
+        }
+    }
+};
+
+QTEST_MAIN(tst_QNKeyValueCells)
+#include "tst_QNKeyValueCells.moc"
