@@ -139,3 +139,5 @@ QVariant QNPlistUtil::readPlistWithPath(const QString &path)
     }
     return value;
 }
+
+void QNPlistUtil::ensureBundleResources() { ensureBundleTables(); }

@@ -22,4 +22,7 @@ public:
     // An XML property list read as QVariant (dict → QVariantMap, array → QVariantList, string,
     // integer, real, true/false, date, data); invalid when the file is missing or malformed.
     static QVariant readPlistWithPath(const QString &path);
+
+    // Registers the embedded bundle (tables, property lists, images); idempotent.
+    static void ensureBundleResources();
 };

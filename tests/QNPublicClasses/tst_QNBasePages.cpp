@@ -6,6 +6,8 @@
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTool.h"
 #include "PZToastPresenter.h"
+#include "PZLoadingView.h"
+#include "PZToastOverlay.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNBaseTableViewCell.h"
 #include "QNBaseTableViewController.h"
@@ -135,13 +137,13 @@ private Q_SLOTS:
         QVERIFY(page.isViewLoaded());
         QVERIFY(page.autoFillBackground());
         page.showLoadingWithMessage(QStringLiteral("提交中"));
-        QVERIFY(page.isLoadingShown());
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("loadingView"))->text(), QStringLiteral("提交中"));
+        QTRY_VERIFY(page.isLoadingShown());
+        QCOMPARE(PZLoadingView::loadingViewOf(&page)->message(), QStringLiteral("提交中"));
         page.hideLoading();
-        QVERIFY(!page.isLoadingShown());
-        PZToastPresenter::clearRecentMessages();
+        QTRY_VERIFY(!page.isLoadingShown());
         page.makeToastWithMessage(QStringLiteral("已保存"));
-        QVERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("已保存")));
+        QTRY_VERIFY(!PZToastOverlay::overlaysOn(page.window()).isEmpty());
+        QCOMPARE(PZToastOverlay::overlaysOn(page.window()).last()->message(), QStringLiteral("已保存"));
     }
 
     void tableSetUp_data()

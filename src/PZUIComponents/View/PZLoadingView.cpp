@@ -1,59 +1,86 @@
 #include "PZLoadingView.h"
 
+#include "PZHudLayout.h"
+#include "PZImageView.h"
+#include "QNCommonTool.h"
 #include "QNDispatch.h"
+#include "UIColor_PZ.h"
+#include "UIFont_PZ.h"
+#include "UIImageView_PZ.h"
+#include "UIView_PZ.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProgressBar>
-#include <QVBoxLayout>
+
+#include <atomic>
 
 namespace {
-bool g_showing = false;
+std::atomic<bool> g_showing{false};
+// The overlay that set the flag last: only its loss (its view destroyed) clears the flag.
+QPointer<PZLoadingView> g_current;
+
+QRect placed(const QRectF &frame) { return frame.toRect(); }
+
+// The screen-centred box, moved from the key window's coordinates into the view's.
+QRectF boxFrameIn(QWidget *host)
+{
+    const QRectF frame = PZHudLayout::loadingBoxFrame();
+    QWidget *window = QNCommonTool::keyWindow();
+    if (!window)
+        return frame;
+    QPointF topLeft;
+    if (window == host || window->isAncestorOf(host))
+        topLeft = QPointF(host->mapFrom(window, QPoint(0, 0))) + frame.topLeft();
+    else
+        topLeft = QPointF(host->mapFromGlobal(window->mapToGlobal(QPoint(0, 0)))) + frame.topLeft();
+    return QRectF(topLeft, frame.size());
+}
 } // namespace
 
 PZLoadingView::PZLoadingView(QWidget *host, const QString &message)
     : QWidget(host)
+    , m_hasMessage(!message.isNull())
 {
     setObjectName(QStringLiteral("PZLoadingView"));
+    UIView_PZ::setTag(this, UIView_PZ::LoadingViewTag);
+    setGeometry(host->rect());
+
     m_box = new QWidget(this);
     m_box->setObjectName(QStringLiteral("PZLoadingBox"));
-    m_box->setAttribute(Qt::WA_StyledBackground);
-    m_box->setStyleSheet(QStringLiteral("#PZLoadingBox { background: rgba(0, 0, 0, 0.75); border-radius: 8px; }"));
-    auto *layout = new QVBoxLayout(m_box);
-    layout->setContentsMargins(20, 16, 20, 16);
-    auto *busy = new QProgressBar(m_box);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedSize(56, 6);
-    layout->addWidget(busy, 0, Qt::AlignHCenter);
-    m_label = new QLabel(message, m_box);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setAlignment(Qt::AlignCenter);
-    m_label->setWordWrap(true);
-    m_label->setStyleSheet(QStringLiteral("color: white; font-size: 14px; background: transparent;"));
-    m_label->setVisible(!message.isEmpty());
-    layout->addWidget(m_label);
+    m_boxFrame = boxFrameIn(host);
+    m_box->setGeometry(placed(m_boxFrame));
+    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(QStringLiteral("212121"), 0.8)));
+    UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
+
+    m_imageView = new PZImageView(m_box);
+    m_imageView->setGeometry(placed(PZHudLayout::loadingImageFrame(m_hasMessage)));
+    UIImageView_PZ::showLoading(m_imageView);
+
+    if (m_hasMessage) {
+        m_label = new QLabel(message, m_box);
+        m_label->setObjectName(QStringLiteral("PZLoadingLabel"));
+        m_label->setTextFormat(Qt::PlainText);
+        m_label->setAlignment(Qt::AlignCenter);
+        m_label->setFont(UIFont_PZ::barndFont(PZFontSize::size12));
+        m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        m_label->setGeometry(placed(PZHudLayout::loadingLabelFrame(true)));
+    }
     host->installEventFilter(this);
-    setGeometry(host->rect());
-    placeBox();
 }
 
-QString PZLoadingView::message() const { return m_label->text(); }
+QString PZLoadingView::message() const { return m_label ? m_label->text() : QString(); }
 
-void PZLoadingView::placeBox()
-{
-    m_box->adjustSize();
-    m_box->move((width() - m_box->width()) / 2, (height() - m_box->height()) / 2);
-}
+QRectF PZLoadingView::imageFrame() const { return PZHudLayout::loadingImageFrame(m_hasMessage); }
+
+QRectF PZLoadingView::labelFrame() const { return m_label ? PZHudLayout::loadingLabelFrame(true) : QRectF(); }
 
 bool PZLoadingView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    // The overlay keeps covering its view; the box stays where it was placed.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-        placeBox();
-    }
     return false;
 }
 
@@ -63,16 +90,21 @@ void PZLoadingView::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 
 void PZLoadingView::showLoadingWithMessage(QWidget *view, const QString &message)
 {
-    if (!view)
+    // Tested now, set when the overlay is added: two calls in one loop turn both pass.
+    if (!view || g_showing.load())
         return;
     QPointer<QWidget> host(view);
     QNDispatch::async(view, [host, message] {
-        if (!host || g_showing)
+        if (!host)
             return;
-        g_showing = true;
         auto *loading = new PZLoadingView(host, message);
+        g_current = loading;
         // A view destroyed under its indicator must not leave the app thinking one shows.
-        connect(loading, &QObject::destroyed, [] { g_showing = false; });
+        connect(loading, &QObject::destroyed, [loading] {
+            if (g_current == loading || g_current.isNull())
+                g_showing = false;
+        });
+        g_showing = true;
         loading->show();
         loading->raise();
     });
@@ -84,28 +116,21 @@ void PZLoadingView::hideLoading(QWidget *view)
 {
     QPointer<QWidget> host(view);
     QNDispatch::async(nullptr, [host] {
-        if (host) {
-            if (PZLoadingView *loading = loadingViewOf(host)) {
-                QObject::disconnect(loading, &QObject::destroyed, nullptr, nullptr);
-                loading->hide();
-                loading->deleteLater();
-            }
-        }
         g_showing = false;
+        if (!host)
+            return;
+        if (PZLoadingView *loading = loadingViewOf(host)) {
+            QObject::disconnect(loading, &QObject::destroyed, nullptr, nullptr);
+            loading->setProperty("pz_removed", true);
+            loading->hide();
+            loading->deleteLater();
+        }
     });
 }
 
-bool PZLoadingView::isShowing() { return g_showing; }
+bool PZLoadingView::isShowing() { return g_showing.load(); }
 
 PZLoadingView *PZLoadingView::loadingViewOf(QWidget *view)
 {
-    if (!view)
-        return nullptr;
-    const auto children = view->children();
-    for (QObject *child : children) {
-        auto *loading = qobject_cast<PZLoadingView *>(child);
-        if (loading && !loading->isHidden())
-            return loading;
-    }
-    return nullptr;
+    return qobject_cast<PZLoadingView *>(UIView_PZ::viewWithTag(view, UIView_PZ::LoadingViewTag));
 }

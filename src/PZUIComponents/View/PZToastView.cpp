@@ -60,7 +60,7 @@ PZToastView::PZToastView(QWidget *parent, const QString &message)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0,0,0,0.75); border-radius: 6px;"
+    setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(33,33,33,0.8); border-radius: 4px;"
                                  " padding: 10px 14px; font-size: 14px; }"));
     const int maxWidth = qMax(120, parent->width() - 80);
     setMaximumWidth(maxWidth);

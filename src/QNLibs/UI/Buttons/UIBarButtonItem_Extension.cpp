@@ -1,5 +1,7 @@
 #include "UIBarButtonItem_Extension.h"
 
+#include "QNImageAsset.h"
+
 #include "QNBarButtonItem.h"
 #include "UIButton_Block.h"
 #include "UIButton_Layout.h"
@@ -17,25 +19,7 @@ QFont titleFont()
 }
 } // namespace
 
-QImage UIBarButtonItem_Extension::imageNamed(const QString &name)
-{
-    if (name.isEmpty())
-        return {};
-    const QStringList candidates{QStringLiteral(":/images/%1.png").arg(name),
-                                 QStringLiteral(":/images/%1@2x.png").arg(name),
-                                 QStringLiteral(":/images/%1").arg(name)};
-    for (const QString &path : candidates) {
-        if (!QFile::exists(path))
-            continue;
-        QImage image(path);
-        if (image.isNull())
-            continue;
-        if (path.contains(QLatin1String("@2x")))
-            image.setDevicePixelRatio(2);
-        return image;
-    }
-    return {};
-}
+QImage UIBarButtonItem_Extension::imageNamed(const QString &name) { return QNImageAsset::imageNamed(name); }
 
 QNBarButtonItem *UIBarButtonItem_Extension::itemWithImageName(const QString &imageName, const QString &highImageName,
                                                               ActionBlock action)

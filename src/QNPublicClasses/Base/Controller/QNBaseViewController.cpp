@@ -1,11 +1,11 @@
 #include "QNBaseViewController.h"
 
 #include "PZNetworkRequestModel.h"
-#include "PZToastPresenter.h"
+#include "PZLoadingView.h"
+#include "UIViewController_PZ.h"
 #include "QNBaseStyle.h"
 #include "QNNetworkService.h"
 
-#include <QLabel>
 #include <QPalette>
 
 QNBaseViewController::QNBaseViewController(QWidget *parent)
@@ -46,36 +46,28 @@ void QNBaseViewController::showEvent(QShowEvent *event)
 void QNBaseViewController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_loadingView)
-        m_loadingView->setGeometry(rect());
 }
 
-void QNBaseViewController::showLoading() { showLoadingWithMessage(QString()); }
+void QNBaseViewController::showLoading() { UIViewController_PZ::showLoading(this); }
 
 void QNBaseViewController::showLoadingWithMessage(const QString &message)
 {
-    if (!m_loadingView) {
-        m_loadingView = new QLabel(this);
-        m_loadingView->setObjectName(QStringLiteral("loadingView"));
-        m_loadingView->setAlignment(Qt::AlignCenter);
-    }
-    m_loadingView->setText(message.isEmpty() ? tr("加载中...") : message);
-    m_loadingView->setGeometry(rect());
-    m_loadingView->show();
-    m_loadingView->raise();
+    UIViewController_PZ::showLoadingWithMessage(this, message);
 }
 
-void QNBaseViewController::hideLoading()
+void QNBaseViewController::hideLoading() { UIViewController_PZ::hideLoading(this); }
+
+bool QNBaseViewController::isLoadingShown() const
 {
-    if (m_loadingView)
-        m_loadingView->hide();
+    return PZLoadingView::loadingViewOf(const_cast<QNBaseViewController *>(this)) != nullptr;
 }
 
-bool QNBaseViewController::isLoadingShown() const { return m_loadingView && !m_loadingView->isHidden(); }
-
-void QNBaseViewController::makeToastWithMessage(const QString &message) { PZToastPresenter::makeToastWithMessage(message); }
+void QNBaseViewController::makeToastWithMessage(const QString &message)
+{
+    UIViewController_PZ::makeToastWithMessage(this, message);
+}
 
 void QNBaseViewController::makeToastWithMessage(const QString &message, int seconds)
 {
-    PZToastPresenter::makeToastWithMessage(message, seconds);
+    UIViewController_PZ::makeToastWithMessage(this, message, seconds);
 }

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-
 class QNBaseViewController : public QWidget
 {
     Q_OBJECT
@@ -38,5 +36,4 @@ protected:
 
 private:
     bool m_viewLoaded = false;
-    QPointer<QLabel> m_loadingView;
 };

@@ -1,0 +1,82 @@
+#include "PZImageView.h"
+
+#include <QPainter>
+#include <QTimer>
+
+PZImageView::PZImageView(QWidget *parent)
+    : QWidget(parent)
+    , m_timer(new QTimer(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_timer, &QTimer::timeout, this, &PZImageView::advance);
+}
+
+PZImageView::PZImageView(const QImage &image, QWidget *parent)
+    : PZImageView(parent)
+{
+    setImage(image);
+}
+
+void PZImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    updateGeometry();
+    update();
+}
+
+void PZImageView::setAnimationImages(const QList<QImage> &images)
+{
+    m_animationImages = images;
+    if (images.isEmpty())
+        stopAnimating();
+    update();
+}
+
+void PZImageView::setAnimationDuration(double seconds) { m_animationDuration = seconds; }
+
+void PZImageView::startAnimating()
+{
+    if (m_animationImages.isEmpty())
+        return;
+    // Without a duration, thirty frames a second, as the platform does.
+    const double cycle = m_animationDuration > 0 ? m_animationDuration : m_animationImages.size() / 30.0;
+    m_timer->setInterval(qMax(1, int(cycle * 1000 / m_animationImages.size())));
+    m_frame = 0;
+    m_timer->start();
+    update();
+}
+
+void PZImageView::stopAnimating()
+{
+    m_timer->stop();
+    m_frame = 0;
+    update();
+}
+
+bool PZImageView::isAnimating() const { return m_timer->isActive(); }
+
+void PZImageView::advance()
+{
+    if (m_animationImages.isEmpty()) {
+        stopAnimating();
+        return;
+    }
+    m_frame = (m_frame + 1) % int(m_animationImages.size());
+    update();
+}
+
+QSize PZImageView::sizeHint() const
+{
+    const QImage &shown = m_image.isNull() && !m_animationImages.isEmpty() ? m_animationImages.first() : m_image;
+    return shown.isNull() ? QSize(0, 0) : shown.deviceIndependentSize().toSize();
+}
+
+void PZImageView::paintEvent(QPaintEvent *)
+{
+    const QImage &shown = isAnimating() && m_frame < m_animationImages.size() ? m_animationImages.at(m_frame) : m_image;
+    if (shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), shown);
+}

@@ -1,0 +1,83 @@
+#include "PZToastOverlay.h"
+
+#include "PZHudLayout.h"
+#include "PZToastPresenter.h"
+#include "QNCommonTool.h"
+#include "QNDispatch.h"
+#include "UIColor_PZ.h"
+#include "UIFont_PZ.h"
+#include "UIView_PZ.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("PZToastOverlay"));
+    setGeometry(PZHudLayout::toastOverlayFrame().toRect());
+
+    const QSizeF textSize = PZHudLayout::measureToastText(message);
+    m_labelFrame = PZHudLayout::toastLabelFrame(textSize);
+    m_boxFrame = PZHudLayout::toastBoxFrame(m_labelFrame);
+
+    m_box = new QWidget(this);
+    m_box->setObjectName(QStringLiteral("PZToastBox"));
+    m_box->setGeometry(m_boxFrame.toRect());
+    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(QStringLiteral("212121"), 0.8)));
+    UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
+
+    m_label = new QLabel(m_box);
+    m_label->setObjectName(QStringLiteral("PZToastLabel"));
+    m_label->setGeometry(m_labelFrame.toRect());
+    m_label->setFont(UIFont_PZ::barndFont(PZHudLayout::kToastFontSize));
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setText(message);
+}
+
+QString PZToastOverlay::message() const { return m_label->text(); }
+
+void PZToastOverlay::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
+void PZToastOverlay::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+
+void PZToastOverlay::makeToast(const QString &message, int seconds)
+{
+    QNDispatch::async(nullptr, [message, seconds] {
+        QWidget *window = QNCommonTool::keyWindow();
+        if (!window)
+            return;
+        auto *overlay = new PZToastOverlay(window, message);
+        overlay->show();
+        overlay->raise();
+        QPointer<PZToastOverlay> guard(overlay);
+        QTimer::singleShot(qMax(0, seconds) * 1000, overlay, [guard] {
+            if (guard) {
+                guard->hide();
+                guard->deleteLater();
+            }
+        });
+    });
+}
+
+void PZToastOverlay::install()
+{
+    PZToastPresenter::setPresenter([](const QString &message, int seconds) { makeToast(message, seconds); });
+}
+
+QList<PZToastOverlay *> PZToastOverlay::overlaysOn(QWidget *window)
+{
+    QList<PZToastOverlay *> result;
+    if (!window)
+        return result;
+    for (PZToastOverlay *overlay : window->findChildren<PZToastOverlay *>(Qt::FindDirectChildrenOnly)) {
+        if (!overlay->isHidden())
+            result << overlay;
+    }
+    return result;
+}
