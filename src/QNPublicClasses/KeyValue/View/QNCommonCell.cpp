@@ -194,12 +194,9 @@ void QNCommonCell::onTapValueGes()
 
 bool QNCommonCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_contentLabel && m_tapAttached && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_contentLabel->rect().contains(mouse->position().toPoint())) {
-            onTapValueGes();
-            return true;
-        }
+    if (watched == m_contentLabel && m_tapAttached && QNKeyValueCellSupport::isTapRelease(m_contentLabel, event)) {
+        onTapValueGes();
+        return true;
     }
     return QNTableViewCell::eventFilter(watched, event);
 }

@@ -17,22 +17,10 @@
 namespace {
 constexpr int kInset = 15;
 constexpr int kTop = 12;
-constexpr int kArrowSize = 16;
+using QNKeyValueCellSupport::kArrowSize;
 constexpr int kArrowGap = 5;
 constexpr int kSeparatorDelayMs = 250;
 
-QPixmap arrowPixmap(int rotation)
-{
-    QPixmap pixmap(kArrowSize, kArrowSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
-    painter.rotate(rotation);
-    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
-    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
-    return pixmap;
-}
 } // namespace
 
 QNCommonFoldCell::QNCommonFoldCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -52,7 +40,7 @@ QNCommonFoldCell::QNCommonFoldCell(CellStyle style, const QString &reuseIdentifi
     m_tipsButton->hide();
     connect(m_tipsButton, &QPushButton::clicked, this, [this] { showTipsAction(); });
     m_imgArrow = new QLabel(contentView());
-    m_imgArrow->setPixmap(arrowPixmap(0));
+    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(0));
     m_imgArrow->hide();
     m_customContentView = new QWidget(contentView());
     m_customContentView->setObjectName(QStringLiteral("customContentView"));
@@ -100,7 +88,7 @@ void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList
         m_arrowRotation = 0;
         removeAllContentViewConstraints();
     }
-    m_imgArrow->setPixmap(arrowPixmap(m_arrowRotation));
+    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(m_arrowRotation));
     layoutViews();
     updateGeometry();
 }

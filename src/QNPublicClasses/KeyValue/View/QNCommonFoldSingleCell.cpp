@@ -11,22 +11,10 @@
 namespace {
 constexpr int kInset = 15;
 constexpr int kTop = 12;
-constexpr int kArrowSize = 16;
+using QNKeyValueCellSupport::kArrowSize;
 constexpr int kArrowGap = 5;
 constexpr double kKeyColumn = 90;
 
-QPixmap arrowPixmap(int rotation)
-{
-    QPixmap pixmap(kArrowSize, kArrowSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
-    painter.rotate(rotation);
-    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
-    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
-    return pixmap;
-}
 } // namespace
 
 QNCommonFoldSingleCell::QNCommonFoldSingleCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -76,7 +64,7 @@ void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
     const bool foldable = model->lineCount > kFoldedLines;
     m_imgArrow->setVisible(foldable);
     m_arrowRotation = foldable && model->isFold ? 180 : 0;
-    m_imgArrow->setPixmap(arrowPixmap(m_arrowRotation));
+    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(m_arrowRotation));
     m_labContent->setMaximumLines(foldable && !model->isFold ? kFoldedLines : 0);
     layoutViews();
     updateGeometry();

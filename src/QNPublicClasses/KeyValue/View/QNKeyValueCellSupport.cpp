@@ -3,6 +3,9 @@
 #include "PZThemeManager.h"
 #include "UIView_Copy.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 QColor QNKeyValueCellSupport::color(const QString &themeId)
@@ -21,4 +24,32 @@ void QNKeyValueCellSupport::setCopyMenu(QWidget *label, bool on, const QString &
         return;
     UIView_Copy::setIsShowCopy(label, on);
     UIView_Copy::setCopyString(label, on ? text : QString());
+}
+
+void QNKeyValueCellSupport::setTextColor(QWidget *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QPixmap QNKeyValueCellSupport::foldArrowPixmap(int rotation)
+{
+    QPixmap pixmap(kArrowSize, kArrowSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
+    painter.rotate(rotation);
+    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
+    return pixmap;
+}
+
+bool QNKeyValueCellSupport::isTapRelease(const QWidget *label, const QEvent *event)
+{
+    if (!label || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    return mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
 }

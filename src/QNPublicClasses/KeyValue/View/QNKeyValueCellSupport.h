@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QEvent;
+class QPixmap;
 class QWidget;
 
 namespace QNKeyValueCellSupport {
@@ -12,4 +14,10 @@ QColor color(const QString &themeId);
 QString colorString(const QString &themeId);
 // Turns the shared long-press copy menu of `label` on with `text`, or off.
 void setCopyMenu(QWidget *label, bool on, const QString &text = QString());
+void setTextColor(QWidget *label, const QColor &color);
+// The grey chevron of the fold rows, pointing down, turned by `rotation` degrees.
+inline constexpr int kArrowSize = 16;
+QPixmap foldArrowPixmap(int rotation);
+// Whether `event` is a left-button release inside `label` (a tap on the value).
+bool isTapRelease(const QWidget *label, const QEvent *event);
 } // namespace QNKeyValueCellSupport

@@ -11,13 +11,6 @@
 
 namespace {
 constexpr int kInset = 15;
-
-void paintText(QWidget *label, const QColor &color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 } // namespace
 
 QNNewCommonCell::QNNewCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -52,11 +45,11 @@ void QNNewCommonCell::setIsGray(bool gray)
 {
     m_isGray = gray;
     if (gray) {
-        paintText(m_titleLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
-        paintText(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+        QNKeyValueCellSupport::setTextColor(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
     } else {
-        paintText(m_titleLabel, Qt::black);
-        paintText(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, Qt::black);
+        QNKeyValueCellSupport::setTextColor(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
     }
 }
 
@@ -145,12 +138,9 @@ void QNNewCommonCell::onTapValueGes()
 
 bool QNNewCommonCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_contentLabel && m_tapAttached && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_contentLabel->rect().contains(mouse->position().toPoint())) {
-            onTapValueGes();
-            return true;
-        }
+    if (watched == m_contentLabel && m_tapAttached && QNKeyValueCellSupport::isTapRelease(m_contentLabel, event)) {
+        onTapValueGes();
+        return true;
     }
     return QNTableViewCell::eventFilter(watched, event);
 }

@@ -8,13 +8,6 @@
 
 namespace {
 constexpr int kInset = 15;
-
-void paintText(QWidget *label, const QColor &color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 } // namespace
 
 QNNormalMinCell::QNNormalMinCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -33,12 +26,12 @@ QNNormalMinCell::QNNormalMinCell(CellStyle style, const QString &reuseIdentifier
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_labTitle->setTextFormat(Qt::PlainText);
     m_labTitle->setFont(QNKeyValueStyle::systemFont(12));
-    paintText(m_labTitle, grey);
+    QNKeyValueCellSupport::setTextColor(m_labTitle, grey);
     m_labContent = new QNRichTextLabel(contentView());
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labContent->setFont(QNKeyValueStyle::systemFont(12));
-    paintText(m_labContent, grey);
+    QNKeyValueCellSupport::setTextColor(m_labContent, grey);
 }
 
 void QNNormalMinCell::setFontSize(int size)
@@ -52,8 +45,8 @@ void QNNormalMinCell::setFontSize(int size)
 void QNNormalMinCell::setTextColor(const QColor &color)
 {
     m_textColor = color;
-    paintText(m_labTitle, color);
-    paintText(m_labContent, color);
+    QNKeyValueCellSupport::setTextColor(m_labTitle, color);
+    QNKeyValueCellSupport::setTextColor(m_labContent, color);
 }
 
 void QNNormalMinCell::setBaseModel(const QNCommonCellModelPtr &model)
