@@ -1,6 +1,7 @@
 #include "UIColor_PZ.h"
 
 #include "PZUIThemeManager.h"
+#include "QNHexColor.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -10,40 +11,8 @@
 #include <limits>
 
 namespace {
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
-// Reads an unsigned 64-bit hexadecimal number the way the platform scanner does: white space
-// skipped, an optional 0x, digits up to the first non-digit, saturating on overflow.
-quint64 scanHex(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i + 2 < text.size() && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')
-        && hexDigit(text.at(i + 2)) >= 0)
-        i += 2;
-    quint64 value = 0;
-    bool overflow = false;
-    for (; i < text.size(); ++i) {
-        const int d = hexDigit(text.at(i));
-        if (d < 0)
-            break;
-        if (value > (std::numeric_limits<quint64>::max() >> 4))
-            overflow = true;
-        value = value * 16 + quint64(d);
-    }
-    return overflow ? std::numeric_limits<quint64>::max() : value;
-}
+quint64 scanHex(const QString &text) { return QNHexColor::scanHexLongLong(text); }
 } // namespace
 
 QColor UIColor_PZ::rgbA(double red, double green, double blue, double alpha)

@@ -1,20 +1,11 @@
 #include "QNHexColor.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
+int hexDigit(QChar c) { return QNHexColor::hexDigitValue(c); }
 
 // A component pair reads from its start and stops at the first non-digit ("1G" is 1), the way
 // the colour texts in the wild have always been read.
@@ -73,26 +64,44 @@ QColor QNHexColor::colorWithHexString(const QString &hexString, double alpha)
     if (text.size() == 6)
         text += QStringLiteral("ff");
 
-    // One unsigned 32-bit number from the start: white space skipped, optional 0x, saturating.
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i + 1 < text.size() && text.at(i) == u'0'
-        && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X') && i + 2 < text.size()
-        && hexDigit(text.at(i + 2)) >= 0)
-        i += 2;
-    quint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const int d = hexDigit(text.at(i));
-        if (d < 0)
-            break;
-        value = value * 16 + quint64(d);
-        if (value > 0xFFFFFFFFull)
-            value = 0x1FFFFFFFFull; // stays above the limit whatever digits follow
-    }
+    // One unsigned 32-bit number from the start, saturating.
+    const quint64 value = scanHexLongLong(text);
     const quint32 number = value > 0xFFFFFFFFull ? 0xFFFFFFFFu : quint32(value);
 
     QColor color(int((number >> 24) & 0xFF), int((number >> 16) & 0xFF), int((number >> 8) & 0xFF));
     color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return color;
+}
+
+int QNHexColor::hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+quint64 QNHexColor::scanHexLongLong(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i + 2 < text.size() && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')
+        && hexDigitValue(text.at(i + 2)) >= 0)
+        i += 2;
+    quint64 value = 0;
+    bool overflow = false;
+    for (; i < text.size(); ++i) {
+        const int d = hexDigitValue(text.at(i));
+        if (d < 0)
+            break;
+        if (value > (std::numeric_limits<quint64>::max() >> 4))
+            overflow = true;
+        value = value * 16 + quint64(d);
+    }
+    return overflow ? std::numeric_limits<quint64>::max() : value;
 }

@@ -18,4 +18,10 @@ public:
     // come from the top three bytes of the number read from the start of the text. The alpha
     // is the argument (clamped to 0..1); text without leading hex digits gives black.
     static QColor colorWithHexString(const QString &hexString, double alpha);
+
+    // 0..15 for a hexadecimal digit (either case), -1 for anything else.
+    static int hexDigitValue(QChar c);
+    // An unsigned hexadecimal number read the way the platform's scanner reads it: white space
+    // skipped, an optional "0x", digits up to the first non-digit, saturating on overflow.
+    static quint64 scanHexLongLong(const QString &text);
 };

@@ -1,5 +1,6 @@
 #include "WBImagePickerController.h"
 
+#include "QNHexColor.h"
 #include "WBPhoto.h"
 
 #include <QCamera>
@@ -198,9 +199,7 @@ QColor WBImagePickerController::colorWithHexString(const QString &text)
     // Read as a 32-bit number from the leading hexadecimal digits, as the scanner did.
     quint32 value = 0;
     for (const QChar c : hex) {
-        const int digit = c.isDigit() ? c.digitValue()
-            : (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')) ? c.toLower().unicode() - 'a' + 10
-                                                                                    : -1;
+        const int digit = QNHexColor::hexDigitValue(c);
         if (digit < 0)
             break;
         value = (value << 4) | quint32(digit);
