@@ -2,6 +2,7 @@
 
 #include "PZButton.h"
 #include "PZImageView.h"
+#include "PZLabel.h"
 #include "QNDispatch.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
@@ -12,13 +13,9 @@
 #include <QPointer>
 
 namespace {
-QLabel *makeLabel(const QColor &color, int fontSize)
+PZLabel *makeLabel(const QColor &color, int fontSize)
 {
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(UIFont_PZ::barndFont(fontSize));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    return label;
+    return PZLabel::label(QStringLiteral(""), color, UIFont_PZ::barndFont(fontSize));
 }
 
 PZButton *makeButton(const QString &title)
@@ -61,8 +58,8 @@ PZEmptyStatusView::PZEmptyStatusView(const QRectF &frame, PZEmptyStatusToTop toT
     m_layout = PZEmptyStatusLayout::layout(width, toTop, !m_subTitleLabel->text().isEmpty(), buttonCount,
                                            double(int(PZButtonHeight::height32)));
     m_imageView->setGeometry(m_layout.imageFrame.toRect());
-    m_titleLabel->setGeometry(m_layout.titleFrame.toRect());
-    m_subTitleLabel->setGeometry(m_layout.subTitleFrame.toRect());
+    m_titleLabel->setFrame(m_layout.titleFrame);
+    m_subTitleLabel->setFrame(m_layout.subTitleFrame);
 
     QPointer<PZEmptyStatusView> self(this);
     auto placed = [this](const QString &title, const QRectF &frame) {

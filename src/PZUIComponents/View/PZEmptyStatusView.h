@@ -5,6 +5,7 @@
 // attached on the next main-loop turn (with two buttons the left one at once). GUI thread.
 
 #include "PZEmptyStatusLayout.h"
+#include "PZLabel.h"
 
 #include <QBrush>
 #include <QImage>
@@ -14,7 +15,6 @@
 
 #include <optional>
 
-class QLabel;
 class PZButton;
 class PZImageView;
 
@@ -46,8 +46,8 @@ public:
     PZButton *leftBtn() const { return m_leftBtn; }
     PZButton *right() const { return m_right; }
     PZImageView *imageView() const { return m_imageView; }
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *subTitleLabel() const { return m_subTitleLabel; }
+    PZLabel *titleLabel() const { return m_titleLabel; }
+    PZLabel *subTitleLabel() const { return m_subTitleLabel; }
     // The frames computed at creation (unrounded).
     const PZEmptyStatusLayout &layout() const { return m_layout; }
     QRectF frame() const { return m_frame; }
@@ -58,8 +58,8 @@ private:
     QRectF m_frame;
     PZEmptyStatusToTop m_toTop = PZEmptyStatusToTop::top24;
     PZImageView *m_imageView = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_subTitleLabel = nullptr;
+    PZLabel *m_titleLabel = nullptr;
+    PZLabel *m_subTitleLabel = nullptr;
     PZButton *m_leftBtn = nullptr;
     PZButton *m_right = nullptr;
     PZEmptyStatusLayout m_layout;
