@@ -1,12 +1,47 @@
 #include "ASCollectionData.h"
 
+#include "PZAutoTrackAnalyticsSDK.h"
+#include "PZSOJSONUtil.h"
+#include "PZStatistics.h"
+#include "QNBuildSettings.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNPlistUtil.h"
+#include "STLLog.h"
+#include "StatisticsConfiguration.h"
+#include "StatisticsConstants.h"
+#include "StatisticsObject.h"
+
+#include <QDebug>
+#include <QFile>
+#include <atomic>
 
 namespace {
-// A bound on what waits for upload, so a pipeline that never drains cannot grow without end.
-constexpr qsizetype kMaxPendingEvents = 1000;
+// Until registration says otherwise, behave as a release build: no parameter prints.
+std::atomic<qint64> g_serverType{2};
+
+std::function<void(StatisticsConfiguration &)> &preparer()
+{
+    static std::function<void(StatisticsConfiguration &)> fn;
+    return fn;
 }
+
+QString joinUrl(const char *host, const char *path)
+{
+    QString base = QString::fromUtf8(host);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QString::fromLatin1(path);
+}
+
+// Parameters may carry personal data: they are printed only in development and test builds,
+// and only while the statistics log is on.
+bool mayPrintParams()
+{
+    const qint64 type = g_serverType.load();
+    return STLLog::sharedLog()->enableLog() && (type == -1 || type == 0);
+}
+} // namespace
 
 ASCollectionData *ASCollectionData::sharedASCollectionData()
 {
@@ -14,75 +49,161 @@ ASCollectionData *ASCollectionData::sharedASCollectionData()
     return &instance;
 }
 
-void ASCollectionData::loadConfigurationDic(const std::optional<QVariantMap> &configuration)
+QString ASCollectionData::uploadUrlForServerType(qint64 serverType)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!configuration) {
-        m_pageDic.clear();
-        m_actionDic.clear();
-        return;
+    if (serverType == -1)
+        return joinUrl(QNBuildSettings::QNDevStatisticsHost, "/pz/post/");
+    if (serverType == 0)
+        return joinUrl(QNBuildSettings::QNTestStatisticsHost, "/pz/post");
+    return joinUrl(QNBuildSettings::QNReleaseStatisticsHost, "/pz/post");
+}
+
+void ASCollectionData::setConfigurationPreparer(std::function<void(StatisticsConfiguration &)> fn)
+{
+    preparer() = std::move(fn);
+}
+
+void ASCollectionData::registerWithServerType(qint64 serverType, bool isAutoTrack, bool enableLog)
+{
+    g_serverType.store(serverType);
+    auto configuration = std::make_shared<StatisticsConfiguration>();
+    configuration->url = uploadUrlForServerType(serverType);
+    configuration->setLimitCount(1);
+    configuration->supportGPRS = true;
+    configuration->maxRetryCount = 5;
+    configuration->maxConcurrentOperationCount = 3;
+    configuration->requestBodyGZiped = true;
+    if (preparer())
+        preparer()(*configuration);
+    PZStatistics::sharedManager()->registerConfiguration(configuration);
+    if (isAutoTrack) {
+        PZAutoTrackConfigOptions options;
+        options.autoTrackEventType = PZAutoTrackConfigOptions::AppStart | PZAutoTrackConfigOptions::AppEnd
+            | PZAutoTrackConfigOptions::AppClick | PZAutoTrackConfigOptions::AppViewScreen;
+        options.enableTrackAppCrash = false;
+        options.enableTrackPageLeave = true;
+        options.enableLog = enableLog;
+        PZAutoTrackAnalyticsSDK::startWithConfigOptions(options);
     }
-    m_pageDic = configuration->value(QStringLiteral("PageDic")).toMap();
-    m_actionDic = configuration->value(QStringLiteral("ActionDic")).toMap();
-}
-
-QVariantMap ASCollectionData::pageDic() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_pageDic;
-}
-
-QVariantMap ASCollectionData::actionDic() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_actionDic;
 }
 
 void ASCollectionData::updateCommonParams(const QVariantMap &params)
 {
-    QMutexLocker lock(&m_mutex);
-    m_commonParams = params;
+    m_basicsDict = params;
+    PZStatistics::sharedManager()->updateCommonParams(params);
 }
 
-QVariantMap ASCollectionData::commonParams() const
+void ASCollectionData::loadConfiguration(const QString &path)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_commonParams;
+    QVariant table;
+    if (path.endsWith(QLatin1String(".plist"), Qt::CaseInsensitive)) {
+        table = QNPlistUtil::readPlistWithPath(path);
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            table = PZSOJSONUtil::jsonObject(QString::fromUtf8(file.readAll()));
+    }
+    loadConfigurationDic(table.metaType().id() == QMetaType::QVariantMap ? std::optional(table.toMap()) : std::nullopt);
 }
 
-void ASCollectionData::collectionData(QVariantMap *params)
+void ASCollectionData::loadConfigurationDic(const std::optional<QVariantMap> &configuration)
 {
-    if (!params)
-        return;
-    qCDebug(qnLog) << "拼装参数上报：" << params->keys();
-    params->insert(QStringLiteral("timestamp"), QString::number(QNClock::nowMs()));
-    enqueue(Event{*params, {}, std::nullopt, std::nullopt});
+    m_spotDict = configuration.value_or(QVariantMap());
+    m_spotActionDict = m_spotDict.value(QStringLiteral("ActionDic")).toMap();
+    m_spotPageDict = m_spotDict.value(QStringLiteral("PageDic")).toMap();
 }
+
+QString ASCollectionData::etForType(int etType)
+{
+    switch (etType) {
+    case EventTypeAutoTrack:
+        return QString::fromLatin1(StatisticsEt_AUTOTRACK);
+    case EventTypeCustom:
+        return QString::fromLatin1(StatisticsEt_CUSTOM);
+    default:
+        return QString();
+    }
+}
+
+QString ASCollectionData::enForType(int enType)
+{
+    switch (enType) {
+    case EventNamePageShow:
+        return QString::fromLatin1(StatisticsEn_PAGESHOW);
+    case EventNameSdkTap:
+        return QString::fromLatin1(StatisticsEn_TAP);
+    case EventNameBackground:
+        return QString::fromLatin1(StatisticsEn_BACKGROUD);
+    case EventNameForeground:
+        return QString::fromLatin1(StatisticsEn_FOREGROUND);
+    case EventNameFinishLaunching:
+        return QString::fromLatin1(StatisticsEn_LAUNCH);
+    default:
+        return QString();
+    }
+}
+
+void ASCollectionData::collectionData(QVariantMap *params) { requestWithParams(params, QString(), QString()); }
 
 void ASCollectionData::collectionData(const QVariantMap &params, int etType, int enType)
 {
     QVariantMap copy = params;
-    copy.insert(QStringLiteral("timestamp"), QString::number(QNClock::nowMs()));
-    enqueue(Event{copy, {}, etType, enType});
+    requestWithParams(&copy, etForType(etType), enForType(enType));
 }
 
-void ASCollectionData::enqueue(Event event)
+void ASCollectionData::collectionData(const QVariantMap &params, const QString &et, const QString &en)
 {
-    QMutexLocker lock(&m_mutex);
-    event.commonParams = m_commonParams;
-    if (m_events.size() >= kMaxPendingEvents)
-        m_events.removeFirst();
-    m_events.append(std::move(event));
+    QVariantMap copy = params;
+    requestWithParams(&copy, et, en);
 }
 
-QList<ASCollectionData::Event> ASCollectionData::pendingEvents() const
+void ASCollectionData::requestWithParams(QVariantMap *params, const QString &et, const QString &en)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_events;
+    if (!params)
+        return;
+    if (mayPrintParams())
+        qInfo().noquote() << QStringLiteral("拼装参数上报：%1")
+                                 .arg(QNLogging::maskSecrets(PZSOJSONUtil::jsonString(*params).value_or(QString())));
+    params->insert(QStringLiteral("timestamp"), QString::number(QNClock::nowMs()));
+    const StatisticsObject object = StatisticsObject::makeObjectWithParams(*params);
+    if (!et.isEmpty() && !en.isEmpty())
+        PZStatistics::sharedManager()->addStatistic(object, et, en);
+    else
+        PZStatistics::sharedManager()->addStatistic(object);
 }
 
-QList<ASCollectionData::Event> ASCollectionData::takePendingEvents()
+std::optional<QVariantMap> ASCollectionData::getLiefViewControllerIdentificationWithKey(const QString &key) const
 {
-    QMutexLocker lock(&m_mutex);
-    return std::exchange(m_events, {});
+    const QVariant entry = m_spotPageDict.value(key);
+    if (entry.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return entry.toMap();
+}
+
+std::optional<QVariantMap> ASCollectionData::getControlIdentificationWithKey(const QString &key) const
+{
+    const QVariant entry = m_spotActionDict.value(key);
+    if (entry.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return entry.toMap();
+}
+
+void ASCollectionData::pageWillAppear(const QString &controllerClassName, qint64 viewTag)
+{
+    auto entry = getLiefViewControllerIdentificationWithKey(QStringLiteral("%1_%2").arg(controllerClassName).arg(viewTag));
+    if (!entry)
+        return;
+    const QString et = entry->take(QStringLiteral("et")).toString();
+    const QString en = entry->take(QStringLiteral("en")).toString();
+    requestWithParams(&*entry, et, en);
+}
+
+void ASCollectionData::buttonDidSendAction(const QString &currentControllerClassName, const QString &selectorName,
+                                           qint64 buttonTag)
+{
+    auto entry = getControlIdentificationWithKey(
+        QStringLiteral("%1_%2_%3").arg(currentControllerClassName, selectorName).arg(buttonTag));
+    if (!entry)
+        return;
+    requestWithParams(&*entry, QString(), QString());
 }

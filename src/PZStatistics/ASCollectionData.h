@@ -1,60 +1,70 @@
 #pragma once
-// The analytics facade: keeps the page and button event maps the automatic tracking reads,
-// the common parameters sent with every event, and queues recorded events for the statistics
-// pipeline (which takes them from pendingEvents()). One shared instance; GUI thread.
+// The app's one entry for analytics events. Starts the statistics pipeline at launch, keeps the
+// common parameters of every event and the tables that turn page appearances and button taps
+// into events, and hands each event to the statistics core. One shared instance; main thread.
 
-#include <QList>
-#include <QMutex>
+#include <QString>
 #include <QVariantMap>
-
+#include <functional>
 #include <optional>
+
+class StatisticsConfiguration;
 
 class ASCollectionData
 {
 public:
-    // Event types and names as the pipeline codes them.
+    // Codes of collectionData(params, etType, enType); other codes map to "".
     enum EventType : int { EventTypeAutoTrack = 0, EventTypeCustom = 1 };
     enum EventName : int {
         EventNamePageShow = 0, EventNameSdkTap = 1, EventNameBackground = 2, EventNameForeground = 3,
         EventNameFinishLaunching = 4,
     };
 
-    struct Event
-    {
-        QVariantMap params;      // the event's own parameters (with "timestamp")
-        QVariantMap commonParams; // the common parameters at the time it was recorded
-        std::optional<int> etType;
-        std::optional<int> enType;
-    };
-
     static ASCollectionData *sharedASCollectionData();
 
-    // Replaces the page ("PageDic") and button ("ActionDic") event maps; none clears both.
-    void loadConfigurationDic(const std::optional<QVariantMap> &configuration);
-    QVariantMap pageDic() const;
-    QVariantMap actionDic() const;
+    // Builds the statistics configuration for the server type (-1 development, 0 test, other
+    // values production) and starts the core; with isAutoTrack also the automatic tracking,
+    // whose console log alone follows enableLog.
+    static void registerWithServerType(qint64 serverType, bool isAutoTrack, bool enableLog);
+    static QString uploadUrlForServerType(qint64 serverType);
+    // Tests: adjust each configuration before the core takes it (store folder, URL, ...).
+    static void setConfigurationPreparer(std::function<void(StatisticsConfiguration &)> preparer);
 
-    // Replaces the parameters sent with every later event.
     void updateCommonParams(const QVariantMap &params);
-    QVariantMap commonParams() const;
+    // Reads a property-list (or JSON) dictionary file; an unreadable file installs no tables.
+    void loadConfiguration(const QString &path);
+    // Installs the event tables ("ActionDic", "PageDic"); none clears them.
+    void loadConfigurationDic(const std::optional<QVariantMap> &configuration);
 
-    // Records one event from `params`, adding "timestamp" (ms since 1970, as text) to the
-    // caller's map; none records nothing.
+    QVariantMap basicsDict() const { return m_basicsDict; }
+    QVariantMap spotDict() const { return m_spotDict; }
+    QVariantMap spotActionDict() const { return m_spotActionDict; }
+    QVariantMap spotPageDict() const { return m_spotPageDict; }
+    QVariantMap commonParams() const { return m_basicsDict; }
+    QVariantMap pageDic() const { return m_spotPageDict; }
+    QVariantMap actionDic() const { return m_spotActionDict; }
+
+    // Records a custom event from the caller's parameters, adding "timestamp" to them.
     void collectionData(QVariantMap *params);
-    // Records an event of a type and name.
     void collectionData(const QVariantMap &params, int etType, int enType);
+    void collectionData(const QVariantMap &params, const QString &et, const QString &en);
+    void requestWithParams(QVariantMap *params, const QString &et, const QString &en);
 
-    QList<Event> pendingEvents() const;
-    // Hands the queued events to the uploader and forgets them.
-    QList<Event> takePendingEvents();
+    std::optional<QVariantMap> getLiefViewControllerIdentificationWithKey(const QString &key) const;
+    std::optional<QVariantMap> getControlIdentificationWithKey(const QString &key) const;
+
+    // Hook entries the UI calls after a page will appear / a button sent its action.
+    void pageWillAppear(const QString &controllerClassName, qint64 viewTag);
+    void buttonDidSendAction(const QString &currentControllerClassName, const QString &selectorName, qint64 buttonTag);
+
+    static QString etForType(int etType);
+    static QString enForType(int enType);
 
 private:
     ASCollectionData() = default;
-    void enqueue(Event event);
 
-    mutable QMutex m_mutex;
-    QVariantMap m_pageDic;
-    QVariantMap m_actionDic;
-    QVariantMap m_commonParams;
-    QList<Event> m_events;
+    QVariantMap m_basicsDict;
+    QVariantMap m_spotDict;
+    QVariantMap m_spotActionDict;
+    QVariantMap m_spotPageDict;
 };

@@ -1,0 +1,198 @@
+#include "StatisticsDAO.h"
+
+#include "PZSOJSONUtil.h"
+#include "STLLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUuid>
+
+#include <atomic>
+
+namespace {
+constexpr char kCreateTable[] =
+    "create table if not exists StatisticsLog(identityID text PRIMARY KEY,url text,httpMethod text,params "
+    "text,failcount integer, createtime timestamp not null default (datetime('now','localtime')))";
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+} // namespace
+
+struct StatisticsDAO::Private
+{
+    QString path;
+    QString connectionName;
+    QThread thread;
+    QObject *worker = nullptr; // lives on `thread`; the context of every statement
+    std::atomic_bool open{false};
+
+    // Runs fn on the store's thread and waits for it; on that thread itself it runs directly.
+    template<typename R, typename F>
+    R run(F fn)
+    {
+        if (QThread::currentThread() == &thread)
+            return fn();
+        R result{};
+        QMetaObject::invokeMethod(worker, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
+
+    bool connectDB()
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        STLLOG(QStringLiteral("打点缓存数据库记录地址 %1").arg(path));
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+        }
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(path);
+        if (!database.open()) {
+            STLLOG(QStringLiteral("open failed %1").arg(database.lastError().text()));
+            return false;
+        }
+        QSqlQuery pragma(database);
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        return true;
+    }
+
+    bool createStatisticsTable()
+    {
+        QSqlQuery query(db());
+        return query.exec(QString::fromLatin1(kCreateTable));
+    }
+
+    // Runs one statement per item in a single transaction; the first failure rolls back.
+    template<typename Items, typename Bind>
+    bool inTransaction(const Items &items, const QString &sql, Bind bind)
+    {
+        QSqlDatabase database = db();
+        if (!database.isOpen() || !database.transaction())
+            return false;
+        bool ok = true;
+        QSqlQuery query(database);
+        query.prepare(sql);
+        for (const auto &item : items) {
+            bind(query, item);
+            ok = query.exec();
+            if (!ok) {
+                STLLOG(query.lastError().text());
+                database.rollback();
+                return false;
+            }
+        }
+        return database.commit() && ok;
+    }
+};
+
+StatisticsDAO::StatisticsDAO(const QString &folder)
+    : d(std::make_unique<Private>())
+{
+    const QString base = folder.isEmpty() ? defaultFolder() : folder;
+    d->path = base + QLatin1Char('/') + QLatin1String(FileName);
+    d->connectionName = QStringLiteral("PZStatistics-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    d->thread.setObjectName(QStringLiteral("StatisticsDatabaseQueue"));
+    d->worker = new QObject;
+    d->worker->moveToThread(&d->thread);
+    QObject::connect(&d->thread, &QThread::finished, d->worker, &QObject::deleteLater);
+    d->thread.start();
+    const bool ok = d->run<bool>([this] { return d->connectDB() && d->createStatisticsTable(); });
+    d->open.store(ok);
+}
+
+StatisticsDAO::~StatisticsDAO()
+{
+    d->run<bool>([this] {
+        {
+            QSqlDatabase database = d->db();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(d->connectionName);
+        return true;
+    });
+    d->thread.quit();
+    d->thread.wait();
+}
+
+QString StatisticsDAO::databasePath() const { return d->path; }
+bool StatisticsDAO::isOpen() const { return d->open.load(); }
+
+qint64 StatisticsDAO::insertOneStatistics(const StatisticsObject &object)
+{
+    const QString text = object.hasRequestParams() ? PZSOJSONUtil::jsonString(object.requestParams()).value_or(QString())
+                                                   : QString();
+    return d->run<qint64>([&]() -> qint64 {
+        QSqlDatabase database = d->db();
+        if (!database.isOpen())
+            return -1;
+        // One insert is one implicit transaction in SQLite.
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral(
+            "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));
+        query.addBindValue(object.identityID());
+        query.addBindValue(object.url().isNull() ? QStringLiteral("") : object.url());
+        query.addBindValue(object.httpMethod().isNull() ? QStringLiteral("") : object.httpMethod());
+        query.addBindValue(text.isNull() ? QStringLiteral("") : text);
+        query.addBindValue(object.failCount());
+        if (!query.exec()) {
+            STLLOG(query.lastError().text());
+            return -1;
+        }
+        return query.lastInsertId().toLongLong();
+    });
+}
+
+QList<StatisticsObject> StatisticsDAO::queryAllStatistics()
+{
+    return d->run<QList<StatisticsObject>>([&] {
+        QList<StatisticsObject> objects;
+        QSqlDatabase database = d->db();
+        if (!database.isOpen())
+            return objects;
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("select * from StatisticsLog order by failcount asc limit 0, 1000")))
+            return objects;
+        while (query.next()) {
+            StatisticsObject object;
+            object.setIdentityID(query.value(QStringLiteral("identityID")).toString());
+            object.setUrl(query.value(QStringLiteral("url")).toString());
+            object.setHttpMethod(query.value(QStringLiteral("httpMethod")).toString());
+            object.setFailCount(query.value(QStringLiteral("failcount")).toLongLong());
+            const QVariant parsed = PZSOJSONUtil::jsonObject(query.value(QStringLiteral("params")).toString());
+            if (parsed.metaType().id() == QMetaType::QVariantMap)
+                object.setRequestParams(parsed.toMap());
+            objects.append(object);
+        }
+        return objects;
+    });
+}
+
+bool StatisticsDAO::updateStatisticsDataFailCount(const QList<StatisticsObject> &objects)
+{
+    return d->run<bool>([&] {
+        return d->inTransaction(objects, QStringLiteral("update StatisticsLog set failcount = ? where identityID = ?"),
+                                [](QSqlQuery &query, const StatisticsObject &object) {
+                                    query.bindValue(0, object.failCount());
+                                    query.bindValue(1, object.identityID());
+                                });
+    });
+}
+
+bool StatisticsDAO::removeStatistics(const QStringList &identityIDs)
+{
+    return d->run<bool>([&] {
+        return d->inTransaction(identityIDs, QStringLiteral("delete from StatisticsLog where identityID = ?"),
+                                [](QSqlQuery &query, const QString &identityID) { query.bindValue(0, identityID); });
+    });
+}

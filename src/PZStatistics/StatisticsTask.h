@@ -1,0 +1,69 @@
+#pragma once
+// One upload of up to 50 events: posts them as one request and retries a failed send 3 seconds
+// later until maxRetryCount sends are made. Lives on the main thread (HTTP callbacks and resend
+// timers run there); owned by its session from creation until success or giving up.
+
+#include "StatisticsObject.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
+
+class QNetworkReply;
+class StatisticsSession;
+class StatisticsTask;
+
+class StatisticsTaskDelegate
+{
+public:
+    virtual ~StatisticsTaskDelegate() = default;
+    virtual void taskSuccess(StatisticsTask *task) = 0;
+    virtual void taskFailOne(StatisticsTask *task, const QString &error) = 0;
+    virtual void taskFail(StatisticsTask *task) = 0;
+    virtual void taskWillResend(StatisticsTask *task) = 0;
+};
+
+class StatisticsTask : public QObject
+{
+    Q_OBJECT
+public:
+    enum State : qint64 { Idle = 0, Sending = 1, WaitingResend = 2, Delivered = 3, GivenUp = 4 };
+
+    StatisticsTask(const QList<StatisticsObject> &taskDatas, StatisticsSession *session);
+    ~StatisticsTask() override;
+
+    StatisticsSession *session() const { return m_session; }
+    QList<StatisticsObject> taskDatas() const { return m_taskDatas; }
+    qint64 state() const { return m_state.load(); }
+    qint64 retryCount() const { return m_retryCount.load(); }
+    QString url() const { return m_url; }
+    QVariantList params() const { return m_params; }
+    QString httpMethod() const { return m_httpMethod; }
+    void setDelegate(StatisticsTaskDelegate *delegate) { m_delegate = delegate; }
+
+    void start();
+    void stop();
+    void send();
+    void resend();
+    void retryDo();
+    void increaseFailCount();
+    void requestSuccessedWithResponseString(const QString &response);
+    void requestFailedWithError(const QString &error);
+
+    // Delay before a resend; tests shorten it.
+    static int retryIntervalMs();
+    static void setRetryIntervalMsForTesting(int ms);
+
+private:
+    StatisticsSession *m_session;
+    QList<StatisticsObject> m_taskDatas;
+    std::atomic<qint64> m_state{Idle};
+    std::atomic<qint64> m_retryCount{0};
+    StatisticsTaskDelegate *m_delegate = nullptr;
+    QString m_url;
+    QVariantList m_params;
+    QString m_httpMethod;
+    QPointer<QNetworkReply> m_sessionTask;
+    QTimer m_resendTimer;
+};
