@@ -2,7 +2,8 @@
 # Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1:18080 and runs the
 # app against it (the development environment points every business at the gateway).
 #   scripts/run.sh                 the app in a window
-#   scripts/run.sh --screens DIR   headless: save a PNG of each main page reached into DIR
+#   scripts/run.sh --screens DIR   headless: save a PNG of the first scene the launch reaches
+#                                  (welcome, login or main, by the stored state) into DIR
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QN_BUILD_DIR:-$root/build}"

@@ -3,8 +3,7 @@
 #include "QNBuildSettings.h"
 
 namespace {
-// The build has no separate configuration-server hosts: the configuration server shares the
-// app hosts of its environment group.
+// One configuration server per environment group, from the build settings.
 QString trimmed(const char *address)
 {
     QString text = QString::fromUtf8(address);
@@ -15,13 +14,13 @@ QString trimmed(const char *address)
 
 QString &testServer()
 {
-    static QString address = trimmed(QNBuildSettings::QNTestAppHost);
+    static QString address = trimmed(QNBuildSettings::QNAppConfigServerA);
     return address;
 }
 
 QString &productionServer()
 {
-    static QString address = trimmed(QNBuildSettings::QNReleaseAppHost);
+    static QString address = trimmed(QNBuildSettings::QNAppConfigServerB);
     return address;
 }
 } // namespace

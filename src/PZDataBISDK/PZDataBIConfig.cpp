@@ -5,21 +5,17 @@
 #include <QUrl>
 
 namespace {
-// The build has no separate BI hosts: the BI pages live under "bi/menu" of the app host of
-// their environment group.
-QString biAddress(const char *host)
+// The BI pages' base address of each environment group comes from the build settings.
+QString biAddress(const char *address)
 {
-    QString text = QString::fromUtf8(host);
-    if (!text.endsWith(QLatin1Char('/')))
-        text += QLatin1Char('/');
-    return text + QStringLiteral("bi/menu");
+    return QString::fromUtf8(address);
 }
 
 struct Addresses
 {
-    QString test = biAddress(QNBuildSettings::QNTestAppHost);
-    QString preRelease = biAddress(QNBuildSettings::QNPreAppHost);
-    QString release = biAddress(QNBuildSettings::QNReleaseAppHost);
+    QString test = biAddress(QNBuildSettings::QNDataBIPageTest);
+    QString preRelease = biAddress(QNBuildSettings::QNDataBIPagePre);
+    QString release = biAddress(QNBuildSettings::QNDataBIPageRelease);
 };
 
 Addresses &addresses()

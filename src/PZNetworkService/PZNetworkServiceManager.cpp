@@ -2,6 +2,7 @@
 
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
+#include "PZNetworkTransfer.h"
 #include "Reachability.h"
 
 #include <QJsonArray>
@@ -286,4 +287,28 @@ void PZNetworkServiceManager::deliver(const PZNetworkRequestModelPtr &model, con
 {
     if (model && model->finishBlock)
         model->finishBlock(response.succeed(), response);
+}
+
+void PZNetworkServiceManager::downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
+                                              PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish)
+{
+    PZNetworkTransfer::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
+}
+
+QNetworkReply *PZNetworkServiceManager::download(const PZNetworkRequestModelPtr &model)
+{
+    return PZNetworkTransfer::download(model);
+}
+
+void PZNetworkServiceManager::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+                                            const QString &fileName, const QString &mimeType,
+                                            PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish)
+{
+    PZNetworkTransfer::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
+                                     std::move(finish));
+}
+
+QNetworkReply *PZNetworkServiceManager::upload(const PZNetworkRequestModelPtr &model)
+{
+    return PZNetworkTransfer::upload(model);
 }

@@ -46,6 +46,15 @@ public:
                                 const QVariantMap &commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
                                 quint64 encryptType, FinishBlock finish);
 
+    // File transfers: passed on to PZNetworkTransfer unchanged.
+    static void downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
+                                PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish);
+    static QNetworkReply *download(const PZNetworkRequestModelPtr &model);
+    static void uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+                              const QString &fileName, const QString &mimeType,
+                              PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish);
+    static QNetworkReply *upload(const PZNetworkRequestModelPtr &model);
+
     // The token gate: sends now, or holds the record while a refresh runs.
     static void requestWithModel(const PZNetworkRequestModelPtr &model);
     // Sends one record now, without the gate.

@@ -1,22 +1,20 @@
-// Wires the services together and shows the window. Options:
-//   --screens DIR   run headless-friendly: save a PNG of each main page reached, then quit.
+// Process entry: hands control to the application delegate's launch and runs the event loop.
+// Options:
+//   --screens DIR   headless-friendly: save a PNG of the first scene the launch reaches, then quit.
 
-#include "PZNetworkLog.h"
+#include "AppDelegate.h"
+#include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
-#include "PZThemeManager.h"
 #include "PZToastPresenter.h"
 #include "PZToastView.h"
+#include "QNApplication.h"
 #include "QNCommonTool.h"
-#include "QNConfig.h"
 #include "QNMainWindow.h"
-#include "QNNavigationViewController.h"
-#include "QNNetworkService.h"
 #include "QNSVP.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -36,36 +34,33 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption screens(QStringLiteral("screens"), QStringLiteral("Save a PNG of each main page into DIR."),
+    QCommandLineOption screens(QStringLiteral("screens"), QStringLiteral("Save a PNG of the first scene into DIR."),
                                QStringLiteral("DIR"));
     parser.addOption(screens);
     parser.process(app);
 
-    const auto &config = QNConfig::sharedQNConfig();
-    QNNetworkService::configNetworrkServiceWithNetworkEnvironment(config.MCNetworkMode());
-    // The network log records only where developers and testers look at it.
-    PZAppLogManager::setAutoRecord(config.serverType() == -1 || config.serverType() == 0);
-
-    PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
-
-    QNMainWindow window;
-    auto *placeholder = new QLabel(QStringLiteral("商家助手"));
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setWindowTitle(QStringLiteral("商家助手"));
-    window.setRootPage(new QNNavigationViewController(placeholder));
-    PZToastView::install(&window);
     // Service-layer messages show as the app's toast (type 2, touches pass through).
     PZToastPresenter::setPresenter(QNSVP::toastPresenter());
     PZNetworkServiceAlertView::install();
-    window.show();
+    AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
+
+    AppDelegate delegate;
+    auto &application = QNApplication::sharedApplication();
+    application.setDelegate(&delegate);
+    delegate.applicationDidFinishLaunchingWithOptions(&application, {});
+    PZToastView::install(delegate.mainWindow());
     QNCommonTool::primeCapabilities();
+    application.sendMessage(QNAppMessage::didBecomeActive);
 
     if (parser.isSet(screens)) {
         const QString dir = parser.value(screens);
-        QTimer::singleShot(500, &window, [&window, dir] {
-            saveScreen(&window, dir, QStringLiteral("01-launch"));
+        QTimer::singleShot(500, delegate.mainWindow(), [&delegate, dir] {
+            saveScreen(delegate.mainWindow(), dir, QStringLiteral("01-first-scene"));
             QApplication::quit();
         });
     }
-    return app.exec();
+    const int result = app.exec();
+    // The chain's proxies outlive main; the delegate does not.
+    application.setDelegate(nullptr);
+    return result;
 }

@@ -2,6 +2,7 @@
 #include "QNClassRegistry.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QTest>
 
 namespace {
@@ -51,6 +52,11 @@ public:
     Q_INVOKABLE QVariant Action_Open(const QVariantMap &, int) { return 1; }
     Q_INVOKABLE void Action_Fire(const QVariantMap &p) { lastFired = p; }
     Q_INVOKABLE bool Action_Bool(const QVariantMap &p) { return p.value("b").toBool(); }
+    Q_INVOKABLE qint64 Action_Integer(const QVariantMap &) { return 0; }
+    Q_INVOKABLE double Action_Double(const QVariantMap &) { return 2.5; }
+    Q_INVOKABLE quint64 Action_Unsigned(const QVariantMap &) { return 7; }
+    Q_INVOKABLE QVariant Action_orderDetail(const QVariantMap &) { return QStringLiteral("detail"); }
+    Q_INVOKABLE QVariant Action_Echo(const QVariantMap &p) { return p; }
     static inline QVariantMap lastFired;
 };
 
@@ -87,7 +93,12 @@ private slots:
         QTest::newRow("notFound last") << "NotFoundOnly" << "Open" << QVariant("notFound:v");
         QTest::newRow("unknown action reaches notFound") << "All" << "Nope" << QVariant("notFound");
         QTest::newRow("two-argument method is no action") << "Mute" << "Open" << QVariant();
-        QTest::newRow("bool result") << "Mute" << "Bool" << QVariant(false);
+        QTest::newRow("bool no is a number, not absent") << "Mute" << "Bool" << QVariant(false);
+        QTest::newRow("integer 0 is a number") << "Mute" << "Integer" << QVariant(qint64(0));
+        QTest::newRow("double") << "Mute" << "Double" << QVariant(2.5);
+        QTest::newRow("unsigned") << "Mute" << "Unsigned" << QVariant(quint64(7));
+        QTest::newRow("action names are case-sensitive") << "Mute" << "OrderDetail" << QVariant();
+        QTest::newRow("exact case reaches the action") << "Mute" << "orderDetail" << QVariant("detail");
     }
     void lookupOrder()
     {
@@ -95,7 +106,11 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QVariant, expected);
         const QVariant result = CTMediator::sharedInstance()->performTarget(target, action, {{"k", "v"}}, false);
-        QCOMPARE(result, expected);
+        QCOMPARE(result.isValid(), expected.isValid());
+        if (expected.isValid()) {
+            QCOMPARE(result.metaType(), expected.metaType());
+            QCOMPARE(result, expected);
+        }
     }
 
     void voidActionRunsAndAnswersNothing()
@@ -116,8 +131,14 @@ private slots:
         QCOMPARE(g_created, 1);
         QCOMPARE(g_destroyed, 0);
         QVERIFY(m->isTargetCached("All"));
+        // A later uncached call still uses the cached object and leaves it alive.
+        QCOMPARE(m->performTarget("All", "Self", {}, false).value<void *>(), a.value<void *>());
+        QCOMPARE(g_created, 1);
         m->releaseCachedTargetWithTargetName("All");
         QCOMPARE(g_destroyed, 1);
+        m->releaseCachedTargetWithTargetName("All"); // no entry: ignored
+        QVERIFY(m->performTarget("All", "Self", {}, false).value<void *>());
+        QCOMPARE(g_created, 2);
     }
 
     void uncachedTargetDiesWithTheCall()
@@ -142,26 +163,101 @@ private slots:
         QCOMPARE(g_destroyed, 1);
     }
 
-    void missingTargetGivesFallbackPage()
+    void missingTargetGivesANewFallbackPageEachTime()
     {
-        const QVariant r = CTMediator::sharedInstance()->performTarget("NoSuchModule", "Open", {}, true);
-        QObject *page = r.value<QObject *>();
-        QVERIFY(page);
-        QCOMPARE(page->property("message").toString(), CTMediator::kFallbackMessage);
-        QVERIFY(!CTMediator::sharedInstance()->isTargetCached("NoSuchModule"));
-        // The default fallback is shared, so fire-and-forget callers leak nothing.
-        QCOMPARE(CTMediator::sharedInstance()->performTarget("Other", "Open", {}, false).value<QObject *>(), page);
+        auto *m = CTMediator::sharedInstance();
+        // Whatever the action would answer, an absent module gives the safe-mode page.
+        const QVariant first = m->performTarget("NoSuchModule", "Fire", {}, true);
+        const QVariant second = m->performTarget("NoSuchModule", "Fire", {}, false);
+        QPointer<QObject> a = first.value<QObject *>();
+        QPointer<QObject> b = second.value<QObject *>();
+        QVERIFY(a && b);
+        QVERIFY(a != b);
+        QVERIFY(CTMediator::isFallbackPage(first));
+        QVERIFY(!CTMediator::isFallbackPage(QVariant(false)));
+        QCOMPARE(a->property("message").toString(), CTMediator::kFallbackMessage);
+        QVERIFY(!m->isTargetCached("NoSuchModule"));
 
+        // A page nobody adopts is gone after the event loop turns; an adopted one stays.
+        QObject owner;
+        b->setParent(&owner);
+        QTRY_VERIFY(a.isNull());
+        QCoreApplication::processEvents();
+        QVERIFY(!b.isNull());
+    }
+
+    void fallbackFactoryBuildsThePage()
+    {
         CTMediator::setFallbackFactory([](const QString &msg) {
             auto *o = new QObject;
             o->setObjectName(msg);
             return o;
         });
+        QObject owner;
         QObject *custom = CTMediator::sharedInstance()->performTarget("NoSuchModule", "Open", {}, false).value<QObject *>();
-        QVERIFY(custom);
-        QCOMPARE(custom->objectName(), CTMediator::kFallbackMessage);
-        delete custom;
         CTMediator::setFallbackFactory({});
+        QVERIFY(custom);
+        custom->setParent(&owner);
+        QCOMPARE(custom->objectName(), CTMediator::kFallbackMessage);
+        QVERIFY(CTMediator::isFallbackPage(QVariant::fromValue(custom)));
+    }
+
+    void urlParameters_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("lone word skipped, three parts keep the last")
+            << "app://H/A/B?k=v&word&x=1=2" << QVariantMap{{"k", "v"}, {"x", "2"}};
+        QTest::newRow("later piece overwrites") << "app://H/A?k=1&k=2" << QVariantMap{{"k", "2"}};
+        QTest::newRow("no percent-decoding") << "app://H/A?q=a%20b" << QVariantMap{{"q", "a%20b"}};
+        QTest::newRow("no query") << "app://H/A" << QVariantMap{};
+    }
+    void urlParameters()
+    {
+        QFETCH(QString, url);
+        QFETCH(QVariantMap, expected);
+        QCOMPARE(CTMediator::parametersOfUrl(url), expected);
+        QCOMPARE(CTMediator::targetNameOfUrl(url), QString("H"));
+    }
+
+    void urlCallsOnlyOutsideActions()
+    {
+        auto *m = CTMediator::sharedInstance();
+        int completions = 0;
+        std::optional<QVariantMap> lastResult;
+        const auto completion = [&](const std::optional<QVariantMap> &r) {
+            ++completions;
+            lastResult = r;
+        };
+        // Not registered as callable from outside: refused, nothing called.
+        QCOMPARE(m->performActionWithUrl("app://Mute/Ec/ho?k=v", completion), QVariant(false));
+        QCOMPARE(completions, 0);
+
+        m->registerOutsideAction("Mute", "Echo");
+        const QVariant result = m->performActionWithUrl("app://Mute/Ec/ho?k=v&word&x=1=2", completion);
+        QCOMPARE(result.toMap(), (QVariantMap{{"k", "v"}, {"x", "2"}}));
+        QCOMPARE(completions, 1);
+        QVERIFY(lastResult);
+        QCOMPARE(lastResult->value("result").toMap().value("k").toString(), QString("v"));
+
+        // A void action answers nothing: the completion gets absent.
+        m->registerOutsideAction("Mute", "Fire");
+        QVERIFY(!m->performActionWithUrl("app://Mute/Fire", completion).isValid());
+        QCOMPARE(completions, 2);
+        QVERIFY(!lastResult);
+
+        // "native" actions answer no before anything else, registered or not.
+        m->registerOutsideAction("Mute", "nativeEcho");
+        Target_Mute::lastFired.clear();
+        QCOMPARE(m->performActionWithUrl("app://Mute/nativeEcho/x", completion), QVariant(false));
+        QCOMPARE(completions, 2);
+
+        QVERIFY(!m->performOutsideTarget("Mute", "Bool", {}).isValid());
+        QCOMPARE(m->performOutsideTarget("Mute", "Echo", {{"a", 1}}).toMap().value("a").toInt(), 1);
+        m->unregisterOutsideAction("Mute", "Echo");
+        m->unregisterOutsideAction("Mute", "Fire");
+        m->unregisterOutsideAction("Mute", "nativeEcho");
+        QVERIFY(!m->isOutsideAction("Mute", "Echo"));
     }
 
     void namedOperations()

@@ -5,6 +5,7 @@
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNTabBarViewController.h"
+#include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -101,7 +102,12 @@ private slots:
         QCOMPARE(calls.at(0).arguments,
                  (QVariantList{appKey, int(QNConfig::sharedQNConfig().serverType())}));
         QCOMPARE(calls.at(1).operation, QString("registerExtensionAPIs"));
-        QVERIFY(calls.at(1).arguments.at(0).toList().isEmpty()); // no interface table shipped
+        // The shipped extension-interface table, row for row.
+        const QVariantList shipped = QNPlistUtil::decryptPlistJsonWithPath(
+                                         QNPlistUtil::bundlePathForResource("PZMiniExtensionAPIs_plist.pz"))
+                                         .toList();
+        QVERIFY(!shipped.isEmpty());
+        QCOMPARE(calls.at(1).arguments.at(0).toList(), shipped);
     }
 
     void pushedPagesHideTheTabBar()

@@ -1,5 +1,7 @@
 #include "QNConfig.h"
 
+#include <optional>
+
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 
@@ -15,7 +17,17 @@ QNConfig &QNConfig::sharedQNConfig()
     return config;
 }
 
-qint64 QNConfig::bundledServerType() { return QNBuildSettings::QNConfigServer; }
+namespace {
+std::optional<qint64> &bundledOverride()
+{
+    static std::optional<qint64> value;
+    return value;
+}
+} // namespace
+
+qint64 QNConfig::bundledServerType() { return bundledOverride().value_or(QNBuildSettings::QNConfigServer); }
+
+void QNConfig::setBundledServerTypeForTesting(std::optional<qint64> type) { bundledOverride() = type; }
 
 void QNConfig::reloadForTesting()
 {
@@ -42,8 +54,12 @@ void QNConfig::reloadForTesting()
 void QNConfig::load()
 {
     const QVariant stored = QNUserDefaults::idForKey(QStringLiteral("PZEnvironmentConfiguration"));
+    const qint64 bundled = bundledServerType();
+    // The environment switch is a developer tool: a release or ad-hoc build never lets a stored
+    // choice move it to another server.
+    const bool overridable = bundled != 2 && bundled != 3;
     qint64 type;
-    if (stored.isValid() && !stored.isNull())
+    if (overridable && stored.isValid() && !stored.isNull())
         type = stored.toMap().value(QStringLiteral("environmentType")).toLongLong();
     else
         type = bundledServerType();

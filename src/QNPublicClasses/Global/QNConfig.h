@@ -6,6 +6,7 @@
 // printed. Main thread.
 
 #include <QString>
+#include <optional>
 
 class QNConfig
 {
@@ -38,6 +39,9 @@ public:
 
     // The configured environment when nothing is stored (the build's "Config" server entry).
     static qint64 bundledServerType();
+    // Tests: the build's configured environment (nullopt: the real one). Takes effect at the
+    // next load (reloadForTesting).
+    static void setBundledServerTypeForTesting(std::optional<qint64> type);
     // Tests: read the environment again as a new process would.
     static void reloadForTesting();
 

@@ -44,6 +44,7 @@ void QNMiniAppService::registerExtensionAPIs(const QVariantList &apis)
 void QNMiniAppService::setUserInfo(const QVariantMap &userInfo)
 {
     record(QStringLiteral("setUserInfo"), {QVariant(userInfo)});
+    m_userData = userInfo;
 }
 
 void QNMiniAppService::getPublishNewestVersionAppKeys(const QStringList &appKeys)

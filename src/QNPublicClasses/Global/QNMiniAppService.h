@@ -34,6 +34,9 @@ public:
     virtual void getPublishNewestVersionAppKeys(const QStringList &appKeys);
     // A new page of the container for a page name (caller owns it), or nullptr.
     virtual QWidget *pageNamed(const QString &name, const QString &title);
+    // The container's user data (what setUserInfo last gave it) and its SDK version.
+    virtual QVariantMap userData() const { return m_userData; }
+    virtual QString sdkVersion() const { return QString(); }
 
     // What the default service was asked, oldest first.
     QList<Call> recordedCalls() const { return m_calls; }
@@ -44,4 +47,5 @@ protected:
 
 private:
     QList<Call> m_calls;
+    QVariantMap m_userData;
 };

@@ -1,18 +1,20 @@
 #include "QNTemporailyClosedView.h"
 
 #include "QNLog.h"
+#include "QNUserDefaults.h"
 
 namespace {
-QNTemporailyClosedView::Presenter &presenter()
+struct State
 {
-    static QNTemporailyClosedView::Presenter p;
-    return p;
-}
+    QNTemporailyClosedView::Presenter presenter;
+    QString last;
+    bool showing = false;
+};
 
-QString &last()
+State &state()
 {
-    static QString message;
-    return message;
+    static State s;
+    return s;
 }
 } // namespace
 
@@ -25,12 +27,21 @@ QNTemporailyClosedView QNTemporailyClosedView::temporarilyClosedViewWithMessage(
 
 void QNTemporailyClosedView::show() const
 {
-    last() = m_message;
+    state().last = m_message;
     QNLog(QStringLiteral("temporarily closed -> %1").arg(m_message));
-    if (presenter())
-        presenter()(m_message);
+    if (state().presenter)
+        state().presenter(m_message);
 }
 
-void QNTemporailyClosedView::setPresenter(Presenter p) { presenter() = std::move(p); }
+void QNTemporailyClosedView::setPresenter(Presenter p) { state().presenter = std::move(p); }
 
-QString QNTemporailyClosedView::lastMessage() { return last(); }
+QString QNTemporailyClosedView::lastMessage() { return state().last; }
+
+bool QNTemporailyClosedView::isShowing() { return state().showing; }
+
+void QNTemporailyClosedView::setShowing(bool showing) { state().showing = showing; }
+
+bool QNTemporailyClosedView::isLiveVariant()
+{
+    return QNUserDefaults::boolForKey(QString::fromLatin1(kLiveVariantKey));
+}

@@ -8,6 +8,7 @@
 #include "PZToastPresenter.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNConfig.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -163,13 +164,21 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &bus
     const QVariant callerHeaders = commonParams.value(QStringLiteral("headers"));
     if (callerHeaders.metaType().id() == QMetaType::QVariantMap)
         headers = QJsonObject::fromVariantMap(callerHeaders.toMap());
-    const auto environment = QNUserDefaults::dictForKey(QStringLiteral("PZEnvironmentConfiguration"));
+    // The stored sub-environment choices are developer tools: a release or ad-hoc build ignores them.
+    const qint64 bundled = QNConfig::bundledServerType();
+    const bool developerBuild = bundled != 2 && bundled != 3;
+    const auto environment = developerBuild
+        ? QNUserDefaults::dictForKey(QStringLiteral("PZEnvironmentConfiguration"))
+        : std::optional<QVariantMap>();
     if (environment) {
         const QString tag = environment->value(QStringLiteral("subEnvironmentTag")).toString();
         if (!tag.isEmpty())
             headers.insert(QStringLiteral("tavelo-sub-env-label"), tag);
     }
-    for (const QVariant &item : QNUserDefaults::arrayForKey(QStringLiteral("kPZSubEnvChangeUseDataList"))) {
+    const QVariantList subEnvironments = developerBuild
+        ? QNUserDefaults::arrayForKey(QStringLiteral("kPZSubEnvChangeUseDataList"))
+        : QVariantList();
+    for (const QVariant &item : subEnvironments) {
         const QVariantMap pair = item.toMap();
         const QVariant key = pair.value(QStringLiteral("key"));
         const QVariant value = pair.value(QStringLiteral("value"));

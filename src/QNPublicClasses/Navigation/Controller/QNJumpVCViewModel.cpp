@@ -4,8 +4,10 @@
 #include "QNLog.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
+#include "QNNib.h"
 
 #include <QMetaProperty>
+#include <algorithm>
 #include <QWidget>
 
 namespace {
@@ -29,9 +31,8 @@ bool setDeclared(QObject *object, const QString &keyPath, const QVariant &value)
         const QMetaProperty step = declaredProperty(owner, parts.at(i));
         if (!step.isValid() || !step.isReadable())
             return false;
-        const QVariant next = step.read(owner);
-        QObject *child = next.value<QObject *>();
-        if (!child)
+        QObject *child = step.read(owner).value<QObject *>();
+        if (!child) // an object on the path is absent: nothing to set
             return false;
         owner = child;
     }
@@ -39,10 +40,32 @@ bool setDeclared(QObject *object, const QString &keyPath, const QVariant &value)
     if (!target.isValid() || !target.isWritable())
         return false;
     QVariant converted = value;
+    // Numbers given as text and text given as numbers convert, as server models do.
     if (converted.metaType() != target.metaType() && target.metaType().id() != QMetaType::QVariant
         && !converted.convert(target.metaType()))
         return false;
     return target.write(owner, converted);
+}
+
+QWidget *createPage(const QString &vcName, const QString &nibName)
+{
+    const QMetaObject *meta = QNClassRegistry::instance().metaObject(vcName);
+    if (!meta || !meta->inherits(&QWidget::staticMetaObject))
+        return nullptr;
+    QWidget *page = nullptr;
+    if (!nibName.isEmpty()) {
+        QList<QWidget *> top = QNNib::loadNibNamed(nibName, nullptr);
+        if (!top.isEmpty() && top.first()->metaObject()->inherits(meta))
+            page = top.takeFirst();
+        qDeleteAll(top);
+    }
+    if (!page) {
+        QObject *created = QNClassRegistry::instance().create(vcName);
+        page = qobject_cast<QWidget *>(created);
+        if (!page)
+            delete created;
+    }
+    return page;
 }
 } // namespace
 
@@ -51,42 +74,72 @@ QStringList QNJumpVCViewModel::applyParameters(QObject *page, const QVariantMap 
     QStringList applied;
     if (!page)
         return applied;
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        if (setDeclared(page, it.key(), it.value()))
-            applied.append(it.key());
-        else
-            QNLog(QStringLiteral("QNJumpVCViewModel: %1 has no settable %2, skipped")
-                      .arg(QString::fromLatin1(page->metaObject()->className()), it.key()));
-    }
+    auto apply = [&](bool keyPaths) {
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+            if (it.key().contains(QLatin1Char('.')) != keyPaths)
+                continue;
+            if (setDeclared(page, it.key(), it.value()))
+                applied.append(it.key());
+            else
+                QNLog(QStringLiteral("QNJumpVCViewModel: %1 has no settable %2, skipped")
+                          .arg(QString::fromLatin1(page->metaObject()->className()), it.key()));
+        }
+    };
+    apply(false);
+    const bool hadPlainKeys = std::any_of(params.keyBegin(), params.keyEnd(),
+                                          [](const QString &key) { return !key.contains(QLatin1Char('.')); });
+    if (hadPlainKeys && applied.isEmpty())
+        QNLog(QStringLiteral("-[ERROR]-QNJumpVCViewModel: 属性赋值失败"));
+    apply(true);
     return applied;
 }
 
-QWidget *QNJumpVCViewModel::viewController(QWidget *presenting, const QString &vcName, const QVariantMap &params)
+QWidget *QNJumpVCViewModel::needJumpToVCName(const QString &vcName, const QString &nibName, const QVariantMap &params)
 {
-    QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(presenting);
-    if (!nav)
-        nav = QNNavigationViewController::navigationControllerOf(presenting);
-    if (!presenting || !nav)
-        return nullptr;
-
-    QWidget *page = nullptr;
-    const QMetaObject *meta = QNClassRegistry::instance().metaObject(vcName);
-    if (meta && meta->inherits(&QWidget::staticMetaObject)) {
-        QObject *created = QNClassRegistry::instance().create(vcName);
-        page = qobject_cast<QWidget *>(created);
-        if (!page)
-            delete created;
-        else
-            applyParameters(page, params);
-    } else {
-        page = QNMiniAppService::shared()->pageNamed(vcName, params.value(QStringLiteral("titleName")).toString());
+    if (QWidget *page = createPage(vcName, nibName)) {
+        applyParameters(page, params);
+        return page;
     }
+    // Not a page class of ours: the container may know a page of that name.
+    return QNMiniAppService::shared()->pageNamed(vcName, params.value(QStringLiteral("titleName")).toString());
+}
+
+QWidget *QNJumpVCViewModel::needJumpToVCName(const QString &vcName, const QVariantMap &params)
+{
+    return needJumpToVCName(vcName, QString(), params);
+}
+
+QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QString &vcName, const QString &nibName,
+                                           bool animated, const QVariantMap &params)
+{
+    // The page is made even when there is nowhere to push it (and then dropped).
+    QWidget *page = needJumpToVCName(vcName, nibName, params);
     if (!page)
         return nullptr;
-    nav->pushViewController(page, true);
+    QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(viewController);
+    if (!nav)
+        nav = QNNavigationViewController::navigationControllerOf(viewController);
+    if (!viewController || !nav) {
+        delete page;
+        return nullptr;
+    }
+    nav->pushViewController(page, animated);
     if (!nav->viewControllers().contains(page)) { // dropped (a transition was running)
         delete page;
         return nullptr;
     }
     return page;
+}
+
+QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QString &vcName, bool animated,
+                                           const QVariantMap &params)
+{
+    if (!viewController) // no page to push from: nothing is even created
+        return nullptr;
+    return QNJumpVCViewModel::viewController(viewController, vcName, QString(), animated, params);
+}
+
+QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QString &vcName, const QVariantMap &params)
+{
+    return QNJumpVCViewModel::viewController(viewController, vcName, true, params);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Pushes a page by class name. Parameters set only what the new page declares: a key is a
+// Opens a page by class name. Parameters set only what the new page declares: a plain key is a
 // Q_PROPERTY of the page's own class (not of QWidget), a dotted key walks declared QObject
-// properties ("viewModel.customerModel"); anything else is skipped and logged, never created.
-// A name that is no registered page class is asked of the mini-app container, titled with the
-// parameter "titleName". GUI thread only.
+// properties ("viewModel.customerModel"). Plain keys are applied first, so a plain key may
+// install the object a key path then fills. Anything else is skipped and logged, never created
+// as a dynamic property. A name that is no registered page class is asked of the mini-app
+// container, titled with the parameter "titleName". GUI thread only.
 
 #include <QString>
 #include <QVariantMap>
@@ -14,8 +15,18 @@ class QWidget;
 class QNJumpVCViewModel
 {
 public:
-    // The pushed page, or nullptr when nothing was pushed.
-    static QWidget *viewController(QWidget *presenting, const QString &vcName, const QVariantMap &params);
+    // A new page (caller owns it) or nullptr. A nib name registered with QNNib builds the page
+    // first; without one (or when the nib gives no page) the class's plain constructor does.
+    static QWidget *needJumpToVCName(const QString &vcName, const QString &nibName, const QVariantMap &params);
+    static QWidget *needJumpToVCName(const QString &vcName, const QVariantMap &params);
+
+    // Creates the page and pushes it on `viewController`'s navigation stack. The pushed page,
+    // or nullptr when nothing was pushed (no page made, no stack, a transition running).
+    static QWidget *viewController(QWidget *viewController, const QString &vcName, const QString &nibName,
+                                   bool animated, const QVariantMap &params);
+    static QWidget *viewController(QWidget *viewController, const QString &vcName, bool animated,
+                                   const QVariantMap &params);
+    static QWidget *viewController(QWidget *viewController, const QString &vcName, const QVariantMap &params);
 
     // Applies `params` to `page` as above; answers the keys that were set.
     static QStringList applyParameters(QObject *page, const QVariantMap &params);

@@ -1,5 +1,7 @@
 #include "QNNavigationViewController.h"
 
+#include "QNDeliverParams.h"
+
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNHexColor.h"
@@ -189,6 +191,8 @@ void QNNavigationViewController::pushViewController(QWidget *page, bool animated
     completeRunningTransition();
     QWidget *previous = topViewController();
     if (previous) {
+        // Context set at the top of a chain travels down every push.
+        QNDeliverParams::handDown(previous, page);
         if (!leftBarButtonItem(page))
             installBackItem(page, false, animated);
         setHidesBottomBarWhenPushed(page, true);

@@ -1,5 +1,6 @@
 #include "QNPresenPushPopManage.h"
 
+#include "QNDeliverParams.h"
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
@@ -16,6 +17,10 @@ void QNPresenPushPopManage::presentViewController(QWidget *presenting, QNNavigat
     if (!presenting || !presentVC)
         return;
     QWidget *host = presenting->window();
+    // The presented stack, and the page it starts with (which reached it by no push), inherit
+    // the presenting page's delivered parameters.
+    QNDeliverParams::handDown(presenting, presentVC);
+    QNDeliverParams::handDown(presenting, presentVC->topViewController());
     presentVC->setPresentingViewController(presenting);
     presentVC->setParent(host);
     presentVC->setGeometry(host->rect());

@@ -1,5 +1,6 @@
 #pragma once
-// The app's one window, phone-sized (375 x 812 logical pixels), hosting the root scene.
+// The app's one window, phone-sized (375 x 812 logical pixels), hosting the root scene. The
+// scene switcher replaces its root page; the previous root is deleted. GUI thread.
 
 #include <QWidget>
 
@@ -8,7 +9,7 @@ class QNMainWindow : public QWidget
     Q_OBJECT
 public:
     explicit QNMainWindow(QWidget *parent = nullptr);
-    void setRootPage(QWidget *page);
+    Q_INVOKABLE void setRootPage(QWidget *page);
     QWidget *rootPage() const { return m_root; }
     // Where finding the page on screen starts (the utility kit walks down from here).
     Q_INVOKABLE QWidget *rootViewController() const { return m_root; }

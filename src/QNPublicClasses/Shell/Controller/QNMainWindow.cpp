@@ -17,6 +17,8 @@ QNMainWindow::QNMainWindow(QWidget *parent)
 
 void QNMainWindow::setRootPage(QWidget *page)
 {
+    if (page == m_root)
+        return;
     if (m_root)
         m_root->deleteLater();
     m_root = page;

@@ -1,0 +1,108 @@
+#include "PhotoAlbum.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMetaObject>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace platform {
+namespace {
+class DesktopPhotoAlbum : public PhotoAlbum
+{
+public:
+    int authorizationStatus() const override { return Authorized; }
+    void requestAuthorization(std::function<void(int)> answer) override
+    {
+        if (answer)
+            answer(Authorized);
+    }
+    bool writeImage(const QImage &image, QString *error) override
+    {
+        if (image.isNull()) {
+            if (error)
+                *error = QStringLiteral("no image");
+            return false;
+        }
+        QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (base.isEmpty())
+            base = QDir::home().filePath(QStringLiteral("Pictures"));
+        QDir dir(base);
+        const QString folder = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QNMerchant")
+                                                                             : QCoreApplication::applicationName();
+        if (!dir.mkpath(folder)) {
+            if (error)
+                *error = QStringLiteral("cannot create %1").arg(dir.filePath(folder));
+            return false;
+        }
+        // A time stamp plus a random part: names never collide and never come from outside.
+        const QString name = QStringLiteral("%1-%2.png")
+                                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")),
+                                      QUuid::createUuid().toString(QUuid::Id128).left(8));
+        const QString path = QDir(dir.filePath(folder)).filePath(name);
+        if (!image.save(path, "PNG")) {
+            if (error)
+                *error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+        return true;
+    }
+};
+
+QMutex &albumMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::unique_ptr<PhotoAlbum> &current()
+{
+    static std::unique_ptr<PhotoAlbum> album;
+    return album;
+}
+} // namespace
+
+PhotoAlbum &PhotoAlbum::instance()
+{
+    QMutexLocker lock(&albumMutex());
+    auto &album = current();
+    if (!album)
+        album = makeDesktopPhotoAlbum();
+    return *album;
+}
+
+void PhotoAlbum::setInstance(std::unique_ptr<PhotoAlbum> album)
+{
+    QMutexLocker lock(&albumMutex());
+    current() = std::move(album);
+}
+
+std::unique_ptr<PhotoAlbum> makeDesktopPhotoAlbum() { return std::make_unique<DesktopPhotoAlbum>(); }
+
+void MemoryPhotoAlbum::requestAuthorization(std::function<void(int)> answer)
+{
+    ++requestCount;
+    status = requestAnswer;
+    const int result = requestAnswer;
+    if (answer)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [answer, result] { answer(result); },
+                                  Qt::QueuedConnection);
+}
+
+bool MemoryPhotoAlbum::writeImage(const QImage &image, QString *error)
+{
+    const int attempt = writeAttempts++;
+    if (beforeWrite)
+        beforeWrite(attempt);
+    if (failingWrites.contains(attempt)) {
+        if (error)
+            *error = QStringLiteral("album refused the image");
+        return false;
+    }
+    written.append(image);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,138 @@
+#include "QNGlobalVariable.h"
+
+#include "CTMediator.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNPlistUtil.h"
+#include "QNUserDefaults.h"
+#include "Reachability.h"
+
+namespace {
+const QString kStoreIdKey = QStringLiteral("QNStoreId");
+const QString kStoreNameKey = QStringLiteral("QNStoreName");
+
+QList<QVariantMap> builtInBizSigns()
+{
+    // Product configuration of this build: the product family whose routes the workbench loads.
+    static const char *const signs[] = {"QNMerchant", "VAVIrezorir", "QNMergeWorkBench", "QNToStore",
+                                        "QNHotel", "Mall_Main", "QNCustomerIM", "QNMessageNotice",
+                                        "KJMainApp", "ECData", "QNRetail"};
+    QList<QVariantMap> rows;
+    for (const char *sign : signs) {
+        const QString name = QString::fromLatin1(sign);
+        rows.append({{QStringLiteral("bizSign"), name},
+                     {QStringLiteral("bizSignVersion"),
+                      name == QLatin1String("QNRetail") ? QStringLiteral("0.0.1") : QStringLiteral("1.0.0")}});
+    }
+    return rows;
+}
+
+std::optional<QList<QVariantMap>> &bizSignRows()
+{
+    static std::optional<QList<QVariantMap>> rows;
+    return rows;
+}
+} // namespace
+
+QNGlobalVariable &QNGlobalVariable::sharedQNGlobalVariable()
+{
+    static QNGlobalVariable instance;
+    return instance;
+}
+
+QNGlobalVariable::QNGlobalVariable()
+{
+    platform::Reachability::instance();
+    const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(QNPlistUtil::bundlePathForResource(
+        QStringLiteral("BizSign_plist.pz")));
+    QHash<QString, QString> dict;
+    const QVariantMap map = table.toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        dict.insert(it.key(), it.value().toString());
+    setBizSignDict(dict);
+    auto &center = QNNotificationCenter::defaultCenter();
+    center.addObserver(this, QNAccountLogoutNotificationName, [this](const QNNotification &) { didLogOut(); });
+    center.addObserver(this, QNAccountChangeNotificationName, [this](const QNNotification &) { didChangeAccount(); });
+}
+
+QString QNGlobalVariable::storedText(QString &held, const QString &key)
+{
+    if (held.isNull())
+        held = QNUserDefaults::strForKey(key).value_or(QString());
+    return held;
+}
+
+void QNGlobalVariable::storeText(QString &held, const QString &value, const QString &key)
+{
+    if (value == held && value.isNull() == held.isNull())
+        return;
+    held = value;
+    QNUserDefaults::setStr(value, key);
+}
+
+QString QNGlobalVariable::storeId() { return storedText(m_storeId, kStoreIdKey); }
+void QNGlobalVariable::setStoreId(const QString &storeId) { storeText(m_storeId, storeId, kStoreIdKey); }
+QString QNGlobalVariable::storeName() { return storedText(m_storeName, kStoreNameKey); }
+void QNGlobalVariable::setStoreName(const QString &storeName) { storeText(m_storeName, storeName, kStoreNameKey); }
+
+void QNGlobalVariable::setBizSignDict(const QHash<QString, QString> &table)
+{
+    m_bizSignDict = table;
+    m_bizSignArr = table.keys();
+}
+
+const QStringList &QNGlobalVariable::toStoreModuleNames()
+{
+    static const QStringList names{QStringLiteral("QNToStore"), QStringLiteral("QNToStoreChain"),
+                                   QStringLiteral("QNToStoreLite")};
+    return names;
+}
+
+bool QNGlobalVariable::isToStore() const
+{
+    const QVariant stored = QNUserDefaults::idForKey(QStringLiteral("QNStaticLibraryName"));
+    return stored.typeId() == QMetaType::QString && toStoreModuleNames().contains(stored.toString());
+}
+
+platform::Reachability &QNGlobalVariable::reachability() const { return platform::Reachability::instance(); }
+bool QNGlobalVariable::isReachable() const { return reachability().isReachable(); }
+
+void QNGlobalVariable::didLogOut()
+{
+    setStoreId(QString());
+    setStoreName(QString());
+}
+
+void QNGlobalVariable::didChangeAccount()
+{
+    setStoreId(QString());
+    setStoreName(QString());
+}
+
+QList<QVariantMap> &QNBizSignClass::bizSignArray()
+{
+    auto &rows = bizSignRows();
+    if (!rows) {
+        rows = builtInBizSigns();
+        loadBizSigns();
+    }
+    return *rows;
+}
+
+void QNBizSignClass::setBizSignArray(const QList<QVariantMap> &list) { bizSignRows() = list; }
+
+QStringList QNBizSignClass::moduleTargets() { return {}; }
+
+void QNBizSignClass::loadBizSigns()
+{
+    auto &rows = bizSignRows();
+    if (!rows)
+        rows = builtInBizSigns();
+    for (const QString &target : moduleTargets()) {
+        const QVariant answer = CTMediator::sharedInstance()->performTarget(
+            target, QStringLiteral("GetBizSignForResourceAllocation"), {}, false);
+        // Only a row is a row: an absent module answers its fallback page.
+        if (answer.typeId() == QMetaType::QVariantMap)
+            rows->append(answer.toMap());
+    }
+}

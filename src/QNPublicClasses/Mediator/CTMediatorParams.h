@@ -1,0 +1,20 @@
+#pragma once
+// The few fixed ways the mediator categories build an action's parameter dictionary around
+// the page ("superController") the answering module opens its page from.
+
+#include <QVariantMap>
+
+class QObject;
+
+namespace CTMediatorParams {
+inline constexpr const char *kSuperController = "superController";
+
+// Sets "superController" to `controller`; an absent controller removes the key.
+void setSuperController(QVariantMap &params, QObject *controller);
+// The caller's own dictionary gains the key (a new one is used when none is given); answers it.
+QVariantMap inPlace(QVariantMap *params, QObject *controller);
+// A new dictionary: a copy of the caller's with the key set; the caller's is left alone.
+QVariantMap copy(const QVariantMap &params, QObject *controller);
+// The page a dictionary names as "superController", or nullptr.
+QObject *superController(const QVariantMap &params);
+} // namespace CTMediatorParams

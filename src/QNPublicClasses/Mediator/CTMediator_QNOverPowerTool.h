@@ -1,0 +1,21 @@
+#pragma once
+// Cross-module calls of the mediator (QNOverPowerTool): each fixes one target and one action name
+// and the way its parameter dictionary is built. Results of modules absent from the build
+// are the mediator's fallback page, so check the kind of object before using one. GUI thread.
+
+#include "CTMediator.h"
+
+#include <QVariantMap>
+
+class QObject;
+
+class CTMediator_QNOverPowerTool
+{
+public:
+    static QVariant overPowerLoginVC();
+    static QVariant powerOverSwitchON();
+    static void beginOverPower();
+    static void endOverPower();
+    static void overPowerLoginSuccess(const CTMediatorBlock &loginSuccess, const CTMediatorBlock &logOutSuccess);
+};
+

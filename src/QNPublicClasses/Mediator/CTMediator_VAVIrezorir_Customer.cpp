@@ -1,0 +1,53 @@
+#include "CTMediator_VAVIrezorir_Customer.h"
+
+#include "CTMediatorParams.h"
+
+namespace {
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
+}
+} // namespace
+
+void CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("PurchaseGoods"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::goToECMaterialCenter(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialCenter"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::goToECTaskStatistical(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("TaskStatistical"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::selectGuide(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGuide"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::selectGoods(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGoods"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::goConsumeHome(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("ConsumeHome"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+QVariant CTMediator_VAVIrezorir_Customer::wrapperOrderParamsModel(QObject *controller, QVariantMap *parameter)
+{
+    // No dictionary is made for a caller that gave none.
+    if (!parameter)
+        return perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("WrapperOrderParamsModel"), {});
+    return perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("WrapperOrderParamsModel"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::goToMaterialList(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialList"), CTMediatorParams::inPlace(parameter, controller));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Cross-module calls of the mediator (VAVIrezorir_Customer): each fixes one target and one action name
+// and the way its parameter dictionary is built. Results of modules absent from the build
+// are the mediator's fallback page, so check the kind of object before using one. GUI thread.
+
+#include "CTMediator.h"
+
+#include <QVariantMap>
+
+class QObject;
+
+class CTMediator_VAVIrezorir_Customer
+{
+public:
+    static void goToECPurchaseGoods(QObject *controller, QVariantMap *parameter = nullptr);
+    static void goToECMaterialCenter(QObject *controller, QVariantMap *parameter = nullptr);
+    static void goToECTaskStatistical(QObject *controller, QVariantMap *parameter = nullptr);
+    static void selectGuide(QObject *controller, QVariantMap *parameter = nullptr);
+    static void selectGoods(QObject *controller, QVariantMap *parameter = nullptr);
+    static void goConsumeHome(QObject *controller, QVariantMap *parameter = nullptr);
+    static QVariant wrapperOrderParamsModel(QObject *controller, QVariantMap *parameter = nullptr);
+    static void goToMaterialList(QObject *controller, QVariantMap *parameter = nullptr);
+};
+

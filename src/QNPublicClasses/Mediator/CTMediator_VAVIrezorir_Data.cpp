@@ -1,0 +1,44 @@
+#include "CTMediator_VAVIrezorir_Data.h"
+
+#include "CTMediatorParams.h"
+#include "QNUserDefaults.h"
+
+namespace {
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
+}
+} // namespace
+
+void CTMediator_VAVIrezorir_Data::goToECOrderDetail(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("orderDetail"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Data::goToECRightDetail(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("rightDetail"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Data::gotoECGoods_PurchaseGoods(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("PurchaseGoods"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Data::gotoECData_RewardAccountDetail(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("RewardAccountDetail"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Data::gotoECData_SettlementRecord(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("SettlementRecord"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+bool CTMediator_VAVIrezorir_Data::hasAuthCode(const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys"));
+    return stored && stored->contains(code);
+}

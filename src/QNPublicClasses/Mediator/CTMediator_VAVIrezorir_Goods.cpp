@@ -1,0 +1,20 @@
+#include "CTMediator_VAVIrezorir_Goods.h"
+
+#include "CTMediatorParams.h"
+
+namespace {
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
+}
+} // namespace
+
+void CTMediator_VAVIrezorir_Goods::showCustomer_TipInfoPop(const QVariantMap &parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("customerTipInfoPop"), parameter);
+}
+
+void CTMediator_VAVIrezorir_Goods::gotoECCustomer_SelectCustomer(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("GoodsSelectCustomer"), CTMediatorParams::inPlace(parameter, controller));
+}

@@ -1,0 +1,25 @@
+#include "CTMediator_VAVIrezorir_GroupBuy.h"
+
+#include "CTMediatorParams.h"
+
+namespace {
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
+}
+} // namespace
+
+void CTMediator_VAVIrezorir_GroupBuy::goToECLogistics(QObject *controller, const QVariantMap &parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("Logistics"), CTMediatorParams::copy(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_GroupBuy::goToGroupBugDataTabVC(QObject *controller, const QVariantMap &parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"), CTMediatorParams::copy(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_GroupBuy::goToAM_UpdatePhoneNumber(QObject *controller, const QVariantMap &parameter)
+{
+    perform(QStringLiteral("VAVIrezorir"), QStringLiteral("UpdatePhoneNumber"), CTMediatorParams::copy(parameter, controller));
+}

@@ -1,0 +1,25 @@
+#include "CTMediator_VAVIrezorir_Market.h"
+
+#include "CTMediatorParams.h"
+
+namespace {
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
+}
+} // namespace
+
+void CTMediator_VAVIrezorir_Market::getRankingListActiveStatus(const QVariantMap &parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("GetRankingListActiveStatus"), parameter);
+}
+
+void CTMediator_VAVIrezorir_Market::gotoOrderRank(QObject *controller, QVariantMap *parameter)
+{
+    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("OrderRank"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Market::dismissActivityEntry()
+{
+    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("DismissActivityEntry"), {});
+}

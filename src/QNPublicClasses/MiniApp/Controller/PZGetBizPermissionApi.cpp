@@ -1,0 +1,16 @@
+#include "PZGetBizPermissionApi.h"
+
+#include "PZNetworkTool.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+
+void PZGetBizPermissionApi::extCallApiWithParams(const QVariantMap &, CompletionHandler completionHandler)
+{
+    if (!completionHandler)
+        return;
+    QJsonObject answer;
+    if (const std::optional<QString> permissions = QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys")))
+        answer.insert(QStringLiteral("permissions"), *permissions);
+    completionHandler(PZNetworkTool::jsonStringEncodedWithDic(QJsonValue(answer)).value_or(QString()), QVariant());
+}

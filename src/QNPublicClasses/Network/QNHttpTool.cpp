@@ -1,0 +1,36 @@
+#include "QNHttpTool.h"
+
+#include "DeviceInfo.h"
+#include "QNNetworkGlobal.h"
+#include "QNUserDefaults.h"
+
+#include <QCoreApplication>
+
+QVariantMap QNHttpTool::settingBasiDotParams(const QVariantMap &params)
+{
+    QVariantMap fields;
+    auto put = [&fields](const QString &key, const QVariant &value) {
+        if (value.isValid() && !value.isNull() && !(value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+            fields.insert(key, value);
+    };
+    put(QStringLiteral("StatType"), QStringLiteral("saasapp"));
+    const auto user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    fields.insert(QStringLiteral("wid"), user ? user->value(QStringLiteral("wid")).toLongLong() : qint64(0));
+    if (const auto pid = QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")))
+        fields.insert(QStringLiteral("pid"), pid->toLongLong());
+    if (const auto phone = QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")))
+        put(QStringLiteral("accountid"), *phone);
+    put(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
+    put(QStringLiteral("platform"), QStringLiteral("ios"));
+    put(QStringLiteral("model"), platform::DeviceInfo::machineModel());
+    put(QStringLiteral("platformVersion"), platform::DeviceInfo::osVersion());
+    put(QStringLiteral("appmarket"), QStringLiteral("appstore"));
+    put(QStringLiteral("deviceid"), platform::DeviceInfo::installUuid());
+    const auto &session = QNNetworkGlobal::sharedInstance();
+    put(QStringLiteral("vid"), session.vid());
+    put(QStringLiteral("vidType"), session.vidType());
+    put(QStringLiteral("bosId"), session.bosId());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        fields.insert(it.key(), it.value());
+    return fields;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Asks the configuration server whether a product has a newer version and, when it has, queues
+// the update prompt behind the start-up pop-up order. A non-forced prompt the user answered is
+// not shown again for that product for 24 hours (answers kept under
+// "kPublicVersionUpdateNotForceUpMapKey"). Only https store addresses are opened; a forced
+// update that opened its address ends the process. One instance; main thread.
+
+#include "PZAppConfigVersionUpdateResponseModel.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QNPublicVersionUpdateClass
+{
+public:
+    // (go on, message): true = carry on; false with a message = report it; false without one =
+    // the user went to update.
+    using FinishedBlock = std::function<void(bool goOn, const std::optional<QString> &message)>;
+
+    static QNPublicVersionUpdateClass &versionUpdate();
+    QNPublicVersionUpdateClass(const QNPublicVersionUpdateClass &) = delete;
+    QNPublicVersionUpdateClass &operator=(const QNPublicVersionUpdateClass &) = delete;
+
+    bool isChecking() const { return m_isChecking; }
+
+    static void checkVersionUpdateWithProductId(const QString &productId, const QString &productName,
+                                                const QString &bizSign, bool isLogin, FinishedBlock finishedBlock);
+    static void popWithModel(const PZAppConfigVersionUpdateResponseModel &model, const QString &productId,
+                             const QString &productName, const QString &bizSign, FinishedBlock finishedBlock);
+
+    // The key under which the answer for a product is kept.
+    static QString promptKey(const QString &productId, const QString &productName, const QString &bizSign);
+    // Whether an update address may be opened (https, or the store's own scheme).
+    static bool isOpenableUpdateUrl(const QUrl &url);
+
+    // Tests: how addresses are opened and how the process ends after a forced update.
+    static void setUrlOpener(std::function<bool(const QUrl &)> opener);
+    static void setTerminator(std::function<void()> terminator);
+    void resetForTesting() { m_isChecking = false; }
+
+private:
+    QNPublicVersionUpdateClass() = default;
+    bool m_isChecking = false;
+};

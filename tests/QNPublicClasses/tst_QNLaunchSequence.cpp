@@ -1,0 +1,345 @@
+// The launch sequence: its exact order (modules launch before any service starts), what each
+// service receives, the store and product-module restore, the developer overlay, pending local
+// notifications, the performance monitor's user data and the environment-change prompt.
+
+#include "AppDelegate.h"
+#include "CTMediator.h"
+#include "PZAPMManager.h"
+#include "PZAppConfigClass.h"
+#include "PZMediaCenterUpload.h"
+#include "PZPAppletSDK.h"
+#include "PZRemoteLog.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNAppDelegateProxy.h"
+#include "QNApplication.h"
+#include "QNChangeEnvironmentManager.h"
+#include "QNClassRegistry.h"
+#include "QNConfig.h"
+#include "QNGlobalVariable.h"
+#include "QNLocalNotifications.h"
+#include "QNMainWindow.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNShareManager.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct ModuleLaunch
+{
+    static inline int launches = 0;
+    static inline bool servicesStartedBefore = false;
+};
+} // namespace
+
+// The account module's delegate: notes whether any service had started when it launched.
+class LaunchProbeDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool applicationDidFinishLaunchingWithOptions(QObject *, const QVariantMap &)
+    {
+        ++ModuleLaunch::launches;
+        ModuleLaunch::servicesStartedBefore = PZPAppletSDK::isRegistered() || PZAPMManager::isStarted()
+            || !PZRemoteLog::appKey().isEmpty();
+        return true;
+    }
+};
+
+class Target_AMAccountManage : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE QVariant Action_AMAppDelegate(const QVariantMap &)
+    {
+        return QVariant::fromValue<QObject *>(new LaunchProbeDelegate);
+    }
+};
+
+class tst_QNLaunchSequence : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::optional<int> m_biEnvironment;
+
+    std::unique_ptr<AppDelegate> launch()
+    {
+        auto delegate = std::make_unique<AppDelegate>();
+        QNAppDelegateManage::manager().resetForTesting(delegate.get());
+        delegate->applicationDidFinishLaunchingWithOptions(&QNApplication::sharedApplication(), {});
+        return delegate;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        QNClassRegistry::instance().registerClass<Target_AMAccountManage>();
+        AppDelegate::setDataBIStarter([this](int environment) { m_biEnvironment = environment; });
+        QNChangeEnvironmentManager::setQuitHandler([] {});
+    }
+
+    void init()
+    {
+        for (const char *key : {"AMUserInfoModel", "AMSelAccountModel", "QNStaticLibraryName", "MRVStoreId",
+                                "MRVStoreName", "ECStoreId"})
+            QNUserDefaults::removeObjectForKey(QString::fromLatin1(key));
+        auto &globals = QNGlobalVariable::sharedQNGlobalVariable();
+        globals.setStoreId(QString());
+        globals.setStoreName(QString());
+        PZAPMManager::resetForTesting();
+        PZPAppletSDK::resetForTesting();
+        PZRemoteLog::resetForTesting();
+        QNLocalNotifications::resetForTesting();
+        ModuleLaunch::launches = 0;
+        m_biEnvironment.reset();
+        CTMediator::sharedInstance()->clearTargetCache();
+    }
+
+    // The order is the contract: the modules' own launch work runs before any service starts,
+    // and the root scene comes after every service.
+    void launchRunsInItsFixedOrder()
+    {
+        const auto delegate = launch();
+        const QStringList expected{
+            "window",        "restoreStore", "restoreProductModule", "moduleDelegates",  "networkService",
+            "testMonitor",   "appLog",       "appConfigSDK",         "dataBISDK",        "miniProgramSDK",
+            "crashReporter", "crashGuard",   "remoteLog",            "overPowerBaseUrls", "theme",
+            "statistics",    "marginView",   "mediaCenter",          "shareRegistration", "performanceMonitor",
+            "performanceUserData", "rootScene", "cancelLocalNotification", "windowVisible", "shareSDKLog",
+            "environmentObserver"};
+        QCOMPARE(delegate->launchSteps(), expected);
+        QCOMPARE(ModuleLaunch::launches, 1);
+        QVERIFY(!ModuleLaunch::servicesStartedBefore);
+        QVERIFY(delegate->mainWindow()->isVisible());
+        QVERIFY(delegate->mainWindow()->rootPage()); // the login page, or the safe-mode page in its place
+        QVERIFY(QNChangeEnvironmentManager::isObserving());
+    }
+
+    void servicesGetTheEnvironmentsSettings()
+    {
+        const auto delegate = launch();
+        const auto &config = QNConfig::sharedQNConfig();
+        const int environment = int(config.serverType());
+        QCOMPARE(PZAppConfigClass::sharedInstance().sdkKey, config.appConfigSDKKey());
+        QCOMPARE(PZAppConfigClass::sharedInstance().envType(), environment);
+        QCOMPARE(m_biEnvironment, std::optional<int>(environment));
+        QCOMPARE(PZPAppletSDK::sdkKey(), config.vantorSDKKey());
+        QCOMPARE(PZRemoteLog::appKey(), QStringLiteral("qnSaasApp"));
+        QVERIFY(PZRemoteLog::isDebug());
+        QCOMPARE(PZAPMManager::appKey(), config.apmAppKey());
+        QCOMPARE(PZMediaCenterConfig::sharedInstance().accessKey(), config.updataFileAccessKey().toLongLong());
+        QCOMPARE(PZMediaCenterConfig::sharedInstance().networkEnvironment(), config.MCNetworkMode());
+        QCOMPARE(QNShareManager::sharedQNShareManager().registeredAppId(), config.wxAppId());
+        // Becoming active registers again.
+        const int registrations = QNShareManager::sharedQNShareManager().registrations();
+        delegate->applicationDidBecomeActive(&QNApplication::sharedApplication());
+        QCOMPARE(QNShareManager::sharedQNShareManager().registrations(), registrations + 1);
+    }
+
+    void storeRestore_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("mrvId");
+        QTest::addColumn<QString>("mrvName");
+        QTest::addColumn<QString>("ecId");
+        QTest::addColumn<QString>("storeId");
+        QTest::addColumn<QString>("storeName");
+        QTest::newRow("globals already hold one") << "G1" << "M1" << "M店" << "E1" << "G1" << "";
+        QTest::newRow("older key") << "" << "M1" << "M店" << "E1" << "M1" << "M店";
+        QTest::newRow("e-commerce key clears the name") << "" << "" << "M店" << "E1" << "E1" << "";
+        QTest::newRow("nothing stored") << "" << "" << "" << "" << "" << "";
+    }
+    void storeRestore()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, mrvId);
+        QFETCH(QString, mrvName);
+        QFETCH(QString, ecId);
+        QFETCH(QString, storeId);
+        QFETCH(QString, storeName);
+        auto &globals = QNGlobalVariable::sharedQNGlobalVariable();
+        if (!held.isEmpty())
+            globals.setStoreId(held);
+        QNUserDefaults::setStr(mrvId, QStringLiteral("MRVStoreId"));
+        QNUserDefaults::setStr(mrvName, QStringLiteral("MRVStoreName"));
+        QNUserDefaults::setStr(ecId, QStringLiteral("ECStoreId"));
+        AppDelegate().reSeaveStoreId();
+        QCOMPARE(globals.storeId(), storeId);
+        QCOMPARE(globals.storeName(), storeName);
+    }
+
+    // The stored name addresses the main tab bar's target: only a product module name from the
+    // business-sign table is written.
+    void productModuleRestore_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("bizSign");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("already set stays") << "OtherModule" << "shop" << "OtherModule";
+        QTest::newRow("mapped sign") << "" << "shop" << "ShopModule";
+        QTest::newRow("unknown sign writes nothing") << "" << "unknown" << "";
+        QTest::newRow("no account record") << "" << "" << "";
+    }
+    void productModuleRestore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, bizSign);
+        QFETCH(QString, expected);
+        QNGlobalVariable::sharedQNGlobalVariable().setBizSignDict({{QStringLiteral("shop"), QStringLiteral("ShopModule")}});
+        if (!stored.isEmpty())
+            QNUserDefaults::setStr(stored, QStringLiteral("QNStaticLibraryName"));
+        if (!bizSign.isEmpty())
+            QNUserDefaults::setDict({{QStringLiteral("bizSign"), bizSign}}, QStringLiteral("AMSelAccountModel"));
+        AppDelegate().reSaveBizSignStaticLibraryName();
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("QNStaticLibraryName")).value_or(QString()), expected);
+    }
+
+    void developerOverlayOnlyBeforeRelease_data()
+    {
+        QTest::addColumn<int>("environment");
+        QTest::addColumn<bool>("created");
+        for (int e : {-1, 0, 1})
+            QTest::addRow("environment %d", e) << e << true;
+        for (int e : {2, 3})
+            QTest::addRow("environment %d", e) << e << false;
+    }
+    void developerOverlayOnlyBeforeRelease()
+    {
+        QFETCH(int, environment);
+        QFETCH(bool, created);
+        AppDelegate delegate;
+        delegate.addMarginViewWindow(environment);
+        QCOMPARE(delegate.marginViewWindow() != nullptr, created);
+    }
+
+    void onlyTheTestNotificationIsRemoved()
+    {
+        QNLocalNotifications::add(QStringLiteral("notification_test"));
+        QNLocalNotifications::add(QStringLiteral("reminder"));
+        AppDelegate().cancelAllLocalNotification();
+        QCOMPARE(QNLocalNotifications::pendingIdentifiers(), QStringList{QStringLiteral("reminder")});
+    }
+
+    void performanceUserData_data()
+    {
+        QTest::addColumn<QVariantMap>("user");
+        QTest::addColumn<QVariantMap>("account");
+        QTest::addColumn<bool>("absent");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("user and account") << QVariantMap{{"wid", "9"}} << QVariantMap{{"pid", "7"}, {"bosId", "8"}}
+                                          << false << QVariantMap{{"wid", "9"}, {"pid", "7"}, {"bosId", "8"}};
+        QTest::newRow("account without bosId") << QVariantMap{{"wid", "9"}} << QVariantMap{{"pid", "7"}} << false
+                                               << QVariantMap{{"wid", "9"}, {"pid", "7"}};
+        QTest::newRow("account without user") << QVariantMap() << QVariantMap{{"pid", "7"}} << true << QVariantMap();
+    }
+    void performanceUserData()
+    {
+        QFETCH(QVariantMap, user);
+        QFETCH(QVariantMap, account);
+        QFETCH(bool, absent);
+        QFETCH(QVariantMap, expected);
+        if (!user.isEmpty())
+            QNUserDefaults::setDict(user, QStringLiteral("AMUserInfoModel"));
+        QNUserDefaults::setDict(account, QStringLiteral("AMSelAccountModel"));
+        AppDelegate().initWithApplication(&QNApplication::sharedApplication(), {});
+        QVERIFY(PZAPMManager::registerCount() >= 1);
+        QCOMPARE(PZAPMManager::lastRegisterWasAbsent(), absent);
+        QVariantMap data = PZAPMManager::userData();
+        data.remove(QStringLiteral("appid"));
+        data.remove(QStringLiteral("cuid"));
+        QCOMPARE(data, expected);
+    }
+
+    void openUrlIsNotTakenOnTheDesktop()
+    {
+        AppDelegate delegate;
+        QVERIFY(!delegate.applicationOpenURLOptions(&QNApplication::sharedApplication(),
+                                                    QUrl(QStringLiteral("wx123://oauth?code=1")), {}));
+    }
+
+    // A release or ad-hoc build keeps its own server whatever the stored switch says.
+    void storedEnvironmentOnlyMovesDeveloperBuilds_data()
+    {
+        QTest::addColumn<int>("bundled");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("development build follows the switch") << -1 << 0 << 0;
+        QTest::newRow("test build follows the switch") << 0 << 2 << 2;
+        QTest::newRow("release build ignores it") << 2 << -1 << 2;
+        QTest::newRow("ad-hoc build ignores it") << 3 << 0 << 3;
+    }
+    void storedEnvironmentOnlyMovesDeveloperBuilds()
+    {
+        QFETCH(int, bundled);
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        QNConfig::setBundledServerTypeForTesting(bundled);
+        QNUserDefaults::setDict({{QStringLiteral("environmentType"), stored}}, QStringLiteral("PZEnvironmentConfiguration"));
+        QNConfig::reloadForTesting();
+        QCOMPARE(QNConfig::sharedQNConfig().serverType(), qint64(expected));
+        QNConfig::setBundledServerTypeForTesting(std::nullopt);
+        QNUserDefaults::removeObjectForKey(QStringLiteral("PZEnvironmentConfiguration"));
+        QNConfig::reloadForTesting();
+    }
+
+    void subEnvironmentChoicesOnlyInDeveloperBuilds_data()
+    {
+        QTest::addColumn<int>("bundled");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("test build") << 0 << true;
+        QTest::newRow("release build") << 2 << false;
+        QTest::newRow("ad-hoc build") << 3 << false;
+    }
+    void subEnvironmentChoicesOnlyInDeveloperBuilds()
+    {
+        QFETCH(int, bundled);
+        QFETCH(bool, sent);
+        QNConfig::setBundledServerTypeForTesting(bundled);
+        QNUserDefaults::setDict({{"subEnvironmentTag", "feature-x"}}, QStringLiteral("PZEnvironmentConfiguration"));
+        QNUserDefaults::setObject(QVariantList{QVariantMap{{"key", "lane"}, {"value", "blue"}}},
+                                  QStringLiteral("kPZSubEnvChangeUseDataList"));
+        QNRequestResponseRefactor hooks;
+        const QJsonObject headers = hooks.refactorPOSTParams({}, {}).value("headers").toObject();
+        QCOMPARE(headers.contains("tavelo-sub-env-label"), sent);
+        QCOMPARE(headers.contains("lane"), sent);
+        QNConfig::setBundledServerTypeForTesting(std::nullopt);
+        QNUserDefaults::removeObjectForKey(QStringLiteral("PZEnvironmentConfiguration"));
+        QNUserDefaults::removeObjectForKey(QStringLiteral("kPZSubEnvChangeUseDataList"));
+    }
+
+    void environmentChangeAsksThenEndsTheSession()
+    {
+        QNChangeEnvironmentManager::changeEnvironmentWithApplication(&QNApplication::sharedApplication(), {});
+        int quits = 0;
+        QStringList logouts;
+        QObject context;
+        QNNotificationCenter::defaultCenter().addObserver(&context, QNAccountLogoutNotificationName,
+                                                          [&](const QNNotification &n) { logouts.append(n.object.toString()); });
+        QNChangeEnvironmentManager::setQuitHandler([&quits] { ++quits; });
+        QNNotificationCenter::defaultCenter().postNotificationName(DidChangeEnvironmentConfigurationNotification,
+                                                                   QVariantMap{{"environmentType", 0}});
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("提示"));
+        QCOMPARE(alert->message(), QStringLiteral("程序将自动退出，再次打开后新环境生效"));
+        QCOMPARE(quits, 0);
+        alert->buttonWithTitle(QStringLiteral("确定"))->click();
+        QTRY_COMPARE(quits, 1);
+        QCOMPARE(logouts, QStringList{QString()});
+        QNChangeEnvironmentManager::setQuitHandler([] {});
+    }
+};
+
+QTEST_MAIN(tst_QNLaunchSequence)
+#include "tst_QNLaunchSequence.moc"

@@ -1,0 +1,344 @@
+// The root scene switcher on a real window: the stored-session test, welcome and registration,
+// the staff override login and where it is honoured, the main tab bar (only a tab bar is
+// accepted), account change and logout with and without a message.
+
+#include "CTMediator.h"
+#include "CTMediatorFallbackPage.h"
+#include "PZAPMManager.h"
+#include "PZRemoteLog.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNClassRegistry.h"
+#include "QNConfig.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNTabBarViewController.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QWidget *page(const QString &name)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(name);
+    return widget;
+}
+
+struct AccountModule
+{
+    static inline bool showWelcome = false;
+    static inline CTMediatorBlock welcomeBlock;
+};
+
+struct ProductModule
+{
+    static inline int tabBarsBuilt = 0;
+    static inline QVariantMap lastParams;
+};
+} // namespace
+
+class Target_AMAccountManage : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &) { return AccountModule::showWelcome; }
+    Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params)
+    {
+        AccountModule::welcomeBlock = params.value(QStringLiteral("clickTypeBlock")).value<CTMediatorBlock>();
+        return QVariant::fromValue<QObject *>(page(QStringLiteral("welcome")));
+    }
+    Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &params)
+    {
+        const bool login = params.value(QStringLiteral("entryType")) == QStringLiteral("Login");
+        return QVariant::fromValue<QObject *>(page(login ? QStringLiteral("login") : QStringLiteral("regist")));
+    }
+    Q_INVOKABLE QVariant Action_ProfileViewController(const QVariantMap &)
+    {
+        return QVariant::fromValue<QObject *>(page(QStringLiteral("profile")));
+    }
+};
+
+class Target_QNOverPower : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_QNOverPower() = default;
+    Q_INVOKABLE QVariant Action_overPowerLoginVC(const QVariantMap &)
+    {
+        return QVariant::fromValue<QObject *>(page(QStringLiteral("overpower")));
+    }
+};
+
+// A product module with a real tab bar.
+class Target_TestProduct : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_TestProduct() = default;
+    Q_INVOKABLE QVariant Action_MainTabBarController(const QVariantMap &params)
+    {
+        ++ProductModule::tabBarsBuilt;
+        ProductModule::lastParams = params;
+        auto *tabBar = new QNTabBarViewController;
+        tabBar->setObjectName(QStringLiteral("main"));
+        return QVariant::fromValue<QObject *>(tabBar);
+    }
+};
+
+// A product module whose "tab bar" is some other page.
+class Target_PlainProduct : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_PlainProduct() = default;
+    Q_INVOKABLE QVariant Action_MainTabBarController(const QVariantMap &)
+    {
+        return QVariant::fromValue<QObject *>(page(QStringLiteral("not-a-tab-bar")));
+    }
+};
+
+class tst_QNShellScene : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<QNMainWindow> m_window;
+    QStringList m_logouts;
+
+    QString root() const
+    {
+        QWidget *rootPage = m_window->rootPage();
+        if (auto *navigation = qobject_cast<QNNavigationViewController *>(rootPage))
+            return QStringLiteral("nav:") + (navigation->topViewController() ? navigation->topViewController()->objectName() : QString());
+        return rootPage ? rootPage->objectName() : QString();
+    }
+
+    static void storeSession(bool wid, std::optional<QString> token, bool pid, const QString &vid = QString())
+    {
+        if (wid)
+            QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("9")}, {QStringLiteral("nickname"), "n"}},
+                                    QStringLiteral("AMUserInfoModel"));
+        if (token)
+            platform::SecureStorage::instance().write(QStringLiteral("QNTokenKey"), *token);
+        if (pid)
+            QNUserDefaults::setDict({{QStringLiteral("pid"), QStringLiteral("77")}, {QStringLiteral("bosId"), QStringLiteral("88")}},
+                                    QStringLiteral("AMSelAccountModel"));
+        if (!vid.isNull())
+            QNNetworkGlobal::sharedInstance().setVid(vid, QString(), QString(), QString(), QString(), QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        CTMediatorFallbackPage::install();
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<Target_AMAccountManage>();
+        registry.registerClass<Target_QNOverPower>();
+        registry.registerClass<Target_TestProduct>();
+        registry.registerClass<Target_PlainProduct>();
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->show();
+        QNNotificationCenter::defaultCenter().addObserver(this, QNAccountLogoutNotificationName,
+                                                          [this](const QNNotification &n) { m_logouts.append(n.object.toString()); });
+        // Starts listening once, with a first scene.
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+    }
+
+    void init()
+    {
+        for (const char *key : {"AMUserInfoModel", "AMSelAccountModel", "QN_overPower_switch_ON", "MRVStoreId",
+                                "AMJurisdictionKeys", "ECStoreId", "EC_StoreSceneTypeKey", "MRVStoreName"})
+            QNUserDefaults::removeObjectForKey(QString::fromLatin1(key));
+        platform::SecureStorage::instance().remove(QStringLiteral("QNTokenKey"));
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalInfo();
+        QNUserDefaults::setStr(QStringLiteral("TestProduct"), QStringLiteral("QNStaticLibraryName"));
+        QNConfig::sharedQNConfig().setServerType(-1);
+        AccountModule::showWelcome = false;
+        AccountModule::welcomeBlock = nullptr;
+        ProductModule::tabBarsBuilt = 0;
+        m_logouts.clear();
+        PZAPMManager::resetForTesting();
+        PZRemoteLog::resetForTesting();
+        m_window->setRootPage(page(QStringLiteral("start")));
+    }
+
+    void sessionTestChoosesMainOrLogin_data()
+    {
+        QTest::addColumn<bool>("wid");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("pid");
+        QTest::addColumn<QString>("vid");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("complete") << true << "t" << true << QString() << "main";
+        QTest::newRow("empty token counts") << true << "" << true << QString() << "main";
+        QTest::newRow("session vid instead of an account") << true << "t" << false << "v1" << "main";
+        QTest::newRow("no account, no vid") << true << "t" << false << QString() << "login";
+        QTest::newRow("no user record") << false << "t" << true << QString() << "login";
+        QTest::newRow("no token") << true << QString() << true << QString() << "login";
+    }
+    void sessionTestChoosesMainOrLogin()
+    {
+        QFETCH(bool, wid);
+        QFETCH(QString, token);
+        QFETCH(bool, pid);
+        QFETCH(QString, vid);
+        QFETCH(QString, scene);
+        storeSession(wid, token.isNull() ? std::nullopt : std::optional<QString>(token), pid, vid);
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().enterLogin(m_window.get());
+        QCOMPARE(root(), scene);
+        QVERIFY(m_logouts.isEmpty());
+    }
+
+    // The stored developer switch only works where customers never run the app.
+    void overrideLoginOnlyOutsideReleaseBuilds_data()
+    {
+        QTest::addColumn<int>("environment");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("development") << -1 << "nav:overpower";
+        QTest::newRow("pre-release") << 1 << "nav:overpower";
+        QTest::newRow("release") << 2 << "login";
+        QTest::newRow("ad hoc") << 3 << "login";
+    }
+    void overrideLoginOnlyOutsideReleaseBuilds()
+    {
+        QFETCH(int, environment);
+        QFETCH(QString, scene);
+        QNConfig::sharedQNConfig().setServerType(environment);
+        QNUserDefaults::setBool(true, QStringLiteral("QN_overPower_switch_ON"));
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().enterLogin(m_window.get());
+        QCOMPARE(root(), scene);
+    }
+
+    void welcomeLeadsToRegistrationOrLogin_data()
+    {
+        QTest::addColumn<int>("clickType");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("sign-in button") << 0 << "login";
+        QTest::newRow("registration button") << 1 << "regist";
+    }
+    void welcomeLeadsToRegistrationOrLogin()
+    {
+        QFETCH(int, clickType);
+        QFETCH(QString, scene);
+        AccountModule::showWelcome = true;
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+        QCOMPARE(root(), QStringLiteral("welcome"));
+        QVERIFY(AccountModule::welcomeBlock);
+        AccountModule::welcomeBlock(clickType);
+        QCOMPARE(root(), scene);
+    }
+
+    void mainSceneGetsTheProfileAndRemoteLogUser()
+    {
+        storeSession(true, QStringLiteral("t"), true);
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window.get());
+        QCOMPARE(root(), QStringLiteral("main"));
+        QCOMPARE(qvariant_cast<QObject *>(ProductModule::lastParams.value(QStringLiteral("profileController")))->objectName(),
+                 QStringLiteral("profile"));
+        // Modules absent from the build add nothing.
+        QCOMPARE(ProductModule::lastParams.keys(), QStringList{QStringLiteral("profileController")});
+        QCOMPARE(PZRemoteLog::commonParams().value(QStringLiteral("wid")).toString(), QStringLiteral("9"));
+        QCOMPARE(PZRemoteLog::checkCount(), 1);
+    }
+
+    // Anything but a tab bar (another page, the missing module's fallback page) ends the
+    // session: the records go and the login scene shows.
+    void onlyATabBarIsAcceptedAsMain_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("module answers another page") << "PlainProduct";
+        QTest::newRow("module not in the build") << "NoSuchProduct";
+    }
+    void onlyATabBarIsAcceptedAsMain()
+    {
+        QFETCH(QString, module);
+        storeSession(true, QStringLiteral("t"), true);
+        QNUserDefaults::setStr(module, QStringLiteral("QNStaticLibraryName"));
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window.get());
+        QCOMPARE(m_logouts, QStringList{QString()});
+        QCOMPARE(root(), QStringLiteral("login"));
+        QVERIFY(!QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).has_value());
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("QNStaticLibraryName")), std::optional<QString>(module));
+    }
+
+    void accountChangeDropsOnlyStoreKeysAndRebuildsMain()
+    {
+        storeSession(true, QStringLiteral("t"), true);
+        QNUserDefaults::setDict({{QStringLiteral("pid"), QStringLiteral("77")}}, QStringLiteral("AMSelAccountModel"));
+        for (const char *key : {"MRVStoreId", "MRVStoreName", "ECStoreId", "AMJurisdictionKeys", "EC_StoreSceneTypeKey"})
+            QNUserDefaults::setStr(QStringLiteral("x"), QString::fromLatin1(key));
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountChangeNotificationName);
+        for (const char *key : {"MRVStoreId", "MRVStoreName", "ECStoreId", "AMJurisdictionKeys", "EC_StoreSceneTypeKey"})
+            QVERIFY2(!QNUserDefaults::strForKey(QString::fromLatin1(key)).has_value(), key);
+        QVERIFY(QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).has_value());
+        QVERIFY(QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).has_value());
+        QVERIFY(platform::SecureStorage::instance().read(QStringLiteral("QNTokenKey")).has_value());
+        QCOMPARE(ProductModule::tabBarsBuilt, 1);
+        QCOMPARE(root(), QStringLiteral("main"));
+        const QVariantMap user = PZAPMManager::userData();
+        QCOMPARE(user.value(QStringLiteral("pid")).toString(), QStringLiteral("77"));
+        QCOMPARE(user.value(QStringLiteral("wid")).toString(), QStringLiteral("9"));
+        QVERIFY(!user.contains(QStringLiteral("bosId"))); // the account record has none
+    }
+
+    void logoutWithoutMessageGoesToLoginAtOnce()
+    {
+        storeSession(true, QStringLiteral("t"), true);
+        QNUserDefaults::setStr(QStringLiteral("13800000000"), QStringLiteral("AMAccountPid"));
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName);
+        QCOMPARE(root(), QStringLiteral("login"));
+        QVERIFY(!platform::SecureStorage::instance().read(QStringLiteral("QNTokenKey")).has_value());
+        QVERIFY(!QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")).has_value());
+        QVERIFY(QNUserDefaults::strForKey(QStringLiteral("QNStaticLibraryName")).has_value());
+        QCOMPARE(PZAPMManager::registerCount(), 1);
+        QVERIFY(!PZAPMManager::lastRegisterWasAbsent());
+        QCOMPARE(PZAPMManager::userData().size(), 2); // only the device entries
+    }
+
+    // A message is shown only when a token was stored before the clearing; its one button
+    // leads to login. Otherwise the records go and the scene stays.
+    void logoutWithAnObject_data()
+    {
+        QTest::addColumn<QVariant>("object");
+        QTest::addColumn<bool>("token");
+        QTest::addColumn<bool>("alert");
+        QTest::newRow("text with a token") << QVariant(QStringLiteral("登录已失效")) << true << true;
+        QTest::newRow("text without a token") << QVariant(QStringLiteral("登录已失效")) << false << false;
+        QTest::newRow("not a text") << QVariant(7) << true << false;
+    }
+    void logoutWithAnObject()
+    {
+        QFETCH(QVariant, object);
+        QFETCH(bool, token);
+        QFETCH(bool, alert);
+        storeSession(true, token ? std::optional<QString>(QStringLiteral("t")) : std::nullopt, true);
+        QPointer<QNAlertController> before = QNAlertView::lastPresented();
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName, object);
+        QCOMPARE(root(), QStringLiteral("start"));
+        QVERIFY(!QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).has_value());
+        QNAlertController *shown = QNAlertView::lastPresented();
+        QCOMPARE(shown && shown != before, alert);
+        if (!alert)
+            return;
+        QCOMPARE(shown->title(), object.toString());
+        QVERIFY(shown->message().isEmpty());
+        QCOMPARE(shown->buttons().size(), 1);
+        QCOMPARE(shown->buttons().constFirst()->text(), QStringLiteral("重新登录"));
+        shown->buttons().constFirst()->click();
+        QTRY_COMPARE(root(), QStringLiteral("login"));
+    }
+};
+
+QTEST_MAIN(tst_QNShellScene)
+#include "tst_QNShellScene.moc"

@@ -1,0 +1,180 @@
+#include "PZNetworkServiceManager.h"
+#include "PZPopTemporarilyClosedApi.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNNavigationViewController.h"
+#include "QNTemporailyClosedNoticeView.h"
+#include "QNTemporailyClosedView.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantAnimation>
+
+// Stands for the store list page of the account module.
+class AMSelectAccountVC : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit AMSelectAccountVC(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+};
+
+namespace {
+QList<QNTemporailyClosedNoticeView *> noticesOn(QWidget *window)
+{
+    return window->findChildren<QNTemporailyClosedNoticeView *>(Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+class tst_QNTemporarilyClosedNotice : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_window;
+
+    QNTemporailyClosedNoticeView *raise(const QString &message)
+    {
+        QNTemporailyClosedView::temporarilyClosedViewWithMessage(message).show();
+        const auto notices = noticesOn(m_window.get());
+        return notices.isEmpty() ? nullptr : notices.last();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        QNClassRegistry::instance().registerClass<AMSelectAccountVC>();
+        QNTemporailyClosedNoticeView::install();
+    }
+    void cleanupTestCase() { m_gateway->stop(); }
+    void init()
+    {
+        QNUserDefaults::removeObjectForKey(QNTemporailyClosedView::kLiveVariantKey);
+        m_window = std::make_unique<QNNavigationViewController>(new QNBaseViewController);
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        for (auto *notice : noticesOn(m_window.get()))
+            delete notice;
+        QNTemporailyClosedView::setShowing(false);
+        m_window.reset();
+    }
+
+    void oneNoticeAtATime()
+    {
+        QNTemporailyClosedNoticeView *first = raise("店铺已打烊");
+        QVERIFY(first);
+        QVERIFY(QNTemporailyClosedView::isShowing());
+        QCOMPARE(first->messageLabel()->text(), QString("店铺已打烊"));
+        QCOMPARE(first->geometry(), m_window->rect());
+        QTRY_COMPARE(first->opacity(), 1.0);
+        raise("second answer");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(noticesOn(m_window.get()).size(), 1);
+        QCOMPARE(QNTemporailyClosedView::lastMessage(), QString("second answer"));
+    }
+
+    void emptyMessageStillShows()
+    {
+        QNTemporailyClosedNoticeView *notice = raise(QString());
+        QVERIFY(notice);
+        QVERIFY(notice->messageLabel()->text().isEmpty());
+    }
+
+    void pressInsideTheCardDoesNothing()
+    {
+        QNTemporailyClosedNoticeView *notice = raise("m");
+        QTRY_COMPARE(notice->opacity(), 1.0);
+        QTRY_VERIFY(!notice->findChild<QVariantAnimation *>()); // the fade-in is over
+        QTest::mouseClick(notice, Qt::LeftButton, {}, notice->popView()->geometry().center());
+        QVERIFY(!notice->findChild<QVariantAnimation *>()); // no fade-out started
+        QVERIFY(QNTemporailyClosedView::isShowing());
+        QCOMPARE(noticesOn(m_window.get()).size(), 1);
+    }
+
+    void closingOpensTheStoreList_data()
+    {
+        QTest::addColumn<bool>("liveAtOpen");
+        QTest::addColumn<bool>("liveAtClose");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<bool>("opensStoreList");
+        QTest::newRow("plain, dimmed area") << false << false << false << true;
+        QTest::newRow("plain, confirm button") << false << false << true << true;
+        QTest::newRow("live") << true << true << true << false;
+        QTest::newRow("flag switched on while up") << false << true << false << false;
+        QTest::newRow("flag switched off while up") << true << false << true << true;
+    }
+    void closingOpensTheStoreList()
+    {
+        QFETCH(bool, liveAtOpen);
+        QFETCH(bool, liveAtClose);
+        QFETCH(bool, byButton);
+        QFETCH(bool, opensStoreList);
+        QNUserDefaults::setBool(liveAtOpen, QNTemporailyClosedView::kLiveVariantKey);
+        QPointer<QNTemporailyClosedNoticeView> notice = raise("m");
+        QVERIFY(notice);
+        QCOMPARE(notice->isLiveLayout(), liveAtOpen);
+        QTRY_VERIFY(notice->popView()->isVisible());
+        QNUserDefaults::setBool(liveAtClose, QNTemporailyClosedView::kLiveVariantKey);
+        if (byButton)
+            QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!QNTemporailyClosedView::isShowing());
+        QTRY_VERIFY(notice.isNull());
+        const bool pushed = qobject_cast<AMSelectAccountVC *>(m_window->topViewController()) != nullptr;
+        QCOMPARE(pushed, opensStoreList);
+        QCOMPARE(m_window->viewControllers().size(), opensStoreList ? 2 : 1);
+        // After closing, the next answer may raise a new notice.
+        QVERIFY(raise("again"));
+    }
+
+    void noWindowNoNotice()
+    {
+        m_window->hide();
+        QNTemporailyClosedView::temporarilyClosedViewWithMessage("m").show();
+        QVERIFY(!QNTemporailyClosedView::isShowing());
+    }
+
+    void closedStoreAnswerRaisesTheNotice()
+    {
+        // The request road's answer hook, against the loopback gateway.
+        m_gateway->setFixture(QStringLiteral("/store/closed"),
+                              QJsonObject{{"errcode", "1010920200020"}, {"errmsg", "店铺已暂停营业"}});
+        bool answered = false;
+        PZNetworkServiceManager::POST(QStringLiteral("gw"), QStringLiteral("/store/closed"), QString(), {},
+                                      [&answered](bool, const PZNetworkResponseModel &) { answered = true; });
+        QTRY_VERIFY(answered);
+        const auto notices = noticesOn(m_window.get());
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first()->messageLabel()->text(), QString("店铺已暂停营业"));
+    }
+
+    void miniAppPageRaisesTheNotice()
+    {
+        PZPopTemporarilyClosedApi api;
+        bool answered = false;
+        api.extCallApiWithParams({{"vueParams", QVariantMap{{"errmsg", "暂停营业"}}}},
+                                 [&answered](const QVariant &, const QVariant &) { answered = true; });
+        const auto notices = noticesOn(m_window.get());
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first()->messageLabel()->text(), QString("暂停营业"));
+        QVERIFY(!answered);
+    }
+};
+
+QTEST_MAIN(tst_QNTemporarilyClosedNotice)
+#include "tst_QNTemporarilyClosedNotice.moc"
