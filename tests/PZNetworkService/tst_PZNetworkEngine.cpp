@@ -247,8 +247,11 @@ private Q_SLOTS:
         const auto received = m_gateway->received();
         QCOMPARE(received.size(), 3);
         QCOMPARE(received.at(0).path, QStringLiteral("/test/refresh"));
-        QCOMPARE(QJsonDocument::fromJson(received.at(1).body).object().value("n").toString(), QStringLiteral("A"));
-        QCOMPARE(QJsonDocument::fromJson(received.at(2).body).object().value("n").toString(), QStringLiteral("B"));
+        // Both held requests are resent once; over parallel connections either may land first.
+        QStringList resent{QJsonDocument::fromJson(received.at(1).body).object().value("n").toString(),
+                           QJsonDocument::fromJson(received.at(2).body).object().value("n").toString()};
+        resent.sort();
+        QCOMPARE(resent, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QVERIFY(!PZNetworkServiceManager::sharedManager().isRefreshRunning());
         QVERIFY(PZNetworkOperateManager::cachedRequestsForTokenExpire().isEmpty());
     }
