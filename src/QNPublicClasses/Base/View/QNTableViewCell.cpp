@@ -13,6 +13,8 @@ QNTableViewCell::QNTableViewCell(CellStyle, const QString &reuseIdentifier, QWid
     , m_contentView(new QWidget(this))
     , m_separatorColor(QNBaseStyle::color(QNBaseStyle::kSeparatorColorId))
 {
+    // Swipe actions and other cell additions find the content by this name.
+    m_contentView->setObjectName(QStringLiteral("contentView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

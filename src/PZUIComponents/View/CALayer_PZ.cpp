@@ -1,0 +1,61 @@
+#include "CALayer_PZ.h"
+
+#include <QBitmap>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+namespace {
+constexpr const char *kRadius = "pz_layerCornerRadius";
+
+void applyMask(QWidget *view)
+{
+    // A top-level window cannot be masked on every platform; the mask is applied once the
+    // view has a parent.
+    if (view->isWindow())
+        return;
+    const double radius = view->property(kRadius).toDouble();
+    if (radius <= 0 || view->width() <= 0 || view->height() <= 0) {
+        view->clearMask();
+        return;
+    }
+    QBitmap bitmap(view->size());
+    bitmap.fill(Qt::color0);
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(view->rect()), radius, radius);
+    painter.fillPath(path, Qt::color1);
+    painter.end();
+    view->setMask(bitmap);
+}
+
+// Re-masks its widget whenever it is resized, as a layer's radius follows its bounds.
+class CornerFollower : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange)
+            applyMask(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+} // namespace
+
+void CALayer_PZ::setCornerRadius(QWidget *view, double cornerRadius)
+{
+    if (!view)
+        return;
+    view->setProperty(kRadius, cornerRadius);
+    if (!view->findChild<CornerFollower *>(QString(), Qt::FindDirectChildrenOnly))
+        view->installEventFilter(new CornerFollower(view));
+    applyMask(view);
+}
+
+double CALayer_PZ::cornerRadius(const QWidget *view)
+{
+    return view ? view->property(kRadius).toDouble() : 0;
+}
