@@ -5,12 +5,10 @@
 #include "AppDelegate.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
-#include "PZToastPresenter.h"
-#include "PZToastView.h"
+#include "PZToastOverlay.h"
 #include "QNApplication.h"
 #include "QNCommonTool.h"
 #include "QNMainWindow.h"
-#include "QNSVP.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,8 +37,8 @@ int main(int argc, char *argv[])
     parser.addOption(screens);
     parser.process(app);
 
-    // Service-layer messages show as the app's toast (type 2, touches pass through).
-    PZToastPresenter::setPresenter(QNSVP::toastPresenter());
+    // Failure messages of the request road show as the components' toast on the key window.
+    PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
     AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
 
@@ -48,7 +46,6 @@ int main(int argc, char *argv[])
     auto &application = QNApplication::sharedApplication();
     application.setDelegate(&delegate);
     delegate.applicationDidFinishLaunchingWithOptions(&application, {});
-    PZToastView::install(delegate.mainWindow());
     QNCommonTool::primeCapabilities();
     application.sendMessage(QNAppMessage::didBecomeActive);
 

@@ -3,7 +3,7 @@
 
 #include "PZLoadingView.h"
 #include "PZToastPresenter.h"
-#include "PZToastView.h"
+#include "PZToastOverlay.h"
 #include "QNSVP.h"
 
 namespace {
@@ -28,8 +28,6 @@ private Q_SLOTS:
     void loadingTextIsOptional_data();
     void loadingTextIsOptional();
     void destroyedViewReleasesLoading();
-    void pageToastShowsThenGoes();
-    void toastWhileShowingIsDropped();
     void serviceSeamReachesWindowToast();
     void serviceSeamReachesSharedHud();
 
@@ -145,44 +143,13 @@ void tst_PZLoadingAndToast::destroyedViewReleasesLoading()
     QVERIFY(PZLoadingView::loadingViewOf(m_pageA));
 }
 
-void tst_PZLoadingAndToast::pageToastShowsThenGoes()
-{
-    PZToastView::makeToastWithMessage(m_pageA, QStringLiteral("保存成功"), 1);
-    QVERIFY(!PZToastView::isShowing());
-    flush();
-    PZToastView *toast = PZToastView::current();
-    QVERIFY(toast);
-    QCOMPARE(toast->parentWidget(), m_pageA);
-    QCOMPARE(toast->text(), QStringLiteral("保存成功"));
-    QVERIFY(toast->alignment() & Qt::AlignHCenter);
-    QVERIFY(toast->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTRY_VERIFY(!PZToastView::isShowing());
-    // Empty text and a missing page show nothing.
-    PZToastView::makeToastWithMessage(m_pageA, QString());
-    PZToastView::makeToastWithMessage(nullptr, QStringLiteral("x"));
-    flush();
-    QVERIFY(!PZToastView::isShowing());
-}
-
-void tst_PZLoadingAndToast::toastWhileShowingIsDropped()
-{
-    PZToastView::makeToastWithMessage(m_pageA, QStringLiteral("first"));
-    flush();
-    PZToastView::makeToastWithMessage(m_pageB, QStringLiteral("second"));
-    flush();
-    QCOMPARE(PZToastView::current()->text(), QStringLiteral("first"));
-    QCOMPARE(m_pageB->findChildren<PZToastView *>().size(), 0);
-    delete PZToastView::current();
-}
-
 void tst_PZLoadingAndToast::serviceSeamReachesWindowToast()
 {
-    PZToastView::install(m_window);
+    PZToastOverlay::install();
     PZToastPresenter::makeToastWithMessage(QStringLiteral("网络连接失败，请检查网络"));
-    flush();
-    QVERIFY(PZToastView::current());
-    QCOMPARE(PZToastView::current()->parentWidget(), m_window);
-    delete PZToastView::current();
+    QTRY_VERIFY(!PZToastOverlay::overlaysOn(m_window).isEmpty());
+    QCOMPARE(PZToastOverlay::overlaysOn(m_window).last()->message(), QStringLiteral("网络连接失败，请检查网络"));
+    qDeleteAll(PZToastOverlay::overlaysOn(m_window));
 }
 
 void tst_PZLoadingAndToast::serviceSeamReachesSharedHud()

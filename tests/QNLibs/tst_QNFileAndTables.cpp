@@ -199,18 +199,15 @@ private slots:
         const QString path = QNPlistUtil::bundlePathForResource(QStringLiteral("BizSign_plist.pz"));
         const QByteArray raw = readFile(path);
         QVERIFY(!raw.isEmpty());
-        QVERIFY(!raw.contains("bizSign"));
+        QVERIFY(!raw.contains("VAVIrezorir"));
 
         const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(path);
-        QCOMPARE(table.metaType().id(), QMetaType::QVariantList);
-        // The embedded table holds exactly what its readable source says.
+        QCOMPARE(table.metaType().id(), QMetaType::QVariantMap);
+        // The embedded table holds exactly what its readable source says: business sign to module.
         QFile source(QStringLiteral(QN_FIXTURES_DIR "/../../resources/tables/BizSign.json"));
         QVERIFY(source.open(QIODevice::ReadOnly));
-        QCOMPARE(table.toList(), QJsonDocument::fromJson(source.readAll()).toVariant().toList());
-        QStringList signs;
-        for (const QVariant &row : table.toList())
-            signs << row.toMap().value(QStringLiteral("bizSign")).toString();
-        QCOMPARE(signs, (QStringList{QStringLiteral("VAVIrezorir"), QStringLiteral("KJMainApp"), QStringLiteral("ZIZurUruzez")}));
+        QCOMPARE(table.toMap(), QJsonDocument::fromJson(source.readAll()).toVariant().toMap());
+        QCOMPARE(table.toMap().value(QStringLiteral("zoDud")).toString(), QStringLiteral("VAVIrezorir"));
         QVERIFY(m_log.isEmpty());
     }
 

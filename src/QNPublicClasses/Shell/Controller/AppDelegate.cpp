@@ -1,7 +1,8 @@
 #include "AppDelegate.h"
 
 #include "ASCollectionData.h"
-#include "CTMediatorFallbackPage.h"
+#include "PZStatisticsWidgetHooks.h"
+#include "QNMediatorRegistration.h"
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
@@ -40,8 +41,9 @@ void AppDelegate::setDataBIStarter(std::function<void(int)> starter) { dataBISta
 
 bool AppDelegate::applicationDidFinishLaunchingWithOptions(QObject *application, const QVariantMap &launchOptions)
 {
-    // Modules absent from the build answer the mediator with a visible safe-mode page.
-    CTMediatorFallbackPage::install();
+    // The shared layer's mediator calls, closed-store notice and container calls; modules absent
+    // from the build answer the mediator with a visible safe-mode page.
+    QNMediatorRegistration::registerMediatorModule();
 
     m_window = std::make_unique<QNMainWindow>();
     m_window->setAutoFillBackground(true);
@@ -159,7 +161,8 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
     step(QStringLiteral("theme"));
 
-    ASCollectionData::sharedASCollectionData();
+    ASCollectionData::registerWithServerType(environment, true, false);
+    PZStatisticsWidgetHooks::install();
     step(QStringLiteral("statistics"));
 
     addMarginViewWindow(environment);
