@@ -1,18 +1,14 @@
 #include "PZLabel.h"
 
+#include "PZFrame.h"
+
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
 
 #include <cmath>
 
 namespace {
-// Rounds the edges, not origin and size apart, so adjacent frames stay adjacent.
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 } // namespace
 
 PZLabel::PZLabel(const QRectF &frame, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "PZSearchBar.h"
 
+#include "PZFrame.h"
+
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "UIColor_PZ.h"
@@ -19,12 +21,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 // The clear button's picture: a grey disc with a white cross.
 QIcon clearIcon()

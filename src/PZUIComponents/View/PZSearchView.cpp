@@ -1,5 +1,7 @@
 #include "PZSearchView.h"
 
+#include "PZFrame.h"
+
 #include "PZButton.h"
 #include "PZSearchBar.h"
 #include "UIView_PZ.h"
@@ -7,12 +9,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 } // namespace
 
 PZSearchView::PZSearchView(const QRectF &frame, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "PZStepView.h"
 
+#include "PZFrame.h"
+
 #include "PZButton.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
@@ -14,12 +16,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 constexpr double kNumberFontSize = 13;
 constexpr double kNumberCornerRadius = 4;

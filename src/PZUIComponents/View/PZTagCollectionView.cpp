@@ -1,5 +1,7 @@
 #include "PZTagCollectionView.h"
 
+#include "PZFrame.h"
+
 #include "PZCollectionView.h"
 
 #include <QPalette>
@@ -7,12 +9,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 // A cell showing one tag. The collection view deletes its cells on every reload; the tag is
 // shared with the owner's list, so the cell hands it back to the tag view instead of taking it

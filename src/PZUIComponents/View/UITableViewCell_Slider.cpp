@@ -1,5 +1,7 @@
 #include "UITableViewCell_Slider.h"
 
+#include "PZFrame.h"
+
 #include "PZSliderActionMetrics.h"
 #include "PZTVCellSliderActionView.h"
 #include "UIColor_PZ.h"
@@ -15,12 +17,7 @@
 #include <optional>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 QRectF lerp(const QRectF &from, const QRectF &to, double t)
 {
