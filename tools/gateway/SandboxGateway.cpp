@@ -172,6 +172,8 @@ std::optional<QString> fixtureFile(const QString &dir, const Route &route)
     if (!relative.startsWith(QLatin1Char('/')) || badChar(relative))
         return std::nullopt;
     relative.remove(0, 1);
+    if (relative.endsWith(QLatin1Char('/')))
+        relative.chop(1); // "/pz/post/" is the fixture of "/pz/post"
     const QStringList parts = relative.split(QLatin1Char('/'));
     for (const QString &part : parts) {
         // An empty part would let "//etc/x" become an absolute path.
@@ -378,7 +380,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             kind = RouteKind::Sdk;
         else if (route.path.startsWith(QLatin1String(DownloadPrefix)) && request.method == "GET")
             kind = RouteKind::Download;
-        else if (route.path == QLatin1String(UploadPath) && request.method == "POST")
+        // The media centre's development file host posts to "<host>file/upload".
+        else if ((route.path == QLatin1String(UploadPath) || route.path == QLatin1String("/file/upload"))
+                 && request.method == "POST")
             kind = RouteKind::Upload;
         else if ((route.path.startsWith(QLatin1String(WebPrefix)) || route.path.startsWith(QLatin1String(BIPrefix)))
                  && request.method == "GET")

@@ -247,6 +247,8 @@ void tst_SandboxGateway::answersFixtures_data()
     QTest::addColumn<QJsonObject>("answer");
 
     QTest::newRow("by path") << WorkbenchPath << SignedBody << WorkbenchPath << WorkbenchAnswer;
+    QTest::newRow("path with trailing slash") << WorkbenchPath + "/" << SignedBody << WorkbenchPath + "/"
+                                              << WorkbenchAnswer;
     const QByteArray apiBody = compact({{"appApiName", ProductApi}, {"timestamp", "1700000000000"}});
     QTest::newRow("by appApiName") << QStringLiteral("/gateway") << apiBody << ProductApi << ProductAnswer;
     QTest::newRow("appApiName wins over path") << WorkbenchPath << apiBody << ProductApi << ProductAnswer;
