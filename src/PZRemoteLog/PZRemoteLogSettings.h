@@ -1,12 +1,13 @@
 #pragma once
-// Build settings of the remote log, kept in this one place until the build-settings file
-// carries them: the log servers' base addresses (each ending in "/applog/") and the signing
-// salt shared with the log server (29 characters). Development values for the local sandbox.
+// The remote log's build settings: the log servers' base addresses (each ending in "/applog/")
+// and the signing salt shared with the log server (29 characters).
+
+#include "QNBuildSettings.h"
 
 namespace PZRemoteLogSettings {
-inline constexpr char DevServerAddress[] = "http://127.0.0.1:18080/applog/";
-inline constexpr char TestServerAddress[] = "http://127.0.0.1:18080/applog/";
-inline constexpr char ReleaseServerAddress[] = "http://127.0.0.1:18080/applog/";
-inline constexpr char SignSalt[] = "QnDevRemoteLogSignSalt-000001";
-static_assert(sizeof(SignSalt) - 1 == 29, "the signing salt has 29 characters");
+inline constexpr const char *DevServerAddress = QNBuildSettings::QNDevRemoteLogHost;
+inline constexpr const char *TestServerAddress = QNBuildSettings::QNTestRemoteLogHost;
+inline constexpr const char *ReleaseServerAddress = QNBuildSettings::QNReleaseRemoteLogHost;
+inline constexpr const char *SignSalt = QNBuildSettings::QNRemoteLogSignSalt;
+static_assert(sizeof(QNBuildSettings::QNRemoteLogSignSalt) - 1 == 29, "the signing salt has 29 characters");
 } // namespace PZRemoteLogSettings
