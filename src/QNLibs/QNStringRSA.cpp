@@ -250,21 +250,25 @@ std::optional<QString> encryptWith(EVP_PKEY *key, Operation operation, const QSt
     return QString::fromLatin1(result.toBase64());
 }
 
-// The payload of a raw block. The raw operation answers the full modulus length with leading
-// zero bytes, so those are dropped first; in what remains ("02|01 <padding> 00 <data>") the
-// data runs from after the first zero byte to the next zero byte or the end.
-QByteArray payloadOf(const QByteArray &block)
+// PKCS#1 v1.5 unpadding of a raw block of the full modulus length: "00 BT PS 00 M", where BT
+// is 02 for data encrypted with the public key (PS: at least 8 non-zero bytes) and 01 for data
+// encrypted with the private key (PS: at least 8 bytes of FF). The message may hold zero bytes;
+// a block in any other shape is refused.
+std::optional<QByteArray> unpad(const QByteArray &block, qsizetype modulusBytes, char blockType)
 {
-    qsizetype start = 0;
-    while (start < block.size() && block[start] == '\0')
-        ++start;
-    const QByteArray value = block.mid(start);
-    const qsizetype firstZero = value.indexOf('\0');
-    if (firstZero < 0)
-        return value;
-    const qsizetype nextZero = value.indexOf('\0', firstZero + 1);
-    const qsizetype end = nextZero < 0 ? value.size() : nextZero;
-    return value.mid(firstZero + 1, end - firstZero - 1);
+    constexpr qsizetype kMinPadding = 8;
+    if (block.size() != modulusBytes || block.size() < 3 + kMinPadding || block[0] != '\0' || block[1] != blockType)
+        return std::nullopt;
+    const qsizetype separator = block.indexOf('\0', 2);
+    if (separator < 0 || separator - 2 < kMinPadding)
+        return std::nullopt;
+    if (blockType == '\x01') {
+        for (qsizetype i = 2; i < separator; ++i) {
+            if (block[i] != '\xff')
+                return std::nullopt;
+        }
+    }
+    return block.mid(separator + 1);
 }
 
 std::optional<QString> decryptWith(EVP_PKEY *key, Operation operation, const QByteArray &cipher)
@@ -280,11 +284,13 @@ std::optional<QString> decryptWith(EVP_PKEY *key, Operation operation, const QBy
         // A short last chunk is the number it spells, written at full width.
         chunk.prepend(QByteArray(blockSize - chunk.size(), '\0'));
         const std::optional<QByteArray> block = runBlock(key, operation, chunk);
-        if (!block) {
+        const std::optional<QByteArray> payload =
+            block ? unpad(*block, blockSize, operation == Operation::PrivateRaw ? '\x02' : '\x01') : std::nullopt;
+        if (!payload) {
             logFailure();
             return std::nullopt;
         }
-        result.append(payloadOf(*block));
+        result.append(*payload);
     }
     return QNDataCrypto::UTF8String(result);
 }

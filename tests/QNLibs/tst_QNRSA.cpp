@@ -282,6 +282,26 @@ private slots:
         const QString tooBig = QString::fromLatin1(QByteArray(256, '\xff').toBase64());
         QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(tooBig, priv), std::nullopt);
         QCOMPARE(QNStringRSA::encryptByRSAPublicKey(QString(), QString::fromLatin1(kPublicPem)), std::nullopt);
+        // A block that opens but is not padded for this direction (a private-key block given to
+        // the private key, a public-key block given to the public key) is refused, not cut.
+        const auto signedBlock = QNStringRSA::encryptByRSAPrivateKey(QStringLiteral("token"), priv);
+        QVERIFY(signedBlock);
+        QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(*signedBlock, priv), std::nullopt);
+        const auto sealed = QNStringRSA::encryptByRSAPublicKey(QStringLiteral("token"), QString::fromLatin1(kPublicPem));
+        QVERIFY(sealed);
+        QCOMPARE(QNStringRSA::decryptByRSAPublicKey(*sealed, QString::fromLatin1(kPublicPem)), std::nullopt);
+    }
+
+    void messagesKeepTheirZeroBytes()
+    {
+        // The message runs to the end of the block: a zero byte inside it is data, not an end.
+        const QString text = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+        const auto cipher = QNStringRSA::encryptByRSAPublicKey(text, QString::fromLatin1(kPublicPem));
+        QVERIFY(cipher);
+        QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(*cipher, QString::fromLatin1(kPrivatePkcs8Pem)), text);
+        const auto signedText = QNStringRSA::encryptByRSAPrivateKey(text, QString::fromLatin1(kPrivatePkcs8Pem));
+        QVERIFY(signedText);
+        QCOMPARE(QNStringRSA::decryptByRSAPublicKey(*signedText, QString::fromLatin1(kPublicPem)), text);
     }
 };
 
