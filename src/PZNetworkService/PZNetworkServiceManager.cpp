@@ -214,6 +214,11 @@ void PZNetworkServiceManager::sendRequestWithModel(const PZNetworkRequestModelPt
     auto &self = sharedManager();
     if (!model)
         return;
+    if (model->waitsForRefreshOnly) {
+        if (model->finishBlock)
+            model->finishBlock(true, PZNetworkResponseModel());
+        return;
+    }
     if (self.networkStatus() == 0) {
         const auto response = self.hooks().requestFinishRequestModelResponseDictionary(
             model, std::nullopt,

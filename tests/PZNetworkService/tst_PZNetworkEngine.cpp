@@ -290,6 +290,42 @@ private Q_SLOTS:
         QCOMPARE(m_gateway->count(QStringLiteral("/test/echo")), 1);
     }
 
+    void waitOnlyRecordPassesTheGateWithoutATransfer_data()
+    {
+        QTest::addColumn<bool>("refreshSucceeds");
+        QTest::newRow("refresh succeeds") << true;
+        QTest::newRow("refresh fails") << false;
+    }
+
+    void waitOnlyRecordPassesTheGateWithoutATransfer()
+    {
+        QFETCH(bool, refreshSucceeds);
+        auto hooks = std::make_shared<GateHooks>();
+        hooks->due = true;
+        PZNetworkServiceManager::sharedManager().setHooks(hooks);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 100;
+        if (!refreshSucceeds)
+            slow.errcode = QStringLiteral("1010920200006");
+        else
+            m_gateway->setFixture(QStringLiteral("/test/refresh"), QJsonObject{{"errcode", "0"}});
+        m_gateway->setBehaviour(QStringLiteral("/test/refresh"), slow);
+
+        Answer waiter;
+        auto record = PZNetworkRequestModel::create();
+        record->waitsForRefreshOnly = true;
+        record->needAutoRecycle = false;
+        record->finishBlock = recorder(waiter);
+        PZNetworkServiceManager::requestWithModel(record);
+        QVERIFY(PZNetworkServiceManager::sharedManager().isRefreshRunning());
+        QTRY_VERIFY(waiter.called);
+        QTest::qWait(50);
+        QCOMPARE(waiter.calls, 1);
+        QCOMPARE(waiter.succeeded, refreshSucceeds);
+        QCOMPARE(hooks->refreshes, 1);
+        QCOMPARE(m_gateway->received().size(), 1); // the refresh only
+    }
+
     void noRefreshDueLeavesGateAlone()
     {
         auto hooks = std::make_shared<GateHooks>();

@@ -34,6 +34,10 @@ public:
     QString requestVCName;
     quint64 methodType = POST;
     bool needAutoRecycle = true;
+    // Never transferred: the record only waits for the token refresh the gate runs, and is
+    // answered with success once the gate lets records through (at once when no refresh is
+    // due), or with the refresh's failure.
+    bool waitsForRefreshOnly = false;
     quint64 requestType = 0;
     QJsonValue params;
     bool autoShowErrorMessage = false;

@@ -7,10 +7,7 @@
 #include <memory>
 
 namespace {
-// Travels inside the waiting record's finish block. The gate answers a held record only when
-// the refresh fails; after a successful refresh it sends every held record again, and a record
-// that is neither POST nor GET is dropped there without a network transfer. The record's last
-// owner letting go (with no failure answered) is therefore the gate's "refresh succeeded".
+// Travels inside the waiting record's finish block and answers its caller once.
 struct Waiter
 {
     QPointer<QObject> context;
@@ -25,7 +22,6 @@ struct Waiter
         if (context && finish)
             finish(fresh, response);
     }
-    ~Waiter() { answer(true, PZNetworkResponseModel()); }
 };
 } // namespace
 
@@ -40,11 +36,10 @@ void QNContainerRefreshGate::passGate(QObject *context, Finish finish)
     waiter->context = context;
     waiter->finish = std::move(finish);
     auto record = PZNetworkRequestModel::create();
-    record->methodType = 0; // never transferred: it only waits in the gate's queue
+    record->waitsForRefreshOnly = true;
     record->needAutoRecycle = false;
-    record->finishBlock = [waiter](bool, const PZNetworkResponseModel &response) {
-        waiter->answer(false, response);
+    record->finishBlock = [waiter](bool fresh, const PZNetworkResponseModel &response) {
+        waiter->answer(fresh, response);
     };
-    waiter.reset(); // the record owns the waiter now
     PZNetworkServiceManager::requestWithModel(record);
 }
