@@ -107,40 +107,27 @@ void QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QSt
     remember(kTimestamp, timestamp);
 }
 
+void QNNetworkGlobal::storeTexts(const QList<QPair<QString, QString>> &values)
+{
+    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
+        for (const auto &[key, value] : values)
+            batch.key(key).stringVal(orEmpty(value));
+    });
+    for (const auto &[key, value] : values)
+        remember(key, orEmpty(value));
+}
+
 void QNNetworkGlobal::setPid(const QString &pid, const QString &bosId, const QString &shopName,
                              const QString &shopLogo, const QString &solutionId)
 {
-    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
-        batch.key(kPid).stringVal(orEmpty(pid));
-        batch.key(kBosId).stringVal(orEmpty(bosId));
-        batch.key(kShopName).stringVal(orEmpty(shopName));
-        batch.key(kShopLogo).stringVal(orEmpty(shopLogo));
-        batch.key(kSolutionId).stringVal(orEmpty(solutionId));
-    });
-    remember(kPid, orEmpty(pid));
-    remember(kBosId, orEmpty(bosId));
-    remember(kShopName, orEmpty(shopName));
-    remember(kShopLogo, orEmpty(shopLogo));
-    remember(kSolutionId, orEmpty(solutionId));
+    storeTexts({{kPid, pid}, {kBosId, bosId}, {kShopName, shopName}, {kShopLogo, shopLogo}, {kSolutionId, solutionId}});
 }
 
 void QNNetworkGlobal::setVid(const QString &vid, const QString &vidName, const QString &vidType,
                              const QString &vidPath, const QString &vidTypeName, const QString &merchantId)
 {
-    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
-        batch.key(kVid).stringVal(orEmpty(vid));
-        batch.key(kVidName).stringVal(orEmpty(vidName));
-        batch.key(kVidType).stringVal(orEmpty(vidType));
-        batch.key(kVidPath).stringVal(orEmpty(vidPath));
-        batch.key(kVidTypeName).stringVal(orEmpty(vidTypeName));
-        batch.key(kMerchantId).stringVal(orEmpty(merchantId));
-    });
-    remember(kVid, orEmpty(vid));
-    remember(kVidName, orEmpty(vidName));
-    remember(kVidType, orEmpty(vidType));
-    remember(kVidPath, orEmpty(vidPath));
-    remember(kVidTypeName, orEmpty(vidTypeName));
-    remember(kMerchantId, orEmpty(merchantId));
+    storeTexts({{kVid, vid}, {kVidName, vidName}, {kVidType, vidType}, {kVidPath, vidPath},
+                {kVidTypeName, vidTypeName}, {kMerchantId, merchantId}});
 }
 
 void QNNetworkGlobal::setMerchantLogo(const QString &merchantLogo)

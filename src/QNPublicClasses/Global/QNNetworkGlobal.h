@@ -67,6 +67,8 @@ private:
     QString text(const QString &key) const;
     double number(const QString &key) const;
     void remember(const QString &key, const QVariant &value);
+    // Stores the texts (null as empty) in one user-defaults batch and in the read cache.
+    void storeTexts(const QList<QPair<QString, QString>> &values);
     void forget(const QString &key);
     mutable QHash<QString, QVariant> m_cache;
 
