@@ -6,5 +6,7 @@
 inline const QString QNAccountLoginNotificationName = QStringLiteral("QNAccountLoginNotificationName");
 inline const QString QNAccountChangeNotificationName = QStringLiteral("QNAccountChangeNotificationName");
 inline const QString QNAccountLogoutNotificationName = QStringLiteral("QNAccountLogoutNotificationName");
+// The merchant check stored a new validity of the chosen account; workbenches refresh.
+inline const QString QNAccountCheckMerchantStatus = QStringLiteral("QNAccountCheckMerchantStatus");
 inline const QString DidChangeEnvironmentConfigurationNotification =
     QStringLiteral("DidChangeEnvironmentConfigurationNotification");
