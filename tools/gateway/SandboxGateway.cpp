@@ -1,5 +1,7 @@
 #include "SandboxGateway.h"
 
+#include "SandboxAccountServer.h"
+
 #include "QNBuildSettings.h"
 
 #include <httplib.h>
@@ -278,7 +280,7 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir) {}
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -287,12 +289,13 @@ struct SandboxGateway::Private
     static Answer upload(const httplib::Request &request);
     Answer webPage(const QString &path) const;
     Answer refresh(const QJsonObject &body);
-    Answer fixture(const Route &route);
+    Answer fixture(const Route &route, const QJsonObject &body);
     std::optional<Behaviour> takeBehaviour(const QString &key);
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
 
     const QString fixturesDir;
+    SandboxAccountServer accounts; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -350,7 +353,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
 
     Route route;
     route.path = QString::fromStdString(request.path);
-    route.key = route.path;
+    route.key = SandboxAccountServer::routeKey(route.path);
     const QJsonValue apiName = json.value(QStringLiteral("appApiName"));
     if (apiName.isString() && !apiName.toString().isEmpty()) {
         route.key = apiName.toString();
@@ -384,7 +387,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         else if ((route.path == QLatin1String(UploadPath) || route.path == QLatin1String("/file/upload"))
                  && request.method == "POST")
             kind = RouteKind::Upload;
-        else if ((route.path.startsWith(QLatin1String(WebPrefix)) || route.path.startsWith(QLatin1String(BIPrefix)))
+        else if ((route.path.startsWith(QLatin1String(WebPrefix)) || route.path.startsWith(QLatin1String(BIPrefix))
+                  || route.key.startsWith(QLatin1String(ResourcesPrefix)))
                  && request.method == "GET")
             kind = RouteKind::Web;
     }
@@ -400,6 +404,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             entry.signValid = entry.signChecked && !refusal;
         } else if (kind != RouteKind::Gateway) {
             // Files and pages are public.
+        } else if (!route.isApi && SandboxAccountServer::isOpen(route.key)) {
+            // Sign-in and its preparations: a token left over from an old session must not block them.
         } else if (!token.isEmpty()) {
             entry.signChecked = true;
             if (session.token.isEmpty() || token != session.token) {
@@ -440,12 +446,19 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = upload(request);
     } else if (kind == RouteKind::Web) {
         answer = webPage(route.path);
-    } else if (!route.isApi && route.path == QLatin1String(RefreshPath)) {
+    } else if (!route.isApi && route.key == QLatin1String(RefreshPath)) {
         answer = refresh(json);
-    } else if (!route.isApi && route.path == QLatin1String(EchoPath)) {
+    } else if (!route.isApi && route.key == QLatin1String(EchoPath)) {
         answer = echoAnswer(document, body, entry.headers);
+    } else if (!route.isApi && SandboxAccountServer::handles(route.key)) {
+        SandboxAccountServer::Outcome outcome = accounts.answer(route.key, json);
+        if (outcome.session || outcome.endSession) {
+            std::lock_guard lock(mutex);
+            session = outcome.session.value_or(Session{});
+        }
+        answer = {200, compact(outcome.answer)};
     } else {
-        answer = fixture(route);
+        answer = fixture(route, json);
     }
 
     response.status = answer.status;
@@ -595,9 +608,11 @@ Answer SandboxGateway::Private::webPage(const QString &path) const
     const Answer missing{404, QByteArrayLiteral("<html><body>not found</body></html>"),
                          QByteArrayLiteral("text/html;charset=utf-8")};
     // Every BI dashboard address (base/pid/storeId) is answered by one stand-in page.
+    const QString key = SandboxAccountServer::routeKey(path);
     const std::optional<QString> name = path.startsWith(QLatin1String(BIPrefix))
         ? std::optional<QString>(QStringLiteral("bi.html"))
-        : plainName(path.mid(int(qstrlen(WebPrefix))));
+        : key.startsWith(QLatin1String(ResourcesPrefix)) ? plainName(key.mid(int(qstrlen(ResourcesPrefix))))
+                                                          : plainName(path.mid(int(qstrlen(WebPrefix))));
     if (!name)
         return missing;
     QFile file(QDir(fixturesDir).filePath(QStringLiteral("web/") + *name));
@@ -606,7 +621,7 @@ Answer SandboxGateway::Private::webPage(const QString &path) const
     return {200, file.readAll(), QByteArrayLiteral("text/html;charset=utf-8")};
 }
 
-Answer SandboxGateway::Private::fixture(const Route &route)
+Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &body)
 {
     {
         std::lock_guard lock(mutex);
@@ -624,7 +639,22 @@ Answer SandboxGateway::Private::fixture(const Route &route)
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
-    return {200, compact(document.object())};
+    const QJsonObject object = document.object();
+    // {"_byParam": name, "_answers": {value: answer}, "_otherwise": answer}: answers that depend
+    // on one business parameter (the children of an area code, say).
+    const QJsonValue byParam = object.value(QStringLiteral("_byParam"));
+    if (byParam.isString()) {
+        const QJsonValue value = body.value(QStringLiteral("param")).toObject().value(byParam.toString());
+        const QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        const QJsonObject answers = object.value(QStringLiteral("_answers")).toObject();
+        if (!valueText.isEmpty() && answers.value(valueText).isObject())
+            return {200, compact(answers.value(valueText).toObject())};
+        const QJsonValue otherwise = object.value(QStringLiteral("_otherwise"));
+        if (otherwise.isObject())
+            return {200, compact(otherwise.toObject())};
+        return missing;
+    }
+    return {200, compact(object)};
 }
 
 SandboxGateway::SandboxGateway(QString fixturesDir)
@@ -800,6 +830,37 @@ SandboxGateway::SdkSession SandboxGateway::sdkSession() const
 {
     std::lock_guard lock(d->mutex);
     return d->sdk;
+}
+
+void SandboxGateway::expireSmsCodes()
+{
+    d->accounts.expireSmsCodes();
+}
+
+void SandboxGateway::resetAccounts()
+{
+    d->accounts.resetAccounts();
+}
+
+void SandboxGateway::setOneTapPhone(const QString &phone)
+{
+    d->accounts.setOneTapPhone(phone);
+}
+
+std::optional<QString> SandboxGateway::accountPassword(const QString &phone, const QString &countryCode) const
+{
+    return d->accounts.password(phone, countryCode);
+}
+
+bool SandboxGateway::hasAccount(const QString &phone, const QString &countryCode) const
+{
+    return d->accounts.hasAccount(phone, countryCode);
+}
+
+QString SandboxGateway::smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
+                                     const QString &timestamp)
+{
+    return SandboxAccountServer::checkCode(phone, regionCode, codeKey, timestamp);
 }
 
 void SandboxGateway::expireSdkToken()

@@ -88,6 +88,53 @@ public:
     static constexpr const char *UploadPath = "/upload";
     static constexpr const char *WebPrefix = "/web/";
     static constexpr const char *BIPrefix = "/bi/";
+    // The account server's agreement pages ("<HTML base>license.html" ...): GET
+    // "[/manageapp]/resources/<name>" answers fixtures "web/<name>".
+    static constexpr const char *ResourcesPrefix = "/resources/";
+
+    // The account server, under "/manageapp/manage/..." (development, test) and "/manage/..."
+    // (release) alike; both count under the route key "/manage/...". Key pairs per `shortKey`
+    // (RSA-1024, PKCS#1 v1.5), SMS codes (the build setting QNSandboxSmsCode), the one-tap token
+    // (QNSandboxOneTapToken) and the accounts of fixtures "accounts.json". A successful sign-in
+    // (password, SMS code, registration, one-tap) becomes the gateway's session; a logout ends it.
+    struct AccountFixture
+    {
+        static constexpr const char *CountryCode = "0086";
+        static constexpr const char *Password = "Passw0rd!"; // of every fixture account that has one
+        static constexpr const char *NormalPhone = "13800000001"; // wid 10001
+        static constexpr const char *NewPhone = "13800000002"; // wid 10002, isNewAccount 1
+        static constexpr const char *ProtectedPhone = "13800000003"; // wid 10003, isLoginProtection 1
+        static constexpr const char *NoPasswordPhone = "13800000004"; // wid 10004, isSetPassword false
+        static constexpr const char *UnknownPhone = "13900000009"; // no account; SMS sign-in registers it
+        static constexpr const char *NormalWid = "10001";
+        // Error codes of the account server.
+        static constexpr const char *KeyExpiredCode = "10001"; // unknown shortKey
+        static constexpr const char *DecryptFailedCode = "10002";
+        static constexpr const char *WrongPasswordCode = "10010"; // "账号或密码错误"
+        static constexpr const char *NoPasswordCode = "10011";
+        static constexpr const char *WrongSmsCode = "10020"; // "验证码错误"
+        static constexpr const char *ExpiredSmsCode = "10021"; // "验证码已过期，请重新获取"
+        static constexpr const char *NoSmsCode = "10022"; // unknown msgId
+        static constexpr const char *WrongCheckCode = "10030";
+        static constexpr const char *AlreadyRegisteredCode = "10040";
+        static constexpr const char *NotRegisteredCode = "10041";
+        static constexpr const char *OneTapRefusedCode = "10050";
+    };
+    // Every SMS code issued so far answers ExpiredSmsCode from now on.
+    void expireSmsCodes();
+    // Back to the accounts of the fixture file (passwords, registrations); codes are forgotten.
+    void resetAccounts();
+    // The number the one-tap token stands for (default: "oneTapPhone" of accounts.json, the
+    // normal account). A number without an account is registered on the way.
+    void setOneTapPhone(const QString &phone);
+    std::optional<QString> accountPassword(const QString &phone,
+                                           const QString &countryCode = QString::fromLatin1(AccountFixture::CountryCode)) const;
+    bool hasAccount(const QString &phone, const QString &countryCode = QString::fromLatin1(AccountFixture::CountryCode)) const;
+    // The check code the SMS-code request must carry: lower-case md5hex(salt +
+    // sortString(phone + regionCode + codeKey + timestamp) + salt), salt QNSmsCheckCodeSalt,
+    // characters sorted by UTF-16 code.
+    static QString smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
+                                const QString &timestamp);
 
     explicit SandboxGateway(QString fixturesDir = QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
     ~SandboxGateway();
@@ -106,7 +153,9 @@ public:
     void setSession(const Session &session);
     Session session() const;
 
-    // Route key: the body's top-level "appApiName" for gateway calls, else the URL path.
+    // Route key: the body's top-level "appApiName" for gateway calls, else the URL path (without
+    // a leading "/manageapp"). A fixture file may answer by one business parameter:
+    // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}.
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 

@@ -59,7 +59,12 @@ int main(int argc, char *argv[])
         QStringLiteral("session-file"),
         QStringLiteral("JSON with wid, token, signSalt, refreshToken, aesKey of a signed-in session."),
         QStringLiteral("FILE"));
-    parser.addOptions({portOption, fixturesOption, sessionOption});
+    const QCommandLineOption oneTapOption(
+        QStringLiteral("onetap-phone"),
+        QStringLiteral("Number the one-tap token signs in (default: oneTapPhone of accounts.json); "
+                       "a number without an account is registered."),
+        QStringLiteral("PHONE"));
+    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption});
     parser.process(app);
 
     bool portOk = false;
@@ -78,6 +83,9 @@ int main(int argc, char *argv[])
         }
         gateway.setSession(*session);
     }
+
+    if (parser.isSet(oneTapOption))
+        gateway.setOneTapPhone(parser.value(oneTapOption));
 
     if (!gateway.start(quint16(port))) {
         std::fprintf(stderr, "qn-gateway: cannot listen on 127.0.0.1:%u\n", port);
