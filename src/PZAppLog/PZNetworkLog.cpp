@@ -23,21 +23,13 @@ State &state()
     return s;
 }
 
-bool isSecretKey(const QString &key)
-{
-    static const QStringList secrets = {QStringLiteral("token"), QStringLiteral("sign"), QStringLiteral("salt"),
-                                        QStringLiteral("signsalt"), QStringLiteral("refreshtoken"),
-                                        QStringLiteral("encryptkey"), QStringLiteral("password")};
-    return secrets.contains(key.toLower());
-}
-
 QJsonValue maskValue(const QJsonValue &value);
 
 QJsonObject maskObject(const QJsonObject &object)
 {
     QJsonObject out;
     for (auto it = object.begin(); it != object.end(); ++it)
-        out.insert(it.key(), isSecretKey(it.key()) ? QJsonValue(QStringLiteral("***")) : maskValue(it.value()));
+        out.insert(it.key(), QNLogging::isSecretKey(it.key()) ? QJsonValue(QStringLiteral("***")) : maskValue(it.value()));
     return out;
 }
 
@@ -62,7 +54,7 @@ std::optional<QMap<QString, QString>> maskHeaders(const std::optional<QMap<QStri
         return std::nullopt;
     QMap<QString, QString> out;
     for (auto it = headers->cbegin(); it != headers->cend(); ++it) {
-        if (isSecretKey(it.key()))
+        if (QNLogging::isSecretKey(it.key()))
             continue; // the session's token and sign never enter the log
         out.insert(it.key(), QNLogging::maskSecrets(it.value()));
     }

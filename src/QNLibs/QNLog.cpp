@@ -11,29 +11,33 @@ namespace {
 
 // Secret keys: the listed names, and any key ending in "token" or "password" (accessToken,
 // payPassword, x-token), compared case-insensitively and never inside a longer word.
-constexpr auto kKey = R"re((?<![A-Za-z0-9_\-])(?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey))re";
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|verifycode|checkcode))re";
+QString keyPattern()
+{
+    return QStringLiteral(R"re((?<![A-Za-z0-9_\-])%1)re").arg(QLatin1String(kSecretNames));
+}
 
 struct Patterns
 {
     // "key" : "value"   (pretty or compact JSON)
     QRegularExpression jsonString{
-        QStringLiteral(R"re("%1"\s*:\s*"((?:[^"\\]|\\.)*)")re").arg(QLatin1String(kKey)),
+        QStringLiteral(R"re("%1"\s*:\s*"((?:[^"\\]|\\.)*)")re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // \"key\":\"value\"   (JSON carried inside a JSON string)
     QRegularExpression escapedJsonString{
-        QStringLiteral(R"re(\\"%1\\"\s*:\s*\\"(.*?)\\")re").arg(QLatin1String(kKey)),
+        QStringLiteral(R"re(\\"%1\\"\s*:\s*\\"(.*?)\\")re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // "key" : 12345   (numbers and other bare JSON values)
     QRegularExpression jsonBare{
-        QStringLiteral(R"re(\\?"%1\\?"\s*:\s*([^\s",}\]\\][^\s,}\]]*))re").arg(QLatin1String(kKey)),
+        QStringLiteral(R"re(\\?"%1\\?"\s*:\s*([^\s",}\]\\][^\s,}\]]*))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // key=value   (query strings, form bodies)
     QRegularExpression assignment{
-        QStringLiteral(R"re(%1=([^&\s"',;}\]]*))re").arg(QLatin1String(kKey)),
+        QStringLiteral(R"re(%1=([^&\s"',;}\]]*))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // key: value   (headers, hand-written lines)
     QRegularExpression colon{
-        QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|[^\s,;&}\]"]+))re").arg(QLatin1String(kKey)),
+        QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|[^\s,;&}\]"]+))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
 
     Patterns()
@@ -162,6 +166,13 @@ SinkState &sinkState()
 }
 
 } // namespace
+
+bool isSecretKey(const QString &key)
+{
+    static const QRegularExpression whole(QStringLiteral("^%1$").arg(QLatin1String(kSecretNames)),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return whole.match(key).hasMatch();
+}
 
 QString maskSecrets(const QString &text)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The app's debug log. Every line is framed as
 //   "---[方法名:%s]\n---[行号:%d]\n---打印内容:\n%s\n"
-// and secrets (token, sign, salt, signSalt, refreshToken, encryptKey, password) and personal
+// and secrets (token, sign, salt, signSalt, refreshToken, encryptKey, password, verifyCode,
+// checkCode) and personal
 // data (phone numbers, ID-card numbers) are masked before anything is written.
 // Written through the "qn" logging category (debug level). Thread-safe.
 
@@ -17,6 +18,8 @@ namespace QNLogging {
 // counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
 // bank-card-like runs of 16-19 digits "***************1234".
 QString maskSecrets(const QString &text);
+// Whether a key names a secret by the rule above (a whole key, not a word inside a text).
+bool isSecretKey(const QString &key);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);

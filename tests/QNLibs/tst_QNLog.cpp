@@ -28,6 +28,8 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("every listed key")
         << R"({"salt":"s","signSalt":"ss","refreshToken":"r","encryptKey":"e","password":"p"})"
         << R"({"salt":"***","signSalt":"***","refreshToken":"***","encryptKey":"***","password":"***"})";
+    QTest::newRow("sign-in values") << R"({"verifyCode":"246810","checkCode":"ab12","mobileToken":"t","shortKey":"k1"})"
+                                    << R"({"verifyCode":"***","checkCode":"***","mobileToken":"***","shortKey":"k1"})";
     QTest::newRow("keys in any case") << R"({"Token":"a","SIGN":"b","SignSALT":"c"})"
                                       << R"({"Token":"***","SIGN":"***","SignSALT":"***"})";
     QTest::newRow("escaped quote inside value") << R"({"password":"a\"b","n":1})"
