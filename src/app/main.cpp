@@ -6,6 +6,7 @@
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZToastOverlay.h"
+#include "QNAccountManageModule.h"
 #include "QNApplication.h"
 #include "QNCommonTool.h"
 #include "QNMainWindow.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
     AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
+
+    // Business modules register their targets and pages before the launch asks for them.
+    QNAccountManageModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

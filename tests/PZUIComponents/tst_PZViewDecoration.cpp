@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "PZButton.h"
 #include "UITableViewCell_PZ.h"
 #include "UIView_PZ.h"
 
@@ -173,6 +174,12 @@ void tst_PZViewDecoration::backgroundColourIsOptional()
     UIView_PZ::setBackgroundColor(m_view, std::nullopt);
     QVERIFY(!UIView_PZ::backgroundColor(m_view));
     QVERIFY(!m_view->autoFillBackground());
+
+    // A button fills with its own role's colour, not the window's.
+    PZButton button;
+    button.resize(40, 20);
+    UIView_PZ::setBackgroundColor(&button, QBrush(QColor(0x1D, 0x72, 0xFF)));
+    QCOMPARE(button.grab().toImage().pixelColor(20, 10), QColor(0x1D, 0x72, 0xFF));
 }
 
 QTEST_MAIN(tst_PZViewDecoration)

@@ -450,7 +450,12 @@ private Q_SLOTS:
         QVERIFY(QNUserAuthViewModel::jurisdictionKeys().isEmpty());
         QVERIFY(!AMSelAccountModel::selectedAccount().has_value());
 
-        AMUserInfoModel::saveUserInfoDictionary({{"wid", 900000000001.0}, {"token", "enc-t"}, {"signSalt", "enc-s"}});
+        AMUserSession session;
+        session.user = AMUserInfoModel::fromRecord({{"wid", 900000000001.0}});
+        session.receivedToken = QStringLiteral("enc-t");
+        session.receivedSignSalt = QStringLiteral("enc-s");
+        session.clientKey = QStringLiteral("CLIENTKEY0123456");
+        AMUserInfoModel::commitUserSession(session);
         const auto user = AMUserInfoModel::userInfo();
         QVERIFY(user.has_value());
         QCOMPARE(user->wid, QStringLiteral("900000000001"));

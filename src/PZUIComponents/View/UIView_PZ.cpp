@@ -176,6 +176,8 @@ void UIView_PZ::setBackgroundColor(QWidget *view, const std::optional<QBrush> &c
     }
     QPalette palette = view->palette();
     palette.setBrush(QPalette::Window, *color);
+    // Auto-fill paints the widget's own role: Button for buttons, Base for text fields.
+    palette.setBrush(view->backgroundRole(), *color);
     view->setPalette(palette);
     view->setAutoFillBackground(true);
     view->setProperty("pz_hasBackground", true);

@@ -1,22 +1,177 @@
 #include "AMUserInfoModel.h"
 
+#include "PZNetworkTool.h"
+#include "QNNetworkGlobal.h"
 #include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QStringList kSecretFields = {QStringLiteral("token"), QStringLiteral("signSalt"), QStringLiteral("refreshToken")};
+
+QString textOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (number == double(qint64(number))) // an id sent as a JSON number: no "1.0e+06"
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+        return QString();
+    default:
+        return value.toString();
+    }
+}
+
+qint64 integerOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? qint64(number) : 0;
+}
+
+bool boolOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("yes"))
+            return true;
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        return ok && number != 0;
+    }
+    return value.toBool();
+}
+
+double numberOf(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? number : 0;
+}
+
+QVariantMap withoutSecrets(QVariantMap record)
+{
+    for (const QString &field : kSecretFields)
+        record.remove(field);
+    return record;
+}
+
+std::optional<QString> decrypted(const QVariantMap &data, const QString &field, const QString &key)
+{
+    const QString cipher = textOf(data.value(field));
+    if (cipher.isEmpty())
+        return std::nullopt;
+    const auto plain = PZNetworkTool::decrypt(cipher, key);
+    if (!plain || plain->isEmpty())
+        return std::nullopt;
+    return plain;
+}
+
+} // namespace
+
+AMUserInfoModel AMUserInfoModel::fromRecord(const QVariantMap &record)
+{
+    AMUserInfoModel model;
+    model.wid = textOf(record.value(QStringLiteral("wid")));
+    model.phone = textOf(record.value(QStringLiteral("phone")));
+    model.isNewAccount = integerOf(record.value(QStringLiteral("isNewAccount")));
+    model.isSetPassword = boolOf(record.value(QStringLiteral("isSetPassword")));
+    model.isLoginProtection = integerOf(record.value(QStringLiteral("isLoginProtection")));
+    model.token = textOf(record.value(QStringLiteral("token")));
+    model.signSalt = textOf(record.value(QStringLiteral("signSalt")));
+    model.record = withoutSecrets(record);
+    return model;
+}
 
 std::optional<AMUserInfoModel> AMUserInfoModel::userInfo()
 {
     const auto record = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     if (!record)
         return std::nullopt;
-    auto text = [&](const char *key) {
-        const QVariant value = record->value(QString::fromLatin1(key));
-        if (value.typeId() == QMetaType::Double) // a JSON number: no "1.0e+06" for an id
-            return QString::number(qint64(value.toDouble()));
-        return value.isNull() ? QString() : value.toString();
-    };
-    return AMUserInfoModel{text("wid"), text("token"), text("signSalt")};
+    AMUserInfoModel model = fromRecord(*record);
+    // The secrets of the record come from secure storage; a record written by an older build
+    // may still carry them itself, and then those are used.
+    if (const auto stored = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserInfoSecretsKey))) {
+        const QJsonObject secrets = QJsonDocument::fromJson(stored->toUtf8()).object();
+        if (model.token.isEmpty())
+            model.token = secrets.value(QStringLiteral("token")).toString();
+        if (model.signSalt.isEmpty())
+            model.signSalt = secrets.value(QStringLiteral("signSalt")).toString();
+    }
+    return model;
 }
 
-void AMUserInfoModel::saveUserInfoDictionary(const QVariantMap &record)
+std::optional<AMUserSession> AMUserInfoModel::prepareUserInfoDictionary(const QVariantMap &data,
+                                                                        const QString &clientKey)
 {
-    QNUserDefaults::setDict(record, QString::fromLatin1(AMUserInfoModelKey));
+    if (clientKey.isEmpty())
+        return std::nullopt;
+    AMUserSession session;
+    session.user = fromRecord(data);
+    if (session.user.wid.isEmpty())
+        return std::nullopt;
+    const auto token = decrypted(data, QStringLiteral("token"), clientKey);
+    const auto signSalt = decrypted(data, QStringLiteral("signSalt"), clientKey);
+    const auto refreshToken = decrypted(data, QStringLiteral("refreshToken"), clientKey);
+    if (!token || !signSalt || !refreshToken)
+        return std::nullopt;
+    session.token = *token;
+    session.signSalt = *signSalt;
+    session.refreshToken = *refreshToken;
+    session.receivedToken = textOf(data.value(QStringLiteral("token")));
+    session.receivedSignSalt = textOf(data.value(QStringLiteral("signSalt")));
+    session.receivedRefreshToken = textOf(data.value(QStringLiteral("refreshToken")));
+    session.clientKey = clientKey;
+    session.expiresIn = numberOf(data.value(QStringLiteral("expiresIn")));
+    session.timestamp = numberOf(data.value(QStringLiteral("timestamp")));
+    return session;
+}
+
+void AMUserInfoModel::commitUserSession(const AMUserSession &session)
+{
+    auto &secure = platform::SecureStorage::instance();
+    QNUserDefaults::setDict(session.user.record, QString::fromLatin1(AMUserInfoModelKey));
+    QNUserDefaults::setStr(session.user.phone, QString::fromLatin1(AMUserPhoneKey));
+    const QJsonObject secrets{{QStringLiteral("token"), session.receivedToken},
+                              {QStringLiteral("signSalt"), session.receivedSignSalt},
+                              {QStringLiteral("refreshToken"), session.receivedRefreshToken}};
+    secure.write(QString::fromLatin1(AMUserInfoSecretsKey),
+                 QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)));
+    secure.write(QString::fromLatin1(AMUserTokenKey), session.receivedToken);
+    QNNetworkGlobal::sharedInstance().setWid(session.user.wid, session.token, session.signSalt, session.refreshToken,
+                                             session.expiresIn, session.timestamp);
+    PZNetworkTool::saveAESKey(session.clientKey);
+}
+
+bool AMUserInfoModel::saveUserInfoDictionary(const QVariantMap &data)
+{
+    const auto session = prepareUserInfoDictionary(data, PZNetworkTool::getAESKey().value_or(QString()));
+    if (!session)
+        return false;
+    commitUserSession(*session);
+    return true;
+}
+
+void AMUserInfoModel::removeUserInfo()
+{
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMUserInfoModelKey));
+    auto &secure = platform::SecureStorage::instance();
+    secure.remove(QString::fromLatin1(AMUserInfoSecretsKey));
+    secure.remove(QString::fromLatin1(AMUserTokenKey));
 }

@@ -1,7 +1,12 @@
 #pragma once
-// The shared layer's reader of the signed-in user's stored record ("AMUserInfoModel" in user
-// defaults, written by the account module at sign-in). The workbench reads the user id and the
-// record's enciphered token and sign salt (for the mini-app container's user info). Any thread.
+// The signed-in user's record. The record's plain fields are kept in user defaults under
+// "AMUserInfoModel" (read by the workbench, the launch sequence and the scene switcher); its
+// secrets never are: the token, sign salt and refresh token as the server sent them (enciphered
+// under the client key), the token under "QNTokenKey", the decrypted session and the client key
+// all live in platform::SecureStorage only.
+//
+// A sign-in first prepares the session (decrypts every secret with the sign-in's own client key,
+// storing nothing) and commits it only when everything decrypted. Main thread (secure storage).
 
 #include <QString>
 #include <QVariantMap>
@@ -9,14 +14,56 @@
 #include <optional>
 
 inline constexpr const char *AMUserInfoModelKey = "AMUserInfoModel";
+inline constexpr const char *AMUserTokenKey = "QNTokenKey";
+inline constexpr const char *AMUserPhoneKey = "QNUserPhone";
+// Secure-storage key of the record's enciphered secrets.
+inline constexpr const char *AMUserInfoSecretsKey = "AMUserInfoModel.secrets";
+
+struct AMUserSession;
 
 struct AMUserInfoModel
 {
-    QString wid;      // a number or numeric text in the record, as text here
-    QString token;    // enciphered as stored
-    QString signSalt; // enciphered as stored
+    QString wid;   // a number or numeric text in the record, as text here
+    QString phone;
+    qint64 isNewAccount = 0;      // non-zero for an account the server has just created
+    bool isSetPassword = false;
+    qint64 isLoginProtection = 0; // non-zero when login protection is on
+    QString token;    // enciphered as received (from secure storage)
+    QString signSalt; // enciphered as received (from secure storage)
+    QVariantMap record; // the stored dictionary, without secrets
+
+    // Maps a record dictionary leniently (numbers as text and text as numbers convert).
+    static AMUserInfoModel fromRecord(const QVariantMap &record);
 
     // None when no record is stored.
     static std::optional<AMUserInfoModel> userInfo();
-    static void saveUserInfoDictionary(const QVariantMap &record);
+
+    // Decrypts token, signSalt and refreshToken of a sign-in answer's `data` with `clientKey`.
+    // None when `data` has no wid, or any of the three is missing or does not decrypt. Stores
+    // nothing.
+    static std::optional<AMUserSession> prepareUserInfoDictionary(const QVariantMap &data, const QString &clientKey);
+    // Stores the record (without secrets), the phone, the token as received, the session and the
+    // client key, in that order.
+    static void commitUserSession(const AMUserSession &session);
+    // prepareUserInfoDictionary with the current client key, then commitUserSession. False (and
+    // nothing stored) when the answer does not make a session.
+    static bool saveUserInfoDictionary(const QVariantMap &data);
+    // Removes the stored record and its secrets (logout).
+    static void removeUserInfo();
+};
+
+// A prepared sign-in: the decrypted session secrets, the answer's secrets as received, the
+// client key they were decrypted with and the user record. Held in memory only.
+struct AMUserSession
+{
+    AMUserInfoModel user;
+    QString token;         // decrypted
+    QString signSalt;      // decrypted
+    QString refreshToken;  // decrypted
+    QString receivedToken; // as received (enciphered)
+    QString receivedSignSalt;
+    QString receivedRefreshToken;
+    QString clientKey;
+    double expiresIn = 0;
+    double timestamp = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "CTMediatorCategories.h"
 #include "CTMediatorFallbackPage.h"
+#include "QNBaseWebViewController.h"
+#include "QNClassRegistry.h"
 #include "QNContainerExtensionApis.h"
 #include "QNTemporailyClosedNoticeView.h"
 
@@ -11,4 +13,6 @@ void QNMediatorRegistration::registerMediatorModule()
     CTMediatorCategories::registerOperations();
     QNTemporailyClosedNoticeView::install();
     QNContainerExtensionApis::registerClasses();
+    // Pages of other modules open documents by class name.
+    QNClassRegistry::instance().registerClass<QNBaseWebViewController>();
 }

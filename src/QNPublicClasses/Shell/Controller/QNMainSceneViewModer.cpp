@@ -2,6 +2,7 @@
 
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
+#include "AMUserInfoModel.h"
 #include "CTMediator_QNAccountManage.h"
 #include "CTMediator_QNCustomerIM.h"
 #include "CTMediator_QNMessageNotice.h"
@@ -235,6 +236,8 @@ void QNMainSceneViewModer::didLogOff(const QNNotification &notification)
                 QStringLiteral("MRVStoreName"), QStringLiteral("ECStoreId"), QStringLiteral("EC_StoreSceneTypeKey"),
                 QStringLiteral("AMAccountPid")});
     platform::SecureStorage::instance().remove(kTokenKey);
+    // The record's enciphered secrets sit in secure storage beside it.
+    AMUserInfoModel::removeUserInfo();
     PZAPMManager::registerUserData(QVariantMap());
     if (!notification.object.isValid() || notification.object.isNull())
         enterLogin(currentWindow());

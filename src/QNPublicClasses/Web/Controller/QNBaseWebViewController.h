@@ -19,12 +19,14 @@ class QNWebScriptBridge;
 class QNBaseWebViewController : public QNBaseViewController
 {
     Q_OBJECT
+    // Pages open it by class name with {"webPath": address}.
+    Q_PROPERTY(QString webPath READ webPath WRITE setWebPath)
 public:
     static constexpr int kProgressHeight = 3;
     static constexpr int kProgressFadeMs = 200;
     static constexpr int kProgressCollapseMs = 800;
 
-    explicit QNBaseWebViewController(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit QNBaseWebViewController(QWidget *parent = nullptr);
     ~QNBaseWebViewController() override;
 
     // The normalised address: "APP=true" added to the query (before any fragment) and

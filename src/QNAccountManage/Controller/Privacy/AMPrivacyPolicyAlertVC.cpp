@@ -1,0 +1,319 @@
+#include "AMPrivacyPolicyAlertVC.h"
+
+#include "AMConfig.h"
+#include "AMNetworkService.h"
+#include "AMPrivacyConsent.h"
+#include "AMPrivacyPolicyAlertView.h"
+#include "AMStatisticsPoint.h"
+#include "PZButton.h"
+#include "QNAlertController.h"
+#include "QNAlertSortManager.h"
+#include "QNBaseWebViewController.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
+#include "QNPresenPushPopManage.h"
+#include "QNUserDefaults.h"
+#include "UIAlertController_PZ.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QLocale>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QString kPageName = QStringLiteral("PrivacyPolicy");
+
+AMPrivacyPolicyAlertVC::ExitHandler &exitHandler()
+{
+    static AMPrivacyPolicyAlertVC::ExitHandler handler;
+    return handler;
+}
+
+QPointer<AMPrivacyPolicyAlertVC> &currentPrompt()
+{
+    static QPointer<AMPrivacyPolicyAlertVC> page;
+    return page;
+}
+
+// The system alert a pending prompt waits behind, and the version it will ask for.
+struct PendingPrompt
+{
+    QPointer<QWidget> blocker;
+    QString version;
+    QMetaObject::Connection connection;
+};
+PendingPrompt &pending()
+{
+    static PendingPrompt p;
+    return p;
+}
+
+void endProcess(int status)
+{
+    if (exitHandler()) {
+        exitHandler()(status);
+        return;
+    }
+    QNUserDefaults::synchronize();
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(status);
+        return;
+    }
+    std::exit(status);
+}
+
+QWidget *topMostPage()
+{
+    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
+    return UIAlertController_PZ::getCurrentVCFromVc(root);
+}
+
+void presentOrWait(const QString &version);
+
+void waitBehind(QWidget *alert, const QString &version)
+{
+    PendingPrompt &p = pending();
+    if (p.connection)
+        QObject::disconnect(p.connection);
+    p.blocker = alert;
+    p.version = version;
+    // The alert deletes itself when it closes; once it is gone the prompt is tried again on the
+    // next loop turn (another alert may have opened meanwhile).
+    p.connection = QObject::connect(alert, &QObject::destroyed, qApp, [] {
+        PendingPrompt &now = pending();
+        now.connection = {};
+        const QString v = now.version;
+        QTimer::singleShot(0, qApp, [v] { presentOrWait(v); });
+    });
+}
+
+void presentOrWait(const QString &version)
+{
+    QWidget *top = topMostPage();
+    if (auto *alert = qobject_cast<QNAlertController *>(top)) {
+        waitBehind(alert, version);
+        return;
+    }
+    PendingPrompt &p = pending();
+    p.blocker.clear();
+    p.version.clear();
+    AMPrivacyPolicyAlertVC::alertPrivacyPolicy(version);
+}
+
+} // namespace
+
+AMPrivacyPolicyAlertVC::AMPrivacyPolicyAlertVC(QWidget *parent)
+    : QNBaseViewController(parent)
+{
+    setObjectName(QStringLiteral("AMPrivacyPolicyAlertVC"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+    QNNavigationViewController::setInteractivePopDisabled(this, true);
+}
+
+AMPrivacyPolicyAlertVC::~AMPrivacyPolicyAlertVC() = default;
+
+bool AMPrivacyPolicyAlertVC::isAgreeSecret() { return AMPrivacyConsent::isAgreeSecret(); }
+
+bool AMPrivacyPolicyAlertVC::privacyPolicyShowing() { return AMPrivacyConsent::privacyPolicyShowing(); }
+
+void AMPrivacyPolicyAlertVC::setExitHandler(ExitHandler handler) { exitHandler() = std::move(handler); }
+
+AMPrivacyPolicyAlertVC *AMPrivacyPolicyAlertVC::current() { return currentPrompt(); }
+
+bool AMPrivacyPolicyAlertVC::isWaitingForSystemAlert() { return !pending().blocker.isNull(); }
+
+std::optional<QString> AMPrivacyPolicyAlertVC::versionText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        // Whole numbers as integers ("3", not "3.0"); others in their shortest exact form.
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    return std::nullopt;
+}
+
+void AMPrivacyPolicyAlertVC::getSecretVersion()
+{
+    AMNetworkService::getSecretVersionWithFinish([](bool success, const PZNetworkResponseModel &response) {
+        std::optional<QString> serverVersion;
+        QJsonObject data;
+        if (success && response.succeed() && response.data.isObject()) {
+            data = response.data.toObject();
+            serverVersion = versionText(data.value(QStringLiteral("secretVersion")));
+        }
+        if (!serverVersion) {
+            QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);
+            return;
+        }
+        const QString storedVersion = AMPrivacyConsent::cachedSecretVersion();
+        const QJsonValue url = data.value(QStringLiteral("url"));
+        AMConfig::setSecret_url(url.isString() ? std::optional<QString>(url.toString()) : std::nullopt);
+        if (storedVersion == *serverVersion) {
+            QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);
+            return;
+        }
+        presentOrWait(*serverVersion);
+    });
+}
+
+void AMPrivacyPolicyAlertVC::alertPrivacyPolicy(const QString &version)
+{
+    AMPrivacyConsent::setPrivacyPolicyShowing(true);
+    auto *page = new AMPrivacyPolicyAlertVC;
+    page->setAggreeActionBlock([version] {
+        AMPrivacyConsent::setAgreeSecret(true);
+        QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);
+        AMPrivacyConsent::setCachedSecretVersion(version);
+        AMPrivacyConsent::setPrivacyPolicyShowing(false);
+        AMStatisticsPoint::policyElementid(QStringLiteral("agree"), kPageName);
+    });
+    auto *nav = new QNNavigationViewController(page);
+    nav->setObjectName(QStringLiteral("AMPrivacyPolicyNavigation"));
+    nav->setAttribute(Qt::WA_TranslucentBackground);
+    if (nav->navigationBar())
+        nav->navigationBar()->setBarColor(Qt::white);
+    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
+    auto *manage = new QNPresenPushPopManage(nav);
+    manage->presentViewController(root, nav, false, {}, false);
+    currentPrompt() = page;
+    page->loadViewIfNeeded();
+}
+
+void AMPrivacyPolicyAlertVC::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    // The page underneath stays visible behind the half-transparent backdrop.
+    setAutoFillBackground(false);
+    initUI();
+    actions();
+}
+
+void AMPrivacyPolicyAlertVC::initUI()
+{
+    firstAlertView();
+    againAlertView();
+    layoutCards();
+}
+
+AMPrivacyPolicyAlertView *AMPrivacyPolicyAlertVC::firstAlertView()
+{
+    if (!m_firstAlertView) {
+        m_firstAlertView = new AMPrivacyPolicyAlertView(QRectF(), QStringLiteral("服务协议与个人信息处理规则"),
+                                                        QStringLiteral("不同意"), false, this);
+        m_firstAlertView->show();
+    }
+    return m_firstAlertView;
+}
+
+AMPrivacyPolicyAlertView *AMPrivacyPolicyAlertVC::againAlertView()
+{
+    if (!m_againAlertView) {
+        m_againAlertView = new AMPrivacyPolicyAlertView(
+            QRectF(), QStringLiteral("请您放心，我们将\n充分尊重并保护您的隐私"), QStringLiteral("退出应用"), true, this);
+        m_againAlertView->hide();
+    }
+    return m_againAlertView;
+}
+
+void AMPrivacyPolicyAlertVC::actions()
+{
+    QPointer<AMPrivacyPolicyAlertVC> self(this);
+    const auto openLink = [self](const QString &url) {
+        if (self)
+            self->enterWebVCWithUrlString(url);
+    };
+    firstAlertView()->sureBtn()->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->agreeAndDismiss();
+    });
+    firstAlertView()->cancelBtn()->setActionBlock([self](PZButton *, int) {
+        if (!self)
+            return;
+        self->firstAlertView()->hide();
+        self->againAlertView()->show();
+        self->againAlertView()->raise();
+    });
+    firstAlertView()->setUrlLinkBlock(openLink);
+    againAlertView()->sureBtn()->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->agreeAndDismiss();
+    });
+    againAlertView()->cancelBtn()->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->refuseAndExit();
+    });
+    againAlertView()->setUrlLinkBlock(openLink);
+}
+
+void AMPrivacyPolicyAlertVC::agreeAndDismiss()
+{
+    if (m_aggreeActionBlock)
+        m_aggreeActionBlock();
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
+        nav->pushDismiss();
+}
+
+void AMPrivacyPolicyAlertVC::refuseAndExit()
+{
+    AMPrivacyConsent::setAgreeSecret(false);
+    AMPrivacyConsent::setPrivacyPolicyShowing(false);
+    AMStatisticsPoint::policyElementid(QStringLiteral("refuse"), kPageName);
+    endProcess(0);
+}
+
+void AMPrivacyPolicyAlertVC::enterWebVCWithUrlString(const QString &urlString)
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    auto *web = new QNBaseWebViewController;
+    web->setWebPath(urlString);
+    web->setAutoFillBackground(true);
+    QPalette palette = web->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    web->setPalette(palette);
+    if (nav->navigationBar())
+        nav->navigationBar()->setBarColor(Qt::white);
+    nav->pushViewController(web, true);
+}
+
+void AMPrivacyPolicyAlertVC::layoutCards()
+{
+    const double w = width() - 2 * kCardInset;
+    if (m_firstAlertView)
+        m_firstAlertView->setGeometry(
+            QRectF(kCardInset, (height() - kFirstCardHeight) / 2, w, kFirstCardHeight).toRect());
+    if (m_againAlertView)
+        m_againAlertView->setGeometry(
+            QRectF(kCardInset, (height() - kAgainCardHeight) / 2, w, kAgainCardHeight).toRect());
+}
+
+void AMPrivacyPolicyAlertVC::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    layoutCards();
+}
+
+void AMPrivacyPolicyAlertVC::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    layoutCards();
+}
+
+void AMPrivacyPolicyAlertVC::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 128));
+}

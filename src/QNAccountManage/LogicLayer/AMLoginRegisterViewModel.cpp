@@ -1,0 +1,467 @@
+#include "AMLoginRegisterViewModel.h"
+
+#include "AMLocationModel.h"
+#include "AMNetworkService.h"
+#include "AMNetworkTool.h"
+#include "AMStatisticsPoint.h"
+#include "AMZoneInfoModel.h"
+#include "PZNetworkTool.h"
+#include "QNStringRSA.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+const QString kPhoneMissingBang = QStringLiteral("请输入手机号!");
+const QString kPhoneMissing = QStringLiteral("请输入手机号");
+const QString kCodeMissingBang = QStringLiteral("请输入验证码!");
+const QString kCodeMissing = QStringLiteral("请输入验证码");
+const QString kPasswordMissingBang = QStringLiteral("请输入密码!");
+const QString kPasswordMissing = QStringLiteral("请输入密码");
+const QString kKeyExchangeFailed = QStringLiteral("获取密钥失败，请重试");
+const QString kRegisterKeyExchangeFailed = QStringLiteral("获取临时码错误!");
+const QString kLoginFailed = QStringLiteral("登录失败，请重试");
+const QString kRegisterFailed = QStringLiteral("注册失败，请重试");
+const QString kCodeFailed = QStringLiteral("获取验证码失败，请重试");
+const QString kServerFailed = QStringLiteral("服务出错，请稍后重试");
+
+// The server's message, or a general text when the answer carried none: a page never shows
+// an empty failure.
+QString messageOf(const PZNetworkResponseModel &response)
+{
+    return response.message.trimmed().isEmpty() ? kServerFailed : response.message;
+}
+
+// Text of a scalar JSON value; null for null, missing, objects and arrays.
+QString scalarText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        return number == double(qint64(number)) ? QString::number(qint64(number)) : QString::number(number, 'g', 17);
+    }
+    return QString();
+}
+
+// A caller that passes no completion must not crash the flow.
+AMLoginRegisterViewModel::Finish orNoop(AMLoginRegisterViewModel::Finish finish)
+{
+    if (finish)
+        return finish;
+    return [](bool, const QString &) {};
+}
+
+QString dataText(const PZNetworkResponseModel &response, const char *key)
+{
+    return scalarText(response.data.toObject().value(QString::fromLatin1(key)));
+}
+
+} // namespace
+
+struct AMLoginRegisterViewModel::KeyExchange
+{
+    QString shortKey;
+    QString password;   // RSA-encrypted; null when the operation sends none
+    QString clientKey;  // this run's own key; null when the operation sends none
+    QString encryptKey; // the client key RSA-encrypted
+};
+
+AMLoginRegisterViewModel::AMLoginRegisterViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+AMLoginRegisterViewModel::~AMLoginRegisterViewModel() = default;
+
+void AMLoginRegisterViewModel::exchangeKeys(const QString &password, bool withClientKey, const QString &failureText,
+                                            Finish finish, KeyExchangeDone done)
+{
+    QPointer<AMLoginRegisterViewModel> self(this);
+    auto fail = [finish](const QString &text) {
+        if (finish)
+            finish(false, text);
+    };
+    AMNetworkService::getKeyPairWithRequestVCName(
+        requestVCName(),
+        [self, password, withClientKey, failureText, fail, done = std::move(done)](const QString &shortKey,
+                                                                                  const QString &publicKey) {
+            if (!self)
+                return;
+            const QString unusable = failureText.isEmpty() ? kKeyExchangeFailed : failureText;
+            // Without the key pair's name or a key that encrypts, the request would travel
+            // without its password or client key: the exchange has failed.
+            if (shortKey.isEmpty() || publicKey.isEmpty()) {
+                fail(unusable);
+                return;
+            }
+            KeyExchange exchange;
+            exchange.shortKey = shortKey;
+            if (!password.isNull()) {
+                const auto encrypted = QNStringRSA::encryptByRSAPublicKey(password, publicKey);
+                if (!encrypted || encrypted->isEmpty()) {
+                    fail(unusable);
+                    return;
+                }
+                exchange.password = *encrypted;
+            }
+            if (withClientKey) {
+                exchange.clientKey = PZNetworkTool::randomStringBylength(16);
+                const auto encrypted = QNStringRSA::encryptByRSAPublicKey(exchange.clientKey, publicKey);
+                if (exchange.clientKey.size() != 16 || !encrypted || encrypted->isEmpty()) {
+                    fail(unusable);
+                    return;
+                }
+                exchange.encryptKey = *encrypted;
+            }
+            done(exchange);
+        },
+        [self, failureText, fail](const QString &message, const QVariant &) {
+            if (!self)
+                return;
+            if (!failureText.isEmpty())
+                fail(failureText);
+            else
+                fail(message.trimmed().isEmpty() ? kKeyExchangeFailed : message);
+        });
+}
+
+bool AMLoginRegisterViewModel::acceptSignIn(const QVariantMap &data, const QString &clientKey)
+{
+    auto session = AMUserInfoModel::prepareUserInfoDictionary(data, clientKey);
+    if (!session)
+        return false;
+    m_signedInUser = session->user;
+    if (session->user.isLoginProtection != 0 && !m_completesProtection) {
+        // The protection step must pass first: nothing is stored until it does.
+        m_pendingSession = std::move(session);
+        return true;
+    }
+    m_pendingSession.reset();
+    AMUserInfoModel::commitUserSession(*session);
+    return true;
+}
+
+void AMLoginRegisterViewModel::commitPendingSession()
+{
+    if (!m_pendingSession)
+        return;
+    const AMUserSession session = *m_pendingSession;
+    m_pendingSession.reset();
+    AMUserInfoModel::commitUserSession(session);
+}
+
+void AMLoginRegisterViewModel::loginWithPhone(const QString &phone, const QString &password, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissingBang);
+        return;
+    }
+    if (password.isEmpty()) {
+        finish(false, kPasswordMissingBang);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    exchangeKeys(password, true, QString(), finish, [self, phone, finish](const KeyExchange &exchange) {
+        AMNetworkService::loginWithRequestVCName(
+            self->requestVCName(), phone, exchange.password, AMZoneInfoModel::zoneInfo().zone, exchange.shortKey,
+            exchange.encryptKey, [self, finish, clientKey = exchange.clientKey](bool success,
+                                                                                const PZNetworkResponseModel &response) {
+                if (!self)
+                    return;
+                if (!success) {
+                    finish(false, messageOf(response));
+                    return;
+                }
+                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+                    finish(false, kLoginFailed);
+                    return;
+                }
+                AMStatisticsPoint::setLoginWithAccountID(self->m_signedInUser->wid, QStringLiteral("Default"));
+                finish(true, QStringLiteral("登录成功"));
+            });
+    });
+}
+
+void AMLoginRegisterViewModel::loginByPhoneCode(const QString &phone, const QString &verifyCode, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissingBang);
+        return;
+    }
+    if (verifyCode.isEmpty()) {
+        finish(false, kCodeMissingBang);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    exchangeKeys(QString(), true, QString(), finish, [self, phone, verifyCode, finish](const KeyExchange &exchange) {
+        AMNetworkService::loginByPhoneCodeWithRequestVCName(
+            self->requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, self->m_msgId, verifyCode,
+            exchange.shortKey, exchange.encryptKey, QString(), QString(),
+            [self, finish, clientKey = exchange.clientKey](bool success, const PZNetworkResponseModel &response) {
+                if (!self)
+                    return;
+                if (!success) {
+                    finish(false, messageOf(response));
+                    return;
+                }
+                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+                    finish(false, kLoginFailed);
+                    return;
+                }
+                finish(true, QStringLiteral("登录成功!"));
+            });
+    });
+}
+
+void AMLoginRegisterViewModel::getPhoneCodePhone(const QString &phone, const QString &zone, quint64 type,
+                                                 Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissingBang);
+        return;
+    }
+    m_type = type;
+    requestPhoneCode(phone, zone, QString(), QString(), std::move(finish));
+}
+
+void AMLoginRegisterViewModel::getPhoneCodePhoneOldPhone(const QString &phone, const QString &oldPhone,
+                                                         const QString &oldZone, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissingBang);
+        return;
+    }
+    m_type = 2;
+    requestPhoneCode(phone, AMZoneInfoModel::zoneInfo().zone, oldPhone, oldZone, std::move(finish));
+}
+
+void AMLoginRegisterViewModel::requestPhoneCode(const QString &phone, const QString &zone, const QString &oldPhone,
+                                                const QString &oldZone, Finish finish)
+{
+    QPointer<AMLoginRegisterViewModel> self(this);
+    AMNetworkService::getCodeKeyWithRequestVCName(
+        requestVCName(), phone + zone, 1,
+        [self, phone, zone, oldPhone, oldZone, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!success) {
+                finish(false, messageOf(response));
+                return;
+            }
+            const QString codeKey = dataText(response, "codeKey");
+            if (codeKey.isEmpty()) {
+                finish(false, kCodeFailed);
+                return;
+            }
+            const QString timestamp = PZNetworkTool::nowDateToTimestamp();
+            const QString checkCode = AMNetworkTool::handleParamsWithPhone(phone, zone, codeKey, timestamp);
+            AMNetworkService::getPhoneCodeWithRequestVCName(
+                self->requestVCName(), phone, checkCode, zone, qint64(self->m_type), oldPhone, oldZone, timestamp,
+                [self, finish](bool success, const PZNetworkResponseModel &response) {
+                    if (!self)
+                        return;
+                    const QString msgId = success ? dataText(response, "msgId") : QString();
+                    if (msgId.isEmpty()) {
+                        finish(false, success && response.message.trimmed().isEmpty() ? kCodeFailed
+                                                                                        : messageOf(response));
+                        return;
+                    }
+                    self->m_msgId = msgId;
+                    finish(true, QString(QLatin1String("")));
+                });
+        });
+}
+
+void AMLoginRegisterViewModel::verifyCodeWithPhone(const QString &phone, const QString &verifyCode, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissing);
+        return;
+    }
+    if (verifyCode.isEmpty()) {
+        finish(false, kCodeMissing);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    AMNetworkService::verifyCodeWithRequestVCName(
+        requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, verifyCode, m_msgId, qint64(m_type),
+        [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            finish(success, success ? QString(QLatin1String("")) : messageOf(response));
+        });
+}
+
+void AMLoginRegisterViewModel::modifyPasswordWithPhone(const QString &phone, const QString &verifyCode,
+                                                       const QString &msgId, const QString &password, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissing);
+        return;
+    }
+    if (verifyCode.isEmpty()) {
+        finish(false, kCodeMissing);
+        return;
+    }
+    // The page checks the password's rules; an empty one would still reach the server unencrypted.
+    if (password.isEmpty()) {
+        finish(false, kPasswordMissing);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    exchangeKeys(password, false, QString(), finish,
+                 [self, phone, verifyCode, msgId, finish](const KeyExchange &exchange) {
+                     AMNetworkService::modifyPasswordWithRequestVCName(
+                         self->requestVCName(), phone, exchange.password, AMZoneInfoModel::zoneInfo().zone,
+                         verifyCode, msgId, 1, exchange.shortKey,
+                         [self, finish](bool success, const PZNetworkResponseModel &response) {
+                             if (!self)
+                                 return;
+                             finish(success, success ? QStringLiteral("重置成功") : messageOf(response));
+                         });
+                 });
+}
+
+void AMLoginRegisterViewModel::modifyPhoneWithOldPhone(const QString &oldPhone, const QString &oldCountryCode,
+                                                       const QString &newPhone, const QString &newCountryCode,
+                                                       const QString &verifyCode, const QString &msgId,
+                                                       const QString &password, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (password.isEmpty()) {
+        finish(false, kPasswordMissing);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    AMNetworkService::modifyPhoneWithRequestVCName(
+        requestVCName(), oldPhone, oldCountryCode, newPhone, newCountryCode, verifyCode, msgId, password,
+        [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            finish(success, success ? QString(QLatin1String("")) : messageOf(response));
+        });
+}
+
+void AMLoginRegisterViewModel::registerAccountPhone(const QString &phone, const QString &verifyCode, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    if (phone.isEmpty()) {
+        finish(false, kPhoneMissing);
+        return;
+    }
+    if (verifyCode.isEmpty()) {
+        finish(false, kCodeMissing);
+        return;
+    }
+    QPointer<AMLoginRegisterViewModel> self(this);
+    exchangeKeys(QString(), true, kRegisterKeyExchangeFailed, finish,
+                 [self, phone, verifyCode, finish](const KeyExchange &exchange) {
+                     // Fewer than four entries: the missing levels are left out of the body.
+                     const QList<QNAreaModel> &areas = self->m_areaArray;
+                     auto entry = [&areas](int index) {
+                         return index < areas.size() ? areas.at(index) : QNAreaModel();
+                     };
+                     auto code = [](const QString &text) { return text.isEmpty() ? QString() : text; };
+                     AMNetworkService::registerAccountWithRequestVCName(
+                         self->requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, exchange.shortKey,
+                         exchange.encryptKey, self->m_msgId, verifyCode, code(entry(0).country),
+                         code(entry(1).areaCode), code(entry(2).areaCode), code(entry(3).areaCode), self->m_address,
+                         [self, finish, clientKey = exchange.clientKey](bool success,
+                                                                        const PZNetworkResponseModel &response) {
+                             if (!self)
+                                 return;
+                             if (!success) {
+                                 finish(false, messageOf(response));
+                                 return;
+                             }
+                             if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+                                 finish(false, kRegisterFailed);
+                                 return;
+                             }
+                             AMStatisticsPoint::setRegisterWithAccountID(self->m_signedInUser->wid,
+                                                                         QStringLiteral("Default"));
+                             finish(true, QString(QLatin1String("")));
+                         });
+                 });
+}
+
+void AMLoginRegisterViewModel::oneClickRegisterAndLogin(const QString &token, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    QPointer<AMLoginRegisterViewModel> self(this);
+    exchangeKeys(QString(), true, QString(), finish, [self, token, finish](const KeyExchange &exchange) {
+        AMNetworkService::oneClickRegisterAndLoginWithRequestVCName(
+            self->requestVCName(), token, exchange.shortKey, exchange.encryptKey,
+            [self, finish, clientKey = exchange.clientKey](bool success, const PZNetworkResponseModel &response) {
+                if (!self)
+                    return;
+                if (!success) {
+                    finish(false, messageOf(response));
+                    return;
+                }
+                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+                    finish(false, kLoginFailed);
+                    return;
+                }
+                finish(true, QString(QLatin1String("")));
+            });
+    });
+}
+
+void AMLoginRegisterViewModel::getOneClickConfig(qint64 type, Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    QPointer<AMLoginRegisterViewModel> self(this);
+    AMNetworkService::getOneClickConfigReasonWithRequestVCName(
+        requestVCName(), type, [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue status = response.data.toObject().value(QStringLiteral("configStatus"));
+            if (!success || status.isUndefined() || status.isNull()) {
+                finish(false, messageOf(response));
+                return;
+            }
+            self->m_configStatus = status.toVariant();
+            finish(true, QString(QLatin1String("")));
+        });
+}
+
+void AMLoginRegisterViewModel::ipTransferBySwitchFinish(Finish finish)
+{
+    finish = orNoop(std::move(finish));
+    QPointer<AMLoginRegisterViewModel> self(this);
+    AMNetworkService::ipTransferBySwitchWithRequestVCName(
+        requestVCName(), [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!success) {
+                finish(false, messageOf(response));
+                return;
+            }
+            const AMLocationModel location = AMLocationModel::fromMap(response.data.toObject().toVariantMap());
+            QNAreaModel country;
+            QNAreaModel province;
+            QNAreaModel city;
+            QNAreaModel district;
+            if (!location.countryStr.isEmpty()) {
+                country.country = location.country;
+                country.countryName = location.countryStr;
+            }
+            auto fill = [](QNAreaModel &model, qint64 code, const QString &name) {
+                if (name.isEmpty())
+                    return;
+                model.areaCode = QString::number(code);
+                model.name = name;
+            };
+            fill(province, location.province, location.provinceStr);
+            fill(city, location.city, location.cityStr);
+            fill(district, location.area, location.areaStr);
+            self->m_areaArray = {country, province, city, district};
+            finish(true, QString(QLatin1String("")));
+        });
+}

@@ -1,0 +1,8 @@
+#include "AMLocationModel.h"
+
+#include "QNModelMapper.h"
+
+AMLocationModel AMLocationModel::fromMap(const QVariantMap &values)
+{
+    return QNModelMapper::map<AMLocationModel>(values);
+}

@@ -1,0 +1,114 @@
+#include "AMAppDelegate.h"
+
+#include "AMCheckMerchantViewModel.h"
+#include "AMNetworkService.h"
+#include "AMPrivacyPolicyAlertVC.h"
+#include "AMSelAccountModel.h"
+#include "AMStatisticsPoint.h"
+#include "AMUserInfoModel.h"
+#include "AMVersionViewModel.h"
+#include "CTMediator_QNOverPowerTool.h"
+#include "InstallAttribution.h"
+#include "QNBuildSettings.h"
+#include "QNCommonTool.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNPublicVersionUpdateClass.h"
+
+#include <QPointer>
+
+namespace {
+const QString kAttributionAppKey = QString::fromLatin1(QNBuildSettings::QNInstallAttributionAppKey);
+const QString kOneTapAppId = QString::fromLatin1(QNBuildSettings::QNOneTapAppId);
+const QString kChannel = QStringLiteral("AppStore");
+
+// The first page of the key window's root page list (the root itself when it is no stack).
+QWidget *firstRootPage()
+{
+    QWidget *root = QNCommonTool::rootViewController();
+    if (auto *navigation = qobject_cast<QNNavigationViewController *>(root)) {
+        const QList<QWidget *> pages = navigation->viewControllers();
+        return pages.isEmpty() ? nullptr : pages.first();
+    }
+    return root;
+}
+
+void checkVersionUpdate()
+{
+    const QString bizSign = AMSelAccountModel::selectedAccount()
+                                .value_or(QVariantMap())
+                                .value(QStringLiteral("bizSign"))
+                                .toString();
+    const bool isLogin = !QNNetworkGlobal::sharedInstance().token().isEmpty();
+    QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), bizSign, isLogin,
+                                                                [](bool, const std::optional<QString> &) {});
+}
+} // namespace
+
+AMAppDelegate::~AMAppDelegate() = default;
+
+bool AMAppDelegate::applicationDidFinishLaunchingWithOptions(QObject *, const QVariantMap &)
+{
+    AMNetworkService::amNetworkServiceConfig();
+
+    auto &attribution = platform::InstallAttribution::instance();
+    attribution.init(kAttributionAppKey, QString::fromLatin1(QNBuildSettings::QNInstallAttributionChannel));
+    AMVersionViewModel::setVersionUpdateCheck(checkVersionUpdate);
+
+    QPointer<AMAppDelegate> self = this;
+    platform::OneTapLogin::instance().start(kOneTapAppId, [self](const platform::OneTapResult &result) {
+        if (self)
+            self->m_completeResult = result;
+    });
+
+    registerOverPowerTool();
+    AMPrivacyPolicyAlertVC::getSecretVersion();
+    return true;
+}
+
+void AMAppDelegate::registerOverPowerTool()
+{
+    CTMediator_QNOverPowerTool::overPowerLoginSuccess(
+        [](const QVariant &) {
+            QNJumpVCViewModel::viewController(firstRootPage(), QStringLiteral("AMSelectAccountVC"), QVariantMap());
+            QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
+        },
+        [](const QVariant &) {
+            QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName);
+        });
+}
+
+void AMAppDelegate::applicationDidBecomeActive(QObject *)
+{
+    AMCheckMerchantViewModel::checkBusiness();
+    AMVersionViewModel::checkVersion();
+
+    const auto user = AMUserInfoModel::userInfo();
+    if (user && user->isNewAccount == 1) {
+        AMStatisticsPoint::applocationElementid(
+            QStringLiteral("installLaunch"),
+            {{QStringLiteral("channel"), kChannel}, {QStringLiteral("eventtype"), QStringLiteral("view")}});
+    }
+    if (AMPrivacyPolicyAlertVC::isAgreeSecret()) {
+        AMStatisticsPoint::applocationElementid(
+            QStringLiteral("RY_Register"),
+            {{QStringLiteral("channel"), kChannel},
+             {QStringLiteral("sdkAppKey"), kAttributionAppKey},
+             {QStringLiteral("DeviceId"), platform::InstallAttribution::instance().deviceId()}});
+    }
+    if (m_completeResult && m_completeResult->hasError()) {
+        AMStatisticsPoint::applocationElementid(QStringLiteral("SY_Register"),
+                                                {{QStringLiteral("requestStatus"), QStringLiteral("failure")},
+                                                 {QStringLiteral("errorCode"), m_completeResult->code},
+                                                 {QStringLiteral("desc"), m_completeResult->message},
+                                                 {QStringLiteral("innerCode"), m_completeResult->innerCode},
+                                                 {QStringLiteral("sdkAppID"), kOneTapAppId}});
+    } else {
+        AMStatisticsPoint::applocationElementid(
+            QStringLiteral("SY_Register"),
+            {{QStringLiteral("requestStatus"), QStringLiteral("success")}, {QStringLiteral("sdkAppID"), kOneTapAppId}});
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Look and metrics shared by the sign-in, protection and password pages and their input rows.
+// GUI thread (the colour helpers read the theme's brand colour at each call).
+
+#include "UIColor_PZ.h"
+#include "UIView_PZ.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QWidget>
+
+namespace AMLoginStyle {
+inline constexpr double kRowHeight = 48;
+inline constexpr double kRowCornerRadius = 4;
+inline constexpr double kDividerWidth = 0.5;
+inline constexpr double kDividerHeight = 16;
+// A sent code may be requested again this many seconds later.
+inline constexpr qint64 kResendSeconds = 59;
+// The server's SMS code kinds.
+inline constexpr quint64 kLoginCodeType = 4;
+inline constexpr quint64 kResetPasswordCodeType = 1;
+
+inline QColor titleColor() { return UIColor_PZ::shex(QStringLiteral("212121")); }
+inline QColor greyTextColor() { return UIColor_PZ::shex(QStringLiteral("9E9E9E")); }
+inline QColor dividerColor() { return UIColor_PZ::shex(QStringLiteral("E0E0E0")); }
+inline QColor rowBackgroundColor() { return UIColor_PZ::shex(QStringLiteral("F9F9F9")); }
+
+// The grey rounded box of the phone and code/password rows.
+inline void styleInputRow(QWidget *row)
+{
+    UIView_PZ::setBackgroundColor(row, QBrush(rowBackgroundColor()));
+    UIView_PZ::setBorder(row, 0, std::nullopt, kRowCornerRadius);
+}
+} // namespace AMLoginStyle

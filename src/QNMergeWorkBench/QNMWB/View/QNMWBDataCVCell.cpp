@@ -1,0 +1,148 @@
+#include "QNMWBDataCVCell.h"
+
+#include "QNCommonTool.h"
+#include "QNMergeWorkBenchStyle.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace S = QNMergeWorkBenchStyle;
+
+namespace {
+constexpr int kIntegerFontSize = 21;
+constexpr int kDecimalFontSize = 17;
+constexpr int kNumberTop = 14;
+constexpr int kNumberHeight = 24;
+constexpr int kTitleGap = 6;
+constexpr int kTitleHeight = 14;
+
+QFont figureFont(int pixelSize)
+{
+    QFont font(QStringList{QStringLiteral("DIN Alternate"), QStringLiteral("DINAlternate-Bold")});
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+double measuredWidth(const QString &text, const QFont &font)
+{
+    if (text.isEmpty())
+        return 0;
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+}
+} // namespace
+
+QNMWBDataCVCell::QNMWBDataCVCell(QWidget *parent)
+    : QWidget(parent)
+    , m_numberLabel(new QLabel(this))
+    , m_titleLabel(new QLabel(this))
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    m_numberLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    QFont font = m_titleLabel->font();
+    font.setPixelSize(S::kEntryFontSize);
+    m_titleLabel->setFont(font);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kSecondaryText)));
+}
+
+std::pair<QString, QString> QNMWBDataCVCell::splitNumber(const QString &number)
+{
+    const QString figure = number.isEmpty() ? QStringLiteral("0") : number;
+    QString integer = figure;
+    QString decimal;
+    const qsizetype first = figure.indexOf(QLatin1Char('.'));
+    if (first >= 0) {
+        integer = figure.left(first);
+        decimal = QLatin1Char('.') + figure.mid(figure.lastIndexOf(QLatin1Char('.')) + 1);
+    }
+    while (!decimal.isEmpty() && decimal.endsWith(QLatin1Char('0')))
+        decimal.chop(1);
+    if (decimal == QLatin1String("."))
+        decimal.clear();
+    return {integer, decimal};
+}
+
+void QNMWBDataCVCell::setUpNumStr(const QString &numStr, const QString &title)
+{
+    std::tie(m_integer, m_decimal) = splitNumber(numStr);
+    const QString colour = QString::fromLatin1(S::kMainText);
+    m_attributedText = QStringLiteral("<span style=\"font-size:%1px; font-weight:bold; color:#%2;\">%3</span>")
+                           .arg(kIntegerFontSize)
+                           .arg(colour, m_integer.toHtmlEscaped());
+    if (!m_decimal.isEmpty())
+        m_attributedText += QStringLiteral("<span style=\"font-size:%1px; font-weight:bold; color:#%2; "
+                                           "vertical-align:baseline;\">%3</span>")
+                                .arg(kDecimalFontSize)
+                                .arg(colour, m_decimal.toHtmlEscaped());
+    m_width1 = measuredWidth(m_integer, figureFont(kIntegerFontSize));
+    m_width2 = measuredWidth(m_decimal, figureFont(kDecimalFontSize));
+    m_titleLabel->setText(title);
+    layoutFigure();
+}
+
+QPushButton *QNMWBDataCVCell::button()
+{
+    if (!m_button) {
+        m_button = new QPushButton(this);
+        m_button->setFlat(true);
+        m_button->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        m_button->setGeometry(rect());
+        connect(m_button, &QPushButton::clicked, this, &QNMWBDataCVCell::clickAction);
+        m_button->show();
+    }
+    return m_button;
+}
+
+bool QNMWBDataCVCell::isMoreThan() const
+{
+    return width() < m_width1 + m_width2;
+}
+
+void QNMWBDataCVCell::clickAction()
+{
+    QWidget *window = QNCommonTool::keyWindow();
+    if (!isMoreThan() || !window)
+        return;
+    const QPoint topLeft = m_numberLabel->mapTo(window, QPoint(0, 0));
+    const QRectF rect(topLeft, QSizeF(m_numberLabel->size()));
+    if (clickDataBlock)
+        clickDataBlock(m_attributedText, rect, m_width1 + m_width2);
+}
+
+void QNMWBDataCVCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutFigure();
+    if (m_button)
+        m_button->setGeometry(rect());
+}
+
+void QNMWBDataCVCell::layoutFigure()
+{
+    m_numberLabel->setGeometry(0, kNumberTop, width(), kNumberHeight);
+    m_titleLabel->setGeometry(0, kNumberTop + kNumberHeight + kTitleGap, width(), kTitleHeight);
+    showNumber(width());
+}
+
+void QNMWBDataCVCell::showNumber(int available)
+{
+    if (available >= m_width1 + m_width2) {
+        m_numberLabel->setTextFormat(Qt::RichText);
+        m_numberLabel->setText(m_attributedText);
+        return;
+    }
+    // Too wide: cut in the middle, so the first and last digits stay readable.
+    const QFont font = figureFont(kIntegerFontSize);
+    m_numberLabel->setTextFormat(Qt::PlainText);
+    m_numberLabel->setFont(font);
+    m_numberLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kMainText)));
+    m_numberLabel->setText(QFontMetricsF(font).elidedText(m_integer + m_decimal, Qt::ElideMiddle, std::max(0, available)));
+}

@@ -1,0 +1,176 @@
+#include "QNMWBHeaderView.h"
+
+#include "PZIphoneAdaptation.h"
+#include "QNCommonTool.h"
+#include "QNHexColor.h"
+#include "QNImageAsset.h"
+#include "QNMergeWorkBenchStyle.h"
+#include "QNScreen.h"
+#include "UIScreen_PZ.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QVariantAnimation>
+
+namespace S = QNMergeWorkBenchStyle;
+
+namespace {
+constexpr int kMoreLeft = 20;
+constexpr int kMoreSize = 20;
+constexpr int kTitleGap = 14;
+constexpr int kTitleRightMargin = 30;
+constexpr int kTitleHeight = 18;
+constexpr int kArrowSize = 18;
+constexpr int kArrowGap = 4;
+
+QColor hex(const char *text)
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
+}
+
+QPixmap image(const char *name)
+{
+    return QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(name)));
+}
+
+void fill(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+} // namespace
+
+QNMWBHeaderView::QNMWBHeaderView(QWidget *parent)
+    : QWidget(parent)
+    , m_statusBar(new QWidget(this))
+    , m_bar(new QWidget(this))
+{
+    m_titleContainer = new QWidget(m_bar);
+    m_titleLabel = new QLabel(m_titleContainer);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    QFont font(QStringList{QStringLiteral("PingFang SC"), QStringLiteral("Noto Sans CJK SC")});
+    font.setWeight(QFont::Medium);
+    font.setPixelSize(15);
+    m_titleLabel->setFont(font);
+    m_arrow = new QLabel(m_titleContainer);
+    m_arrow->setScaledContents(true);
+    m_more = new QLabel(m_bar);
+    m_more->setScaledContents(true);
+    m_titleContainer->installEventFilter(this);
+    m_more->installEventFilter(this);
+
+    m_targetColor = hex(S::kBrandBlue);
+    applyBarColor(m_targetColor);
+    m_arrow->setPixmap(image("QNMWB_Arrow_Light"));
+    m_more->setPixmap(image("QNMWB_More_Light"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: white;"));
+    resize(int(QNScreen::mainScreenWidth()), int(height()));
+}
+
+double QNMWBHeaderView::statusBarHeight()
+{
+    const double frame = UIScreen_PZ::statusBarFrameHeight();
+    if (frame > 0)
+        return frame;
+    return PZIphoneAdaptation::isIPhoneX() ? 44 : 20;
+}
+
+double QNMWBHeaderView::height()
+{
+    return statusBarHeight() + S::kNavigationBarHeight;
+}
+
+bool QNMWBHeaderView::isAnimatingStyle() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+}
+
+void QNMWBHeaderView::setUpTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+    place();
+}
+
+void QNMWBHeaderView::changeStyle(uint style)
+{
+    if (style == m_style)
+        return;
+    const bool blue = style == StyleBlue;
+    const QColor from = m_targetColor;
+    m_targetColor = blue ? hex(S::kBrandBlue) : QColor(Qt::white);
+    m_arrow->setPixmap(image(blue ? "QNMWB_Arrow_Light" : "QNMWB_Arrow"));
+    m_more->setPixmap(image(blue ? "QNMWB_More_Light" : "QNMWB_More"));
+    m_titleLabel->setStyleSheet(blue ? QStringLiteral("color: white;")
+                                     : QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kMainText)));
+    if (!m_animation) {
+        m_animation = new QVariantAnimation(this);
+        m_animation->setDuration(S::kStyleAnimationMs);
+        connect(m_animation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &value) { applyBarColor(value.value<QColor>()); });
+    }
+    m_animation->stop();
+    m_animation->setStartValue(from);
+    m_animation->setEndValue(m_targetColor);
+    m_animation->start();
+    m_style = style;
+}
+
+void QNMWBHeaderView::applyBarColor(const QColor &color)
+{
+    fill(m_statusBar, color);
+    fill(m_bar, color);
+}
+
+bool QNMWBHeaderView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_titleContainer && watched != m_more)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_pressed = watched;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const bool tapped = m_pressed == watched
+                            && widget->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+        m_pressed = nullptr;
+        if (!tapped)
+            return true;
+        if (watched == m_titleContainer) {
+            if (clickTitleBlock)
+                clickTitleBlock();
+        } else if (clickMoreBlock) {
+            QWidget *window = QNCommonTool::keyWindow();
+            if (!window)
+                window = m_more->window();
+            clickMoreBlock(QRectF(m_more->mapTo(window, QPoint(0, 0)), QSizeF(m_more->size())));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QNMWBHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void QNMWBHeaderView::place()
+{
+    const int statusHeight = int(statusBarHeight());
+    m_statusBar->setGeometry(0, 0, width(), statusHeight);
+    m_bar->setGeometry(0, statusHeight, width(), std::max(0, QWidget::height() - statusHeight));
+    const int barHeight = m_bar->height();
+    m_more->setGeometry(kMoreLeft, (barHeight - kMoreSize) / 2, kMoreSize, kMoreSize);
+    const int left = kMoreLeft + kMoreSize + kTitleGap;
+    const int maxWidth = std::max(0, width() - kTitleRightMargin - left);
+    const int titleWidth = std::min(m_titleLabel->sizeHint().width(), std::max(0, maxWidth - kArrowGap - kArrowSize));
+    m_titleContainer->setGeometry(left, (barHeight - kTitleHeight) / 2, titleWidth + kArrowGap + kArrowSize, kTitleHeight);
+    m_titleLabel->setGeometry(0, 0, titleWidth, kTitleHeight);
+    m_arrow->setGeometry(titleWidth + kArrowGap, (kTitleHeight - kArrowSize) / 2, kArrowSize, kArrowSize);
+}

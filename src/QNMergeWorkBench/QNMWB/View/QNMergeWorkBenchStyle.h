@@ -1,0 +1,29 @@
+#pragma once
+// Metrics and colours of the workbench cards, in design points.
+
+namespace QNMergeWorkBenchStyle {
+inline constexpr const char *kBrandBlue = "1D72FF";
+inline constexpr const char *kCardBackground = "F9F9F9";
+inline constexpr const char *kMainText = "212121";
+inline constexpr const char *kSecondaryText = "757575";
+inline constexpr const char *kTimeText = "9E9E9E";
+inline constexpr const char *kUnreadDot = "FF2E2E";
+inline constexpr double kHalfBandHeight = 39;
+inline constexpr int kMessageFontSize = 12;
+inline constexpr double kMessageLeft = 15;
+inline constexpr double kMessageTimeGap = 8;
+inline constexpr double kArrowSize = 14;
+inline constexpr double kArrowRight = 15;
+inline constexpr double kDotSize = 6;
+inline constexpr double kDotGap = 5;
+inline constexpr int kEntryIconSize = 24;
+inline constexpr int kEntryFontSize = 12;
+} // namespace QNMergeWorkBenchStyle
+
+namespace QNMergeWorkBenchStyle {
+inline constexpr const char *kBottomBarBackground = "E8F0FF";
+inline constexpr const char *kSeparator = "F2F2F2";
+inline constexpr double kNavigationBarHeight = 44;
+inline constexpr int kStyleAnimationMs = 250;
+inline constexpr int kBottomBarHeight = 32;
+} // namespace QNMergeWorkBenchStyle

@@ -1,0 +1,83 @@
+#include "QNAdvertAlertContentView.h"
+
+#include "PZButton.h"
+#include "QNImageAsset.h"
+#include "UIImage_PZ.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+constexpr int kImageHeight = 400;
+constexpr int kCloseTop = 435;
+constexpr int kCloseSize = 25;
+constexpr int kTransferTimeoutMs = 15000;
+} // namespace
+
+QNAdvertAlertContentView::QNAdvertAlertContentView(const QRect &frame, const QString &imageUrl, QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(frame);
+    m_imageView = new QLabel(this);
+    m_imageView->setGeometry(0, 0, frame.width(), kImageHeight);
+    m_imageView->setAlignment(Qt::AlignCenter);
+    m_imageView->setStyleSheet(QStringLiteral("background-color: #F5F5F5;"));
+    m_imageView->installEventFilter(this);
+
+    m_closeButton = new PZButton(QRectF((frame.width() - kCloseSize) / 2.0, kCloseTop, kCloseSize, kCloseSize), this);
+    PZImage close;
+    close.image = QNImageAsset::imageNamed(QStringLiteral("QNMWB_Close_Light"));
+    for (UIControlState state : {UIControlState::normal, UIControlState::highlighted, UIControlState::selected})
+        m_closeButton->setBackgroundImage(close, state);
+    m_closeButton->setGeometry((frame.width() - kCloseSize) / 2, kCloseTop, kCloseSize, kCloseSize);
+
+    load(imageUrl);
+}
+
+void QNAdvertAlertContentView::load(const QString &imageUrl)
+{
+    const QUrl url(imageUrl);
+    // Only network pictures: a server text must never make the app read local files.
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return;
+    m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        QImage image;
+        if (reply->error() != QNetworkReply::NoError || !image.loadFromData(reply->readAll()))
+            return; // the placeholder stays
+        m_imageView->setStyleSheet(QString());
+        m_imageView->setPixmap(QPixmap::fromImage(image).scaled(m_imageView->size(), Qt::KeepAspectRatio,
+                                                                Qt::SmoothTransformation));
+        m_hasImage = true;
+        Q_EMIT imageLoaded();
+    });
+}
+
+bool QNAdvertAlertContentView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_imageView) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+            m_pressed = false;
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (m_imageView->rect().contains(mouse->position().toPoint()) && imageTapActionBlock) {
+                const auto block = imageTapActionBlock; // the block may close the view
+                block();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,138 @@
+// The account module's application delegate: what its launch starts and which attribution
+// events each activation reports.
+
+#include "AMAppDelegate.h"
+#include "AMPrivacyConsent.h"
+#include "AMStatisticsPoint.h"
+#include "InstallAttribution.h"
+#include "OneTapLogin.h"
+#include "PZNetworkDomainManager.h"
+#include "QNBuildSettings.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_AMAppDelegate : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    platform::ScriptedOneTapLogin *m_sdk = nullptr;
+    platform::RecordingInstallAttribution *m_attribution = nullptr;
+    QList<QVariantMap> m_events;
+
+    QList<QVariantMap> events(const QString &elementId) const
+    {
+        QList<QVariantMap> found;
+        for (const QVariantMap &event : m_events)
+            if (event.value(QStringLiteral("elementid")).toString() == elementId)
+                found.append(event);
+        return found;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_gateway = QNTestSession::start(*m_dir);
+        QVERIFY(m_gateway);
+        auto sdk = std::make_unique<platform::ScriptedOneTapLogin>();
+        m_sdk = sdk.get();
+        platform::OneTapLogin::setInstance(std::move(sdk));
+        auto attribution = std::make_unique<platform::RecordingInstallAttribution>(QStringLiteral("device-42"));
+        m_attribution = attribution.get();
+        platform::InstallAttribution::setInstance(std::move(attribution));
+        m_events.clear();
+        AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &event) { m_events.append(event); });
+    }
+
+    void cleanup()
+    {
+        AMStatisticsPoint::setEventObserverForTesting(nullptr);
+        platform::OneTapLogin::setInstance(nullptr);
+        platform::InstallAttribution::setInstance(nullptr);
+        m_gateway.reset();
+    }
+
+    void launchStartsTheServices()
+    {
+        AMAppDelegate delegate;
+        QVERIFY(delegate.applicationDidFinishLaunchingWithOptions(nullptr, {}));
+        QVERIFY(PZNetworkDomainManager::sharedManager().currentDomainForBusiness(QStringLiteral("manageapp")).has_value());
+        QCOMPARE(m_attribution->initCount(), 1);
+        QCOMPARE(m_attribution->appKey(), QString::fromLatin1(QNBuildSettings::QNInstallAttributionAppKey));
+        QCOMPARE(m_attribution->channel(), QStringLiteral("_default_"));
+        QCOMPARE(m_sdk->appId(), QString::fromLatin1(QNBuildSettings::QNOneTapAppId));
+        QVERIFY(!delegate.completeResult());
+        QTRY_VERIFY(delegate.completeResult());
+    }
+
+    // The carrier SDK's start result as each activation reports it.
+    void activationReportsTheCarrierStart()
+    {
+        AMAppDelegate delegate;
+        m_sdk->queueStartResult(platform::OneTapResult::failure(1011, QStringLiteral("不可用"), 2));
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
+        // Before the SDK answered: reported as a success.
+        delegate.applicationDidBecomeActive(nullptr);
+        QCOMPARE(events(QStringLiteral("SY_Register")).size(), 1);
+        QCOMPARE(events(QStringLiteral("SY_Register")).first().value(QStringLiteral("requestStatus")),
+                 QVariant(QStringLiteral("success")));
+        QTRY_VERIFY(delegate.completeResult());
+        delegate.applicationDidBecomeActive(nullptr);
+        const QVariantMap failure = events(QStringLiteral("SY_Register")).last();
+        QCOMPARE(failure.value(QStringLiteral("requestStatus")), QVariant(QStringLiteral("failure")));
+        QCOMPARE(failure.value(QStringLiteral("errorCode")), QVariant(1011));
+        QCOMPARE(failure.value(QStringLiteral("innerCode")), QVariant(2));
+        QCOMPARE(failure.value(QStringLiteral("desc")), QVariant(QStringLiteral("不可用")));
+        QCOMPARE(failure.value(QStringLiteral("sdkAppID")), QVariant(QString::fromLatin1(QNBuildSettings::QNOneTapAppId)));
+        QCOMPARE(failure.value(QStringLiteral("pagename")), QVariant(QStringLiteral("activationApp")));
+    }
+
+    // Install and attribution events follow the stored account and the consent, every time.
+    void activationEventsFollowTheStoredState_data()
+    {
+        QTest::addColumn<QVariant>("isNewAccount");
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<bool>("installLaunch");
+        QTest::newRow("new account, agreed") << QVariant(1) << true << true;
+        QTest::newRow("new account, not agreed") << QVariant(1) << false << true;
+        QTest::newRow("old account, agreed") << QVariant(0) << true << false;
+        QTest::newRow("nobody signed in") << QVariant() << true << false;
+    }
+    void activationEventsFollowTheStoredState()
+    {
+        QFETCH(QVariant, isNewAccount);
+        QFETCH(bool, agreed);
+        QFETCH(bool, installLaunch);
+        if (isNewAccount.isValid())
+            QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("10002")},
+                                     {QStringLiteral("isNewAccount"), isNewAccount}},
+                                    QStringLiteral("AMUserInfoModel"));
+        AMPrivacyConsent::setAgreeSecret(agreed);
+        AMAppDelegate delegate;
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
+        for (int activation = 0; activation < 2; ++activation)
+            delegate.applicationDidBecomeActive(nullptr);
+
+        const QList<QVariantMap> install = events(QStringLiteral("installLaunch"));
+        QCOMPARE(install.size(), installLaunch ? 2 : 0);
+        if (installLaunch)
+            QCOMPARE(install.first().value(QStringLiteral("eventtype")), QVariant(QStringLiteral("view")));
+        const QList<QVariantMap> attribution = events(QStringLiteral("RY_Register"));
+        QCOMPARE(attribution.size(), agreed ? 2 : 0);
+        if (agreed) {
+            QCOMPARE(attribution.first().value(QStringLiteral("DeviceId")), QVariant(QStringLiteral("device-42")));
+            QCOMPARE(attribution.first().value(QStringLiteral("sdkAppKey")),
+                     QVariant(QString::fromLatin1(QNBuildSettings::QNInstallAttributionAppKey)));
+            QCOMPARE(attribution.first().value(QStringLiteral("eventtype")), QVariant(QStringLiteral("tap")));
+        }
+    }
+};
+
+QTEST_MAIN(tst_AMAppDelegate)
+#include "tst_AMAppDelegate.moc"

@@ -1,0 +1,229 @@
+// Password reset end to end against the sandbox account server: the send-code button's rules
+// and countdown titles, verifying the code and opening the new-password page with phone, code
+// and message id, the new password accepted by the server (toast, back to the root page) and
+// refusals shown where the page stays as it was.
+
+#include "AMChangePasswordVC.h"
+#include "AMDeadtimeTimer.h"
+#include "AMForgetPasswordVC.h"
+#include "AMLoginRegisterViewModel.h"
+#include "AMNetworkService.h"
+#include "AMPasswordView.h"
+#include "AMPhoneNumberView.h"
+#include "PZButton.h"
+#include "PZLabel.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZSearchBar.h"
+#include "PZToastOverlay.h"
+#include "QNBuildSettings.h"
+#include "QNClock.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kPhone = QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone);
+const QString kSmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
+
+void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+} // namespace
+
+class tst_AMForgetPassword : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+    QWidget *m_root = nullptr;
+
+    AMForgetPasswordVC *openPage()
+    {
+        m_root = new QNBaseViewController;
+        m_nav = new QNNavigationViewController(m_root);
+        m_window->setRootPage(m_nav);
+        auto *page = new AMForgetPasswordVC;
+        m_nav->pushViewController(page, false);
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    QLineEdit *phoneField(AMForgetPasswordVC *page) const
+    {
+        return page->phoneNumberView()->phoneTextFiled()->searchTextFiled();
+    }
+    QLineEdit *codeField(AMForgetPasswordVC *page) const
+    {
+        return page->verificationCodeView()->passwordTextFiled()->searchTextFiled();
+    }
+    PZButton *send(AMForgetPasswordVC *page) const { return page->verificationCodeView()->sendVerificationCodeBtn(); }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (message.isEmpty() || overlay->message() == message)
+                return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        AMNetworkService::amNetworkServiceConfig();
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void init()
+    {
+        QNClock::reset();
+        m_gateway->resetAccounts();
+        m_gateway->clearReceived();
+        QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
+        // Toasts of the previous case must not answer for this one.
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+        QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
+    }
+
+    void sendButtonFollowsPhone()
+    {
+        AMForgetPasswordVC *page = openPage();
+        QCOMPARE(m_nav->topViewController()->windowTitle(), QStringLiteral("忘记密码"));
+        QVERIFY(page->phoneNumberView()->isVisible());
+        QVERIFY(page->verificationCodeView()->isVisible());
+        QVERIFY(page->nextBtn()->isVisible());
+        QVERIFY(page->verificationCodeView()->titleLabel()->isVisible());
+        QVERIFY(!send(page)->isEnabled());
+        retype(phoneField(page), QStringLiteral("1"));
+        QVERIFY(send(page)->isEnabled());
+        retype(phoneField(page), QString());
+        QVERIFY(!send(page)->isEnabled());
+
+        QNUserDefaults::setStr(kPhone, QStringLiteral("QNUserPhone"));
+        page = openPage();
+        QCOMPARE(phoneField(page)->text(), kPhone);
+        QVERIFY(send(page)->isEnabled());
+    }
+
+    void countdownTitles()
+    {
+        QNClock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
+        AMForgetPasswordVC *page = openPage();
+        retype(phoneField(page), kPhone);
+        tap(send(page));
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        QCOMPARE(send(page)->title(), QStringLiteral("59s后重新获取"));
+        QVERIFY(!page->viewModel()->msgId().isEmpty());
+        // Clearing the phone during the countdown changes neither state nor title.
+        retype(phoneField(page), QString());
+        QVERIFY(send(page)->isEnabled());
+        QCOMPARE(send(page)->title(), QStringLiteral("59s后重新获取"));
+        QNClock::advance(59'000);
+        page->timer()->tickForTesting();
+        QCOMPARE(send(page)->title(), QStringLiteral("重新获取"));
+        retype(phoneField(page), kPhone);
+        QCOMPARE(send(page)->title(), QStringLiteral("获取验证码"));
+    }
+
+    void resetEndToEnd_data()
+    {
+        QTest::addColumn<bool>("hasPassword");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("account with a password") << true << QStringLiteral("修改密码");
+        QTest::newRow("no stored record") << false << QStringLiteral("设置密码");
+    }
+    void resetEndToEnd()
+    {
+        QFETCH(bool, hasPassword);
+        QFETCH(QString, title);
+        if (hasPassword)
+            QNUserDefaults::setObject(QVariantMap{{"wid", "10001"}, {"phone", kPhone}, {"isSetPassword", true}},
+                                      QStringLiteral("AMUserInfoModel"));
+        AMForgetPasswordVC *page = openPage();
+        retype(phoneField(page), kPhone);
+        tap(send(page));
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        const QString msgId = page->viewModel()->msgId();
+        retype(codeField(page), kSmsCode);
+        tap(page->nextBtn());
+        QTRY_VERIFY(qobject_cast<AMChangePasswordVC *>(m_nav->topViewController()));
+        auto *change = qobject_cast<AMChangePasswordVC *>(m_nav->topViewController());
+        QCOMPARE(change->phone(), kPhone);
+        QCOMPARE(change->verifyCode(), kSmsCode);
+        QCOMPARE(change->msgId(), msgId);
+        QCOMPARE(change->windowTitle(), title);
+        QTRY_VERIFY(change->finishBtn()->isVisible());
+        QVERIFY(change->passwordTextFiled()->isVisible());
+
+        QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Password);
+        tap(change->eyeSurePassword());
+        QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Normal);
+
+        retype(change->passwordTextFiled(), QStringLiteral("NewPassw0rd"));
+        tap(change->finishBtn());
+        QTRY_VERIFY(toastShown(QStringLiteral("重置成功")));
+        QTRY_COMPARE(m_nav->topViewController(), m_root);
+        QCOMPARE(m_gateway->accountPassword(kPhone), std::optional<QString>(QStringLiteral("NewPassw0rd")));
+    }
+
+    void refusalsKeepThePage_data()
+    {
+        QTest::addColumn<bool>("sendFirst");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message"); // empty: whatever the server says
+        QTest::newRow("empty code: no request") << true << QString() << QStringLiteral("请输入验证码");
+        QTest::newRow("wrong code") << true << QStringLiteral("000000") << QStringLiteral("验证码错误");
+        QTest::newRow("no code sent yet") << false << kSmsCode << QString();
+    }
+    void refusalsKeepThePage()
+    {
+        QFETCH(bool, sendFirst);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        AMForgetPasswordVC *page = openPage();
+        retype(phoneField(page), kPhone);
+        if (sendFirst) {
+            tap(send(page));
+            QTRY_VERIFY(page->timer()->timerIsRuning());
+        }
+        if (!code.isEmpty())
+            retype(codeField(page), code);
+        tap(page->nextBtn());
+        QTRY_VERIFY(toastShown(message));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_nav->topViewController(), page);
+        QCOMPARE(codeField(page)->text(), code);
+        QCOMPARE(phoneField(page)->text(), kPhone);
+    }
+};
+
+QTEST_MAIN(tst_AMForgetPassword)
+#include "tst_AMForgetPassword.moc"

@@ -1,0 +1,428 @@
+// The privacy consent prompt against the sandbox account server: when the version check
+// prompts and when it releases the version-update gate, what agreeing, declining and refusing
+// store and report, the prompt that waits behind a system alert, and the card links, which open
+// the app's web page (server addresses load over https only).
+
+#include "AMConfig.h"
+#include "AMPrivacyConsent.h"
+#include "AMPrivacyPolicyAlertVC.h"
+#include "AMPrivacyPolicyAlertView.h"
+#include "AMStatisticsPoint.h"
+#include "CustomProcessPool.h"
+#include "PZButton.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "QNAlertController.h"
+#include "QNAlertSortManager.h"
+#include "QNAlertView.h"
+#include "QNBaseWebViewController.h"
+#include "QNBaseViewController.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include "AMConfiGurableTextView.h"
+#include <QWebEngineUrlRequestInterceptor>
+#include <QtTest>
+
+namespace {
+const QString kRoute = QStringLiteral("/manage/version/getSecretVersion");
+}
+
+// Every request of the web pages passes here: loopback ones go on, any other is recorded and
+// stopped before it leaves the machine.
+class LoopbackOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    QList<QUrl> requested;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        requested.append(url);
+        if (url.host() != QLatin1String("127.0.0.1") && url.host() != QLatin1String("localhost"))
+            info.block(true);
+    }
+};
+
+class tst_AMPrivacyConsent : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    LoopbackOnly m_interceptor;
+    QList<QVariantMap> m_events;
+    QList<int> m_exits;
+
+    void answer(const QJsonValue &data, const QString &errcode = QStringLiteral("0"))
+    {
+        QJsonObject body{{"errcode", errcode}, {"errmsg", errcode == QLatin1String("0") ? "success" : "服务异常"}};
+        if (!data.isUndefined())
+            body.insert(QStringLiteral("data"), data);
+        m_gateway->setFixture(kRoute, body);
+    }
+
+    static QJsonObject version(const QJsonValue &secretVersion, const QString &url = QString())
+    {
+        QJsonObject data{{"secretVersion", secretVersion}};
+        if (!url.isNull())
+            data.insert(QStringLiteral("url"), url);
+        return data;
+    }
+
+    // Runs the check and waits until its answer has been handled (a prompt, or the gate up).
+    void check()
+    {
+        const int before = m_gateway->count(kRoute);
+        AMPrivacyPolicyAlertVC::getSecretVersion();
+        QTRY_VERIFY(m_gateway->count(kRoute) == before + 1);
+        QTRY_VERIFY(AMPrivacyPolicyAlertVC::current() || QNAlertSortManager::sharedManager().canAlertVersionUpdate()
+                    || AMPrivacyPolicyAlertVC::isWaitingForSystemAlert());
+    }
+
+    AMPrivacyPolicyAlertVC *prompt()
+    {
+        answer(version("3", m_gateway->baseUrl() + "/web/secret.html"));
+        check();
+        AMPrivacyPolicyAlertVC *page = AMPrivacyPolicyAlertVC::current();
+        if (page)
+            QCoreApplication::processEvents();
+        return page;
+    }
+
+    QStringList elements() const
+    {
+        QStringList list;
+        for (const QVariantMap &e : m_events)
+            list << e.value("elementid").toString();
+        return list;
+    }
+
+    static void tap(PZButton *button)
+    {
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->setRootPage(new QNNavigationViewController(new QNBaseViewController));
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &e) { m_events.append(e); });
+        AMPrivacyPolicyAlertVC::setExitHandler([this](int status) { m_exits.append(status); });
+    }
+
+    void cleanupTestCase()
+    {
+        CustomProcessPool::shareInstance()->setUrlRequestInterceptor(nullptr);
+        AMStatisticsPoint::setEventObserverForTesting({});
+        AMPrivacyPolicyAlertVC::setExitHandler({});
+    }
+
+    void init()
+    {
+        QNAlertSortManager::sharedManager().resetForTesting();
+        for (const char *key : {AMPrivacyConsent::AgreeSecretKey, AMPrivacyConsent::PolicyAlertShowingKey,
+                                AMPrivacyConsent::CacheSecretVersionKey, AMSecretUrlKey})
+            QNUserDefaults::removeObjectForKey(QString::fromLatin1(key));
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_events.clear();
+        m_exits.clear();
+        m_interceptor.requested.clear();
+    }
+
+    void cleanup()
+    {
+        if (AMPrivacyPolicyAlertVC *page = AMPrivacyPolicyAlertVC::current())
+            delete QNNavigationViewController::navigationControllerOf(page);
+        if (QNAlertController *alert = QNAlertView::lastPresented())
+            delete alert;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Any difference prompts (also downwards); equal versions release the gate. Numbers are
+    // compared as their decimal text.
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("stored");   // null: nothing stored
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<QJsonValue>("server");
+        QTest::addColumn<bool>("prompts");
+        QTest::newRow("first launch") << QString() << false << QJsonValue("3") << true;
+        QTest::newRow("same version") << "3" << true << QJsonValue("3") << false;
+        QTest::newRow("another version") << "3" << true << QJsonValue("4") << true;
+        QTest::newRow("a lower version") << "4" << true << QJsonValue("3") << true;
+        QTest::newRow("server -1, never agreed") << QString() << false << QJsonValue("-1") << false;
+        QTest::newRow("number equal to the stored text") << "3" << true << QJsonValue(3) << false;
+        QTest::newRow("number differing") << "3" << true << QJsonValue(4) << true;
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, agreed);
+        QFETCH(QJsonValue, server);
+        QFETCH(bool, prompts);
+        if (!stored.isNull()) {
+            AMPrivacyConsent::setCachedSecretVersion(stored);
+            AMPrivacyConsent::setAgreeSecret(agreed);
+        }
+        const QString url = m_gateway->baseUrl() + "/web/secret.html";
+        answer(version(server, url));
+        check();
+        QCOMPARE(AMPrivacyPolicyAlertVC::current() != nullptr, prompts);
+        QCOMPARE(AMPrivacyPolicyAlertVC::privacyPolicyShowing(), prompts);
+        QCOMPARE(QNAlertSortManager::sharedManager().canAlertVersionUpdate(), !prompts);
+        // The rules address is kept from every usable answer, prompt or not.
+        QCOMPARE(AMConfig::secret_url(), url);
+        // Consent given earlier stays until a refusal; the check itself never writes it.
+        QCOMPARE(AMPrivacyPolicyAlertVC::isAgreeSecret(), agreed);
+        QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), stored.isNull() ? QStringLiteral("-1") : stored);
+        if (prompts) {
+            AMPrivacyPolicyAlertVC *page = AMPrivacyPolicyAlertVC::current();
+            QTRY_VERIFY(page->isVisible());
+            QVERIFY(page->firstAlertView()->isVisible());
+            QVERIFY(!page->againAlertView()->isVisible());
+        }
+    }
+
+    // An answer without a usable version changes nothing and lets the version alert go.
+    void unusableAnswerReleasesTheGate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("failed errcode") << "errcode";
+        QTest::newRow("no data") << "nodata";
+        QTest::newRow("data is a list") << "list";
+        QTest::newRow("secretVersion missing") << "missing";
+        QTest::newRow("secretVersion null") << "null";
+        QTest::newRow("secretVersion an object") << "object";
+        QTest::newRow("malformed body") << "malformed";
+        QTest::newRow("http 500") << "http";
+    }
+    void unusableAnswerReleasesTheGate()
+    {
+        QFETCH(QString, kind);
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("2"));
+        QNUserDefaults::setStr(QStringLiteral("https://rules.example/old.html"), QString::fromLatin1(AMSecretUrlKey));
+        const QString url = QStringLiteral("https://rules.example/new.html");
+        if (kind == "errcode")
+            answer(version("3", url), QStringLiteral("500100"));
+        else if (kind == "nodata")
+            answer(QJsonValue(QJsonValue::Undefined));
+        else if (kind == "list")
+            answer(QJsonArray{version("3", url)});
+        else if (kind == "missing")
+            answer(QJsonObject{{"url", url}});
+        else if (kind == "null")
+            answer(version(QJsonValue::Null, url));
+        else if (kind == "object")
+            answer(version(QJsonObject{{"v", "3"}}, url));
+        else if (kind == "malformed")
+            m_gateway->setBehaviour(kRoute, {0, 0, true, {}, {}, std::nullopt, -1});
+        else
+            m_gateway->setBehaviour(kRoute, {0, 500, false, {}, {}, std::nullopt, -1});
+        check();
+        QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
+        QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+        QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("2"));
+        QCOMPARE(AMConfig::secret_url(), QStringLiteral("https://rules.example/old.html"));
+    }
+
+    void missingUrlStoresTheDefaultPage()
+    {
+        QNUserDefaults::setStr(QStringLiteral("https://rules.example/old.html"), QString::fromLatin1(AMSecretUrlKey));
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("3"));
+        answer(version("3"));
+        check();
+        QVERIFY(AMConfig::secret_url().endsWith(QLatin1String("secret.html")));
+        QVERIFY(AMConfig::secret_url() != QStringLiteral("https://rules.example/old.html"));
+    }
+
+    // Agreeing on either card stores the consent and the version, lowers the showing flag,
+    // releases the gate, reports "agree" and takes the prompt away.
+    void agreeing_data()
+    {
+        QTest::addColumn<bool>("declineFirst");
+        QTest::newRow("first card") << false;
+        QTest::newRow("again card") << true;
+    }
+    void agreeing()
+    {
+        QFETCH(bool, declineFirst);
+        QPointer<AMPrivacyPolicyAlertVC> page = prompt();
+        QVERIFY(page);
+        QPointer<QNNavigationViewController> nav = QNNavigationViewController::navigationControllerOf(page);
+        if (declineFirst) {
+            tap(page->firstAlertView()->cancelBtn());
+            // Declining once stores nothing and reports nothing.
+            QVERIFY(!page->firstAlertView()->isVisible());
+            QVERIFY(page->againAlertView()->isVisible());
+            QVERIFY(m_events.isEmpty());
+            QVERIFY(AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+            QVERIFY(!QNUserDefaults::idForKey(QString::fromLatin1(AMPrivacyConsent::AgreeSecretKey)).isValid());
+            QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+            tap(page->againAlertView()->sureBtn());
+        } else {
+            tap(page->firstAlertView()->sureBtn());
+        }
+        QVERIFY(AMPrivacyPolicyAlertVC::isAgreeSecret());
+        QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+        QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("3"));
+        QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+        QCOMPARE(elements(), QStringList{"agree"});
+        QCOMPARE(m_events.first().value("pagename").toString(), QStringLiteral("PrivacyPolicy"));
+        QCOMPARE(m_events.first().value("eventtype").toString(), QStringLiteral("tap"));
+        QVERIFY(m_exits.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!nav);
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
+
+        // The next launch with the same version stays quiet.
+        QNAlertSortManager::sharedManager().resetForTesting();
+        check();
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
+        QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+    }
+
+    // "退出应用" stores the refusal, reports "refuse" and ends the app with status 0; the
+    // version is not stored, so the next launch asks again.
+    void refusingEndsTheApp()
+    {
+        AMPrivacyConsent::setAgreeSecret(true);
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("2"));
+        AMPrivacyPolicyAlertVC *page = prompt();
+        QVERIFY(page);
+        tap(page->firstAlertView()->cancelBtn());
+        tap(page->againAlertView()->cancelBtn());
+        QCOMPARE(m_exits, QList<int>{0});
+        QVERIFY(!AMPrivacyPolicyAlertVC::isAgreeSecret());
+        QVERIFY(QNUserDefaults::idForKey(QString::fromLatin1(AMPrivacyConsent::AgreeSecretKey)).isValid());
+        QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+        QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("2"));
+        QCOMPARE(elements(), QStringList{"refuse"});
+        QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+    }
+
+    // A system alert on top when the answer arrives: the prompt waits (the gate stays down)
+    // and shows once the alert has closed.
+    void promptWaitsBehindASystemAlert()
+    {
+        int tapped = -1;
+        QNAlertController *alert = QNAlertView::showAlertController([&](int index) { tapped = index; },
+                                                                    QStringLiteral("提示"), QStringLiteral("网络异常"),
+                                                                    QStringLiteral("知道了"), {});
+        QNAlertView::showAlertController(alert);
+        QTRY_VERIFY(alert->isVisible());
+        QPointer<QNAlertController> alertPtr(alert);
+
+        answer(version("3", m_gateway->baseUrl() + "/web/secret.html"));
+        check();
+        QVERIFY(AMPrivacyPolicyAlertVC::isWaitingForSystemAlert());
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
+        QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+        QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+
+        QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("知道了")), Qt::LeftButton);
+        QCOMPARE(tapped, 0);
+        QTRY_VERIFY(!alertPtr);
+        QTRY_VERIFY(AMPrivacyPolicyAlertVC::current());
+        QVERIFY(!AMPrivacyPolicyAlertVC::isWaitingForSystemAlert());
+        QVERIFY(AMPrivacyPolicyAlertVC::privacyPolicyShowing());
+        QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+    }
+
+    // The cards' links: the service agreement and the rules page the server announced, opened
+    // in the app's web page on the prompt's own stack; going back shows the card that was up.
+    void links_data()
+    {
+        QTest::addColumn<bool>("again");
+        QTest::addColumn<QString>("linkText");
+        QTest::newRow("first card, rules") << false << "《个人信息处理规则》";
+        QTest::newRow("first card, service agreement") << false << "《服务协议》";
+        QTest::newRow("again card, rules") << true << "《个人信息处理规则》";
+    }
+    void links()
+    {
+        QFETCH(bool, again);
+        QFETCH(QString, linkText);
+        AMPrivacyPolicyAlertVC *page = prompt();
+        QVERIFY(page);
+        if (again)
+            tap(page->firstAlertView()->cancelBtn());
+        AMPrivacyPolicyAlertView *card = again ? page->againAlertView() : page->firstAlertView();
+        const QString expected = linkText == QStringLiteral("《服务协议》") ? AMConfig::service_url()
+                                                                        : m_gateway->baseUrl() + "/web/secret.html";
+        QCOMPARE(card->linkMap().value(linkText), expected);
+        QCOMPARE(card->contentView()->attributedString(), card->cardText());
+
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+        // A tap on the link in the card's text.
+        std::optional<AMConfiGurableLinkVO> hit;
+        for (const AMConfiGurableLinkVO &vo : card->contentView()->linksArray())
+            if (vo.text == linkText)
+                hit = vo;
+        QVERIFY(hit && !hit->rectsArray.isEmpty());
+        card->contentView()->textViewDidTouched(hit->rectsArray.first().center());
+        auto *web = qobject_cast<QNBaseWebViewController *>(nav->topViewController());
+        QVERIFY(web);
+        QVERIFY(web->webPath().startsWith(expected));
+        QTRY_VERIFY(!m_interceptor.requested.isEmpty());
+
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        nav->popViewControllerAnimated(false);
+        QCOMPARE(nav->topViewController(), page);
+        QCOMPARE(page->againAlertView()->isVisible(), again);
+        QCOMPARE(page->firstAlertView()->isVisible(), !again);
+    }
+
+    // A rules address on plain http of another host never loads as http.
+    void plainHttpServerAddressIsNotLoaded()
+    {
+        answer(version("3", QStringLiteral("http://rules.example/secret.html")));
+        check();
+        AMPrivacyPolicyAlertVC *page = AMPrivacyPolicyAlertVC::current();
+        QVERIFY(page);
+        AMPrivacyPolicyAlertView *card = page->firstAlertView();
+        card->titleDidClickedString(QStringLiteral("《个人信息处理规则》"),
+                                    card->linkMap().value(QStringLiteral("《个人信息处理规则》")));
+        const auto asked = [this] {
+            for (const QUrl &url : std::as_const(m_interceptor.requested))
+                if (url.host() == QLatin1String("rules.example"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(asked());
+        for (const QUrl &url : std::as_const(m_interceptor.requested)) {
+            if (url.host() == QLatin1String("rules.example"))
+                QCOMPARE(url.scheme(), QStringLiteral("https"));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_AMPrivacyConsent test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_AMPrivacyConsent.moc"

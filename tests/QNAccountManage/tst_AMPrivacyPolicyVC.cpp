@@ -1,0 +1,250 @@
+// The privacy rules version list against the sandbox account server: rows and their dates in
+// the device's time zone, the corner and divider rules (also for reused rows), the toast on a
+// failed or unusable answer, and which rows open a web page.
+
+#include "AMPrivacyPolicyModel.h"
+#include "AMPrivacyPolicyTVCell.h"
+#include "AMPrivacyPolicyVC.h"
+#include "CustomProcessPool.h"
+#include "PZLabel.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZToastOverlay.h"
+#include "QNBaseWebViewController.h"
+#include "QNClock.h"
+#include "QNBaseViewController.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNTestSession.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimeZone>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QtTest>
+
+namespace {
+const QString kRoute = QStringLiteral("/manage/version/querySecretVerList");
+
+qint64 ms(const QString &isoUtc)
+{
+    return QDateTime::fromString(isoUtc, Qt::ISODate).toMSecsSinceEpoch();
+}
+} // namespace
+
+class BlockOutside : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.requestUrl().host() != QLatin1String("127.0.0.1"))
+            info.block(true);
+    }
+};
+
+class tst_AMPrivacyPolicyVC : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+    BlockOutside m_interceptor;
+
+    QJsonObject version(const QString &title, const QJsonValue &updateTime, const QString &url = QString())
+    {
+        QJsonObject v{{"id", title}, {"versionTitle", title}, {"url", url}};
+        if (!updateTime.isUndefined())
+            v.insert("updateTime", updateTime);
+        return v;
+    }
+
+    void answer(const QJsonArray &list)
+    {
+        m_gateway->setFixture(kRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                  {"data", QJsonObject{{"secretVerList", list}}}});
+    }
+
+    AMPrivacyPolicyVC *open()
+    {
+        auto *page = new AMPrivacyPolicyVC;
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        return page;
+    }
+
+    AMPrivacyPolicyVC *openLoaded(int rows)
+    {
+        AMPrivacyPolicyVC *page = open();
+        [&] { QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), rows); }();
+        [&] { QTRY_VERIFY(!page->isLoadingShown()); }();
+        return page;
+    }
+
+    static AMPrivacyPolicyTVCell *cell(AMPrivacyPolicyVC *page, int row)
+    {
+        return qobject_cast<AMPrivacyPolicyTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
+                return true;
+        return false;
+    }
+
+    void clearToasts()
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
+        m_window = std::make_unique<QNMainWindow>();
+        m_nav = new QNNavigationViewController(new QNBaseViewController);
+        m_window->setRootPage(m_nav);
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { CustomProcessPool::shareInstance()->setUrlRequestInterceptor(nullptr); }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        clearToasts();
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        QNClock::setUtcOffsetSecondsForTesting(std::nullopt);
+        m_nav->popToRootViewControllerAnimated(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The date is the update time's day in the device's time zone, then three spaces and the title.
+    void rowText_data()
+    {
+        QTest::addColumn<QJsonValue>("updateTime");
+        QTest::addColumn<int>("offsetHours");
+        QTest::addColumn<QString>("text");
+        const qint64 late = ms("2024-03-15T22:30:00Z");
+        QTest::newRow("UTC") << QJsonValue(double(late)) << 0 << "2024-03-15   v3";
+        QTest::newRow("UTC+8: next day") << QJsonValue(double(late)) << 8 << "2024-03-16   v3";
+        QTest::newRow("as text") << QJsonValue(QString::number(late)) << 8 << "2024-03-16   v3";
+        QTest::newRow("missing, UTC") << QJsonValue(QJsonValue::Undefined) << 0 << "1970-01-01   v3";
+        QTest::newRow("missing, west of UTC") << QJsonValue(QJsonValue::Undefined) << -5 << "1969-12-31   v3";
+    }
+    void rowText()
+    {
+        QFETCH(QJsonValue, updateTime);
+        QFETCH(int, offsetHours);
+        QFETCH(QString, text);
+        QNClock::setUtcOffsetSecondsForTesting(offsetHours * 3600);
+        answer({version("v3", updateTime)});
+        AMPrivacyPolicyVC *page = openLoaded(1);
+        QCOMPARE(cell(page, 0)->titleLabel()->text(), text);
+        QCOMPARE(AMPrivacyPolicyVC::rowText(page->dataArray().first()), text);
+    }
+
+    // First row: top corners, no divider; a later last row: bottom corners; the rest square,
+    // also after the rows are handed out again.
+    void cornersAndDividers()
+    {
+        answer({version("only", 0.0)});
+        AMPrivacyPolicyVC *page = openLoaded(1);
+        AMPrivacyPolicyTVCell *only = cell(page, 0);
+        QCOMPARE(only->cornerRadius(), 8.0);
+        QCOMPARE(only->corners(), UIRectCorner::topLeft | UIRectCorner::topRight);
+        QVERIFY(only->topLineView()->isHidden());
+        m_nav->popViewControllerAnimated(false);
+
+        answer({version("a", 0.0), version("b", 0.0), version("c", 0.0)});
+        page = openLoaded(3);
+        QCOMPARE(cell(page, 0)->corners(), UIRectCorner::topLeft | UIRectCorner::topRight);
+        QCOMPARE(cell(page, 1)->cornerRadius(), 0.0);
+        QVERIFY(!cell(page, 1)->topLineView()->isHidden());
+        QCOMPARE(cell(page, 2)->corners(), UIRectCorner::bottomLeft | UIRectCorner::bottomRight);
+        QCOMPARE(cell(page, 2)->cornerRadius(), 8.0);
+        page->tableView()->reloadData(); // every row reused
+        QCOMPARE(cell(page, 1)->cornerRadius(), 0.0);
+        QCOMPARE(cell(page, 0)->corners(), UIRectCorner::topLeft | UIRectCorner::topRight);
+        QVERIFY(cell(page, 0)->topLineView()->isHidden());
+        QVERIFY(!cell(page, 2)->topLineView()->isHidden());
+    }
+
+    void unusableAnswersToast_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("failed") << QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}} << "服务异常";
+        QTest::newRow("no list") << QJsonObject{{"errcode", "0"}, {"errmsg", "没有版本"}, {"data", QJsonObject{}}}
+                                 << "没有版本";
+    }
+    void unusableAnswersToast()
+    {
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kRoute, body);
+        AMPrivacyPolicyVC *page = open();
+        QTRY_VERIFY(toastShown(toast));
+        QVERIFY(!page->isLoadingShown());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+    }
+
+    void emptyListShowsNoToast()
+    {
+        answer({});
+        const int before = m_gateway->count(kRoute);
+        AMPrivacyPolicyVC *page = open();
+        QTRY_COMPARE(m_gateway->count(kRoute), before + 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!toastShown(QString()));
+    }
+
+    // A row with an address opens it in the app's web page; one without opens nothing.
+    void tapOpensTheDocument()
+    {
+        const QString url = m_gateway->baseUrl() + "/web/secret.html";
+        answer({version("with", 0.0, url), version("without", 0.0)});
+        AMPrivacyPolicyVC *page = openLoaded(2);
+        QNTableView *table = page->tableView();
+        const QRectF second = table->rectForRowAtIndexPath({0, 1});
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(50, int(second.center().y()) - table->contentOffsetY()));
+        QCOMPARE(m_nav->topViewController(), page);
+        const QRectF first = table->rectForRowAtIndexPath({0, 0});
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(50, int(first.center().y()) - table->contentOffsetY()));
+        QTRY_VERIFY(qobject_cast<QNBaseWebViewController *>(m_nav->topViewController()));
+        auto *web = qobject_cast<QNBaseWebViewController *>(m_nav->topViewController());
+        QVERIFY(web->webPath().startsWith(url));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_AMPrivacyPolicyVC test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_AMPrivacyPolicyVC.moc"

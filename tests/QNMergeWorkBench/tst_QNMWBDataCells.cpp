@@ -1,0 +1,205 @@
+#include "QNMWBCustomerModulesCell.h"
+#include "QNMWBDataGeneralViewCell.h"
+#include "QNMWBDataPopController.h"
+#include "QNMWBDataSingleCVCell.h"
+#include "QNScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QNMWBModelPtr dataModule(const QStringList &values)
+{
+    auto m = std::make_shared<QNMWBModel>();
+    m->setModuleType(QNMWBModel::ModuleTypeDataGeneral);
+    for (int i = 0; i < values.size(); ++i) {
+        QNMWBItemBaseModel item;
+        item.value = values.at(i);
+        item.name = QStringLiteral("指标%1").arg(i);
+        m->menuList.append(item);
+    }
+    return m;
+}
+
+QNMWBModelPtr customModule(QWidget *view, double height)
+{
+    auto m = std::make_shared<QNMWBModel>();
+    m->setModuleType(QNMWBModel::ModuleTypeCustomerModules);
+    m->customView = view;
+    m->viewHeight = height;
+    return m;
+}
+
+template<class T = QNMWBCell>
+std::unique_ptr<T> card(const QNMWBModelPtr &model, int section = 1)
+{
+    QNMWBCell *cell = QNMWBCell::MWBCellWithTableView(nullptr, model, section, {});
+    cell->resize(375, int(model->cellHeight()));
+    cell->show();
+    return std::unique_ptr<T>(qobject_cast<T *>(cell));
+}
+} // namespace
+
+class tst_QNMWBDataCells : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QNScreen::setMainScreenSize(QSizeF(375, 812)); }
+
+    void figureSplit_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("integer");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("12.50") << "12.50" << "12" << ".5";
+        QTest::newRow("8.00") << "8.00" << "8" << "";
+        QTest::newRow("100") << "100" << "100" << "";
+        QTest::newRow("empty") << "" << "0" << "";
+        QTest::newRow("0.0") << "0.0" << "0" << "";
+        QTest::newRow("percent keeps zeros") << "12.30%" << "12" << ".30%";
+        QTest::newRow(".5") << ".5" << "" << ".5";
+        QTest::newRow("3.") << "3." << "3" << "";
+        QTest::newRow("several points") << "1.2.30" << "1" << ".3";
+        QTest::newRow("integer zeros stay") << "1000.000" << "1000" << "";
+    }
+
+    void figureSplit()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, integer);
+        QFETCH(QString, decimal);
+        const auto [i, d] = QNMWBDataCVCell::splitNumber(figure);
+        QCOMPARE(i, integer);
+        QCOMPARE(d, decimal);
+
+        QNMWBDataCVCell cell;
+        cell.setUpNumStr(figure, "营业额");
+        QCOMPARE(cell.width2() == 0, decimal.isEmpty());
+        QCOMPARE(cell.width1() == 0, integer.isEmpty());
+        QCOMPARE(cell.width1(), std::ceil(cell.width1()));
+        QCOMPARE(cell.titleLabel()->text(), QString("营业额"));
+        QCOMPARE(cell.attributedText().contains("font-size:17px"), !decimal.isEmpty());
+    }
+
+    void singleFigureTakesTheWholeRow()
+    {
+        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"12.50"}));
+        QVERIFY(cell);
+        QCOMPARE(cell->itemCount(), 1);
+        auto *figure = qobject_cast<QNMWBDataSingleCVCell *>(cell->itemWidget(0));
+        QVERIFY(figure);
+        QCOMPARE(figure->size(), QSize(355, 39));
+        QCOMPARE(figure->titleLabel()->x(), 15);
+        QCOMPARE(figure->numberLabel()->geometry().right() + 1, 355 - 15);
+        QVERIFY(figure->titleLabel()->geometry().right() < figure->numberLabel()->x() - 19);
+        QVERIFY(figure->titleLabel()->alignment() & Qt::AlignLeft);
+        QVERIFY(figure->numberLabel()->alignment() & Qt::AlignRight);
+    }
+
+    void severalFiguresFillTheGrid()
+    {
+        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"1", "2.5", "3", "4"}));
+        QCOMPARE(cell->itemCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QWidget *figure = cell->itemWidget(i);
+            QCOMPARE(QString(figure->metaObject()->className()), QString("QNMWBDataCVCell"));
+        }
+        QCOMPARE(cell->itemWidget(3)->y(), 71);
+        auto *second = qobject_cast<QNMWBDataCVCell *>(cell->itemWidget(1));
+        QCOMPARE(second->numberLabel()->geometry(), QRect(0, 14, second->width(), 24));
+        QCOMPARE(second->titleLabel()->geometry(), QRect(0, 44, second->width(), 14));
+    }
+
+    void cutFigureTapReportsTheWholeFigure()
+    {
+        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"1", "2"}));
+        QList<double> widths;
+        QRectF rect;
+        cell->clickDataBlock = [&](const QString &text, const QRectF &r, double width) {
+            QVERIFY(text.contains("123456789012345678901"));
+            rect = r;
+            widths << width;
+        };
+        QList<int> entryTaps;
+        cell->clickItemBlock = [&](uint, int, int item, const QNMWBItemBaseModel &) { entryTaps << item; };
+        cell->setModel(dataModule({"123456789012345678901.25", "2"}));
+        auto *wide = qobject_cast<QNMWBDataCVCell *>(cell->itemWidget(0));
+        auto *narrow = qobject_cast<QNMWBDataCVCell *>(cell->itemWidget(1));
+        QVERIFY(wide->isMoreThan());
+        QVERIFY(wide->numberLabel()->text().contains(QChar(0x2026)));
+        QVERIFY(!narrow->isMoreThan());
+
+        QTest::mouseClick(narrow, Qt::LeftButton);
+        QVERIFY(widths.isEmpty());
+        QTest::mouseClick(wide, Qt::LeftButton);
+        QCOMPARE(widths.size(), 1);
+        QCOMPARE(widths[0], wide->width1() + wide->width2());
+        QCOMPARE(rect.size(), QSizeF(wide->numberLabel()->size()));
+        QCOMPARE(rect.topLeft().toPoint(), wide->numberLabel()->mapTo(cell.get(), QPoint(0, 0)));
+        // Entry taps still reach the page.
+        QCOMPARE(entryTaps, (QList<int>{1, 0}));
+    }
+
+    void cutFigureOpensTheBubbleByDefault()
+    {
+        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"123456789012345678901.25", "2"}));
+        QTest::mouseClick(cell->itemWidget(1), Qt::LeftButton);
+        QVERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+        QTest::mouseClick(cell->itemWidget(0), Qt::LeftButton);
+        const QList<QNMWBPublicPopController *> pops = QNMWBPublicPopController::presentedPops();
+        QCOMPARE(pops.size(), 1);
+        auto *bubble = qobject_cast<QNMWBDataPopController *>(pops.first());
+        QVERIFY(bubble);
+        QVERIFY(bubble->attrStr().contains("123456789012345678901"));
+        bubble->dismiss(nullptr);
+        QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+    }
+
+    void customModuleHostsItsView()
+    {
+        auto view = std::make_unique<QWidget>();
+        auto model = customModule(view.get(), 120);
+        auto cell = card<QNMWBCustomerModulesCell>(model, 4);
+        QVERIFY(cell);
+        QVERIFY(!cell->containerView());
+        QCOMPARE(cell->customView(), view.get());
+        QCOMPARE(view->geometry(), cell->contentView()->rect());
+        QCOMPARE(cell->contentView()->height(), 120);
+        view.release(); // now parented to the card; taken back below
+    }
+
+    void reusedCustomCardDropsThePreviousView()
+    {
+        auto first = std::make_unique<QWidget>();
+        auto second = std::make_unique<QWidget>();
+        QPointer<QWidget> firstGuard = first.get();
+        auto cell = card<QNMWBCustomerModulesCell>(customModule(first.get(), 80));
+        QCOMPARE(first->parentWidget(), cell->contentView());
+        cell->setModel(customModule(second.get(), 60));
+        QVERIFY(first->parentWidget() != cell->contentView());
+        QCOMPARE(second->parentWidget(), cell->contentView());
+        QCOMPARE(cell->customView(), second.get());
+        // The card gives its view back when it goes; the module's view survives it.
+        cell.reset();
+        QVERIFY(firstGuard);
+        QVERIFY(!second->parentWidget());
+    }
+
+    void customRowWithoutViewStaysEmpty()
+    {
+        auto model = customModule(nullptr, 0);
+        QCOMPARE(model->cellHeight(), 0.0);
+        auto cell = card<QNMWBCustomerModulesCell>(model);
+        QVERIFY(!cell->customView());
+        const QList<QWidget *> children = cell->contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(std::none_of(children.cbegin(), children.cend(), [](QWidget *w) { return w->isVisible(); }));
+    }
+};
+
+QTEST_MAIN(tst_QNMWBDataCells)
+#include "tst_QNMWBDataCells.moc"

@@ -1,0 +1,275 @@
+#include "QNHexColor.h"
+#include "QNMWBBottomView.h"
+#include "QNMWBDataPopController.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
+#include "QNMWBHeaderView.h"
+#include "QNScreen.h"
+#include "QNUserDefaults.h"
+#include "UIScreen_PZ.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QList<QNMWBHeaderPopModel> standardEntries()
+{
+    return {QNMWBHeaderPopModel::model("自定义工作台", "QNMWB_Edit", true, QNMWBHeaderPopEdit),
+            QNMWBHeaderPopModel::model("消息通知", "QNMWB_Message", false, QNMWBHeaderPopMessage)};
+}
+} // namespace
+
+class tst_QNMWBHeaderAndPops : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QWidget> m_window;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath("defaults.ini"));
+        QNScreen::setMainScreenSize(QSizeF(375, 812));
+        // The window pop-ups cover, like the app's main window.
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        for (QNMWBPublicPopController *pop : QNMWBPublicPopController::presentedPops())
+            delete pop;
+        UIScreen_PZ::setStatusBarFrameHeight(0);
+        QNScreen::setBottomSafeAreaInset(0);
+    }
+
+    void headerHeight_data()
+    {
+        QTest::addColumn<double>("statusBar");
+        QTest::addColumn<double>("safeArea");
+        QTest::addColumn<double>("height");
+        QTest::newRow("hidden status bar, notched") << 0.0 << 34.0 << 88.0;
+        QTest::newRow("hidden status bar") << 0.0 << 0.0 << 64.0;
+        QTest::newRow("status bar shown") << 24.0 << 34.0 << 68.0;
+    }
+
+    void headerHeight()
+    {
+        QFETCH(double, statusBar);
+        QFETCH(double, safeArea);
+        QFETCH(double, height);
+        UIScreen_PZ::setStatusBarFrameHeight(statusBar);
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        QCOMPARE(QNMWBHeaderView::height(), height);
+    }
+
+    void headerTaps()
+    {
+        QNMWBHeaderView header(m_window.get());
+        header.setGeometry(0, 0, 375, int(QNMWBHeaderView::height()));
+        header.setUpTitle(QStringLiteral("一号门店"));
+        header.show();
+        QCOMPARE(header.moreImageView()->geometry(), QRect(20, 12, 20, 20));
+        QCOMPARE(header.titleContainerView()->x(), 54);
+        QCOMPARE(header.titleLabel()->text(), QString("一号门店"));
+        QCOMPARE(header.arrowImageView()->x(), header.titleLabel()->width() + 4);
+
+        // Without blocks taps do nothing.
+        QTest::mouseClick(header.titleContainerView(), Qt::LeftButton);
+        int titleTaps = 0;
+        QList<QRectF> moreTaps;
+        header.clickTitleBlock = [&] { ++titleTaps; };
+        header.clickMoreBlock = [&](const QRectF &rect) { moreTaps << rect; };
+        QTest::mouseClick(header.titleContainerView(), Qt::LeftButton);
+        QTest::mouseClick(header.moreImageView(), Qt::LeftButton);
+        QCOMPARE(titleTaps, 1);
+        QCOMPARE(moreTaps, (QList<QRectF>{QRectF(20, 20 + 12, 20, 20)}));
+    }
+
+    void headerStyle()
+    {
+        QNMWBHeaderView header;
+        const QColor blue = *QNHexColor::colorWithHexString("1D72FF");
+        QCOMPARE(header.style(), 0u);
+        QCOMPARE(header.barColor(), blue);
+        header.changeStyle(0);
+        QVERIFY(!header.isAnimatingStyle());
+        header.changeStyle(1);
+        QVERIFY(header.isAnimatingStyle());
+        QCOMPARE(header.style(), 1u);
+        QCOMPARE(header.barColor(), QColor(Qt::white));
+        QVERIFY(header.titleLabel()->styleSheet().contains("212121"));
+        QTRY_VERIFY(!header.isAnimatingStyle());
+        // Every scroll asks again; only a real change animates.
+        header.changeStyle(1);
+        QVERIFY(!header.isAnimatingStyle());
+        header.changeStyle(0);
+        QCOMPARE(header.barColor(), blue);
+        QVERIFY(header.titleLabel()->styleSheet().contains("white"));
+    }
+
+    void bottomBar_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<int>("reported"); // -1: the tap is ignored
+        QTest::newRow("notifications") << 0u << "开启消息通知，不错过新订单消息！" << true << 0;
+        QTest::newRow("volume") << 1u << "打开铃声并调高音量，不错过新的语音通知" << false << 1;
+        QTest::newRow("unknown") << 7u << "" << true << -1;
+    }
+
+    void bottomBar()
+    {
+        QFETCH(uint, type);
+        QFETCH(QString, title);
+        QFETCH(bool, setting);
+        QFETCH(int, reported);
+        QNUserDefaults::removeObjectForKey(QNMWBBottomView::kHasClickCloseKey);
+        QWidget page;
+        page.resize(375, 600);
+        QNMWBBottomView *bar = QNMWBBottomView::bottomViewWithType(type, &page);
+        bar->makeConstraints();
+        page.show();
+        QCOMPARE(bar->geometry(), QRect(0, 568, 375, 32));
+        page.resize(414, 700);
+        QCOMPARE(bar->geometry(), QRect(0, 668, 414, 32));
+        QCOMPARE(bar->titleLabel()->text(), title);
+        QCOMPARE(!bar->settingLabel()->isHidden(), setting);
+        QList<uint> taps;
+        bar->bottomClickBlock = [&](uint t) { taps << t; };
+        QTest::mouseClick(bar, Qt::LeftButton);
+        QCOMPARE(taps.size(), reported < 0 ? 0 : 1);
+        if (reported >= 0)
+            QCOMPARE(taps[0], uint(reported));
+        const bool closedStored = QNUserDefaults::strForKey(QNMWBBottomView::kHasClickCloseKey).has_value();
+        QCOMPARE(closedStored, type == 1);
+    }
+
+    void volumeBarStaysClosed()
+    {
+        QNUserDefaults::removeObjectForKey(QNMWBBottomView::kHasClickCloseKey);
+        QWidget page;
+        QNMWBBottomView *volume = QNMWBBottomView::bottomViewWithType(1, &page);
+        QNMWBBottomView *notice = QNMWBBottomView::bottomViewWithType(0, &page);
+        volume->hide();
+        notice->hide();
+        page.show();
+        volume->setShowFlag(true);
+        QVERIFY(volume->isVisible());
+        volume->bottomClickBlock = [volume](uint) { volume->setShowFlag(false); };
+        QTest::mouseClick(volume, Qt::LeftButton);
+        QVERIFY(!volume->isVisible());
+        QCOMPARE(QNUserDefaults::strForKey(QNMWBBottomView::kHasClickCloseKey).value_or(QString()),
+                 QString("kUserDefaultForNoticeViewHasClickClose"));
+        volume->setShowFlag(true);
+        QVERIFY(!volume->isVisible());
+        // A new page (or a restart) reads the stored flag.
+        QNMWBBottomView *again = QNMWBBottomView::bottomViewWithType(1, &page);
+        again->setShowFlag(true);
+        QVERIFY(!again->isVisible());
+        // The notification bar is the page's to show.
+        notice->setShowFlag(true);
+        QVERIFY(!notice->isVisible());
+        QNUserDefaults::removeObjectForKey(QNMWBBottomView::kHasClickCloseKey);
+        again->setShowFlag(true);
+        QVERIFY(again->isVisible());
+        again->setShowFlag(false);
+        QVERIFY(!again->isVisible());
+    }
+
+    void moreMenuLayout()
+    {
+        const QRectF anchor(20, 32, 20, 20);
+        auto *pop = QNMWBHeaderPopController::popWithRect(anchor, standardEntries(), {});
+        QVERIFY(pop);
+        pop->show();
+        QCOMPARE(pop->parentWidget(), m_window.get());
+        QCOMPARE(pop->geometry(), m_window->rect());
+        QCOMPARE(pop->rows().size(), 2);
+        QVERIFY(!pop->rows()[0]->lineView()->isHidden());
+        QVERIFY(pop->rows()[1]->lineView()->isHidden());
+        QCOMPARE(pop->popContainer()->geometry().topLeft(), QPoint(10, 32 + 20 + 7));
+        QCOMPARE(pop->popContainer()->height(), 80);
+        QCOMPARE(pop->rows()[1]->geometry().top(), 40);
+        QCOMPARE(pop->rows()[0]->width(), pop->popContainer()->width());
+        QCOMPARE(pop->arrowImageView()->geometry(), QRectF(27.5, 56, 5, 3).toRect());
+    }
+
+    void moreMenuReportsAfterClosing()
+    {
+        QList<QPair<QString, int>> chosen;
+        auto *pop = QNMWBHeaderPopController::popWithRect(
+            QRectF(20, 32, 20, 20), standardEntries(),
+            [&](const QNMWBHeaderPopModel &entry, int index) { chosen.append({entry.typeString, index}); });
+        pop->show();
+        QTest::mouseClick(pop->rows()[1], Qt::LeftButton);
+        QVERIFY(chosen.isEmpty()); // only once the menu has gone
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0], (QPair<QString, int>{"QNMWBHeaderPopMessage", 1}));
+        QVERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+    }
+
+    void touchOutsideClosesWithoutAnswer()
+    {
+        int calls = 0;
+        QPointer<QNMWBHeaderPopController> pop = QNMWBHeaderPopController::popWithRect(
+            QRectF(20, 32, 20, 20), standardEntries(), [&](const QNMWBHeaderPopModel &, int) { ++calls; });
+        pop->show();
+        QTest::mouseClick(pop.data(), Qt::LeftButton, {}, QPoint(300, 600));
+        QTRY_VERIFY(!pop);
+        QCOMPARE(calls, 0);
+        // A touch inside the box (not on a row) keeps it open.
+        auto *second = QNMWBHeaderPopController::popWithRect(QRectF(20, 32, 20, 20), standardEntries(), {});
+        second->show();
+        QTest::mousePress(second, Qt::LeftButton, {}, second->popContainer()->geometry().center());
+        QVERIFY(!second->isDismissing());
+    }
+
+    void dataBubblePlacement_data()
+    {
+        QTest::addColumn<QRectF>("anchor");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QRect>("bubble");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("centred") << QRectF(150, 100, 80, 24) << 60.0 << QRect(155, 132, 70, 40) << false;
+        QTest::newRow("left clamped") << QRectF(0, 100, 40, 24) << 100.0 << QRect(5, 132, 110, 40) << false;
+        QTest::newRow("right overflow") << QRectF(330, 100, 40, 24) << 100.0 << QRect(260, 132, 110, 40) << false;
+        QTest::newRow("wider than the screen") << QRectF(100, 100, 40, 24) << 400.0 << QRect(5, 132, 365, 40) << true;
+    }
+
+    void dataBubblePlacement()
+    {
+        QFETCH(QRectF, anchor);
+        QFETCH(double, width);
+        QFETCH(QRect, bubble);
+        QFETCH(bool, cut);
+        const QString text = cut ? QString(90, QLatin1Char('8')) + ".25" : QStringLiteral("1234.5");
+        auto *pop = QNMWBDataPopController::popWithAttrStr(text, anchor, width);
+        pop->show();
+        QCOMPARE(pop->popContainer()->geometry(), bubble);
+        QCOMPARE(pop->dataLabel()->geometry(), QRect(5, 10, bubble.width() - 10, 20));
+        const int centre = int(std::lround(anchor.x() + anchor.width() / 2));
+        QCOMPARE(pop->arrowImageView()->geometry(), QRect(centre - 6, bubble.top() - 8, 12, 8));
+        QCOMPARE(pop->dataLabel()->text().contains(QChar(0x2026)), cut);
+        QTest::mouseClick(pop, Qt::LeftButton, {}, QPoint(10, 700));
+        QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+    }
+
+    void unknownPopClass()
+    {
+        QVERIFY(!QNMWBPublicPopController::popWithClassName("QNMWBNoSuchPop"));
+        QVERIFY(!QNMWBPublicPopController::popWithClassName("QObject"));
+    }
+};
+
+QTEST_MAIN(tst_QNMWBHeaderAndPops)
+#include "tst_QNMWBHeaderAndPops.moc"
