@@ -53,6 +53,7 @@ private Q_SLOTS:
     {
         m_gateway.clearReceived();
         m_gateway.clearBehaviours();
+        m_gateway.clearFixtures();
     }
 
     void conversion_data()
@@ -115,6 +116,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, isLogin);
         QFETCH(QString, path);
+        // The main version answers a forced update with the flag as text.
+        m_gateway.setFixture(QStringLiteral("/sdk/version/getMainVersion"),
+                             QJsonObject{{"errcode", "0"},
+                                         {"message", "success"},
+                                         {"data", QJsonObject{{"hasNew", true},
+                                                              {"isForceUp", "2"},
+                                                              {"description", QStringLiteral("主版本更新")},
+                                                              {"url", "https://download.example.invalid/main"}}}});
         Result result;
         PZAppConfigVersion::versionRequestWithType(1, QStringLiteral("retail"), QStringLiteral("1001"), QString(),
                                                    QStringLiteral("商家助手"), QStringLiteral("p9"), QString(), isLogin,

@@ -5,6 +5,7 @@
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
 #include "QNScreen.h"
+#include "UIView_PZ.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -137,12 +138,13 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     const QColor brand = QNHexColor::colorWithHexString(QStringLiteral("1D72FF")).value_or(QColor(0x1D, 0x72, 0xFF));
     m_confirm = PZButton::button(m_confirmTitle, QColor(Qt::white), buttonFont);
     m_confirm->setParent(m_buttonView);
-    m_confirm->setStyleSheet(QStringLiteral("background: #1D72FF; border-radius: 4px;"));
+    // The component button paints no style-sheet background: fill it through its palette.
+    UIView_PZ::setBackgroundColor(m_confirm, QBrush(brand));
     m_confirm->setActionBlock([this](PZButton *, int) { tapped(1); });
     if (!m_cancelTitle.isEmpty()) {
         m_cancel = PZButton::button(m_cancelTitle, brand, buttonFont);
         m_cancel->setParent(m_buttonView);
-        m_cancel->setStyleSheet(QStringLiteral("background: rgba(29, 114, 255, 26); border-radius: 4px;"));
+        UIView_PZ::setBackgroundColor(m_cancel, QBrush(QColor(29, 114, 255, 26)));
         m_cancel->setActionBlock([this](PZButton *, int) { tapped(2); });
     }
     layoutCard();
@@ -169,6 +171,10 @@ void QNPublicVersionUpdatePopController::layoutCard()
         m_confirm->setGeometry(24 + buttonWidth + 8, 0, buttonWidth, 32);
     } else {
         m_confirm->setGeometry(24, 0, cardWidth - 48, 32);
+    }
+    for (QWidget *button : {static_cast<QWidget *>(m_confirm), static_cast<QWidget *>(m_cancel)}) {
+        if (button)
+            UIView_PZ::setCornerRadius(button, 4, UIRectCorner::allCorners);
     }
     const int cardHeight = buttonsTop + kButtonAreaHeight;
     m_popContainer->setGeometry(int(kSideMargin), (height() - cardHeight) / 2, cardWidth, cardHeight);
