@@ -22,6 +22,19 @@ const QString kPasswordMissing = QStringLiteral("请输入密码");
 const QString kKeyExchangeFailed = QStringLiteral("获取密钥失败，请重试");
 const QString kRegisterKeyExchangeFailed = QStringLiteral("获取临时码错误!");
 const QString kLoginFailed = QStringLiteral("登录失败，请重试");
+
+// Fails the operation with the text of the first empty input; true when every input is there.
+bool inputsGiven(const AMLoginRegisterViewModel::Finish &finish,
+                 std::initializer_list<std::pair<QString, QString>> inputs)
+{
+    for (const auto &[value, missingText] : inputs) {
+        if (value.isEmpty()) {
+            finish(false, missingText);
+            return false;
+        }
+    }
+    return true;
+}
 const QString kRegisterFailed = QStringLiteral("注册失败，请重试");
 const QString kCodeFailed = QStringLiteral("获取验证码失败，请重试");
 const QString kServerFailed = QStringLiteral("服务出错，请稍后重试");
@@ -31,6 +44,17 @@ const QString kServerFailed = QStringLiteral("服务出错，请稍后重试");
 QString messageOf(const PZNetworkResponseModel &response)
 {
     return response.message.trimmed().isEmpty() ? kServerFailed : response.message;
+}
+
+// Hands a request's answer to `finish`: the success text, or the server's message on failure.
+// Nothing once the view model is gone.
+AMNetworkService::Finish relay(const QPointer<AMLoginRegisterViewModel> &self, const AMLoginRegisterViewModel::Finish &finish,
+                               const QString &successText)
+{
+    return [self, finish, successText](bool success, const PZNetworkResponseModel &response) {
+        if (self)
+            finish(success, success ? successText : messageOf(response));
+    };
 }
 
 // Text of a scalar JSON value; null for null, missing, objects and arrays.
@@ -152,14 +176,8 @@ void AMLoginRegisterViewModel::commitPendingSession()
 void AMLoginRegisterViewModel::loginWithPhone(const QString &phone, const QString &password, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissingBang);
+    if (!inputsGiven(finish, {{phone, kPhoneMissingBang}, {password, kPasswordMissingBang}}))
         return;
-    }
-    if (password.isEmpty()) {
-        finish(false, kPasswordMissingBang);
-        return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     exchangeKeys(password, true, QString(), finish, [self, phone, finish](const KeyExchange &exchange) {
         AMNetworkService::loginWithRequestVCName(
@@ -185,14 +203,8 @@ void AMLoginRegisterViewModel::loginWithPhone(const QString &phone, const QStrin
 void AMLoginRegisterViewModel::loginByPhoneCode(const QString &phone, const QString &verifyCode, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissingBang);
+    if (!inputsGiven(finish, {{phone, kPhoneMissingBang}, {verifyCode, kCodeMissingBang}}))
         return;
-    }
-    if (verifyCode.isEmpty()) {
-        finish(false, kCodeMissingBang);
-        return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     exchangeKeys(QString(), true, QString(), finish, [self, phone, verifyCode, finish](const KeyExchange &exchange) {
         AMNetworkService::loginByPhoneCodeWithRequestVCName(
@@ -218,10 +230,8 @@ void AMLoginRegisterViewModel::getPhoneCodePhone(const QString &phone, const QSt
                                                  Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissingBang);
+    if (!inputsGiven(finish, {{phone, kPhoneMissingBang}}))
         return;
-    }
     m_type = type;
     requestPhoneCode(phone, zone, QString(), QString(), std::move(finish));
 }
@@ -230,10 +240,8 @@ void AMLoginRegisterViewModel::getPhoneCodePhoneOldPhone(const QString &phone, c
                                                          const QString &oldZone, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissingBang);
+    if (!inputsGiven(finish, {{phone, kPhoneMissingBang}}))
         return;
-    }
     m_type = 2;
     requestPhoneCode(phone, AMZoneInfoModel::zoneInfo().zone, oldPhone, oldZone, std::move(finish));
 }
@@ -278,52 +286,28 @@ void AMLoginRegisterViewModel::requestPhoneCode(const QString &phone, const QStr
 void AMLoginRegisterViewModel::verifyCodeWithPhone(const QString &phone, const QString &verifyCode, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissing);
+    if (!inputsGiven(finish, {{phone, kPhoneMissing}, {verifyCode, kCodeMissing}}))
         return;
-    }
-    if (verifyCode.isEmpty()) {
-        finish(false, kCodeMissing);
-        return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     AMNetworkService::verifyCodeWithRequestVCName(
         requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, verifyCode, m_msgId, qint64(m_type),
-        [self, finish](bool success, const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            finish(success, success ? QString(QLatin1String("")) : messageOf(response));
-        });
+        relay(self, finish, QLatin1String("")));
 }
 
 void AMLoginRegisterViewModel::modifyPasswordWithPhone(const QString &phone, const QString &verifyCode,
                                                        const QString &msgId, const QString &password, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissing);
-        return;
-    }
-    if (verifyCode.isEmpty()) {
-        finish(false, kCodeMissing);
-        return;
-    }
     // The page checks the password's rules; an empty one would still reach the server unencrypted.
-    if (password.isEmpty()) {
-        finish(false, kPasswordMissing);
+    if (!inputsGiven(finish, {{phone, kPhoneMissing}, {verifyCode, kCodeMissing}, {password, kPasswordMissing}}))
         return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     exchangeKeys(password, false, QString(), finish,
                  [self, phone, verifyCode, msgId, finish](const KeyExchange &exchange) {
                      AMNetworkService::modifyPasswordWithRequestVCName(
                          self->requestVCName(), phone, exchange.password, AMZoneInfoModel::zoneInfo().zone,
                          verifyCode, msgId, 1, exchange.shortKey,
-                         [self, finish](bool success, const PZNetworkResponseModel &response) {
-                             if (!self)
-                                 return;
-                             finish(success, success ? QStringLiteral("重置成功") : messageOf(response));
-                         });
+                         relay(self, finish, QStringLiteral("重置成功")));
                  });
 }
 
@@ -333,31 +317,19 @@ void AMLoginRegisterViewModel::modifyPhoneWithOldPhone(const QString &oldPhone, 
                                                        const QString &password, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (password.isEmpty()) {
-        finish(false, kPasswordMissing);
+    if (!inputsGiven(finish, {{password, kPasswordMissing}}))
         return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     AMNetworkService::modifyPhoneWithRequestVCName(
         requestVCName(), oldPhone, oldCountryCode, newPhone, newCountryCode, verifyCode, msgId, password,
-        [self, finish](bool success, const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            finish(success, success ? QString(QLatin1String("")) : messageOf(response));
-        });
+        relay(self, finish, QLatin1String("")));
 }
 
 void AMLoginRegisterViewModel::registerAccountPhone(const QString &phone, const QString &verifyCode, Finish finish)
 {
     finish = orNoop(std::move(finish));
-    if (phone.isEmpty()) {
-        finish(false, kPhoneMissing);
+    if (!inputsGiven(finish, {{phone, kPhoneMissing}, {verifyCode, kCodeMissing}}))
         return;
-    }
-    if (verifyCode.isEmpty()) {
-        finish(false, kCodeMissing);
-        return;
-    }
     QPointer<AMLoginRegisterViewModel> self(this);
     exchangeKeys(QString(), true, kRegisterKeyExchangeFailed, finish,
                  [self, phone, verifyCode, finish](const KeyExchange &exchange) {
