@@ -80,9 +80,7 @@ private slots:
     {
         QNClock::reset();
         AMNetworkService::amNetworkServiceConfig();
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/manageapp"))});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
         // The logout notification clears the session: sign in again for every case.
         QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,

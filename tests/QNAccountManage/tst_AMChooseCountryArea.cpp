@@ -9,8 +9,6 @@
 #include "PZAlertController.h"
 #include "PZButton.h"
 #include "PZMenuBar.h"
-#include "PZNetworkDomainManager.h"
-#include "PZNetworkDomainModel.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
 #include "QNCountryAreaTVCell.h"
@@ -105,9 +103,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         m_window = std::make_unique<QNMainWindow>();
         m_window->setRootPage(new QNNavigationViewController(new QNBaseViewController));
         m_window->resize(375, 812);

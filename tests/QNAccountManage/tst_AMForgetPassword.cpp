@@ -75,10 +75,7 @@ class tst_AMForgetPassword : public QObject
 
     bool toastShown(const QString &message) const
     {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (message.isEmpty() || overlay->message() == message)
-                return true;
-        return false;
+        return PZToastOverlay::isShowing(m_window.get(), message.isEmpty() ? QString() : message);
     }
 
 private slots:
@@ -88,9 +85,7 @@ private slots:
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
         AMNetworkService::amNetworkServiceConfig();
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
         m_window = std::make_unique<QNMainWindow>();
         m_window->resize(375, 812);

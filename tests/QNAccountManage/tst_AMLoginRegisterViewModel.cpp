@@ -166,9 +166,7 @@ private slots:
     void init()
     {
         AMNetworkService::amNetworkServiceConfig();
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/manageapp"))});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
         AMUserInfoModel::removeUserInfo();
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));

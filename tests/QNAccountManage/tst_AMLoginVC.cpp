@@ -100,13 +100,7 @@ class tst_AMLoginVC : public QObject
         QTest::mouseClick(page->menuBar(), Qt::LeftButton, {}, page->menuBar()->itemRect(index).center().toPoint());
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     QString sendTitle(AMLoginVC *page) const { return page->passwordView()->sendVerificationCodeBtn()->title(); }
 
@@ -117,9 +111,7 @@ private slots:
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
         AMNetworkService::amNetworkServiceConfig();
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
         m_window = std::make_unique<QNMainWindow>();
         m_window->resize(375, 812);

@@ -13,7 +13,6 @@
 #include "InstallAttribution.h"
 #include "OneTapLogin.h"
 #include "PZButton.h"
-#include "PZNetworkDomainManager.h"
 #include "QNAccountManageRoutes.h"
 #include "QNBuildSettings.h"
 #include "QNNavigationViewController.h"
@@ -88,11 +87,7 @@ private Q_SLOTS:
         m_gateway = QNTestSession::start(*m_dir);
         QVERIFY(m_gateway);
         AMNetworkService::amNetworkServiceConfig();
-        const QString base = m_gateway->baseUrl() + QStringLiteral("/manageapp");
-        QList<PZNetworkDomainModel> domains;
-        for (const char *title : {"dev", "qa", "pl", "release", "hoc"})
-            domains.append(PZNetworkDomainModel::modelTitle(QString::fromLatin1(title), base));
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(QStringLiteral("manageapp"), domains);
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
 
         auto sdk = std::make_unique<platform::ScriptedOneTapLogin>();
         m_sdk = sdk.get();

@@ -10,8 +10,6 @@
 #include "AMStatisticsPoint.h"
 #include "CustomProcessPool.h"
 #include "PZButton.h"
-#include "PZNetworkDomainManager.h"
-#include "PZNetworkDomainModel.h"
 #include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAlertView.h"
@@ -116,9 +114,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
         m_window = std::make_unique<QNMainWindow>();
         m_window->setRootPage(new QNNavigationViewController(new QNBaseViewController));

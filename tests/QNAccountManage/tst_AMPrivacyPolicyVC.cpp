@@ -7,8 +7,6 @@
 #include "AMPrivacyPolicyVC.h"
 #include "CustomProcessPool.h"
 #include "PZLabel.h"
-#include "PZNetworkDomainManager.h"
-#include "PZNetworkDomainModel.h"
 #include "PZToastOverlay.h"
 #include "QNBaseWebViewController.h"
 #include "QNClock.h"
@@ -89,19 +87,9 @@ class tst_AMPrivacyPolicyVC : public QObject
         return qobject_cast<AMPrivacyPolicyTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
-    void clearToasts()
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
-    }
+    void clearToasts() { PZToastOverlay::removeAll(m_window.get()); }
 
 private slots:
     void initTestCase()
@@ -109,9 +97,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
         m_window = std::make_unique<QNMainWindow>();
         m_nav = new QNNavigationViewController(new QNBaseViewController);

@@ -11,8 +11,6 @@
 #include "AMRegistVC.h"
 #include "AMZoneInfoModel.h"
 #include "PZButton.h"
-#include "PZNetworkDomainManager.h"
-#include "PZNetworkDomainModel.h"
 #include "PZSearchBar.h"
 #include "PZToastOverlay.h"
 #include "QNAccountManageRoutes.h"
@@ -68,19 +66,9 @@ class tst_AMRegist : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
-    void clearToasts()
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
-    }
+    void clearToasts() { PZToastOverlay::removeAll(m_window.get()); }
 
 private slots:
     void initTestCase()
@@ -88,9 +76,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNAccountManageRoutes::setHandlerForTesting(
             [this](QNAccountManageRoutes::Destination d, QObject *) { m_routes.append(d); });
         m_window = std::make_unique<QNMainWindow>();

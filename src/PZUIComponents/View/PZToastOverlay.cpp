@@ -8,6 +8,8 @@
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -68,6 +70,19 @@ void PZToastOverlay::makeToast(const QString &message, int seconds)
 void PZToastOverlay::install()
 {
     PZToastPresenter::setPresenter([](const QString &message, int seconds) { makeToast(message, seconds); });
+}
+
+bool PZToastOverlay::isShowing(QWidget *window, const QString &message)
+{
+    const QList<PZToastOverlay *> overlays = overlaysOn(window);
+    return std::any_of(overlays.cbegin(), overlays.cend(), [&message](const PZToastOverlay *overlay) {
+        return message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message;
+    });
+}
+
+void PZToastOverlay::removeAll(QWidget *window)
+{
+    qDeleteAll(overlaysOn(window));
 }
 
 QList<PZToastOverlay *> PZToastOverlay::overlaysOn(QWidget *window)

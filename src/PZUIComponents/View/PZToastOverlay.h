@@ -20,6 +20,10 @@ public:
     static void install();
     // The overlays on the window, oldest first (tests).
     static QList<PZToastOverlay *> overlaysOn(QWidget *window);
+    // Whether a toast with that text is on the window (a null text: any toast) (tests).
+    static bool isShowing(QWidget *window, const QString &message = QString());
+    // Removes the window's toasts at once (tests).
+    static void removeAll(QWidget *window);
 
     QString message() const;
     QLabel *label() const { return m_label; }

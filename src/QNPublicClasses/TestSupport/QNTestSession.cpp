@@ -28,3 +28,11 @@ std::unique_ptr<SandboxGateway> QNTestSession::start(const QTemporaryDir &dir)
     gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(kClientKey), 7200});
     return gateway;
 }
+
+void QNTestSession::registerBusiness(const SandboxGateway &gateway, const QString &business, const QString &basePath)
+{
+    QList<PZNetworkDomainModel> domains;
+    for (const char *title : {"dev", "qa", "pl", "release", "hoc"})
+        domains.append(PZNetworkDomainModel::modelTitle(QString::fromLatin1(title), gateway.baseUrl() + basePath));
+    PZNetworkDomainManager::sharedManager().setNetworkBusiness(business, domains);
+}

@@ -12,4 +12,7 @@ namespace QNTestSession {
 inline constexpr const char *kClientKey = "CLIENTKEY0123456";
 // Nullptr when the gateway could not start.
 std::unique_ptr<SandboxGateway> start(const QTemporaryDir &dir);
+// Points `business` at the gateway (plus `basePath`) in every environment, e.g. the account
+// server: registerBusiness(*gateway, "manageapp", "/manageapp").
+void registerBusiness(const SandboxGateway &gateway, const QString &business, const QString &basePath = QString());
 } // namespace QNTestSession
