@@ -1,6 +1,7 @@
 // Process entry: hands control to the application delegate's launch and runs the event loop.
 // Options:
-//   --screens DIR   headless-friendly: save a PNG of the first scene the launch reaches, then quit.
+//   --screens DIR   headless-friendly: walk the way in (first scene, login, store list, main tab
+//                   bar) with the sandbox's fixture account, one PNG each, then quit.
 
 #include "AppDelegate.h"
 #include "PZDataBISDK.h"
@@ -10,19 +11,12 @@
 #include "QNApplication.h"
 #include "QNCommonTool.h"
 #include "QNMainWindow.h"
+#include "QNMergeWorkBenchModule.h"
+#include "QNScreensWalk.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QTimer>
-
-namespace {
-void saveScreen(QWidget *window, const QString &dir, const QString &name)
-{
-    QDir().mkpath(dir);
-    window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-} // namespace
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -45,6 +39,7 @@ int main(int argc, char *argv[])
 
     // Business modules register their targets and pages before the launch asks for them.
     QNAccountManageModule::registerModule();
+    QNMergeWorkBenchModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();
@@ -53,12 +48,10 @@ int main(int argc, char *argv[])
     QNCommonTool::primeCapabilities();
     application.sendMessage(QNAppMessage::didBecomeActive);
 
+    std::unique_ptr<QNScreensWalk> walk;
     if (parser.isSet(screens)) {
-        const QString dir = parser.value(screens);
-        QTimer::singleShot(500, delegate.mainWindow(), [&delegate, dir] {
-            saveScreen(delegate.mainWindow(), dir, QStringLiteral("01-first-scene"));
-            QApplication::quit();
-        });
+        walk = std::make_unique<QNScreensWalk>(delegate.mainWindow(), parser.value(screens));
+        walk->start();
     }
     const int result = app.exec();
     // The chain's proxies outlive main; the delegate does not.

@@ -326,7 +326,9 @@ private slots:
         QFETCH(QString, route);
         QFETCH(bool, keptUnderPage);
         // Held on the server until the page goes away.
-        m_gateway->setBehaviour(route, SandboxGateway::Behaviour{.delayMs = 3000});
+        SandboxGateway::Behaviour held;
+        held.delayMs = 3000;
+        m_gateway->setBehaviour(route, held);
         Answer answer;
         call(recordInto(&answer));
         QCOMPARE(PZNetworkOperateManager::hasCachedTasks(kPage), keptUnderPage);

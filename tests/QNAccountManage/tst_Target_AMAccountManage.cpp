@@ -2,13 +2,51 @@
 
 #include "AMAppDelegate.h"
 #include "AMOneKeyLoginVC.h"
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountVC.h"
+#include "AMUserInfoModel.h"
 #include "CTMediator_QNAccountManage.h"
 #include "QNAccountManageModule.h"
+#include "QNAccountManageRoutes.h"
+#include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
 #include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+// Stands in for pages of other issues, registered under their class names.
+class StandInPage : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit StandInPage(QWidget *parent = nullptr) : QWidget(parent) {}
+};
+
+// A main-scene module target answering its own business-settings rows.
+class Target_SettingsLine : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_SettingsLine() = default;
+    Q_INVOKABLE QVariant Action_BusinessSetEnters(const QVariantMap &)
+    {
+        return QVariantList{QVariantMap{{"title", "打印设置"}, {"vcName", "PrintVC"}}};
+    }
+};
+
+namespace {
+QStringList titlesOf(const QVariant &answer)
+{
+    QStringList titles;
+    for (const QVariant &row : answer.toList())
+        titles.append(row.toMap().value(QStringLiteral("title")).toString());
+    return titles;
+}
+} // namespace
 
 class tst_Target_AMAccountManage : public QObject
 {
@@ -52,6 +90,95 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<AMAppDelegate *>(first.get()));
         QVERIFY(qobject_cast<AMAppDelegate *>(second.get()));
         QVERIFY(first != second);
+    }
+
+    void pushActionsPushTheNamedPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("vcName");
+        QTest::newRow("phone") << "PushToUpdatePhoneNumber" << "AMCheckOldPhoneCodeController";
+        QTest::newRow("password") << "PushToModifyPwdViewController" << "AMVerificationCodeController";
+        QTest::newRow("about") << "PushToAboutViewController" << "AMAboutTaveloVC";
+        QTest::newRow("my account") << "PushToAMUserAccountController" << "AMUserInfoVC";
+        QTest::newRow("store list") << "PushToSelAccountViewController" << "AMSelectAccountVC";
+    }
+    void pushActionsPushTheNamedPage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, vcName);
+        auto &registry = QNClassRegistry::instance();
+        const bool standIn = !registry.contains(vcName);
+        if (standIn)
+            registry.registerClass(vcName, &StandInPage::staticMetaObject, [] { return new StandInPage; });
+        auto *root = new QWidget;
+        QNNavigationViewController navigation(root);
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("AMAccountManage"), action,
+                                                    {{"superController", QVariant::fromValue<QObject *>(root)}}, false);
+        QWidget *top = navigation.topViewController();
+        QVERIFY(top != root);
+        QCOMPARE(QString::fromLatin1(top->metaObject()->className()),
+                 standIn ? QStringLiteral("StandInPage") : vcName);
+        if (standIn)
+            registry.unregisterClass(vcName);
+    }
+
+    void businessSetEnters_data()
+    {
+        QTest::addColumn<bool>("token");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QVariant>("bosId"); // null: never stored
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QVariant>("serviceVal"); // null: no service record
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("nothing") << false << "work.push" << QVariant() << "" << QVariant()
+                                 << QStringList{"设备管理"};
+        QTest::newRow("push right") << true << "App#work;work.push" << QVariant() << "" << QVariant()
+                                    << QStringList{"消息设置", "设备管理"};
+        QTest::newRow("empty bosId counts") << false << "" << QVariant("") << "" << QVariant()
+                                            << QStringList{"消息设置", "设备管理"};
+        QTest::newRow("module rows and service")
+            << false << "" << QVariant() << "SettingsLine" << QVariant("2")
+            << QStringList{"设备管理", "打印设置", "客服设置"};
+        QTest::newRow("service off") << false << "" << QVariant() << "NoSuchLine" << QVariant("0")
+                                     << QStringList{"设备管理"};
+    }
+    void businessSetEnters()
+    {
+        QFETCH(bool, token);
+        QFETCH(QString, rights);
+        QFETCH(QVariant, bosId);
+        QFETCH(QString, library);
+        QFETCH(QVariant, serviceVal);
+        QFETCH(QStringList, titles);
+        QNClassRegistry::instance().registerClass<Target_SettingsLine>();
+        auto &secure = platform::SecureStorage::instance();
+        if (token)
+            secure.write(QString::fromLatin1(AMUserTokenKey), QStringLiteral("enc"));
+        else
+            secure.remove(QString::fromLatin1(AMUserTokenKey));
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalShopInfo();
+        if (!bosId.isNull())
+            QNNetworkGlobal::sharedInstance().setPid("1", bosId.toString(), "店", "", "s");
+        QNUserDefaults::setStr(library, QString::fromLatin1(QNStaticLibraryName));
+        if (serviceVal.isNull())
+            QNUserDefaults::removeObjectForKey(QStringLiteral("KFUserInfoModel"));
+        else
+            QNUserDefaults::setDict({{"val", serviceVal}}, QStringLiteral("KFUserInfoModel"));
+        const QVariant answer = CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("AMAccountManage"), QStringLiteral("BusinessSetEnters"), {}, false);
+        QCOMPARE(titlesOf(answer), titles);
+    }
+
+    void finishedSignInOpensTheStoreListWithoutWayBack()
+    {
+        auto *root = new QWidget;
+        QNNavigationViewController navigation(root);
+        QNAccountManageRoutes::openStoreList(root);
+        auto *list = qobject_cast<AMSelectAccountVC *>(navigation.topViewController());
+        QVERIFY(list);
+        QVERIFY(list->fd_interactivePopDisabled());
+        QVERIFY(QNNavigationViewController::isInteractivePopDisabled(list));
     }
 
     void pushWithoutSuperControllerDoesNothing()

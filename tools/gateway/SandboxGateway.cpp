@@ -290,6 +290,7 @@ struct SandboxGateway::Private
     Answer webPage(const QString &path) const;
     Answer refresh(const QJsonObject &body);
     Answer fixture(const Route &route, const QJsonObject &body);
+    Answer scriptedOpsStatus(Answer answer);
     std::optional<Behaviour> takeBehaviour(const QString &key);
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
@@ -302,6 +303,7 @@ struct SandboxGateway::Private
     Session session;
     QHash<QString, Behaviour> behaviours;
     QHash<QString, QJsonObject> fixtures;
+    QList<QString> opsStatuses; // scripted answers of the creation task, next first
     QSet<QString> openRoutes;
     QList<Received> received;
     QHash<QString, int> counts;
@@ -459,6 +461,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(outcome.answer)};
     } else {
         answer = fixture(route, json);
+        if (!route.isApi && route.key == QLatin1String(OpsStatusPath))
+            answer = scriptedOpsStatus(answer);
     }
 
     response.status = answer.status;
@@ -657,6 +661,24 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     return {200, compact(object)};
 }
 
+Answer SandboxGateway::Private::scriptedOpsStatus(Answer answer)
+{
+    QString status;
+    {
+        std::lock_guard lock(mutex);
+        if (opsStatuses.isEmpty())
+            return answer;
+        status = opsStatuses.takeFirst();
+    }
+    QJsonObject object = QJsonDocument::fromJson(answer.body).object();
+    if (answer.status != 200 || object.isEmpty())
+        object = {{QStringLiteral("errcode"), QStringLiteral("0")}, {QStringLiteral("errmsg"), QStringLiteral("success")}};
+    QJsonObject data = object.value(QStringLiteral("data")).toObject();
+    data.insert(QStringLiteral("status"), status);
+    object.insert(QStringLiteral("data"), data);
+    return {200, compact(object)};
+}
+
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
@@ -805,6 +827,19 @@ void SandboxGateway::clearFixtures()
 {
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
+    d->opsStatuses.clear();
+}
+
+void SandboxGateway::scriptOpsTask(const QList<QString> &statuses)
+{
+    std::lock_guard lock(d->mutex);
+    d->opsStatuses = statuses;
+}
+
+int SandboxGateway::scriptedOpsStatusesLeft() const
+{
+    std::lock_guard lock(d->mutex);
+    return int(d->opsStatuses.size());
 }
 
 QList<SandboxGateway::Received> SandboxGateway::received() const

@@ -163,6 +163,14 @@ public:
     void setFixture(const QString &routeKey, const QJsonObject &answer);
     void clearFixtures();
 
+    // The free-trial creation task: each "/manage/registerV2/getNewOpsStatus" answer takes the
+    // next status of this list as data.status ("1" done, "2" running, anything else failed),
+    // over the route's fixture (which carries the new store's record and its errMsg). With the
+    // list used up, the fixture answers as it is. clearFixtures() forgets the script.
+    static constexpr const char *OpsStatusPath = "/manage/registerV2/getNewOpsStatus";
+    void scriptOpsTask(const QList<QString> &statuses);
+    int scriptedOpsStatusesLeft() const;
+
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
     int count(const QString &routeKey) const; // all requests on the route since the last clear

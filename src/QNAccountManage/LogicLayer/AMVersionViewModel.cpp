@@ -1,30 +1,77 @@
 #include "AMVersionViewModel.h"
 
 #include "AMNetworkService.h"
+#include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
+#include "QNGlobalVariable.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNUserAuthViewModel.h"
+#include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
+#include <QCryptographicHash>
+
 namespace {
+const QString kSceneTypeKey = QStringLiteral("EC_StoreSceneTypeKey");
+
 std::function<void()> &versionUpdateCheck()
 {
     static std::function<void()> check;
     return check;
 }
+
+void ignoreAnswer(bool, const PZNetworkResponseModel &) {}
 } // namespace
+
+bool AMVersionViewModel::isLogin()
+{
+    if (QNNetworkGlobal::sharedInstance().token().isEmpty())
+        return false;
+    const auto stored = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey));
+    return stored && !stored->isEmpty();
+}
+
+QVariantMap AMVersionViewModel::checkPermissionParamDic()
+{
+    QVariantMap params;
+    const auto account = AMSelAccountModel::selectedAccountModel();
+    const QString bizSign = account ? account->bizSign.trimmed() : QString();
+    params.insert(QStringLiteral("bizSign"), bizSign.isEmpty() ? QString::fromLatin1(DefaultBizSign) : account->bizSign);
+    const QString sceneType = QNUserDefaults::idForKey(kSceneTypeKey).toString();
+    if (!sceneType.isEmpty())
+        params.insert(QStringLiteral("extStr"), QStringLiteral("{sceneType:%1}").arg(sceneType));
+    const QString storeId = QNGlobalVariable::sharedQNGlobalVariable().storeId();
+    if (!storeId.isEmpty())
+        params.insert(QStringLiteral("storeId"), storeId);
+    const QString keys = QNUserAuthViewModel::jurisdictionKeys();
+    if (!keys.isEmpty())
+        params.insert(QStringLiteral("authKeySign"),
+                      QString::fromLatin1(QCryptographicHash::hash(keys.toUtf8(), QCryptographicHash::Md5).toHex()));
+    return params;
+}
 
 void AMVersionViewModel::checkVersion()
 {
-    const auto token = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey));
-    if (token && !token->isEmpty()) {
+    if (isLogin()) {
         // The answers are not read here: session-ending codes end the session in the network layer.
-        if (!QNNetworkGlobal::sharedInstance().bosId().isEmpty())
-            AMNetworkService::checkBosStatusWithFinish([](bool, const PZNetworkResponseModel &) {});
+        if (QNNetworkGlobal::sharedInstance().bosId().isEmpty())
+            checkAccountHealth();
         else
-            AMNetworkService::checkAccountHealthWithParams(QVariantMap(), [](bool, const PZNetworkResponseModel &) {});
+            checkBosStatus();
     }
     if (versionUpdateCheck())
         versionUpdateCheck()();
+}
+
+void AMVersionViewModel::checkAccountHealth()
+{
+    AMNetworkService::checkAccountHealthWithParams(checkPermissionParamDic(), ignoreAnswer);
+}
+
+void AMVersionViewModel::checkBosStatus()
+{
+    AMNetworkService::checkBosStatusWithFinish(ignoreAnswer);
 }
 
 void AMVersionViewModel::setVersionUpdateCheck(std::function<void()> check)

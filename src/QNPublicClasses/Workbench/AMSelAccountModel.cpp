@@ -1,8 +1,13 @@
 #include "AMSelAccountModel.h"
 
+#include "QNGlobalVariable.h"
+#include "QNModelMapper.h"
 #include "QNUserDefaults.h"
 
-void AMSelAccountModel::saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName)
+#include <QJsonObject>
+
+namespace {
+void writeChoice(const QVariantMap &record, const QString &staticLibraryName)
 {
     const QVariant pid = record.value(QStringLiteral("pid"));
     QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) {
@@ -12,10 +17,43 @@ void AMSelAccountModel::saveSelectedAccount(const QVariantMap &record, const QSt
         helper.key(QString::fromLatin1(AMSolutionOverdue)).boolVal(record.value(QStringLiteral("isEffective")).toBool());
     });
 }
+} // namespace
+
+AMSelAccountModel AMSelAccountModel::fromRecord(const QVariantMap &record)
+{
+    return QNModelMapper::map<AMSelAccountModel>(record);
+}
+
+QVariantMap AMSelAccountModel::toRecord() const
+{
+    QVariantMap record = QNModelMapper::toJson(*this).toVariantMap();
+    // The row height is the list's cache, not part of the account.
+    record.remove(QStringLiteral("cellHeight"));
+    return record;
+}
+
+void AMSelAccountModel::saveSelectedAccount(const AMSelAccountModel &account)
+{
+    removeAccount();
+    writeChoice(account.toRecord(), staticLibraryNameForBizSign(account.bizSign));
+}
+
+void AMSelAccountModel::saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName)
+{
+    writeChoice(record, staticLibraryName);
+}
 
 std::optional<QVariantMap> AMSelAccountModel::selectedAccount()
 {
     return QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey));
+}
+
+std::optional<AMSelAccountModel> AMSelAccountModel::selectedAccountModel()
+{
+    const auto stored = selectedAccount();
+    if (!stored)
+        return std::nullopt;
+    return fromRecord(*stored);
 }
 
 void AMSelAccountModel::removeAccount()
@@ -24,6 +62,13 @@ void AMSelAccountModel::removeAccount()
         helper.removeKey(QString::fromLatin1(AMJurisdictionKeys));
         helper.removeKey(QString::fromLatin1(AMSelAccountModelKey));
     });
+}
+
+QString AMSelAccountModel::staticLibraryNameForBizSign(const QString &bizSign)
+{
+    if (bizSign.isEmpty())
+        return {};
+    return QNGlobalVariable::sharedQNGlobalVariable().bizSignDict().value(bizSign);
 }
 
 QString AMSelAccountModel::staticLibraryName()

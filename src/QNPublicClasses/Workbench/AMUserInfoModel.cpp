@@ -65,6 +65,15 @@ double numberOf(const QVariant &value)
     return ok ? number : 0;
 }
 
+std::optional<double> optionalNumberOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
 QVariantMap withoutSecrets(QVariantMap record)
 {
     for (const QString &field : kSecretFields)
@@ -88,13 +97,24 @@ std::optional<QString> decrypted(const QVariantMap &data, const QString &field, 
 AMUserInfoModel AMUserInfoModel::fromRecord(const QVariantMap &record)
 {
     AMUserInfoModel model;
-    model.wid = textOf(record.value(QStringLiteral("wid")));
-    model.phone = textOf(record.value(QStringLiteral("phone")));
-    model.isNewAccount = integerOf(record.value(QStringLiteral("isNewAccount")));
+    const auto text = [&record](const char *key) { return textOf(record.value(QLatin1String(key))); };
+    model.wid = text("wid");
+    model.nickName = text("nickName");
+    model.headImg = text("headImg");
+    model.phone = text("phone");
+    model.token = text("token");
+    model.refreshToken = text("refreshToken");
+    model.signSalt = text("signSalt");
+    model.expiresIn = optionalNumberOf(record.value(QStringLiteral("expiresIn")));
+    model.timestamp = optionalNumberOf(record.value(QStringLiteral("timestamp")));
+    model.weixin = text("weixin");
+    model.qq = text("qq");
+    model.mail = text("mail");
     model.isSetPassword = boolOf(record.value(QStringLiteral("isSetPassword")));
+    model.isMerchantPrivate = boolOf(record.value(QStringLiteral("isMerchantPrivate")));
+    model.isNewAccount = integerOf(record.value(QStringLiteral("isNewAccount")));
     model.isLoginProtection = integerOf(record.value(QStringLiteral("isLoginProtection")));
-    model.token = textOf(record.value(QStringLiteral("token")));
-    model.signSalt = textOf(record.value(QStringLiteral("signSalt")));
+    model.countryCode = text("countryCode");
     model.record = withoutSecrets(record);
     return model;
 }
@@ -113,6 +133,8 @@ std::optional<AMUserInfoModel> AMUserInfoModel::userInfo()
             model.token = secrets.value(QStringLiteral("token")).toString();
         if (model.signSalt.isEmpty())
             model.signSalt = secrets.value(QStringLiteral("signSalt")).toString();
+        if (model.refreshToken.isEmpty())
+            model.refreshToken = secrets.value(QStringLiteral("refreshToken")).toString();
     }
     return model;
 }
@@ -174,4 +196,38 @@ void AMUserInfoModel::removeUserInfo()
     auto &secure = platform::SecureStorage::instance();
     secure.remove(QString::fromLatin1(AMUserInfoSecretsKey));
     secure.remove(QString::fromLatin1(AMUserTokenKey));
+}
+
+void AMUserInfoModel::saveUserInfoObject(const QVariant &object, const QString &key)
+{
+    QVariantMap record = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
+    if (object.isValid() && !object.isNull() && !key.isEmpty() && !kSecretFields.contains(key))
+        record.insert(key, object);
+    QNUserDefaults::setDict(record, QString::fromLatin1(AMUserInfoModelKey));
+}
+
+QString AMUserInfoModel::maskedPhone(const QString &phone, const QString &countryCode)
+{
+    QString masked = phone;
+    const QString stars = QStringLiteral("****");
+    if (countryCode == QLatin1String("0086") && masked.size() >= 11)
+        masked.replace(3, 4, stars);
+    else if (masked.size() > 4)
+        masked.replace(masked.size() - 4, 4, stars);
+    return masked;
+}
+
+QString AMUserInfoModel::countryCodePhone()
+{
+    if (!countryCodePhoneText.isEmpty())
+        return countryCodePhoneText;
+    const auto stored = userInfo();
+    if (!stored || stored->phone.isEmpty())
+        return QString();
+    // The zone chosen on the sign-in pages, not the record's: the account module keeps it under
+    // "AMAreaDict" (mainland China when none was chosen).
+    const auto zone = QNUserDefaults::dictForKey(QStringLiteral("AMAreaDict"));
+    const QString displayName = zone ? zone->value(QStringLiteral("displayName")).toString() : QStringLiteral("+86");
+    countryCodePhoneText = displayName + QStringLiteral("  ") + maskedPhone(stored->phone, stored->countryCode);
+    return countryCodePhoneText;
 }

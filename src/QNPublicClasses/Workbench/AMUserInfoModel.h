@@ -24,13 +24,33 @@ struct AMUserSession;
 struct AMUserInfoModel
 {
     QString wid;   // a number or numeric text in the record, as text here
+    QString nickName;
+    QString headImg;
     QString phone;
-    qint64 isNewAccount = 0;      // non-zero for an account the server has just created
+    QString token;        // enciphered as received (from secure storage)
+    QString refreshToken; // enciphered as received (from secure storage)
+    QString signSalt;     // enciphered as received (from secure storage)
+    std::optional<double> expiresIn; // seconds
+    std::optional<double> timestamp; // milliseconds since 1970
+    QString weixin;
+    QString qq;
+    QString mail;
     bool isSetPassword = false;
-    qint64 isLoginProtection = 0; // non-zero when login protection is on
-    QString token;    // enciphered as received (from secure storage)
-    QString signSalt; // enciphered as received (from secure storage)
+    bool isMerchantPrivate = false; // a private merchant creates no applications
+    qint64 isNewAccount = 0;        // non-zero for an account the server has just created
+    qint64 isLoginProtection = 0;   // non-zero when login protection is on
+    QString countryCode;            // "0086" form
     QVariantMap record; // the stored dictionary, without secrets
+    // The zone and masked phone once computed for this instance (see countryCodePhone()).
+    QString countryCodePhoneText;
+
+    // The chosen zone's display name, two spaces and the stored record's phone masked; computed
+    // once per instance from the stored record (whatever instance is asked). Empty when the
+    // stored record has no phone.
+    QString countryCodePhone();
+    // Masks a phone the way the account pages show it: "0086" phones of 11 or more characters
+    // hide the 4 from index 3, other phones longer than 4 hide their last 4.
+    static QString maskedPhone(const QString &phone, const QString &countryCode);
 
     // Maps a record dictionary leniently (numbers as text and text as numbers convert).
     static AMUserInfoModel fromRecord(const QVariantMap &record);
@@ -50,6 +70,10 @@ struct AMUserInfoModel
     static bool saveUserInfoDictionary(const QVariantMap &data);
     // Removes the stored record and its secrets (logout).
     static void removeUserInfo();
+    // Sets one field of the stored record (an empty record when none is stored) and writes it
+    // back; a null object or an empty key writes it back unchanged. The secret fields cannot be
+    // set this way: they live in secure storage only. The session and the token are not touched.
+    static void saveUserInfoObject(const QVariant &object, const QString &key);
 };
 
 // A prepared sign-in: the decrypted session secrets, the answer's secrets as received, the

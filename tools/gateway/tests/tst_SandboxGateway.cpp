@@ -89,6 +89,7 @@ private slots:
     void answersFixtures_data();
     void answersFixtures();
     void runtimeFixtureOverridesFile();
+    void scriptedCreationTaskAnswersInTurn();
     void answersNotFound_data();
     void answersNotFound();
     void refusesPathsLeavingFixtures_data();
@@ -281,6 +282,28 @@ void tst_SandboxGateway::runtimeFixtureOverridesFile()
 
     m_gateway.clearFixtures();
     QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
+}
+
+// Each status question takes the next scripted status over the fixture's store record; with
+// the script used up the fixture answers as it is, and clearFixtures() forgets the script.
+void tst_SandboxGateway::scriptedCreationTaskAnswersInTurn()
+{
+    const QString path = QString::fromLatin1(SandboxGateway::OpsStatusPath);
+    const QByteArray body = R"({"timestamp":"1700000000000","param":{"taskId":"T-1"}})";
+    auto status = [&] {
+        const QJsonObject data = sendSigned(path, body).json().value("data").toObject();
+        return qMakePair(data.value("status").toString(), data.value("pid").toString());
+    };
+    m_gateway.scriptOpsTask({"2", "2", "3"});
+    QCOMPARE(status(), qMakePair(QStringLiteral("2"), QStringLiteral("30002")));
+    QCOMPARE(status().first, QStringLiteral("2"));
+    QCOMPARE(m_gateway.scriptedOpsStatusesLeft(), 1);
+    QCOMPARE(status().first, QStringLiteral("3"));
+    QCOMPARE(status().first, QStringLiteral("1")); // the fixture's own status
+    m_gateway.scriptOpsTask({"2"});
+    m_gateway.clearFixtures();
+    QCOMPARE(m_gateway.scriptedOpsStatusesLeft(), 0);
+    QCOMPARE(status().first, QStringLiteral("1"));
 }
 
 void tst_SandboxGateway::answersNotFound_data()

@@ -5,14 +5,16 @@
 #include "AMLoginStyle.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
+#include "AMUserInfoModel.h"
+#include "AMZoneInfoModel.h"
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "QNAccountManageRoutes.h"
 #include "QNClock.h"
+#include "QNHexColor.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
-#include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
 
@@ -21,9 +23,14 @@
 
 namespace {
 constexpr double kSide = 30;
-constexpr double kTipTop = 24;
-constexpr double kTipHeight = 40;
-constexpr double kRowHeight = AMLoginStyle::kRowHeight;
+constexpr double kTitleTop = 30;
+constexpr double kTitleHeight = 26;
+constexpr double kSubTitleGap = 8;
+constexpr double kSubTitleHeight = 17;
+constexpr double kInputGap = 21;
+constexpr double kInputHeight = 48;
+constexpr double kButtonGap = 114;
+constexpr double kButtonHeight = 48;
 } // namespace
 
 AMSafetyLoginVC::AMSafetyLoginVC(bool isVerificationCodeLogin, QWidget *parent)
@@ -31,7 +38,7 @@ AMSafetyLoginVC::AMSafetyLoginVC(bool isVerificationCodeLogin, QWidget *parent)
     , m_isVerificationCodeLogin(isVerificationCodeLogin)
     , m_viewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
 {
-    // This page's sign-in is the second factor: its session is stored at once.
+    // This page's sign-in is the second factor: its session is the one stored.
     m_viewModel->setCompletesProtection(true);
     m_timer = new AMDeadtimeTimer(this);
     setWindowTitle(QStringLiteral("登录保护"));
@@ -46,44 +53,63 @@ void AMSafetyLoginVC::setPhone(const QString &phone)
         m_phoneNumberView->phoneTextFiled()->searchTextFiled()->setText(phone);
 }
 
+QString AMSafetyLoginVC::phone() const
+{
+    if (!m_phone.isEmpty())
+        return m_phone;
+    const auto user = AMUserInfoModel::userInfo();
+    return user ? user->phone : QString();
+}
+
+QString AMSafetyLoginVC::countryCode() const
+{
+    if (!m_countryCode.isEmpty())
+        return m_countryCode;
+    const auto user = AMUserInfoModel::userInfo();
+    if (user && !user->countryCode.isEmpty())
+        return user->countryCode;
+    return AMZoneInfoModel::zoneInfo().zone;
+}
+
 void AMSafetyLoginVC::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
 
+    m_titleLabel = PZLabel::label(QStringLiteral("已开启安全保护"), QNHexColor::colorWithHexString(QStringLiteral("212121")),
+                                  UIFont_PZ::barndMediumFont(22));
     const QString factor = m_isVerificationCodeLogin ? QStringLiteral("验证码") : QStringLiteral("密码");
     m_tipLabel = PZLabel::label(QStringLiteral("您已开启登录保护，还需输入「%1」才能登录").arg(factor),
-                                AMLoginStyle::titleColor(), UIFont_PZ::barndFont(14), std::nullopt);
-    m_tipLabel->setWordWrap(true);
+                                QNHexColor::colorWithHexString(QStringLiteral("9E9E9E")), UIFont_PZ::barndFont(13));
 
-    m_phoneNumberView = new AMPhoneNumberView(QRectF(0, 0, 315, kRowHeight));
-    if (!m_phone.isEmpty())
-        m_phoneNumberView->phoneTextFiled()->searchTextFiled()->setText(m_phone);
-    m_passwordView = new AMPasswordView(QRectF(0, 0, 315, kRowHeight), QString(), m_isVerificationCodeLogin);
+    m_phoneNumberView = new AMPhoneNumberView(QRectF(0, 0, 315, kInputHeight));
+    m_phoneNumberView->phoneTextFiled()->searchTextFiled()->setText(phone());
+    m_phoneNumberView->hide();
+
+    m_passwordView = new AMPasswordView(QRectF(0, 0, 315, kInputHeight), QString(), m_isVerificationCodeLogin);
     m_passwordView->setIsVerificationCodeLogin(m_isVerificationCodeLogin, m_isVerificationCodeLogin
                                                                               ? QStringLiteral("请输入验证码")
                                                                               : QStringLiteral("请输入密码"));
-    m_passwordView->setSendVerificationCodeBtnEnabled(
-        !m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text().isEmpty());
-    AMLoginStyle::styleInputRow(m_phoneNumberView);
-    AMLoginStyle::styleInputRow(m_passwordView);
-    m_loginBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("登录"), PZButtonShowType::normal);
-    m_loginBtn->update(QStringLiteral("登录"), QColor(Qt::white), UIFont_PZ::barndMediumFont(16));
+    m_passwordView->setSendVerificationCodeBtnEnabled(true);
+    UIView_PZ::setBackgroundColor(m_passwordView, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setCornerRadius(m_passwordView, 4, UIRectCorner::allCorners);
 
-    for (QWidget *view : {static_cast<QWidget *>(m_tipLabel), static_cast<QWidget *>(m_phoneNumberView),
+    m_loginBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("安全登录"), PZButtonShowType::normal);
+    m_loginBtn->update(QStringLiteral("安全登录"), QColor(Qt::white), UIFont_PZ::barndMediumFont(16));
+
+    for (QWidget *view : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_tipLabel),
                           static_cast<QWidget *>(m_passwordView), static_cast<QWidget *>(m_loginBtn)}) {
         view->setParent(this);
         view->show();
     }
+    m_phoneNumberView->setParent(this);
     layoutViews();
+    updateForInput();
 
     QPointer<AMSafetyLoginVC> self(this);
-    m_phoneNumberView->phoneTextFiled()->setSearchActionBlock([self](const QString &, PZSearchBarOption option) {
-        if (!self || self->m_timer->timerIsRuning()
-            || (option != PZSearchBarOption::change && option != PZSearchBarOption::clear))
-            return;
-        self->m_passwordView->setSendVerificationCodeBtnEnabled(
-            !self->m_phoneNumberView->phoneTextFiled()->searchTitle().isEmpty());
+    m_passwordView->passwordTextFiled()->setSearchActionBlock([self](const QString &, PZSearchBarOption option) {
+        if (self && (option == PZSearchBarOption::change || option == PZSearchBarOption::clear))
+            self->updateForInput();
     });
     m_passwordView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
         if (self)
@@ -93,6 +119,13 @@ void AMSafetyLoginVC::viewDidLoad()
         if (self)
             self->login();
     });
+}
+
+void AMSafetyLoginVC::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    if (m_passwordView)
+        m_passwordView->passwordTextFiled()->searchTextFiled()->setFocus();
 }
 
 void AMSafetyLoginVC::resizeEvent(QResizeEvent *event)
@@ -105,23 +138,29 @@ void AMSafetyLoginVC::resizeEvent(QResizeEvent *event)
 void AMSafetyLoginVC::layoutViews()
 {
     const double rowWidth = std::max(0.0, width() - 2 * kSide);
-    const QRectF tip(kSide, kTipTop, rowWidth, kTipHeight);
-    m_tipLabel->setFrame(tip);
-    const QRectF phone(kSide, tip.bottom() + 20, rowWidth, kRowHeight);
-    m_phoneNumberView->setGeometry(phone.toRect());
-    const QRectF password(kSide, phone.bottom() + 16, rowWidth, kRowHeight);
-    m_passwordView->setGeometry(password.toRect());
-    m_loginBtn->setFrame(QRectF(kSide, password.bottom() + 50, rowWidth, kRowHeight));
+    const QRectF title(kSide, kTitleTop, rowWidth, kTitleHeight);
+    m_titleLabel->setFrame(title);
+    const QRectF subTitle(kSide, title.bottom() + kSubTitleGap, rowWidth, kSubTitleHeight);
+    m_tipLabel->setFrame(subTitle);
+    const QRectF input(kSide, subTitle.bottom() + kInputGap, rowWidth, kInputHeight);
+    m_passwordView->setGeometry(input.toRect());
+    m_loginBtn->setFrame(QRectF(kSide, input.bottom() + kButtonGap, rowWidth, kButtonHeight));
+}
+
+void AMSafetyLoginVC::updateForInput()
+{
+    const bool hasText = !m_passwordView->passwordTextFiled()->searchTextFiled()->text().isEmpty();
+    m_loginBtn->setUserInteractionEnabled(hasText && !m_signingIn);
+    m_passwordView->passwordLineV()->setVisible(hasText);
 }
 
 void AMSafetyLoginVC::sendCode()
 {
-    const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
-    if (phone.isEmpty() || m_timer->timerIsRuning())
+    if (m_timer->timerIsRuning())
         return;
     showLoading();
     QPointer<AMSafetyLoginVC> self(this);
-    m_viewModel->getPhoneCodePhone(phone, m_phoneNumberView->zone(), AMLoginStyle::kLoginCodeType,
+    m_viewModel->getPhoneCodePhone(phone(), countryCode(), AMLoginStyle::kLoginCodeType,
                                    [self](bool success, const QString &message) {
         if (!self)
             return;
@@ -146,28 +185,28 @@ void AMSafetyLoginVC::login()
     m_signingIn = true;
     m_loginBtn->setUserInteractionEnabled(false);
     showLoading();
-    const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
     const QString secret = m_passwordView->passwordTextFiled()->searchTextFiled()->text();
     QPointer<AMSafetyLoginVC> self(this);
     auto finish = [self](bool success, const QString &message) {
         if (!self)
             return;
         self->m_signingIn = false;
-        self->m_loginBtn->setUserInteractionEnabled(true);
+        self->updateForInput();
         self->hideLoading();
         if (!success) {
             self->makeToastWithMessage(message);
             return;
         }
-        const std::optional<AMUserInfoModel> user = self->m_viewModel->signedInUser();
-        if (user && user->isNewAccount != 0)
-            QNAccountManageRoutes::openCreationWizard(self);
-        else
-            QNAccountManageRoutes::openStoreList(self);
-        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
+        self->loginSuccess();
     };
     if (m_isVerificationCodeLogin)
-        m_viewModel->loginByPhoneCode(phone, secret, finish);
+        m_viewModel->loginByPhoneCode(phone(), secret, finish);
     else
-        m_viewModel->loginWithPhone(phone, secret, finish);
+        m_viewModel->loginWithPhone(phone(), secret, finish);
+}
+
+void AMSafetyLoginVC::loginSuccess()
+{
+    QNAccountManageRoutes::openStoreList(this);
+    QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
 }

@@ -42,7 +42,7 @@ void checkVersionUpdate()
                                 .value_or(QVariantMap())
                                 .value(QStringLiteral("bizSign"))
                                 .toString();
-    const bool isLogin = !QNNetworkGlobal::sharedInstance().token().isEmpty();
+    const bool isLogin = AMVersionViewModel::isLogin();
     QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), bizSign, isLogin,
                                                                 [](bool, const std::optional<QString> &) {});
 }

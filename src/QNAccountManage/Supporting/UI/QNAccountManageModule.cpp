@@ -1,10 +1,14 @@
 #include "QNAccountManageModule.h"
 
+#include "AMChooseAppVC.h"
+#include "AMChooseIndustryVC.h"
 #include "AMForgetPasswordVC.h"
 #include "AMLoginVC.h"
 #include "AMOneKeyLoginVC.h"
 #include "AMPrivacyPolicyVC.h"
 #include "AMRegistVC.h"
+#include "AMSelectAccountVC.h"
+#include "AMSoulutionCreateSuccessViewController.h"
 #include "QNAccountManageRoutes.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -22,6 +26,10 @@ void QNAccountManageModule::registerModule()
     registry.registerClass<AMForgetPasswordVC>();
     registry.registerClass<AMRegistVC>();
     registry.registerClass<AMPrivacyPolicyVC>();
+    registry.registerClass<AMSelectAccountVC>();
+    registry.registerClass<AMChooseIndustryVC>();
+    registry.registerClass<AMChooseAppVC>();
+    registry.registerClass<AMSoulutionCreateSuccessViewController>();
 
     // The store list and the creation wizard open by class name: the store-selection pages
     // answer when they are part of the build.
@@ -31,10 +39,11 @@ void QNAccountManageModule::registerModule()
             return;
         if (destination == QNAccountManageRoutes::Destination::StoreList) {
             // No way back from the store list to a sign-in that already happened.
-            if (QWidget *list = QNJumpVCViewModel::viewController(page, QStringLiteral("AMSelectAccountVC"), QVariantMap()))
-                QNNavigationViewController::setInteractivePopDisabled(list, true);
+            if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page))
+                nav->pushViewController(new AMSelectAccountVC(true), true);
         } else {
-            QNJumpVCViewModel::viewController(page, QStringLiteral("AMChooseIndustryVC"), QVariantMap());
+            // A new account has no store yet: the wizard is its only way forward.
+            AMChooseIndustryVC::enterFreetrySoulutionAppWithBackBlock(nullptr);
         }
     });
 }

@@ -3,17 +3,45 @@
 #include "AMAppDelegate.h"
 #include "AMChooseCountryAreaView.h"
 #include "AMOneKeyLoginVC.h"
+#include "AMSelAccountModel.h"
 #include "AMSelectedAreaCodeView.h"
+#include "AMUserInfoModel.h"
 #include "CTMediator.h"
+#include "QNClassRegistry.h"
 #include "QNAreaModel.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
+#include "QNUserAuthViewModel.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+
+#include <QWidget>
 
 namespace {
 CTMediatorBlock blockOf(const QVariantMap &params, const QString &key)
 {
     return params.value(key).value<CTMediatorBlock>();
+}
+
+// Pushes the page of class `vcName` from `params`' "superController"; nothing without one.
+QVariant pushPage(const QVariantMap &params, const QString &vcName)
+{
+    auto *from = qobject_cast<QWidget *>(params.value(QStringLiteral("superController")).value<QObject *>());
+    if (from)
+        QNJumpVCViewModel::viewController(from, vcName, QVariantMap());
+    return {};
+}
+
+QVariantMap entry(const QString &title, const QString &vcName)
+{
+    return {{QStringLiteral("title"), title}, {QStringLiteral("vcName"), vcName}};
+}
+
+// An instance of the registered welcome class, or null while the welcome pages are not built.
+std::unique_ptr<QObject> welcomeClass()
+{
+    return std::unique_ptr<QObject>(QNClassRegistry::instance().create(QStringLiteral("AMWelcomeVC")));
 }
 
 QVariantMap areaMap(const QNAreaModel &area)
@@ -48,12 +76,81 @@ QVariant Target_AMAccountManage::Action_AccountManageViewController(const QVaria
     return QVariant::fromValue<QObject *>(new QNNavigationViewController(new AMOneKeyLoginVC(isLogin)));
 }
 
+QVariant Target_AMAccountManage::Action_ProfileViewController(const QVariantMap &)
+{
+    return QVariant::fromValue<QObject *>(QNClassRegistry::instance().create(QStringLiteral("AMAccountVC")));
+}
+
+QVariant Target_AMAccountManage::Action_PushToUpdatePhoneNumber(const QVariantMap &params)
+{
+    return pushPage(params, QStringLiteral("AMCheckOldPhoneCodeController"));
+}
+
 QVariant Target_AMAccountManage::Action_PushToSelAccountViewController(const QVariantMap &params)
 {
-    auto *from = qobject_cast<QWidget *>(params.value(QStringLiteral("superController")).value<QObject *>());
-    if (from)
-        QNJumpVCViewModel::viewController(from, QStringLiteral("AMSelectAccountVC"), QVariantMap());
-    return {};
+    return pushPage(params, QStringLiteral("AMSelectAccountVC"));
+}
+
+QVariant Target_AMAccountManage::Action_PushToModifyPwdViewController(const QVariantMap &params)
+{
+    return pushPage(params, QStringLiteral("AMVerificationCodeController"));
+}
+
+QVariant Target_AMAccountManage::Action_PushToAboutViewController(const QVariantMap &params)
+{
+    return pushPage(params, QStringLiteral("AMAboutTaveloVC"));
+}
+
+QVariant Target_AMAccountManage::Action_PushToAMUserAccountController(const QVariantMap &params)
+{
+    return pushPage(params, QStringLiteral("AMUserInfoVC"));
+}
+
+QVariant Target_AMAccountManage::Action_CanShowNewFeature(const QVariantMap &)
+{
+    bool show = false;
+    if (auto welcome = welcomeClass())
+        QMetaObject::invokeMethod(welcome.get(), "needShowWelcome", Qt::DirectConnection, Q_RETURN_ARG(bool, show));
+    return show;
+}
+
+QVariant Target_AMAccountManage::Action_InitWelcomeControllerCallBack(const QVariantMap &params)
+{
+    auto welcome = welcomeClass();
+    if (!welcome)
+        return {};
+    QObject *controller = nullptr;
+    QMetaObject::invokeMethod(welcome.get(), "welcomeWithCallBlock", Qt::DirectConnection,
+                              Q_RETURN_ARG(QObject *, controller),
+                              Q_ARG(QVariant, params.value(QStringLiteral("clickTypeBlock"))));
+    return controller ? QVariant::fromValue<QObject *>(controller) : QVariant();
+}
+
+QVariant Target_AMAccountManage::Action_BusinessSetEnters(const QVariantMap &)
+{
+    QVariantList entries;
+    const auto token = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey));
+    const bool pushRight = token && !token->isEmpty()
+                           && QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("work.push"));
+    // An organisation session offers message settings even without the right; a bosId stored
+    // as an empty value still counts as stored.
+    if (pushRight || QNUserDefaults::strForKey(QStringLiteral("QNNETWORKGLOBAL_BOSID")).has_value())
+        entries.append(entry(QStringLiteral("消息设置"), QStringLiteral("MNMessageConfigVC")));
+    entries.append(entry(QStringLiteral("设备管理"), QStringLiteral("AMDeviceManagerVC")));
+
+    const QString library = AMSelAccountModel::staticLibraryName();
+    // Asking this target itself would only repeat the rows above.
+    if (!library.isEmpty() && library != QLatin1String("AMAccountManage")) {
+        const QVariant own = CTMediator::sharedInstance()->performTarget(library, QStringLiteral("BusinessSetEnters"),
+                                                                         QVariantMap(), false);
+        if (own.typeId() == QMetaType::QVariantList)
+            entries.append(own.toList());
+    }
+
+    const auto service = QNUserDefaults::dictForKey(QStringLiteral("KFUserInfoModel"));
+    if (service && service->value(QStringLiteral("val")).toLongLong() > 0)
+        entries.append(entry(QStringLiteral("客服设置"), QStringLiteral("KFSettingController")));
+    return entries;
 }
 
 QVariant Target_AMAccountManage::Action_SelectedAreaCode(const QVariantMap &params)

@@ -19,10 +19,28 @@ public:
     // "entryType" "Login" exactly: the sign-in entry; anything else: registration. A new
     // navigation controller whose root is the one-tap entry page.
     Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &params);
-    // Pushes the store list on "superController"'s navigation stack; nothing without it.
+    // The my page, created by class name "AMAccountVC" (the caller owns it); null while no page
+    // class of that name is registered.
+    Q_INVOKABLE QVariant Action_ProfileViewController(const QVariantMap &params);
+    // The push actions: the named page, created by class name and pushed animated on
+    // "superController"'s navigation stack; nothing without "superController".
+    Q_INVOKABLE QVariant Action_PushToUpdatePhoneNumber(const QVariantMap &params);
     Q_INVOKABLE QVariant Action_PushToSelAccountViewController(const QVariantMap &params);
+    Q_INVOKABLE QVariant Action_PushToModifyPwdViewController(const QVariantMap &params);
+    Q_INVOKABLE QVariant Action_PushToAboutViewController(const QVariantMap &params);
+    Q_INVOKABLE QVariant Action_PushToAMUserAccountController(const QVariantMap &params);
     // Area-code sheet; "callBlock" gets the chosen zone as {zone, zoneName, displayName}.
     Q_INVOKABLE QVariant Action_SelectedAreaCode(const QVariantMap &params);
     // Country/area chooser of "type"; "callBlock" gets the chosen levels as a list of maps.
     Q_INVOKABLE QVariant Action_ChooseCountryArea(const QVariantMap &params);
+    // Whether the welcome pages should show: asks the registered "AMWelcomeVC" class
+    // (Q_INVOKABLE needShowWelcome on an instance); false while there is none.
+    Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &params);
+    // The welcome controller built with "clickTypeBlock" by the registered "AMWelcomeVC" class
+    // (Q_INVOKABLE welcomeWithCallBlock on an instance); null while there is none.
+    Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params);
+    // The business-settings rows, {"title", "vcName"} each: message settings (with the push
+    // right or an organisation session), device management, the main-scene module's own rows,
+    // customer-service settings (when the service account is enabled).
+    Q_INVOKABLE QVariant Action_BusinessSetEnters(const QVariantMap &params);
 };

@@ -144,8 +144,9 @@ bool QNMWBHeaderView::eventFilter(QObject *watched, QEvent *event)
             if (clickTitleBlock)
                 clickTitleBlock();
         } else if (clickMoreBlock) {
+            // Map into the key window only when the header lies in it (mapTo needs an ancestor).
             QWidget *window = QNCommonTool::keyWindow();
-            if (!window)
+            if (!window || !window->isAncestorOf(m_more))
                 window = m_more->window();
             clickMoreBlock(QRectF(m_more->mapTo(window, QPoint(0, 0)), QSizeF(m_more->size())));
         }

@@ -1,0 +1,41 @@
+#pragma once
+// Texts, colours and metrics the creation wizard's pages share. GUI thread.
+
+#include "UIColor_PZ.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace AMChooseAppStyle {
+inline const QString kSetupInfoText = QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作");
+inline const QString kCopiedText = QStringLiteral("复制成功");
+inline const QString kEnterStoreText = QStringLiteral("进入店铺");
+inline const QString kCloseText = QStringLiteral("关闭");
+inline const QString kUnsupportedBizSignText = QStringLiteral("暂不支持登录此业务，敬请期待~");
+// Where the merchant finishes the set-up when the server names no address of its own.
+inline const QString kMerchantBackOfficeUrl = QStringLiteral("https://pc.example.invalid/merchant");
+
+inline QFont brandFont(double pixelSize, bool medium = false)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(qRound(pixelSize));
+    if (medium)
+        font.setWeight(QFont::Medium);
+    return font;
+}
+
+// Design sizes are for a 375 × 812 screen; the page scales them to its window.
+inline double rateWidth(const QWidget *page, double value)
+{
+    const QWidget *window = page ? page->window() : nullptr;
+    const double width = window && window->width() > 0 ? window->width() : 375.0;
+    return value * width / 375.0;
+}
+inline double rateHeight(const QWidget *page, double value)
+{
+    const QWidget *window = page ? page->window() : nullptr;
+    const double height = window && window->height() > 0 ? window->height() : 812.0;
+    return value * height / 812.0;
+}
+} // namespace AMChooseAppStyle

@@ -1,0 +1,55 @@
+#pragma once
+// The solution-and-app choice for one industry: solution categories with their solutions on
+// the left (one category unfolded), the chosen solution's apps on the right (fixed apps always
+// chosen, default apps chosen at first, optional apps toggled), and "立即创建", which starts the
+// free trial behind a loading overlay and opens the store-created page. GUI thread.
+
+#include "QNBaseViewController.h"
+#include "QNTableView.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class AMChooseSoulutionViewModel;
+
+class AMChooseSoulutionVC : public QNBaseViewController, public QNTableViewDataSource, public QNTableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit AMChooseSoulutionVC(const QString &industryId, QWidget *parent = nullptr);
+    ~AMChooseSoulutionVC() override;
+
+    AMChooseSoulutionViewModel *viewModel();
+    QNTableView *leftTableView();
+    QNTableView *rightTableView();
+    QWidget *createLoadingImageView() const { return m_createLoadingImageView; }
+    QWidget *bottomBar() const { return m_bottomBar; }
+    // Starts the free trial of the chosen solution with the chosen apps.
+    void freetry();
+
+    // Table answers (both tables).
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutViews();
+    void loadApps();
+    void showCreateLoading(bool shown);
+
+    std::unique_ptr<AMChooseSoulutionViewModel> m_viewModel;
+    QNTableView *m_leftTableView = nullptr;
+    QNTableView *m_rightTableView = nullptr;
+    QWidget *m_bottomBar = nullptr;
+    QPointer<QWidget> m_createLoadingImageView;
+};

@@ -1,0 +1,42 @@
+#include "AMChooseAppViewModel.h"
+
+#include "AMNetworkService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+AMChooseAppViewModel::AMChooseAppViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QList<AMChooseAppModel> AMChooseAppViewModel::groups() const
+{
+    QList<AMChooseAppModel> list;
+    for (const QNBaseModelPtr &entry : dataList()) {
+        if (entry)
+            list.append(*std::static_pointer_cast<AMChooseAppModel>(entry));
+    }
+    return list;
+}
+
+void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<AMChooseAppViewModel> self(this);
+    AMNetworkService::querySolutionListWithRequestVCName(
+        requestVCName(), [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionGroupInfoList"));
+            if (!success || !response.succeed() || list.isUndefined() || list.isNull()) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            QList<QNBaseModelPtr> groups;
+            for (const AMChooseAppModel &group : QNModelMapper::mapList<AMChooseAppModel>(list.toArray()))
+                groups.append(std::make_shared<AMChooseAppModel>(group));
+            self->setDataList(groups);
+            if (completeBlock)
+                completeBlock(true);
+        });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The solution-group page's data: the platform's solutions in named groups, all in one answer.
+// Owned by its page; main thread.
+
+#include "AMChooseAppModel.h"
+#include "QNBaseViewModel.h"
+
+class AMChooseAppViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit AMChooseAppViewModel(QObject *parent = nullptr);
+
+    // Replaces the groups when the answer carries "solutionGroupInfoList"; completes with false
+    // and keeps the groups otherwise. The error block is never called. Only the latest
+    // request's answer is applied.
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    QList<AMChooseAppModel> groups() const;
+
+private:
+    quint64 m_generation = 0;
+};

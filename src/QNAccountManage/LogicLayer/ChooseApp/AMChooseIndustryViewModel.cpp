@@ -1,0 +1,61 @@
+#include "AMChooseIndustryViewModel.h"
+
+#include "AMNetworkService.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+AMChooseIndustryViewModel::AMChooseIndustryViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void AMChooseIndustryViewModel::enterFreetrySoulutionAppWith(std::function<void(bool open)> completion)
+{
+    AMNetworkService::getSwitchStatusV2WithRequestVCName(
+        QString(), [completion](bool success, const PZNetworkResponseModel &response) {
+            bool open = false;
+            if (success && response.succeed() && response.data.isObject()) {
+                const QJsonValue status = response.data.toObject().value(QStringLiteral("openStatus"));
+                if (status.isBool())
+                    open = status.toBool();
+                else if (status.isDouble())
+                    open = status.toDouble() != 0;
+                else if (status.isString())
+                    open = status.toString().trimmed().toLongLong() != 0
+                           || status.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            }
+            if (completion)
+                completion(open);
+        });
+}
+
+void AMChooseIndustryViewModel::queryIndustryListWithFinish(ListFinish finish)
+{
+    QPointer<AMChooseIndustryViewModel> self(this);
+    AMNetworkService::queryIndustryListWithRequestVCName(
+        requestVCName(), [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("industryList"));
+            if (!success || !response.succeed() || !list.isArray()) {
+                if (finish)
+                    finish(false, response.message, self->industriesList);
+                return;
+            }
+            self->industriesList.clear();
+            for (const QJsonValue &entry : list.toArray()) {
+                if (entry.isObject())
+                    self->industriesList.append(AMIndustriesModel::fromJson(entry.toObject()));
+            }
+            self->selectedIndustriesModel.reset();
+            const int columns = int(rowCount());
+            for (AMIndustriesModel &main : self->industriesList) {
+                const auto n = main.childList.size();
+                if (n > 0 && n % columns != 0) {
+                    for (qsizetype i = 0; i < columns - n % columns; ++i)
+                        main.childList.append(AMIndustriesModel());
+                }
+            }
+            if (finish)
+                finish(true, QString(), self->industriesList);
+        });
+}

@@ -1,0 +1,120 @@
+#include "AMChooseProductSoulutionViewModel.h"
+
+#include "AMNetworkService.h"
+#include "AMNewOpsTaskPolling.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+using namespace AMNewOpsTaskPolling;
+
+QStringList AMChooseProductSoulutionViewModel::menuItemTitles()
+{
+    return {QStringLiteral("为您推荐"), QStringLiteral("通用产品"), QStringLiteral("行业解决方案")};
+}
+
+QStringList AMChooseProductSoulutionViewModel::sectionKeys()
+{
+    return {QStringLiteral("recommendSolutions"), QStringLiteral("normalSolutions"),
+            QStringLiteral("industrySolutions")};
+}
+
+AMChooseProductSoulutionViewModel::AMChooseProductSoulutionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+AMChooseProductSoulutionViewModel::~AMChooseProductSoulutionViewModel() = default;
+
+void AMChooseProductSoulutionViewModel::setDelayScheduler(DelayScheduler scheduler)
+{
+    AMNewOpsTaskPolling::setDelayScheduler(std::move(scheduler));
+}
+
+AMChooseProductSoulutionViewModel::DelayScheduler AMChooseProductSoulutionViewModel::delayScheduler()
+{
+    return AMNewOpsTaskPolling::delayScheduler();
+}
+
+QList<AMChooseProductSoulutionSection> AMChooseProductSoulutionViewModel::sections() const
+{
+    QList<AMChooseProductSoulutionSection> list;
+    for (const QNBaseModelPtr &entry : dataList()) {
+        if (const auto section = std::static_pointer_cast<AMChooseProductSoulutionSection>(entry))
+            list.append(*section);
+    }
+    return list;
+}
+
+void AMChooseProductSoulutionViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock)
+{
+    // The error block is never used: a failed load completes too, keeping the rows.
+    loadDatas([completeBlock](bool) {
+        if (completeBlock)
+            completeBlock(false);
+    });
+}
+
+void AMChooseProductSoulutionViewModel::loadDatas(LoadComplete completeBlock)
+{
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<AMChooseProductSoulutionViewModel> self(this);
+    AMNetworkService::querySolutionsByIndustryV2WithRequestVCName(
+        requestVCName(), industryId,
+        [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_loadGeneration)
+                return; // a later refresh owns the list
+            if (!hasObjectData(success, response)) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            const QJsonObject data = response.data.toObject();
+            QList<QNBaseModelPtr> list;
+            const QStringList titles = menuItemTitles();
+            const QStringList keys = sectionKeys();
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                auto section = std::make_shared<AMChooseProductSoulutionSection>();
+                section->name = titles.at(i);
+                section->dataList = QNModelMapper::mapList<AMChooseProductSoulutionModel>(data.value(keys.at(i)).toArray());
+                if (!section->dataList.isEmpty())
+                    list.append(section);
+            }
+            self->setDataList(list);
+            if (completeBlock)
+                completeBlock(true);
+        });
+}
+
+void AMChooseProductSoulutionViewModel::nowCreateWithSolutionId(const QString &solutionId, const QString &bizType,
+                                                                CreateFinish finish)
+{
+    if (integerValue(QJsonValue(bizType)) == 1)
+        newOpsProbationSolutionV2SolutionId(solutionId, std::move(finish));
+    else
+        newCloudProbationSolutionV2WithSolutionId(solutionId, std::move(finish));
+}
+
+void AMChooseProductSoulutionViewModel::newCloudProbationSolutionV2WithSolutionId(const QString &solutionId,
+                                                                                  CreateFinish finish)
+{
+    AMNetworkService::newCloudProbationSolutionV2WithRequestVCName(
+        requestVCName(), solutionId, [finish](bool success, const PZNetworkResponseModel &response) {
+            finishDirectCreation(success, response, finish);
+        });
+}
+
+void AMChooseProductSoulutionViewModel::newOpsProbationSolutionV2SolutionId(const QString &solutionId,
+                                                                            CreateFinish finish)
+{
+    QPointer<AMChooseProductSoulutionViewModel> self(this);
+    AMNetworkService::newOpsProbationSolutionV2WithRequestVCName(
+        requestVCName(), solutionId, [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (self)
+                startFromCreationAnswer(self.data(), success, response, finish);
+        });
+}
+
+void AMChooseProductSoulutionViewModel::getNewOpsStatusWithFinish(CreateFinish finish)
+{
+    AMNewOpsTaskPolling::getNewOpsStatus(this, std::move(finish));
+}

@@ -1,0 +1,129 @@
+#include "AMChooseSoulutionViewModel.h"
+
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+
+using namespace AMNewOpsTaskPolling;
+
+AMChooseSoulutionViewModel::AMChooseSoulutionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void AMChooseSoulutionViewModel::querySolutionsByIndustryWithFinish(ListFinish finish)
+{
+    QPointer<AMChooseSoulutionViewModel> self(this);
+    AMNetworkService::querySolutionsByIndustryWithRequestVCName(
+        requestVCName(), industryId, [self, finish](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionCategoryList"));
+            if (!success || !response.succeed() || !list.isArray()) {
+                if (finish)
+                    finish(response.message);
+                return;
+            }
+            self->solutionCategoryList = QNModelMapper::mapList<AMSolutionCategoryModel>(list.toArray());
+            for (const AMSolutionCategoryModel &category : self->solutionCategoryList) {
+                if (!category.solutionInfoList.isEmpty()) {
+                    self->unFoldSolutionCategoryModel = category;
+                    self->selectedSoulutionModel = category.solutionInfoList.first();
+                    break;
+                }
+            }
+            if (finish)
+                finish(QString());
+        });
+}
+
+void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish)
+{
+    solutionAppIds.clear();
+    const quint64 generation = ++m_appsGeneration;
+    if (!selectedSoulutionModel || selectedSoulutionModel->solutionId.isEmpty()) {
+        solutionAppList.clear();
+        if (finish)
+            finish(QString());
+        return;
+    }
+    QPointer<AMChooseSoulutionViewModel> self(this);
+    AMNetworkService::queryAppsBySolutionWithRequestVCName(
+        requestVCName(), industryId, selectedSoulutionModel->solutionId,
+        [self, generation, finish](bool success, const PZNetworkResponseModel &response) {
+            // Only the apps of the solution chosen last may show.
+            if (!self || generation != self->m_appsGeneration)
+                return;
+            self->solutionAppList.clear();
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionAppList"));
+            if (!success || !response.succeed() || !list.isArray()) {
+                if (finish)
+                    finish(response.message);
+                return;
+            }
+            self->solutionAppList = QNModelMapper::mapList<AMSolutionAppCategory>(list.toArray());
+            for (const AMSolutionAppCategory &category : self->solutionAppList) {
+                for (const AMSolutionAppModel &app : category.solutionAppList) {
+                    if (integerValue(QJsonValue(app.appType)) == 2)
+                        self->solutionAppIds.append(app.appId);
+                }
+            }
+            if (finish)
+                finish(QString());
+        });
+}
+
+void AMChooseSoulutionViewModel::unfoldCategory(int section)
+{
+    if (section < 0 || section >= solutionCategoryList.size())
+        return;
+    const AMSolutionCategoryModel &category = solutionCategoryList.at(section);
+    unFoldSolutionCategoryModel = category;
+    if (category.solutionInfoList.isEmpty())
+        selectedSoulutionModel.reset();
+    else
+        selectedSoulutionModel = category.solutionInfoList.first();
+}
+
+void AMChooseSoulutionViewModel::selectSolution(int row)
+{
+    if (!unFoldSolutionCategoryModel || row < 0 || row >= unFoldSolutionCategoryModel->solutionInfoList.size())
+        return;
+    selectedSoulutionModel = unFoldSolutionCategoryModel->solutionInfoList.at(row);
+}
+
+bool AMChooseSoulutionViewModel::isUnfolded(const AMSolutionCategoryModel &category) const
+{
+    return unFoldSolutionCategoryModel && unFoldSolutionCategoryModel->categoryName == category.categoryName;
+}
+
+bool AMChooseSoulutionViewModel::toggleApp(const AMSolutionAppModel &app)
+{
+    if (solutionAppIds.removeOne(app.appId))
+        return true;
+    if (integerValue(QJsonValue(app.appType)) == 1)
+        return false;
+    solutionAppIds.append(app.appId);
+    return true;
+}
+
+void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
+{
+    const QString solutionId = selectedSoulutionModel ? selectedSoulutionModel->solutionId : QString();
+    const QVariant appIds = QVariant(solutionAppIds);
+    QPointer<AMChooseSoulutionViewModel> self(this);
+    if (selectedSoulutionModel && integerValue(QJsonValue(selectedSoulutionModel->bizType)) == 1) {
+        AMNetworkService::newOpsProbationSolutionWithRequestVCName(
+            requestVCName(), solutionId, appIds, [self, finish](bool success, const PZNetworkResponseModel &response) {
+                if (self)
+                    startFromCreationAnswer(self.data(), success, response, finish);
+            });
+        return;
+    }
+    AMNetworkService::newCloudProbationSolutionWithRequestVCName(
+        requestVCName(), solutionId, appIds, [finish](bool success, const PZNetworkResponseModel &response) {
+            finishDirectCreation(success, response, finish);
+        });
+}
+
+void AMChooseSoulutionViewModel::getNewOpsStatusWithFinish(CreateFinish finish)
+{
+    AMNewOpsTaskPolling::getNewOpsStatus(this, std::move(finish));
+}

@@ -1,0 +1,1 @@
+#include "AMChooseProductSoulutionModel.h"

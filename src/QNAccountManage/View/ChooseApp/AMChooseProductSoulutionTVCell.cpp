@@ -1,0 +1,85 @@
+#include "AMChooseProductSoulutionTVCell.h"
+
+#include "PZButton.h"
+#include "UIColor_PZ.h"
+#include "UIView_PZ.h"
+
+#include <QLabel>
+
+namespace {
+QFont brandFont(int pixelSize, bool medium)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    if (medium)
+        font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+AMChooseProductSoulutionTVCell::AMChooseProductSoulutionTVCell(CellStyle style, const QString &reuseIdentifier,
+                                                               QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    m_card = new QWidget(contentView());
+    UIView_PZ::setBackgroundColor(m_card, QBrush(Qt::white));
+
+    m_logoView = new QLabel(m_card);
+    m_logoView->setScaledContents(true);
+    m_logoView->setStyleSheet(QStringLiteral("background: #F5F5F5;"));
+
+    m_nameLabel = new QLabel(m_card);
+    m_nameLabel->setFont(brandFont(15, true));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_introduceLabel = new QLabel(m_card);
+    m_introduceLabel->setFont(brandFont(13, false));
+    m_introduceLabel->setStyleSheet(QStringLiteral("color: #757575; background: transparent;"));
+
+    m_createButton = PZButton::button(QStringLiteral("立即创建"), UIColor_PZ::brandColor(), brandFont(12, true));
+    m_createButton->setParent(m_card);
+    UIView_PZ::setBorder(m_createButton, 1, UIColor_PZ::brandColor(), 4);
+    m_createButton->setActionBlock([this](PZButton *, int) {
+        if (createBlock)
+            createBlock();
+    });
+    setIsLastRow(false);
+}
+
+void AMChooseProductSoulutionTVCell::updatelogo(const QString &logo, const QString &solutionName,
+                                               const QString &introduce)
+{
+    m_nameLabel->setText(solutionName);
+    m_introduceLabel->setText(introduce);
+    // Images load through the app's image cache where one is set up; the grey placeholder
+    // stays until then.
+    m_logoUrl = logo;
+}
+
+void AMChooseProductSoulutionTVCell::setIsLastRow(bool last)
+{
+    m_lastRow = last;
+    applyCorners();
+}
+
+void AMChooseProductSoulutionTVCell::applyCorners()
+{
+    // Corner masks are made for the size at hand: apply again after every resize.
+    UIView_PZ::setCornerRadius(m_card, m_lastRow ? 6 : 0, UIRectCorner::bottomLeft | UIRectCorner::bottomRight);
+}
+
+void AMChooseProductSoulutionTVCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    m_card->setGeometry(10, 0, std::max(0, width() - 20), height());
+    const int cardW = m_card->width();
+    const int cardH = m_card->height();
+    m_logoView->setGeometry(14, (cardH - 32) / 2, 32, 32);
+    m_createButton->setGeometry(cardW - 14 - 60, (cardH - 24) / 2, 60, 24);
+    const int textX = m_logoView->geometry().right() + 1 + 10;
+    const int textW = std::max(0, m_createButton->x() - 10 - textX);
+    m_nameLabel->setGeometry(textX, m_logoView->y() - 2, textW, 15);
+    m_introduceLabel->setGeometry(textX, m_logoView->geometry().bottom() + 1 + 2 - 15, textW, 15);
+    applyCorners();
+}

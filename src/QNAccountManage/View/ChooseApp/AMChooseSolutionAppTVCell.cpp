@@ -1,0 +1,83 @@
+#include "AMChooseSolutionAppTVCell.h"
+
+#include "AMSolutionAppModel.h"
+#include "UIView_PZ.h"
+#include "QNImageAsset.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+namespace {
+const QString kNormalIcon = QStringLiteral("am_icon_choose_circle_gary_normal");
+const QString kSelectedIcon = QStringLiteral("am_icon_choose_circle_gary_selected");
+
+QFont brandFont(int pixelSize, bool medium)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    if (medium)
+        font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+AMChooseSolutionAppTVCell::AMChooseSolutionAppTVCell(CellStyle style, const QString &reuseIdentifier,
+                                                     QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    UIView_PZ::setBackgroundColor(this, QBrush(QColor(0xF9, 0xF9, 0xF9)));
+    m_bgContentView = new QWidget(contentView());
+    UIView_PZ::setBackgroundColor(m_bgContentView, QBrush(Qt::white));
+    UIView_PZ::setBorder(m_bgContentView, 0, std::nullopt, 4);
+    m_appName = new QLabel(m_bgContentView);
+    m_appName->setFont(brandFont(14, true));
+    m_appName->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_introduce = new QLabel(m_bgContentView);
+    m_introduce->setFont(brandFont(12, false));
+    m_introduce->setStyleSheet(QStringLiteral("color: #9E9E9E; background: transparent;"));
+    m_selectedIcon = new QLabel(m_bgContentView);
+    m_selectedIcon->setScaledContents(true);
+    setIcon(kNormalIcon, 1.0);
+}
+
+void AMChooseSolutionAppTVCell::updateWithSolutionAppModel(const AMSolutionAppModel &model, bool isSelected)
+{
+    m_appName->setText(model.appName);
+    m_introduce->setText(model.introduce);
+    bool ok = false;
+    const int type = model.appType.trimmed().toInt(&ok);
+    if (!ok)
+        return; // an unknown kind leaves the icon as it was
+    if (type == 1)
+        setIcon(kSelectedIcon, 0.5);
+    else if (type == 2 || type == 3)
+        setIcon(isSelected ? kSelectedIcon : kNormalIcon, 1.0);
+}
+
+void AMChooseSolutionAppTVCell::setIcon(const QString &imageName, double opacity)
+{
+    m_iconName = imageName;
+    m_iconOpacity = opacity;
+    m_selectedIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(imageName)));
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_selectedIcon->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(m_selectedIcon);
+        m_selectedIcon->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+}
+
+void AMChooseSolutionAppTVCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_bgContentView->setGeometry(14, 0, std::max(0, w - 28), std::max(0, h - 10));
+    const int cardW = m_bgContentView->width();
+    const int cardH = m_bgContentView->height();
+    m_selectedIcon->setGeometry(cardW - 18 - 16, (cardH - 16) / 2, 16, 16);
+    const int textW = std::max(0, m_selectedIcon->x() - 8 - 18);
+    m_appName->setGeometry(18, 13, textW, 17);
+    m_introduce->setGeometry(18, 13 + 17 + 4, textW, 14);
+}

@@ -1,0 +1,78 @@
+#include "AMChooseSoulutionSectionHeaderView.h"
+
+#include "UIColor_PZ.h"
+#include "QNImageAsset.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QFont brandFont(int pixelSize, bool medium)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    if (medium)
+        font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+AMChooseSoulutionSectionHeaderView::AMChooseSoulutionSectionHeaderView(QWidget *parent) : QWidget(parent)
+{
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_arrowIcon = new QLabel(this);
+    m_arrowIcon->setObjectName(QStringLiteral("am_icon_arrow_down_black_28_32"));
+    QImage arrow = QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"));
+    if (arrow.isNull()) // the bundle carries the same arrow under its plain name
+        arrow = QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black"));
+    m_arrowIcon->setPixmap(QPixmap::fromImage(arrow));
+    m_arrowIcon->setScaledContents(true);
+    m_arrowIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AMChooseSoulutionSectionHeaderView::updateSoulutionCategory(const QString &name, bool isUnFold)
+{
+    m_titleLabel->setText(name);
+    m_titleLabel->setFont(brandFont(13, true));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_arrowIcon->setVisible(!isUnFold);
+    setBackground(isUnFold ? Qt::white : UIColor_PZ::shex(QStringLiteral("F2F2F2")));
+}
+
+void AMChooseSoulutionSectionHeaderView::updateAppCategory(const QString &name)
+{
+    m_titleLabel->setText(name);
+    m_titleLabel->setFont(brandFont(13, false));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #9E9E9E; background: transparent;"));
+    m_arrowIcon->setVisible(false);
+    setBackground(UIColor_PZ::shex(QStringLiteral("F9F9F9")));
+}
+
+void AMChooseSoulutionSectionHeaderView::setBackground(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void AMChooseSoulutionSectionHeaderView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && actionBlock)
+        actionBlock();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void AMChooseSoulutionSectionHeaderView::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_background);
+}
+
+void AMChooseSoulutionSectionHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_titleLabel->setGeometry(14, 0, std::max(0, width() - 14 - 19), height());
+    m_arrowIcon->setGeometry(width() - 14 - 14, (height() - 16) / 2, 14, 16);
+}

@@ -1,0 +1,105 @@
+#include "AMSelectAccountTVCell.h"
+
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountViewModel.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
+#include "QNHexColor.h"
+#include "QNImageAsset.h"
+#include "UIFont_PZ.h"
+
+#include <QResizeEvent>
+
+namespace {
+constexpr int kLogoSide = 30;
+constexpr int kLogoLeading = 18;
+constexpr int kNameGap = 8;
+constexpr int kCheckSide = 16;
+constexpr int kCheckTrailing = 14;
+constexpr int kLineInset = 18;
+constexpr double kCornerRadius = 8;
+} // namespace
+
+AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    QWidget *content = contentView();
+    UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
+    setShowsSeparator(false);
+
+    m_shopLogoImageView = new PZImageView(content);
+    m_shopLogoImageView->setObjectName(QStringLiteral("shopLogoImageView"));
+    UIView_PZ::setCornerRadius(m_shopLogoImageView, kLogoSide / 2.0, UIRectCorner::allCorners);
+
+    m_effectiveLabel = PZLabel::label(QStringLiteral("过期"), QColor(Qt::white), UIFont_PZ::barndMediumFont(8),
+                                      QNHexColor::colorWithHexString(QStringLiteral("212121"), 0.8));
+    m_effectiveLabel->setParent(content);
+    m_effectiveLabel->setObjectName(QStringLiteral("effectiveLabel"));
+    m_effectiveLabel->setAlignment(Qt::AlignCenter);
+    UIView_PZ::setCornerRadius(m_effectiveLabel, kLogoSide / 2.0, UIRectCorner::allCorners);
+    m_effectiveLabel->hide();
+
+    m_shopNameLabel = PZLabel::label(QString(), QNHexColor::colorWithHexString(QStringLiteral("191919")),
+                                     UIFont_PZ::barndMediumFont(14));
+    m_shopNameLabel->setParent(content);
+    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
+
+    m_selectedImageIcon = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_choose_circle_gary_selected")),
+                                          content);
+    m_selectedImageIcon->setObjectName(QStringLiteral("selectedImageIcon"));
+    m_selectedImageIcon->hide();
+
+    m_lineView = new QWidget(content);
+    m_lineView->setObjectName(QStringLiteral("lineView"));
+    UIView_PZ::setBackgroundColor(m_lineView, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F2F2F2"))));
+    layoutViews();
+}
+
+void AMSelectAccountTVCell::addRoundedCorners(UIRectCorner corners)
+{
+    m_cornerRequests.append(corners);
+    m_roundedCorners |= unsigned(corners);
+    UIView_PZ::setCornerRadius(this, kCornerRadius, UIRectCorner(m_roundedCorners));
+}
+
+void AMSelectAccountTVCell::dataFill(const QNBaseModelPtr &model)
+{
+    m_roundedCorners = 0;
+    m_cornerRequests.clear();
+    UIView_PZ::setCornerRadius(this, 0, UIRectCorner::allCorners);
+    m_lineView->show();
+    // The store list only ever hands this cell account rows.
+    const auto account = std::static_pointer_cast<AMSelAccountModel>(model);
+    if (!account) {
+        m_shopNameLabel->clear();
+        m_effectiveLabel->hide();
+        m_selectedImageIcon->hide();
+        return;
+    }
+    m_logoUrl = account->logo;
+    m_shopLogoImageView->setImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
+    m_shopNameLabel->setText(account->merchantName);
+    m_effectiveLabel->setVisible(AMSelectAccountViewModel::showsExpiredTag(*account));
+    m_selectedImageIcon->setVisible(AMSelectAccountViewModel::isSelectedAccount(*account));
+}
+
+void AMSelectAccountTVCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void AMSelectAccountTVCell::layoutViews()
+{
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const QRect logo(kLogoLeading, (h - kLogoSide) / 2, kLogoSide, kLogoSide);
+    m_shopLogoImageView->setGeometry(logo);
+    m_effectiveLabel->setGeometry(logo);
+    m_effectiveLabel->raise();
+    const QRect check(w - kCheckTrailing - kCheckSide, (h - kCheckSide) / 2, kCheckSide, kCheckSide);
+    m_selectedImageIcon->setGeometry(check);
+    const int nameLeft = logo.right() + 1 + kNameGap;
+    m_shopNameLabel->setGeometry(nameLeft, 0, qMax(0, check.left() - kNameGap - nameLeft), h);
+    m_lineView->setGeometry(kLineInset, h - 1, qMax(0, w - 2 * kLineInset), 1);
+}

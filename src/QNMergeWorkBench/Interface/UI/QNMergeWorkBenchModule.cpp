@@ -1,0 +1,28 @@
+#include "QNMergeWorkBenchModule.h"
+
+#include "CTMediator.h"
+#include "QNClassRegistry.h"
+#include "QNMWBController.h"
+#include "QNMWBImitateEntranceController.h"
+#include "QNMWBScanController.h"
+#include "QNMWBVantorGoAppWorkbenchApi.h"
+#include "QNMWBVantorOpenExternalAppsApi.h"
+#include "QNMWBVantorOpenWeChatMiniProgramApi.h"
+#include "QNMergeWorkBenchRouterJumpApi.h"
+#include "Target_QNMergeWorkBench.h"
+
+void QNMergeWorkBenchModule::registerModule()
+{
+    auto &registry = QNClassRegistry::instance();
+    registry.registerClass<Target_QNMergeWorkBench>();
+    registry.registerClass<QNMWBScanController>();
+    // The containers create their extension APIs by class name.
+    registry.registerClass<QNMWBVantorGoAppWorkbenchApi>();
+    registry.registerClass<QNMWBVantorOpenExternalAppsApi>();
+    registry.registerClass<QNMWBVantorOpenWeChatMiniProgramApi>();
+    registry.registerClass<QNMergeWorkBenchRouterJumpApi>();
+    registry.registerClass<QNMWBController>();
+    registry.registerClass<QNMWBImitateEntranceController>();
+    // Native routes of the server's route table reach this module only through "RouterJump".
+    CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("QNMergeWorkBench"), QStringLiteral("RouterJump"));
+}

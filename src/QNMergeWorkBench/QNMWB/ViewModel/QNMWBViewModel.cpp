@@ -1,0 +1,333 @@
+#include "QNMWBViewModel.h"
+
+#include "CTMediator_QNGetComponents.h"
+#include "CTMediator_QNMessageNotice.h"
+#include "PZAppConfigRouter.h"
+#include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
+#include "QNClock.h"
+#include "QNCurrencyVariable.h"
+#include "QNGlobalVariable.h"
+#include "QNModelMapper.h"
+#include "QNNetworkGlobal.h"
+#include "QNNetworkService.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+QVariantMap commonParams(const char *apiName)
+{
+    return {{QStringLiteral("appApiName"), QString::fromLatin1(apiName)}};
+}
+
+// The message module posts a notification; its object is the answer. Accept the answer itself
+// too, so the module may hand over either form.
+QVariantMap messageAnswerFrom(const QVariant &value)
+{
+    const QVariantMap map = value.toMap();
+    if (map.contains(QStringLiteral("workbenchMsgList")) || map.contains(QStringLiteral("status")))
+        return map;
+    return map.value(QStringLiteral("object")).toMap();
+}
+} // namespace
+
+QNMWBViewModel::QNMWBViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QNMWBViewModel::~QNMWBViewModel()
+{
+    if (m_hasAddObserve) {
+        CTMediator_QNMessageNotice::removeObserverForWorkbenchMsgList();
+        m_hasAddObserve = false;
+    }
+}
+
+QList<QNMWBModelPtr> QNMWBViewModel::rows() const
+{
+    QList<QNMWBModelPtr> list;
+    list.reserve(dataList().size());
+    for (const QNBaseModelPtr &row : dataList())
+        list.append(std::static_pointer_cast<QNMWBModel>(row));
+    return list;
+}
+
+QNMWBModelPtr QNMWBViewModel::moduleAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<QNMWBModel>(dataList().at(index));
+}
+
+double QNMWBViewModel::criticalStatePos()
+{
+    if (m_criticalStatePos)
+        return *m_criticalStatePos;
+    double position = 0;
+    for (const QNMWBModelPtr &module : rows()) {
+        const uint style = module->placeholderStyle;
+        if (style == QNMWBModel::PlaceholderFull) {
+            position += BackPlaceholderStyleFullHeight;
+        } else if (style == QNMWBModel::PlaceholderFullEmpty) {
+            position += BackPlaceholderStyleFullForQuickOperatingNoDataHeight;
+        } else if (style == QNMWBModel::PlaceholderHalf) {
+            position += BackPlaceholderStyleHalfHeight;
+            break;
+        } else if (style != QNMWBModel::PlaceholderNone) {
+            break;
+        }
+    }
+    m_criticalStatePos = position;
+    return position;
+}
+
+const QList<QNMWBHeaderPopModel> &QNMWBViewModel::popList()
+{
+    if (m_popList.isEmpty()) {
+        m_popList << QNMWBHeaderPopModel::model(QStringLiteral("自定义工作台"), QStringLiteral("QNMWB_Edit"), true,
+                                                QString::fromLatin1(QNMWBHeaderPopEdit))
+                  << QNMWBHeaderPopModel::model(QStringLiteral("消息通知"), QStringLiteral("QNMWB_Message"), false,
+                                                QString::fromLatin1(QNMWBHeaderPopMessage));
+    }
+    return m_popList;
+}
+
+void QNMWBViewModel::setIsRouterDeployFinished(bool finished)
+{
+    m_isRouterDeployFinished = finished;
+    if (finished && m_requestType == RequestDone)
+        pullCustomModules();
+}
+
+void QNMWBViewModel::requestUserAuthWithParams(const QVariantMap &, SuccessBlock)
+{
+    // The service stores the codes itself; the page does not wait for them.
+    QNNetworkService::getMergeWorkBenchAuthWithFinished({});
+}
+
+void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, SuccessBlock completeBlock)
+{
+    QPointer<QNMWBViewModel> self(this);
+    PZNetworkServiceManager::POST(
+        QString::fromLatin1(kBusiness), QString(), requestVCName(), params, commonParams(kCurrencyApiName), true, true,
+        0, [self, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const bool usable = succeeded && response.data.isObject();
+            if (usable) {
+                // The currency record's meta-object is not built into the shared library, so
+                // its four text fields are read here, numbers or text alike.
+                const QJsonObject data = response.data.toObject();
+                const auto text = [&data](const char *key) {
+                    const QVariant value = data.value(QLatin1String(key)).toVariant();
+                    return value.isNull() ? QString() : value.toString();
+                };
+                QNCurrencyVariable currency;
+                currency.code = text("code");
+                currency.currencyName = text("currencyName");
+                currency.currencyUnit = text("currencyUnit");
+                currency.currencySign = text("currencySign");
+                QNGlobalVariable::sharedQNGlobalVariable().currencyVar = currency;
+            }
+            if (completeBlock)
+                completeBlock(usable);
+        });
+}
+
+void QNMWBViewModel::requestWorkBenchModulesWithCompleteBlock(SuccessBlock completeBlock)
+{
+    m_requestType = RequestRunning;
+    const quint64 generation = ++m_modulesGeneration;
+    const QVariantMap params{{QStringLiteral("vidPath"), QNNetworkGlobal::sharedInstance().vidPath()}};
+    QPointer<QNMWBViewModel> self(this);
+    PZNetworkServiceManager::POST(
+        QString::fromLatin1(kBusiness), QString(), requestVCName(), params, commonParams(kWorkbenchAppsApiName), true,
+        true, 0, [self, generation, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            // A node switch or a second pull may overtake an answer: only the latest request
+            // may replace the rows. Cards of the current list stay valid.
+            if (generation != self->m_modulesGeneration) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            self->renewRequestSign();
+            bool ok = succeeded;
+            if (ok && !response.data.isObject()) {
+                ok = false;
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kMalformedAnswerMessage));
+            }
+            if (ok)
+                self->applyModulesAnswer(response.data.toObject());
+            self->m_requestType = RequestDone;
+            if (completeBlock)
+                completeBlock(ok);
+        });
+}
+
+void QNMWBViewModel::applyModulesAnswer(const QJsonObject &data)
+{
+    m_criticalStatePos.reset();
+    const bool hidden = data.value(QStringLiteral("isHide")).toVariant().toBool();
+    m_hasData = !hidden;
+    QList<QNMWBModelPtr> modules;
+    if (!hidden)
+        modules = QNMWBModel::listFromJson(data.value(QStringLiteral("workbenchList")).toArray());
+    const QList<QNMWBModelPtr> shaped = handleDataList(modules);
+    QList<QNBaseModelPtr> list;
+    list.reserve(shaped.size());
+    for (const QNMWBModelPtr &module : shaped)
+        list.append(module);
+    setDataList(list);
+    if (m_isRouterDeployFinished)
+        pullCustomModules();
+    pullMessageNotice();
+}
+
+QList<QNMWBModelPtr> QNMWBViewModel::handleDataList(QList<QNMWBModelPtr> list)
+{
+    m_messageNoticeSection = -1;
+    m_showPlaceholder = true;
+    QList<qsizetype> customRows; // from the highest index down
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        const QNMWBModelPtr &module = list.at(i);
+        if (!module)
+            continue;
+        switch (module->moduleType()) {
+        case QNMWBModel::ModuleTypeCustomerModules:
+            customRows.append(i);
+            break;
+        case QNMWBModel::ModuleTypeQuickOperating:
+        case QNMWBModel::ModuleTypeDataGeneral:
+        case QNMWBModel::ModuleTypeUsualModules:
+            if (module->canShowMaxCount >= 0 && module->menuList.size() > module->canShowMaxCount)
+                module->menuList = module->menuList.mid(0, module->canShowMaxCount);
+            if (module->moduleType() == QNMWBModel::ModuleTypeUsualModules)
+                module->handleDataForAllModel();
+            break;
+        default:
+            break;
+        }
+    }
+    for (const qsizetype index : customRows) {
+        const QNMWBModelPtr module = list.at(index);
+        const QList<QNMWBItemBaseModel> entries = module->menuList;
+        if (entries.size() <= 1)
+            continue;
+        for (qsizetype j = 1; j < entries.size(); ++j) {
+            auto copy = std::make_shared<QNMWBModel>(module->mutableCopy());
+            copy->menuList = {entries.at(j)};
+            list.insert(index + j, copy);
+        }
+        module->menuList = {entries.first()};
+    }
+    list.removeAll(nullptr);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i)->moduleType() == QNMWBModel::ModuleTypeMessageNotice) {
+            m_messageNoticeSection = int(i);
+            break;
+        }
+    }
+    return list;
+}
+
+void QNMWBViewModel::pullMessageNotice()
+{
+    if (!m_hasAddObserve) {
+        m_hasAddObserve = true;
+        QPointer<QNMWBViewModel> self(this);
+        CTMediator_QNMessageNotice::addObserverForWorkbenchMsgList([self](const QVariant &notification) {
+            if (self)
+                self->pullMessageNoticeFinishedWithList(messageAnswerFrom(notification));
+        });
+    } else {
+        CTMediator_QNMessageNotice::postNotificationForQueryWorkbenchMsgList();
+    }
+}
+
+void QNMWBViewModel::pullMessageNoticeFinishedWithList(const QVariantMap &answer)
+{
+    const QVariant status = answer.value(QStringLiteral("status"));
+    // Only a number says whether unread messages exist; text such as "1" does not count.
+    const bool unread = status.isValid() && status.typeId() != QMetaType::QString && status.canConvert<double>()
+                        && status.toDouble() != 0;
+    const QVariantList list = answer.value(QStringLiteral("workbenchMsgList")).toList();
+    const QNMWBModelPtr module = moduleAt(m_messageNoticeSection);
+    if (list.isEmpty() || !module || module->moduleType() != QNMWBModel::ModuleTypeMessageNotice)
+        return;
+    QList<QNMWBMessageModel> messages;
+    for (const QVariant &element : list) {
+        if (element.typeId() != QMetaType::QVariantMap)
+            continue; // not a message record
+        messages.append(QNModelMapper::map<QNMWBMessageModel>(element.toMap()));
+    }
+    if (messages.isEmpty())
+        return;
+    module->messageNoticeList = messages.mid(0, QNMWBModel::kMaxMessageCount);
+    module->hasUnRead = unread;
+    if (pullMessageNoticeFinishedBlock)
+        pullMessageNoticeFinishedBlock(m_messageNoticeSection);
+}
+
+void QNMWBViewModel::pullCustomModules()
+{
+    const QList<QNMWBModelPtr> list = rows();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QNMWBModelPtr &module = list.at(i);
+        if (module->moduleType() != QNMWBModel::ModuleTypeCustomerModules || module->menuList.isEmpty())
+            continue;
+        const QNMWBItemBaseModel &entry = module->menuList.first();
+        if (entry.url().isEmpty())
+            continue;
+        QPointer<QNMWBViewModel> self(this);
+        const int section = int(i);
+        const QString sign = m_requestSign;
+        // Lookup only: a card's route must never open a page while the list loads.
+        PZAppConfigRouter::queryRouterConfig(
+            entry.url(), entry.retParamsDic(), true, false,
+            [self, section, sign](bool success, const PZAppConfigRouterItemPtr &item, const QString &) {
+                if (!self || !success || !item)
+                    return;
+                // Parsing a component route may itself name the target module: parse first.
+                const QString path = item->parsedPath();
+                const QString target = item->appKey();
+                if (target.isEmpty() || sign != self->m_requestSign)
+                    return; // no card module, or a newer list replaced the rows meanwhile
+                QObject *navigation = self->getNavBlock ? self->getNavBlock() : nullptr;
+                QPointer<QNMWBViewModel> owner(self.data());
+                CTMediator_QNGetComponents::getComponentsWithTarget(
+                    target, path, section, sign, navigation, item->useParams,
+                    [owner](const QVariant &answer) {
+                        if (!owner)
+                            return;
+                        const QVariantMap map = answer.toMap();
+                        owner->getComponentFinished(map.value(QStringLiteral("view")).value<QObject *>(),
+                                                    map.value(QStringLiteral("viewHeight")).toDouble(),
+                                                    map.value(QStringLiteral("section"), -1).toInt(),
+                                                    map.value(QStringLiteral("sign")).toString());
+                    });
+            });
+    }
+}
+
+void QNMWBViewModel::getComponentFinished(QObject *view, double viewHeight, int section, const QString &sign)
+{
+    if (sign != m_requestSign)
+        return;
+    const QNMWBModelPtr module = moduleAt(section);
+    if (!module || module->moduleType() != QNMWBModel::ModuleTypeCustomerModules)
+        return;
+    module->customView = view;
+    module->viewHeight = viewHeight;
+    if (pullCustomModulesFinishedBlock)
+        pullCustomModulesFinishedBlock(section);
+}
+
+void QNMWBViewModel::renewRequestSign()
+{
+    m_requestSign = QStringLiteral("%1%2").arg(++m_signCounter).arg(double(QNClock::nowMs()) / 1000.0, 0, 'f', 6);
+}

@@ -1,0 +1,114 @@
+#include "QNScreensWalk.h"
+
+#include "AMAgreeOptionView.h"
+#include "AMLoginVC.h"
+#include "AMPasswordView.h"
+#include "AMPhoneNumberView.h"
+#include "AMPrivacyPolicyAlertVC.h"
+#include "AMPrivacyPolicyAlertView.h"
+#include "PZButton.h"
+#include "PZSearchBar.h"
+#include "QNMainWindow.h"
+#include "QNPublicVersionUpdatePopController.h"
+#include "QNTabBarViewController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+constexpr int kPollMs = 100;
+constexpr int kAttempts = 150; // 15 s per stop
+const QString kPhone = QStringLiteral("13800000001");
+const QString kPassword = QStringLiteral("Passw0rd!");
+
+template<class T>
+T *visible(QWidget *window)
+{
+    for (T *page : window->findChildren<T *>()) {
+        if (page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+} // namespace
+
+QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_directory(std::move(directory))
+{
+    m_steps = {
+        {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
+        // Consent and the update card come first on a fresh install: agree, and put the card off.
+        {QStringLiteral("login page"),
+         [this] {
+             if (AMPrivacyPolicyAlertVC *prompt = AMPrivacyPolicyAlertVC::current()) {
+                 prompt->firstAlertView()->sureBtn()->click();
+                 return false;
+             }
+             if (auto *card = visible<QNPublicVersionUpdatePopController>(m_window)) {
+                 if (PZButton *later = card->cancelButton())
+                     later->click();
+                 return false;
+             }
+             return visible<AMLoginVC>(m_window) != nullptr;
+         },
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             save(QStringLiteral("02-login"));
+             login->updateUIWithIsVerificationCodeLogin(false);
+             login->phoneNumberView()->phoneTextFiled()->searchTextFiled()->setText(kPhone);
+             login->passwordView()->passwordTextFiled()->searchTextFiled()->setText(kPassword);
+             if (!login->agreeOptionView()->agreeBtn()->isChecked())
+                 login->agreeOptionView()->agreeBtn()->click();
+             login->loginBtn()->click();
+         }},
+        {QStringLiteral("main tab bar"),
+         [this] {
+             auto *window = qobject_cast<QNMainWindow *>(m_window);
+             return window && qobject_cast<QNTabBarViewController *>(window->rootPage());
+         },
+         [this] { save(QStringLiteral("04-main")); }},
+    };
+}
+
+void QNScreensWalk::start()
+{
+    QTimer::singleShot(500, this, [this] { runStep(0, 0); });
+}
+
+void QNScreensWalk::runStep(int index, int attempt)
+{
+    if (index >= m_steps.size()) {
+        QApplication::quit();
+        return;
+    }
+    const Step &step = m_steps.at(index);
+    if (!step.ready()) {
+        if (attempt >= kAttempts) {
+            fail(QStringLiteral("the walk did not reach the %1").arg(step.name));
+            return;
+        }
+        QTimer::singleShot(kPollMs, this, [this, index, attempt] { runStep(index, attempt + 1); });
+        return;
+    }
+    step.act();
+    // Let the page settle (requests, transitions) before looking for the next one.
+    QTimer::singleShot(300, this, [this, index] { runStep(index + 1, 0); });
+}
+
+void QNScreensWalk::save(const QString &name)
+{
+    QDir().mkpath(m_directory);
+    m_window->grab().save(QDir(m_directory).filePath(name + QStringLiteral(".png")));
+}
+
+void QNScreensWalk::fail(const QString &message)
+{
+    save(QStringLiteral("99-stopped"));
+    std::fprintf(stderr, "screens: %s\n", qPrintable(message));
+    QApplication::exit(1);
+}

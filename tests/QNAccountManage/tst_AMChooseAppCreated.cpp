@@ -1,0 +1,239 @@
+// The two store-created pages: which button they offer, copying the set-up address, and
+// entering the new store (stored as the chosen account and announced) or refusing a business
+// line this application cannot open.
+
+#include "AMCreateSoulutionAppSuccessVC.h"
+#include "AMSelAccountModel.h"
+#include "AMSolutionInfoModel.h"
+#include "AMSoulutionCreateSuccessViewController.h"
+#include "AMUserInfoModel.h"
+#include "PZButton.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZToastOverlay.h"
+#include "QNBaseViewController.h"
+#include "QNGlobalVariable.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+const QString kSupportedSign = QStringLiteral("ZIZurUruzez");
+const QString kUnsupportedText = QStringLiteral("暂不支持登录此业务，敬请期待~");
+
+AMSelAccountModel account(const QVariantMap &fields)
+{
+    QVariantMap record{{"pid", "30001"}, {"merchantName", "试用云店铺"}, {"bizSign", kSupportedSign},
+                       {"homePageUrl", "https://pc.example.invalid/store/30001"}};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (it.value().isNull())
+            record.remove(it.key());
+        else
+            record.insert(it.key(), it.value());
+    }
+    return AMSelAccountModel::fromRecord(record);
+}
+} // namespace
+
+class tst_AMChooseAppCreated : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+    QObject m_observer;
+    int m_accountChanges = 0;
+
+    template<typename Page>
+    Page *push(Page *page)
+    {
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    static void tap(PZButton *button)
+    {
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (overlay->message() == message)
+                return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNGlobalVariable::sharedQNGlobalVariable().setBizSignDict({{kSupportedSign, "QNMergeWorkBench"}});
+        QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountChangeNotificationName,
+                                                          [this](const QNNotification &) { ++m_accountChanges; });
+        m_window = std::make_unique<QNMainWindow>();
+        m_nav = new QNNavigationViewController(new QNBaseViewController);
+        m_window->setRootPage(m_nav);
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void init()
+    {
+        m_accountChanges = 0;
+        AMSelAccountModel::removeAccount();
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popToRootViewControllerAnimated(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void trialPageButton_data()
+    {
+        QTest::addColumn<QVariant>("appUsed");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1 enters") << QVariant("1") << QStringLiteral("进入店铺");
+        QTest::newRow("number 1 enters") << QVariant(1) << QStringLiteral("进入店铺");
+        QTest::newRow("0 closes") << QVariant("0") << QStringLiteral("关闭");
+        QTest::newRow("2 closes") << QVariant("2") << QStringLiteral("关闭");
+        QTest::newRow("empty closes") << QVariant("") << QStringLiteral("关闭");
+        QTest::newRow("absent closes") << QVariant() << QStringLiteral("关闭");
+    }
+    void trialPageButton()
+    {
+        QFETCH(QVariant, appUsed);
+        QFETCH(QString, title);
+        auto *below = push(new QNBaseViewController);
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", appUsed}})));
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("创建店铺成功"));
+        QCOMPARE(page->infoLabel()->text(), QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作"));
+        QCOMPARE(page->enterBtn()->title(), title);
+        tap(page->enterBtn());
+        if (title == QStringLiteral("关闭")) {
+            QTRY_COMPARE(m_nav->topViewController(), below);
+            QCOMPARE(m_accountChanges, 0);
+        } else {
+            QTRY_COMPARE(m_accountChanges, 1);
+            const auto stored = AMSelAccountModel::selectedAccountModel();
+            QVERIFY(stored);
+            QCOMPARE(stored->pid, QStringLiteral("30001"));
+            QCOMPARE(AMSelAccountModel::staticLibraryName(), QStringLiteral("QNMergeWorkBench"));
+        }
+    }
+
+    // A business line the application cannot open is refused before anything is stored.
+    void unsupportedBusinessRefused()
+    {
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", "1"}, {"bizSign", "NoSuchBiz"}})));
+        QVERIFY(!AMCreateSoulutionAppSuccessVC::isSelectLocalLife(page->accountModel()));
+        tap(page->enterBtn());
+        QTRY_VERIFY(toastShown(kUnsupportedText));
+        QCOMPARE(m_accountChanges, 0);
+        QVERIFY(!AMSelAccountModel::selectedAccountModel());
+        QCOMPARE(m_nav->topViewController(), page);
+    }
+
+    void trialPageCopiesAddress()
+    {
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", "1"}})));
+        QCOMPARE(page->linkLabel()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
+        tap(page->copyBtn());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
+        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+    }
+
+    void groupPageButton_data()
+    {
+        QTest::addColumn<QVariant>("appUsed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("1 enters") << QVariant(1) << QStringLiteral("进入店铺") << true;
+        QTest::newRow("2 enters too") << QVariant("2") << QStringLiteral("进入店铺") << true;
+        QTest::newRow("0 closes") << QVariant(0) << QStringLiteral("关闭") << false;
+        QTest::newRow("missing closes") << QVariant() << QStringLiteral("关闭") << false;
+    }
+    void groupPageButton()
+    {
+        QFETCH(QVariant, appUsed);
+        QFETCH(QString, title);
+        QFETCH(bool, arrow);
+        auto *below = push(new QNBaseViewController);
+        // Prepared before its view exists, as the solution-group page does.
+        auto *page = new AMSoulutionCreateSuccessViewController;
+        QVariantMap data{{"pid", "40001"}, {"bizSign", kSupportedSign}};
+        if (appUsed.isValid())
+            data.insert("appUsed", appUsed);
+        page->setSoulutionDict(data);
+        push(page);
+        QCOMPARE(page->enterStoreButton()->title(), title);
+        QCOMPARE(page->enterStoreImageName(), arrow ? QStringLiteral("am_icon_arrow_right_bule") : QString());
+        tap(page->enterStoreButton());
+        if (arrow) {
+            QTRY_COMPARE(m_accountChanges, 1);
+            QCOMPARE(AMSelAccountModel::selectedAccountModel()->pid, QStringLiteral("40001"));
+        } else {
+            QTRY_COMPARE(m_nav->topViewController(), below);
+            QCOMPARE(m_accountChanges, 0);
+        }
+    }
+
+    // The record entered is the stored user's with the answer's fields over it.
+    void groupPageRecordMergesUser()
+    {
+        QNUserDefaults::setDict({{"wid", "9"}, {"merchantName", "用户自己的名字"}, {"logo", "u.png"}, {"pid", "1"}},
+                                QString::fromLatin1(AMUserInfoModelKey));
+        AMSoulutionCreateSuccessViewController page;
+        page.setSoulutionDict({{"pid", "40001"}, {"bizSign", kSupportedSign}, {"appUsed", 1}, {"logo", "new.png"}});
+        QCOMPARE(page.solutionInfo().pid, QStringLiteral("40001"));
+        QCOMPARE(page.solutionInfo().wid, QStringLiteral("9"));
+        QCOMPARE(page.solutionInfo().merchantName, QStringLiteral("用户自己的名字"));
+        QCOMPARE(page.solutionInfo().logo, QStringLiteral("new.png"));
+        QCOMPARE(page.appused(), 1);
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMUserInfoModelKey));
+    }
+
+    void groupPageAddressAndRefusal()
+    {
+        auto *page = new AMSoulutionCreateSuccessViewController;
+        AMSolutionInfoModel solution;
+        solution.linkUrl = QStringLiteral("https://pc.example.invalid/solution/7");
+        page->setSolutionCellInfo(solution);
+        page->setSoulutionDict({{"pid", "40002"}, {"bizSign", "NoSuchBiz"}, {"appUsed", 1}});
+        push(page);
+        QCOMPARE(page->showUrlBtn()->title(), solution.linkUrl);
+        tap(page->showUrlBtn());
+        QCOMPARE(QGuiApplication::clipboard()->text(), solution.linkUrl);
+        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        tap(page->enterStoreButton());
+        QTRY_VERIFY(toastShown(kUnsupportedText));
+        QCOMPARE(m_accountChanges, 0);
+        QVERIFY(!AMSelAccountModel::selectedAccountModel());
+    }
+};
+
+QTEST_MAIN(tst_AMChooseAppCreated)
+#include "tst_AMChooseAppCreated.moc"

@@ -1,0 +1,343 @@
+// The solution-and-app choice against the sandbox account server: which category unfolds and
+// which solution is chosen, the apps the merchant starts with and may toggle, the empty states,
+// and the free trial with its chosen apps (polled task or direct), on an injected scheduler.
+
+#include "AMChooseSolutionAppTVCell.h"
+#include "AMChooseSoulutionSectionHeaderView.h"
+#include "AMChooseSoulutionTVCell.h"
+#include "AMChooseSoulutionVC.h"
+#include "AMChooseSoulutionViewModel.h"
+#include "AMCreateSoulutionAppSuccessVC.h"
+#include "PZButton.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZToastOverlay.h"
+#include "QNBaseViewController.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNTestSession.h"
+#include "UIView_PZ.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+const QString kSolutions = QStringLiteral("/manage/registerV2/querySolutionsByIndustry");
+const QString kApps = QStringLiteral("/manage/registerV2/queryAppsBySolution");
+const QString kOps = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
+const QString kCloud = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
+const QString kStatus = QStringLiteral("/manage/registerV2/getNewOpsStatus");
+} // namespace
+
+class tst_AMChooseAppSolution : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+    int m_waits = 0;
+
+    static QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+
+    AMChooseSoulutionVC *pushPage(const QString &industryId = QStringLiteral("101"))
+    {
+        auto *page = new AMChooseSoulutionVC(industryId);
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        return page;
+    }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
+                return true;
+        return false;
+    }
+
+    QJsonObject lastBody(const QString &route) const
+    {
+        QJsonObject body;
+        for (const SandboxGateway::Received &request : m_gateway->received())
+            if (request.routeKey == route)
+                body = QJsonDocument::fromJson(request.body).object().value("param").toObject();
+        return body;
+    }
+
+    static void tapHeader(QNTableView *table, int section)
+    {
+        auto *header = qobject_cast<AMChooseSoulutionSectionHeaderView *>(table->headerViewForSection(section));
+        QVERIFY(header);
+        QTest::mouseClick(header, Qt::LeftButton, {}, header->rect().center());
+    }
+
+    static void tapRow(QNTableView *table, int section, int row)
+    {
+        const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+    }
+
+    static bool isFolded(QNTableView *table, int section)
+    {
+        auto *header = qobject_cast<AMChooseSoulutionSectionHeaderView *>(table->headerViewForSection(section));
+        return header && !header->arrowIcon()->isHidden();
+    }
+
+    // Waits until the page's loads have ended.
+    static void settle(AMChooseSoulutionVC *page)
+    {
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        AMNewOpsTaskPolling::setDelayScheduler([this](int ms, QObject *context, std::function<void()> call) {
+            QCOMPARE(ms, AMNewOpsTaskPolling::kStatusRetryDelayMs);
+            ++m_waits;
+            QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+        });
+        m_window = std::make_unique<QNMainWindow>();
+        m_nav = new QNNavigationViewController(new QNBaseViewController);
+        m_window->setRootPage(m_nav);
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { AMNewOpsTaskPolling::setDelayScheduler(nullptr); }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        m_waits = 0;
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popToRootViewControllerAnimated(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The first category with solutions unfolds with its first solution chosen; the apps start
+    // with the default ones (type 2) chosen, fixed ones shown chosen but never sent.
+    void firstLoad()
+    {
+        auto *page = pushPage();
+        QCOMPARE(page->windowTitle(), QStringLiteral("选择解决方案"));
+        QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
+        settle(page);
+        AMChooseSoulutionViewModel *model = page->viewModel();
+        QCOMPARE(model->unFoldSolutionCategoryModel->categoryName, QStringLiteral("零售"));
+        QCOMPARE(model->selectedSoulutionModel->solutionId, QStringLiteral("r-ops"));
+        QVERIFY(isFolded(page->leftTableView(), 0));
+        QVERIFY(!isFolded(page->leftTableView(), 1));
+        QVERIFY(isFolded(page->leftTableView(), 2));
+        QCOMPARE(page->leftTableView()->numberOfRowsInSection(0), 0);
+        QCOMPARE(page->leftTableView()->numberOfRowsInSection(1), 2);
+        auto *first = qobject_cast<AMChooseSoulutionTVCell *>(
+            page->leftTableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)));
+        QVERIFY(first && first->isSelectedRow());
+        QCOMPARE(model->solutionAppIds, (QStringList{"a-member", "a-coupon"}));
+        QCOMPARE(lastBody(kApps).value("solutionInfoId").toString(), QStringLiteral("r-ops"));
+        QCOMPARE(lastBody(kApps).value("industryId").toString(), QStringLiteral("101"));
+    }
+
+    void appToggling_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("afterOneTap");
+        QTest::addColumn<QStringList>("afterTwoTaps");
+        QTest::newRow("fixed app never changes") << 0 << 0 << QStringList{"a-member", "a-coupon"}
+                                                 << QStringList{"a-member", "a-coupon"};
+        QTest::newRow("default app toggles off and on") << 0 << 1 << QStringList{"a-coupon"}
+                                                        << QStringList{"a-coupon", "a-member"};
+        QTest::newRow("optional app toggles on and off") << 1 << 1 << QStringList{"a-member", "a-coupon", "a-live"}
+                                                         << QStringList{"a-member", "a-coupon"};
+    }
+    void appToggling()
+    {
+        QFETCH(int, section);
+        QFETCH(int, row);
+        QFETCH(QStringList, afterOneTap);
+        QFETCH(QStringList, afterTwoTaps);
+        auto *page = pushPage();
+        QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
+        settle(page);
+        tapRow(page->rightTableView(), section, row);
+        QCOMPARE(page->viewModel()->solutionAppIds, afterOneTap);
+        auto *cell = qobject_cast<AMChooseSolutionAppTVCell *>(
+            page->rightTableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section)));
+        QVERIFY(cell);
+        const QString appId = page->viewModel()->solutionAppList.at(section).solutionAppList.at(row).appId;
+        const bool fixed = section == 0 && row == 0;
+        QCOMPARE(cell->selectedIconImageName() == QStringLiteral("am_icon_choose_circle_gary_selected"),
+                 fixed || afterOneTap.contains(appId));
+        tapRow(page->rightTableView(), section, row);
+        QCOMPARE(page->viewModel()->solutionAppIds, afterTwoTaps);
+    }
+
+    // Choosing another solution, or tapping the unfolded header again, reloads the apps and
+    // resets the chosen ones; a category without solutions leaves nothing chosen.
+    void changingSolution()
+    {
+        auto *page = pushPage();
+        QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
+        settle(page);
+        tapRow(page->rightTableView(), 1, 1); // choose the optional app
+        QCOMPARE(page->viewModel()->solutionAppIds.size(), 3);
+
+        tapHeader(page->leftTableView(), 1); // the unfolded one
+        QTRY_COMPARE(m_gateway->count(kApps), 2);
+        settle(page);
+        QVERIFY(!isFolded(page->leftTableView(), 1));
+        QCOMPARE(page->viewModel()->solutionAppIds, (QStringList{"a-member", "a-coupon"}));
+
+        tapRow(page->leftTableView(), 1, 1); // "云店"
+        QTRY_COMPARE(m_gateway->count(kApps), 3);
+        settle(page);
+        QCOMPARE(page->viewModel()->selectedSoulutionModel->solutionId, QStringLiteral("r-cloud"));
+        QCOMPARE(page->rightTableView()->numberOfSections(), 1);
+        QVERIFY(page->viewModel()->solutionAppIds.isEmpty());
+
+        tapHeader(page->leftTableView(), 0); // a category without solutions
+        QTRY_VERIFY(!page->viewModel()->selectedSoulutionModel);
+        settle(page);
+        QCOMPARE(m_gateway->count(kApps), 3);
+        QCOMPARE(page->rightTableView()->numberOfSections(), 0);
+        QVERIFY(UIView_PZ::viewWithTag(page->rightTableView(), UIView_PZ::EmptyViewTag));
+        QVERIFY(!isFolded(page->leftTableView(), 0));
+        QVERIFY(isFolded(page->leftTableView(), 1));
+    }
+
+    void noSolutionsAnywhere()
+    {
+        m_gateway->setFixture(kSolutions, json(R"({"errcode": "0", "data": {"solutionCategoryList": [)"
+                                               R"({"categoryName": "甲", "solutionInfoList": []}, {"categoryName": "乙"}]}})"));
+        auto *page = pushPage();
+        QTRY_VERIFY(UIView_PZ::viewWithTag(page->rightTableView(), UIView_PZ::EmptyViewTag));
+        settle(page);
+        QVERIFY(!page->viewModel()->selectedSoulutionModel);
+        QCOMPARE(m_gateway->count(kApps), 0);
+        QVERIFY(isFolded(page->leftTableView(), 0));
+        QVERIFY(isFolded(page->leftTableView(), 1));
+    }
+
+    void solutionListFailures_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: a server error
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("server error") << QString() << QStringLiteral("行业不存在");
+        QTest::newRow("no categories") << R"({"errcode": "0", "data": {"solutionCategoryList": []}})" << QString();
+        QTest::newRow("list missing") << R"({"errcode": "0", "data": {}})" << QString();
+    }
+    void solutionListFailures()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, toast);
+        if (answer.isEmpty()) {
+            SandboxGateway::Behaviour failure;
+            failure.errcode = "40400";
+            failure.errmsg = "行业不存在";
+            m_gateway->setBehaviour(kSolutions, failure);
+        } else {
+            m_gateway->setFixture(kSolutions, json(answer));
+        }
+        auto *page = pushPage();
+        QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        QWidget *empty = UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag);
+        // It covers the page, bottom bar included.
+        QVERIFY(empty->geometry().contains(page->bottomBar()->geometry()));
+        QCOMPARE(page->children().indexOf(empty) > page->children().indexOf(page->bottomBar()), true);
+        if (toast.isNull())
+            QVERIFY(!toastShown(QString()));
+        else
+            QTRY_VERIFY(toastShown(toast));
+    }
+
+    // The trial carries the chosen solution and apps; a task is asked about until it is done.
+    void freeTrial_data()
+    {
+        QTest::addColumn<int>("solutionRow");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("pid"); // empty: the trial fails
+        QTest::addColumn<int>("questions");
+        QTest::newRow("task done on third question") << 0 << QStringList{"2", "2", "1"} << kOps << "30002" << 3;
+        QTest::newRow("task still running after three") << 0 << QStringList{"2", "2", "2"} << kOps << "" << 3;
+        QTest::newRow("direct creation") << 1 << QStringList{} << kCloud << "30003" << 0;
+    }
+    void freeTrial()
+    {
+        QFETCH(int, solutionRow);
+        QFETCH(QStringList, statuses);
+        QFETCH(QString, route);
+        QFETCH(QString, pid);
+        QFETCH(int, questions);
+        m_gateway->scriptOpsTask(statuses);
+        auto *page = pushPage();
+        QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
+        settle(page);
+        if (solutionRow != 0) {
+            tapRow(page->leftTableView(), 1, solutionRow);
+            QTRY_COMPARE(m_gateway->count(kApps), 2);
+            settle(page);
+        }
+        const QStringList chosen = page->viewModel()->solutionAppIds;
+        page->freetry();
+        QVERIFY(page->createLoadingImageView()->isVisible());
+        if (pid.isEmpty()) {
+            QTRY_VERIFY(toastShown(QStringLiteral("店铺创建失败，请稍后重试")));
+            QCOMPARE(m_nav->topViewController(), page);
+        } else {
+            QTRY_VERIFY(qobject_cast<AMCreateSoulutionAppSuccessVC *>(m_nav->topViewController()));
+            QCOMPARE(qobject_cast<AMCreateSoulutionAppSuccessVC *>(m_nav->topViewController())->accountModel().pid, pid);
+        }
+        QVERIFY(!page->createLoadingImageView()->isVisible());
+        QCOMPARE(m_gateway->count(route), 1);
+        QCOMPARE(m_gateway->count(kStatus), questions);
+        QCOMPARE(m_waits, std::max(0, questions - 1));
+        const QJsonObject body = lastBody(route);
+        QCOMPARE(body.value("solutionInfoId").toString(), page->viewModel()->selectedSoulutionModel->solutionId);
+        QStringList sent;
+        for (const QJsonValue &id : body.value("solutionAppIds").toArray())
+            sent << id.toString();
+        QCOMPARE(sent, chosen);
+    }
+
+    void failedTrialRequestToasts()
+    {
+        SandboxGateway::Behaviour failure;
+        failure.errcode = "40020";
+        failure.errmsg = "试用名额已满";
+        m_gateway->setBehaviour(kOps, failure);
+        auto *page = pushPage();
+        QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
+        settle(page);
+        QTest::mouseClick(page->bottomBar()->findChild<PZButton *>(), Qt::LeftButton);
+        QTRY_VERIFY(toastShown(QStringLiteral("试用名额已满")));
+        QVERIFY(!page->createLoadingImageView()->isVisible());
+        QCOMPARE(m_gateway->count(kStatus), 0);
+    }
+};
+
+QTEST_MAIN(tst_AMChooseAppSolution)
+#include "tst_AMChooseAppSolution.moc"

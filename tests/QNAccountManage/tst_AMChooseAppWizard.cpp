@@ -1,0 +1,383 @@
+// The creation wizard's entry and first pages against the sandbox account server: which first
+// page the server's switch opens, the back block, the industry grid (fillers, selection, empty
+// and failed lists) and the older solution-group page with its one-request creation.
+
+#include "AMChooseAppTVCell.h"
+#include "AMChooseAppVC.h"
+#include "AMChooseIndustryVC.h"
+#include "AMChooseIndustryViewModel.h"
+#include "AMChooseMainIndustryCVCell.h"
+#include "AMChooseProductSoulutionVC.h"
+#include "AMChooseProductSoulutionViewModel.h"
+#include "AMSolutionInfoModel.h"
+#include "AMSoulutionCreateSuccessViewController.h"
+#include "PZButton.h"
+#include "PZLabel.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZTagLabel.h"
+#include "PZToastOverlay.h"
+#include "QNBarButtonItem.h"
+#include "QNBaseViewController.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNTestSession.h"
+#include "UIColor_PZ.h"
+#include "UIView_PZ.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QScrollArea>
+#include <QtTest>
+
+namespace {
+const QString kSwitch = QStringLiteral("/manage/registerV2/getSwitchStatusV2");
+const QString kIndustries = QStringLiteral("/manage/registerV2/queryIndustryList");
+const QString kGroups = QStringLiteral("/manage/register/querySolutionList");
+const QString kCreate = QStringLiteral("/manage/register/createMerchant");
+} // namespace
+
+class tst_AMChooseAppWizard : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+
+    static QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+
+    static SandboxGateway::Behaviour serverError(const QString &code, const QString &message)
+    {
+        SandboxGateway::Behaviour behaviour;
+        behaviour.errcode = code;
+        behaviour.errmsg = message;
+        return behaviour;
+    }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
+                return true;
+        return false;
+    }
+
+    template<typename Page>
+    Page *enterWizard(std::function<void()> backBlock)
+    {
+        QWidget *before = m_nav->topViewController();
+        AMChooseIndustryVC::enterFreetrySoulutionAppWithBackBlock(std::move(backBlock));
+        [&] { QTRY_VERIFY(m_nav->topViewController() != before); }();
+        [&] { QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress()); }();
+        return qobject_cast<Page *>(m_nav->topViewController());
+    }
+
+    template<typename Page>
+    Page *push(Page *page)
+    {
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // The page replaced its back button with an empty item.
+    static bool isEmptyBackItem(QWidget *page)
+    {
+        QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+        return item && item->customView() && item->customView()->metaObject() == &QWidget::staticMetaObject;
+    }
+
+    static void tapChip(AMChooseMainIndustryCVCell *cell)
+    {
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() / 2, 5));
+    }
+
+    static AMChooseAppTVCell *groupRow(AMChooseAppVC *page, int section, int row)
+    {
+        return qobject_cast<AMChooseAppTVCell *>(
+            page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("manageapp"),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        // The product page opened by a chip may ask nothing slow of the clock either.
+        AMChooseProductSoulutionViewModel::setDelayScheduler(
+            [](int, QObject *context, std::function<void()> call) {
+                QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+            });
+        m_window = std::make_unique<QNMainWindow>();
+        m_nav = new QNNavigationViewController(new QNBaseViewController);
+        m_window->setRootPage(m_nav);
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { AMChooseProductSoulutionViewModel::setDelayScheduler(nullptr); }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popToRootViewControllerAnimated(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void entryFollowsSwitch_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: a server failure
+        QTest::addColumn<bool>("industryRoad");
+        QTest::newRow("open") << R"({"errcode": "0", "data": {"openStatus": true}})" << true;
+        QTest::newRow("open as 1") << R"({"errcode": "0", "data": {"openStatus": 1}})" << true;
+        QTest::newRow("closed") << R"({"errcode": "0", "data": {"openStatus": false}})" << false;
+        QTest::newRow("closed as 0") << R"({"errcode": "0", "data": {"openStatus": 0}})" << false;
+        QTest::newRow("key absent") << R"({"errcode": "0", "data": {}})" << false;
+        QTest::newRow("data an array") << R"({"errcode": "0", "data": [true]})" << false;
+        QTest::newRow("server failure") << QString() << false;
+    }
+    void entryFollowsSwitch()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, industryRoad);
+        if (answer.isEmpty())
+            m_gateway->setBehaviour(kSwitch, serverError("500", "服务繁忙"));
+        else
+            m_gateway->setFixture(kSwitch, json(answer));
+        QWidget *page = enterWizard<QWidget>(nullptr);
+        QCOMPARE(qobject_cast<AMChooseIndustryVC *>(page) != nullptr, industryRoad);
+        QCOMPARE(qobject_cast<AMChooseAppVC *>(page) != nullptr, !industryRoad);
+        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().first().body).object();
+        QCOMPARE(body.value("param").toObject().value("source"), QJsonValue("3"));
+        QVERIFY(!toastShown(QString()));
+    }
+
+    void backBlock_data()
+    {
+        QTest::addColumn<bool>("industryRoad");
+        QTest::newRow("industry page") << true;
+        QTest::newRow("solution-group page") << false;
+    }
+    void backBlock()
+    {
+        QFETCH(bool, industryRoad);
+        m_gateway->setFixture(kSwitch, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"openStatus", industryRoad}}}});
+        QWidget *below = m_nav->topViewController();
+
+        // Without a block: no back button and no swipe-back.
+        QWidget *page = enterWizard<QWidget>(nullptr);
+        QVERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
+        QVERIFY(isEmptyBackItem(page));
+        m_nav->popToRootViewControllerAnimated(false);
+
+        int backs = 0;
+        page = enterWizard<QWidget>([&backs] { ++backs; });
+        QVERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
+        QVERIFY(!isEmptyBackItem(page));
+        QVERIFY(QMetaObject::invokeMethod(page, "navBackAction", Q_ARG(QNNavigationViewController *, m_nav),
+                                          Q_ARG(bool, false)));
+        QTRY_COMPARE(m_nav->topViewController(), below);
+        QCOMPARE(backs, 1);
+    }
+
+    void industryGrid()
+    {
+        auto *page = push(new AMChooseIndustryVC);
+        QCOMPARE(page->windowTitle(), QStringLiteral("选择主营行业"));
+        QTRY_COMPARE(page->viewModel()->industriesList.size(), 3);
+        // 4 sub-industries square off to 6 cells, 3 stay 3, none gives none.
+        QCOMPARE(page->cellsOfSection(0).size(), 6);
+        QCOMPARE(page->cellsOfSection(1).size(), 3);
+        QCOMPARE(page->cellsOfSection(2).size(), 0);
+        QCOMPARE(page->cellsOfSection(0).at(4)->titleLabel()->text(), QString());
+        QCOMPARE(page->cellsOfSection(0).at(0)->titleLabel()->text(), QStringLiteral("服装鞋包"));
+        QCOMPARE(page->cellsOfSection(0).at(0)->chipInsets(), qMakePair(18, 6));
+        QCOMPARE(page->cellsOfSection(0).at(1)->chipInsets(), qMakePair(6, 6));
+        QCOMPARE(page->cellsOfSection(0).at(2)->chipInsets(), qMakePair(6, 18));
+        // A group without sub-industries: header rounded all round, no white strip.
+        QTRY_COMPARE(page->headerOfSection(2)->property("pz_maskRadius").toDouble(), 8.0);
+        QCOMPARE(page->headerOfSection(2)->property("pz_maskCorners").toUInt(), unsigned(UIRectCorner::allCorners));
+        QCOMPARE(page->headerOfSection(0)->property("pz_maskCorners").toUInt(),
+                 unsigned(UIRectCorner::topLeft | UIRectCorner::topRight));
+        QVERIFY(!page->footerOfSection(2)->findChild<QWidget *>("cornerRadiusView")->isVisible());
+        QVERIFY(page->footerOfSection(0)->findChild<QWidget *>("cornerRadiusView")->isVisible());
+        QVERIFY(page->footerOfSection(2)->height() < page->footerOfSection(0)->height());
+    }
+
+    void chipSelectionOpensProductChoice()
+    {
+        auto *page = push(new AMChooseIndustryVC);
+        QTRY_COMPARE(page->cellsOfSection(0).size(), 6);
+
+        // A blank filler does nothing.
+        tapChip(page->cellsOfSection(0).at(5));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_nav->topViewController(), page);
+
+        tapChip(page->cellsOfSection(0).at(1));
+        QTRY_VERIFY(qobject_cast<AMChooseProductSoulutionVC *>(m_nav->topViewController()));
+        auto *product = qobject_cast<AMChooseProductSoulutionVC *>(m_nav->topViewController());
+        QCOMPARE(product->productViewModel()->industryId, QStringLiteral("102"));
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popViewControllerAnimated(false);
+        QCOMPARE(m_nav->topViewController(), page);
+        QVERIFY(page->cellsOfSection(0).at(1)->isChosenLook());
+
+        // Another chip takes the tick; the first loses it.
+        tapChip(page->cellsOfSection(1).at(0));
+        QTRY_VERIFY(qobject_cast<AMChooseProductSoulutionVC *>(m_nav->topViewController()));
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popViewControllerAnimated(false);
+        QVERIFY(!page->cellsOfSection(0).at(1)->isChosenLook());
+        QVERIFY(page->cellsOfSection(1).at(0)->isChosenLook());
+        QVERIFY(!page->cellsOfSection(1).at(0)->iconImage()->isHidden());
+        QVERIFY(page->cellsOfSection(0).at(1)->iconImage()->isHidden());
+    }
+
+    // Two equal sub-industries in different groups: only the tapped one is chosen.
+    void selectionIsByPosition()
+    {
+        m_gateway->setFixture(kIndustries, json(R"({"errcode": "0", "data": {"industryList": [)"
+                                                R"({"id": "1", "industryName": "甲", "childList": [{"id": "7", "industryName": "同名"}]},)"
+                                                R"({"id": "2", "industryName": "乙", "childList": [{"id": "7", "industryName": "同名"}]}]}})"));
+        auto *page = push(new AMChooseIndustryVC);
+        QTRY_COMPARE(page->cellsOfSection(1).size(), 3);
+        tapChip(page->cellsOfSection(1).at(0));
+        QTRY_VERIFY(qobject_cast<AMChooseProductSoulutionVC *>(m_nav->topViewController()));
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popViewControllerAnimated(false);
+        QVERIFY(page->cellsOfSection(1).at(0)->isChosenLook());
+        QVERIFY(!page->cellsOfSection(0).at(0)->isChosenLook());
+    }
+
+    void industryListFailures_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: a server error "行业加载失败"
+        QTest::addColumn<QString>("toast");  // null: none
+        QTest::newRow("server error") << QString() << QStringLiteral("行业加载失败");
+        QTest::newRow("empty list") << R"({"errcode": "0", "data": {"industryList": []}})" << QString();
+        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "", "data": {}})" << QString();
+        QTest::newRow("list not an array") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": {}}})"
+                                           << QString();
+    }
+    void industryListFailures()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, toast);
+        if (answer.isEmpty())
+            m_gateway->setBehaviour(kIndustries, serverError("500", "行业加载失败"));
+        else
+            m_gateway->setFixture(kIndustries, json(answer));
+        auto *page = push(new AMChooseIndustryVC);
+        QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        QVERIFY(!page->isLoadingShown());
+        QCOMPARE(page->cellsOfSection(0).size(), 0);
+        if (toast.isNull()) {
+            QCoreApplication::processEvents();
+            QVERIFY(!toastShown(QString()));
+        } else {
+            QTRY_VERIFY(toastShown(toast));
+        }
+    }
+
+    void solutionGroups()
+    {
+        auto *page = push(new AMChooseAppVC);
+        QCOMPARE(page->windowTitle(), QStringLiteral("选择解决方案"));
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 2);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 3);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 1);
+        QCOMPARE(page->tableView()->headerViewForSection(0)->findChild<QLabel *>("groupName")->text(),
+                 QStringLiteral("零售解决方案"));
+        AMChooseAppTVCell *second = groupRow(page, 0, 1);
+        QVERIFY(second);
+        QCOMPARE(second->solutionNameLabel()->text(), QStringLiteral("社区团购")); // from "name"
+    }
+
+    void groupTags_data()
+    {
+        QTest::addColumn<qint64>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("1") << qint64(1) << QStringLiteral("限时使用") << QStringLiteral("FF2E2e");
+        QTest::newRow("2") << qint64(2) << QStringLiteral("全新上线") << QStringLiteral("FF8008");
+        QTest::newRow("3") << qint64(3) << QStringLiteral("限时使用") << QStringLiteral("FF2E2e");
+        QTest::newRow("0") << qint64(0) << QString() << QString();
+        QTest::newRow("4") << qint64(4) << QString() << QString();
+    }
+    void groupTags()
+    {
+        QFETCH(qint64, tag);
+        QFETCH(QString, text);
+        QFETCH(QString, color);
+        QCOMPARE(AMChooseAppTVCell::tagText(tag), text);
+        QCOMPARE(AMChooseAppTVCell::tagColor(tag), color);
+        AMChooseAppTVCell cell;
+        AMSolutionInfoModel solution;
+        solution.tag = tag;
+        cell.setSolution(solution);
+        QCOMPARE(cell.tagLabel()->isHidden(), text.isEmpty());
+        if (!text.isEmpty()) {
+            QCOMPARE(cell.tagLabel()->text(), text);
+            QCOMPARE(cell.tagLabel()->backgroundColor(), std::optional<QColor>(UIColor_PZ::shex(color)));
+        }
+    }
+
+    void nullGroupListShowsEmptyState()
+    {
+        m_gateway->setFixture(kGroups, json(R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})"));
+        auto *page = push(new AMChooseAppVC);
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!toastShown(QString()));
+    }
+
+    void groupCreationOpensCreatedPage()
+    {
+        auto *page = push(new AMChooseAppVC);
+        QTRY_VERIFY(groupRow(page, 0, 0));
+        AMChooseAppTVCell *row = groupRow(page, 0, 0);
+        QTest::mouseClick(row->createAppBtn(), Qt::LeftButton, {}, row->createAppBtn()->rect().center());
+        QVERIFY(page->createLoadingImageView()->isVisible());
+        QTRY_VERIFY(qobject_cast<AMSoulutionCreateSuccessViewController *>(m_nav->topViewController()));
+        auto *created = qobject_cast<AMSoulutionCreateSuccessViewController *>(m_nav->topViewController());
+        QCOMPARE(created->showUrlBtn()->title(), QStringLiteral("https://pc.example.invalid/solution/9001"));
+        QCOMPARE(created->solutionInfo().pid, QStringLiteral("40001"));
+        QCOMPARE(created->appused(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().last().body).object();
+        QCOMPARE(body.value("param").toObject().value("solutionId").toString(), QStringLiteral("9001"));
+        QVERIFY(!page->createLoadingImageView()->isVisible());
+    }
+
+    void groupCreationFailureToasts()
+    {
+        m_gateway->setBehaviour(kCreate, serverError("40010", "该方案暂不可用"));
+        auto *page = push(new AMChooseAppVC);
+        QTRY_VERIFY(groupRow(page, 1, 0));
+        AMChooseAppTVCell *row = groupRow(page, 1, 0);
+        QTest::mouseClick(row->createAppBtn(), Qt::LeftButton, {}, row->createAppBtn()->rect().center());
+        QTRY_VERIFY(toastShown(QStringLiteral("该方案暂不可用")));
+        QCOMPARE(m_nav->topViewController(), page);
+        QVERIFY(!page->createLoadingImageView()->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_AMChooseAppWizard)
+#include "tst_AMChooseAppWizard.moc"

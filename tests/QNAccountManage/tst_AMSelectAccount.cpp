@@ -1,0 +1,430 @@
+// The chosen-account record and the store list against the sandbox gateway: what a choice
+// stores and hands to the session for each kind of account (store, organisation with and
+// without a default node, unsupported business line, failed node request), which rows show the
+// expiry tag and the checkmark, and the page's list, empty state, toasts and taps.
+
+#include "AMNetworkService.h"
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountTVCell.h"
+#include "AMSelectAccountVC.h"
+#include "AMSelectAccountViewModel.h"
+#include "AMUserInfoModel.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkDomainModel.h"
+#include "PZToastOverlay.h"
+#include "QNAccountManageRoutes.h"
+#include "QNBarButtonItem.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kListRoute = QStringLiteral("/manage/userV2/queryMerchantList");
+const QString kNodeRoute = QStringLiteral("QNMerchantCenter.workbench.getDefaultNode");
+const QString kUnsupported = QStringLiteral("暂不支持登录此业务，敬请期待~");
+
+AMSelAccountModel account(const QVariantMap &fields)
+{
+    return AMSelAccountModel::fromRecord(fields);
+}
+
+AMSelAccountModel storeAccount()
+{
+    return account({{"pid", "3001"}, {"merchantName", "测试工作台小店"}, {"bizSign", "ZIZurUruzez"},
+                    {"solutionId", "5001"}, {"logo", "https://img.example.com/3001.png"}, {"isEffective", true}});
+}
+
+AMSelAccountModel organisation(const QString &bosId)
+{
+    return account({{"pid", "3002"}, {"bosId", bosId}, {"merchantName", "测试连锁集团"}, {"bizSign", "KJMainApp"},
+                    {"solutionId", "5002"}, {"logo", "https://img.example.com/3002.png"},
+                    {"typeDescription", "集团版"}, {"isEffective", true}});
+}
+} // namespace
+
+class tst_AMSelectAccount : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+    QObject m_observer;
+    int m_changes = 0;
+
+    struct Outcome
+    {
+        bool done = false;
+        bool success = false;
+        QString message;
+    };
+
+    Outcome choose(const AMSelAccountModel &chosen)
+    {
+        Outcome outcome;
+        AMSelectAccountViewModel::didSelectAccountMode(chosen, [&outcome](bool success, const QString &message) {
+            outcome = {true, success, message};
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000); }();
+        return outcome;
+    }
+
+    // Some organisation's node left in the session by an earlier choice.
+    static void putEarlierNode()
+    {
+        QNNetworkGlobal::sharedInstance().setVid("old-vid", "旧节点", "9", "1,old-vid", "门店", "old-merchant");
+    }
+
+    bool toastShown(const QString &message) const
+    {
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            if (overlay->message() == message)
+                return true;
+        return false;
+    }
+
+    // A root page with the store list pushed on it, loaded.
+    AMSelectAccountVC *openList(int expectedRows)
+    {
+        auto *root = new QWidget();
+        m_nav = new QNNavigationViewController(root);
+        m_window->setRootPage(m_nav);
+        auto *page = new AMSelectAccountVC(true);
+        m_nav->pushViewController(page, false);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), expectedRows, 10000); }();
+        return page;
+    }
+
+    AMSelectAccountTVCell *cellAt(AMSelectAccountVC *page, int row)
+    {
+        return qobject_cast<AMSelectAccountTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+    static void tapRow(AMSelectAccountVC *page, int row)
+    {
+        QNTableView *table = page->tableView();
+        const QRectF rect = table->rectForRowAtIndexPath({0, row});
+        const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        AMNetworkService::amNetworkServiceConfig();
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QStringLiteral("manageapp"),
+                                   {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        domains.setNetworkBusiness(QStringLiteral("lumexor"),
+                                   {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl())});
+        domains.setCurrentNetworkEnvironment(0);
+        QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountChangeNotificationName,
+                                                          [this](const QNNotification &) { ++m_changes; });
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void init()
+    {
+        m_gateway->clearBehaviours();
+        m_gateway->clearFixtures();
+        m_gateway->clearReceived();
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMSelAccountModelKey));
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+        QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalShopInfo();
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalVidInfo();
+        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
+            delete overlay;
+        m_changes = 0;
+    }
+
+    // ---- the stored choice
+
+    void savingReplacesTheEarlierChoice()
+    {
+        QNUserDefaults::setStr(QStringLiteral("App#work"), QString::fromLatin1(AMJurisdictionKeys));
+        AMSelAccountModel::saveSelectedAccount(organisation(QStringLiteral("8002")));
+        QNUserDefaults::setStr(QStringLiteral("App#work"), QString::fromLatin1(AMJurisdictionKeys));
+        // The same kind of save again still drops the codes of the account saved before.
+        AMSelAccountModel expired = storeAccount();
+        expired.isEffective = false;
+        AMSelAccountModel::saveSelectedAccount(expired);
+
+        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(AMJurisdictionKeys)).has_value());
+        const auto stored = AMSelAccountModel::selectedAccountModel();
+        QVERIFY(stored);
+        QCOMPARE(stored->pid, QStringLiteral("3001"));
+        QVERIFY(stored->bosId.isEmpty()); // nothing of the organisation stays behind
+        QCOMPARE(AMSelAccountModel::accountPid(), QStringLiteral("3001"));
+        QVERIFY(!AMSelAccountModel::isSolutionOverdue());
+        QCOMPARE(AMSelAccountModel::staticLibraryName(), QStringLiteral("QNMergeWorkBench"));
+    }
+
+    void moduleForBizSign_data()
+    {
+        QTest::addColumn<QString>("bizSign");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("merged workbench store") << "ZIZurUruzez" << "QNMergeWorkBench";
+        QTest::newRow("main application") << "KJMainApp" << "QNMergeWorkBench";
+        QTest::newRow("table entry") << "zoDud" << "VAVIrezorir";
+        QTest::newRow("unknown") << "UnknownBizLine" << "";
+        QTest::newRow("none") << "" << "";
+    }
+
+    void moduleForBizSign()
+    {
+        QFETCH(QString, bizSign);
+        QFETCH(QString, module);
+        QCOMPARE(AMSelAccountModel::staticLibraryNameForBizSign(bizSign), module);
+    }
+
+    void selectionMarks_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("expiredTag");
+        QTest::newRow("same pid") << QVariantMap{{"pid", "1"}} << QVariantMap{{"pid", "1"}, {"isEffective", true}}
+                                  << true << false;
+        QTest::newRow("same bosId, other pid")
+            << QVariantMap{{"pid", "1"}, {"bosId", "b"}} << QVariantMap{{"pid", "2"}, {"bosId", "b"}, {"isEffective", false}}
+            << true << false;
+        QTest::newRow("stores without bosId") << QVariantMap{{"pid", "1"}} << QVariantMap{{"pid", "2"}, {"isEffective", false}}
+                                              << false << true;
+        QTest::newRow("no identifiers at all") << QVariantMap{{"merchantName", "a"}}
+                                               << QVariantMap{{"merchantName", "b"}, {"isEffective", true}} << false << false;
+    }
+
+    void selectionMarks()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QVariantMap, row);
+        QFETCH(bool, checked);
+        QFETCH(bool, expiredTag);
+        AMSelAccountModel::saveSelectedAccount(account(stored));
+        QCOMPARE(AMSelectAccountViewModel::isSelectedAccount(account(row)), checked);
+        QCOMPARE(AMSelectAccountViewModel::showsExpiredTag(account(row)), expiredTag);
+    }
+
+    // ---- choosing
+
+    void choosingAStore()
+    {
+        putEarlierNode();
+        const Outcome outcome = choose(storeAccount());
+        QVERIFY(outcome.success);
+        QVERIFY(outcome.message.isEmpty());
+        const auto &session = QNNetworkGlobal::sharedInstance();
+        QCOMPARE(session.pid(), QStringLiteral("3001"));
+        QCOMPARE(session.shopName(), QStringLiteral("测试工作台小店"));
+        QVERIFY(session.vid().isEmpty());
+        QCOMPARE(AMSelAccountModel::accountPid(), QStringLiteral("3001"));
+        QCOMPARE(m_changes, 1);
+        QCOMPARE(m_gateway->count(kNodeRoute), 0);
+    }
+
+    void choosingAnOrganisation_data()
+    {
+        QTest::addColumn<QString>("bosId");
+        QTest::addColumn<QString>("vid");
+        QTest::addColumn<QString>("merchantId");
+        QTest::newRow("with its default node") << "8002" << "7002" << "9002";
+        // An answer without a node must not leave another organisation's node in the session.
+        QTest::newRow("answer without node") << "8999" << "" << "";
+    }
+
+    void choosingAnOrganisation()
+    {
+        QFETCH(QString, bosId);
+        QFETCH(QString, vid);
+        QFETCH(QString, merchantId);
+        putEarlierNode();
+        const Outcome outcome = choose(organisation(bosId));
+        QVERIFY(outcome.success);
+        const auto &session = QNNetworkGlobal::sharedInstance();
+        QCOMPARE(session.vid(), vid);
+        QCOMPARE(session.merchantId(), merchantId);
+        QCOMPARE(session.bosId(), bosId);
+        QCOMPARE(session.merchantLogo(), QStringLiteral("https://img.example.com/3002.png"));
+        const auto stored = AMSelAccountModel::selectedAccountModel();
+        QVERIFY(stored);
+        QCOMPARE(stored->pid, QStringLiteral("3002"));
+        QVERIFY(stored->typeDescription.isEmpty());
+        QCOMPARE(m_changes, 1);
+        QCOMPARE(m_gateway->count(kNodeRoute), 1);
+    }
+
+    void refusedChoicesStoreNothing_data()
+    {
+        QTest::addColumn<bool>("unsupported");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unsupported business line") << true << kUnsupported;
+        QTest::newRow("default node refused") << false << QStringLiteral("节点服务繁忙");
+    }
+
+    void refusedChoicesStoreNothing()
+    {
+        QFETCH(bool, unsupported);
+        QFETCH(QString, message);
+        AMSelAccountModel::saveSelectedAccount(storeAccount());
+        QNUserDefaults::setStr(QStringLiteral("App#work"), QString::fromLatin1(AMJurisdictionKeys));
+        AMSelAccountModel chosen = organisation(QStringLiteral("8002"));
+        if (unsupported) {
+            chosen.bizSign = QStringLiteral("UnknownBizLine");
+        } else {
+            SandboxGateway::Behaviour refuse;
+            refuse.errcode = QStringLiteral("500");
+            refuse.errmsg = message;
+            m_gateway->setBehaviour(kNodeRoute, refuse);
+        }
+        const Outcome outcome = choose(chosen);
+        QVERIFY(!outcome.success);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(AMSelAccountModel::selectedAccountModel()->pid, QStringLiteral("3001"));
+        QCOMPARE(QNUserDefaults::strForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()),
+                 QStringLiteral("App#work"));
+        QCOMPARE(m_changes, 0);
+    }
+
+    // ---- the page
+
+    void listShowsTheAccounts()
+    {
+        AMSelAccountModel::saveSelectedAccount(account({{"pid", "9"}, {"bosId", "8002"}, {"bizSign", "KJMainApp"}}));
+        AMSelectAccountVC *page = openList(4);
+        QVERIFY(page->createItem());
+        QVERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
+        QVERIFY(!page->isEmptyStateShown());
+        struct Row { QString name; bool expired; bool checked; };
+        const QList<Row> rows{{"测试工作台小店", false, false}, {"测试连锁集团", false, true},
+                              {"已过期小店", true, false}, {"暂不支持的业务", false, false}};
+        for (int i = 0; i < rows.size(); ++i) {
+            AMSelectAccountTVCell *cell = cellAt(page, i);
+            QVERIFY(cell);
+            QCOMPARE(cell->shopNameLabel()->text(), rows[i].name);
+            QCOMPARE(cell->effectiveLabel()->isVisibleTo(cell), rows[i].expired);
+            QCOMPARE(cell->selectedImageIcon()->isVisibleTo(cell), rows[i].checked);
+            QCOMPARE(cell->lineView()->isVisibleTo(cell), i != rows.size() - 1);
+        }
+    }
+
+    void loneRowIsRoundedTopThenBottom()
+    {
+        m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray{QJsonObject{
+                                                                          {"pid", "1"}, {"merchantName", "唯一店铺"}}}}});
+        AMSelectAccountVC *page = openList(1);
+        AMSelectAccountTVCell *cell = cellAt(page, 0);
+        QVERIFY(cell);
+        const QList<UIRectCorner> expected{UIRectCorner::topLeft | UIRectCorner::topRight,
+                                           UIRectCorner::bottomLeft | UIRectCorner::bottomRight};
+        QCOMPARE(cell->cornerRequests(), expected);
+    }
+
+    void emptyOrFailedListShowsTheEmptyState_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("empty answer") << false;
+        QTest::newRow("failed first load") << true;
+    }
+
+    void emptyOrFailedListShowsTheEmptyState()
+    {
+        QFETCH(bool, fail);
+        if (fail) {
+            SandboxGateway::Behaviour refuse;
+            refuse.errcode = QStringLiteral("500");
+            refuse.errmsg = QStringLiteral("服务繁忙");
+            m_gateway->setBehaviour(kListRoute, refuse);
+        } else {
+            m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray()}});
+        }
+        AMSelectAccountVC *page = openList(0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEmptyStateShown(), 10000);
+        QCOMPARE(toastShown(QStringLiteral("服务繁忙")), fail);
+    }
+
+    void privateMerchantHasNoCreateButton()
+    {
+        QNUserDefaults::setDict({{"wid", "9"}, {"isMerchantPrivate", true}}, QStringLiteral("AMUserInfoModel"));
+        AMSelectAccountVC page(true);
+        QVERIFY(!page.createItem());
+        QVERIFY(!QNNavigationViewController::rightBarButtonItem(&page));
+    }
+
+    void createOpensTheWizardAndRefreshesOnReturn()
+    {
+        QList<QNAccountManageRoutes::Destination> routes;
+        QNAccountManageRoutes::setHandlerForTesting(
+            [&routes](QNAccountManageRoutes::Destination d, QObject *) { routes.append(d); });
+        AMSelectAccountVC *page = openList(4);
+        const int loads = m_gateway->count(kListRoute);
+        QWidget *button = page->createItem()->customView();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(routes, QList<QNAccountManageRoutes::Destination>{QNAccountManageRoutes::Destination::CreationWizard});
+        // The wizard comes and goes: the list asks the server again.
+        m_nav->pushViewController(new QWidget(), false);
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        m_nav->popViewControllerAnimated(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kListRoute), loads + 1, 10000);
+        QNAccountManageRoutes::setHandlerForTesting({});
+    }
+
+    void tappingRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("pops");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<QString>("storedPid");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("the account in use") << 0 << true << 0 << "3001" << "";
+        QTest::newRow("an expired store") << 2 << true << 1 << "3003" << "";
+        QTest::newRow("an unsupported business") << 3 << false << 0 << "3001" << kUnsupported;
+    }
+
+    void tappingRows()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, pops);
+        QFETCH(int, changes);
+        QFETCH(QString, storedPid);
+        QFETCH(QString, toast);
+        AMSelAccountModel::saveSelectedAccount(storeAccount());
+        AMSelectAccountVC *page = openList(4);
+        QPointer<AMSelectAccountVC> guard(page);
+        tapRow(page, row);
+        if (pops) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), 10000);
+            QCOMPARE(m_nav->topViewController(), page);
+        }
+        QCOMPARE(m_changes, changes);
+        QCOMPARE(AMSelAccountModel::accountPid(), storedPid);
+    }
+};
+
+QTEST_MAIN(tst_AMSelectAccount)
+#include "tst_AMSelectAccount.moc"

@@ -1,0 +1,522 @@
+#include "PZAppConfigClass.h"
+#include "PZAppConfigRouter.h"
+#include "PZAppConfigRouterModel.h"
+#include "PZAppConfigSDK.h"
+#include "PZEmptyStatusView.h"
+#include "PZNetworkDomainManager.h"
+#include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
+#include "QNAlertSortManager.h"
+#include "QNBuildSettings.h"
+#include "QNConfig.h"
+#include "QNMWBBottomView.h"
+#include "QNMWBCell.h"
+#include "QNMWBController.h"
+#include "QNMWBHeaderView.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNRefreshControl.h"
+#include "QNTabBarViewController.h"
+#include "QNTestSession.h"
+#include "QNClassRegistry.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
+#include "QNUserDefaults.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kApi = QString::fromLatin1(QNMWBViewModel::kWorkbenchAppsApiName);
+const QStringList kVersionRoutes{"/sdk/version/getNewestVersion", "/sdk/version/getMainVersion"};
+
+QJsonObject answer(const QJsonArray &modules, bool hidden = false)
+{
+    return QJsonObject{{"code", 0}, {"msg", "success"},
+                       {"data", QJsonObject{{"isHide", hidden}, {"workbenchList", modules}}}};
+}
+
+QJsonObject entry(const QString &name, const QString &url, const QString &productId = "p-1")
+{
+    return QJsonObject{{"name", name}, {"url", url}, {"productId", productId}};
+}
+
+// Whether the toast was shown, through the presenter or as an overlay on a window.
+bool toastShown(const QString &message)
+{
+    if (PZToastPresenter::recentMessages().contains(message))
+        return true;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (PZToastOverlay::isShowing(window, message))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Stand-ins for the organisation switch and the workbench editor, which other modules
+// provide: they keep the block the workbench hands them.
+class QNMWBChangeOrganizationController : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock changeOrganizationBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE QNMWBChangeOrganizationController() = default;
+    CTMediatorBlock block() const { return m_block; }
+    void setBlock(const CTMediatorBlock &block) { m_block = block; }
+
+private:
+    CTMediatorBlock m_block;
+};
+
+class QNMWBEditController : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock saveFinishedBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE QNMWBEditController() = default;
+    CTMediatorBlock block() const { return m_block; }
+    void setBlock(const CTMediatorBlock &block) { m_block = block; }
+
+private:
+    CTMediatorBlock m_block;
+};
+
+namespace {
+// A tab bar without the mini-app container, holding plain pages.
+class TestTabBar : public QNTabBarViewController
+{
+protected:
+    void registerMiniApp() override {}
+};
+} // namespace
+
+class tst_QNMWBController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_navigation;
+    QPointer<QNMWBController> m_page;
+    QList<PZAppConfigRouterItemPtr> m_opened;
+
+    QList<PZAppConfigRouterItemPtr> m_routes;
+
+    void addRoute(const QString &virtualUrl, quint64 implType)
+    {
+        auto item = PZAppConfigRouterItemModel::create();
+        item->virtualUrl = virtualUrl;
+        item->implType = implType;
+        item->setAppKey(QStringLiteral("QNMergeWorkBench"));
+        item->bizSign = QStringLiteral("ZIZurUruzez");
+        m_routes << item;
+        PZAppConfigRouter::sharedInstance().routerModel().setRouterList(m_routes);
+    }
+
+    // A new page in a navigation stack, shown, with its first module answer taken.
+    void open()
+    {
+        m_navigation.reset();
+        auto *page = new QNMWBController;
+        m_page = page;
+        m_navigation = std::make_unique<QNNavigationViewController>(page);
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_page->viewModel()->requestType() == QNMWBViewModel::RequestDone);
+        QTRY_VERIFY(!m_page->isLoadingShown());
+    }
+
+    QNTableView *table() { return m_page->tableView(); }
+
+    QNMWBCell *card(int row)
+    {
+        return qobject_cast<QNMWBCell *>(table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, 0)));
+    }
+
+    void setVersionAnswer(bool ok)
+    {
+        for (const QString &route : kVersionRoutes) {
+            if (ok) {
+                m_gateway->setFixture(route, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
+            } else {
+                SandboxGateway::Behaviour refusal;
+                refusal.errcode = "500";
+                refusal.errmsg = "版本信息获取失败";
+                m_gateway->setBehaviour(route, refusal);
+            }
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
+        QNNetworkGlobal::sharedInstance().setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+        auto &router = PZAppConfigRouter::sharedInstance();
+        router.hasConfigInfo = true;
+        router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
+        router.registerOtherPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
+        addRoute("page://{bosId}/{key}/order/create", PZAppConfigRouterItemModel::Native);
+        addRoute("page://{bosId}/{key}/verify", PZAppConfigRouterItemModel::WebPage);
+        addRoute("page://{bosId}/{key}/scan", PZAppConfigRouterItemModel::MiniProgram);
+        QNClassRegistry::instance().registerClass<QNMWBChangeOrganizationController>();
+        QNClassRegistry::instance().registerClass<QNMWBEditController>();
+        // Desktop defaults: both bars stay away unless a test asks otherwise.
+        QNMWBController::setNotificationAuthorityProvider([] { return 1; });
+        QNMWBController::setOutputVolumeProvider([] { return 1.0; });
+    }
+
+    void cleanupTestCase()
+    {
+        m_navigation.reset();
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        PZToastPresenter::clearRecentMessages();
+        QNAlertSortManager::sharedManager().resetForTesting();
+        QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
+        QNConfig::sharedQNConfig().setServerType(2);
+        QNUserDefaults::removeObjectForKey("QN_overPower_switch_ON");
+        m_opened.clear();
+    }
+
+    void rowsFollowTheServersModules()
+    {
+        open();
+        // Quick operations, figures, common functions, messages, two custom cards, unknown.
+        QCOMPARE(table()->numberOfRowsInSection(0), 7);
+        const QList<double> expected{93, 173, 98, 0, 0, 0, 0};
+        for (int row = 0; row < expected.size(); ++row)
+            QCOMPARE(table()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, 0)).height(), expected.at(row));
+        QVERIFY(card(0));
+        QCOMPARE(card(0)->reuseIdentifier(), QString("QNMWBQuickOperatingCell"));
+        QCOMPARE(card(0)->itemCount(), 5);
+        QCOMPARE(card(1)->reuseIdentifier(), QString("QNMWBDataGeneralViewCell"));
+        QCOMPARE(card(2)->reuseIdentifier(), QString("QNMWBUsualModulesCell"));
+        QCOMPARE(card(2)->section(), 2);
+        QVERIFY(m_page->placeholderView()->isVisible());
+        QCOMPARE(table()->viewport()->palette().color(QPalette::Window), QColor("#F9F9F9"));
+        QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("一号店"));
+        QVERIFY(m_page->headerView()->isVisible());
+        QCOMPARE(m_page->headerView()->geometry().bottom() + 1, table()->geometry().top());
+    }
+
+    void arrivingMessagesResizeTheirRow()
+    {
+        open();
+        const QNIndexPath messageRow = QNIndexPath::indexPathForRow(3, 0);
+        QCOMPARE(table()->rectForRowAtIndexPath(messageRow).height(), 0.0);
+        m_page->viewModel()->pullMessageNoticeFinishedWithList(
+            {{"status", 1},
+             {"workbenchMsgList", QVariantList{QVariantMap{{"document", "新订单"}, {"lastTime", "1700000000000"}},
+                                               QVariantMap{{"document", "退款申请"}, {"lastTime", "1700000000000"}}}}});
+        // Two lines: 16 + 16 + 16 of spacing and insets, 2 x 12 of text, 14 between them.
+        QTRY_COMPARE(table()->rectForRowAtIndexPath(messageRow).height(), 86.0);
+        m_page->refreshAtIndex(7); // past the rows: nothing happens
+        m_page->refreshAtIndex(-1);
+        QCOMPARE(table()->numberOfRowsInSection(0), 7);
+    }
+
+    void hiddenWorkbenchShowsTheEmptyState()
+    {
+        m_gateway->setFixture(kApi, answer({}, true));
+        open();
+        QCOMPARE(table()->numberOfRowsInSection(0), 1);
+        const double height = table()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height();
+        QCOMPARE(height, table()->viewport()->height() * 2.0 / 3.0);
+        PZEmptyStatusView *empty = m_page->noDataView();
+        QCOMPARE(empty->titleLabel()->text(), QString("抱歉，暂无可用功能"));
+        QCOMPARE(empty->subTitleLabel()->text(), QString("请前往电脑端操作"));
+        QNTableViewCell *cell = table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+        QVERIFY(cell);
+        QVERIFY(cell->isAncestorOf(empty));
+        QCOMPARE(table()->viewport()->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void pullToRefreshReplacesTheRows()
+    {
+        open();
+        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", "page://1/k/order/create")}}}}));
+        QNRefreshHeader *header = table()->refreshHeader();
+        header->beginRefreshing();
+        QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
+        QTRY_VERIFY(!header->isRefreshing());
+        QVERIFY(!m_page->isLoadingShown());
+    }
+
+    void failedRefreshKeepsTheRows()
+    {
+        open();
+        SandboxGateway::Behaviour failure;
+        failure.errcode = "500";
+        failure.errmsg = "系统繁忙";
+        m_gateway->setBehaviour(kApi, failure);
+        const int before = m_gateway->count(kApi);
+        table()->refreshHeader()->beginRefreshing();
+        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
+        QCOMPARE(table()->numberOfRowsInSection(0), 7);
+        QVERIFY(m_page->placeholderView()->isVisible());
+    }
+
+    void entryTapsReachTheRouteTable_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("versionOk");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("versionAsked");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("native page after the version check") << "page://100200/k1/order/create" << true << true << true << "";
+        QTest::newRow("native page, version check fails")
+            << "page://100200/k1/order/create" << false << false << true << "版本信息获取失败";
+        QTest::newRow("web page without version check") << "page://100200/k1/verify" << false << true << false << "";
+        QTest::newRow("mini program without version check") << "page://100200/k1/scan" << false << true << false << "";
+        QTest::newRow("unknown route") << "page://100200/k1/nowhere" << true << false << false
+                                       << "未查询到与点击模块相同的路由，请联系app相关人员排查";
+        QTest::newRow("not a route") << "https://example.invalid/x" << true << false << false << "找不到该应用，请联系客服";
+    }
+
+    void entryTapsReachTheRouteTable()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, versionOk);
+        QFETCH(bool, opens);
+        QFETCH(bool, versionAsked);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", url)}}}}));
+        setVersionAnswer(versionOk);
+        open();
+        QNMWBCell *quick = card(0);
+        QVERIFY(quick);
+        QCOMPARE(quick->itemCount(), 1);
+        QTest::mouseClick(quick->itemWidget(0), Qt::LeftButton);
+        if (opens) {
+            QTRY_COMPARE(m_opened.size(), 1);
+            QCOMPARE(m_opened.first()->useParams.value("comeFromType").toString(), QString("workbench"));
+            QCOMPARE(m_opened.first()->useParams.value("productId").toString(), QString("p-1"));
+        } else {
+            QTRY_VERIFY(toastShown(toast));
+            QCOMPARE(m_opened.size(), 0);
+        }
+        int versionRequests = 0;
+        for (const QString &route : kVersionRoutes)
+            versionRequests += m_gateway->count(route);
+        QCOMPARE(versionRequests > 0, versionAsked);
+        QTRY_VERIFY(!m_page->isLoadingShown());
+    }
+
+    void allEntrySwitchesToTheAppsTab_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("two tabs") << 2 << 1;
+        QTest::newRow("one tab") << 1 << 0;
+    }
+
+    void allEntrySwitchesToTheAppsTab()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, selected);
+        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 3}, {"menuList", QJsonArray{}}}}));
+        TestTabBar tabBar;
+        auto *page = new QNMWBController;
+        tabBar.addOneChildVc(page, "工作台", {}, {});
+        if (tabs > 1)
+            tabBar.addOneChildVc(new QWidget, "应用", {}, {});
+        tabBar.resize(375, 812);
+        tabBar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabBar));
+        QTRY_VERIFY(page->viewModel()->requestType() == QNMWBViewModel::RequestDone);
+        QTRY_VERIFY(!page->isLoadingShown());
+        auto *usual = qobject_cast<QNMWBCell *>(page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(usual);
+        QCOMPARE(usual->itemCount(), 1); // only "全部"
+        QTest::mouseClick(usual->itemWidget(0), Qt::LeftButton);
+        QCOMPARE(tabBar.selectedIndex(), selected);
+        QVERIFY(!page->isLoadingShown()); // no route lookup
+        QTest::qWait(0);
+        QCOMPARE(m_opened.size(), 0);
+    }
+
+    void nodeSwitchShowsTheNewNameAtOnce()
+    {
+        open();
+        int posted = 0;
+        QObject context;
+        QNNotificationCenter::defaultCenter().addObserver(&context, "Notification_ChangeOrganization",
+                                                          [&](const QNNotification &) { ++posted; });
+        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 4}}}));
+        const int before = m_gateway->count(kApi);
+        m_page->changeOrganizationFinished("二号店");
+        QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("二号店"));
+        QCOMPARE(posted, 1);
+        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
+        QNNotificationCenter::defaultCenter().removeObserver(&context);
+    }
+
+    void titleTapOpensTheNodeSwitch()
+    {
+        open();
+        QTest::mouseClick(m_page->headerView()->titleContainerView(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController()));
+        auto *switcher = qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController());
+        QVERIFY(switcher->block());
+        const int before = m_gateway->count(kApi);
+        switcher->block()(QString("三号店"));
+        QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("三号店"));
+        QTRY_VERIFY(m_gateway->count(kApi) > before);
+    }
+
+    void moreMenuEditReloadsAfterSaving()
+    {
+        open();
+        QNMWBHeaderView *header = m_page->headerView();
+        QVERIFY(header->clickMoreBlock);
+        header->clickMoreBlock(QRectF(header->moreImageView()->mapTo(m_navigation.get(), QPoint(0, 0)),
+                                      QSizeF(header->moreImageView()->size())));
+        QTRY_VERIFY(!QNMWBPublicPopController::presentedPops().isEmpty());
+        auto *pop = qobject_cast<QNMWBHeaderPopController *>(QNMWBPublicPopController::presentedPops().last());
+        QVERIFY(pop);
+        QCOMPARE(pop->rows().size(), 2);
+        QTest::mouseClick(pop->rows().first(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<QNMWBEditController *>(m_navigation->topViewController()));
+        auto *editor = qobject_cast<QNMWBEditController *>(m_navigation->topViewController());
+        QVERIFY(editor->block());
+        const int before = m_gateway->count(kApi);
+        editor->block()(QVariant());
+        QTRY_VERIFY(m_gateway->count(kApi) > before);
+    }
+
+    void headerTurnsWhitePastTheBlueArea()
+    {
+        open();
+        QNMWBHeaderView *header = m_page->headerView();
+        const double critical = m_page->viewModel()->criticalStatePos();
+        QVERIFY(critical > 0); // the quick-operation card carries the blue band
+        m_page->scrollViewDidScroll(int(critical));
+        QCOMPARE(header->style(), uint(QNMWBHeaderView::StyleBlue));
+        m_page->scrollViewDidScroll(int(critical) + 1);
+        QCOMPARE(header->style(), uint(QNMWBHeaderView::StyleWhite));
+        m_page->scrollViewDidScroll(-40);
+        QCOMPARE(header->style(), uint(QNMWBHeaderView::StyleBlue));
+    }
+
+    void developerEntranceOnlyForStaff_data()
+    {
+        QTest::addColumn<int>("serverType");
+        QTest::addColumn<bool>("overrideSwitch");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("development") << -1 << false << true;
+        QTest::newRow("test") << 0 << false << true;
+        QTest::newRow("pre-release") << 1 << false << false;
+        QTest::newRow("pre-release, staff override") << 1 << true << true;
+        QTest::newRow("release") << 2 << false << false;
+        QTest::newRow("release, stored override ignored") << 2 << true << false;
+        QTest::newRow("ad hoc, stored override ignored") << 3 << true << false;
+    }
+
+    void developerEntranceOnlyForStaff()
+    {
+        QFETCH(int, serverType);
+        QFETCH(bool, overrideSwitch);
+        QFETCH(bool, shown);
+        QNConfig::sharedQNConfig().setServerType(serverType);
+        QNUserDefaults::setBool(overrideSwitch, "QN_overPower_switch_ON");
+        open();
+        auto *button = m_page->findChild<QPushButton *>("imitateEntranceButton");
+        QCOMPARE(button && button->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(button->text(), QString("神秘\n入口"));
+            QCOMPARE(button->geometry(), QRect(375 - 20 - 60, m_page->height() - 45 - 60, 60, 60));
+        }
+        // A route handed back after the switch was turned off opens nothing.
+        QNConfig::sharedQNConfig().setServerType(2);
+        QNUserDefaults::setBool(false, "QN_overPower_switch_ON");
+        m_page->imitateEntranceFinished({}, "k", "https://example.invalid", 3);
+        QTest::qWait(QNMWBController::kImitateEntranceDelayMs + 50);
+        QCOMPARE(m_opened.size(), 0);
+    }
+
+    void developerEntranceRouteReachesTheRouteTable()
+    {
+        QNConfig::sharedQNConfig().setServerType(0);
+        open();
+        m_page->imitateEntranceFinished({{"name", "神秘入口"}}, "target", "page://real", 0);
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, QString("page://ImitateTest"));
+        QCOMPARE(m_opened.first()->realUrl, QString("page://real"));
+        QCOMPARE(m_opened.first()->useParams.value("name").toString(), QString("神秘入口"));
+    }
+
+    void bottomBars_data()
+    {
+        QTest::addColumn<int>("authority");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<bool>("settingShown");
+        QTest::addColumn<bool>("volumeFlag");
+        QTest::newRow("not asked") << 0 << 1.0 << true << false;
+        QTest::newRow("denied") << 2 << 0.0 << true << false;
+        QTest::newRow("authorised, muted") << 1 << 0.0 << false << true;
+        QTest::newRow("authorised, audible") << 1 << 0.5 << false << false;
+    }
+
+    void bottomBars()
+    {
+        QFETCH(int, authority);
+        QFETCH(double, volume);
+        QFETCH(bool, settingShown);
+        QFETCH(bool, volumeFlag);
+        QNMWBController::setNotificationAuthorityProvider([authority] { return authority; });
+        QNMWBController::setOutputVolumeProvider([volume] { return volume; });
+        open();
+        QCOMPARE(m_page->bottomSettingView()->isVisible(), settingShown);
+        if (!settingShown)
+            QCOMPARE(m_page->bottomNoticeView()->showFlag(), volumeFlag);
+        QNMWBController::setNotificationAuthorityProvider([] { return 1; });
+        QNMWBController::setOutputVolumeProvider([] { return 1.0; });
+    }
+
+    void logoutClearsTheDialogRecord()
+    {
+        open();
+        QNUserDefaults::setDict({{"1", 20260305}}, "qn_pzb_alert_cache_key");
+        m_navigation->hide(); // also while the page is not on screen
+        QNNotificationCenter::defaultCenter().postNotificationName("QNAccountLogoutNotificationName");
+        QCOMPARE(QNUserDefaults::dictForKey("qn_pzb_alert_cache_key"), std::optional<QVariantMap>(QVariantMap()));
+    }
+
+    void routerDeployFlagReachesTheViewModel()
+    {
+        open();
+        QVERIFY(!m_page->isRouterDeployFinished());
+        m_page->setIsRouterDeployFinished(true);
+        QVERIFY(m_page->isRouterDeployFinished());
+        QVERIFY(m_page->viewModel()->isRouterDeployFinished());
+    }
+};
+
+QTEST_MAIN(tst_QNMWBController)
+#include "tst_QNMWBController.moc"

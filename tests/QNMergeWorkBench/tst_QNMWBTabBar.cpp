@@ -1,0 +1,168 @@
+// The main tab bar: its four tabs in their fixed order, the pages handed in, the navigation
+// stack routed pages go to, and the workbench learning that the route table is ready.
+
+#include "CTMediator.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigRouter.h"
+#include "PZAppConfigSDK.h"
+#include "PZNetworkDomainManager.h"
+#include "QNBuildSettings.h"
+#include "QNButton.h"
+#include "QNClassRegistry.h"
+#include "QNMediatorRegistration.h"
+#include "QNMergeDeploySDKViewModel.h"
+#include "QNMergeTabBarController.h"
+#include "QNMergeTabBarViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNSVP.h"
+#include "QNTestSession.h"
+#include "PZThemeManager.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Stands in for the workbench page: records what the tab bar tells it.
+class FakeWorkbenchPage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isRouterDeployFinished MEMBER routerDeployFinished WRITE setIsRouterDeployFinished)
+public:
+    Q_INVOKABLE FakeWorkbenchPage() = default;
+    void setIsRouterDeployFinished(bool finished)
+    {
+        routerDeployFinished = finished;
+        ++calls;
+    }
+    bool routerDeployFinished = false;
+    int calls = 0;
+};
+
+class tst_QNMWBTabBar : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    static void resetToast()
+    {
+        QNSVP::dismiss();
+        QNSVP::finishHideAnimation();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        QNMediatorRegistration::registerMediatorModule();
+        QNClassRegistry::instance().registerClass(QStringLiteral("QNMWBController"),
+                                                  &FakeWorkbenchPage::staticMetaObject,
+                                                  [] { return static_cast<QObject *>(new FakeWorkbenchPage()); });
+    }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        resetToast();
+    }
+
+    void showsFourTabsInOrderWithTheWorkbenchSelected()
+    {
+        auto *im = new QWidget();
+        auto *profile = new QWidget();
+        QNMergeTabBarController bar({{QStringLiteral("imVC"), QVariant::fromValue<QObject *>(im)},
+                                     {QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)},
+                                     {QStringLiteral("imWorkbenchView"), QStringLiteral("ignored")}});
+        QStringList titles;
+        for (QNButton *button : bar.tabBarButtons())
+            titles.append(button->titleForState(QNControlState::Normal));
+        QCOMPARE(titles, (QStringList{QStringLiteral("工作台"), QStringLiteral("应用"), QStringLiteral("客服"),
+                                      QStringLiteral("我的")}));
+        QCOMPARE(bar.selectedIndex(), 0);
+        QVERIFY(qobject_cast<FakeWorkbenchPage *>(bar.viewControllers().at(0)->topViewController()));
+        QCOMPARE(bar.viewControllers().at(2)->topViewController(), im);
+        QCOMPARE(bar.viewControllers().at(3)->topViewController(), profile);
+        QCOMPARE(bar.customerServiceController(), im);
+    }
+
+    void missingPagesStillGiveFourTabs()
+    {
+        QNMergeTabBarController bar;
+        QCOMPARE(bar.viewControllers().size(), 4);
+        QWidget *profile = bar.viewControllers().at(3)->topViewController();
+        QVERIFY(profile);
+        QCOMPARE(profile, bar.profileController());
+        QVERIFY(profile->children().isEmpty());
+        // Pages this build does not have leave their tab in place, showing the safe-mode page.
+        for (int tab : {1, 2}) {
+            QWidget *page = bar.viewControllers().at(tab)->topViewController();
+            QVERIFY(CTMediator::isFallbackPage(QVariant::fromValue<QObject *>(page)));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(bar.viewControllers().at(1)->topViewController());
+    }
+
+    void routedPagesGoToTheSelectedTab()
+    {
+        QNMergeTabBarController bar;
+        QNMergeDeploySDKViewModel *deploy = bar.deploySDKViewModel();
+        QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(0));
+        bar.tabBarButtons().at(2)->click();
+        QCOMPARE(bar.selectedIndex(), 2);
+        QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(2));
+        QCOMPARE(bar.deploySDKViewModel(), deploy);
+    }
+
+    void loadingDeploysAndTellsTheWorkbenchWhenRoutesArrive()
+    {
+        QNMergeTabBarController bar;
+        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        QVERIFY(workbench);
+        bar.loadViewIfNeeded();
+        // The deployment pulls the route table from the configuration server.
+        QTRY_COMPARE(workbench->calls, 1);
+        QVERIFY(workbench->routerDeployFinished);
+        QVERIFY(PZAppConfigRouter::sharedInstance().registerOrginPushBlock);
+        bar.loadViewIfNeeded();
+        QCOMPARE(workbench->calls, 1);
+    }
+
+    void failedPullShowsItsMessageAndLeavesTheWorkbenchWaiting()
+    {
+        SandboxGateway::Behaviour refuse;
+        refuse.errcode = QStringLiteral("500");
+        refuse.errmsg = QStringLiteral("路由配置拉取失败");
+        m_gateway->setBehaviour(QStringLiteral("/sdk/routing/getSdkRoutingListByBosId"), refuse);
+        QNMergeTabBarController bar;
+        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        bar.loadViewIfNeeded();
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("路由配置拉取失败"));
+        QCOMPARE(workbench->calls, 0);
+    }
+
+    void tabTitlesUseTheThemeColours()
+    {
+        QNMergeTabBarController bar;
+        bar.loadViewIfNeeded();
+        for (QNButton *button : bar.tabBarButtons()) {
+            QCOMPARE(button->titleColorForState(QNControlState::Normal),
+                     PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")));
+            QCOMPARE(button->titleColorForState(QNControlState::Selected),
+                     PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
+        }
+        const QVariantMap attrs = QNMergeTabBarController::attrsWithColor(Qt::red, QFont());
+        QCOMPARE(attrs.value(QStringLiteral("foregroundColor")).value<QColor>(), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(tst_QNMWBTabBar)
+#include "tst_QNMWBTabBar.moc"
