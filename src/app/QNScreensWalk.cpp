@@ -6,6 +6,10 @@
 #include "AMPhoneNumberView.h"
 #include "AMPrivacyPolicyAlertVC.h"
 #include "AMPrivacyPolicyAlertView.h"
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountVC.h"
+#include "AMSelectAccountViewModel.h"
+#include "QNTableView.h"
 #include "PZButton.h"
 #include "PZSearchBar.h"
 #include "QNMainWindow.h"
@@ -21,6 +25,7 @@
 namespace {
 constexpr int kPollMs = 100;
 constexpr int kAttempts = 150; // 15 s per stop
+constexpr int kSettleMs = 500;
 const QString kPhone = QStringLiteral("13800000001");
 const QString kPassword = QStringLiteral("Passw0rd!");
 
@@ -66,6 +71,24 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
                  login->agreeOptionView()->agreeBtn()->click();
              login->loginBtn()->click();
          }},
+        {QStringLiteral("store list"),
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             return list && list->dataList().size() > 0;
+         },
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             save(QStringLiteral("03-store-list"));
+             // The first account whose main scene is part of this build.
+             for (int row = 0; row < list->dataList().size(); ++row) {
+                 const auto account = list->viewModel()->accountAt(row);
+                 if (account && !AMSelAccountModel::staticLibraryNameForBizSign(account->bizSign).isEmpty()) {
+                     list->tableViewDidSelectRowAtIndexPath(list->tableView(), QNIndexPath::indexPathForRow(row, 0));
+                     return;
+                 }
+             }
+             fail(QStringLiteral("the store list offers no account this build can open"));
+         }},
         {QStringLiteral("main tab bar"),
          [this] {
              auto *window = qobject_cast<QNMainWindow *>(m_window);
@@ -95,9 +118,11 @@ void QNScreensWalk::runStep(int index, int attempt)
         QTimer::singleShot(kPollMs, this, [this, index, attempt] { runStep(index, attempt + 1); });
         return;
     }
-    step.act();
-    // Let the page settle (requests, transitions) before looking for the next one.
-    QTimer::singleShot(300, this, [this, index] { runStep(index + 1, 0); });
+    // Let the page settle (push transition, layout) before it is saved or tapped.
+    QTimer::singleShot(kSettleMs, this, [this, index] {
+        m_steps.at(index).act();
+        QTimer::singleShot(kSettleMs, this, [this, index] { runStep(index + 1, 0); });
+    });
 }
 
 void QNScreensWalk::save(const QString &name)
