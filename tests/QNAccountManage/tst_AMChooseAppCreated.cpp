@@ -69,13 +69,7 @@ class tst_AMChooseAppCreated : public QObject
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
 private slots:
     void initTestCase()
@@ -83,9 +77,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNGlobalVariable::sharedQNGlobalVariable().setBizSignDict({{kSupportedSign, "QNMergeWorkBench"}});
         QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountChangeNotificationName,
                                                           [this](const QNNotification &) { ++m_accountChanges; });
@@ -101,8 +93,7 @@ private slots:
     {
         m_accountChanges = 0;
         AMSelAccountModel::removeAccount();
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
     }
 
     void cleanup()

@@ -90,13 +90,7 @@ class tst_AMChooseAppProduct : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     static AMChooseProductSoulutionTVCell *rowCell(AMChooseProductSoulutionVC *page, int section, int row)
     {
@@ -110,9 +104,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         installScheduler();
         m_window = std::make_unique<QNMainWindow>();
         m_nav = new QNNavigationViewController(new QNBaseViewController);
@@ -130,8 +122,7 @@ private slots:
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         m_delays.clear();
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
     }
 
     void cleanup()

@@ -51,13 +51,7 @@ class tst_AMChooseAppSolution : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     QJsonObject lastBody(const QString &route) const
     {
@@ -101,9 +95,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         AMNewOpsTaskPolling::setDelayScheduler([this](int ms, QObject *context, std::function<void()> call) {
             QCOMPARE(ms, AMNewOpsTaskPolling::kStatusRetryDelayMs);
             ++m_waits;
@@ -125,8 +117,7 @@ private slots:
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         m_waits = 0;
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
     }
 
     void cleanup()

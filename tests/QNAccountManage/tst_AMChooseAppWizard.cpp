@@ -56,13 +56,7 @@ class tst_AMChooseAppWizard : public QObject
         return behaviour;
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (message.isNull() ? !overlay->message().isEmpty() : overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     template<typename Page>
     Page *enterWizard(std::function<void()> backBlock)
@@ -107,9 +101,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("manageapp"),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + "/manageapp")});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         // The product page opened by a chip may ask nothing slow of the clock either.
         AMChooseProductSoulutionViewModel::setDelayScheduler(
             [](int, QObject *context, std::function<void()> call) {
@@ -131,8 +123,7 @@ private slots:
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
     }
 
     void cleanup()

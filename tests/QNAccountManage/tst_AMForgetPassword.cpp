@@ -103,8 +103,7 @@ private slots:
         m_gateway->clearReceived();
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
         // Toasts of the previous case must not answer for this one.
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
     }
 

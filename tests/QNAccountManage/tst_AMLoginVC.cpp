@@ -142,8 +142,7 @@ private slots:
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
         // Toasts of the previous case must not answer for this one.
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
         m_routes.clear();
         m_loginNotifications = 0;
     }

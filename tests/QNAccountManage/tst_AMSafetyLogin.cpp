@@ -56,13 +56,7 @@ class tst_AMSafetyLogin : public QObject
 
     static QLineEdit *field(AMSafetyLoginVC *page) { return page->passwordView()->passwordTextFiled()->searchTextFiled(); }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
 private slots:
     void initTestCase()
@@ -95,8 +89,7 @@ private slots:
         m_gateway->resetAccounts();
         m_gateway->clearBehaviours();
         AMUserInfoModel::removeUserInfo();
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
         m_steps.clear();
     }
 

@@ -89,13 +89,7 @@ class tst_AMSelectAccount : public QObject
         QNNetworkGlobal::sharedInstance().setVid("old-vid", "旧节点", "9", "1,old-vid", "门店", "old-merchant");
     }
 
-    bool toastShown(const QString &message) const
-    {
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            if (overlay->message() == message)
-                return true;
-        return false;
-    }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     // A root page with the store list pushed on it, loaded.
     AMSelectAccountVC *openList(int expectedRows)
@@ -155,8 +149,7 @@ private slots:
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
         QNNetworkGlobal::sharedInstance().removeNetworkGlobalShopInfo();
         QNNetworkGlobal::sharedInstance().removeNetworkGlobalVidInfo();
-        for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window.get()))
-            delete overlay;
+        PZToastOverlay::removeAll(m_window.get());
         m_changes = 0;
     }
 
