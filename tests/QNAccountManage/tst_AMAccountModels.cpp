@@ -329,10 +329,6 @@ private slots:
         }) << QVariantMap{{"pagename", "OneKey"}, {"elementid", "quick"}, {"eventtype", "view"}, {"carrier", "cm"}};
         QTest::newRow("policy") << Emit([] { AMStatisticsPoint::policyElementid("refuse", "PrivacyPolicy"); })
                                 << QVariantMap{{"pagename", "PrivacyPolicy"}, {"elementid", "refuse"}, {"eventtype", "tap"}};
-        QTest::newRow("activation") << Emit([] {
-            AMStatisticsPoint::applocationElementid("installLaunch", {{"channel", "AppStore"}, {"eventtype", "view"}});
-        }) << QVariantMap{{"pagename", "activationApp"}, {"elementid", "installLaunch"}, {"eventtype", "view"},
-                          {"channel", "AppStore"}};
     }
     void analyticsEvents()
     {

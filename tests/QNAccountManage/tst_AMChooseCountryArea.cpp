@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(m_gateway->count(kChildren), 0); // swiping asks for nothing
     }
 
-    // The zone sheet: rows "name  display", the stored zone preselected, "确定" stores it.
+    // The zone sheet: rows "name  display", nothing preselected (the first row), "确定" stores it.
     void zoneSheet()
     {
         AMZoneInfoModel stored;
@@ -433,7 +433,7 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->zones().size(), 4);
         QCOMPARE(AMSelectedAreaCodeView::rowTitle(view->zones().at(0)), QStringLiteral("中国大陆  +86"));
-        QCOMPARE(view->selectedRow(), 1);
+        QCOMPARE(view->selectedRow(), 0); // the stored zone is not preselected
         const QRectF row = view->tableView()->rectForRowAtIndexPath({0, 3});
         QTest::mouseClick(view->tableView()->viewport(), Qt::LeftButton, {}, row.center().toPoint());
         QCOMPARE(view->selectedRow(), 3);

@@ -1,16 +1,21 @@
-// The registration pages against the sandbox account server: the code, agreement and "下一步"
-// road of the first page, and the set-password page's checks, eye buttons and its success,
-// failure and skip hand-overs to the creation wizard.
+// The registration pages against the sandbox account server: the first page's opening state,
+// located and chosen region, code, agreement, "下一步" and "立即登录"; the set-password page's
+// checks, eye buttons and its success, failure and skip hand-overs to the creation wizard.
 
 #include "AMAgreeOptionView.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
+#include "AMOneKeyLoginVC.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
 #include "AMRegistSetPasswordVC.h"
 #include "AMRegistVC.h"
+#include "AMStatisticsPoint.h"
 #include "AMZoneInfoModel.h"
+#include "OneTapLogin.h"
+#include "PZAlertController.h"
 #include "PZButton.h"
+#include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "PZToastOverlay.h"
 #include "QNAccountManageRoutes.h"
@@ -21,6 +26,7 @@
 #include "QNNavigationViewController.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "UIScreen_PZ.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,6 +39,7 @@ const QString kKeyPair = QStringLiteral("/manage/exceedAuthority/getKeyPair");
 const QString kModifyPassword = QStringLiteral("/manage/user/modifyPassword");
 const QString kRegister = QStringLiteral("/manage/register/registerAccount");
 const QString kPhoneCode = QStringLiteral("/manage/user/getPhoneCode");
+const QString kLocation = QStringLiteral("/manage/register/ipTransferBySwitch");
 } // namespace
 
 class tst_AMRegist : public QObject
@@ -44,6 +51,7 @@ class tst_AMRegist : public QObject
     std::unique_ptr<QNMainWindow> m_window;
     QNNavigationViewController *m_nav = nullptr;
     QList<QNAccountManageRoutes::Destination> m_routes;
+    QList<QVariantMap> m_events;
 
     static void tap(PZButton *button)
     {
@@ -66,6 +74,37 @@ class tst_AMRegist : public QObject
         return page;
     }
 
+    // A registration page whose location lookup has answered.
+    AMRegistVC *openRegistration(bool fromOneKeyLogin = false)
+    {
+        const int lookups = m_gateway->count(kLocation);
+        auto *page = push(new AMRegistVC(fromOneKeyLogin));
+        [&] { QTRY_COMPARE(m_gateway->count(kLocation), lookups + 1); }();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    static QLineEdit *phoneField(AMRegistVC *page) { return page->phoneNumberView()->phoneTextFiled()->searchTextFiled(); }
+    static QLineEdit *codeField(AMRegistVC *page) { return page->codeView()->passwordTextFiled()->searchTextFiled(); }
+
+    QJsonObject paramOfLast(const QString &route) const
+    {
+        const auto received = m_gateway->received();
+        for (auto it = received.crbegin(); it != received.crend(); ++it)
+            if (it->routeKey == route)
+                return QJsonDocument::fromJson(it->body).object().value(QStringLiteral("param")).toObject();
+        return {};
+    }
+
+    QList<QVariantMap> eventsNamed(const QString &elementid) const
+    {
+        QList<QVariantMap> found;
+        for (const QVariantMap &event : m_events)
+            if (event.value("pagename") == QStringLiteral("RegusterPage") && event.value("elementid") == elementid)
+                found << event;
+        return found;
+    }
+
     bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
     void clearToasts() { PZToastOverlay::removeAll(m_window.get()); }
@@ -79,6 +118,9 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNAccountManageRoutes::setHandlerForTesting(
             [this](QNAccountManageRoutes::Destination d, QObject *) { m_routes.append(d); });
+        AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &event) { m_events << event; });
+        // The login page that "立即登录" opens talks to the carrier SDK: a scripted one here.
+        platform::OneTapLogin::setInstance(std::make_unique<platform::ScriptedOneTapLogin>());
         m_window = std::make_unique<QNMainWindow>();
         m_nav = new QNNavigationViewController(new QNBaseViewController);
         m_window->setRootPage(m_nav);
@@ -88,7 +130,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanupTestCase() { QNAccountManageRoutes::setHandlerForTesting(nullptr); }
+    void cleanupTestCase()
+    {
+        QNAccountManageRoutes::setHandlerForTesting(nullptr);
+        AMStatisticsPoint::setEventObserverForTesting(nullptr);
+        m_window.reset();
+        platform::OneTapLogin::setInstance(nullptr);
+    }
 
     void init()
     {
@@ -98,13 +146,17 @@ private slots:
         m_gateway->resetAccounts();
         clearToasts();
         m_routes.clear();
+        m_events.clear();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMAreaDictKey));
     }
 
     void cleanup()
     {
         QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
-        m_nav->popToRootViewControllerAnimated(false);
+        for (PZAlertController *sheet : PZAlertController::presentedSheets())
+            sheet->dismissWithButton(sheet->cancelButton(), PZAlertController::kCancelIndex);
+        // A test may have replaced the whole stack: start each from a plain root again.
+        m_nav->setViewControllers({new QNBaseViewController}, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -113,6 +165,9 @@ private slots:
     {
         auto *page = push(new AMRegistSetPasswordVC(Fixture::UnknownPhone, "m1", "246810"));
         QCOMPARE(page->windowTitle(), QStringLiteral("泰珑店宝"));
+        QVERIFY(QNNavigationViewController::prefersNavigationBarHidden(page));
+        QCOMPARE(page->titleLabel()->y(),
+                 int(UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight + 36));
         QCOMPARE(page->password()->echoMode(), QLineEdit::Password);
         QCOMPARE(page->surePassword()->echoMode(), QLineEdit::Password);
         QCOMPARE(page->password()->placeholderText(), QStringLiteral("密码(8-16位，包含数字和字母)"));
@@ -171,8 +226,7 @@ private slots:
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
         const QString code = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
         QVERIFY(!m_gateway->hasAccount(phone));
-        auto *page = push(new AMRegistVC(true));
-        QVERIFY(page->fromOneKeyLogin());
+        auto *page = openRegistration(true);
         type(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(), phone);
         tap(page->codeView()->sendVerificationCodeBtn());
         QTRY_VERIFY(page->timer()->timerIsRuning());
@@ -192,11 +246,17 @@ private slots:
         page->applyArea({QNAreaModel::fromMap({{"country", "1"}, {"countryName", "中国"}}),
                          QNAreaModel::fromMap({{"areaCode", "330000"}, {"areaName", "浙江省"}}),
                          QNAreaModel::placeholder(), QNAreaModel::placeholder()});
-        QCOMPARE(page->viewModel()->address(), QStringLiteral("中国 浙江省"));
+        QCOMPARE(page->viewModel()->address(), QStringLiteral("中国/浙江省"));
         const QString msgId = page->viewModel()->msgId();
         tap(page->nextBtn());
         QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
         QVERIFY(m_gateway->hasAccount(phone));
+        const QJsonObject sent = paramOfLast(kRegister);
+        QCOMPARE(sent.value("country").toString(), QStringLiteral("1"));
+        QCOMPARE(sent.value("province").toString(), QStringLiteral("330000"));
+        QCOMPARE(sent.value("address").toString(), QStringLiteral("中国/浙江省"));
+        QVERIFY(!sent.contains("city"));
+        QCOMPARE(sent.value("msgId").toString(), msgId);
         auto *setPassword = qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController());
         QCOMPARE(setPassword->phone(), phone);
         QCOMPARE(setPassword->msgId(), msgId);
@@ -208,6 +268,8 @@ private slots:
         tap(setPassword->finishBtn());
         QTRY_COMPARE(m_routes.size(), 1);
         QCOMPARE(m_routes.first(), QNAccountManageRoutes::Destination::CreationWizard);
+        // The server's word on success is shown while the wizard opens.
+        QTRY_VERIFY(toastShown(QStringLiteral("success")));
         QCOMPARE(m_gateway->accountPassword(phone), std::optional<QString>(QStringLiteral("Newpass88")));
         QVERIFY(!setPassword->isSubmitting());
     }
@@ -234,12 +296,214 @@ private slots:
                  std::optional<QString>(QString::fromLatin1(Fixture::Password)));
     }
 
-    void addressTextLeavesBlanksOut()
+    // Either way in, the page opens blank and ready: no stored phone, the send button on, "下一步"
+    // off, the page view reported. From the one-tap page it has no bar and no back-swipe, and
+    // its title sits below where the bar would be.
+    void registrationOpens_data()
     {
-        QCOMPARE(AMRegistVC::addressText({QNAreaModel::fromMap({{"countryName", "新加坡"}}), QNAreaModel::placeholder(),
-                                          QNAreaModel::placeholder(), QNAreaModel::placeholder()}),
-                 QStringLiteral("新加坡"));
-        QCOMPARE(AMRegistVC::addressText({}), QString());
+        QTest::addColumn<bool>("fromOneKeyLogin");
+        QTest::newRow("from the login page") << false;
+        QTest::newRow("inside the one-tap page") << true;
+    }
+    void registrationOpens()
+    {
+        QFETCH(bool, fromOneKeyLogin);
+        QNUserDefaults::setObject(QString::fromLatin1(Fixture::NormalPhone), QStringLiteral("QNUserPhone"));
+        auto *page = openRegistration(fromOneKeyLogin);
+        QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
+        QCOMPARE(page->fromOneKeyLogin(), fromOneKeyLogin);
+        QCOMPARE(QNNavigationViewController::prefersNavigationBarHidden(page), fromOneKeyLogin);
+        QCOMPARE(QNNavigationViewController::isInteractivePopDisabled(page), fromOneKeyLogin);
+        const double barHeight = UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight;
+        QCOMPARE(page->titleLabel()->y(), int(22 + (fromOneKeyLogin ? barHeight : 0)));
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("欢迎注册泰珑"));
+        QCOMPARE(phoneField(page)->text(), QString());
+        QCOMPARE(codeField(page)->placeholderText(), QStringLiteral("请输入验证码"));
+        QVERIFY(page->codeView()->sendVerificationCodeBtn()->isEnabled());
+        QCOMPARE(page->codeView()->sendVerificationCodeBtn()->title(), QStringLiteral("获取验证码"));
+        QVERIFY(!page->nextBtn()->isUserInteractionEnabled());
+        QVERIFY(!page->agreeOptionView()->agreeBtn()->isChecked());
+        QCOMPARE(page->gologinBtn()->title(), QStringLiteral("立即登录"));
+        const QList<QVariantMap> views = eventsNamed(QStringLiteral("pv"));
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(views.first().value("eventtype").toString(), QStringLiteral("view"));
+    }
+
+    // The send button is on at first even with no phone (a tap explains); afterwards it
+    // follows the phone text, blanks not counting.
+    void sendButtonFollowsThePhone()
+    {
+        auto *page = openRegistration();
+        PZButton *send = page->codeView()->sendVerificationCodeBtn();
+        tap(send);
+        QTRY_VERIFY(toastShown(QStringLiteral("请输入手机号!")));
+        QCOMPARE(m_gateway->count(kPhoneCode), 0);
+        type(phoneField(page), QStringLiteral("   "));
+        QCOMPARE(phoneField(page)->text(), QStringLiteral("   "));
+        QVERIFY(!send->isEnabled());
+        type(phoneField(page), QStringLiteral("139"));
+        QVERIFY(send->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(phoneField(page), Qt::Key_Backspace);
+        QCOMPARE(phoneField(page)->text(), QString());
+        QVERIFY(!send->isEnabled());
+    }
+
+    // The looked-up region fills the row in its four-part form; the view model's text leaves
+    // the empty names out. A failed or countryless answer leaves the placeholder.
+    void locatedRegion_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("address");
+        const QJsonObject full{{"country", "1"}, {"countryStr", "中国"}, {"province", 330000}, {"provinceStr", "浙江省"},
+                               {"city", 330100}, {"cityStr", "杭州市"}, {"area", 330106}, {"areaStr", "西湖区"}};
+        QJsonObject provinceOnly = full;
+        provinceOnly.remove("cityStr");
+        provinceOnly.remove("areaStr");
+        QJsonObject noCountry = full;
+        noCountry.remove("countryStr");
+        auto ok = [](const QJsonObject &data) { return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}}; };
+        QTest::newRow("full") << ok(full) << "中国/浙江省/杭州市/西湖区" << "中国/浙江省/杭州市/西湖区";
+        QTest::newRow("province only") << ok(provinceOnly) << "中国/浙江省//" << "中国/浙江省";
+        QTest::newRow("no country") << ok(noCountry) << "请选择" << "";
+        QTest::newRow("refused") << QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}} << "请选择" << "";
+    }
+    void locatedRegion()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, address);
+        m_gateway->setFixture(kLocation, answer);
+        auto *page = openRegistration();
+        QTRY_COMPARE(page->addressLabel()->text(), shown);
+        QCOMPARE(page->viewModel()->address(), address);
+        const bool located = shown != QStringLiteral("请选择");
+        QCOMPARE(bool(page->addressLabel()->alignment() & Qt::AlignLeft), located);
+        QCOMPARE(page->addressLabel()->textColor(), QColor(located ? "#212121" : "#C4C4C4"));
+        QVERIFY(!toastShown(QString())); // a failed lookup stays silent
+    }
+
+    // A chosen region shows the names that are there, joined by "/"; a choice without a country
+    // changes nothing. A tap on the row opens the region chooser.
+    void chosenRegion_data()
+    {
+        QTest::addColumn<QList<QNAreaModel>>("chosen");
+        QTest::addColumn<QString>("shown");
+        const QNAreaModel china = QNAreaModel::fromMap({{"country", "1"}, {"countryName", "中国"}});
+        const QNAreaModel zhejiang = QNAreaModel::fromMap({{"areaCode", "330000"}, {"areaName", "浙江省"}});
+        const QNAreaModel hangzhou = QNAreaModel::fromMap({{"areaCode", "330100"}, {"areaName", "杭州市"}});
+        const QNAreaModel none = QNAreaModel::placeholder();
+        QTest::newRow("country only") << QList<QNAreaModel>{china, none, none, none} << "中国";
+        QTest::newRow("gap in the middle") << QList<QNAreaModel>{china, zhejiang, none, hangzhou} << "中国/浙江省/杭州市";
+        QTest::newRow("nothing chosen") << QList<QNAreaModel>{none, none, none, none} << "";
+        QTest::newRow("empty") << QList<QNAreaModel>{} << "";
+    }
+    void chosenRegion()
+    {
+        QFETCH(QList<QNAreaModel>, chosen);
+        QFETCH(QString, shown);
+        auto *page = openRegistration();
+        QTRY_COMPARE(page->addressLabel()->text(), QStringLiteral("中国/浙江省/杭州市/西湖区"));
+        const QList<QNAreaModel> located = page->viewModel()->areaArray();
+        page->applyArea(chosen);
+        if (shown.isEmpty()) {
+            QCOMPARE(page->addressLabel()->text(), QStringLiteral("中国/浙江省/杭州市/西湖区"));
+            QCOMPARE(page->viewModel()->areaArray(), located);
+        } else {
+            QCOMPARE(page->addressLabel()->text(), shown);
+            QCOMPARE(page->viewModel()->address(), shown);
+            QCOMPARE(page->viewModel()->areaArray(), chosen);
+        }
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
+        QTest::mouseClick(page->chooseAddressView(), Qt::LeftButton, {}, page->chooseAddressView()->rect().center());
+        QTRY_COMPARE(PZAlertController::presentedSheets().size(), 1);
+        QCOMPARE(PZAlertController::presentedSheets().first()->titleLabel()->text(), QStringLiteral("请选择地区"));
+    }
+
+    // "下一步" follows the tick both ways; with it, missing input is named and nothing is sent,
+    // while the two "reguster" events go out with "1" and the phone text.
+    void nextChecks_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no phone") << "" << "246810" << "请输入手机号";
+        QTest::newRow("no code") << "13900000009" << "" << "请输入验证码";
+    }
+    void nextChecks()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, code);
+        QFETCH(QString, toast);
+        auto *page = openRegistration();
+        type(phoneField(page), phone);
+        type(codeField(page), code);
+        PZButton *agree = page->agreeOptionView()->agreeBtn();
+        tap(agree);
+        QVERIFY(page->nextBtn()->isUserInteractionEnabled());
+        tap(agree);
+        QVERIFY(!agree->isChecked());
+        QVERIFY(!page->nextBtn()->isUserInteractionEnabled());
+        tap(page->nextBtn());
+        QVERIFY(eventsNamed(QStringLiteral("reguster")).isEmpty());
+        tap(agree);
+        tap(page->nextBtn());
+        QTRY_VERIFY(toastShown(toast));
+        QCOMPARE(m_gateway->count(kRegister), 0);
+        QCOMPARE(m_gateway->count(kKeyPair), 0);
+        QCOMPARE(phoneField(page)->text(), phone);
+        QCOMPARE(codeField(page)->text(), code);
+        const QList<QVariantMap> taps = eventsNamed(QStringLiteral("reguster"));
+        QCOMPARE(taps.size(), 2);
+        QCOMPARE(taps.at(0).value("sdkAppID").toString(), QStringLiteral("1"));
+        QCOMPARE(taps.at(1).value("sdkAppID").toString(), phone);
+        QCOMPARE(taps.at(1).value("eventtype").toString(), QStringLiteral("tap"));
+    }
+
+    // With no region known at all the registration goes out without region fields.
+    void registrationWithoutRegion()
+    {
+        m_gateway->setFixture(kLocation, QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}});
+        const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
+        auto *page = openRegistration();
+        type(phoneField(page), phone);
+        tap(page->codeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
+        tap(page->agreeOptionView()->agreeBtn());
+        tap(page->nextBtn());
+        QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
+        const QJsonObject sent = paramOfLast(kRegister);
+        QCOMPARE(sent.value("phone").toString(), phone);
+        for (const char *key : {"country", "province", "city", "region", "address"})
+            QVERIFY2(!sent.contains(QLatin1String(key)), key);
+    }
+
+    // Leaving the page during the countdown takes the timer with it.
+    void leavingStopsTheCountdown()
+    {
+        auto *page = openRegistration();
+        type(phoneField(page), QString::fromLatin1(Fixture::UnknownPhone));
+        tap(page->codeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        QPointer<AMDeadtimeTimer> timer = page->timer();
+        QPointer<AMRegistVC> guard = page;
+        m_nav->popViewControllerAnimated(false);
+        QTRY_VERIFY(!guard);
+        QVERIFY(!timer);
+    }
+
+    // "立即登录" leaves the one-tap login page as the only page: back cannot return here.
+    void goLoginReplacesTheStack()
+    {
+        auto *page = openRegistration();
+        QPointer<AMRegistVC> guard = page;
+        tap(page->gologinBtn());
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        QCOMPARE(m_nav->viewControllers().size(), 1);
+        QVERIFY(qobject_cast<AMOneKeyLoginVC *>(m_nav->topViewController()));
+        QTRY_VERIFY(!guard);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ASCollectionData.h"
 #include "InstallAttribution.h"
 #include "QNBuildSettings.h"
+#include "QNHttpTool.h"
 
 namespace {
 
@@ -29,14 +30,16 @@ QVariantMap merged(QVariantMap base, const QVariantMap &extra)
     return base;
 }
 
+// A missing value goes out as an empty text rather than as a null the server cannot read.
+QString text(const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; }
+
 QVariantMap accountEvent(const QString &pageName, const QString &elementId, const QString &accountId,
                          const QString &type)
 {
     const QString device = deviceId();
-    auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
     return {
-        {QStringLiteral("pagename"), pageName},
-        {QStringLiteral("elementid"), elementId},
+        {QStringLiteral("pagename"), text(pageName)},
+        {QStringLiteral("elementid"), text(elementId)},
         {QStringLiteral("eventtype"), QStringLiteral("tap")},
         {QStringLiteral("channel"), QStringLiteral("AppStore")},
         {QStringLiteral("type"), text(type)},
@@ -65,6 +68,30 @@ void AMStatisticsPoint::oneKeyLoginElementid(const QString &elementid, const QSt
                   params));
 }
 
+void AMStatisticsPoint::welcomElementid(const QString &elementid, const QString &pageName, const QVariantMap &params)
+{
+    record(merged({{QStringLiteral("pagename"), pageName},
+                   {QStringLiteral("elementid"), elementid},
+                   {QStringLiteral("eventtype"), QStringLiteral("tap")}},
+                  params));
+}
+
+void AMStatisticsPoint::registWithElementid(const QString &elementid, const QString &ID)
+{
+    record({{QStringLiteral("pagename"), QStringLiteral("RegusterPage")},
+            {QStringLiteral("elementid"), elementid},
+            {QStringLiteral("eventtype"), QStringLiteral("tap")},
+            {QStringLiteral("sdkAppID"), ID}});
+}
+
+void AMStatisticsPoint::createAppSuccess_statisticsPoint()
+{
+    record({{QStringLiteral("pagename"), QStringLiteral("ChooseSolutionPage")},
+            {QStringLiteral("elementid"), QStringLiteral("createshop")},
+            {QStringLiteral("eventtype"), QStringLiteral("tap")},
+            {QStringLiteral("channel"), QStringLiteral("AppStore")}});
+}
+
 void AMStatisticsPoint::policyElementid(const QString &elementid, const QString &pageName)
 {
     record({{QStringLiteral("pagename"), pageName},
@@ -74,24 +101,29 @@ void AMStatisticsPoint::policyElementid(const QString &elementid, const QString 
 
 void AMStatisticsPoint::applocationElementid(const QString &elementid, const QVariantMap &params)
 {
-    record(merged({{QStringLiteral("pagename"), QStringLiteral("activationApp")},
-                   {QStringLiteral("elementid"), elementid},
-                   {QStringLiteral("eventtype"), QStringLiteral("tap")}},
-                  params));
+    record(QNHttpTool::settingBasiDotParams(merged({{QStringLiteral("pagename"), QStringLiteral("activationApp")},
+                                                    {QStringLiteral("elementid"), elementid},
+                                                    {QStringLiteral("eventtype"), QStringLiteral("tap")}},
+                                                   params)));
 }
 
 void AMStatisticsPoint::setLoginWithAccountID(const QString &accountId, const QString &type)
 {
     platform::InstallAttribution::instance().reportLogin(accountId, type);
-    if (AMPrivacyConsent::isAgreeSecret())
-        record(accountEvent(QStringLiteral("TaveloLoginView"), QStringLiteral("UserLogin"), accountId, type));
+    login_RegistWithAccountid(accountId, QStringLiteral("TaveloLoginView"), QStringLiteral("UserLogin"), type);
 }
 
 void AMStatisticsPoint::setRegisterWithAccountID(const QString &accountId, const QString &type)
 {
     platform::InstallAttribution::instance().reportRegister(accountId, type);
+    login_RegistWithAccountid(accountId, QStringLiteral("TaveloRegistView"), QStringLiteral("UserRegister"), type);
+}
+
+void AMStatisticsPoint::login_RegistWithAccountid(const QString &accountId, const QString &pageName,
+                                                  const QString &elementid, const QString &type)
+{
     if (AMPrivacyConsent::isAgreeSecret())
-        record(accountEvent(QStringLiteral("TaveloRegistView"), QStringLiteral("UserRegister"), accountId, type));
+        record(accountEvent(pageName, elementid, accountId, type));
 }
 
 void AMStatisticsPoint::setEventObserverForTesting(std::function<void(const QVariantMap &)> value)

@@ -1,8 +1,10 @@
 #pragma once
-// The account module's analytics events (login page taps, one-tap page, privacy prompt,
-// activation) and the sign-in / registration reports to the install-attribution service. Events
-// go to the shared analytics facade; sign-in and registration events are recorded only after
-// the user accepted the privacy rules. Reports go to platform::InstallAttribution. Main thread.
+// The account module's analytics events (sign-in, one-tap, registration, welcome and privacy
+// pages, activation, store creation) and the sign-in / registration reports to the
+// install-attribution service. Each operation builds one event and hands it to the shared
+// analytics facade; sign-in and registration events are recorded only after the user accepted
+// the privacy rules, while the attribution service hears of them either way. Stateless apart
+// from the test observer. Main thread.
 
 #include <QString>
 #include <QVariantMap>
@@ -12,13 +14,22 @@
 class AMStatisticsPoint
 {
 public:
-    static void loginWithEventtype(const QString &eventtype, const QString &elementid);
-    static void oneKeyLoginElementid(const QString &elementid, const QString &pageName, const QVariantMap &params);
-    static void policyElementid(const QString &elementid, const QString &pageName);
+    // Activation events; the tracking basics (user, account, app, device) go underneath, the
+    // event's own entries winning.
     static void applocationElementid(const QString &elementid, const QVariantMap &params);
     // Report to the install-attribution service, then (with consent) record the event.
-    static void setLoginWithAccountID(const QString &accountId, const QString &type);
     static void setRegisterWithAccountID(const QString &accountId, const QString &type);
+    static void setLoginWithAccountID(const QString &accountId, const QString &type);
+    // The sign-in / registration event; nothing without consent. Missing values go as "".
+    static void login_RegistWithAccountid(const QString &accountId, const QString &pageName,
+                                          const QString &elementid, const QString &type);
+    static void createAppSuccess_statisticsPoint();
+    static void loginWithEventtype(const QString &eventtype, const QString &elementid);
+    static void registWithElementid(const QString &elementid, const QString &ID);
+    // The caller's params replace the base entries (so "pv" events carry eventtype "view").
+    static void oneKeyLoginElementid(const QString &elementid, const QString &pageName, const QVariantMap &params);
+    static void welcomElementid(const QString &elementid, const QString &pageName, const QVariantMap &params);
+    static void policyElementid(const QString &elementid, const QString &pageName);
 
     // Tests: every recorded event is handed here as well (empty function: none).
     static void setEventObserverForTesting(std::function<void(const QVariantMap &event)> observer);

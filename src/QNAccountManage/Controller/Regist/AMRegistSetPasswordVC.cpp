@@ -6,12 +6,15 @@
 #include "PZLabel.h"
 #include "QNAccountManageRoutes.h"
 #include "QNImageAsset.h"
+#include "QNNavigationViewController.h"
 #include "QNStringRSA.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -19,8 +22,8 @@ constexpr double kSide = 30;
 constexpr double kFieldHeight = 48;
 constexpr double kEyeSize = 32;
 constexpr double kEyeTrailing = 40;
-// Our pages start below the navigation bar, so the heading sits 36 under the page's top.
-constexpr double kHeadingTop = 36;
+// The page hides the navigation bar: the heading keeps clear of where the bar would be.
+double headingTop() { return UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight + 36; }
 
 QImage eyeImage(bool shown)
 {
@@ -37,6 +40,9 @@ AMRegistSetPasswordVC::AMRegistSetPasswordVC(const QString &phone, const QString
     , m_verifyCode(verifyCode)
 {
     setObjectName(QStringLiteral("AMRegistSetPasswordVC"));
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+    // The account exists already: the way on is "完成" or "跳过", never back to registering.
+    QNNavigationViewController::setInteractivePopDisabled(this, true);
 }
 
 AMRegistSetPasswordVC::~AMRegistSetPasswordVC() = default;
@@ -70,7 +76,6 @@ void AMRegistSetPasswordVC::initUI()
     m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(QStringLiteral("212121")),
                                   UIFont_PZ::barndMediumFont(22));
     m_titleLabel->setParent(this);
-    m_titleLabel->setGeometry(QRectF(kSide, kHeadingTop, 132, 26).toRect());
 
     m_password = passwordTextFiled();
     m_password->setParent(this);
@@ -117,7 +122,8 @@ void AMRegistSetPasswordVC::layoutFields()
     if (!m_password)
         return;
     const double w = width();
-    const double passwordY = kHeadingTop + 26 + 36;
+    m_titleLabel->setGeometry(QRectF(kSide, headingTop(), 132, 26).toRect());
+    const double passwordY = headingTop() + 26 + 36;
     m_password->setGeometry(QRectF(kSide, passwordY, w - 2 * kSide, kFieldHeight).toRect());
     m_eyePassword->setFrame(QRectF(w - kEyeTrailing - kEyeSize, passwordY + (kFieldHeight - kEyeSize) / 2, kEyeSize,
                                    kEyeSize));
@@ -177,10 +183,11 @@ void AMRegistSetPasswordVC::finish()
     if (m_submitting)
         return;
     m_submitting = true;
-    showLoading();
     QPointer<AMRegistSetPasswordVC> self(this);
+    // Named after the page class, not the page: the account is being finished and the answer
+    // must not be cancelled when the page goes away.
     AMNetworkService::getKeyPairWithRequestVCName(
-        requestVCName(),
+        QStringLiteral("AMRegistSetPasswordVC"),
         [self](const QString &shortKey, const QString &publicKey) {
             if (self)
                 self->setPassword(shortKey, publicKey, self->m_password->text());
@@ -189,7 +196,6 @@ void AMRegistSetPasswordVC::finish()
             if (!self)
                 return;
             self->m_submitting = false;
-            self->hideLoading();
             self->makeToastWithMessage(message);
         });
 }
@@ -199,23 +205,22 @@ void AMRegistSetPasswordVC::setPassword(const QString &shortKey, const QString &
     const std::optional<QString> encrypted = QNStringRSA::encryptByRSAPublicKey(password, publicKey);
     if (!encrypted || shortKey.isEmpty()) {
         m_submitting = false;
-        hideLoading();
         makeToastWithMessage(QStringLiteral("获取临时码错误!"));
         return;
     }
     QPointer<AMRegistSetPasswordVC> self(this);
     AMNetworkService::modifyPasswordWithRequestVCName(
-        requestVCName(), m_phone, *encrypted, AMZoneInfoModel::zoneInfo().zone, m_verifyCode, m_msgId, kCodeType,
+        QString(), m_phone, *encrypted, AMZoneInfoModel::zoneInfo().zone, m_verifyCode, m_msgId, kCodeType,
         shortKey, [self](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             self->m_submitting = false;
-            self->hideLoading();
-            if (!success) {
-                self->makeToastWithMessage(response.message);
-                return;
-            }
-            QNAccountManageRoutes::openCreationWizard(self);
+            const QString message = response.message;
+            if (success)
+                QNAccountManageRoutes::openCreationWizard(self);
+            // Opening the wizard may have taken this page off the stack already.
+            if (self)
+                self->makeToastWithMessage(message);
         });
 }
 
@@ -230,4 +235,13 @@ void AMRegistSetPasswordVC::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
     layoutFields();
+}
+
+void AMRegistSetPasswordVC::mousePressEvent(QMouseEvent *event)
+{
+    if (m_password) {
+        m_password->clearFocus();
+        m_surePassword->clearFocus();
+    }
+    QNBaseViewController::mousePressEvent(event);
 }

@@ -2,8 +2,8 @@
 // The last registration page: the new merchant sets a password (twice) and finishes, or skips.
 // "完成" checks the fields, sets the password with the verified SMS code (key pair, password
 // RSA-encrypted) and opens the application-creation wizard; "跳过" opens the wizard at once.
-// GUI thread; owned by its navigation stack. The password text never leaves its field except
-// encrypted.
+// The page hides the navigation bar and has no way back. GUI thread; owned by its navigation
+// stack. The password text never leaves its field except encrypted.
 
 #include "QNBaseViewController.h"
 
@@ -41,6 +41,7 @@ protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void initUI();

@@ -4,26 +4,37 @@
 #include "AMChooseCountryAreaView.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
+#include "AMOneKeyLoginVC.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
 #include "AMRegistSetPasswordVC.h"
+#include "AMStatisticsPoint.h"
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "QNAreaModel.h"
 #include "QNClock.h"
+#include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 
 namespace {
 constexpr double kSide = 30;
 constexpr double kRowHeight = 48;
-const QString kAreaPlaceholder = QStringLiteral("请选择所在地区");
+const QString kPageName = QStringLiteral("RegusterPage");
+const QString kAreaPlaceholder = QStringLiteral("请选择");
+const QString kSendTitle = QStringLiteral("获取验证码");
+
+QString phoneTextOf(AMPhoneNumberView *row) { return row->phoneTextFiled()->searchTextFiled()->text(); }
 } // namespace
 
 AMRegistVC::AMRegistVC(QWidget *parent)
@@ -38,6 +49,8 @@ AMRegistVC::AMRegistVC(bool fromOneKeyLogin, QWidget *parent)
 {
     setObjectName(QStringLiteral("AMRegistVC"));
     setWindowTitle(QStringLiteral("注册"));
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, fromOneKeyLogin);
+    QNNavigationViewController::setInteractivePopDisabled(this, fromOneKeyLogin);
     m_timer = new AMDeadtimeTimer(this);
 }
 
@@ -47,34 +60,51 @@ void AMRegistVC::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
-    setupViews();
-    setupActions();
+    initUI();
+    actions();
     layoutViews();
+    // The code row starts in SMS-code mode with its send button on, whatever the phone says:
+    // a tap on it with no phone explains what is missing.
+    m_codeView->setIsVerificationCodeLogin(true, QStringLiteral("请输入验证码"));
+    m_codeView->setSendVerificationCodeBtnEnabled(true);
+    requestData();
+    // The page view has no operation of its own: the one-tap shape with "view" is exactly it.
+    AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("pv"), kPageName,
+                                            {{QStringLiteral("eventtype"), QStringLiteral("view")}});
 }
 
-void AMRegistVC::setupViews()
+void AMRegistVC::initUI()
 {
     m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(QStringLiteral("212121")),
                                   UIFont_PZ::barndMediumFont(22));
     m_titleLabel->setParent(this);
 
     m_phoneNumberView = new AMPhoneNumberView(QRectF(0, 0, 315, kRowHeight), this);
+    // A registration is for a new number: never offer the last signed-in one.
+    m_phoneNumberView->phoneTextFiled()->searchTextFiled()->clear();
+    m_phoneNumberView->phoneTextFiled()->setSearchTitle(QString());
     m_codeView = new AMPasswordView(QRectF(0, 0, 315, kRowHeight), QString(), true, this);
-    m_codeView->setIsVerificationCodeLogin(true, QStringLiteral("请输入验证码"));
-    m_codeView->setSendVerificationCodeBtnEnabled(
-        !m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text().isEmpty());
-    for (QWidget *row : {static_cast<QWidget *>(m_phoneNumberView), static_cast<QWidget *>(m_codeView)}) {
+
+    m_chooseAddressView = new QWidget(this);
+    m_chooseAddressView->setObjectName(QStringLiteral("chooseAddressView"));
+    m_chooseAddressView->setCursor(Qt::PointingHandCursor);
+    m_chooseAddressView->installEventFilter(this);
+    m_addressLabel = PZLabel::label(kAreaPlaceholder, UIColor_PZ::shex(QStringLiteral("C4C4C4")),
+                                    UIFont_PZ::barndFont(15));
+    m_addressLabel->setParent(m_chooseAddressView);
+    m_addressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_arrowImage = new QLabel(m_chooseAddressView);
+    m_arrowImage->setScaledContents(true);
+    m_arrowImage->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary"))));
+    // The row is one tap target: its parts do not take the click.
+    m_addressLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_arrowImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (QWidget *row : {static_cast<QWidget *>(m_phoneNumberView), static_cast<QWidget *>(m_codeView),
+                         m_chooseAddressView}) {
         UIView_PZ::setBackgroundColor(row, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
         UIView_PZ::setBorder(row, 0, std::nullopt, 4);
     }
-
-    m_areaBtn = PZButton::button(kAreaPlaceholder, UIColor_PZ::shex(QStringLiteral("9E9E9E")), UIFont_PZ::barndFont(14));
-    m_areaBtn->setParent(this);
-    m_areaBtn->setObjectName(QStringLiteral("areaBtn"));
-    m_areaBtn->titleLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    UIView_PZ::setBackgroundColor(m_areaBtn, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
-    UIView_PZ::setBorder(m_areaBtn, 0, std::nullopt, 4);
-    m_areaBtn->setContentEdgeInsets({0, 18, 0, 18});
 
     m_nextBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("下一步"), PZButtonShowType::normal);
     m_nextBtn->setParent(this);
@@ -83,16 +113,25 @@ void AMRegistVC::setupViews()
     m_nextBtn->setUserInteractionEnabled(false);
 
     m_agreeOptionView = new AMAgreeOptionView(QRectF(), this);
-    // The registration page lists the registration agreement as well.
+    // The default mode: all three documents, the registration agreement among them.
     m_agreeOptionView->updateLoginType(false);
+    m_agreeOptionView->agreeBtn()->setChecked(false);
+
+    m_gologinBtn = PZButton::button(QStringLiteral("立即登录"), UIColor_PZ::brandColor(1), UIFont_PZ::barndFont(13));
+    m_gologinBtn->setParent(this);
+    m_gologinBtn->setObjectName(QStringLiteral("gologinBtn"));
+    UIView_PZ::setBackgroundColor(m_gologinBtn, std::nullopt);
+    m_gologinBtn->titleLabel()->setAlignment(Qt::AlignCenter);
+
     // Built while the page may already be on screen: children added then must be shown.
     for (QWidget *w : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_phoneNumberView),
-                       static_cast<QWidget *>(m_codeView), static_cast<QWidget *>(m_areaBtn),
-                       static_cast<QWidget *>(m_nextBtn), static_cast<QWidget *>(m_agreeOptionView)})
+                       static_cast<QWidget *>(m_codeView), m_chooseAddressView,
+                       static_cast<QWidget *>(m_nextBtn), static_cast<QWidget *>(m_agreeOptionView),
+                       static_cast<QWidget *>(m_gologinBtn)})
         w->show();
 }
 
-void AMRegistVC::setupActions()
+void AMRegistVC::actions()
 {
     QPointer<AMRegistVC> self(this);
     m_agreeOptionView->agreeBtn()->setActionBlock([self](PZButton *, int) {
@@ -100,29 +139,85 @@ void AMRegistVC::setupActions()
             self->refreshNextButton();
     });
     m_phoneNumberView->phoneTextFiled()->setSearchActionBlock([self](const QString &, PZSearchBarOption option) {
-        if (!self || (option != PZSearchBarOption::change && option != PZSearchBarOption::clear))
-            return;
-        if (self->m_timer->timerIsRuning())
-            return;
-        self->m_codeView->setSendVerificationCodeBtnEnabled(
-            !self->m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text().isEmpty());
+        if (self && (option == PZSearchBarOption::change || option == PZSearchBarOption::clear))
+            self->refreshSendButton();
     });
     m_codeView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
         if (self)
             self->sendCode();
     });
-    m_areaBtn->setActionBlock([self](PZButton *, int) {
-        if (!self)
-            return;
-        AMChooseCountryAreaView::sheetChooseCountryAreaViewChooseType(0, [self](const QList<QNAreaModel> &areas) {
-            if (self)
-                self->applyArea(areas);
-        });
-    });
     m_nextBtn->setActionBlock([self](PZButton *, int) {
         if (self)
             self->next();
     });
+    m_gologinBtn->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->goLogin();
+    });
+}
+
+QString AMRegistVC::addressText(const QList<QNAreaModel> &areas)
+{
+    if (areas.isEmpty())
+        return QString();
+    QString text = areas.first().countryName;
+    for (qsizetype i = 1; i < areas.size(); ++i) {
+        if (!areas.at(i).name.isEmpty())
+            text += QLatin1Char('/') + areas.at(i).name;
+    }
+    return text;
+}
+
+QString AMRegistVC::locatedText(const QList<QNAreaModel> &areas)
+{
+    auto nameAt = [&areas](int index) { return index < areas.size() ? areas.at(index).name : QString(); };
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(areas.isEmpty() ? QString() : areas.first().countryName, nameAt(1), nameAt(2), nameAt(3));
+}
+
+void AMRegistVC::showRegion(const QString &text)
+{
+    m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_addressLabel->update(text, UIColor_PZ::shex(QStringLiteral("212121")));
+}
+
+void AMRegistVC::requestData()
+{
+    QPointer<AMRegistVC> self(this);
+    m_viewModel->ipTransferBySwitchFinish([self](bool success, const QString &) {
+        if (!self || !success)
+            return;
+        // The lookup fills the view model's region itself; a region chosen meanwhile stays.
+        if (self->m_chosenAreas) {
+            self->m_viewModel->setAreaArray(*self->m_chosenAreas);
+            return;
+        }
+        const QList<QNAreaModel> &areas = self->m_viewModel->areaArray();
+        if (areas.isEmpty() || areas.first().countryName.isEmpty())
+            return;
+        self->showRegion(locatedText(areas));
+        self->m_viewModel->setAddress(addressText(areas));
+    });
+}
+
+void AMRegistVC::chooseRegion()
+{
+    QPointer<AMRegistVC> self(this);
+    AMChooseCountryAreaView::sheetChooseCountryAreaViewChooseType(0, [self](const QList<QNAreaModel> &areas) {
+        if (self)
+            self->applyArea(areas);
+    });
+}
+
+void AMRegistVC::applyArea(const QList<QNAreaModel> &areas)
+{
+    if (areas.isEmpty() || areas.first().countryName.isEmpty())
+        return;
+    const QString text = addressText(areas);
+    showRegion(text);
+    m_viewModel->setAddress(text);
+    m_viewModel->setAreaArray(areas);
+    m_chosenAreas = areas;
 }
 
 void AMRegistVC::refreshNextButton()
@@ -130,52 +225,35 @@ void AMRegistVC::refreshNextButton()
     m_nextBtn->setUserInteractionEnabled(m_agreeOptionView->agreeBtn()->isChecked() && !m_registering);
 }
 
-QString AMRegistVC::addressText(const QList<QNAreaModel> &areas)
+void AMRegistVC::refreshSendButton()
 {
-    QStringList parts;
-    for (const QNAreaModel &area : areas) {
-        const QString name = area.countryName.isEmpty() ? area.name : area.countryName;
-        if (!name.isEmpty())
-            parts << name;
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
-void AMRegistVC::applyArea(const QList<QNAreaModel> &areas)
-{
-    m_viewModel->setAreaArray(areas);
-    const QString text = addressText(areas);
-    m_viewModel->setAddress(text);
-    m_areaBtn->update(text.isEmpty() ? kAreaPlaceholder : text,
-                      UIColor_PZ::shex(text.isEmpty() ? QStringLiteral("9E9E9E") : QStringLiteral("212121")),
-                      UIFont_PZ::barndFont(14));
+    if (m_timer->timerIsRuning())
+        return;
+    m_codeView->setSendVerificationCodeBtnEnabled(
+        !phoneTextOf(m_phoneNumberView).remove(QLatin1Char(' ')).isEmpty());
 }
 
 void AMRegistVC::applyCountdown(bool running, qint64 seconds)
 {
     PZButton *button = m_codeView->sendVerificationCodeBtn();
+    // One code per countdown: a tap while it runs would only send the merchant another SMS.
+    button->setUserInteractionEnabled(!running);
     if (running) {
-        button->update(QStringLiteral("%1s后重新获取").arg(seconds), UIColor_PZ::shex(QStringLiteral("9E9E9E")),
-                       UIFont_PZ::barndMediumFont(14));
-        button->setUserInteractionEnabled(false);
+        m_codeView->showCountdown(seconds, kSendTitle);
     } else {
-        button->setUserInteractionEnabled(true);
-        m_codeView->setSendVerificationCodeBtnEnabled(
-            !m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text().isEmpty());
+        m_codeView->setSendVerificationCodeBtnEnabled(true);
+        m_codeView->showCountdown(std::nullopt, kSendTitle);
     }
-    m_codeView->layoutSubviews();
 }
 
 void AMRegistVC::sendCode()
 {
-    const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
-    // One code per countdown: another request would only send the merchant another SMS.
     if (m_requestingCode || m_timer->timerIsRuning())
         return;
     m_requestingCode = true;
     showLoading();
     QPointer<AMRegistVC> self(this);
-    m_viewModel->getPhoneCodePhone(phone, m_phoneNumberView->zone(), kCodeType,
+    m_viewModel->getPhoneCodePhone(phoneTextOf(m_phoneNumberView), m_phoneNumberView->zone(), kCodeType,
                                    [self](bool success, const QString &message) {
         if (!self)
             return;
@@ -198,8 +276,12 @@ void AMRegistVC::next()
 {
     if (m_registering || !m_agreeOptionView->agreeBtn()->isChecked())
         return;
-    const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
+    m_phoneNumberView->phoneTextFiled()->searchTextFiled()->clearFocus();
+    m_codeView->passwordTextFiled()->searchTextFiled()->clearFocus();
+    const QString phone = phoneTextOf(m_phoneNumberView);
     const QString code = m_codeView->passwordTextFiled()->searchTextFiled()->text();
+    AMStatisticsPoint::registWithElementid(QStringLiteral("reguster"), QStringLiteral("1"));
+    AMStatisticsPoint::registWithElementid(QStringLiteral("reguster"), phone);
     m_registering = true;
     refreshNextButton();
     showLoading();
@@ -222,27 +304,62 @@ void AMRegistVC::next()
     });
 }
 
+void AMRegistVC::goLogin()
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    auto *login = new AMOneKeyLoginVC(true);
+    nav->pushViewController(login, false);
+    // Back from the login page must not lead to this page (or anything before it).
+    nav->setViewControllers({login}, false);
+}
+
 void AMRegistVC::layoutViews()
 {
     if (!m_titleLabel)
         return;
     const double w = width() - 2 * kSide;
-    double y = 36;
-    m_titleLabel->setGeometry(QRectF(kSide, y, w, 26).toRect());
-    y += 26 + 36;
+    double y = 22 + (m_fromOneKeyLogin ? UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight : 0);
+    m_titleLabel->setFrame(QRectF(kSide, y, 200, 45));
+    y += 45 + 36;
     m_phoneNumberView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
     y += kRowHeight + 16;
     m_codeView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
     y += kRowHeight + 16;
-    m_areaBtn->setFrame(QRectF(kSide, y, w, kRowHeight));
+    m_chooseAddressView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
+    m_addressLabel->setFrame(QRectF(18, (kRowHeight - 19) / 2, w - 18 - 40, 19));
+    m_arrowImage->setGeometry(QRectF(w - 18 - 14, (kRowHeight - 14) / 2, 14, 14).toRect());
     y += kRowHeight + 50;
     m_nextBtn->setFrame(QRectF(kSide, y, w, kRowHeight));
-    y += kRowHeight + 12;
-    m_agreeOptionView->setGeometry(QRectF(kSide, y, w, 40).toRect());
+    y += kRowHeight + 20;
+    m_agreeOptionView->setGeometry(QRectF(kSide, y, w, 30).toRect());
+    m_gologinBtn->setFrame(QRectF((width() - 80) / 2.0, height() - UIScreen_PZ::homeIndicatorHeight() - 20 - 17, 80, 17));
 }
 
 void AMRegistVC::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
     layoutViews();
+}
+
+void AMRegistVC::mousePressEvent(QMouseEvent *event)
+{
+    if (m_phoneNumberView) {
+        m_phoneNumberView->phoneTextFiled()->searchTextFiled()->clearFocus();
+        m_codeView->passwordTextFiled()->searchTextFiled()->clearFocus();
+    }
+    QNBaseViewController::mousePressEvent(event);
+}
+
+bool AMRegistVC::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chooseAddressView && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_chooseAddressView->rect().contains(mouse->position().toPoint())) {
+            chooseRegion();
+            return true;
+        }
+    }
+    return QNBaseViewController::eventFilter(watched, event);
 }

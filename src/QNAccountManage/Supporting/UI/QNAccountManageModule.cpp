@@ -9,6 +9,7 @@
 #include "AMRegistVC.h"
 #include "AMSelectAccountVC.h"
 #include "AMSoulutionCreateSuccessViewController.h"
+#include "AMWelcomeVC.h"
 #include "QNAccountManageRoutes.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -30,6 +31,7 @@ void QNAccountManageModule::registerModule()
     registry.registerClass<AMChooseIndustryVC>();
     registry.registerClass<AMChooseAppVC>();
     registry.registerClass<AMSoulutionCreateSuccessViewController>();
+    registry.registerClass<AMWelcomeVC>();
 
     // The store list and the creation wizard open by class name: the store-selection pages
     // answer when they are part of the build.

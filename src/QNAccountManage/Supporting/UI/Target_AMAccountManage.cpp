@@ -6,6 +6,7 @@
 #include "AMSelAccountModel.h"
 #include "AMSelectedAreaCodeView.h"
 #include "AMUserInfoModel.h"
+#include "AMWelcomeVC.h"
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
 #include "QNAreaModel.h"
@@ -36,12 +37,6 @@ QVariant pushPage(const QVariantMap &params, const QString &vcName)
 QVariantMap entry(const QString &title, const QString &vcName)
 {
     return {{QStringLiteral("title"), title}, {QStringLiteral("vcName"), vcName}};
-}
-
-// An instance of the registered welcome class, or null while the welcome pages are not built.
-std::unique_ptr<QObject> welcomeClass()
-{
-    return std::unique_ptr<QObject>(QNClassRegistry::instance().create(QStringLiteral("AMWelcomeVC")));
 }
 
 QVariantMap areaMap(const QNAreaModel &area)
@@ -108,22 +103,15 @@ QVariant Target_AMAccountManage::Action_PushToAMUserAccountController(const QVar
 
 QVariant Target_AMAccountManage::Action_CanShowNewFeature(const QVariantMap &)
 {
-    bool show = false;
-    if (auto welcome = welcomeClass())
-        QMetaObject::invokeMethod(welcome.get(), "needShowWelcome", Qt::DirectConnection, Q_RETURN_ARG(bool, show));
-    return show;
+    return AMWelcomeVC::needShowWelcome();
 }
 
 QVariant Target_AMAccountManage::Action_InitWelcomeControllerCallBack(const QVariantMap &params)
 {
-    auto welcome = welcomeClass();
-    if (!welcome)
-        return {};
-    QObject *controller = nullptr;
-    QMetaObject::invokeMethod(welcome.get(), "welcomeWithCallBlock", Qt::DirectConnection,
-                              Q_RETURN_ARG(QObject *, controller),
-                              Q_ARG(QVariant, params.value(QStringLiteral("clickTypeBlock"))));
-    return controller ? QVariant::fromValue<QObject *>(controller) : QVariant();
+    AMWelcomeVC::CallBlock callBlock;
+    if (const CTMediatorBlock clickTypeBlock = blockOf(params, QStringLiteral("clickTypeBlock")))
+        callBlock = [clickTypeBlock](qint64 clickType) { clickTypeBlock(clickType); };
+    return QVariant::fromValue<QObject *>(AMWelcomeVC::welcomeWithCallBlock(std::move(callBlock)));
 }
 
 QVariant Target_AMAccountManage::Action_BusinessSetEnters(const QVariantMap &)

@@ -33,11 +33,10 @@ public:
     Q_INVOKABLE QVariant Action_SelectedAreaCode(const QVariantMap &params);
     // Country/area chooser of "type"; "callBlock" gets the chosen levels as a list of maps.
     Q_INVOKABLE QVariant Action_ChooseCountryArea(const QVariantMap &params);
-    // Whether the welcome pages should show: asks the registered "AMWelcomeVC" class
-    // (Q_INVOKABLE needShowWelcome on an instance); false while there is none.
+    // Whether the welcome pages should show (until either welcome button was tapped once).
     Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &params);
-    // The welcome controller built with "clickTypeBlock" by the registered "AMWelcomeVC" class
-    // (Q_INVOKABLE welcomeWithCallBlock on an instance); null while there is none.
+    // A new navigation stack with the welcome page at its root; "clickTypeBlock" gets the
+    // button the merchant chose (0 "登录", 1 "快速注册").
     Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params);
     // The business-settings rows, {"title", "vcName"} each: message settings (with the push
     // right or an organisation session), device management, the main-scene module's own rows,

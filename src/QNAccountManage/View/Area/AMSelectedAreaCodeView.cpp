@@ -28,13 +28,6 @@ AMSelectedAreaCodeView::AMSelectedAreaCodeView(const QList<AMZoneInfoModel> &zon
 {
     setObjectName(QStringLiteral("AMSelectedAreaCodeView"));
     resize(int(UIScreen_PZ::width()), int(kRowHeight * kVisibleRows));
-    const QString stored = AMZoneInfoModel::zoneInfo().zone;
-    for (int i = 0; i < m_zones.size(); ++i) {
-        if (m_zones.at(i).zone == stored) {
-            m_selectedRow = i;
-            break;
-        }
-    }
     m_tableView = new QNTableView(QNTableView::Style::Plain, this);
     m_tableView->setSeparatorColor(Qt::transparent);
     m_tableView->setDataSource(this);

@@ -1,0 +1,333 @@
+// The first-run welcome pages driven like a merchant drives them: the seven slides and their
+// texts, swiping that moves title, subtitle and dot together, the two buttons (what each
+// stores, reports and hands to the callback), the frames of the page, the router target's two
+// actions, and the start-up flow through the scene switcher: welcome first until a button was
+// tapped once, even with a stored session.
+
+#include "AMStatisticsPoint.h"
+#include "AMWelcomePageControl.h"
+#include "AMWelcomeVC.h"
+#include "CTMediator.h"
+#include "CTMediatorFallbackPage.h"
+#include "CTMediator_QNAccountManage.h"
+#include "QNAccountManageModule.h"
+#include "QNClassRegistry.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMainWindow.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNTabBarViewController.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
+#include "UIScreen_PZ.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
+
+void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+struct ProductModule
+{
+    static inline int tabBarsBuilt = 0;
+};
+} // namespace
+
+// The product module the stored session belongs to, with a real tab bar.
+class Target_WelcomeProduct : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_WelcomeProduct() = default;
+    Q_INVOKABLE QVariant Action_MainTabBarController(const QVariantMap &)
+    {
+        ++ProductModule::tabBarsBuilt;
+        auto *tabBar = new QNTabBarViewController;
+        tabBar->setObjectName(QStringLiteral("main"));
+        return QVariant::fromValue<QObject *>(tabBar);
+    }
+};
+
+class tst_AMWelcome : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QNMainWindow> m_window;
+    QStringList m_events;
+    QList<qint64> m_clicks;
+
+    // A fresh welcome stack as the window's root; the page has loaded and reported its view.
+    AMWelcomeVC *openPage(bool withCallback = true)
+    {
+        AMWelcomeVC::CallBlock block;
+        if (withCallback)
+            block = [this](qint64 type) { m_clicks.append(type); };
+        QNNavigationViewController *nav = AMWelcomeVC::welcomeWithCallBlock(block);
+        m_window->setRootPage(nav);
+        auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
+        if (page)
+            page->loadViewIfNeeded();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // Drags across the slide band by `dx` (negative: towards the next slide).
+    static void swipe(AMWelcomeVC *page, int dx)
+    {
+        QWidget *viewport = page->scrollView()->viewport();
+        const QPoint start = viewport->rect().center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QTest::mouseMove(viewport, start + QPoint(dx / 2, 0));
+        QTest::mouseMove(viewport, start + QPoint(dx, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(dx, 0));
+    }
+
+    // What the window shows: "welcome", "main", or the top page's class.
+    QString scene() const
+    {
+        QWidget *root = m_window->rootPage();
+        if (auto *nav = qobject_cast<QNNavigationViewController *>(root)) {
+            QWidget *top = nav->topViewController();
+            if (qobject_cast<AMWelcomeVC *>(top))
+                return QStringLiteral("welcome");
+            return top ? QString::fromLatin1(top->metaObject()->className()) : QString();
+        }
+        return root ? (root->objectName().isEmpty() ? QString::fromLatin1(root->metaObject()->className())
+                                                    : root->objectName())
+                    : QString();
+    }
+
+    static void storeSession()
+    {
+        QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("9")}}, QStringLiteral("AMUserInfoModel"));
+        platform::SecureStorage::instance().write(QStringLiteral("QNTokenKey"), QStringLiteral("t"));
+        QNUserDefaults::setDict({{QStringLiteral("pid"), QStringLiteral("77")}}, QStringLiteral("AMSelAccountModel"));
+        QNUserDefaults::setStr(QStringLiteral("WelcomeProduct"), QStringLiteral("QNStaticLibraryName"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        CTMediatorFallbackPage::install();
+        QNAccountManageModule::registerModule();
+        QNClassRegistry::instance().registerClass<Target_WelcomeProduct>();
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &event) {
+            if (event.value(QStringLiteral("pagename")) == QStringLiteral("GuidePage"))
+                m_events.append(event.value(QStringLiteral("elementid")).toString() + QLatin1Char(':')
+                                + event.value(QStringLiteral("eventtype")).toString());
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        AMStatisticsPoint::setEventObserverForTesting({});
+        m_window.reset();
+    }
+
+    void init()
+    {
+        QNUserDefaults::removeObjectForKey(kFlag);
+        for (const char *key : {"AMUserInfoModel", "AMSelAccountModel", "QNStaticLibraryName"})
+            QNUserDefaults::removeObjectForKey(QString::fromLatin1(key));
+        platform::SecureStorage::instance().remove(QStringLiteral("QNTokenKey"));
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalInfo();
+        ProductModule::tabBarsBuilt = 0;
+        m_events.clear();
+        m_clicks.clear();
+    }
+
+    // Every slide's texts exactly (the first title's doubled character included) and a picture.
+    void slides_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("1") << 0 << "300万商家的的不二之选" << "助力商家数字化转型，促进生意增长";
+        QTest::newRow("2") << 1 << "多平台开店销量倍增" << "多平台曝光引流，一键生成统一管理";
+        QTest::newRow("3") << 2 << "丰富社交营销促进转化" << "拉新、转化、复购多种营销玩法面面俱到";
+        QTest::newRow("4") << 3 << "智能导购高效管理客户" << "智能导购工具，赋能业务能力和效率提升";
+        QTest::newRow("5") << 4 << "分销裂变提升业绩" << "构建完整分销体系，激发全员营销提升业绩";
+        QTest::newRow("6") << 5 << "门店上云卖货更轻松" << "门店数字化升级，打通线上线下销售渠道";
+        QTest::newRow("7") << 6 << "会员管理让用户持续复购" << "数字化会员营销，提升客户资产留存";
+    }
+    void slides()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        QCOMPARE(page->titleArray().size(), AMWelcomeVC::kSlideCount);
+        QCOMPARE(page->subTitleArray().size(), AMWelcomeVC::kSlideCount);
+        QCOMPARE(page->contentImageArray().size(), AMWelcomeVC::kSlideCount);
+        QVERIFY(!page->contentImageArray().at(index).isNull());
+        page->scrollToSlide(index);
+        QCOMPARE(page->titleLabel()->text(), title);
+        QCOMPARE(page->subTitleLabel()->text(), subtitle);
+        QCOMPARE(page->pageControl()->currentPage(), index);
+    }
+
+    // Dragging the band: a short drag springs back, a long one turns one slide; the ends hold.
+    void swiping_data()
+    {
+        QTest::addColumn<QList<int>>("drags");
+        QTest::addColumn<int>("slide");
+        QTest::newRow("next") << QList<int>{-200} << 1;
+        QTest::newRow("short drag springs back") << QList<int>{-40} << 0;
+        QTest::newRow("forth and back") << QList<int>{-200, -200, -200, 200} << 2;
+        QTest::newRow("before the first") << QList<int>{200} << 0;
+        QTest::newRow("past the last") << QList<int>(9, -200) << 6;
+    }
+    void swiping()
+    {
+        QFETCH(QList<int>, drags);
+        QFETCH(int, slide);
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        QCOMPARE(page->pageControl()->numberOfPages(), 7);
+        QCOMPARE(page->pageControl()->currentPage(), 0);
+        for (int dx : drags)
+            swipe(page, dx);
+        QCOMPARE(page->currentSlide(), slide);
+        QCOMPARE(page->scrollView()->horizontalScrollBar()->value(), slide * page->width());
+        QCOMPARE(page->pageControl()->currentPage(), slide);
+        QCOMPARE(page->titleLabel()->text(), page->titleArray().at(slide));
+        QCOMPARE(page->subTitleLabel()->text(), page->subTitleArray().at(slide));
+        // Swiping is not choosing: nothing stored, no callback.
+        QVERIFY(AMWelcomeVC::needShowWelcome());
+        QVERIFY(m_clicks.isEmpty());
+    }
+
+    // The frames follow the window: band 17:20 below the middle, two equal buttons 30 apart
+    // above the home indicator, the dots 50 above them.
+    void frames()
+    {
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        QVERIFY(!QNNavigationViewController::navigationControllerOf(page)->navigationBar()->isVisible());
+        const int W = page->width();
+        const int H = page->height();
+        QCOMPARE(W, 375);
+        const double status = UIScreen_PZ::statusBarFrameHeight();
+        QCOMPARE(page->titleLabel()->geometry(), QRectF(0, status + 64, W, 40).toRect());
+        QCOMPARE(page->subTitleLabel()->y(), page->titleLabel()->geometry().bottom() + 1 + 5);
+        const double band = W / 17.0 * 20.0;
+        QCOMPARE(page->scrollView()->geometry(), QRectF(0, (H - band) / 2 + 30, W, band).toRect());
+        QCOMPARE(page->scrollView()->widget()->width(), 7 * W);
+        const QRect login = page->loginButton()->geometry();
+        const QRect regist = page->registButton()->geometry();
+        QCOMPARE(login.y(), qRound(H - UIScreen_PZ::homeIndicatorHeight() - 70));
+        QCOMPARE(login.x(), 30);
+        QCOMPARE(login.size(), regist.size());
+        QCOMPARE(regist.y(), login.y());
+        QCOMPARE(regist.x() - login.right() - 1, 30);
+        QCOMPARE(login.width(), (W - 90) / 2);
+        QCOMPARE(page->pageControl()->y(), login.y() - 50);
+        QCOMPARE(page->loginButton()->text(), QStringLiteral("登录"));
+        QCOMPARE(page->registButton()->text(), QStringLiteral("快速注册"));
+    }
+
+    // Either button stores the choice for good and hands its type over; only "登录" reports.
+    void buttons_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<bool>("withCallback");
+        QTest::addColumn<QList<qint64>>("clicks");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("登录") << true << true << QList<qint64>{0} << QStringList{"pv:view", "next:tap"};
+        QTest::newRow("快速注册") << false << true << QList<qint64>{1} << QStringList{"pv:view"};
+        QTest::newRow("登录 without callback") << true << false << QList<qint64>{} << QStringList{"pv:view", "next:tap"};
+        QTest::newRow("快速注册 without callback") << false << false << QList<qint64>{} << QStringList{"pv:view"};
+    }
+    void buttons()
+    {
+        QFETCH(bool, login);
+        QFETCH(bool, withCallback);
+        QFETCH(QList<qint64>, clicks);
+        QFETCH(QStringList, events);
+        QVERIFY(AMWelcomeVC::needShowWelcome());
+        AMWelcomeVC *page = openPage(withCallback);
+        QVERIFY(page);
+        tap(login ? page->loginButton() : page->registButton());
+        QCOMPARE(m_clicks, clicks);
+        QCOMPARE(m_events, events);
+        QVERIFY(!AMWelcomeVC::needShowWelcome());
+        QCOMPARE(QNUserDefaults::boolForKey(kFlag), true);
+    }
+
+    // The router target's actions: the flag decides; the mediator's block gets the click type.
+    void targetActions()
+    {
+        QVERIFY(CTMediator_QNAccountManage::canShowNewFeature());
+        QList<qint64> received;
+        const QVariant answer = CTMediator_QNAccountManage::welcomeControllerWithCallBack(
+            [&received](const QVariant &type) { received.append(type.toLongLong()); });
+        auto *nav = qobject_cast<QNNavigationViewController *>(answer.value<QObject *>());
+        QVERIFY(nav);
+        m_window->setRootPage(nav);
+        auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
+        QVERIFY(page);
+        page->loadViewIfNeeded();
+        tap(page->registButton());
+        QCOMPARE(received, QList<qint64>{1});
+        QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
+
+        // Without a block the page still works (and stores the choice).
+        QNUserDefaults::removeObjectForKey(kFlag);
+        const QVariant bare = CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("AMAccountManage"), QStringLiteral("InitWelcomeControllerCallBack"), {}, false);
+        auto *bareNav = qobject_cast<QNNavigationViewController *>(bare.value<QObject *>());
+        QVERIFY(bareNav);
+        m_window->setRootPage(bareNav);
+        auto *barePage = qobject_cast<AMWelcomeVC *>(bareNav->topViewController());
+        QVERIFY(barePage);
+        barePage->loadViewIfNeeded();
+        tap(barePage->loginButton());
+        QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
+    }
+
+    // Start-up: welcome first even with a session; quitting before a tap shows it again;
+    // "登录" with a session goes straight to the main scene, and later start-ups skip welcome.
+    void startUpFlow()
+    {
+        storeSession();
+        auto &scenes = QNMainSceneViewModer::sharedQNMainSceneViewModer();
+        scenes.into(m_window.get());
+        QCOMPARE(scene(), QStringLiteral("welcome"));
+        QCOMPARE(ProductModule::tabBarsBuilt, 0);
+
+        // Killed before a tap: the next start-up shows the welcome pages again.
+        scenes.into(m_window.get());
+        QCOMPARE(scene(), QStringLiteral("welcome"));
+
+        auto *nav = qobject_cast<QNNavigationViewController *>(m_window->rootPage());
+        auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
+        page->loadViewIfNeeded();
+        tap(page->loginButton());
+        QCoreApplication::processEvents();
+        QCOMPARE(ProductModule::tabBarsBuilt, 1);
+        QCOMPARE(scene(), QStringLiteral("main"));
+
+        scenes.into(m_window.get());
+        QCOMPARE(scene(), QStringLiteral("main"));
+        QCOMPARE(ProductModule::tabBarsBuilt, 2);
+    }
+};
+
+QTEST_MAIN(tst_AMWelcome)
+#include "tst_AMWelcome.moc"
