@@ -29,7 +29,7 @@ public:
     AMSelectedAreaCodeView(const QList<AMZoneInfoModel> &zones, QWidget *parent = nullptr);
 
     QList<AMZoneInfoModel> zones() const { return m_zones; }
-    // The zone the picker stands on; starts at the stored zone when it is in the list, else 0.
+    // The zone the picker stands on; it starts on the first row.
     int selectedRow() const { return m_selectedRow; }
     void selectRow(int row);
     QNTableView *tableView() const { return m_tableView; }
