@@ -7,6 +7,7 @@
 #include "AMPrivacyPolicyAlertVC.h"
 #include "AMPrivacyPolicyAlertView.h"
 #include "AMSelAccountModel.h"
+#include "AMWelcomeVC.h"
 #include "AMSelectAccountVC.h"
 #include "AMSelectAccountViewModel.h"
 #include "QNTableView.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -47,9 +49,18 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
 {
     m_steps = {
         {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
-        // Consent and the update card come first on a fresh install: agree, and put the card off.
+        // A fresh install shows the welcome pages, the consent prompt and the update card first:
+        // choose to sign in, agree, and put the card off.
         {QStringLiteral("login page"),
          [this] {
+             if (AMWelcomeVC *welcome = visible<AMWelcomeVC>(m_window)) {
+                 // Once: the page lingers until the scene switch has replaced it.
+                 if (!m_welcomePassed) {
+                     m_welcomePassed = true;
+                     welcome->loginButton()->click();
+                 }
+                 return false;
+             }
              if (AMPrivacyPolicyAlertVC *prompt = AMPrivacyPolicyAlertVC::current()) {
                  prompt->firstAlertView()->sureBtn()->click();
                  return false;

@@ -31,4 +31,5 @@ private:
     QWidget *m_window = nullptr;
     QString m_directory;
     QList<Step> m_steps;
+    bool m_welcomePassed = false;
 };

@@ -280,6 +280,8 @@ private slots:
         } else {
             tap(page->firstAlertView()->sureBtn());
         }
+        // Off screen at once, before the dismissed stack is deleted.
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
         QVERIFY(AMPrivacyPolicyAlertVC::isAgreeSecret());
         QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
         QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("3"));

@@ -261,6 +261,9 @@ void AMPrivacyPolicyAlertVC::agreeAndDismiss()
 {
     if (m_aggreeActionBlock)
         m_aggreeActionBlock();
+    // Off screen from now on, even while the dismissed stack waits to be deleted.
+    if (currentPrompt() == this)
+        currentPrompt() = nullptr;
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->pushDismiss();
 }
