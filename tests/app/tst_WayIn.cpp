@@ -1,0 +1,100 @@
+// The way in across modules, as the running app wires them: choosing an account on the store
+// list makes the scene switcher open the main tab bar of that account's module, whose first
+// tab is the workbench with the modules the server delivers.
+
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountVC.h"
+#include "AMNetworkService.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigSDK.h"
+#include "QNAccountManageModule.h"
+#include "QNBuildSettings.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMainWindow.h"
+#include "QNMediatorRegistration.h"
+#include "QNMergeTabBarController.h"
+#include "QNMergeWorkBenchModule.h"
+#include "QNMWBController.h"
+#include "QNMWBViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+#include "QNTestSession.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_WayIn : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        AMNetworkService::amNetworkServiceConfig();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNMediatorRegistration::registerMediatorModule();
+        QNAccountManageModule::registerModule();
+        QNMergeWorkBenchModule::registerModule();
+        m_window = std::make_unique<QNMainWindow>();
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    // The store and the expired store both open the workbench; the expired one is stored as
+    // not in force.
+    void choosingAnAccountOpensTheWorkbench_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inForce");
+        QTest::newRow("store") << QStringLiteral("测试工作台小店") << true;
+        QTest::newRow("expired store") << QStringLiteral("已过期小店") << false;
+    }
+    void choosingAnAccountOpensTheWorkbench()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, inForce);
+        auto *list = new AMSelectAccountVC(true);
+        m_window->setRootPage(new QNNavigationViewController(list));
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        int row = -1;
+        for (int i = 0; i < list->dataList().size(); ++i) {
+            const auto account = list->viewModel()->accountAt(i);
+            if (account && account->merchantName == name)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(name));
+        QNTableView *table = list->tableView();
+        const QRectF rect = table->rectForRowAtIndexPath({0, row});
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
+        auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
+        auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
+        QVERIFY(workbench);
+        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, 10000);
+        QCOMPARE(AMSelAccountModel::staticLibraryName(), QStringLiteral("QNMergeWorkBench"));
+        const auto stored = AMSelAccountModel::selectedAccountModel();
+        QVERIFY(stored);
+        QCOMPARE(stored->merchantName, name);
+        QCOMPARE(stored->isEffective, inForce);
+    }
+};
+
+QTEST_MAIN(tst_WayIn)
+#include "tst_WayIn.moc"
