@@ -53,14 +53,7 @@ class tst_AMChooseAppSolution : public QObject
 
     bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
 
-    QJsonObject lastBody(const QString &route) const
-    {
-        QJsonObject body;
-        for (const SandboxGateway::Received &request : m_gateway->received())
-            if (request.routeKey == route)
-                body = QJsonDocument::fromJson(request.body).object().value("param").toObject();
-        return body;
-    }
+    QJsonObject lastBody(const QString &route) const { return m_gateway->lastParam(route); }
 
     static void tapHeader(QNTableView *table, int section)
     {

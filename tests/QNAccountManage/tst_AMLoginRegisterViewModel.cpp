@@ -92,14 +92,7 @@ class tst_AMLoginRegisterViewModel : public QObject
         return result;
     }
 
-    QJsonObject paramOfLast(const QString &route) const
-    {
-        const auto received = m_gateway->received();
-        for (auto it = received.crbegin(); it != received.crend(); ++it)
-            if (it->routeKey == route)
-                return QJsonDocument::fromJson(it->body).object().value(QStringLiteral("param")).toObject();
-        return {};
-    }
+    QJsonObject paramOfLast(const QString &route) const { return m_gateway->lastParam(route); }
 
     // Asks for an SMS code of the given type; the model keeps its msgId.
     bool requestCode(AMLoginRegisterViewModel &model, const QString &phone, quint64 type)

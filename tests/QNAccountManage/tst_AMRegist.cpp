@@ -87,14 +87,7 @@ class tst_AMRegist : public QObject
     static QLineEdit *phoneField(AMRegistVC *page) { return page->phoneNumberView()->phoneTextFiled()->searchTextFiled(); }
     static QLineEdit *codeField(AMRegistVC *page) { return page->codeView()->passwordTextFiled()->searchTextFiled(); }
 
-    QJsonObject paramOfLast(const QString &route) const
-    {
-        const auto received = m_gateway->received();
-        for (auto it = received.crbegin(); it != received.crend(); ++it)
-            if (it->routeKey == route)
-                return QJsonDocument::fromJson(it->body).object().value(QStringLiteral("param")).toObject();
-        return {};
-    }
+    QJsonObject paramOfLast(const QString &route) const { return m_gateway->lastParam(route); }
 
     QList<QVariantMap> eventsNamed(const QString &elementid) const
     {

@@ -861,6 +861,16 @@ int SandboxGateway::count(const QString &routeKey) const
     return d->counts.value(routeKey);
 }
 
+QJsonObject SandboxGateway::lastParam(const QString &routeKey) const
+{
+    const QList<Received> requests = received();
+    for (auto it = requests.crbegin(); it != requests.crend(); ++it) {
+        if (it->routeKey == routeKey)
+            return QJsonDocument::fromJson(it->body).object().value(QStringLiteral("param")).toObject();
+    }
+    return {};
+}
+
 SandboxGateway::SdkSession SandboxGateway::sdkSession() const
 {
     std::lock_guard lock(d->mutex);

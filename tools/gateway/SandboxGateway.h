@@ -174,6 +174,8 @@ public:
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
     int count(const QString &routeKey) const; // all requests on the route since the last clear
+    // The body's "param" object of the latest request on the route; empty when there is none.
+    QJsonObject lastParam(const QString &routeKey) const;
 
     // md5hex(md5hex(body + token + timestamp) + salt), lower-case hex.
     static QString expectedSign(const QByteArray &body, const QString &token,
