@@ -190,6 +190,8 @@ struct SandboxAccountServer::Private
 
     void loadAccounts();
     Account *find(const QString &phone, const QString &countryCode);
+    // A new account the server has just created (new until its first sign-in), added to the list.
+    Account &create(const QString &phone, const QString &countryCode);
     std::optional<QJsonObject> decryptClientKey(const QJsonObject &param, QString *clientKey, Pkey *key);
     std::optional<QJsonObject> checkSms(const QJsonObject &param, const QString &phoneKey, const QString &countryKey);
     Outcome signIn(Account &account, const QString &clientKey);
@@ -252,6 +254,19 @@ Account *SandboxAccountServer::Private::find(const QString &phone, const QString
             return &account;
     }
     return nullptr;
+}
+
+Account &SandboxAccountServer::Private::create(const QString &phone, const QString &countryCode)
+{
+    Account created;
+    created.phone = phone;
+    created.countryCode = countryCode;
+    created.wid = QString::number(QRandomGenerator::system()->bounded(20000000, 90000000));
+    created.isNewAccount = 1;
+    created.isSetPassword = false;
+    created.newUntilSignedIn = true;
+    accounts.append(created);
+    return accounts.last();
 }
 
 // Reads `shortKey` and `encryptKey`; on success fills the client key (and the key pair).
@@ -433,19 +448,8 @@ SandboxAccountServer::Outcome SandboxAccountServer::Private::loginByPhoneCode(co
     const QString phone = param.value(QStringLiteral("phone")).toString();
     const QString countryCode = param.value(QStringLiteral("countryCode")).toString();
     Account *account = find(phone, countryCode);
-    if (!account) {
-        // A number without an account signs up on its first SMS sign-in.
-        Account created;
-        created.phone = phone;
-        created.countryCode = countryCode;
-        created.wid = QString::number(QRandomGenerator::system()->bounded(20000000, 90000000));
-        created.isNewAccount = 1;
-        created.isSetPassword = false;
-        created.newUntilSignedIn = true;
-        accounts.append(created);
-        account = &accounts.last();
-    }
-    return signIn(*account, clientKey);
+    // A number without an account signs up on its first SMS sign-in.
+    return signIn(account ? *account : create(phone, countryCode), clientKey);
 }
 
 SandboxAccountServer::Outcome SandboxAccountServer::Private::registerAccount(const QJsonObject &param)
@@ -460,20 +464,13 @@ SandboxAccountServer::Outcome SandboxAccountServer::Private::registerAccount(con
     const QString countryCode = param.value(QStringLiteral("countryCode")).toString();
     if (find(phone, countryCode))
         return {failure(AlreadyRegisteredCode, QStringLiteral("该手机号已注册，请直接登录")), std::nullopt, false};
-    Account created;
-    created.phone = phone;
-    created.countryCode = countryCode;
-    created.wid = QString::number(QRandomGenerator::system()->bounded(20000000, 90000000));
-    created.isNewAccount = 1;
-    created.isSetPassword = false;
-    created.newUntilSignedIn = true;
+    Account &created = create(phone, countryCode);
     for (const char *field : {"country", "province", "city", "region", "address"}) {
         const QString name = QLatin1String(field);
         if (param.contains(name))
             created.extra.insert(name, param.value(name));
     }
-    accounts.append(created);
-    return signIn(accounts.last(), clientKey);
+    return signIn(created, clientKey);
 }
 
 SandboxAccountServer::Outcome SandboxAccountServer::Private::oneClick(const QJsonObject &param)
@@ -487,18 +484,7 @@ SandboxAccountServer::Outcome SandboxAccountServer::Private::oneClick(const QJso
         return {failure(OneTapRefusedCode, QStringLiteral("一键登录失败，请使用其他手机号登录")), std::nullopt, false};
     const QString countryCode = QStringLiteral("0086"); // carriers serve mainland numbers only
     Account *account = find(oneTapPhone, countryCode);
-    if (!account) {
-        Account created;
-        created.phone = oneTapPhone;
-        created.countryCode = countryCode;
-        created.wid = QString::number(QRandomGenerator::system()->bounded(20000000, 90000000));
-        created.isNewAccount = 1;
-        created.isSetPassword = false;
-        created.newUntilSignedIn = true;
-        accounts.append(created);
-        account = &accounts.last();
-    }
-    return signIn(*account, clientKey);
+    return signIn(account ? *account : create(oneTapPhone, countryCode), clientKey);
 }
 
 SandboxAccountServer::SandboxAccountServer(const QString &fixturesDir)

@@ -148,6 +148,29 @@ void AMLoginRegisterViewModel::exchangeKeys(const QString &password, bool withCl
         });
 }
 
+std::function<void(bool, const PZNetworkResponseModel &)>
+AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &finish, const QString &failedText,
+                                       const QString &successText, std::function<void(const QString &wid)> report)
+{
+    QPointer<AMLoginRegisterViewModel> self(this);
+    return [self, clientKey, finish, failedText, successText, report](bool success,
+                                                                        const PZNetworkResponseModel &response) {
+        if (!self)
+            return;
+        if (!success) {
+            finish(false, messageOf(response));
+            return;
+        }
+        if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+            finish(false, failedText);
+            return;
+        }
+        if (report)
+            report(self->m_signedInUser->wid);
+        finish(true, successText);
+    };
+}
+
 bool AMLoginRegisterViewModel::acceptSignIn(const QVariantMap &data, const QString &clientKey)
 {
     auto session = AMUserInfoModel::prepareUserInfoDictionary(data, clientKey);
@@ -182,21 +205,10 @@ void AMLoginRegisterViewModel::loginWithPhone(const QString &phone, const QStrin
     exchangeKeys(password, true, QString(), finish, [self, phone, finish](const KeyExchange &exchange) {
         AMNetworkService::loginWithRequestVCName(
             self->requestVCName(), phone, exchange.password, AMZoneInfoModel::zoneInfo().zone, exchange.shortKey,
-            exchange.encryptKey, [self, finish, clientKey = exchange.clientKey](bool success,
-                                                                                const PZNetworkResponseModel &response) {
-                if (!self)
-                    return;
-                if (!success) {
-                    finish(false, messageOf(response));
-                    return;
-                }
-                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
-                    finish(false, kLoginFailed);
-                    return;
-                }
-                AMStatisticsPoint::setLoginWithAccountID(self->m_signedInUser->wid, QStringLiteral("Default"));
-                finish(true, QStringLiteral("登录成功"));
-            });
+            exchange.encryptKey,
+            self->signInAnswer(exchange.clientKey, finish, kLoginFailed, QStringLiteral("登录成功"), [](const QString &wid) {
+                AMStatisticsPoint::setLoginWithAccountID(wid, QStringLiteral("Default"));
+            }));
     });
 }
 
@@ -210,19 +222,7 @@ void AMLoginRegisterViewModel::loginByPhoneCode(const QString &phone, const QStr
         AMNetworkService::loginByPhoneCodeWithRequestVCName(
             self->requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, self->m_msgId, verifyCode,
             exchange.shortKey, exchange.encryptKey, QString(), QString(),
-            [self, finish, clientKey = exchange.clientKey](bool success, const PZNetworkResponseModel &response) {
-                if (!self)
-                    return;
-                if (!success) {
-                    finish(false, messageOf(response));
-                    return;
-                }
-                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
-                    finish(false, kLoginFailed);
-                    return;
-                }
-                finish(true, QStringLiteral("登录成功!"));
-            });
+            self->signInAnswer(exchange.clientKey, finish, kLoginFailed, QStringLiteral("登录成功!")));
     });
 }
 
@@ -343,22 +343,10 @@ void AMLoginRegisterViewModel::registerAccountPhone(const QString &phone, const 
                          self->requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, exchange.shortKey,
                          exchange.encryptKey, self->m_msgId, verifyCode, code(entry(0).country),
                          code(entry(1).areaCode), code(entry(2).areaCode), code(entry(3).areaCode), self->m_address,
-                         [self, finish, clientKey = exchange.clientKey](bool success,
-                                                                        const PZNetworkResponseModel &response) {
-                             if (!self)
-                                 return;
-                             if (!success) {
-                                 finish(false, messageOf(response));
-                                 return;
-                             }
-                             if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
-                                 finish(false, kRegisterFailed);
-                                 return;
-                             }
-                             AMStatisticsPoint::setRegisterWithAccountID(self->m_signedInUser->wid,
-                                                                         QStringLiteral("Default"));
-                             finish(true, QString(QLatin1String("")));
-                         });
+                         self->signInAnswer(exchange.clientKey, finish, kRegisterFailed, QString(),
+                                            [](const QString &wid) {
+                                                AMStatisticsPoint::setRegisterWithAccountID(wid, QStringLiteral("Default"));
+                                            }));
                  });
 }
 
@@ -369,19 +357,7 @@ void AMLoginRegisterViewModel::oneClickRegisterAndLogin(const QString &token, Fi
     exchangeKeys(QString(), true, QString(), finish, [self, token, finish](const KeyExchange &exchange) {
         AMNetworkService::oneClickRegisterAndLoginWithRequestVCName(
             self->requestVCName(), token, exchange.shortKey, exchange.encryptKey,
-            [self, finish, clientKey = exchange.clientKey](bool success, const PZNetworkResponseModel &response) {
-                if (!self)
-                    return;
-                if (!success) {
-                    finish(false, messageOf(response));
-                    return;
-                }
-                if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
-                    finish(false, kLoginFailed);
-                    return;
-                }
-                finish(true, QString(QLatin1String("")));
-            });
+            self->signInAnswer(exchange.clientKey, finish, kLoginFailed, QString()));
     });
 }
 

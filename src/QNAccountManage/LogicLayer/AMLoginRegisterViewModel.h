@@ -77,6 +77,11 @@ private:
     // Decrypts and (unless protection holds it) stores a sign-in answer; false when it does not
     // make a session.
     bool acceptSignIn(const QVariantMap &data, const QString &clientKey);
+    // The completion of a sign-in request: the server's message on failure, `failedText` when the
+    // answer makes no session, else `report` (with the record's wid) and `successText`.
+    std::function<void(bool, const PZNetworkResponseModel &)>
+    signInAnswer(const QString &clientKey, const Finish &finish, const QString &failedText, const QString &successText,
+                 std::function<void(const QString &wid)> report = {});
     void requestPhoneCode(const QString &phone, const QString &zone, const QString &oldPhone,
                           const QString &oldZone, Finish finish);
 

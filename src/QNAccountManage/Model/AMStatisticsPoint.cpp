@@ -126,6 +126,18 @@ void AMStatisticsPoint::login_RegistWithAccountid(const QString &accountId, cons
         record(accountEvent(pageName, elementid, accountId, type));
 }
 
+QVariantMap AMStatisticsPoint::oneTapResultFields(const platform::OneTapResult &result, const QString &sdkAppId)
+{
+    if (!result.hasError())
+        return {{QStringLiteral("requestStatus"), QStringLiteral("success")}, {QStringLiteral("sdkAppID"), sdkAppId}};
+    const QString desc = result.message.isEmpty() ? result.error.value_or(QString()) : result.message;
+    return {{QStringLiteral("requestStatus"), QStringLiteral("failure")},
+            {QStringLiteral("errorCode"), result.code},
+            {QStringLiteral("desc"), desc},
+            {QStringLiteral("innerCode"), result.innerCode},
+            {QStringLiteral("sdkAppID"), sdkAppId}};
+}
+
 void AMStatisticsPoint::setEventObserverForTesting(std::function<void(const QVariantMap &)> value)
 {
     observer() = std::move(value);

@@ -6,6 +6,8 @@
 // the privacy rules, while the attribution service hears of them either way. Stateless apart
 // from the test observer. Main thread.
 
+#include "OneTapLogin.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -30,6 +32,11 @@ public:
     static void oneKeyLoginElementid(const QString &elementid, const QString &pageName, const QVariantMap &params);
     static void welcomElementid(const QString &elementid, const QString &pageName, const QVariantMap &params);
     static void policyElementid(const QString &elementid, const QString &pageName);
+
+    // The fields an event carries about a carrier one-tap SDK answer: "requestStatus" "success"
+    // with the SDK app id, or "failure" with its code, message (its error text when it gives
+    // none) and inner code.
+    static QVariantMap oneTapResultFields(const platform::OneTapResult &result, const QString &sdkAppId);
 
     // Tests: every recorded event is handed here as well (empty function: none).
     static void setEventObserverForTesting(std::function<void(const QVariantMap &event)> observer);

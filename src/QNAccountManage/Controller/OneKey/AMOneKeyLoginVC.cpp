@@ -13,6 +13,7 @@
 #include "PZUIThemeManager.h"
 #include "QNAccountManageRoutes.h"
 #include "QNBuildSettings.h"
+#include "QNDispatch.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -26,12 +27,6 @@
 
 namespace {
 const QString kSdkAppId = QString::fromLatin1(QNBuildSettings::QNOneTapAppId);
-
-// Later on the main queue, and only while the page still exists.
-void later(QObject *page, std::function<void()> work)
-{
-    QMetaObject::invokeMethod(page, std::move(work), Qt::QueuedConnection);
-}
 
 platform::OneTapLayout centred(qreal top, qreal width, qreal height)
 {
@@ -85,22 +80,6 @@ void AMOneKeyLoginVC::resizeEvent(QResizeEvent *event)
         m_contentPage->setGeometry(rect());
 }
 
-QVariantMap AMOneKeyLoginVC::successFields() const
-{
-    return {{QStringLiteral("requestStatus"), QStringLiteral("success")}, {QStringLiteral("sdkAppID"), kSdkAppId}};
-}
-
-QVariantMap AMOneKeyLoginVC::failureFields(const platform::OneTapResult &result) const
-{
-    // An SDK that gives no message still explains itself through its error text.
-    const QString desc = result.message.isEmpty() ? result.error.value_or(QString()) : result.message;
-    return {{QStringLiteral("requestStatus"), QStringLiteral("failure")},
-            {QStringLiteral("errorCode"), result.code},
-            {QStringLiteral("desc"), desc},
-            {QStringLiteral("innerCode"), result.innerCode},
-            {QStringLiteral("sdkAppID"), kSdkAppId}};
-}
-
 void AMOneKeyLoginVC::preGetPhonenumber()
 {
     QPointer<AMOneKeyLoginVC> page = this;
@@ -108,8 +87,7 @@ void AMOneKeyLoginVC::preGetPhonenumber()
         if (!page)
             return;
         AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("preGetPhonenumber"), QString(),
-                                                result.hasError() ? page->failureFields(result)
-                                                                  : page->successFields());
+                                                AMStatisticsPoint::oneTapResultFields(result, kSdkAppId));
     });
 }
 
@@ -144,8 +122,7 @@ void AMOneKeyLoginVC::quickAuthLogin()
             page->hideLoading();
             AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("openLoginAuthpage"),
                                                     QStringLiteral("TaveloAuthPageView"),
-                                                    result.hasError() ? page->failureFields(result)
-                                                                      : page->successFields());
+                                                    AMStatisticsPoint::oneTapResultFields(result, kSdkAppId));
             if (result.hasError())
                 page->otherTypeLogin();
         },
@@ -153,8 +130,7 @@ void AMOneKeyLoginVC::quickAuthLogin()
             if (!page)
                 return;
             AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("SY_Login"), QStringLiteral("TaveloLoginView"),
-                                                    result.hasError() ? page->failureFields(result)
-                                                                      : page->successFields());
+                                                    AMStatisticsPoint::oneTapResultFields(result, kSdkAppId));
             if (result.hasError()) {
                 page->otherTypeLogin();
                 return;
@@ -174,7 +150,7 @@ void AMOneKeyLoginVC::oneClickRegisterAndLogin(const QString &token)
             page->otherTypeLogin();
             return;
         }
-        later(page, [page] {
+        QNDispatch::async(page, [page] {
             auto &sdk = platform::OneTapLogin::instance();
             sdk.hideLoading();
             sdk.closeAuthorisationPage(false, [page] {
@@ -223,7 +199,7 @@ void AMOneKeyLoginVC::otherTypeLogin()
     m_contentPage = content;
     QPointer<AMOneKeyLoginVC> page = this;
     QPointer<QWidget> guarded = content;
-    later(this, [page, guarded] {
+    QNDispatch::async(this, [page, guarded] {
         if (!page) {
             delete guarded.data();
             return;

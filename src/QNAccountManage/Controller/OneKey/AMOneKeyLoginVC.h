@@ -41,8 +41,6 @@ protected:
 
 private:
     AMLoginRegisterViewModel *viewModel();
-    QVariantMap successFields() const;
-    QVariantMap failureFields(const platform::OneTapResult &result) const;
     void finishSignIn();
     void buildCustomArea(QObject *container);
 

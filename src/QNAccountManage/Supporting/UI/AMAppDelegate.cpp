@@ -99,16 +99,8 @@ void AMAppDelegate::applicationDidBecomeActive(QObject *)
              {QStringLiteral("sdkAppKey"), kAttributionAppKey},
              {QStringLiteral("DeviceId"), platform::InstallAttribution::instance().deviceId()}});
     }
-    if (m_completeResult && m_completeResult->hasError()) {
-        AMStatisticsPoint::applocationElementid(QStringLiteral("SY_Register"),
-                                                {{QStringLiteral("requestStatus"), QStringLiteral("failure")},
-                                                 {QStringLiteral("errorCode"), m_completeResult->code},
-                                                 {QStringLiteral("desc"), m_completeResult->message},
-                                                 {QStringLiteral("innerCode"), m_completeResult->innerCode},
-                                                 {QStringLiteral("sdkAppID"), kOneTapAppId}});
-    } else {
-        AMStatisticsPoint::applocationElementid(
-            QStringLiteral("SY_Register"),
-            {{QStringLiteral("requestStatus"), QStringLiteral("success")}, {QStringLiteral("sdkAppID"), kOneTapAppId}});
-    }
+    // Before the SDK has answered, its start counts as a success.
+    AMStatisticsPoint::applocationElementid(
+        QStringLiteral("SY_Register"),
+        AMStatisticsPoint::oneTapResultFields(m_completeResult.value_or(platform::OneTapResult::success()), kOneTapAppId));
 }
