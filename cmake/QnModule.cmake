@@ -38,21 +38,42 @@ function(_qn_include_dirs target dir)
   target_include_directories(${target} PUBLIC ${_dirs})
 endfunction()
 
-function(qn_add_test name)
-  cmake_parse_arguments(T "SLOW" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test qn_warnings)
-  target_precompile_headers(${name} REUSE_FROM qn_pch)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE QN_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  add_test(NAME ${name} COMMAND ${name})
-  set(_env ${QN_TEST_ENV} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
-  if(T_SLOW)
-    set_tests_properties(${name} PROPERTIES LABELS slow)
-  else()
-    set_tests_properties(${name} PROPERTIES LABELS unit)
+# qn_add_test_runner(<name> SOURCES ... [SLOW_SOURCES ...] LIBS ...)
+# Every test file of a module goes into one executable that runs one registered class per call
+# (tests/runner); each file stays its own CTest entry, named after the file. One executable per
+# module instead of one per file saves a link and a moc step per file, and lets the files build
+# as one unity translation unit on top of the test precompiled header.
+function(qn_add_test_runner name)
+  cmake_parse_arguments(T "" "" "SOURCES;SLOW_SOURCES;LIBS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "qn_add_test_runner(${name}): unexpected arguments '${T_UNPARSED_ARGUMENTS}'")
   endif()
+  set(_runner "${CMAKE_SOURCE_DIR}/tests/runner/QNTestRunner.cpp")
+  add_executable(${name} ${T_SOURCES} ${T_SLOW_SOURCES} ${_runner})
+  # Only the runner's main carries the source tree's path, so test objects stay cacheable across clones.
+  set_source_files_properties(${_runner} PROPERTIES
+    COMPILE_DEFINITIONS "QN_SOURCE_FIXTURES_DIR=\"${CMAKE_SOURCE_DIR}/tests/fixtures\""
+    SKIP_UNITY_BUILD_INCLUSION ON)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/runner")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets Qt6::Network qn_warnings)
+  target_precompile_headers(${name} REUSE_FROM qn_test_pch)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+    UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${QN_UNITY_TEST_BATCH})
+  foreach(src IN LISTS T_SOURCES T_SLOW_SOURCES)
+    get_filename_component(_tname "${src}" NAME_WE)
+    add_test(NAME ${_tname} COMMAND ${name} ${_tname})
+    # Each test class gets its own data, settings and cache folders: nothing is written into the
+    # real home, and parallel tests never share a file.
+    set(_xdg "${CMAKE_BINARY_DIR}/test-home/${_tname}")
+    set(_env ${QN_TEST_ENV} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "HOME=${_xdg}"
+      "XDG_DATA_HOME=${_xdg}/data" "XDG_CONFIG_HOME=${_xdg}/config" "XDG_CACHE_HOME=${_xdg}/cache")
+    set_tests_properties(${_tname} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    if(src IN_LIST T_SLOW_SOURCES)
+      set_tests_properties(${_tname} PROPERTIES LABELS slow)
+    else()
+      set_tests_properties(${_tname} PROPERTIES LABELS unit)
+    endif()
+  endforeach()
 endfunction()
 
 # AUTOMOC in an existing build folder can miss headers of files added since its last run (the
@@ -69,6 +90,12 @@ function(_qn_refresh_autogen_on_new_files name dir)
     endforeach()
   endif()
   set(QN_FILELIST_HASH_${name} "${_hash}" CACHE INTERNAL "")
+endfunction()
+
+# Unity translation units: a module's files build in batches, so the Qt headers they share are
+# parsed once per batch instead of once per file.
+function(_qn_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${QN_UNITY_BATCH})
 endfunction()
 
 function(qn_module)
@@ -123,6 +150,7 @@ function(qn_module)
   _qn_include_dirs(${M_NAME} "${_dir}")
   target_link_libraries(${M_NAME} PUBLIC Qt6::Core Qt6::Network ${M_DEPS} ${M_LIBS} PRIVATE qn_warnings)
   target_precompile_headers(${M_NAME} REUSE_FROM qn_pch)
+  _qn_unity(${M_NAME})
 
   set(_test_libs ${M_NAME})
   if(M_UI_SOURCES)
@@ -135,25 +163,21 @@ function(qn_module)
       endif()
     endforeach()
     target_link_libraries(${M_NAME}_ui PUBLIC ${M_NAME} Qt6::Widgets ${_ui_deps} ${M_UI_LIBS} PRIVATE qn_warnings)
-    target_precompile_headers(${M_NAME}_ui REUSE_FROM qn_pch)
+    target_precompile_headers(${M_NAME}_ui REUSE_FROM qn_ui_pch)
+    _qn_unity(${M_NAME}_ui)
     list(APPEND _test_libs ${M_NAME}_ui)
   endif()
 
   if(M_TESTSUPPORT)
     add_library(${M_NAME}_testsupport STATIC ${M_TESTSUPPORT})
-    target_link_libraries(${M_NAME}_testsupport PUBLIC ${M_NAME} ${_test_libs} Qt6::Test ${M_TEST_DEPS} PRIVATE qn_warnings)
-    target_precompile_headers(${M_NAME}_testsupport REUSE_FROM qn_pch)
+    target_link_libraries(${M_NAME}_testsupport PUBLIC ${M_NAME} ${_test_libs} Qt6::Test Qt6::Widgets ${M_TEST_DEPS}
+      PRIVATE qn_warnings)
+    target_precompile_headers(${M_NAME}_testsupport REUSE_FROM qn_test_pch)
+    _qn_unity(${M_NAME}_testsupport)
     list(APPEND _test_libs ${M_NAME}_testsupport)
   endif()
 
-  if(QN_BUILD_TESTS)
-    foreach(src IN LISTS M_TESTS M_SLOW_TESTS)
-      get_filename_component(_tname "${src}" NAME_WE)
-      set(_slow)
-      if(src IN_LIST M_SLOW_TESTS)
-        set(_slow SLOW)
-      endif()
-      qn_add_test(${_tname} ${_slow} SOURCES ${src} LIBS ${_test_libs} ${M_TEST_DEPS})
-    endforeach()
+  if(QN_BUILD_TESTS AND (M_TESTS OR M_SLOW_TESTS))
+    qn_add_test_runner(${M_NAME}_tests SOURCES ${M_TESTS} SLOW_SOURCES ${M_SLOW_TESTS} LIBS ${_test_libs} ${M_TEST_DEPS})
   endif()
 endfunction()

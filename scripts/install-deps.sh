@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential clang lld cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins
   qt6-webengine-dev qt6-multimedia-dev qt6-connectivity-dev qt6-positioning-dev
   qt6-charts-dev qt6-svg-dev qt6-l10n-tools

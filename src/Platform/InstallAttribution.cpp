@@ -53,7 +53,7 @@ private:
     const QString m_directory;
 };
 
-std::unique_ptr<InstallAttribution> &installed()
+std::unique_ptr<InstallAttribution> &installedAttribution()
 {
     static std::unique_ptr<InstallAttribution> attribution;
     return attribution;
@@ -63,7 +63,7 @@ std::unique_ptr<InstallAttribution> &installed()
 
 InstallAttribution &InstallAttribution::instance()
 {
-    std::unique_ptr<InstallAttribution> &attribution = installed();
+    std::unique_ptr<InstallAttribution> &attribution = installedAttribution();
     if (!attribution)
         attribution = makeDesktopInstallAttribution();
     return *attribution;
@@ -71,7 +71,7 @@ InstallAttribution &InstallAttribution::instance()
 
 void InstallAttribution::setInstance(std::unique_ptr<InstallAttribution> attribution)
 {
-    installed() = std::move(attribution);
+    installedAttribution() = std::move(attribution);
 }
 
 RecordingInstallAttribution::RecordingInstallAttribution(QString deviceId) : m_deviceId(std::move(deviceId)) {}

@@ -74,7 +74,7 @@ private:
     bool m_open = false;
 };
 
-std::unique_ptr<OneTapLogin> &installed()
+std::unique_ptr<OneTapLogin> &installedLogin()
 {
     static std::unique_ptr<OneTapLogin> login;
     return login;
@@ -103,7 +103,7 @@ OneTapResult OneTapResult::failure(int code, const QString &message, int innerCo
 
 OneTapLogin &OneTapLogin::instance()
 {
-    std::unique_ptr<OneTapLogin> &login = installed();
+    std::unique_ptr<OneTapLogin> &login = installedLogin();
     if (!login)
         login = makeDesktopOneTapLogin();
     return *login;
@@ -111,7 +111,7 @@ OneTapLogin &OneTapLogin::instance()
 
 void OneTapLogin::setInstance(std::unique_ptr<OneTapLogin> login)
 {
-    installed() = std::move(login);
+    installedLogin() = std::move(login);
 }
 
 std::unique_ptr<OneTapLogin> makeDesktopOneTapLogin(std::optional<bool> sandbox)

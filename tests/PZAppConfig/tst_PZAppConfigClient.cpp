@@ -1,6 +1,7 @@
 // The configuration client's signed HTTP road against the sandbox gateway: authorisation with
 // the SDK key, per-request sign, answer envelope and re-authorisation.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigHttpTool.h"
 #include "PZAppConfigLog.h"
@@ -11,7 +12,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kPing = QStringLiteral("sdk/test/ping");
@@ -295,5 +296,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZAppConfigClient)
+QN_TEST_GUILESS_MAIN(tst_PZAppConfigClient)
 #include "tst_PZAppConfigClient.moc"

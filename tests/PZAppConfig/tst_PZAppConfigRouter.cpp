@@ -1,6 +1,7 @@
 // The route table: pull, lookup and parameter merge, miss counter, preload hand-over,
 // dispatch by kind, path helpers, and the rule that only the latest pull replaces the table.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigHttpTool.h"
 #include "PZAppConfigNetwork.h"
@@ -15,7 +16,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kListRoute = QStringLiteral("/sdk/routing/getSdkRoutingListByBosId");
@@ -421,5 +422,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZAppConfigRouter)
+QN_TEST_GUILESS_MAIN(tst_PZAppConfigRouter)
 #include "tst_PZAppConfigRouter.moc"

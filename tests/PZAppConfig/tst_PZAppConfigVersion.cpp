@@ -1,6 +1,7 @@
 // The version check: path by signed-in flag, parameters, mapping of the answer and the rules
 // that make an update forced.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigHttpTool.h"
 #include "PZAppConfigSDK.h"
@@ -10,7 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Result
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZAppConfigVersion)
+QN_TEST_GUILESS_MAIN(tst_PZAppConfigVersion)
 #include "tst_PZAppConfigVersion.moc"

@@ -2,6 +2,7 @@
 // "dispatchWebEvent" channel (any letter case, BI host only), goBack through history or off
 // the stack, and navigation that may not leave the page's host.
 
+#include "QNTestMain.h"
 #include "PZBILoading.h"
 #include "PZDataBIConfig.h"
 #include "PZDataBISDK.h"
@@ -13,7 +14,7 @@
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
-#include <QtTest>
+#include <QTest>
 
 class tst_PZDataBIPage : public QObject
 {
@@ -132,11 +133,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_PZDataBIPage test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_PZDataBIPage)
 #include "tst_PZDataBIPage.moc"

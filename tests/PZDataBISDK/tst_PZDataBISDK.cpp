@@ -1,6 +1,7 @@
 // The BI web page SDK without a web engine: the page address, the environment, and how a
 // bridge message finds its operation (a closed set: registered names and built-ins only).
 
+#include "QNTestMain.h"
 #include "PZBIGoBackAPI.h"
 #include "PZDataBIAPI.h"
 #include "PZDataBIBridge.h"
@@ -13,8 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 // An operation the app registers; remembers what it was called with.
 class RecordingAPI : public QObject, public PZDataBIAPIProtocol
 {
@@ -24,7 +26,9 @@ public:
     static inline QList<QVariantMap> calls;
     void callApiWithParams(const QVariantMap &params, CompletionHandler) override { calls.append(params); }
 };
+} // namespace
 
+namespace {
 // Registered in the class registry under the name the old lookup would have built for "evil".
 class PZBIEvilAPI : public QObject, public PZDataBIAPIProtocol
 {
@@ -34,12 +38,15 @@ public:
     static inline int calls = 0;
     void callApiWithParams(const QVariantMap &, CompletionHandler) override { ++calls; }
 };
+} // namespace
 
+namespace {
 // A registered class that is no bridge operation.
 class NotAnAPI : public QObject
 {
     Q_OBJECT
 };
+} // namespace
 
 class tst_PZDataBISDK : public QObject
 {
@@ -199,10 +206,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    tst_PZDataBISDK test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_PZDataBISDK)
 #include "tst_PZDataBISDK.moc"

@@ -1,6 +1,7 @@
 // The request engine against the sandbox gateway on loopback: entry forms, no-network and
 // transport failures, cancellation by page name and the token gate.
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkServiceManager.h"
@@ -11,7 +12,7 @@
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Answer
@@ -339,5 +340,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZNetworkEngine)
+QN_TEST_GUILESS_MAIN(tst_PZNetworkEngine)
 #include "tst_PZNetworkEngine.moc"

@@ -1,6 +1,7 @@
 // Request and response records, the domain registry, the network tools and the default hooks:
 // everything of the request road that needs no server.
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkRequestModel.h"
 #include "PZNetworkRequestResponseRefactor.h"
@@ -14,7 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct RecordingPresenter : PZNetworkServiceAlertController::Presenter
@@ -343,5 +344,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZNetworkModels)
+QN_TEST_GUILESS_MAIN(tst_PZNetworkModels)
 #include "tst_PZNetworkModels.moc"

@@ -1,11 +1,12 @@
 // The network layer's alert and sheet, driven as a user would.
 
+#include "QNTestMain.h"
 #include "PZNetworkServiceAlertController.h"
 #include "PZNetworkServiceAlertView.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class tst_PZNetworkServiceAlertView : public QObject
 {
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PZNetworkServiceAlertView)
+QN_TEST_MAIN(tst_PZNetworkServiceAlertView)
 #include "tst_PZNetworkServiceAlertView.moc"

@@ -2,6 +2,7 @@
 // gateway: where downloads land (and which server-suggested names are refused), atomic
 // writes, and what an upload form carries.
 
+#include "QNTestMain.h"
 #include "PZNetworkTransfer.h"
 #include "SandboxGateway.h"
 
@@ -10,7 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Result
@@ -250,5 +251,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PZTransfer)
+QN_TEST_GUILESS_MAIN(tst_PZTransfer)
 #include "tst_PZTransfer.moc"

@@ -1,6 +1,7 @@
 // The remote log against the sandbox gateway on 127.0.0.1: the switch, the level gate, batched
 // uploads with their signatures, the buffer limit, retries, and recording from other threads.
 
+#include "QNTestMain.h"
 #include "PZRemoteLog.h"
 #include "PZRemoteLogConfig.h"
 #include "PZRemoteLogManager.h"
@@ -12,18 +13,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 #include <thread>
 
+namespace {
 // A page as the app's pages are: the hooks recognise them by this base class's name.
 class QNBaseViewController : public QWidget
 {
     Q_OBJECT
 };
+} // namespace
+namespace {
 class OrderListVC : public QNBaseViewController
 {
     Q_OBJECT
 };
+} // namespace
 
 namespace {
 const QString kConfig = QStringLiteral("/applog/getServiceLogConfig");
@@ -299,5 +304,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PZRemoteLog)
+QN_TEST_MAIN(tst_PZRemoteLog)
 #include "tst_PZRemoteLog.moc"

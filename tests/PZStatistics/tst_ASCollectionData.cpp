@@ -1,6 +1,7 @@
 // The analytics facade: start-up, event codes, the page and button tables, and the record that
 // reaches the statistics core.
 
+#include "QNTestMain.h"
 #include "ASCollectionData.h"
 #include "PZAutoTrackAnalyticsSDK.h"
 #include "PZStatistics.h"
@@ -10,7 +11,7 @@
 #include "SandboxGateway.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList g_messages;
@@ -196,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ASCollectionData)
+QN_TEST_MAIN(tst_ASCollectionData)
 #include "tst_ASCollectionData.moc"

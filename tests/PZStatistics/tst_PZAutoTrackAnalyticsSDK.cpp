@@ -1,12 +1,13 @@
 // Automatic events mapped into statistics events.
 
+#include "QNTestMain.h"
 #include "PZAutoTrackAnalyticsSDK.h"
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class Capture : public IStatisticLifeCycle
@@ -98,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PZAutoTrackAnalyticsSDK)
+QN_TEST_MAIN(tst_PZAutoTrackAnalyticsSDK)
 #include "tst_PZAutoTrackAnalyticsSDK.moc"

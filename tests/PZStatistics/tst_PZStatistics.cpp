@@ -1,6 +1,7 @@
 // The statistics core: completing event records, the hand-over gate, the history reload and
 // the app's foreground changes. Uploads go to the sandbox gateway on 127.0.0.1.
 
+#include "QNTestMain.h"
 #include "PZStatistics.h"
 #include "QNClock.h"
 #include "QNUserDefaults.h"
@@ -16,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("/pz/post");
@@ -280,5 +281,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PZStatistics)
+QN_TEST_MAIN(tst_PZStatistics)
 #include "tst_PZStatistics.moc"

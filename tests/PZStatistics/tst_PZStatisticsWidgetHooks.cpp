@@ -1,5 +1,6 @@
 // Page appearances and button taps of real widgets turned into facade and automatic events.
 
+#include "QNTestMain.h"
 #include "ASCollectionData.h"
 #include "PZAutoTrackAnalyticsSDK.h"
 #include "PZStatistics.h"
@@ -10,16 +11,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 class QNBaseViewController : public QWidget
 {
     Q_OBJECT
 };
+} // namespace
+namespace {
 class DemoPageVC : public QNBaseViewController
 {
     Q_OBJECT
 };
+} // namespace
 
 namespace {
 class Capture : public IStatisticLifeCycle
@@ -95,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PZStatisticsWidgetHooks)
+QN_TEST_MAIN(tst_PZStatisticsWidgetHooks)
 #include "tst_PZStatisticsWidgetHooks.moc"

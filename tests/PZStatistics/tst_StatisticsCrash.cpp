@@ -2,6 +2,7 @@
 // next run uploads each of them exactly once. The test re-runs its own executable as the child
 // that records (QN_STATISTICS_CRASH_CHILD names the store's folder) and kills it with SIGKILL.
 
+#include "QNTestMain.h"
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -18,7 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 
@@ -128,7 +129,7 @@ void tst_StatisticsCrash::killedRecorderLosesNothingAndUploadsOnce()
     environment.insert(QString::fromLatin1(ChildUrlVar), holding.baseUrl() + Route);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_StatisticsCrash")});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QByteArray output;
     // Killed once enough is stored and an upload is held open, so both kinds of row are at stake.
@@ -202,14 +203,19 @@ void tst_StatisticsCrash::killedRecorderLosesNothingAndUploadsOnce()
     gateway.stop();
 }
 
-int main(int argc, char **argv)
+namespace {
+// The child that is killed mid-stream runs the same runner entry with the folder in its
+// environment.
+int crashTestMain(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(ChildFolderVar))
         return runChild(argc, argv);
     QCoreApplication app(argc, argv);
     tst_StatisticsCrash test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+QN_TEST_CUSTOM_MAIN(crashTestMain)
 
 #include "tst_StatisticsCrash.moc"

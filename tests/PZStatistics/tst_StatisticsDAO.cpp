@@ -1,5 +1,6 @@
 // The local event store: a real SQLite file in a temporary folder.
 
+#include "QNTestMain.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsDAO.h"
 
@@ -7,7 +8,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <thread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 StatisticsObject makeEvent(const QString &id, qint64 failCount, const QVariantMap &params = {{"k", "v"}})
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StatisticsDAO)
+QN_TEST_GUILESS_MAIN(tst_StatisticsDAO)
 #include "tst_StatisticsDAO.moc"

@@ -1,5 +1,6 @@
 // Batched, gzip-compressed uploads with retries, against the sandbox gateway on 127.0.0.1.
 
+#include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "StatisticsDAO.h"
 #include "StatisticsRequestSerializer.h"
@@ -9,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("/pz/post");
@@ -231,5 +232,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StatisticsSession)
+QN_TEST_GUILESS_MAIN(tst_StatisticsSession)
 #include "tst_StatisticsSession.moc"

@@ -1,5 +1,6 @@
 // Percent-encoding, the upload form of event records, JSON helpers and the gzip body.
 
+#include "QNTestMain.h"
 #include "PZSOJSONUtil.h"
 #include "StatisticsRequestSerializer.h"
 #include "URLEncodeDecode.h"
@@ -7,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 class tst_StatisticsUtilities : public QObject
 {
@@ -91,5 +92,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StatisticsUtilities)
+QN_TEST_GUILESS_MAIN(tst_StatisticsUtilities)
 #include "tst_StatisticsUtilities.moc"

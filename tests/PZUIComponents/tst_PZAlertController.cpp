@@ -2,6 +2,7 @@
 // reported and what happens to the content view) and the page walk that finds where alerts
 // and sheets go.
 
+#include "QNTestMain.h"
 #include "PZAlertController.h"
 #include "PZButton.h"
 #include "PZSheetItem.h"
@@ -11,8 +12,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 // Stand-ins for the app's containers: they declare the getters the page walk looks for.
 class TestWindow : public QWidget
 {
@@ -21,7 +23,9 @@ public:
     QPointer<QWidget> root;
     Q_INVOKABLE QWidget *rootViewController() const { return root; }
 };
+} // namespace
 
+namespace {
 class TestStack : public QWidget
 {
     Q_OBJECT
@@ -30,7 +34,9 @@ public:
     QPointer<QWidget> top;
     Q_INVOKABLE QWidget *topViewController() const { return top; }
 };
+} // namespace
 
+namespace {
 class TestTabs : public QWidget
 {
     Q_OBJECT
@@ -39,7 +45,9 @@ public:
     QPointer<QWidget> selected;
     Q_INVOKABLE QWidget *selectedViewController() const { return selected; }
 };
+} // namespace
 
+namespace {
 class TestPresented : public QWidget
 {
     Q_OBJECT
@@ -50,6 +58,7 @@ public:
     Q_INVOKABLE QWidget *presentingViewController() const { return presenting; }
     Q_INVOKABLE QWidget *topViewController() const { return top; }
 };
+} // namespace
 
 class tst_PZAlertController : public QObject
 {
@@ -251,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PZAlertController)
+QN_TEST_MAIN(tst_PZAlertController)
 #include "tst_PZAlertController.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QTest>
 
@@ -396,5 +397,5 @@ void tst_PZButton::panelOnNotchedScreenBelowNavigationBar()
     QCOMPARE(PZButton::frameOf(top.get()), QRectF(0, 0, 375, 64));
 }
 
-QTEST_MAIN(tst_PZButton)
+QN_TEST_MAIN(tst_PZButton)
 #include "tst_PZButton.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -328,5 +329,5 @@ void tst_PZCarousel::autoLoopOffAndRelease()
     QVERIFY(lines.last().contains(QStringLiteral("PZIcycleImageView = deinit timer = (null)")));
 }
 
-QTEST_MAIN(tst_PZCarousel)
+QN_TEST_MAIN(tst_PZCarousel)
 #include "tst_PZCarousel.moc"

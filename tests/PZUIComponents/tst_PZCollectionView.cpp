@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QTest>
 
@@ -92,5 +93,5 @@ void tst_PZCollectionView::tapSelectsTheItemUnderThePointer()
     QCOMPARE(f.selected, (QList<PZIndexPath>{{1, 0}, {2, 0}}));
 }
 
-QTEST_MAIN(tst_PZCollectionView)
+QN_TEST_MAIN(tst_PZCollectionView)
 #include "tst_PZCollectionView.moc"

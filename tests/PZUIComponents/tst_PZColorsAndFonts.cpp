@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "PZUIThemeManager.h"
@@ -240,5 +241,5 @@ void tst_PZColorsAndFonts::resizableImageKeepsCorners()
     QVERIFY(canvas.pixelColor(59, 29).alpha() < 128);
 }
 
-QTEST_MAIN(tst_PZColorsAndFonts)
+QN_TEST_MAIN(tst_PZColorsAndFonts)
 #include "tst_PZColorsAndFonts.moc"

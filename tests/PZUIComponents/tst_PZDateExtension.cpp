@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "Date_PZ.h"
@@ -181,5 +182,5 @@ void tst_PZDateExtension::todayIsTheClockDayInUserZone()
     QVERIFY(Date_PZ::isToday(at("2023-11-14T12:00:00", kWest)));
 }
 
-QTEST_MAIN(tst_PZDateExtension)
+QN_TEST_MAIN(tst_PZDateExtension)
 #include "tst_PZDateExtension.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QTest>
 
@@ -283,5 +284,5 @@ void tst_PZEmptyState::takesTheHostBackground()
     QCOMPARE(emptyOf(m_host)->backgroundColor()->color(), QColor("#F5F5F5"));
 }
 
-QTEST_MAIN(tst_PZEmptyState)
+QN_TEST_MAIN(tst_PZEmptyState)
 #include "tst_PZEmptyState.moc"

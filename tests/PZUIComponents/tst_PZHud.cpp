@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QTest>
 
@@ -292,5 +293,5 @@ void tst_PZHud::serviceSeamCanUseKeyWindowToast()
     QCOMPARE(overlays.first()->message(), QStringLiteral("服务出错，请稍后重试"));
 }
 
-QTEST_MAIN(tst_PZHud)
+QN_TEST_MAIN(tst_PZHud)
 #include "tst_PZHud.moc"

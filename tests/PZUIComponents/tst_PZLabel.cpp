@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
@@ -258,5 +259,5 @@ void tst_PZLabel::emptyStatusViewUsesLibraryLabels()
     QCOMPARE(view.titleLabel()->frame(), view.layout().titleFrame);
 }
 
-QTEST_MAIN(tst_PZLabel)
+QN_TEST_MAIN(tst_PZLabel)
 #include "tst_PZLabel.moc"

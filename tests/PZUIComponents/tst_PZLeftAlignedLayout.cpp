@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "UICollectionViewLeftAlignedFlowLayout.h"
@@ -252,5 +253,5 @@ void tst_PZLeftAlignedLayout::withoutDelegate()
     QCOMPARE(layout.attriArray().at(1).frame.size(), QSizeF(0, 0));
 }
 
-QTEST_GUILESS_MAIN(tst_PZLeftAlignedLayout)
+QN_TEST_GUILESS_MAIN(tst_PZLeftAlignedLayout)
 #include "tst_PZLeftAlignedLayout.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QTest>
 
@@ -163,5 +164,5 @@ void tst_PZLoadingAndToast::serviceSeamReachesSharedHud()
     QVERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("服务出错，请稍后重试")));
 }
 
-QTEST_MAIN(tst_PZLoadingAndToast)
+QN_TEST_MAIN(tst_PZLoadingAndToast)
 #include "tst_PZLoadingAndToast.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "PZMenuBar.h"
@@ -131,5 +132,5 @@ void tst_PZMenuBar::itemWidthModes()
     QCOMPARE(equal->itemRect(4).width(), 75.0); // 300 / 5 = 60, raised to the minimum
 }
 
-QTEST_MAIN(tst_PZMenuBar)
+QN_TEST_MAIN(tst_PZMenuBar)
 #include "tst_PZMenuBar.moc"

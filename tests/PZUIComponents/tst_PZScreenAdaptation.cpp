@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "PZButtonMetrics.h"
@@ -129,5 +130,5 @@ void tst_PZScreenAdaptation::panelFrames()
     QCOMPARE(375 - PZButtonMetrics::rightButtonFrame().right(), 16.0);
 }
 
-QTEST_MAIN(tst_PZScreenAdaptation)
+QN_TEST_MAIN(tst_PZScreenAdaptation)
 #include "tst_PZScreenAdaptation.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
@@ -385,5 +386,5 @@ void tst_PZSearch::buttonTapsReportTheirPlace()
     QCOMPARE(taps.size(), 3);
 }
 
-QTEST_MAIN(tst_PZSearch)
+QN_TEST_MAIN(tst_PZSearch)
 #include "tst_PZSearch.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QAbstractAnimation>
 #include <QVBoxLayout>
 #include <QTest>
@@ -255,5 +256,5 @@ void tst_PZSliderActions::openRowSurvivesTheCellsLayout()
     QCOMPARE(content->x(), 0);
 }
 
-QTEST_MAIN(tst_PZSliderActions)
+QN_TEST_MAIN(tst_PZSliderActions)
 #include "tst_PZSliderActions.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLineEdit>
 #include <QTest>
 
@@ -323,5 +324,5 @@ void tst_PZStepView::endOfTypingRules()
     QCOMPARE(f.reported.last(), number);
 }
 
-QTEST_MAIN(tst_PZStepView)
+QN_TEST_MAIN(tst_PZStepView)
 #include "tst_PZStepView.moc"

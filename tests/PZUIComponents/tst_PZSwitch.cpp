@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,5 +147,5 @@ void tst_PZSwitch::imagesAndColoursPerState()
     QCOMPARE(colorOf(s->thumbTintView()), QColor(Qt::white));
 }
 
-QTEST_MAIN(tst_PZSwitch)
+QN_TEST_MAIN(tst_PZSwitch)
 #include "tst_PZSwitch.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QPointer>
 #include <QTest>
 
@@ -204,5 +205,5 @@ void tst_PZTagCollectionView::tagsSurviveReloads()
     QVERIFY(!watched.at(0) && !watched.at(1));
 }
 
-QTEST_MAIN(tst_PZTagCollectionView)
+QN_TEST_MAIN(tst_PZTagCollectionView)
 #include "tst_PZTagCollectionView.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "PZSwitch.h"
@@ -109,5 +110,5 @@ void tst_PZThemeManager::colourIsTakenWhenAComponentIsMade()
     QCOMPARE(trackColor(*after), QColor(0xCF, 0xCF, 0xCF));
 }
 
-QTEST_MAIN(tst_PZThemeManager)
+QN_TEST_MAIN(tst_PZThemeManager)
 #include "tst_PZThemeManager.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "CALayer_PZ.h"
@@ -109,5 +110,5 @@ void tst_PZUIProgressView::rawValuesOutsideTheTypesGiveNone()
     QCOMPARE(PZProgressMetrics::progressType(1), std::optional<PZProgressType>(PZProgressType::thin));
 }
 
-QTEST_MAIN(tst_PZUIProgressView)
+QN_TEST_MAIN(tst_PZUIProgressView)
 #include "tst_PZUIProgressView.moc"

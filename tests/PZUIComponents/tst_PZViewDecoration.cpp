@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 #include <QWidget>
 
@@ -13,15 +14,19 @@ void flush()
 }
 } // namespace
 
+namespace {
 class SampleCell : public QWidget
 {
     Q_OBJECT
 };
+} // namespace
 
+namespace {
 class SampleSubCell : public SampleCell
 {
     Q_OBJECT
 };
+} // namespace
 
 namespace Feature {
 class ScopedHeader : public QWidget
@@ -182,5 +187,5 @@ void tst_PZViewDecoration::backgroundColourIsOptional()
     QCOMPARE(button.grab().toImage().pixelColor(20, 10), QColor(0x1D, 0x72, 0xFF));
 }
 
-QTEST_MAIN(tst_PZViewDecoration)
+QN_TEST_MAIN(tst_PZViewDecoration)
 #include "tst_PZViewDecoration.moc"

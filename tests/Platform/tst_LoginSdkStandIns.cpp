@@ -1,5 +1,6 @@
 // The carrier one-tap login and the install attribution as this desktop build provides them,
 // and the doubles the account pages' tests program.
+#include "QNTestMain.h"
 #include "InstallAttribution.h"
 #include "OneTapLogin.h"
 #include "QNBuildSettings.h"
@@ -344,5 +345,5 @@ void tst_LoginSdkStandIns::attributionInstanceCanBeReplaced()
     QVERIFY(InstallAttribution::instance().deviceId() != QStringLiteral("device-7"));
 }
 
-QTEST_GUILESS_MAIN(tst_LoginSdkStandIns)
+QN_TEST_GUILESS_MAIN(tst_LoginSdkStandIns)
 #include "tst_LoginSdkStandIns.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -313,5 +314,5 @@ void tst_PlatformServices::reachabilityOverrideSignals()
         QCOMPARE(spy.at(0).at(0).toInt(), real);
 }
 
-QTEST_GUILESS_MAIN(tst_PlatformServices)
+QN_TEST_GUILESS_MAIN(tst_PlatformServices)
 #include "tst_PlatformServices.moc"

@@ -3,6 +3,7 @@
 // when an answer does not decrypt), region records, agreement addresses, consent flags, the
 // analytics events and the code countdown on the injectable clock.
 
+#include "QNTestMain.h"
 #include "AMConfig.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLocationModel.h"
@@ -22,7 +23,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Emit = std::function<void()>;
 Q_DECLARE_METATYPE(Emit)
@@ -453,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMAccountModels)
+QN_TEST_GUILESS_MAIN(tst_AMAccountModels)
 #include "tst_AMAccountModels.moc"

@@ -1,6 +1,7 @@
 // The account module's application delegate: what its launch starts and which attribution
 // events each activation reports.
 
+#include "QNTestMain.h"
 #include "AMAppDelegate.h"
 #include "AMPrivacyConsent.h"
 #include "AMStatisticsPoint.h"
@@ -12,7 +13,7 @@
 #include "QNUserDefaults.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_AMAppDelegate : public QObject
 {
@@ -134,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_AMAppDelegate)
+QN_TEST_MAIN(tst_AMAppDelegate)
 #include "tst_AMAppDelegate.moc"

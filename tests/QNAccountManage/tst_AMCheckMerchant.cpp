@@ -3,6 +3,7 @@
 // (logout for an intolerable negative answer, otherwise the account marked and the workbench
 // told), and that a failed request changes nothing.
 
+#include "QNTestMain.h"
 #include "AMCheckMerchantViewModel.h"
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
@@ -21,7 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("/manage/user/checkMerchantStatus");
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMCheckMerchant)
+QN_TEST_GUILESS_MAIN(tst_AMCheckMerchant)
 #include "tst_AMCheckMerchant.moc"

@@ -1,6 +1,7 @@
 // The creation wizard's catalogue records and the solution choice's rows: mapping from the
 // server's keys, the display-width shortening of solution titles and the app row's circle.
 
+#include "QNTestMain.h"
 #include "AMChooseSolutionAppTVCell.h"
 #include "AMChooseStoreView.h"
 #include "AMChooseSoulutionSectionHeaderView.h"
@@ -11,7 +12,7 @@
 
 #include <QJsonDocument>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Two categories; the first carries one solution with one app category of two apps.
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMChooseAppCatalogue)
+QN_TEST_MAIN(tst_AMChooseAppCatalogue)
 #include "tst_AMChooseAppCatalogue.moc"

@@ -2,6 +2,7 @@
 // entering the new store (stored as the chosen account and announced) or refusing a business
 // line this application cannot open.
 
+#include "QNTestMain.h"
 #include "AMCreateSoulutionAppSuccessVC.h"
 #include "AMSelAccountModel.h"
 #include "AMSolutionInfoModel.h"
@@ -23,7 +24,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kSupportedSign = QStringLiteral("ZIZurUruzez");
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMChooseAppCreated)
+QN_TEST_MAIN(tst_AMChooseAppCreated)
 #include "tst_AMChooseAppCreated.moc"

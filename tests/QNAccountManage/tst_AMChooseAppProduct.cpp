@@ -2,6 +2,7 @@
 // that follows them, and the free-trial creation, at once or as a polled task (the waits
 // between status questions run on an injected scheduler, so nothing here sleeps).
 
+#include "QNTestMain.h"
 #include "AMChooseProductSoulutionTVCell.h"
 #include "AMChooseProductSoulutionVC.h"
 #include "AMChooseProductSoulutionViewModel.h"
@@ -18,7 +19,7 @@
 
 #include <QJsonDocument>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kList = QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2");
@@ -382,5 +383,5 @@ private:
     }
 };
 
-QTEST_MAIN(tst_AMChooseAppProduct)
+QN_TEST_MAIN(tst_AMChooseAppProduct)
 #include "tst_AMChooseAppProduct.moc"

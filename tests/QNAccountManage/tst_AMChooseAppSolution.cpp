@@ -2,6 +2,7 @@
 // which solution is chosen, the apps the merchant starts with and may toggle, the empty states,
 // and the free trial with its chosen apps (polled task or direct), on an injected scheduler.
 
+#include "QNTestMain.h"
 #include "AMChooseSolutionAppTVCell.h"
 #include "AMChooseSoulutionSectionHeaderView.h"
 #include "AMChooseSoulutionTVCell.h"
@@ -21,7 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kSolutions = QStringLiteral("/manage/registerV2/querySolutionsByIndustry");
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMChooseAppSolution)
+QN_TEST_MAIN(tst_AMChooseAppSolution)
 #include "tst_AMChooseAppSolution.moc"

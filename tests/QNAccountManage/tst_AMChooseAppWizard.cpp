@@ -2,6 +2,7 @@
 // page the server's switch opens, the back block, the industry grid (fillers, selection, empty
 // and failed lists) and the older solution-group page with its one-request creation.
 
+#include "QNTestMain.h"
 #include "AMChooseAppTVCell.h"
 #include "AMChooseAppVC.h"
 #include "AMChooseIndustryVC.h"
@@ -28,7 +29,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kSwitch = QStringLiteral("/manage/registerV2/getSwitchStatusV2");
@@ -370,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMChooseAppWizard)
+QN_TEST_MAIN(tst_AMChooseAppWizard)
 #include "tst_AMChooseAppWizard.moc"

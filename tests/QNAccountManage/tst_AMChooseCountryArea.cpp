@@ -3,6 +3,7 @@
 // that fill the level they were asked for and stale answers, the menu and swipe moves, and the
 // zone sheet's stored choice.
 
+#include "QNTestMain.h"
 #include "AMChooseCountryAreaView.h"
 #include "AMSelectedAreaCodeView.h"
 #include "AMZoneInfoModel.h"
@@ -23,7 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 const QString kCountries = QStringLiteral("/manage/register/queryAllCountry");
@@ -469,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMChooseCountryArea)
+QN_TEST_MAIN(tst_AMChooseCountryArea)
 #include "tst_AMChooseCountryArea.moc"

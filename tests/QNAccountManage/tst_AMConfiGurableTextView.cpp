@@ -3,6 +3,7 @@
 // the input rules of the editable view (edits land where they are made; only the inserted
 // text is cut), and a tapped agreement link opening the web page by name with its address.
 
+#include "QNTestMain.h"
 #include "AMAgreeOptionView.h"
 #include "AMConfig.h"
 #include "AMConfiGurableTextView.h"
@@ -19,8 +20,9 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 // Stands in for the web page so the test needs no browser engine: the line opens it by name.
 class WebPageStub : public QNBaseViewController
 {
@@ -37,6 +39,7 @@ public:
 private:
     QString m_webPath;
 };
+} // namespace
 
 namespace {
 struct Recorder : AMConfiGurableTextViewDelegate
@@ -303,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMConfiGurableTextView)
+QN_TEST_MAIN(tst_AMConfiGurableTextView)
 #include "tst_AMConfiGurableTextView.moc"

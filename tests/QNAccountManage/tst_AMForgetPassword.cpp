@@ -3,6 +3,7 @@
 // and message id, the new password accepted by the server (toast, back to the root page) and
 // refusals shown where the page stays as it was.
 
+#include "QNTestMain.h"
 #include "AMChangePasswordVC.h"
 #include "AMDeadtimeTimer.h"
 #include "AMForgetPasswordVC.h"
@@ -25,7 +26,7 @@
 
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kPhone = QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone);
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMForgetPassword)
+QN_TEST_MAIN(tst_AMForgetPassword)
 #include "tst_AMForgetPassword.moc"

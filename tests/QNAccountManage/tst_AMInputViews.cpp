@@ -2,6 +2,7 @@
 // (kept for the next row), the code/password row's title and field placement, mode switches,
 // the eye button, the divider's rules and the send-code button's enabled look; the header view.
 
+#include "QNTestMain.h"
 #include "AMLoginTopView.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PZSearchBarOption)
 
@@ -208,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMInputViews)
+QN_TEST_MAIN(tst_AMInputViews)
 #include "tst_AMInputViews.moc"

@@ -4,6 +4,7 @@
 // server codes, answers that do not decrypt), login protection, the SMS-code answer, the
 // location lookup and the registration body.
 
+#include "QNTestMain.h"
 #include "AMLoginRegisterViewModel.h"
 #include "AMNetworkService.h"
 #include "AMNetworkTool.h"
@@ -25,7 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Flow = std::function<void(AMLoginRegisterViewModel &, AMLoginRegisterViewModel::Finish)>;
 Q_DECLARE_METATYPE(Flow)
@@ -694,5 +695,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMLoginRegisterViewModel)
+QN_TEST_GUILESS_MAIN(tst_AMLoginRegisterViewModel)
 #include "tst_AMLoginRegisterViewModel.moc"

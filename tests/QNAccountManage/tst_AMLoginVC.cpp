@@ -4,6 +4,7 @@
 // notification, the page's events), refused sign-ins that store nothing, login protection, and
 // the login button taking no second tap while a sign-in is on its way.
 
+#include "QNTestMain.h"
 #include "AMAgreeOptionView.h"
 #include "AMConfig.h"
 #include "AMDeadtimeTimer.h"
@@ -37,7 +38,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Destination = QNAccountManageRoutes::Destination;
@@ -455,5 +456,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMLoginVC)
+QN_TEST_MAIN(tst_AMLoginVC)
 #include "tst_AMLoginVC.moc"

@@ -2,6 +2,7 @@
 // environment, the bodies each operation sends (absent keys left out, the fixed values and the
 // key names the server expects), auto-cancel per operation, and the key-pair answer handling.
 
+#include "QNTestMain.h"
 #include "AMNetworkService.h"
 #include "AMNetworkUrlPath.h"
 #include "PZNetworkDomainManager.h"
@@ -16,7 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Call = std::function<void(AMNetworkService::Finish)>;
 Q_DECLARE_METATYPE(Call)
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMNetworkService)
+QN_TEST_GUILESS_MAIN(tst_AMNetworkService)
 #include "tst_AMNetworkService.moc"

@@ -2,6 +2,7 @@
 // the carrier's page, where a successful exchange leads, and that every other outcome falls
 // back, once, to the embedded login or registration page.
 
+#include "QNTestMain.h"
 #include "AMLoginVC.h"
 #include "AMNetworkService.h"
 #include "AMOneKeyLoginVC.h"
@@ -23,7 +24,7 @@
 
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Destination = QNAccountManageRoutes::Destination;
 
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_AMOneKeyLoginVC)
+QN_TEST_MAIN(tst_AMOneKeyLoginVC)
 #include "tst_AMOneKeyLoginVC.moc"

@@ -3,6 +3,7 @@
 // store and report, the prompt that waits behind a system alert, and the card links, which open
 // the app's web page (server addresses load over https only).
 
+#include "QNTestMain.h"
 #include "AMConfig.h"
 #include "AMPrivacyConsent.h"
 #include "AMPrivacyPolicyAlertVC.h"
@@ -26,7 +27,7 @@
 #include <QPushButton>
 #include "AMConfiGurableTextView.h"
 #include <QWebEngineUrlRequestInterceptor>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("/manage/version/getSecretVersion");
@@ -416,11 +417,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_AMPrivacyConsent test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_AMPrivacyConsent)
 #include "tst_AMPrivacyConsent.moc"

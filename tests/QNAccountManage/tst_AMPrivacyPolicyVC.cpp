@@ -2,6 +2,7 @@
 // the device's time zone, the corner and divider rules (also for reused rows), the toast on a
 // failed or unusable answer, and which rows open a web page.
 
+#include "QNTestMain.h"
 #include "AMPrivacyPolicyModel.h"
 #include "AMPrivacyPolicyTVCell.h"
 #include "AMPrivacyPolicyVC.h"
@@ -21,7 +22,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("/manage/version/querySecretVerList");
@@ -32,6 +33,7 @@ qint64 ms(const QString &isoUtc)
 }
 } // namespace
 
+namespace {
 class BlockOutside : public QWebEngineUrlRequestInterceptor
 {
 public:
@@ -41,6 +43,7 @@ public:
             info.block(true);
     }
 };
+} // namespace
 
 class tst_AMPrivacyPolicyVC : public QObject
 {
@@ -226,11 +229,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_AMPrivacyPolicyVC test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_AMPrivacyPolicyVC)
 #include "tst_AMPrivacyPolicyVC.moc"

@@ -2,6 +2,7 @@
 // located and chosen region, code, agreement, "下一步" and "立即登录"; the set-password page's
 // checks, eye buttons and its success, failure and skip hand-overs to the creation wizard.
 
+#include "QNTestMain.h"
 #include "AMAgreeOptionView.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
@@ -30,7 +31,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using Fixture = SandboxGateway::AccountFixture;
 
@@ -500,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMRegist)
+QN_TEST_MAIN(tst_AMRegist)
 #include "tst_AMRegist.moc"

@@ -2,6 +2,7 @@
 // and underline following the field, a wrong second factor storing nothing, and a right one
 // storing the session, opening the store list and then announcing the sign-in once.
 
+#include "QNTestMain.h"
 #include "AMLoginRegisterViewModel.h"
 #include "AMNetworkService.h"
 #include "AMPasswordView.h"
@@ -24,7 +25,7 @@
 
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Destination = QNAccountManageRoutes::Destination;
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMSafetyLogin)
+QN_TEST_MAIN(tst_AMSafetyLogin)
 #include "tst_AMSafetyLogin.moc"

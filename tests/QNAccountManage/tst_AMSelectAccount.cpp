@@ -3,6 +3,7 @@
 // without a default node, unsupported business line, failed node request), which rows show the
 // expiry tag and the checkmark, and the page's list, empty state, toasts and taps.
 
+#include "QNTestMain.h"
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountTVCell.h"
@@ -29,7 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kListRoute = QStringLiteral("/manage/userV2/queryMerchantList");
@@ -419,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMSelectAccount)
+QN_TEST_MAIN(tst_AMSelectAccount)
 #include "tst_AMSelectAccount.moc"

@@ -2,13 +2,14 @@
 // fields), its zone-and-masked-phone text, single-field edits that must never put a secret into
 // user defaults, and the stored zone.
 
+#include "QNTestMain.h"
 #include "AMUserInfoModel.h"
 #include "AMZoneInfoModel.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_AMSelectAccountRecords : public QObject
 {
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMSelectAccountRecords)
+QN_TEST_MAIN(tst_AMSelectAccountRecords)
 #include "tst_AMSelectAccountRecords.moc"

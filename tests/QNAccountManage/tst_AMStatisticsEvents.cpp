@@ -4,6 +4,7 @@
 // consent while the install-attribution service still hears of them, missing values as empty
 // texts.
 
+#include "QNTestMain.h"
 #include "AMPrivacyConsent.h"
 #include "AMStatisticsPoint.h"
 #include "InstallAttribution.h"
@@ -12,7 +13,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMStatisticsEvents)
+QN_TEST_GUILESS_MAIN(tst_AMStatisticsEvents)
 #include "tst_AMStatisticsEvents.moc"

@@ -2,6 +2,7 @@
 // session, that the version-update check runs in every case, and the account-health parameters
 // (fallback sign, optional keys left out when empty, the permission digest).
 
+#include "QNTestMain.h"
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
@@ -18,7 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kHealth = QStringLiteral("/manage/version/checkAccountHealth");
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AMVersionRecord)
+QN_TEST_GUILESS_MAIN(tst_AMVersionRecord)
 #include "tst_AMVersionRecord.moc"

@@ -4,6 +4,7 @@
 // actions, and the start-up flow through the scene switcher: welcome first until a button was
 // tapped once, even with a stored session.
 
+#include "QNTestMain.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "AMWelcomeVC.h"
@@ -27,7 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
@@ -40,6 +41,7 @@ struct ProductModule
 };
 } // namespace
 
+namespace {
 // The product module the stored session belongs to, with a real tab bar.
 class Target_WelcomeProduct : public QObject
 {
@@ -54,6 +56,7 @@ public:
         return QVariant::fromValue<QObject *>(tabBar);
     }
 };
+} // namespace
 
 class tst_AMWelcome : public QObject
 {
@@ -329,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AMWelcome)
+QN_TEST_MAIN(tst_AMWelcome)
 #include "tst_AMWelcome.moc"

@@ -1,5 +1,6 @@
 // The account module's mediator target as other modules reach it.
 
+#include "QNTestMain.h"
 #include "AMAppDelegate.h"
 #include "AMOneKeyLoginVC.h"
 #include "AMSelAccountModel.h"
@@ -16,8 +17,9 @@
 #include "SecureStorage.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 // Stands in for pages of other issues, registered under their class names.
 class StandInPage : public QWidget
 {
@@ -25,7 +27,9 @@ class StandInPage : public QWidget
 public:
     Q_INVOKABLE explicit StandInPage(QWidget *parent = nullptr) : QWidget(parent) {}
 };
+} // namespace
 
+namespace {
 // A main-scene module target answering its own business-settings rows.
 class Target_SettingsLine : public QObject
 {
@@ -37,6 +41,7 @@ public:
         return QVariantList{QVariantMap{{"title", "打印设置"}, {"vcName", "PrintVC"}}};
     }
 };
+} // namespace
 
 namespace {
 QStringList titlesOf(const QVariant &answer)
@@ -189,5 +194,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Target_AMAccountManage)
+QN_TEST_MAIN(tst_Target_AMAccountManage)
 #include "tst_Target_AMAccountManage.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
 
@@ -10,6 +11,7 @@ int g_created = 0;
 int g_destroyed = 0;
 } // namespace
 
+namespace {
 // Implements all three lookups, so the first one must win.
 class Target_All : public QObject
 {
@@ -22,7 +24,9 @@ public:
     Q_INVOKABLE QVariant notFound(const QVariantMap &) { return QStringLiteral("notFound"); }
     Q_INVOKABLE QVariant Action_Self(const QVariantMap &) { return QVariant::fromValue(static_cast<void *>(this)); }
 };
+} // namespace
 
+namespace {
 class Target_ParamsOnly : public QObject
 {
     Q_OBJECT
@@ -32,7 +36,9 @@ public:
     Q_INVOKABLE QVariant Action_OpenWithParams(const QVariantMap &) { return QStringLiteral("withParams"); }
     Q_INVOKABLE QVariant notFound(const QVariantMap &) { return QStringLiteral("notFound"); }
 };
+} // namespace
 
+namespace {
 class Target_NotFoundOnly : public QObject
 {
     Q_OBJECT
@@ -41,7 +47,9 @@ public:
     ~Target_NotFoundOnly() override { ++g_destroyed; }
     Q_INVOKABLE QVariant notFound(const QVariantMap &p) { return QStringLiteral("notFound:") + p.value("k").toString(); }
 };
+} // namespace
 
+namespace {
 class Target_Mute : public QObject
 {
     Q_OBJECT
@@ -59,7 +67,9 @@ public:
     Q_INVOKABLE QVariant Action_Echo(const QVariantMap &p) { return p; }
     static inline QVariantMap lastFired;
 };
+} // namespace
 
+namespace {
 class Target_QNMessageNotice : public QObject
 {
     Q_OBJECT
@@ -68,6 +78,7 @@ public:
     Q_INVOKABLE void Action_messageNoticInitialize(const QVariantMap &) { ++calls; }
     static inline int calls = 0;
 };
+} // namespace
 
 class tst_CTMediator : public QObject
 {
@@ -286,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CTMediator)
+QN_TEST_GUILESS_MAIN(tst_CTMediator)
 #include "tst_CTMediator.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 
@@ -38,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CTMediatorFallbackPage)
+QN_TEST_MAIN(tst_CTMediatorFallbackPage)
 #include "tst_CTMediatorFallbackPage.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNActivityIndicatorView.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNButtons)
+QN_TEST_MAIN(tst_QNButtons)
 #include "tst_QNButtons.moc"

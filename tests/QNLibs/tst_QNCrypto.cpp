@@ -1,6 +1,7 @@
 // The string cipher, the byte-buffer ciphers, digests and HMACs. Worked values come from
 // published test vectors or were produced independently with the `openssl` command line.
 
+#include "QNTestMain.h"
 #include "QNDataCrypto.h"
 #include "WBAESUtil.h"
 
@@ -23,12 +24,12 @@ QString utf8(const char *text)
 
 namespace QTest {
 template <>
-char *toString(const std::optional<QByteArray> &value)
+inline char *toString(const std::optional<QByteArray> &value)
 {
     return value ? toString(value->toHex()) : qstrdup("none");
 }
 template <>
-char *toString(const std::optional<QString> &value)
+inline char *toString(const std::optional<QString> &value)
 {
     return value ? toString(*value) : qstrdup("none");
 }
@@ -342,5 +343,5 @@ void TestQNCrypto::hmacEdgeKeys()
              hex("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"));
 }
 
-QTEST_GUILESS_MAIN(TestQNCrypto)
+QN_TEST_GUILESS_MAIN(TestQNCrypto)
 #include "tst_QNCrypto.moc"

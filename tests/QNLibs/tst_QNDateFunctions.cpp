@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "QNClock.h"
@@ -313,5 +314,5 @@ void tst_QNDateFunctions::timeInfo()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_QNDateFunctions)
+QN_TEST_GUILESS_MAIN(tst_QNDateFunctions)
 #include "tst_QNDateFunctions.moc"

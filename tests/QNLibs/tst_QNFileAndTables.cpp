@@ -1,6 +1,7 @@
 // File helpers, the data cache and the enciphered bundle tables, against real files in a
 // temporary folder (the cache under QStandardPaths' test mode).
 
+#include "QNTestMain.h"
 #include "QNBuildSettings.h"
 #include "QNDataCache.h"
 #include "QNFileManage.h"
@@ -204,7 +205,7 @@ private slots:
         const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(path);
         QCOMPARE(table.metaType().id(), QMetaType::QVariantMap);
         // The embedded table holds exactly what its readable source says: business sign to module.
-        QFile source(QStringLiteral(QN_FIXTURES_DIR "/../../resources/tables/BizSign.json"));
+        QFile source(QNTestRunner::fixturesDir() + QStringLiteral("/../../resources/tables/BizSign.json"));
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(table.toMap(), QJsonDocument::fromJson(source.readAll()).toVariant().toMap());
         QCOMPARE(table.toMap().value(QStringLiteral("zoDud")).toString(), QStringLiteral("VAVIrezorir"));
@@ -247,5 +248,5 @@ private:
     QStringList m_log;
 };
 
-QTEST_GUILESS_MAIN(TestQNFileAndTables)
+QN_TEST_GUILESS_MAIN(TestQNFileAndTables)
 #include "tst_QNFileAndTables.moc"

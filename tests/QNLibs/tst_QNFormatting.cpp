@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QDateTime>
 #include <QTest>
 
@@ -375,5 +376,5 @@ void tst_QNFormatting::chineseWithArab()
     QCOMPARE(QNString::chineseWithArab(weekday), name);
 }
 
-QTEST_GUILESS_MAIN(tst_QNFormatting)
+QN_TEST_GUILESS_MAIN(tst_QNFormatting)
 #include "tst_QNFormatting.moc"

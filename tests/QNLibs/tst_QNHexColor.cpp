@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "QNHexColor.h"
@@ -105,5 +106,5 @@ void tst_QNHexColor::withAlpha()
     QVERIFY(qAbs(color.alphaF() - alpha) < 0.001);
 }
 
-QTEST_GUILESS_MAIN(tst_QNHexColor)
+QN_TEST_GUILESS_MAIN(tst_QNHexColor)
 #include "tst_QNHexColor.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,5 +233,5 @@ void tst_QNKitAlert::presentsFromTopMostPresentedPage()
     tap(alert, QStringLiteral("好"));
 }
 
-QTEST_MAIN(tst_QNKitAlert)
+QN_TEST_MAIN(tst_QNKitAlert)
 #include "tst_QNKitAlert.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QDialog>
 #include <QLabel>
 #include <QMediaDevices>
@@ -363,5 +364,5 @@ void tst_QNKitCommonTool::refusedNumberReachesOnlyFailBlock()
     QVERIFY(!page->findChild<QNCallManagerVC *>());
 }
 
-QTEST_MAIN(tst_QNKitCommonTool)
+QN_TEST_MAIN(tst_QNKitCommonTool)
 #include "tst_QNKitCommonTool.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,5 +265,5 @@ void tst_QNKitCore::audioPlayerTable()
     QVERIFY(!MyAudioTool::musicPlayer(path));
 }
 
-QTEST_MAIN(tst_QNKitCore)
+QN_TEST_MAIN(tst_QNKitCore)
 #include "tst_QNKitCore.moc"

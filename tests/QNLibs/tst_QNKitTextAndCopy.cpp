@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -177,5 +178,5 @@ void tst_QNKitTextAndCopy::switchedOffIgnoresLongPress()
     QVERIFY(!window.findChild<QMenu *>());
 }
 
-QTEST_MAIN(tst_QNKitTextAndCopy)
+QN_TEST_MAIN(tst_QNKitTextAndCopy)
 #include "tst_QNKitTextAndCopy.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -225,5 +226,5 @@ void tst_QNKitToast::overlayFollowsWindowSize()
     QCOMPARE(QNSVP::currentOffsetY(), 100);
 }
 
-QTEST_MAIN(tst_QNKitToast)
+QN_TEST_MAIN(tst_QNKitToast)
 #include "tst_QNKitToast.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -430,5 +431,5 @@ void tst_QNKitViews::searchBarAppearance()
     QVERIFY(!UISearchBar_WBAdditions::cancelButtonTitleColor(1).isValid());
 }
 
-QTEST_MAIN(tst_QNKitViews)
+QN_TEST_MAIN(tst_QNKitViews)
 #include "tst_QNKitViews.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
@@ -10,17 +11,21 @@
 #include "QNClock.h"
 #include "QNDispatch.h"
 
+namespace {
 class TstRegisteredPage : public QObject
 {
     Q_OBJECT
 };
+} // namespace
 
+namespace {
 class TstInvokablePage : public QObject
 {
     Q_OBJECT
 public:
     Q_INVOKABLE TstInvokablePage() = default;
 };
+} // namespace
 
 class tst_QNLibsMechanisms : public QObject
 {
@@ -210,5 +215,5 @@ void tst_QNLibsMechanisms::dispatchAfterRunsLater()
     QCOMPARE(ranOn, QCoreApplication::instance()->thread());
 }
 
-QTEST_GUILESS_MAIN(tst_QNLibsMechanisms)
+QN_TEST_GUILESS_MAIN(tst_QNLibsMechanisms)
 #include "tst_QNLibsMechanisms.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include <thread>
@@ -110,5 +111,5 @@ void tst_QNLog::writeFramesMasksAndReachesSink()
     QVERIFY(lines.at(1).contains(QStringLiteral("from worker 138****5678")));
 }
 
-QTEST_GUILESS_MAIN(tst_QNLog)
+QN_TEST_GUILESS_MAIN(tst_QNLog)
 #include "tst_QNLog.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QMetaProperty>
@@ -6,6 +7,7 @@
 #include "QNBaseModel.h"
 #include "QNModelMapper.h"
 
+namespace {
 struct TstItemModel : QNBaseModel
 {
     Q_GADGET
@@ -21,7 +23,9 @@ public:
 
     bool operator==(const TstItemModel &) const = default;
 };
+} // namespace
 
+namespace {
 struct TstAddress
 {
     Q_GADGET
@@ -34,7 +38,9 @@ public:
 
     bool operator==(const TstAddress &) const = default;
 };
+} // namespace
 
+namespace {
 struct TstOrderModel : QNBaseModel
 {
     Q_GADGET
@@ -87,7 +93,9 @@ public:
     QJsonValue any;
     QVariant anything;
 };
+} // namespace
 
+namespace {
 class TstObjectModel : public QObject
 {
     Q_OBJECT
@@ -99,6 +107,7 @@ public:
     QString title;
     qint64 id = 0;
 };
+} // namespace
 
 namespace {
 
@@ -441,5 +450,5 @@ void tst_QNModelMapper::toJsonRoundTrip()
     QCOMPARE(compact(QNModelMapper::toJson(back)), text);
 }
 
-QTEST_GUILESS_MAIN(tst_QNModelMapper)
+QN_TEST_GUILESS_MAIN(tst_QNModelMapper)
 #include "tst_QNModelMapper.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include "QNNotificationCenter.h"
@@ -174,5 +175,5 @@ void tst_QNNotificationCenter::nestedPost()
     center().removeObserver(&context);
 }
 
-QTEST_GUILESS_MAIN(tst_QNNotificationCenter)
+QN_TEST_GUILESS_MAIN(tst_QNNotificationCenter)
 #include "tst_QNNotificationCenter.moc"

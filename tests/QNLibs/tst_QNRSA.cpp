@@ -2,6 +2,7 @@
 // fault in block cutting, padding or key parsing shows up as a mismatch, not a self-agreeing
 // round trip.
 
+#include "QNTestMain.h"
 #include "QNStringRSA.h"
 #include "SecureStorage.h"
 
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQNRSA)
+QN_TEST_GUILESS_MAIN(TestQNRSA)
 #include "tst_QNRSA.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QJsonValue>
 #include <QTest>
 
@@ -260,5 +261,5 @@ void tst_QNStringChecks::keystrokeFilter()
     QCOMPARE(QNString::validateRightNumber(text, replacement, range, limit, maxValue), allowed);
 }
 
-QTEST_GUILESS_MAIN(tst_QNStringChecks)
+QN_TEST_GUILESS_MAIN(tst_QNStringChecks)
 #include "tst_QNStringChecks.moc"

@@ -2,6 +2,7 @@
 // checked after copying the file and pointing the store at the copy, so the values really come
 // back from the text on disk and not from a cache.
 
+#include "QNTestMain.h"
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
@@ -18,7 +19,7 @@
 
 namespace QTest {
 template <>
-char *toString(const std::optional<QString> &value)
+inline char *toString(const std::optional<QString> &value)
 {
     return value ? toString(*value) : qstrdup("none");
 }
@@ -350,5 +351,5 @@ void TestQNUserDefaults::concurrentWriters()
     }
 }
 
-QTEST_GUILESS_MAIN(TestQNUserDefaults)
+QN_TEST_GUILESS_MAIN(TestQNUserDefaults)
 #include "tst_QNUserDefaults.moc"

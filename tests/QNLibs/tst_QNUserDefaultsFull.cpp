@@ -1,6 +1,7 @@
 // Typed writes, encrypted maps and lists, suites and the batch records of the user-defaults
 // store, against real INI files in a temporary folder.
 
+#include "QNTestMain.h"
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
@@ -17,7 +18,7 @@
 
 namespace QTest {
 template <>
-char *toString(const std::optional<QString> &value)
+inline char *toString(const std::optional<QString> &value)
 {
     return value ? toString(*value) : qstrdup("none");
 }
@@ -258,5 +259,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestQNUserDefaultsFull)
+QN_TEST_GUILESS_MAIN(TestQNUserDefaultsFull)
 #include "tst_QNUserDefaultsFull.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include <QFile>
@@ -268,5 +269,5 @@ void tst_WBPhotoPicker::imageWithColor()
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-QTEST_MAIN(tst_WBPhotoPicker)
+QN_TEST_MAIN(tst_WBPhotoPicker)
 #include "tst_WBPhotoPicker.moc"

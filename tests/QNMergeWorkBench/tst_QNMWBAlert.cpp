@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
 #include "PZButton.h"
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBAlert)
+QN_TEST_MAIN(tst_QNMWBAlert)
 #include "tst_QNMWBAlert.moc"

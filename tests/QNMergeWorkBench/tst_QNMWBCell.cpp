@@ -1,3 +1,5 @@
+#include "QNTestMain.h"
+#include "SandboxGateway.h"
 #include "QNMWBCell.h"
 #include "QNMWBMessageNoticeCell.h"
 #include "QNMWBMessageView.h"
@@ -37,7 +39,7 @@ QNMWBModelPtr module(uint type, int entries, bool hidden = false, int messages =
 // Rows as the workbench builds them: entries cut to what the card shows, "全部" added.
 QList<QNMWBModelPtr> fixtureRows()
 {
-    QFile file(QStringLiteral(QN_GATEWAY_FIXTURES_DIR "/api/QNMerchantCenter.workbench.getWorkbenchApps.json"));
+    QFile file(SandboxGateway::defaultFixturesDir() + QStringLiteral("/api/QNMerchantCenter.workbench.getWorkbenchApps.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonArray list =
@@ -341,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBCell)
+QN_TEST_MAIN(tst_QNMWBCell)
 #include "tst_QNMWBCell.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
@@ -62,6 +63,7 @@ bool toastShown(const QString &message)
 
 } // namespace
 
+namespace {
 // Stand-ins for the organisation switch and the workbench editor, which other modules
 // provide: they keep the block the workbench hands them.
 class QNMWBChangeOrganizationController : public QWidget
@@ -76,7 +78,9 @@ public:
 private:
     CTMediatorBlock m_block;
 };
+} // namespace
 
+namespace {
 class QNMWBEditController : public QWidget
 {
     Q_OBJECT
@@ -89,6 +93,7 @@ public:
 private:
     CTMediatorBlock m_block;
 };
+} // namespace
 
 namespace {
 // A tab bar without the mini-app container, holding plain pages.
@@ -518,5 +523,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBController)
+QN_TEST_MAIN(tst_QNMWBController)
 #include "tst_QNMWBController.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNMWBCustomerModulesCell.h"
 #include "QNMWBDataGeneralViewCell.h"
 #include "QNMWBDataPopController.h"
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBDataCells)
+QN_TEST_MAIN(tst_QNMWBDataCells)
 #include "tst_QNMWBDataCells.moc"

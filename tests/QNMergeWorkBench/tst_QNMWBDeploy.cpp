@@ -2,6 +2,7 @@
 // session token, the container login exchange and its cache, resolving mini programs' jumps
 // off the main thread, the container's handlers and the pretreat block.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
@@ -26,7 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <thread>
 
@@ -499,5 +500,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNMWBDeploy)
+QN_TEST_MAIN(tst_QNMWBDeploy)
 #include "tst_QNMWBDeploy.moc"

@@ -1,6 +1,7 @@
 // The extension APIs the workbench offers to the containers: tab switching, opening the
 // messaging application and its mini programs, and the mini-app pages' route jump.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
@@ -18,7 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Answers
@@ -226,5 +227,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNMWBExtension)
+QN_TEST_MAIN(tst_QNMWBExtension)
 #include "tst_QNMWBExtension.moc"

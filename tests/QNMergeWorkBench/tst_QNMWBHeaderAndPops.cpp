@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNHexColor.h"
 #include "QNMWBBottomView.h"
 #include "QNMWBDataPopController.h"
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBHeaderAndPops)
+QN_TEST_MAIN(tst_QNMWBHeaderAndPops)
 #include "tst_QNMWBHeaderAndPops.moc"

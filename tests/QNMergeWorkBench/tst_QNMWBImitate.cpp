@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZAppConfigRouter.h"
 #include "PZNetworkDomainManager.h"
 #include "QNClassRegistry.h"
@@ -294,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBImitate)
+QN_TEST_MAIN(tst_QNMWBImitate)
 #include "tst_QNMWBImitate.moc"

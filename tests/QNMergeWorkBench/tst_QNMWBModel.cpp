@@ -1,3 +1,5 @@
+#include "QNTestMain.h"
+#include "SandboxGateway.h"
 #include "QNMWBModel.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
@@ -30,7 +32,7 @@ QNMWBModel module(uint type, int entries, bool hidden = false, int messages = 0)
 
 QJsonArray fixtureModules()
 {
-    QFile file(QStringLiteral(QN_GATEWAY_FIXTURES_DIR "/api/QNMerchantCenter.workbench.getWorkbenchApps.json"));
+    QFile file(SandboxGateway::defaultFixturesDir() + QStringLiteral("/api/QNMerchantCenter.workbench.getWorkbenchApps.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object().value("data").toObject().value("workbenchList").toArray();
@@ -337,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNMWBModel)
+QN_TEST_GUILESS_MAIN(tst_QNMWBModel)
 #include "tst_QNMWBModel.moc"

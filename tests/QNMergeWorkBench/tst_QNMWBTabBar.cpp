@@ -1,6 +1,7 @@
 // The main tab bar: its four tabs in their fixed order, the pages handed in, the navigation
 // stack routed pages go to, and the workbench learning that the route table is ready.
 
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
@@ -21,8 +22,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
+namespace {
 // Stands in for the workbench page: records what the tab bar tells it.
 class FakeWorkbenchPage : public QWidget
 {
@@ -38,6 +40,7 @@ public:
     bool routerDeployFinished = false;
     int calls = 0;
 };
+} // namespace
 
 class tst_QNMWBTabBar : public QObject
 {
@@ -164,5 +167,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNMWBTabBar)
+QN_TEST_MAIN(tst_QNMWBTabBar)
 #include "tst_QNMWBTabBar.moc"

@@ -2,6 +2,7 @@
 // native page routes may open, the instruction notification, and the permission refresh on
 // becoming active.
 
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediator_QNRouterJump.h"
 #include "CTMediator_QNSelectBizSign.h"
@@ -20,7 +21,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_QNMWBTarget : public QObject
 {
@@ -159,5 +160,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNMWBTarget)
+QN_TEST_MAIN(tst_QNMWBTarget)
 #include "tst_QNMWBTarget.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
@@ -488,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMWBViewModel)
+QN_TEST_MAIN(tst_QNMWBViewModel)
 #include "tst_QNMWBViewModel.moc"

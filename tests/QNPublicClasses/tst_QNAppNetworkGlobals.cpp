@@ -2,6 +2,7 @@
 // two container utilities and the tracking fields, against a user-defaults file in a
 // temporary folder.
 
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "DeviceInfo.h"
 #include "QNContainerExtension.h"
@@ -15,7 +16,7 @@
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QVariant json(const char *text) { return QJsonDocument::fromJson(text).toVariant(); }
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNAppNetworkGlobals)
+QN_TEST_GUILESS_MAIN(tst_QNAppNetworkGlobals)
 #include "tst_QNAppNetworkGlobals.moc"

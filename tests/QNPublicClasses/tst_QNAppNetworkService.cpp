@@ -2,6 +2,7 @@
 // throttled workbench permissions, the upload kinds, and image batches downloaded and saved
 // into a memory photo album (permission, failures, cancelling).
 
+#include "QNTestMain.h"
 #include "PZMediaCenterUpload.h"
 #include "PZNetworkDomainManager.h"
 #include "PhotoAlbum.h"
@@ -19,7 +20,7 @@
 #include <QJsonObject>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 
 namespace {
@@ -304,7 +305,7 @@ private slots:
         QFETCH(QString, fileName);
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        const QString path = QStringLiteral(QN_FIXTURES_DIR "/gateway/files/report.txt");
+        const QString path = QNTestRunner::fixturesDir() + QStringLiteral("/gateway/files/report.txt");
         int successes = 0;
         QVariantMap media;
         QNNetworkService::uploadFileWithFilePath(
@@ -545,5 +546,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNAppNetworkService)
+QN_TEST_MAIN(tst_QNAppNetworkService)
 #include "tst_QNAppNetworkService.moc"

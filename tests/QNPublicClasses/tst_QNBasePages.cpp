@@ -1,6 +1,7 @@
 // The base page, the table page and the base cell: request cancellation on destruction,
 // table set-up, row measuring with the height cached in the model, cell reuse by class name.
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkRequestModel.h"
 #include "PZNetworkServiceManager.h"
@@ -23,7 +24,7 @@
 #include <QVBoxLayout>
 #include "QNTestSession.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct TextModel : QNBaseModel
@@ -251,5 +252,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNBasePages)
+QN_TEST_MAIN(tst_QNBasePages)
 #include "tst_QNBasePages.moc"

@@ -1,6 +1,7 @@
 // The base view model: paging parameters, request names, and a list view model's paging
 // against the sandbox gateway (refresh, next page, failure, answers overtaken by a newer one).
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkRequestModel.h"
 #include "PZNetworkTool.h"
@@ -17,7 +18,7 @@
 #include <QTemporaryDir>
 #include "QNTestSession.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("Test.list");
@@ -304,5 +305,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNBaseViewModel)
+QN_TEST_GUILESS_MAIN(tst_QNBaseViewModel)
 #include "tst_QNBaseViewModel.moc"

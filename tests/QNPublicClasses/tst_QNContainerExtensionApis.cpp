@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZDecryptDataApi.h"
 #include "PZEncryptDataApi.h"
 #include "PZGetBizPermissionApi.h"
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNContainerExtensionApis)
+QN_TEST_MAIN(tst_QNContainerExtensionApis)
 #include "tst_QNContainerExtensionApis.moc"

@@ -1,6 +1,7 @@
 // The key/value cells and the sectioned table page, driven headless: what a row does to the
 // cell (and the cell to the row), reuse without leftovers, taps, folding and sizing.
 
+#include "QNTestMain.h"
 #include "QNBaseReinforceTableViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
@@ -17,7 +18,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QNCommonCellModelPtr makeRow(const QString &key, const QString &value, const QString &type = QString(),
@@ -638,5 +639,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNKeyValueCells)
+QN_TEST_MAIN(tst_QNKeyValueCells)
 #include "tst_QNKeyValueCells.moc"

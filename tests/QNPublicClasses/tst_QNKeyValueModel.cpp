@@ -1,12 +1,13 @@
 // The key/value row: key measuring, row height, JSON mapping through the lenient mapper and
 // grouping into sections.
 
+#include "QNTestMain.h"
 #include "QNCommonCellModel.h"
 #include "QNKeyValueStyle.h"
 
 #include <QFontMetricsF>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // JSON written with single quotes, so the cases read cleanly.
@@ -224,5 +225,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNKeyValueModel)
+QN_TEST_MAIN(tst_QNKeyValueModel)
 #include "tst_QNKeyValueModel.moc"

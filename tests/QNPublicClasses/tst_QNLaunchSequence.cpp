@@ -2,6 +2,7 @@
 // service receives, the store and product-module restore, the developer overlay, pending local
 // notifications, the performance monitor's user data and the environment-change prompt.
 
+#include "QNTestMain.h"
 #include "AppDelegate.h"
 #include "CTMediator.h"
 #include "PZAPMManager.h"
@@ -29,7 +30,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct ModuleLaunch
@@ -39,6 +40,7 @@ struct ModuleLaunch
 };
 } // namespace
 
+namespace {
 // The account module's delegate: notes whether any service had started when it launched.
 class LaunchProbeDelegate : public QObject
 {
@@ -52,7 +54,9 @@ public:
         return true;
     }
 };
+} // namespace
 
+namespace {
 class Target_AMAccountManage : public QObject
 {
     Q_OBJECT
@@ -63,6 +67,7 @@ public:
         return QVariant::fromValue<QObject *>(new LaunchProbeDelegate);
     }
 };
+} // namespace
 
 class tst_QNLaunchSequence : public QObject
 {
@@ -341,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNLaunchSequence)
+QN_TEST_MAIN(tst_QNLaunchSequence)
 #include "tst_QNLaunchSequence.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediatorCategories.h"
 #include "CTMediatorParams.h"
@@ -28,6 +29,7 @@ struct Call
 };
 } // namespace
 
+namespace {
 // Stands for a module that answers main-tab-bar requests with nothing.
 class Target_VAVIrezorir_Data : public QObject
 {
@@ -36,7 +38,9 @@ public:
     Q_INVOKABLE Target_VAVIrezorir_Data() = default;
     Q_INVOKABLE void Action_MainTabBarController(const QVariantMap &) {}
 };
+} // namespace
 
+namespace {
 class Target_QNMessageNotice : public QObject
 {
     Q_OBJECT
@@ -44,7 +48,9 @@ public:
     Q_INVOKABLE Target_QNMessageNotice() = default;
     Q_INVOKABLE void notFound(const QVariantMap &) {}
 };
+} // namespace
 
+namespace {
 class Target_AMAccountManage : public QObject
 {
     Q_OBJECT
@@ -58,7 +64,9 @@ public:
     }
     static inline bool answer = false;
 };
+} // namespace
 
+namespace {
 // A goods module that answers one action only.
 class Target_VAVIrezorir_Goods : public QObject
 {
@@ -67,6 +75,7 @@ public:
     Q_INVOKABLE Target_VAVIrezorir_Goods() = default;
     Q_INVOKABLE void Action_hotGoodsList(const QVariantMap &) {}
 };
+} // namespace
 
 using CategoryCall = std::function<void(QObject *controller, QVariantMap *params)>;
 Q_DECLARE_METATYPE(CategoryCall)
@@ -309,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMediatorCategories)
+QN_TEST_MAIN(tst_QNMediatorCategories)
 #include "tst_QNMediatorCategories.moc"

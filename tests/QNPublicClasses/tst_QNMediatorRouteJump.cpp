@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
 // Stands for the web page the page table names.
 class JumpWebPage : public QNBaseViewController
 {
@@ -25,6 +27,7 @@ public:
     QString webPath;
     QString orderNo;
 };
+} // namespace
 
 namespace {
 struct RouteAnswer
@@ -248,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNMediatorRouteJump)
+QN_TEST_MAIN(tst_QNMediatorRouteJump)
 #include "tst_QNMediatorRouteJump.moc"

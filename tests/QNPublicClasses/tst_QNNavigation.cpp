@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -451,5 +452,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNNavigation)
+QN_TEST_MAIN(tst_QNNavigation)
 #include "tst_QNNavigation.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNBasePageController.h"
 #include "QNBaseViewController.h"
 #include "QNNavigationViewController.h"
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNNavigationCallbacks)
+QN_TEST_MAIN(tst_QNNavigationCallbacks)
 #include "tst_QNNavigationCallbacks.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -128,5 +129,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_MAIN(tst_QNNavigationTabBar)
+QN_TEST_MAIN(tst_QNNavigationTabBar)
 #include "tst_QNNavigationTabBar.moc"

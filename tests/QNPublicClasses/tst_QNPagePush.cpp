@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNDeliverParams.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
 class ActivityViewModel : public QObject
 {
     Q_OBJECT
@@ -18,7 +20,9 @@ class ActivityViewModel : public QObject
 public:
     QString activityId;
 };
+} // namespace
 
+namespace {
 // A page whose view model is installed by a plain key; key paths then fill it.
 class ActivityPage : public QNBaseViewController
 {
@@ -37,7 +41,9 @@ public:
     QPointer<ActivityViewModel> m_viewModel;
     QString source;
 };
+} // namespace
 
+namespace {
 // A registered class that is no page.
 class NotAPage : public QObject
 {
@@ -45,6 +51,7 @@ class NotAPage : public QObject
 public:
     Q_INVOKABLE NotAPage() = default;
 };
+} // namespace
 
 namespace {
 bool settle(QNNavigationViewController &nav)
@@ -180,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNPagePush)
+QN_TEST_MAIN(tst_QNPagePush)
 #include "tst_QNPagePush.moc"

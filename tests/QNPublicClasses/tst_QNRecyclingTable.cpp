@@ -2,6 +2,7 @@
 // rows are measured once; pull-to-refresh, load-more, no-more and empty states against the
 // sandbox gateway.
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkTool.h"
 #include "QNBaseGeneralTableController.h"
@@ -22,7 +23,7 @@
 #include <QVBoxLayout>
 #include "QNTestSession.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QStringLiteral("Test.rows");
@@ -461,5 +462,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNRecyclingTable)
+QN_TEST_MAIN(tst_QNRecyclingTable)
 #include "tst_QNRecyclingTable.moc"

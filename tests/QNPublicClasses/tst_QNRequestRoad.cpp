@@ -1,6 +1,7 @@
 // The app's side of the request road: body layout, signature, envelope, outcome handling and
 // token refresh, end to end against the sandbox gateway on loopback.
 
+#include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkLog.h"
 #include "PZNetworkServiceManager.h"
@@ -20,7 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kDefaultKey = QStringLiteral("DefaultKey123456");
@@ -501,5 +502,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNRequestRoad)
+QN_TEST_GUILESS_MAIN(tst_QNRequestRoad)
 #include "tst_QNRequestRoad.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include <QLabel>
@@ -182,5 +183,5 @@ void tst_QNScanPage::titleAndBarGeometry()
     QVERIFY(QNNavigationViewController::prefersNavigationBarHidden(&early));
 }
 
-QTEST_MAIN(tst_QNScanPage)
+QN_TEST_MAIN(tst_QNScanPage)
 #include "tst_QNScanPage.moc"

@@ -1,5 +1,6 @@
 // The session record (stored groups, secure credentials, logout) and the environment settings.
 
+#include "QNTestMain.h"
 #include "QNConfig.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
@@ -9,7 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_QNSessionAndConfig : public QObject
 {
@@ -140,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNSessionAndConfig)
+QN_TEST_GUILESS_MAIN(tst_QNSessionAndConfig)
 #include "tst_QNSessionAndConfig.moc"

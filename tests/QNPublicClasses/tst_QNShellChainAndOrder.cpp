@@ -1,6 +1,7 @@
 // The start-up pop-up gates and the application-delegate chain: which module delegates see an
 // application message, in which order, and whose answer the application gets.
 
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNAlertSortManager.h"
 #include "QNAppDelegateProxy.h"
@@ -8,7 +9,7 @@
 #include "QNClassRegistry.h"
 
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList &events()
@@ -18,6 +19,7 @@ QStringList &events()
 }
 } // namespace
 
+namespace {
 // A module's application delegate: logs every message it gets under its name.
 class RecordingDelegate : public QObject
 {
@@ -35,7 +37,9 @@ public:
 private:
     QString m_name;
 };
+} // namespace
 
+namespace {
 // The e-commerce delegate also handles URLs, and answers YES to them.
 class UrlDelegate : public RecordingDelegate
 {
@@ -48,7 +52,9 @@ public:
         return true;
     }
 };
+} // namespace
 
+namespace {
 // The shell's delegate at the inner end.
 class ShellDelegate : public QObject
 {
@@ -62,7 +68,9 @@ public:
     Q_INVOKABLE void applicationDidBecomeActive(QObject *) { events().append(QStringLiteral("shell:active")); }
     Q_INVOKABLE void applicationWillResignActive(QObject *) { events().append(QStringLiteral("shell:resign")); }
 };
+} // namespace
 
+namespace {
 class Target_AMAccountManage : public QObject
 {
     Q_OBJECT
@@ -73,7 +81,9 @@ public:
         return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("am")));
     }
 };
+} // namespace
 
+namespace {
 class Target_VAVIrezorir : public QObject
 {
     Q_OBJECT
@@ -81,7 +91,9 @@ public:
     Q_INVOKABLE Target_VAVIrezorir() = default;
     Q_INVOKABLE QVariant Action_ZODudDelegate(const QVariantMap &) { return QVariant::fromValue<QObject *>(new UrlDelegate); }
 };
+} // namespace
 
+namespace {
 class Target_QNMergeWorkBench : public QObject
 {
     Q_OBJECT
@@ -92,7 +104,9 @@ public:
         return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("mwb")));
     }
 };
+} // namespace
 
+namespace {
 // A present module whose target answers no delegate at all.
 class Target_QNHotel : public QObject
 {
@@ -101,6 +115,7 @@ public:
     Q_INVOKABLE Target_QNHotel() = default;
     Q_INVOKABLE QVariant Action_HTAppDelegate(const QVariantMap &) { return {}; }
 };
+} // namespace
 
 class tst_QNShellChainAndOrder : public QObject
 {
@@ -254,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNShellChainAndOrder)
+QN_TEST_MAIN(tst_QNShellChainAndOrder)
 #include "tst_QNShellChainAndOrder.moc"

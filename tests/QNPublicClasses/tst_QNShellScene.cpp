@@ -2,6 +2,7 @@
 // the staff override login and where it is honoured, the main tab bar (only a tab bar is
 // accepted), account change and logout with and without a message.
 
+#include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "PZAPMManager.h"
@@ -22,7 +23,7 @@
 
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QWidget *page(const QString &name)
@@ -45,6 +46,7 @@ struct ProductModule
 };
 } // namespace
 
+namespace {
 class Target_AMAccountManage : public QObject
 {
     Q_OBJECT
@@ -66,7 +68,9 @@ public:
         return QVariant::fromValue<QObject *>(page(QStringLiteral("profile")));
     }
 };
+} // namespace
 
+namespace {
 class Target_QNOverPower : public QObject
 {
     Q_OBJECT
@@ -77,7 +81,9 @@ public:
         return QVariant::fromValue<QObject *>(page(QStringLiteral("overpower")));
     }
 };
+} // namespace
 
+namespace {
 // A product module with a real tab bar.
 class Target_TestProduct : public QObject
 {
@@ -93,7 +99,9 @@ public:
         return QVariant::fromValue<QObject *>(tabBar);
     }
 };
+} // namespace
 
+namespace {
 // A product module whose "tab bar" is some other page.
 class Target_PlainProduct : public QObject
 {
@@ -105,6 +113,7 @@ public:
         return QVariant::fromValue<QObject *>(page(QStringLiteral("not-a-tab-bar")));
     }
 };
+} // namespace
 
 class tst_QNShellScene : public QObject
 {
@@ -340,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNShellScene)
+QN_TEST_MAIN(tst_QNShellScene)
 #include "tst_QNShellScene.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "QNBasePageController.h"
 #include "QNPageMenuView.h"
 
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNTabbedPage)
+QN_TEST_MAIN(tst_QNTabbedPage)
 #include "tst_QNTabbedPage.moc"

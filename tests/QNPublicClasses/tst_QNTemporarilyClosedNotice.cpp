@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "PZNetworkServiceManager.h"
 #include "PZPopTemporarilyClosedApi.h"
 #include "QNBaseViewController.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+namespace {
 // Stands for the store list page of the account module.
 class AMSelectAccountVC : public QNBaseViewController
 {
@@ -24,6 +26,7 @@ class AMSelectAccountVC : public QNBaseViewController
 public:
     Q_INVOKABLE explicit AMSelectAccountVC(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
 };
+} // namespace
 
 namespace {
 QList<QNTemporailyClosedNoticeView *> noticesOn(QWidget *window)
@@ -176,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNTemporarilyClosedNotice)
+QN_TEST_MAIN(tst_QNTemporarilyClosedNotice)
 #include "tst_QNTemporarilyClosedNotice.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include <QTest>
 
 #include <QApplication>
@@ -193,5 +194,5 @@ void tst_QNTheme::notchFollowsSafeArea()
     QVERIFY(PZIphoneAdaptation::isIPhoneX());
 }
 
-QTEST_MAIN(tst_QNTheme)
+QN_TEST_MAIN(tst_QNTheme)
 #include "tst_QNTheme.moc"

@@ -2,6 +2,7 @@
 // the start-up pop-up order, the 24-hour rule, forced updates, which addresses may be opened,
 // and the card's notes area.
 
+#include "QNTestMain.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
@@ -20,7 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Finished
@@ -354,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QNVersionUpdate)
+QN_TEST_MAIN(tst_QNVersionUpdate)
 #include "tst_QNVersionUpdate.moc"

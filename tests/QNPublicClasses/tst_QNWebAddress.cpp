@@ -1,9 +1,10 @@
 // The web page base's address normalisation: the in-app marker and the default scheme.
 
+#include "QNTestMain.h"
 #include "QNBaseWebViewController.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 class tst_QNWebAddress : public QObject
 {
@@ -45,11 +46,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_QNWebAddress test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_QNWebAddress)
 #include "tst_QNWebAddress.moc"

@@ -2,6 +2,7 @@
 // title, loading bar, history and back, the script message that closes the page (and from
 // which origin), telephone links, and the disappearing notification.
 
+#include "QNTestMain.h"
 #include "QNBaseWebViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNNavigationViewController.h"
@@ -12,7 +13,7 @@
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
-#include <QtTest>
+#include <QTest>
 
 class tst_QNWebPage : public QObject
 {
@@ -174,11 +175,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_QNWebPage test;
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_MAIN(tst_QNWebPage)
 #include "tst_QNWebPage.moc"

@@ -2,6 +2,7 @@
 // permission string, the workbench and entry checks, the opening tests with their toasts,
 // plug-ins, the notice bar and the stored account values it reads.
 
+#include "QNTestMain.h"
 #include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
 #include "CTMediator.h"
@@ -19,7 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRoute = QString::fromLatin1(QNUserAuthViewModel::kPath);
@@ -52,6 +53,7 @@ struct Notice
 };
 } // namespace
 
+namespace {
 // A plug-in module's mediator target: counts how often it is started.
 class Target_TestPlug : public QObject
 {
@@ -67,6 +69,7 @@ public:
         return {};
     }
 };
+} // namespace
 
 class tst_QNWorkbenchAuth : public QObject
 {
@@ -478,5 +481,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QNWorkbenchAuth)
+QN_TEST_GUILESS_MAIN(tst_QNWorkbenchAuth)
 #include "tst_QNWorkbenchAuth.moc"

@@ -1,6 +1,7 @@
 // The workbench's widgets driven headless: the count badge, the entry grid, the no-permission
 // overlay, the no-authority page and the workbench page's permission flow against the gateway.
 
+#include "QNTestMain.h"
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
@@ -25,7 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 std::shared_ptr<QNBaseWorkbenchModel> entry(const QString &title, bool permitted, const QString &jumpVCName,
@@ -76,6 +77,7 @@ private:
 };
 } // namespace
 
+namespace {
 class Target_ViewsPlug : public QObject
 {
     Q_OBJECT
@@ -88,6 +90,7 @@ public:
         return {};
     }
 };
+} // namespace
 
 class tst_QNWorkbenchViews : public QObject
 {
@@ -441,5 +444,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QNWorkbenchViews)
+QN_TEST_MAIN(tst_QNWorkbenchViews)
 #include "tst_QNWorkbenchViews.moc"

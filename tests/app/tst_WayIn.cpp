@@ -2,6 +2,7 @@
 // list makes the scene switcher open the main tab bar of that account's module, whose first
 // tab is the workbench with the modules the server delivers.
 
+#include "QNTestMain.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
 #include "AMNetworkService.h"
@@ -21,7 +22,7 @@
 #include "QNTestSession.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_WayIn : public QObject
 {
@@ -96,5 +97,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_WayIn)
+QN_TEST_MAIN(tst_WayIn)
 #include "tst_WayIn.moc"

@@ -136,7 +136,10 @@ public:
     static QString smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
                                 const QString &timestamp);
 
-    explicit SandboxGateway(QString fixturesDir = QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
+    // The fixtures of the source tree this gateway was built from.
+    static QString defaultFixturesDir();
+
+    explicit SandboxGateway(QString fixturesDir = defaultFixturesDir());
     ~SandboxGateway();
     SandboxGateway(const SandboxGateway &) = delete;
     SandboxGateway &operator=(const SandboxGateway &) = delete;

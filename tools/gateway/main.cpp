@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"), QStringLiteral("18080"));
     const QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Fixtures folder."),
                                             QStringLiteral("DIR"),
-                                            QStringLiteral(QN_GATEWAY_FIXTURES_DIR));
+                                            SandboxGateway::defaultFixturesDir());
     const QCommandLineOption sessionOption(
         QStringLiteral("session-file"),
         QStringLiteral("JSON with wid, token, signSalt, refreshToken, aesKey of a signed-in session."),

@@ -1,6 +1,7 @@
 // The sandbox's account server, driven over HTTP the way the app drives it: key pairs, RSA
 // with the app's own QNStringRSA, the client key, SMS codes and the sign-ins that open the
 // gateway session.
+#include "QNTestMain.h"
 #include "SandboxGateway.h"
 
 #include "QNBuildSettings.h"
@@ -667,5 +668,5 @@ void tst_SandboxAccountServer::agreementPages()
     QVERIFY(!body.contains("accounts"));
 }
 
-QTEST_GUILESS_MAIN(tst_SandboxAccountServer)
+QN_TEST_GUILESS_MAIN(tst_SandboxAccountServer)
 #include "tst_SandboxAccountServer.moc"

@@ -1,3 +1,4 @@
+#include "QNTestMain.h"
 #include "SandboxGateway.h"
 
 #include "QNBuildSettings.h"
@@ -866,5 +867,5 @@ void tst_SandboxGateway::fileRoutesStayInTheirFolders()
     QVERIFY(!reply.body.startsWith('['));
 }
 
-QTEST_GUILESS_MAIN(tst_SandboxGateway)
+QN_TEST_GUILESS_MAIN(tst_SandboxGateway)
 #include "tst_SandboxGateway.moc"

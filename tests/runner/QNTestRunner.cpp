@@ -1,0 +1,106 @@
+// main() of a module's test runner: picks the registered class named by the first argument,
+// creates the application object that class asked for and hands the remaining arguments to
+// QtTest. `--list` prints the registered names.
+
+#include "QNTestMain.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#endif
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace QNTestRunner {
+namespace {
+
+struct Entry
+{
+    QByteArray key;
+    const char *file;
+    AppKind kind;
+    RunFunction initMain;
+    RunFunction run;
+};
+
+std::vector<Entry> &entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char **argv)
+{
+    switch (kind) {
+    case AppKind::None:
+        return nullptr;
+    case AppKind::Widgets:
+#if defined(QT_WIDGETS_LIB)
+        // Web views need shared GL contexts, and the attribute must precede the application.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        return std::make_unique<QApplication>(argc, argv);
+#endif
+        [[fallthrough]];
+    case AppKind::Gui:
+#if defined(QT_WIDGETS_LIB) || defined(QT_GUI_LIB)
+        return std::make_unique<QGuiApplication>(argc, argv);
+#endif
+        [[fallthrough]];
+    case AppKind::Core:
+        break;
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+QString fixturesDir()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QN_FIXTURES_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(QN_SOURCE_FIXTURES_DIR) : fromEnvironment;
+}
+
+Registration::Registration(const char *file, AppKind kind, RunFunction initMain, RunFunction run)
+{
+    const QByteArray key = QFileInfo(QString::fromLocal8Bit(file)).completeBaseName().toLocal8Bit();
+    entries().push_back({key, file, kind, initMain, run});
+}
+
+} // namespace QNTestRunner
+
+int main(int argc, char *argv[])
+{
+    using namespace QNTestRunner;
+    if (argc < 2 || std::strcmp(argv[1], "--list") == 0) {
+        for (const Entry &entry : entries())
+            std::printf("%s\n", entry.key.constData());
+        return argc < 2 ? 2 : 0;
+    }
+    const Entry *found = nullptr;
+    for (const Entry &entry : entries()) {
+        if (entry.key == argv[1])
+            found = &entry;
+    }
+    if (!found) {
+        std::fprintf(stderr, "no test class registered as '%s' (see --list)\n", argv[1]);
+        return 2;
+    }
+    // The class name takes the place of the program name, so QtTest and a custom main see the
+    // arguments they would see in an executable of their own.
+    argv[1] = argv[0];
+    int restArgc = argc - 1;
+    char **restArgv = argv + 1;
+    if (found->initMain)
+        found->initMain(restArgc, restArgv);
+    std::unique_ptr<QCoreApplication> app = makeApplication(found->kind, restArgc, restArgv);
+    if (app)
+        app->setAttribute(Qt::AA_Use96Dpi, true);
+    QTest::setMainSourcePath(found->file);
+    return found->run(restArgc, restArgv);
+}
