@@ -12,7 +12,7 @@ packages=(
   libssl-dev zlib1g-dev libminizip-dev libsqlite3-dev
   libzxing-dev libqrencode-dev
   libcpp-httplib-dev libbenchmark-dev
-  fonts-noto-cjk xvfb locales
+  fonts-noto-cjk fonts-material-design-icons-iconfont xvfb locales
 )
 
 missing=()

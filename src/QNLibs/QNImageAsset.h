@@ -1,14 +1,29 @@
 #pragma once
-// Images of the application bundle by name, as pages and components name them: the embedded
-// ":/images/<name>@2x.png" (drawn at device-pixel ratio 2), "<name>.png" or "<name>".
-// Stateless; any thread.
+// Pictures of the application bundle by name, as pages and components name them. A PNG of the
+// bundle wins: ":/images/<name>@2x.png" (drawn at device-pixel ratio 2), "<name>.png" or
+// "<name>". Any other name is looked up in the picture catalogue (":/pictures/catalogue.tsv"):
+// an icon of the icon set or one of our own SVG drawings, drawn at its catalogue size (at device-
+// pixel ratio 2) and tinted with the catalogue's colour (a colour id of the bundle's colour map,
+// or #RRGGBB). Rendered pictures are cached, so a repeated lookup costs a hash look-up.
+// Thread-safe: the catalogue is read once and the cache sits behind a mutex.
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+// A picture name kept apart from its lookup (a constant, a table row, a model field): written
+// through this macro so the catalogue's test finds it among the names the sources use.
+#define QN_PICTURE(name) QStringLiteral(name)
 
 class QNImageAsset
 {
 public:
-    // A null image when the bundle has no such picture.
+    // A null image when neither the bundle nor the catalogue has such a picture.
     static QImage imageNamed(const QString &name);
+
+    // Every name the catalogue lists, in the catalogue's order.
+    static QStringList catalogueNames();
+    // The resource path of the drawing behind a catalogue name (":/pictures/….svg"), or an empty
+    // text; for views that play an animated drawing themselves.
+    static QString catalogueSourcePath(const QString &name);
 };

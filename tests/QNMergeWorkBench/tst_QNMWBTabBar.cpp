@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +151,44 @@ private Q_SLOTS:
         bar.loadViewIfNeeded();
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("路由配置拉取失败"));
         QCOMPARE(workbench->calls, 0);
+    }
+
+    // Each tab draws its picture above its title, both inside the bar; the chosen tab's picture
+    // is in the brand colour "1D72FF", the others in the grey "999999", and a tap moves the colour.
+    void everyTabShowsItsPictureAboveItsTitle()
+    {
+        QNMergeTabBarController bar;
+        bar.resize(375, 812);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QList<QNButton *> buttons = bar.tabBarButtons();
+        QCOMPARE(buttons.size(), 4);
+        for (QNButton *button : buttons) {
+            const QRectF image = button->imageFrame();
+            const QRectF title = button->titleFrame();
+            QVERIFY(!button->imageForState(QNControlState::Normal).isNull());
+            QVERIFY(!button->imageForState(QNControlState::Selected).isNull());
+            QVERIFY2(QRectF(button->rect()).contains(image), qPrintable(button->titleForState(QNControlState::Normal)));
+            QVERIFY2(QRectF(button->rect()).contains(title), qPrintable(button->titleForState(QNControlState::Normal)));
+            QVERIFY(image.bottom() <= title.top());
+        }
+        const auto pictureColours = [&](int tab) {
+            QNButton *button = buttons.at(tab);
+            const QImage shot = button->grab(button->imageFrame().toAlignedRect()).toImage().convertToFormat(QImage::Format_RGB32);
+            QSet<QRgb> colours;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+            return colours;
+        };
+        QVERIFY(pictureColours(0).contains(0x1D72FF));
+        QVERIFY(pictureColours(1).contains(0x999999));
+        QVERIFY(!pictureColours(1).contains(0x1D72FF));
+
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton, {}, buttons.at(1)->rect().center());
+        QCOMPARE(bar.selectedIndex(), 1);
+        QVERIFY(pictureColours(1).contains(0x1D72FF));
+        QVERIFY(!pictureColours(0).contains(0x1D72FF));
     }
 
     void tabTitlesUseTheThemeColours()

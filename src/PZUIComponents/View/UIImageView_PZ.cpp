@@ -13,7 +13,7 @@ QStringList UIImageView_PZ::loadingFrameNames()
     QStringList names;
     for (int i = 0; i <= 19; ++i) {
         if (i != 14)
-            names << QStringLiteral("icon_loading_%1").arg(i);
+            names << QN_PICTURE("icon_loading_%1").arg(i);
     }
     return names;
 }

@@ -29,7 +29,7 @@ QFont pingFang(const QString &face, int pixelSize)
 }
 
 const QColor kLinkBlue(0x25, 0x89, 0xFF);
-const QString kArrowImage = QStringLiteral("am_icon_arrow_right_bule");
+const QString kArrowImage = QN_PICTURE("am_icon_arrow_right_bule");
 
 QImage bundleImage(const QString &name)
 {
@@ -59,7 +59,7 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_showUrlBtn = PZButton::button(kMerchantBackOfficeUrl, UIColor_PZ::shex(QStringLiteral("8A8A8F")),
                                     pingFang(QStringLiteral("PingFangSC-Regular"), 13));
     m_showUrlBtn->setParent(this);
-    m_showUrlBtn->setImage(bundleImage(QStringLiteral("am_icon_copy")));
+    m_showUrlBtn->setImage(bundleImage(QN_PICTURE("am_icon_copy")));
     m_showUrlBtn->setTitleEdgeInsets({0, -10, 0, 10});
     m_showUrlBtn->setImageEdgeInsets({0, 210, 0, -210});
     m_showUrlBtn->setObjectName(QStringLiteral("showUrlBtn"));

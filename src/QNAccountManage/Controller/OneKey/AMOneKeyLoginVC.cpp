@@ -14,6 +14,7 @@
 #include "QNAccountManageRoutes.h"
 #include "QNBuildSettings.h"
 #include "QNDispatch.h"
+#include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -259,7 +260,7 @@ const platform::OneTapUIConfiguration &AMOneKeyLoginVC::oneKeyLoginUIConfigure()
     c.manualClose = true;
     c.backButtonHidden = true;
 
-    c.logoImage = QStringLiteral("am_image_onekey_logo");
+    c.logoImage = QN_PICTURE("am_image_onekey_logo");
     c.logoCornerRadius = 0;
     c.logoLayout = centred(h(50.5), 211, 244);
 
@@ -283,8 +284,8 @@ const platform::OneTapUIConfiguration &AMOneKeyLoginVC::oneKeyLoginUIConfigure()
     c.checkBoxSize = QSize(24, 24);
     c.checkBoxImageInsets = QMargins(4, 0, 4, 4); // left, top, right, bottom
     c.checkBoxAlignedWithFirstLine = true;
-    c.checkBoxUncheckedImage = QStringLiteral("am_icon_choose_circle_gary_normal");
-    c.checkBoxCheckedImage = QStringLiteral("am_icon_choose_circle_gary_selected");
+    c.checkBoxUncheckedImage = QN_PICTURE("am_icon_choose_circle_gary_normal");
+    c.checkBoxCheckedImage = QN_PICTURE("am_icon_choose_circle_gary_selected");
 
     c.agreements = {m_isLogin ? platform::OneTapAgreement{QStringLiteral("《服务协议》"), AMConfig::service_url()}
                               : platform::OneTapAgreement{QStringLiteral("《注册协议》"), AMConfig::register_url()},

@@ -8,8 +8,8 @@
 #include <QLabel>
 
 namespace {
-const QString kNormalIcon = QStringLiteral("am_icon_choose_circle_gary_normal");
-const QString kSelectedIcon = QStringLiteral("am_icon_choose_circle_gary_selected");
+const QString kNormalIcon = QN_PICTURE("am_icon_choose_circle_gary_normal");
+const QString kSelectedIcon = QN_PICTURE("am_icon_choose_circle_gary_selected");
 
 QFont brandFont(int pixelSize, bool medium)
 {

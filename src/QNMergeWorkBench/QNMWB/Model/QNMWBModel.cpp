@@ -1,5 +1,6 @@
 #include "QNMWBModel.h"
 
+#include "QNImageAsset.h"
 #include "QNModelMapper.h"
 #include "QNScreen.h"
 
@@ -82,7 +83,7 @@ void QNMWBModel::handleDataForAllModel()
     isHide = false;
     QNMWBItemBaseModel all;
     all.name = QStringLiteral("全部");
-    all.icon = QStringLiteral("QNMWB_Usual_All");
+    all.icon = QN_PICTURE("QNMWB_Usual_All");
     all.itemType = QNMWBItemBaseModel::kItemTypeAll;
     menuList.append(all);
 }

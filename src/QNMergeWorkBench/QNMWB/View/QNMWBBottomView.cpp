@@ -60,11 +60,11 @@ void QNMWBBottomView::setType(uint type)
     QString icon;
     if (type == TypeNotification) {
         title = QStringLiteral("开启消息通知，不错过新订单消息！");
-        icon = QStringLiteral("QNMWB_Bottom_Setting_Icon");
+        icon = QN_PICTURE("QNMWB_Bottom_Setting_Icon");
         m_settingLabel->show();
     } else if (type == TypeVolume) {
         title = QStringLiteral("打开铃声并调高音量，不错过新的语音通知");
-        icon = QStringLiteral("QNMWB_Bottom_Close_Icon");
+        icon = QN_PICTURE("QNMWB_Bottom_Close_Icon");
         m_settingLabel->hide();
     }
     m_titleLabel->setText(title);

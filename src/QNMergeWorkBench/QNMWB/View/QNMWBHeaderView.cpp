@@ -30,9 +30,9 @@ QColor hex(const char *text)
     return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
 }
 
-QPixmap image(const char *name)
+QPixmap image(const QString &name)
 {
-    return QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(name)));
+    return QPixmap::fromImage(QNImageAsset::imageNamed(name));
 }
 
 void fill(QWidget *widget, const QColor &color)
@@ -65,8 +65,8 @@ QNMWBHeaderView::QNMWBHeaderView(QWidget *parent)
 
     m_targetColor = hex(S::kBrandBlue);
     applyBarColor(m_targetColor);
-    m_arrow->setPixmap(image("QNMWB_Arrow_Light"));
-    m_more->setPixmap(image("QNMWB_More_Light"));
+    m_arrow->setPixmap(image(QN_PICTURE("QNMWB_Arrow_Light")));
+    m_more->setPixmap(image(QN_PICTURE("QNMWB_More_Light")));
     m_titleLabel->setStyleSheet(QStringLiteral("color: white;"));
     resize(int(QNScreen::mainScreenWidth()), int(height()));
 }
@@ -102,8 +102,8 @@ void QNMWBHeaderView::changeStyle(uint style)
     const bool blue = style == StyleBlue;
     const QColor from = m_targetColor;
     m_targetColor = blue ? hex(S::kBrandBlue) : QColor(Qt::white);
-    m_arrow->setPixmap(image(blue ? "QNMWB_Arrow_Light" : "QNMWB_Arrow"));
-    m_more->setPixmap(image(blue ? "QNMWB_More_Light" : "QNMWB_More"));
+    m_arrow->setPixmap(image(blue ? QN_PICTURE("QNMWB_Arrow_Light") : QN_PICTURE("QNMWB_Arrow")));
+    m_more->setPixmap(image(blue ? QN_PICTURE("QNMWB_More_Light") : QN_PICTURE("QNMWB_More")));
     m_titleLabel->setStyleSheet(blue ? QStringLiteral("color: white;")
                                      : QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kMainText)));
     if (!m_animation) {

@@ -8,6 +8,7 @@
 #include "QNClock.h"
 #include "QNCurrencyVariable.h"
 #include "QNGlobalVariable.h"
+#include "QNImageAsset.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNNetworkService.h"
@@ -87,9 +88,9 @@ double QNMWBViewModel::criticalStatePos()
 const QList<QNMWBHeaderPopModel> &QNMWBViewModel::popList()
 {
     if (m_popList.isEmpty()) {
-        m_popList << QNMWBHeaderPopModel::model(QStringLiteral("自定义工作台"), QStringLiteral("QNMWB_Edit"), true,
+        m_popList << QNMWBHeaderPopModel::model(QStringLiteral("自定义工作台"), QN_PICTURE("QNMWB_Edit"), true,
                                                 QString::fromLatin1(QNMWBHeaderPopEdit))
-                  << QNMWBHeaderPopModel::model(QStringLiteral("消息通知"), QStringLiteral("QNMWB_Message"), false,
+                  << QNMWBHeaderPopModel::model(QStringLiteral("消息通知"), QN_PICTURE("QNMWB_Message"), false,
                                                 QString::fromLatin1(QNMWBHeaderPopMessage));
     }
     return m_popList;

@@ -3,6 +3,7 @@
 #include "QNBaseStyle.h"
 #include "QNBaseTableViewCell.h"
 #include "QNDispatch.h"
+#include "QNImageAsset.h"
 #include "QNRefreshControl.h"
 
 #include <QLabel>
@@ -147,7 +148,7 @@ QString QNBaseGeneralTableController::noDataShowDetailContent() { return QString
 
 QPixmap QNBaseGeneralTableController::noDataShowImage()
 {
-    return QPixmap(QStringLiteral(":/images/qn_placeholder_noMessage.png"));
+    return QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_placeholder_noMessage")));
 }
 
 int QNBaseGeneralTableController::tableViewNumberOfRowsInSection(QNTableView *, int)

@@ -1,6 +1,7 @@
 #include "QNCommonFoldCell.h"
 
 #include "QNCommonSubFoldView.h"
+#include "QNImageAsset.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
@@ -225,7 +226,7 @@ void QNCommonFoldCell::setIsShowExpandBtn(bool show)
         m_expandBtn = new QPushButton(contentView());
         m_expandBtn->setObjectName(QStringLiteral("expandBtn"));
         m_expandBtn->setFlat(true);
-        m_expandBtn->setIcon(QIcon(QStringLiteral(":/images/qn_public_desc.png")));
+        m_expandBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_desc")))));
         connect(m_expandBtn, &QPushButton::clicked, this, [this] {
             if (onTapExpandBtnAction)
                 onTapExpandBtnAction();

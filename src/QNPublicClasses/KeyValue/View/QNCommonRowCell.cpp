@@ -1,8 +1,8 @@
 #include "QNCommonRowCell.h"
 
+#include "QNImageAsset.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
-#include "QNPlistUtil.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,9 +12,9 @@ constexpr int kLeftPreferredWidth = 100;
 
 QPixmap arrowImage()
 {
-    const QString path = QNPlistUtil::pathForBundleResource(QStringLiteral("TS_Member_Consumption_Next"), QStringLiteral("png"));
-    if (!path.isEmpty())
-        return QPixmap(path);
+    const QImage image = QNImageAsset::imageNamed(QStringLiteral("TS_Member_Consumption_Next"));
+    if (!image.isNull())
+        return QPixmap::fromImage(image);
     QPixmap pixmap(QNCommonRowCell::kArrowSize, QNCommonRowCell::kArrowSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -5,6 +5,7 @@
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNHexColor.h"
+#include "QNImageAsset.h"
 #include "QNLog.h"
 #include "QNNavigationBar.h"
 #include "QNPresenPushPopManage.h"
@@ -446,7 +447,7 @@ void QNNavigationViewController::setThemeType(uint themeType)
 
 QString QNNavigationViewController::loadImageName() const
 {
-    return m_themeType == 1 ? QStringLiteral("qn_navigtionbar_backWhite") : QStringLiteral("qn_navigtionbar_backBlack");
+    return m_themeType == 1 ? QN_PICTURE("qn_navigtionbar_backWhite") : QN_PICTURE("qn_navigtionbar_backBlack");
 }
 
 QString QNNavigationViewController::loadHighImageName() const

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -131,6 +132,8 @@ void QNTabBarViewController::addOneChildVc(QWidget *page, const QString &title, 
     button->setTitleFont(font);
     button->setTitleColor(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")), QNControlState::Normal);
     button->setTitleColor(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")), QNControlState::Selected);
+    // A tab is as tall as the bar: its image and title sit above each other inside it.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     static_cast<QHBoxLayout *>(m_tabBar->layout())->addWidget(button, 1);
     button->installEventFilter(this);
     m_buttons.append(button);

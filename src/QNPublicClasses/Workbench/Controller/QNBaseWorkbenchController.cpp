@@ -9,6 +9,7 @@
 #include "QNCommonNoJurisdictionView.h"
 #include "QNCommonTool.h"
 #include "QNConfig.h"
+#include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
@@ -167,9 +168,7 @@ void QNBaseWorkbenchController::buildViews()
     auto *error = new QVBoxLayout(m_viewError);
     m_imgError = new QLabel(m_viewError);
     m_imgError->setAlignment(Qt::AlignCenter);
-    const QString errorImage = QNPlistUtil::pathForBundleResource(QStringLiteral("qn_public_workbench_error"), QStringLiteral("png"));
-    if (!errorImage.isEmpty())
-        m_imgError->setPixmap(QPixmap(errorImage));
+    m_imgError->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_workbench_error"))));
     m_labError = new QLabel(QStringLiteral("店铺服务已到期，请续费后使用"), m_viewError);
     m_labError->setTextFormat(Qt::PlainText);
     m_labError->setAlignment(Qt::AlignCenter);

@@ -2,7 +2,7 @@
 
 #include "QNBadgeView.h"
 #include "QNHexColor.h"
-#include "QNPlistUtil.h"
+#include "QNImageAsset.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -43,9 +43,15 @@ void QNWorkbenchFooterItem::setModel(const std::shared_ptr<QNBaseWorkbenchModel>
                                            this, [this] { redraw(); });
         m_badgeConnection = connect(model->notifier(), &QNBaseWorkbenchModelNotifier::badgeValueChanged, this,
                                     [this] { redraw(); });
-        const QString path = QNPlistUtil::pathForBundleResource(model->iconName, QStringLiteral("png"));
-        m_icon->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
-                                                                             Qt::SmoothTransformation));
+        const QImage icon = QNImageAsset::imageNamed(model->iconName);
+        QPixmap pixmap;
+        if (!icon.isNull()) {
+            const qreal ratio = icon.devicePixelRatio();
+            pixmap = QPixmap::fromImage(
+                icon.scaled(QSize(kIconSize, kIconSize) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            pixmap.setDevicePixelRatio(ratio);
+        }
+        m_icon->setPixmap(pixmap);
         m_labName->setText(model->titleName);
     }
     redraw();

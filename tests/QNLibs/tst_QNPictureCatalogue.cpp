@@ -1,0 +1,345 @@
+#include "QNTestMain.h"
+#include <QTest>
+
+#include "QNImageAsset.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QString kPictureSourceRoot = QStringLiteral(QN_FIXTURES_DIR "/../..");
+
+// The text with comments blanked out; string and character literals are kept as they are.
+QString pictureScanStripComments(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' || c == u'\'') {
+            const qsizetype start = i;
+            for (++i; i < text.size() && text.at(i) != c; ++i) {
+                if (text.at(i) == u'\\')
+                    ++i;
+            }
+            out += text.mid(start, i - start + 1);
+        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'/') {
+            while (i < text.size() && text.at(i) != u'\n')
+                ++i;
+            out += u'\n';
+        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
+            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 1;
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The picture name a string literal stands for, or "" when it is no picture name. A numbered
+// series ("icon_loading_%1") stands for its first member.
+QString pictureScanName(QString literal)
+{
+    literal.replace(QStringLiteral("%1"), QStringLiteral("1"));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return name.match(literal).hasMatch() ? literal : QString();
+}
+
+// Every picture name the code asks for: the string literals among the arguments of the calls
+// that take a picture name, the names written with QN_PICTURE, and the bundle's image paths.
+QStringList pictureScanNames(const QString &source)
+{
+    const QString text = pictureScanStripComments(source);
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    static const QRegularExpression call(
+        QStringLiteral("\\b(imageNamed|itemWithImageName|resetItemCustomButtonViewImage|QN_PICTURE)\\s*\\("));
+    QStringList names;
+    for (auto it = call.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // The argument list runs to the matching parenthesis; literals may hold parentheses.
+        qsizetype depth = 1;
+        qsizetype i = m.capturedEnd();
+        const qsizetype start = i;
+        for (; i < text.size() && depth > 0; ++i) {
+            const QChar c = text.at(i);
+            if (c == u'"') {
+                for (++i; i < text.size() && text.at(i) != u'"'; ++i) {
+                    if (text.at(i) == u'\\')
+                        ++i;
+                }
+            } else if (c == u'(') {
+                ++depth;
+            } else if (c == u')') {
+                --depth;
+            }
+        }
+        const QString arguments = text.mid(start, i - start);
+        for (auto lit = literal.globalMatch(arguments); lit.hasNext();) {
+            const QString name = pictureScanName(lit.next().captured(1));
+            if (!name.isEmpty())
+                names << name;
+        }
+    }
+    static const QRegularExpression path(QStringLiteral("\":/images/([A-Za-z0-9_%]+?)(@2x)?(\\.[a-z]+)?\""));
+    for (auto it = path.globalMatch(text); it.hasNext();) {
+        const QString name = pictureScanName(it.next().captured(1));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+// Picture names kept in data: the bundle's tables ("iconName") and the sandbox's answers that
+// name local pictures ("icon", "menuIcon" without an address).
+void pictureScanJson(const QJsonValue &value, const QStringList &keys, QStringList *names)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &v : value.toArray())
+            pictureScanJson(v, keys, names);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (keys.contains(it.key()) && it.value().isString()) {
+                const QString name = pictureScanName(it.value().toString());
+                if (!name.isEmpty())
+                    names->append(name);
+            } else {
+                pictureScanJson(it.value(), keys, names);
+            }
+        }
+    }
+}
+
+// Name → the first file that uses it.
+QMap<QString, QString> pictureNamesInUse()
+{
+    QMap<QString, QString> uses;
+    const QDir root(kPictureSourceRoot);
+    QDirIterator sources(root.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &name : pictureScanNames(QString::fromUtf8(file.readAll())))
+            uses.insert(name, root.relativeFilePath(file.fileName()));
+    }
+    const QList<QPair<QString, QStringList>> data{
+        {QStringLiteral("resources/tables"), {QStringLiteral("iconName")}},
+        {QStringLiteral("tests/fixtures/gateway/api"), {QStringLiteral("icon"), QStringLiteral("menuIcon")}}};
+    for (const auto &[folder, keys] : data) {
+        QDirIterator files(root.filePath(folder), {QStringLiteral("*.json")}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QStringList names;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+            pictureScanJson(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), keys,
+                            &names);
+            for (const QString &name : std::as_const(names))
+                uses.insert(name, root.relativeFilePath(file.fileName()));
+        }
+    }
+    return uses;
+}
+
+// The colours of the opaque pixels of an image (anti-aliased edges left out).
+QSet<QRgb> pictureOpaqueColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            if (qAlpha(p) == 255)
+                colours.insert(p & 0xFFFFFF);
+        }
+    }
+    return colours;
+}
+} // namespace
+
+class tst_QNPictureCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void scanFindsOnlyPictureNames_data();
+    void scanFindsOnlyPictureNames();
+    void scanReachesEveryKindOfUse();
+    void everyNameInUseResolves_data();
+    void everyNameInUseResolves();
+    void everyCatalogueEntryDraws_data();
+    void everyCatalogueEntryDraws();
+    void tintComesFromTheColourMap_data();
+    void tintComesFromTheColourMap();
+    void bundlePngWinsAndOddNamesGiveNothing();
+    void repeatedLookupIsServedFromTheCache();
+    void bundleCarriesOnlyTheNamedIconsAndTheirLicence();
+};
+
+void tst_QNPictureCatalogue::initTestCase()
+{
+    // Registers the bundle's resources, which the cases also read directly.
+    QVERIFY(!QNImageAsset::catalogueNames().isEmpty());
+}
+
+void tst_QNPictureCatalogue::scanFindsOnlyPictureNames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("lookup") << "a = QNImageAsset::imageNamed(QStringLiteral(\"am_icon_copy\"));"
+                            << QStringList{"am_icon_copy"};
+    QTest::newRow("both arms of a choice")
+        << "b->setImage(UIImageView_PZ::imageNamed(on ? QStringLiteral(\"x_on\") : QStringLiteral(\"x_off\")));"
+        << QStringList{"x_on", "x_off"};
+    QTest::newRow("kept apart from its lookup") << "const QString k = QN_PICTURE(\"am_image_logo\");"
+                                                << QStringList{"am_image_logo"};
+    QTest::newRow("numbered series") << "imageNamed(QStringLiteral(\"icon_loading_%1\").arg(i));"
+                                     << QStringList{"icon_loading_1"};
+    QTest::newRow("resource path") << "QPixmap(QStringLiteral(\":/images/qn_placeholder@2x.png\"));"
+                                   << QStringList{"qn_placeholder"};
+    QTest::newRow("bar item with two names")
+        << "itemWithImageName(QStringLiteral(\"back\"), QStringLiteral(\"back_high\"), insets, [](QAbstractButton *) {});"
+        << QStringList{"back", "back_high"};
+    QTest::newRow("other strings are not names")
+        << "label->setText(QStringLiteral(\"扫码\")); setObjectName(QStringLiteral(\"qn_backButton\"));"
+        << QStringList{};
+    QTest::newRow("commented out") << "// imageNamed(QStringLiteral(\"old_name\"))\n/* QN_PICTURE(\"gone\") */"
+                                   << QStringList{};
+    QTest::newRow("call ends at its parenthesis")
+        << "f(imageNamed(QStringLiteral(\"inside\")), QStringLiteral(\"outside\"));" << QStringList{"inside"};
+}
+
+void tst_QNPictureCatalogue::scanFindsOnlyPictureNames()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, names);
+    QCOMPARE(pictureScanNames(source), names);
+}
+
+void tst_QNPictureCatalogue::everyNameInUseResolves_data()
+{
+    QTest::addColumn<QString>("name");
+    const QMap<QString, QString> uses = pictureNamesInUse();
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        QTest::addRow("%s (%s)", qPrintable(it.key()), qPrintable(it.value())) << it.key();
+}
+
+void tst_QNPictureCatalogue::scanReachesEveryKindOfUse()
+{
+    // Names the way in shows, one of each kind of use (lookup, kept apart, table, sandbox
+    // answer); a scan that misses one of them would let the next test pass on nothing.
+    const QMap<QString, QString> uses = pictureNamesInUse();
+    for (const char *known : {"QNMWB_WorkBench_Sel", "am_icon_password_show", "am_icon_arrow_right_bule",
+                              "qn_placeholder_noMessage", "ec_workbench_goods", "QNMWB_Entry_Scan"})
+        QVERIFY2(uses.contains(QString::fromLatin1(known)), known);
+}
+
+void tst_QNPictureCatalogue::everyNameInUseResolves()
+{
+    QFETCH(QString, name);
+    const QImage image = QNImageAsset::imageNamed(name);
+    QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("no picture \"%1\": add it to resources/pictures/catalogue.tsv").arg(name)));
+}
+
+void tst_QNPictureCatalogue::everyCatalogueEntryDraws_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = QNImageAsset::catalogueNames();
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_QNPictureCatalogue::everyCatalogueEntryDraws()
+{
+    QFETCH(QString, name);
+    const QImage image = QNImageAsset::imageNamed(name);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    // A row whose icon or drawing is missing or unreadable draws nothing at all.
+    QVERIFY2(!pictureOpaqueColours(image).isEmpty(), "the picture is blank");
+}
+
+void tst_QNPictureCatalogue::tintComesFromTheColourMap_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("points");
+    QTest::addColumn<QRgb>("colour");
+
+    // Tab bar: the brand colour when chosen, the light grey otherwise, like the tab titles.
+    QTest::newRow("chosen tab") << "QNMWB_WorkBench_Sel" << QSize(24, 24) << QRgb(0x1D72FF);
+    QTest::newRow("other tab") << "QNMWB_Profile_Nor" << QSize(24, 24) << QRgb(0x999999);
+    // The store-created page's enter button: arrow in the link blue "2589FF".
+    QTest::newRow("link arrow") << "am_icon_arrow_right_bule" << QSize(16, 16) << QRgb(0x2589FF);
+    QTest::newRow("white back chevron") << "qn_navigtionbar_backWhite" << QSize(24, 24) << QRgb(0xFFFFFF);
+    QTest::newRow("workbench scan entry") << "QNMWB_Entry_Scan" << QSize(32, 32) << QRgb(0x1D72FF);
+}
+
+void tst_QNPictureCatalogue::tintComesFromTheColourMap()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, points);
+    QFETCH(QRgb, colour);
+    const QImage image = QNImageAsset::imageNamed(name);
+    QCOMPARE(image.size(), points * 2);
+    QCOMPARE(pictureOpaqueColours(image), QSet<QRgb>{colour});
+}
+
+void tst_QNPictureCatalogue::bundlePngWinsAndOddNamesGiveNothing()
+{
+    const QImage png(QStringLiteral(":/images/am_icon_password_show@2x.png"));
+    QVERIFY(!png.isNull());
+    const QImage image = QNImageAsset::imageNamed(QStringLiteral("am_icon_password_show"));
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+    // A catalogue row never hides a PNG of the same name: such a row would be dead.
+    for (const QString &name : QNImageAsset::catalogueNames())
+        QVERIFY2(!QFile::exists(QStringLiteral(":/images/%1@2x.png").arg(name)), qPrintable(name));
+
+    for (const QString &odd : {QString(), QStringLiteral("no_such_picture"), QStringLiteral("../images/am_icon_copy"),
+                               QStringLiteral(":/pictures/catalogue.tsv"), QStringLiteral("icons/LICENSE")})
+        QVERIFY2(QNImageAsset::imageNamed(odd).isNull(), qPrintable(odd));
+}
+
+void tst_QNPictureCatalogue::repeatedLookupIsServedFromTheCache()
+{
+    const QImage first = QNImageAsset::imageNamed(QStringLiteral("QNMWB_Entry_Goods"));
+    const QImage second = QNImageAsset::imageNamed(QStringLiteral("QNMWB_Entry_Goods"));
+    QVERIFY(!first.isNull());
+    // The same pixels, not a second rendering.
+    QCOMPARE(second.cacheKey(), first.cacheKey());
+}
+
+void tst_QNPictureCatalogue::bundleCarriesOnlyTheNamedIconsAndTheirLicence()
+{
+    QFile catalogue(QStringLiteral(":/pictures/catalogue.tsv"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QSet<QString> named;
+    static const QRegularExpression icon(QStringLiteral("^[^#\\t]+\\ticon:([a-z0-9_]+)"),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = icon.globalMatch(QString::fromUtf8(catalogue.readAll())); it.hasNext();)
+        named.insert(it.next().captured(1) + QStringLiteral(".svg"));
+    QVERIFY(!named.isEmpty());
+    QStringList bundled = QDir(QStringLiteral(":/pictures/icons")).entryList(QDir::Files);
+    QVERIFY(bundled.removeOne(QStringLiteral("LICENSE")));
+    QCOMPARE(QSet<QString>(bundled.cbegin(), bundled.cend()), named);
+    QFile licence(QStringLiteral(":/pictures/icons/LICENSE"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QVERIFY(licence.readAll().contains("Apache-2.0"));
+}
+
+QN_TEST_MAIN(tst_QNPictureCatalogue)
+#include "tst_QNPictureCatalogue.moc"
