@@ -14,7 +14,7 @@
 #include <QSet>
 
 namespace {
-const QString kPictureSourceRoot = QStringLiteral(QN_FIXTURES_DIR "/../..");
+const QString kPictureSourceRoot = QNTestRunner::fixturesDir() + QStringLiteral("/../..");
 
 // The text with comments blanked out; string and character literals are kept as they are.
 QString pictureScanStripComments(const QString &text)

@@ -349,7 +349,12 @@ private Q_SLOTS:
         auto *text = page->tableView()->emptyDataSetView()->findChild<QLabel *>(QStringLiteral("emptyText"));
         QCOMPARE(text->text(), QStringLiteral("暂无数据"));
         QCOMPARE(text->font().pixelSize(), 15);
-        const int centre = text->mapTo(&window, text->rect().center()).y();
+        // The picture and the text together are centred on the screen.
+        auto *image = page->tableView()->emptyDataSetView()->findChild<QLabel *>(QStringLiteral("emptyImage"));
+        QVERIFY(image && !image->pixmap().isNull() && image->isVisible());
+        const int top = image->mapTo(&window, QPoint(0, 0)).y();
+        const int bottom = text->mapTo(&window, QPoint(0, text->height())).y();
+        const int centre = (top + bottom) / 2;
         QVERIFY2(qAbs(centre - 350) <= 2, qPrintable(QString::number(centre)));
         QVERIFY(!footerShown(*page));
     }
