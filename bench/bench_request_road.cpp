@@ -1,6 +1,7 @@
-// Cost of the client side of one request (build the body, sign it, serialise it, parse an
-// envelope) against one loopback round trip through the sandbox gateway. The client side should
-// cost at most 5% of the round trip; the ratio is printed at the end.
+// Cost of the client side of one request (build the body, serialise it, sign it through the
+// engine's header hook, parse an envelope) against one loopback round trip through the sandbox
+// gateway. The client side should cost at most 3% of the round trip in a Release build; the
+// ratio is printed at the end.
 
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkServiceManager.h"
@@ -16,14 +17,15 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
 namespace {
-QVariantMap businessParams()
+QJsonObject businessParams()
 {
     return {{"pageNum", 1}, {"pageSize", 10}, {"orderStatus", 2}, {"keyword", "连衣裙"},
-            {"extendInfo", QVariantMap{{"source", "app"}}}};
+            {"extendInfo", QJsonObject{{"source", "app"}}}};
 }
 
 const QByteArray kEnvelope =
@@ -37,9 +39,12 @@ void BM_ClientSide(benchmark::State &state)
     QNRequestResponseRefactor hooks;
     for (auto _ : state) {
         auto model = PZNetworkRequestModel::create();
+        model->business = QStringLiteral("gw");
+        model->path = QStringLiteral("/test/echo");
         model->params = hooks.refactorPOSTParams(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}});
         model->bodyData = *PZNetworkTool::jsonDataEncoded(model->params);
-        benchmark::DoNotOptimize(hooks.makeSignWithParams(model->bodyData));
+        hooks.refactorRequestHeaderWithRequestModel(model);
+        benchmark::DoNotOptimize(model->requestHeaders);
         auto dictionary = hooks.responseDictionaryWithResponseObject(kEnvelope, 0);
         auto response = PZNetworkResponseModel::modelWithResponseDictionary(*dictionary);
         hooks.responseModelUpdateFinishStatus(response);
@@ -51,8 +56,9 @@ void BM_LoopbackRoundTrip(benchmark::State &state)
 {
     for (auto _ : state) {
         QEventLoop loop;
-        PZNetworkServiceManager::POST(QStringLiteral("gw"), QStringLiteral("/test/echo"), QString(), businessParams(),
-                                      {}, false, false, 0, [&](bool, const PZNetworkResponseModel &) { loop.quit(); });
+        PZNetworkServiceManager::requestBusiness(QStringLiteral("gw"), PZNetworkRequestModel::POST,
+                                                 QStringLiteral("/test/echo"), QString(), businessParams(), {}, false,
+                                                 false, 0, [&](bool, const PZNetworkResponseModel &) { loop.quit(); });
         loop.exec();
     }
 }
@@ -105,7 +111,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (g_roundTripNs > 0) {
         const double ratio = 100.0 * g_clientNs / g_roundTripNs;
-        std::printf("client side / loopback round trip: %.1f%% (target: at most 5%%)\n", ratio);
+        std::printf("client side / loopback round trip: %.1f%% (target: at most 3%%)\n", ratio);
     }
     gateway.stop();
     return 0;

@@ -83,24 +83,24 @@ QNetworkAccessManager *PZNetworkServiceManager::downloadManager()
 void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
                                    const QVariantMap &businessParams, FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, {}, true, true, 0,
-                    std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    {}, true, true, 0, std::move(finish));
 }
 
 void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
                                    const QVariantMap &businessParams, const QVariantMap &commonParams,
                                    FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams, true,
-                    true, 0, std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    QJsonObject::fromVariantMap(commonParams), true, true, 0, std::move(finish));
 }
 
 void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
                                    const QVariantMap &businessParams, const QVariantMap &commonParams,
                                    quint64 encryptType, FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams, true,
-                    true, encryptType, std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    QJsonObject::fromVariantMap(commonParams), true, true, encryptType, std::move(finish));
 }
 
 void PZNetworkServiceManager::POST(const QString &business, const QString &path, const QString &requestVCName,
@@ -108,15 +108,16 @@ void PZNetworkServiceManager::POST(const QString &business, const QString &path,
                                    bool needAutoRecycle, bool autoShowErrorMessage, quint64 encryptType,
                                    FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, businessParams, commonParams,
-                    needAutoRecycle, autoShowErrorMessage, encryptType, std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::POST, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    QJsonObject::fromVariantMap(commonParams), needAutoRecycle, autoShowErrorMessage, encryptType,
+                    std::move(finish));
 }
 
 void PZNetworkServiceManager::GET(const QString &business, const QString &path, const QString &requestVCName,
                                   const QVariantMap &businessParams, FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, businessParams, {}, true, true, 0,
-                    std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    {}, true, true, 0, std::move(finish));
 }
 
 void PZNetworkServiceManager::GET(const QString &business, const QString &path, const QString &requestVCName,
@@ -124,13 +125,14 @@ void PZNetworkServiceManager::GET(const QString &business, const QString &path, 
                                   bool needAutoRecycle, bool autoShowErrorMessage, quint64 encryptType,
                                   FinishBlock finish)
 {
-    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, businessParams, commonParams,
-                    needAutoRecycle, autoShowErrorMessage, encryptType, std::move(finish));
+    requestBusiness(business, PZNetworkRequestModel::GET, path, requestVCName, QJsonObject::fromVariantMap(businessParams),
+                    QJsonObject::fromVariantMap(commonParams), needAutoRecycle, autoShowErrorMessage, encryptType,
+                    std::move(finish));
 }
 
 void PZNetworkServiceManager::requestBusiness(const QString &business, quint64 methodType, const QString &path,
-                                              const QString &requestVCName, const QVariantMap &businessParams,
-                                              const QVariantMap &commonParams, bool needAutoRecycle,
+                                              const QString &requestVCName, const QJsonObject &businessParams,
+                                              const QJsonObject &commonParams, bool needAutoRecycle,
                                               bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish)
 {
     auto &hooks = sharedManager().hooks();

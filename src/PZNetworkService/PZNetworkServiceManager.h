@@ -41,9 +41,11 @@ public:
     static void GET(const QString &business, const QString &path, const QString &requestVCName,
                     const QVariantMap &businessParams, const QVariantMap &commonParams, bool needAutoRecycle,
                     bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish);
+    // The one road every entry form takes. Parameters stay JSON objects from here to the body
+    // bytes (the dictionary forms above convert once, on the way in).
     static void requestBusiness(const QString &business, quint64 methodType, const QString &path,
-                                const QString &requestVCName, const QVariantMap &businessParams,
-                                const QVariantMap &commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
+                                const QString &requestVCName, const QJsonObject &businessParams,
+                                const QJsonObject &commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
                                 quint64 encryptType, FinishBlock finish);
 
     // File transfers: passed on to PZNetworkTransfer unchanged.

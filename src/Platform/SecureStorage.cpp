@@ -397,8 +397,44 @@ std::unique_ptr<SecureStorage> &slot()
     return storage;
 }
 
+QString appDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+// The backend an install chose at its first use is kept for good: the secrets live in that
+// backend, so a later start whose keyring probe happens to miss its few milliseconds (a busy
+// session bus, a keyring still starting) must not move to the file and find it empty.
+QString markerPath(const QString &folder) { return folder + QStringLiteral("/secure-storage-backend"); }
+
+QByteArray rememberedBackend(const QString &folder)
+{
+    QFile marker(markerPath(folder));
+    if (marker.open(QIODevice::ReadOnly)) {
+        const QByteArray name = marker.read(32).trimmed();
+        if (name == "keychain" || name == "file")
+            return name;
+        qCWarning(lcSecureStorage) << "unreadable secure storage backend marker; choosing again";
+    }
+    // An install from before the choice was remembered: secrets already in the file stay there.
+    if (QFileInfo::exists(folder + QStringLiteral("/secure-storage.dat")))
+        return "file";
+    return {};
+}
+
+void rememberBackend(const QString &folder, const QByteArray &name)
+{
+    if (folder.isEmpty())
+        return;
+    if (!QFileInfo(folder).isDir()) {
+        if (!QDir().mkpath(folder))
+            return;
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    if (!writeOwnerOnly(markerPath(folder), name + '\n'))
+        qCWarning(lcSecureStorage) << "could not remember the secure storage backend";
+}
+
 std::unique_ptr<SecureStorage> chooseBackend()
 {
+    // A forced backend is an override for this process only: it is not remembered.
     const QByteArray forced = qgetenv("QN_SECURE_STORAGE_BACKEND").trimmed().toLower();
     if (forced == "memory")
         return makeMemorySecureStorage();
@@ -411,9 +447,23 @@ std::unique_ptr<SecureStorage> chooseBackend()
     }
     if (!forced.isEmpty())
         qCWarning(lcSecureStorage) << "unknown QN_SECURE_STORAGE_BACKEND" << forced;
-    if (isSecretServiceAvailable())
+
+    const QString folder = appDataFolder();
+    const QByteArray remembered = rememberedBackend(folder);
+    if (remembered == "keychain") {
+        // Its jobs still give up after their time-out if the keyring stays away.
+        if (!isSecretServiceAvailable())
+            qCWarning(lcSecureStorage) << "keyring chosen earlier does not answer yet";
         return makeKeychainSecureStorage();
-    return makeFileSecureStorage();
+    }
+    if (remembered == "file")
+        return makeFileSecureStorage(folder);
+
+    const QByteArray chosen = isSecretServiceAvailable() ? QByteArray("keychain") : QByteArray("file");
+    rememberBackend(folder, chosen);
+    if (chosen == "keychain")
+        return makeKeychainSecureStorage();
+    return makeFileSecureStorage(folder);
 }
 
 } // namespace

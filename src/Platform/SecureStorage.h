@@ -3,7 +3,10 @@
 //
 // Backends: the desktop keyring through qtkeychain when a Secret Service answers at once,
 // otherwise an AES-256-GCM file readable only by the user under the app data folder; tests
-// use the memory backend. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one.
+// use the memory backend. The choice made at an install's first use is remembered in the app
+// data folder ("secure-storage-backend") and kept on every later start, whatever the keyring
+// probe says then. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one for the process
+// (not remembered).
 // Never QSettings. Reads are served from an in-memory cache that every write updates, so
 // callers may read on every request. Main thread only (the keychain backend runs a local
 // event loop for at most 3 s per job).

@@ -2,6 +2,9 @@
 
 #include <QMutex>
 
+#include <atomic>
+#include <limits>
+
 namespace {
 
 struct ClockState
@@ -77,7 +80,17 @@ int QNClock::utcOffsetSeconds()
         if (s.utcOffset)
             return *s.utcOffset;
     }
-    return QDateTime::currentDateTime().offsetFromUtc();
+    // Every request sends the time zone, and asking the system re-reads the zone file each
+    // time. Zone offsets only change on whole minutes, so one answer serves its minute: the
+    // minute and the offset are packed into one atomic word.
+    static std::atomic<qint64> cached{std::numeric_limits<qint64>::min()};
+    const qint64 minute = QDateTime::currentMSecsSinceEpoch() / 60000;
+    const qint64 packed = cached.load(std::memory_order_relaxed);
+    if (packed != std::numeric_limits<qint64>::min() && (packed >> 32) == minute)
+        return int(qint32(packed & 0xffffffff));
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    cached.store((minute << 32) | quint32(offset), std::memory_order_relaxed);
+    return offset;
 }
 
 void QNClock::setUtcOffsetSecondsForTesting(std::optional<int> seconds)

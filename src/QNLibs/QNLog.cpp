@@ -211,6 +211,15 @@ void write(const char *function, int line, const QString &content)
         qCDebug(qnLog).noquote() << framed;
 }
 
+bool isActive()
+{
+    if (qnLog().isDebugEnabled())
+        return true;
+    SinkState &s = sinkState();
+    QMutexLocker lock(&s.mutex);
+    return bool(s.sink);
+}
+
 void setSink(std::function<void(const QString &line)> sink)
 {
     SinkState &s = sinkState();

@@ -23,6 +23,9 @@ bool isSecretKey(const QString &key);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);
+// Whether a line written now would go anywhere (debug output on, or a sink set): callers whose
+// content is costly to build (whole bodies as pretty JSON) ask first.
+bool isActive();
 // Tests: also hand every written line to `sink` (an empty function removes it). Lines are
 // framed and masked even when the category's debug output is off.
 void setSink(std::function<void(const QString &line)> sink);

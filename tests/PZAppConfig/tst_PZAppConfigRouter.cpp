@@ -300,16 +300,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("virtualUrl");
         QTest::addColumn<QString>("realUrl");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("givenAppKey"); // set on the entry before the path is read
         QTest::addColumn<QString>("appKey");
         QTest::addColumn<QString>("parsedPath");
-        QTest::newRow("native page") << "page://x" << "tavelo://VAVIrezorir/orderList" << 0 << "VAVIrezorir"
+        QTest::newRow("native page") << "page://x" << "tavelo://VAVIrezorir/orderList" << 0 << "" << "VAVIrezorir"
                                      << "orderList";
         QTest::newRow("native component keeps the address")
-            << "component://x" << "tavelo://Mod/card" << 0 << "Mod" << "tavelo://Mod/card";
-        QTest::newRow("other component has none") << "component://x" << "pzmini://a/b" << 1 << "" << "";
-        QTest::newRow("mini-program first and last") << "page://x" << "pzmini://shop/pages/index" << 1 << ""
+            << "component://x" << "tavelo://Mod/card" << 0 << "" << "Mod" << "tavelo://Mod/card";
+        QTest::newRow("other component has none") << "component://x" << "pzmini://a/b" << 1 << "" << "" << "";
+        QTest::newRow("mini-program first and last") << "page://x" << "pzmini://shop/pages/index" << 1 << "" << ""
                                                      << "shop/index";
-        QTest::newRow("web page whole address") << "page://x" << "https://h/p" << 3 << "" << "https://h/p";
+        QTest::newRow("web page whole address") << "page://x" << "https://h/p" << 3 << "" << "" << "https://h/p";
+        QTest::newRow("native component keeps its own key")
+            << "component://x" << "tavelo://Mod/card" << 0 << "CardModule" << "CardModule" << "tavelo://Mod/card";
     }
 
     void parsedPath()
@@ -317,10 +320,14 @@ private Q_SLOTS:
         QFETCH(QString, virtualUrl);
         QFETCH(QString, realUrl);
         QFETCH(int, kind);
+        QFETCH(QString, givenAppKey);
         auto item = PZAppConfigRouterItemModel::create();
         item->virtualUrl = virtualUrl;
         item->realUrl = realUrl;
         item->implType = quint64(kind);
+        item->setAppKey(givenAppKey);
+        if (!givenAppKey.isEmpty()) // the path read first must leave the key alone
+            QTEST(item->parsedPath(), "parsedPath");
         QTEST(item->appKey(), "appKey");
         QTEST(item->parsedPath(), "parsedPath");
         item->realUrl = QStringLiteral("changed/later");

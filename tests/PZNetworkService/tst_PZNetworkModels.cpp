@@ -276,14 +276,14 @@ private Q_SLOTS:
         const auto dictionary = hooks.responseDictionaryWithResponseObject(bytes, 0);
         QCOMPARE(dictionary.has_value(), usable);
         if (usable)
-            QCOMPARE(dictionary->value("data").toMap().value("a").toInt(), 1);
+            QCOMPARE(dictionary->value("data").toObject().value("a").toInt(), 1);
     }
 
     void defaultBuilderKeepsError()
     {
         PZNetworkRequestResponseRefactor hooks;
         const auto response = hooks.requestFinishRequestModelResponseDictionary(
-            PZNetworkRequestModel::create(), QVariantMap{{"errcode", "0"}}, PZNetworkErrors::make(-1001, "超时"), nullptr);
+            PZNetworkRequestModel::create(), QJsonObject{{"errcode", "0"}}, PZNetworkErrors::make(-1001, "超时"), nullptr);
         QCOMPARE(response.errcode, QStringLiteral("-1001"));
         QCOMPARE(response.message, QStringLiteral("超时"));
     }

@@ -6,6 +6,8 @@
 #include "PZNetworkTransfer.h"
 #include "SandboxGateway.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -75,7 +77,7 @@ class tst_PZTransfer : public QObject
                                          headers, progresser(result), finisher(result));
         [&] { QTRY_COMPARE(result.calls, 1); }();
         [&] { QVERIFY(result.succeeded); }();
-        return result.response.responseDictionary;
+        return result.response.responseDictionary.toVariantMap();
     }
 
 private Q_SLOTS:
@@ -232,8 +234,8 @@ private Q_SLOTS:
         PZNetworkTransfer::upload(model);
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.succeeded);
-        const QVariantMap part =
-            result.response.responseDictionary.value(QStringLiteral("files")).toList().first().toMap();
+        const QJsonObject part =
+            result.response.responseDictionary.value(QStringLiteral("files")).toArray().first().toObject();
         QCOMPARE(part.value(QStringLiteral("size")).toInt(), 14);
     }
 

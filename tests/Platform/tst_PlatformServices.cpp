@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void memoryBackend();
     void backendSelection_data();
     void backendSelection();
+    void backendChoiceIsRemembered_data();
+    void backendChoiceIsRemembered();
 
     void installUuidIsStable();
     void overriddenFactsKeepRealValuesForEmptyFields();
@@ -237,6 +240,73 @@ void tst_PlatformServices::backendSelection()
     QVERIFY(!platform::isSecretServiceAvailable());
     QCOMPARE(SecureStorage::instance().backendName(), backend);
     SecureStorage::setInstance(nullptr);
+
+    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+}
+
+// The backend an install chose first is kept on later starts, whatever the keyring probe says
+// then (no Secret Service answers on this bus address). A forced backend is not remembered.
+void tst_PlatformServices::backendChoiceIsRemembered_data()
+{
+    QTest::addColumn<QByteArray>("marker"); // empty: none
+    QTest::addColumn<bool>("fileStoreExists");
+    QTest::addColumn<QByteArray>("forced");
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QByteArray>("markerAfter"); // empty: none
+    QTest::newRow("first use remembers the file") << QByteArray() << false << QByteArray() << "file" << QByteArray("file");
+    QTest::newRow("keyring chosen earlier stays") << QByteArray("keychain\n") << false << QByteArray() << "keychain"
+                                                  << QByteArray("keychain");
+    QTest::newRow("keyring stays beside a stray file store") << QByteArray("keychain\n") << true << QByteArray()
+                                                             << "keychain" << QByteArray("keychain");
+    QTest::newRow("file chosen earlier stays") << QByteArray("file\n") << false << QByteArray() << "file" << QByteArray("file");
+    QTest::newRow("older install with a file store") << QByteArray() << true << QByteArray() << "file" << QByteArray();
+    QTest::newRow("damaged marker: chosen again") << QByteArray("\x01\x02zz") << false << QByteArray() << "file"
+                                                  << QByteArray("file");
+    QTest::newRow("forced backend is not remembered") << QByteArray() << false << QByteArray("memory") << "memory"
+                                                      << QByteArray();
+    QTest::newRow("forced over the remembered one") << QByteArray("keychain\n") << false << QByteArray("file") << "file"
+                                                    << QByteArray("keychain");
+}
+
+void tst_PlatformServices::backendChoiceIsRemembered()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, fileStoreExists);
+    QFETCH(QByteArray, forced);
+    QFETCH(QString, backend);
+    QFETCH(QByteArray, markerAfter);
+    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
+    if (forced.isEmpty())
+        qunsetenv("QN_SECURE_STORAGE_BACKEND");
+    else
+        qputenv("QN_SECURE_STORAGE_BACKEND", forced);
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(folder.startsWith(m_home->path()));
+    const QString markerPath = folder + QStringLiteral("/secure-storage-backend");
+    if (!marker.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        overwrite(markerPath, marker);
+    }
+    if (fileStoreExists)
+        QVERIFY(platform::makeFileSecureStorage(folder)->write(QStringLiteral("token"), QStringLiteral("t-1")));
+
+    SecureStorage::setInstance(nullptr);
+    QVERIFY(!platform::isSecretServiceAvailable());
+    QCOMPARE(SecureStorage::instance().backendName(), backend);
+    SecureStorage::setInstance(nullptr);
+    if (markerAfter.isEmpty()) {
+        QVERIFY(!QFile::exists(markerPath));
+    } else {
+        QCOMPARE(readAll(markerPath).trimmed(), markerAfter);
+        if (readAll(markerPath) != marker) // written by the storage: the user's alone
+            QCOMPARE(QFile::permissions(markerPath) & kGroupOrOther, QFileDevice::Permissions());
+    }
+    if (fileStoreExists && backend == QLatin1String("file")) // the session is still there
+        QCOMPARE(platform::makeFileSecureStorage(folder)->read(QStringLiteral("token")), QStringLiteral("t-1"));
 
     qputenv("QN_SECURE_STORAGE_BACKEND", saved);
     qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);

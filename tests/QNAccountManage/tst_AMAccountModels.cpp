@@ -369,33 +369,47 @@ private slots:
         QVERIFY(!events.first().value("sdkAppKey").toString().isEmpty());
     }
 
-    // The countdown on a fixed clock: the first tick comes before the call returns, whole
-    // seconds are reported with fractions dropped, and the first tick at the deadline ends it.
+    // The countdown on a fixed clock, as the login page runs it (deadline 59 s from now): the
+    // first tick comes before the call returns and reads 58, then 57, ... 0; the tick at the
+    // deadline ends it, about 59 s after the start.
     void countdown()
     {
         const qint64 start = 1700000000000;
         QNClock::setFixed(start);
         AMDeadtimeTimer timer;
         QList<std::optional<AMTimeLeft>> ticks;
-        timer.runWithDeadtime(QDateTime::fromMSecsSinceEpoch(start + 59000 + 1),
+        timer.runWithDeadtime(QDateTime::fromMSecsSinceEpoch(start + 59000),
                               [&](std::optional<AMTimeLeft> left) { ticks.append(left); });
         QCOMPARE(ticks.size(), 1);
-        QCOMPARE(ticks.last(), std::optional<AMTimeLeft>(AMTimeLeft{0, 0, 59}));
+        QCOMPARE(ticks.last(), std::optional<AMTimeLeft>(AMTimeLeft{0, 0, 58}));
         QVERIFY(timer.timerIsRuning());
         QNClock::advance(1000);
         timer.tickForTesting();
-        QCOMPARE(ticks.last(), std::optional<AMTimeLeft>(AMTimeLeft{0, 0, 58}));
-        QNClock::advance(58000);
+        QCOMPARE(ticks.last(), std::optional<AMTimeLeft>(AMTimeLeft{0, 0, 57}));
+        QNClock::advance(57000);
         timer.tickForTesting();
         QCOMPARE(ticks.last(), std::optional<AMTimeLeft>(AMTimeLeft{0, 0, 0}));
         QVERIFY(timer.timerIsRuning());
-        QNClock::advance(1);
+        QNClock::advance(1000);
         timer.tickForTesting();
         QVERIFY(!ticks.last().has_value());
         QVERIFY(!timer.timerIsRuning());
         const int count = ticks.size();
         timer.tickForTesting(); // ended: no more ticks
         QCOMPARE(ticks.size(), count);
+    }
+
+    // The same on the real clock and the real timer, with a deadline 2 s away: every tick the
+    // user sees, and nothing else, in order (1, 0, then the end).
+    void countdownOnTheRealClock()
+    {
+        QNClock::reset();
+        AMDeadtimeTimer timer;
+        QList<std::optional<AMTimeLeft>> ticks;
+        timer.runWithDeadtime(QNClock::now().addSecs(2), [&](std::optional<AMTimeLeft> left) { ticks.append(left); });
+        QTRY_VERIFY_WITH_TIMEOUT(!timer.timerIsRuning(), 10000);
+        const QList<std::optional<AMTimeLeft>> expected{AMTimeLeft{0, 0, 1}, AMTimeLeft{0, 0, 0}, std::nullopt};
+        QCOMPARE(ticks, expected);
     }
 
     void countdownHoursAndMinutes()
@@ -428,7 +442,7 @@ private slots:
         timer.tickForTesting();
         QCOMPARE(oldTicks, 1);
         QCOMPARE(freshTicks, 2);
-        QCOMPARE(fresh->second, qint64(9));
+        QCOMPARE(fresh->second, qint64(8)); // 10 s away: 9 at once, 8 a second later
 
         bool ended = false;
         timer.runWithDeadtime(QNClock::now().addSecs(-1), [&](std::optional<AMTimeLeft> value) { ended = !value; });

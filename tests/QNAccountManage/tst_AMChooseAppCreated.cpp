@@ -13,6 +13,7 @@
 #include "PZNetworkDomainModel.h"
 #include "PZToastOverlay.h"
 #include "QNBaseViewController.h"
+#include "QNBuildSettings.h"
 #include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
@@ -206,6 +207,19 @@ private slots:
         QCOMPARE(page.solutionInfo().logo, QStringLiteral("new.png"));
         QCOMPARE(page.appused(), 1);
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMUserInfoModelKey));
+    }
+
+    // Without a solution the page offers the merchant back office this build is configured with.
+    void groupPageDefaultAddressIsTheConfiguredBackOffice()
+    {
+        auto *page = new AMSoulutionCreateSuccessViewController;
+        page->setSoulutionDict({{"pid", "40003"}, {"bizSign", kSupportedSign}, {"appUsed", 1}});
+        push(page);
+        const QString configured = QString::fromUtf8(QNBuildSettings::QNMerchantBackOfficeUrl);
+        QVERIFY(!configured.isEmpty());
+        QCOMPARE(page->showUrlBtn()->title(), configured);
+        tap(page->showUrlBtn());
+        QCOMPARE(QGuiApplication::clipboard()->text(), configured);
     }
 
     void groupPageAddressAndRefusal()

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(result.success, success);
         QCOMPARE(result.message, message);
         QCOMPARE(m_gateway->count(kStatus), questions);
-        QCOMPARE(m_delays, QList<int>(questions - 1, AMChooseProductSoulutionViewModel::kStatusRetryDelayMs));
+        QCOMPARE(m_delays, QList<int>(questions - 1, 3000)); // 3 s between questions
         if (success) {
             QCOMPARE(result.account.pid, QStringLiteral("30002"));
             QCOMPARE(result.account.appUsed, QStringLiteral("1"));

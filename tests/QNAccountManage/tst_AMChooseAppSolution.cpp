@@ -91,7 +91,7 @@ private slots:
         QVERIFY(m_gateway);
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         AMNewOpsTaskPolling::setDelayScheduler([this](int ms, QObject *context, std::function<void()> call) {
-            QCOMPARE(ms, AMNewOpsTaskPolling::kStatusRetryDelayMs);
+            QCOMPARE(ms, 3000); // 3 s between questions
             ++m_waits;
             QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
         });

@@ -175,9 +175,9 @@ private slots:
         QFETCH(QString, subtitle);
         AMWelcomeVC *page = openPage();
         QVERIFY(page);
-        QCOMPARE(page->titleArray().size(), AMWelcomeVC::kSlideCount);
-        QCOMPARE(page->subTitleArray().size(), AMWelcomeVC::kSlideCount);
-        QCOMPARE(page->contentImageArray().size(), AMWelcomeVC::kSlideCount);
+        QCOMPARE(page->titleArray().size(), 7);
+        QCOMPARE(page->subTitleArray().size(), 7);
+        QCOMPARE(page->contentImageArray().size(), 7);
         QVERIFY(!page->contentImageArray().at(index).isNull());
         page->scrollToSlide(index);
         QCOMPARE(page->titleLabel()->text(), title);

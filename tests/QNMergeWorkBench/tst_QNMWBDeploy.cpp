@@ -3,12 +3,16 @@
 // off the main thread, the container's handlers and the pretreat block.
 
 #include "QNTestMain.h"
+#include "ASCollectionData.h"
+#include "CTMediator.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZNetworkDomainManager.h"
+#include "PZDataBIConfig.h"
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
+#include "QNClassRegistry.h"
 #include "QNMWBScanController.h"
 #include "QNMWBVantorPort.h"
 #include "QNMergeDeploySDKViewModel.h"
@@ -66,6 +70,68 @@ struct Jump
 {
     bool found = false;
     PZAppConfigRouterItemPtr item;
+};
+
+// What the deployment did, in order. Calls that reach an outside party (the mediator's message
+// notice, the mini-app SDK) are noted as they happen; calls that only leave state behind are
+// noted at the first later moment that sees the state, in the order they are listed.
+struct DeployOrderJournal
+{
+    QStringList entries;
+    QList<std::pair<QString, std::function<bool()>>> stateSteps;
+
+    void catchUp()
+    {
+        for (const auto &[name, done] : std::as_const(stateSteps))
+            if (!entries.contains(name) && done())
+                entries.append(name);
+    }
+    void note(const QString &event)
+    {
+        catchUp();
+        entries.append(event);
+    }
+    static DeployOrderJournal *&current()
+    {
+        static DeployOrderJournal *journal = nullptr;
+        return journal;
+    }
+};
+
+class DeployOrderMiniAppService : public QNMiniAppService
+{
+public:
+    void startAppkey(const QString &appKey, int envType) override
+    {
+        DeployOrderJournal::current()->note(QStringLiteral("mini-app SDK started as ") + appKey);
+        QNMiniAppService::startAppkey(appKey, envType);
+    }
+    void registerExtensionAPIs(const QVariantList &apis) override
+    {
+        bool workbench = false;
+        for (const QVariant &row : apis)
+            workbench |= row.toMap().value(QStringLiteral("apiClassName")).toString()
+                         == QLatin1String("QNMergeWorkBenchRouterJumpApi");
+        DeployOrderJournal::current()->note(workbench ? QStringLiteral("workbench extension table registered")
+                                                      : QStringLiteral("mini-app extension table registered"));
+        QNMiniAppService::registerExtensionAPIs(apis);
+    }
+};
+} // namespace
+
+namespace {
+// Stands in for the message-notice module, which is not part of this system.
+class DeployOrderMessageNoticeTarget : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE DeployOrderMessageNoticeTarget() = default;
+    Q_INVOKABLE QVariant Action_messageNoticInitialize(const QVariantMap &)
+    {
+        if (DeployOrderJournal::current())
+            DeployOrderJournal::current()->note(QStringLiteral("message notice asked"));
+        return {};
+    }
 };
 } // namespace
 
@@ -413,6 +479,75 @@ private Q_SLOTS:
         QVERIFY(keyless.found);
         QVERIFY(keyless.item);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("key值不存在"));
+    }
+
+    // The six deployment steps run in their fixed order, each call of a step in its own order.
+    void deploymentRunsInItsFixedOrder()
+    {
+        const QString productInstances = QStringLiteral("/sdk/routing/getSdkProductInstanceList");
+        auto &router = PZAppConfigRouter::sharedInstance();
+        auto &port = QNMWBVantorPort::shared();
+        ASCollectionData *statistics = ASCollectionData::sharedASCollectionData();
+        const QVariantMap sentinel{{QStringLiteral("sentinel"), true}};
+        statistics->loadConfigurationDic(QVariantMap{{QStringLiteral("PageDic"), sentinel}});
+        statistics->updateCommonParams(sentinel);
+        PZDataBIConfig::sharedInstance().webBaseUrl = QStringLiteral("sentinel");
+        port.reset();
+        PZAppConfigClass::sharedInstance().wid = QStringLiteral("sentinel");
+        router.registerPretreatBlock = nullptr;
+
+        DeployOrderJournal journal;
+        journal.stateSteps = {
+            {"event maps loaded", [statistics] { return statistics->pageDic() != QVariantMap{{"sentinel", true}}; }},
+            {"statistics common parameters set", [statistics] { return !statistics->commonParams().contains("sentinel"); }},
+            {"BI environment set", [] { return PZDataBIConfig::sharedInstance().webBaseUrl != QLatin1String("sentinel"); }},
+            {"container login-status handler", [&port] { return bool(port.loginStatusHandler()); }},
+            {"container page-jump handler", [&port] { return bool(port.pageJumpHandler()); }},
+            {"container mini-program-jump handler", [&port] { return bool(port.miniProgramJumpHandler()); }},
+            {"container extension APIs", [&port] { return port.extensionAPIs().size() == 3; }},
+            {"route configuration wid set", [] { return PZAppConfigClass::sharedInstance().wid == QLatin1String("9"); }},
+            {"route table deployed", [&router] { return bool(router.registerPretreatBlock); }},
+            {"product instances asked", [this, productInstances] { return m_gateway->count(productInstances) > 0; }},
+        };
+        DeployOrderJournal::current() = &journal;
+        QNClassRegistry::instance().registerClass(QStringLiteral("Target_QNMessageNotice"),
+                                                  &DeployOrderMessageNoticeTarget::staticMetaObject,
+                                                  [] { return new DeployOrderMessageNoticeTarget; });
+        QNMiniAppService::install(new DeployOrderMiniAppService);
+
+        QNNavigationViewController nav(new QWidget());
+        QNMergeDeploySDKViewModel model;
+        model.getCurrentNavBlock = [&nav] { return &nav; };
+        model.deploySDK();
+        journal.catchUp();
+        QTRY_VERIFY(m_gateway->count(productInstances) > 0);
+        journal.catchUp();
+
+        QNMiniAppService::install(nullptr);
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_QNMessageNotice"));
+        DeployOrderJournal::current() = nullptr;
+
+        const QStringList expected{"event maps loaded",
+                                   "statistics common parameters set",
+                                   "message notice asked",
+                                   "BI environment set",
+                                   "mini-app SDK started as QNMergeWorkBench",
+                                   "mini-app extension table registered",
+                                   "workbench extension table registered",
+                                   "container login-status handler",
+                                   "container page-jump handler",
+                                   "container mini-program-jump handler",
+                                   "container extension APIs",
+                                   "route configuration wid set",
+                                   "route table deployed",
+                                   "product instances asked"};
+        QCOMPARE(journal.entries, expected);
+        // The product instances are asked for with the session's ids.
+        const QJsonObject asked = m_gateway->lastParam(productInstances);
+        QCOMPARE(asked.value(QStringLiteral("bosId")).toString(), QStringLiteral("1001"));
+        QCOMPARE(asked.value(QStringLiteral("vid")).toString(), QStringLiteral("v1"));
+        QCOMPARE(asked.value(QStringLiteral("vidType")).toString(), QStringLiteral("10"));
+        QTRY_VERIFY(PZAppConfigRouter::sharedInstance().hasConfigInfo); // the pull settles before the next case
     }
 
     void containerHandlersAnswerAndOpenOnTheMainThread()

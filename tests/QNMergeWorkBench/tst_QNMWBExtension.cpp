@@ -1,5 +1,6 @@
 // The extension APIs the workbench offers to the containers: tab switching, opening the
-// messaging application and its mini programs, and the mini-app pages' route jump.
+// messaging application and its mini programs, and the mini-app pages' route jump (offered
+// through the module's extension table).
 
 #include "QNTestMain.h"
 #include "PZAppConfigClass.h"
@@ -11,6 +12,9 @@
 #include "QNMWBVantorOpenWeChatMiniProgramApi.h"
 #include "QNMWBVantorPort.h"
 #include "QNMergeTabBarController.h"
+#include "QNClassRegistry.h"
+#include "QNContainerExtensionApis.h"
+#include "QNMergeWorkBenchModule.h"
 #include "QNMergeWorkBenchRouterJumpApi.h"
 #include "QNNavigationViewController.h"
 #include "QNTestSession.h"
@@ -19,6 +23,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 #include <QTest>
 
 namespace {
@@ -55,6 +61,7 @@ private Q_SLOTS:
         PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
         PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
                                        QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNMergeWorkBenchModule::registerModule();
     }
 
     void goAppWorkbench_data()
@@ -175,6 +182,24 @@ private Q_SLOTS:
         QCOMPARE(answered.values.size(), 1);
     }
 
+    // With the shared layer's and this module's registrations, every row of the containers'
+    // extension tables makes an API.
+    void everyExtensionTableRowMakesAnApi()
+    {
+        QNContainerExtensionApis::registerClasses();
+        const QVariantList rows = QNContainerExtensionApis::extensionApiTables();
+        QVERIFY(!rows.isEmpty());
+        QStringList keys;
+        for (const QVariant &row : rows) {
+            const QString className = row.toMap().value(QStringLiteral("apiClassName")).toString();
+            std::unique_ptr<QObject> api(QNClassRegistry::instance().create(className));
+            QVERIFY2(api && QNContainerExtensionApis::protocolOf(api.get()), qPrintable(className));
+            keys.append(row.toMap().value(QStringLiteral("apiKey")).toString());
+        }
+        keys.removeDuplicates();
+        QCOMPARE(keys.size(), rows.size()); // one API per name
+    }
+
     void routeJump_data()
     {
         QTest::addColumn<QString>("url");
@@ -206,11 +231,25 @@ private Q_SLOTS:
             pushed.append(routed->useParams);
         };
 
+        // The mini-app pages reach it the way the container does: through the extension table's
+        // row, by class name.
+        QString apiKey;
+        int rows = 0;
+        for (const QVariant &row : QNContainerExtensionApis::extensionApiTables()) {
+            if (row.toMap().value(QStringLiteral("apiClassName")).toString() != QLatin1String("QNMergeWorkBenchRouterJumpApi"))
+                continue;
+            ++rows;
+            apiKey = row.toMap().value(QStringLiteral("apiKey")).toString();
+        }
+        QCOMPARE(rows, 1);
+        QVERIFY(!apiKey.isEmpty());
+        std::unique_ptr<QObject> api(QNClassRegistry::instance().create(QStringLiteral("QNMergeWorkBenchRouterJumpApi")));
+        PZMiniAppApiProtocol *protocol = QNContainerExtensionApis::protocolOf(api.get());
+        QVERIFY(protocol);
+
         Answers answered;
-        QNMergeWorkBenchRouterJumpApi api;
-        api.extCallApiWithParams(call(QStringLiteral("anyName"), {{QStringLiteral("url"), url},
-                                                                  {QStringLiteral("paramsJson"), paramsJson}}),
-                                 answered.handler());
+        protocol->extCallApiWithParams(call(apiKey, {{QStringLiteral("url"), url}, {QStringLiteral("paramsJson"), paramsJson}}),
+                                       answered.handler());
         QCoreApplication::processEvents();
         router.registerOrginPushBlock = nullptr;
 

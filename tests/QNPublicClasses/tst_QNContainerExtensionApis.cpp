@@ -128,16 +128,23 @@ private slots:
     }
 
     // --- registration
+    // Every row's class is registered by this layer, except the workbench's route jump, which
+    // its own module registers (checked with the workbench).
     void classesAreFoundByName()
     {
         const auto rows = QNContainerExtensionApis::extensionApiTables();
         QVERIFY(!rows.isEmpty());
+        QStringList elsewhere;
         for (const QVariant &row : rows) {
             const QString className = row.toMap().value("apiClassName").toString();
             std::unique_ptr<QObject> api(QNClassRegistry::instance().create(className));
-            QVERIFY2(api, qPrintable(className));
+            if (!api) {
+                elsewhere.append(className);
+                continue;
+            }
             QVERIFY2(QNContainerExtensionApis::protocolOf(api.get()), qPrintable(className));
         }
+        QCOMPARE(elsewhere, QStringList{QStringLiteral("QNMergeWorkBenchRouterJumpApi")});
     }
 
     // --- in-house callers only

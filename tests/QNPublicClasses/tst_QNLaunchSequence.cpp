@@ -3,13 +3,19 @@
 // notifications, the performance monitor's user data and the environment-change prompt.
 
 #include "QNTestMain.h"
+#include "ASCollectionData.h"
+#include "StatisticsConfiguration.h"
 #include "AppDelegate.h"
 #include "CTMediator.h"
 #include "PZAPMManager.h"
 #include "PZAppConfigClass.h"
 #include "PZMediaCenterUpload.h"
+#include "PZNetworkDomainManager.h"
+#include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
+#include "PZThemeManager.h"
+#include "QNBuildSettings.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNAppDelegateProxy.h"
@@ -150,6 +156,49 @@ private slots:
         const int registrations = QNShareManager::sharedQNShareManager().registrations();
         delegate->applicationDidBecomeActive(&QNApplication::sharedApplication());
         QCOMPARE(QNShareManager::sharedQNShareManager().registrations(), registrations + 1);
+    }
+
+    // Steps standing for a platform service this build lacks (test-tool window, crash reporter,
+    // container crash guard, staff override login, messaging SDK log) are declared no-ops; the
+    // others leave their service set up: the engine on the environment's network mode
+    // (environment + 1), the network log recording all but its blacklist, the colour map, the
+    // statistics registered, the developer overlay before release.
+    void eachStepActsOrIsADeclaredNoOp()
+    {
+        PZAppLogManager::setAutoRecord(false);
+        PZAppLogManager::setBlacklist({});
+        PZNetworkLog::clear();
+        PZThemeManager::sharedInstance()->setColorsMap({});
+        PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(4);
+        int statisticsRegistrations = 0;
+        ASCollectionData::setConfigurationPreparer([&](StatisticsConfiguration &configuration) {
+            ++statisticsRegistrations;
+            configuration.url = QStringLiteral("http://127.0.0.1:1/statistics");
+        });
+
+        const auto delegate = launch();
+        ASCollectionData::setConfigurationPreparer({});
+        QCOMPARE(delegate->launchNoOpSteps(), (QStringList{"testMonitor", "crashReporter", "crashGuard",
+                                                           "overPowerBaseUrls", "shareSDKLog"}));
+        for (const QString &noOp : delegate->launchNoOpSteps())
+            QVERIFY(delegate->launchSteps().contains(noOp));
+
+        const qint64 environment = QNConfig::sharedQNConfig().serverType();
+        QCOMPARE(PZNetworkDomainManager::sharedManager().currentNetworkEnvironment(), environment + 1);
+
+        QVERIFY(PZAppLogManager::autoRecord());
+        const QString blacklisted = QString::fromUtf8(QNBuildSettings::QNLogBlacklistDevStatistics);
+        for (const QString &url : {blacklisted + QStringLiteral("upload"), QStringLiteral("https://shop.example.com/order")})
+            PZNetworkLog::pz_saveNetworkDataWithUrl(url, QStringLiteral("api"), QStringLiteral("Page"), 200, true,
+                                                    QString(), QJsonValue(), {}, std::nullopt, std::nullopt);
+        const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().url, QStringLiteral("https://shop.example.com/order"));
+
+        QVERIFY(!PZThemeManager::sharedInstance()->colorsMap().isEmpty());
+        QVERIFY(!PZThemeManager::colorStringWithID(QStringLiteral("kMain_four")).isEmpty());
+        QCOMPARE(statisticsRegistrations, 1);
+        QCOMPARE(delegate->marginViewWindow() != nullptr, environment >= -1 && environment <= 1);
     }
 
     void storeRestore_data()

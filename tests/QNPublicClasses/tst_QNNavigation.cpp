@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -9,6 +10,8 @@
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
 
+#include <QImage>
+#include <cstdlib>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -85,6 +88,25 @@ QNButton *backButtonOf(QWidget *page)
 {
     QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
     return item ? qobject_cast<QNButton *>(item->customView()) : nullptr;
+}
+
+// The darkest pixel of what a widget draws: for dark text on a light bar, the text's own colour.
+QColor darkestPixelOf(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    QColor darkest(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness())
+                darkest = c;
+        }
+    return darkest;
+}
+
+bool closeColours(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 && std::abs(a.blue() - b.blue()) <= 24;
 }
 
 void sendDrag(QWidget *area, int fromX, int toX)
@@ -346,6 +368,49 @@ private slots:
         QCOMPARE(nav.loadHighImageName(), backIcon);
         QCOMPARE(nav.navigationBar()->titleLabel()->font().pixelSize(), 18);
         QVERIFY(nav.navigationBar()->titleLabel()->font().bold());
+    }
+
+    // A text item on the bar: system font 16, drawn black, and in the theme's "kMain_four" when
+    // it is disabled.
+    void textItemsTakeTheBarItemLook()
+    {
+        PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
+        auto *page = new QWidget;
+        auto *item = new QNBarButtonItem(QStringLiteral("完成"));
+        QNNavigationViewController::setRightBarButtonItem(page, item);
+        QNNavigationViewController nav(page);
+        nav.resize(375, 812);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        auto *button = qobject_cast<QNButton *>(item->customView());
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->window(), &nav);
+        QVERIFY(!button->size().isEmpty());
+        QCOMPARE(button->titleFont().pixelSize(), 16);
+
+        const QColor normal = darkestPixelOf(button);
+        QVERIFY2(closeColours(normal, QColor("#000000")), qPrintable(normal.name()));
+        button->setEnabled(false);
+        const QColor disabled = darkestPixelOf(button);
+        const QColor expected = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QVERIFY2(closeColours(disabled, expected), qPrintable(disabled.name() + " vs " + expected.name()));
+    }
+
+    // An item with its own view keeps its look.
+    void customItemsKeepTheirLook()
+    {
+        QNNavigationViewController nav(new QWidget);
+        auto *button = new QNButton;
+        button->setTitle(QStringLiteral("保存"));
+        button->setTitleColor(QColor("#FF0000"));
+        QFont font;
+        font.setPixelSize(13);
+        button->setTitleFont(font);
+        QNBarButtonItem item(button);
+        item.applyAppearance();
+        QCOMPARE(button->titleFont().pixelSize(), 13);
+        QCOMPARE(button->titleColorForState(QNControlState::Normal), QColor("#FF0000"));
     }
 
     // --- push by class name

@@ -159,7 +159,8 @@ private Q_SLOTS:
         auto &session = QNNetworkGlobal::sharedInstance();
         session.setPid("11", bosId, "", "", "");
         session.setVid(vid, "", "2", "", "", merchantId);
-        const QJsonObject param = m_hooks.refactorPOSTParams(business, {}).value("param").toObject();
+        const QJsonObject param =
+            m_hooks.refactorPOSTParams(QJsonObject::fromVariantMap(business), {}).value("param").toObject();
         if (expectedBasic.isEmpty()) {
             QVERIFY(!param.contains("basicInfo"));
             QVERIFY(!param.contains("i18"));
@@ -211,7 +212,7 @@ private Q_SLOTS:
                                                QVariantMap{{"key", "empty"}, {"value", ""}},
                                                QVariantMap{{"key", "lane"}, {"value", "blue"}}},
                                   QStringLiteral("kPZSubEnvChangeUseDataList"));
-        const QJsonObject headers = m_hooks.refactorPOSTParams({}, {{"headers", QVariantMap{{"channelType", 1}}}})
+        const QJsonObject headers = m_hooks.refactorPOSTParams({}, {{"headers", QJsonObject{{"channelType", 1}}}})
                                         .value("headers").toObject();
         QCOMPARE(headers, (QJsonObject{{"channelType", "9"}, {"tavelo-sub-env-label", "feature-x"}, {"lane", "blue"}}));
     }

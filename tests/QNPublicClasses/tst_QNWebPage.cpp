@@ -82,7 +82,7 @@ private Q_SLOTS:
 
         page->observeEstimatedProgress(0.5);
         QCOMPARE(bar->width(), page->width() / 2);
-        QCOMPARE(bar->height(), QNBaseWebViewController::kProgressHeight);
+        QCOMPARE(bar->height(), 3);
         QCOMPARE(page->progressOpacity(), 1.0);
 
         page->setShowProgress(false);

@@ -39,7 +39,10 @@ QString PZAppConfigRouterItemModel::parsedPath()
     const QStringList segments = body.split(QLatin1Char('/'));
     if (isComponent) {
         if (implType == Native) {
-            m_appKey = segments.first();
+            // A component's key may come from the server (or its caller) and name a module other
+            // than the address's first piece: only a missing one is filled in.
+            if (m_appKey.isEmpty())
+                m_appKey = segments.first();
             m_parsedPath = realUrl;
         }
     } else if (implType == Native) {

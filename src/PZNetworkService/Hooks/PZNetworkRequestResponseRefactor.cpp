@@ -5,14 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QJsonObject PZNetworkRequestResponseRefactor::refactorPOSTParams(const QVariantMap &, const QVariantMap &commonParams)
+QJsonObject PZNetworkRequestResponseRefactor::refactorPOSTParams(const QJsonObject &, const QJsonObject &commonParams)
 {
-    return QJsonObject::fromVariantMap(commonParams);
+    return commonParams;
 }
 
-QJsonObject PZNetworkRequestResponseRefactor::refactorGETParams(const QVariantMap &, const QVariantMap &commonParams)
+QJsonObject PZNetworkRequestResponseRefactor::refactorGETParams(const QJsonObject &, const QJsonObject &commonParams)
 {
-    return QJsonObject::fromVariantMap(commonParams);
+    return commonParams;
 }
 
 bool PZNetworkRequestResponseRefactor::isExecuteRefreshToken() { return false; }
@@ -26,13 +26,13 @@ void PZNetworkRequestResponseRefactor::refactorRequestHeaderWithRequestModel(con
 
 QString PZNetworkRequestResponseRefactor::makeSignWithParams(const QByteArray &) { return QString(); }
 
-std::optional<QVariantMap> PZNetworkRequestResponseRefactor::responseDictionaryWithResponseObject(const QByteArray &bytes,
+std::optional<QJsonObject> PZNetworkRequestResponseRefactor::responseDictionaryWithResponseObject(const QByteArray &bytes,
                                                                                                   quint64 encryptType)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error == QJsonParseError::NoError && document.isObject())
-        return document.object().toVariantMap();
+        return document.object();
 
     // An encrypted answer arrives as the cipher text itself (possibly as a JSON string).
     if (encryptType == 2) {
@@ -44,17 +44,17 @@ std::optional<QVariantMap> PZNetworkRequestResponseRefactor::responseDictionaryW
             return std::nullopt;
         const QJsonDocument inner = QJsonDocument::fromJson(plain->toUtf8(), &error);
         if (error.error == QJsonParseError::NoError && inner.isObject())
-            return inner.object().toVariantMap();
+            return inner.object();
     }
     return std::nullopt;
 }
 
 PZNetworkResponseModel PZNetworkRequestResponseRefactor::requestFinishRequestModelResponseDictionary(
-    const PZNetworkRequestModelPtr &model, const std::optional<QVariantMap> &responseDictionary,
+    const PZNetworkRequestModelPtr &model, const std::optional<QJsonObject> &responseDictionary,
     const PZNetworkError &error, QNetworkReply *task)
 {
     PZNetworkResponseModel response = error.isNull()
-        ? PZNetworkResponseModel::modelWithResponseDictionary(responseDictionary.value_or(QVariantMap()))
+        ? PZNetworkResponseModel::modelWithResponseDictionary(responseDictionary.value_or(QJsonObject()))
         : PZNetworkResponseModel::modelWithError(error);
     responseModelUpdateFinishStatus(response);
     requestFinishRequestModel(model, response, task);

@@ -20,8 +20,9 @@ public:
 
     virtual ~PZNetworkRequestResponseRefactor() = default;
 
-    virtual QJsonObject refactorPOSTParams(const QVariantMap &businessParams, const QVariantMap &commonParams);
-    virtual QJsonObject refactorGETParams(const QVariantMap &businessParams, const QVariantMap &commonParams);
+    // Parameters stay JSON objects from the caller to the body bytes.
+    virtual QJsonObject refactorPOSTParams(const QJsonObject &businessParams, const QJsonObject &commonParams);
+    virtual QJsonObject refactorGETParams(const QJsonObject &businessParams, const QJsonObject &commonParams);
     virtual bool isExecuteRefreshToken();
     virtual PZNetworkRequestModelPtr refreshTokenModelWithFinish(RefreshCompletion completion);
     // Chooses the headers of this one request (model->requestHeaders) from its exact body bytes.
@@ -29,11 +30,11 @@ public:
     virtual QString makeSignWithParams(const QByteArray &body);
     // None when the answer is not usable (bytes that are not a JSON object, or an encrypted
     // answer that does not decrypt); the engine then reports a failure.
-    virtual std::optional<QVariantMap> responseDictionaryWithResponseObject(const QByteArray &bytes, quint64 encryptType);
+    virtual std::optional<QJsonObject> responseDictionaryWithResponseObject(const QByteArray &bytes, quint64 encryptType);
     // The answer builder: a response from the error when there is one, else from the
     // dictionary; then the envelope parser and the after-answer hook run.
     virtual PZNetworkResponseModel requestFinishRequestModelResponseDictionary(
-        const PZNetworkRequestModelPtr &model, const std::optional<QVariantMap> &responseDictionary,
+        const PZNetworkRequestModelPtr &model, const std::optional<QJsonObject> &responseDictionary,
         const PZNetworkError &error, QNetworkReply *task);
     virtual void responseModelUpdateFinishStatus(PZNetworkResponseModel &response);
     virtual void requestFinishRequestModel(const PZNetworkRequestModelPtr &model, PZNetworkResponseModel &response,

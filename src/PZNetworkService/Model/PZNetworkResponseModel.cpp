@@ -38,7 +38,7 @@ bool PZNetworkResponseModel::succeed() const
     return value && *value == 0;
 }
 
-PZNetworkResponseModel PZNetworkResponseModel::modelWithResponseDictionary(const QVariantMap &dictionary)
+PZNetworkResponseModel PZNetworkResponseModel::modelWithResponseDictionary(const QJsonObject &dictionary)
 {
     PZNetworkResponseModel model;
     model.responseDictionary = dictionary;

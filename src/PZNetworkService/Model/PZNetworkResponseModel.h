@@ -2,6 +2,7 @@
 // One answer of the request engine, handed to every finish callback: JSON answers, transport
 // errors, downloads and uploads alike. Plain value; main thread.
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QNetworkReply>
 #include <QString>
@@ -34,7 +35,8 @@ public:
     QJsonValue data = QJsonValue(QJsonValue::Undefined);
     PZHttpResponse response;
     QUrl filePath;
-    QVariantMap responseDictionary;
+    // The answer's envelope as parsed, kept as JSON from the wire to the callers.
+    QJsonObject responseDictionary;
     QString encryptResponseString;
 
     // Whether errcode reads as the integer 0 (absent or empty codes count as 0). A code that is
@@ -42,7 +44,7 @@ public:
     bool succeed() const;
     bool hasData() const { return !data.isUndefined() && !data.isNull(); }
 
-    static PZNetworkResponseModel modelWithResponseDictionary(const QVariantMap &dictionary);
+    static PZNetworkResponseModel modelWithResponseDictionary(const QJsonObject &dictionary);
     static PZNetworkResponseModel modelWithResponse(const PZHttpResponse &response, const QUrl &filePath);
     static PZNetworkResponseModel modelWithError(const PZNetworkError &error);
 

@@ -329,8 +329,7 @@ QNetworkReply *PZNetworkTransfer::upload(const PZNetworkRequestModelPtr &model)
             return;
         }
         const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-        const QVariantMap dictionary = document.isObject() ? document.object().toVariantMap() : QVariantMap();
-        finishWith(model, PZNetworkResponseModel::modelWithResponseDictionary(dictionary));
+        finishWith(model, PZNetworkResponseModel::modelWithResponseDictionary(document.object()));
     });
     return reply;
 }

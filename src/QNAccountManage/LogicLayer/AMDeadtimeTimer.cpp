@@ -42,7 +42,11 @@ void AMDeadtimeTimer::tick()
         return;
     const qint64 leftMs = m_deadTime.toMSecsSinceEpoch() - QNClock::nowMs();
     if (leftMs > 0) {
-        const qint64 seconds = leftMs / 1000; // fractions dropped
+        // Whole seconds strictly before the deadline. Callers take the deadline in the same
+        // millisecond as the first tick, so plain truncation would read a deadline 59 s away as
+        // 59 (and show 1 instead of 0 on the last tick whenever the timer fires on the exact
+        // millisecond); a clock finer than ours would already have moved on: 58, ..., 0.
+        const qint64 seconds = (leftMs - 1) / 1000;
         m_running = true;
         if (m_block)
             m_block(AMTimeLeft{seconds / 3600, (seconds % 3600) / 60, seconds % 60});

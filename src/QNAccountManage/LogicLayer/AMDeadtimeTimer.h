@@ -1,8 +1,9 @@
 #pragma once
 // The countdown behind a send-code button's "resend in N s" text: ticks once a second until a
-// deadline, handing the time left (whole hours, minutes, seconds) to a callback, and nothing on
-// the first tick at or after the deadline. The time comes from QNClock. Owned by its page, which
-// stops it when it goes away; main thread.
+// deadline, handing the time left (whole hours, minutes, seconds strictly before the deadline:
+// 58 for a deadline 59 s away) to a callback, and nothing on the first tick at or after the
+// deadline. The time comes from QNClock. Owned by its page, which stops it when it goes away;
+// main thread.
 
 #include <QDateTime>
 #include <QObject>

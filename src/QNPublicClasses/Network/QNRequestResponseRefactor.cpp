@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QMutex>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -47,15 +48,19 @@ QString scalarText(const QJsonValue &value)
     return QString();
 }
 
-QString variantText(const QVariant &value)
+// An envelope field as text: text as it is, numbers as the signature writes them, booleans as
+// "true"/"false"; objects and arrays have no text.
+QString fieldText(const QJsonValue &value)
 {
-    return scalarText(QJsonValue::fromVariant(value));
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return scalarText(value);
 }
 
-bool isNullOrAbsent(const QVariantMap &map, const QString &key)
+bool isNullOrAbsent(const QJsonObject &object, const QString &key)
 {
-    const auto it = map.constFind(key);
-    return it == map.constEnd() || !it->isValid() || it->isNull() || it->metaType().id() == QMetaType::Nullptr;
+    const auto it = object.constFind(key);
+    return it == object.constEnd() || it->isNull() || it->isUndefined();
 }
 
 QMap<QString, QString> requestHeadersOf(const PZNetworkRequestModelPtr &model)
@@ -92,10 +97,32 @@ const QStringList &QNRequestResponseRefactor::sessionEndingCodes()
 
 QJsonObject QNRequestResponseRefactor::baseCommonParams()
 {
-    return QJsonObject{{QStringLiteral("osType"), QStringLiteral("ios")},
-                       {QStringLiteral("osVersion"), platform::DeviceInfo::osVersion()},
-                       {QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
-                       {QStringLiteral("deviceType"), PZNetworkTool::machineModelName()}};
+    // Built for every request: the object is kept while its three facts stay the same (they
+    // change only when a test overrides the device facts).
+    struct Cache
+    {
+        QMutex mutex;
+        QString osVersion;
+        QString appVersion;
+        QString deviceType;
+        QJsonObject object;
+    };
+    static Cache cache;
+    const QString osVersion = platform::DeviceInfo::osVersion();
+    const QString appVersion = QCoreApplication::applicationVersion();
+    const QString deviceType = PZNetworkTool::machineModelName();
+    QMutexLocker lock(&cache.mutex);
+    if (cache.object.isEmpty() || cache.osVersion != osVersion || cache.appVersion != appVersion
+        || cache.deviceType != deviceType) {
+        cache.osVersion = osVersion;
+        cache.appVersion = appVersion;
+        cache.deviceType = deviceType;
+        cache.object = QJsonObject{{QStringLiteral("osType"), QStringLiteral("ios")},
+                                   {QStringLiteral("osVersion"), osVersion},
+                                   {QStringLiteral("appVersion"), appVersion},
+                                   {QStringLiteral("deviceType"), deviceType}};
+    }
+    return cache.object;
 }
 
 QString QNRequestResponseRefactor::timeZoneText(int utcOffsetSeconds)
@@ -105,16 +132,17 @@ QString QNRequestResponseRefactor::timeZoneText(int utcOffsetSeconds)
     return sign + QStringLiteral("%1").arg(qAbs(hours), 2, 10, QLatin1Char('0')) + QStringLiteral("00");
 }
 
-QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &businessParams,
-                                                          const QVariantMap &commonParams)
+QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &businessParams,
+                                                          const QJsonObject &commonParams)
 {
     const auto &session = QNNetworkGlobal::sharedInstance();
-    QJsonObject top = QJsonObject::fromVariantMap(commonParams);
-    const QJsonObject base = baseCommonParams();
-    for (auto it = base.begin(); it != base.end(); ++it)
-        top.insert(it.key(), it.value());
+    // The base parameters win over the caller's common parameters of the same name.
+    QJsonObject top = baseCommonParams();
+    for (auto it = commonParams.begin(); it != commonParams.end(); ++it)
+        if (!top.contains(it.key()))
+            top.insert(it.key(), it.value());
 
-    QJsonObject param = QJsonObject::fromVariantMap(businessParams);
+    QJsonObject param = businessParams;
     top.insert(QStringLiteral("timestamp"), param.contains(QStringLiteral("timestamp"))
                                                 ? param.value(QStringLiteral("timestamp"))
                                                 : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
@@ -160,10 +188,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &bus
     }
     top.insert(QStringLiteral("param"), param);
 
-    QJsonObject headers;
-    const QVariant callerHeaders = commonParams.value(QStringLiteral("headers"));
-    if (callerHeaders.metaType().id() == QMetaType::QVariantMap)
-        headers = QJsonObject::fromVariantMap(callerHeaders.toMap());
+    QJsonObject headers = commonParams.value(QStringLiteral("headers")).toObject();
     // The stored sub-environment choices are developer tools: a release or ad-hoc build ignores them.
     const qint64 bundled = QNConfig::bundledServerType();
     const bool developerBuild = bundled != 2 && bundled != 3;
@@ -240,7 +265,8 @@ PZNetworkRequestModelPtr QNRequestResponseRefactor::refreshTokenModelWithFinish(
         if (response.error.isNull()) {
             // The refresh endpoint refused: the session is over.
             QNNotificationCenter::defaultCenter().postNotificationName(
-                QNAccountLogoutNotificationName, QStringLiteral("登录凭证失效，请重新登录!"), response.responseDictionary);
+                QNAccountLogoutNotificationName, QStringLiteral("登录凭证失效，请重新登录!"),
+                response.responseDictionary.toVariantMap());
         } else if (response.errcode != kCancelledCode) {
             // No network, time-out or a broken answer: the session stays; the user learns why
             // the waiting requests failed.
@@ -273,32 +299,38 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
     // The session's credentials go only to the platform's own gateway domains.
     if (!token.isEmpty() && PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(model->url())) {
         model->requestHeaders.insert(QByteArrayLiteral("token"), token.toUtf8());
-        model->requestHeaders.insert(QByteArrayLiteral("sign"), makeSignWithParams(model->bodyData).toLatin1());
+        // The body's timestamp is read from the parameters it was written from, not parsed
+        // back out of the bytes; an encrypted body (a text) carries none.
+        const auto &session = QNNetworkGlobal::sharedInstance();
+        const QString timestamp = scalarText(model->params.toObject().value(QStringLiteral("timestamp")));
+        model->requestHeaders.insert(QByteArrayLiteral("sign"),
+                                     signature(model->bodyData, token, timestamp, session.signSalt()).toLatin1());
     }
-    QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
-              .arg(model->requestVCName, model->url(), PZNetworkTool::prettyJson(model->params)));
+    if (QNLogging::isActive())
+        QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
+                  .arg(model->requestVCName, model->url(), PZNetworkTool::prettyJson(model->params)));
 }
 
 void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
 {
-    const QVariantMap &answer = response.responseDictionary;
+    const QJsonObject &answer = response.responseDictionary;
     const QString codeKey = answer.contains(QStringLiteral("errcode")) ? QStringLiteral("errcode")
                             : answer.contains(QStringLiteral("code"))  ? QStringLiteral("code")
                                                                        : QString();
     if (!codeKey.isEmpty()) {
-        const QVariant code = answer.value(codeKey);
+        const QJsonValue code = answer.value(codeKey);
         if (isNullOrAbsent(answer, codeKey))
             response.errcode = QStringLiteral("-1");
-        else if (code.metaType().id() == QMetaType::QString)
+        else if (code.isString())
             response.errcode = code.toString();
         else
-            response.errcode = variantText(code);
+            response.errcode = scalarText(code);
     }
 
     if (!isNullOrAbsent(answer, QStringLiteral("errmsg")))
-        response.message = answer.value(QStringLiteral("errmsg")).toString();
+        response.message = fieldText(answer.value(QStringLiteral("errmsg")));
     else if (!isNullOrAbsent(answer, QStringLiteral("msg")))
-        response.message = answer.value(QStringLiteral("msg")).toString();
+        response.message = fieldText(answer.value(QStringLiteral("msg")));
     else
         response.message = QStringLiteral("");
 
@@ -308,13 +340,13 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
 
     response.globalTicket = isNullOrAbsent(answer, QStringLiteral("globalTicket"))
                                 ? QStringLiteral("")
-                                : answer.value(QStringLiteral("globalTicket")).toString();
+                                : fieldText(answer.value(QStringLiteral("globalTicket")));
     response.monitorTrackId = isNullOrAbsent(answer, QStringLiteral("monitorTrackId"))
                                   ? QStringLiteral("")
-                                  : answer.value(QStringLiteral("monitorTrackId")).toString();
+                                  : fieldText(answer.value(QStringLiteral("monitorTrackId")));
     response.data = isNullOrAbsent(answer, QStringLiteral("data"))
                         ? QJsonValue(QJsonValue::Undefined)
-                        : QJsonValue::fromVariant(answer.value(QStringLiteral("data")));
+                        : answer.value(QStringLiteral("data"));
 }
 
 void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequestModelPtr &model,
@@ -324,7 +356,7 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
     const bool succeed = response.succeed();
     const QString url = model->url();
 
-    if (model->methodType == PZNetworkRequestModel::POST) {
+    if (model->methodType == PZNetworkRequestModel::POST && PZAppLogManager::autoRecord()) {
         const int status = task ? task->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
         std::optional<QMap<QString, QString>> reqHeader;
         std::optional<QMap<QString, QString>> respHeader;
@@ -334,22 +366,25 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
             respHeader = responseHeadersOf(task);
         }
         PZNetworkLog::pz_saveNetworkDataWithUrl(url, apiName, model->requestVCName, status, succeed, response.message,
-                                                model->params, response.responseDictionary, reqHeader, respHeader);
+                                                model->params, response.responseDictionary.toVariantMap(), reqHeader,
+                                                respHeader);
     }
 
-    const QString answer = PZNetworkTool::prettyJson(QJsonObject::fromVariantMap(response.responseDictionary));
-    if (succeed)
-        QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
-                  .arg(apiName, model->requestVCName, url, answer));
-    else
-        QNLog(QStringLiteral("网络请求 -> 失败  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4")
-                  .arg(apiName, model->requestVCName, url, answer));
+    if (QNLogging::isActive()) {
+        const QString answer = PZNetworkTool::prettyJson(response.responseDictionary);
+        if (succeed)
+            QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
+                      .arg(apiName, model->requestVCName, url, answer));
+        else
+            QNLog(QStringLiteral("网络请求 -> 失败  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4")
+                      .arg(apiName, model->requestVCName, url, answer));
+    }
 
     if (succeed)
         return;
     if (sessionEndingCodes().contains(response.errcode)) {
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName, response.message,
-                                                                   response.responseDictionary);
+                                                                   response.responseDictionary.toVariantMap());
     } else if (response.errcode == kStoreClosedCode) {
         QNTemporailyClosedView::temporarilyClosedViewWithMessage(response.message).show();
     }

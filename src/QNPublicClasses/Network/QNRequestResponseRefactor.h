@@ -15,7 +15,7 @@ class QNRequestResponseRefactor : public PZNetworkRequestResponseRefactor
 public:
     static void install();
 
-    QJsonObject refactorPOSTParams(const QVariantMap &businessParams, const QVariantMap &commonParams) override;
+    QJsonObject refactorPOSTParams(const QJsonObject &businessParams, const QJsonObject &commonParams) override;
     bool isExecuteRefreshToken() override;
     PZNetworkRequestModelPtr refreshTokenModelWithFinish(RefreshCompletion completion) override;
     void refactorRequestHeaderWithRequestModel(const PZNetworkRequestModelPtr &model) override;

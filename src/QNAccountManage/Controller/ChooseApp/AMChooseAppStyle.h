@@ -13,8 +13,6 @@ inline const QString kCopiedText = QStringLiteral("复制成功");
 inline const QString kEnterStoreText = QStringLiteral("进入店铺");
 inline const QString kCloseText = QStringLiteral("关闭");
 inline const QString kUnsupportedBizSignText = QStringLiteral("暂不支持登录此业务，敬请期待~");
-// Where the merchant finishes the set-up when the server names no address of its own.
-inline const QString kMerchantBackOfficeUrl = QStringLiteral("https://pc.example.invalid/merchant");
 
 inline QFont brandFont(double pixelSize, bool medium = false)
 {

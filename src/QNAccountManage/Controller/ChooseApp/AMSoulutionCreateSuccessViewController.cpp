@@ -5,6 +5,7 @@
 #include "AMSolutionInfoModel.h"
 #include "AMUserInfoModel.h"
 #include "PZButton.h"
+#include "QNBuildSettings.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "UIView_PZ.h"
@@ -56,7 +57,9 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_concentLabel->setFont(pingFang(QStringLiteral("PingFangSC-Regular"), 14));
     m_concentLabel->setStyleSheet(QStringLiteral("color: #8A8A8F;"));
 
-    m_showUrlBtn = PZButton::button(kMerchantBackOfficeUrl, UIColor_PZ::shex(QStringLiteral("8A8A8F")),
+    // Where the merchant finishes the set-up when the server names no address of its own: a
+    // build setting, since each deployment has its own back office.
+    m_showUrlBtn = PZButton::button(QString::fromUtf8(QNBuildSettings::QNMerchantBackOfficeUrl), UIColor_PZ::shex(QStringLiteral("8A8A8F")),
                                     pingFang(QStringLiteral("PingFangSC-Regular"), 13));
     m_showUrlBtn->setParent(this);
     m_showUrlBtn->setImage(bundleImage(QN_PICTURE("am_icon_copy")));

@@ -1,9 +1,28 @@
 #include "QNBarButtonItem.h"
 
+#include <QHash>
+
+namespace {
+QHash<int, QNBarButtonItem::TitleTextAttributes> &appearance()
+{
+    static QHash<int, QNBarButtonItem::TitleTextAttributes> attributes;
+    return attributes;
+}
+} // namespace
+
 QNBarButtonItem::QNBarButtonItem(QWidget *customView, QObject *parent)
     : QObject(parent)
 {
     setCustomView(customView);
+}
+
+QNBarButtonItem::QNBarButtonItem(const QString &title, QObject *parent)
+    : QObject(parent), m_textItem(true)
+{
+    auto *button = new QNButton;
+    button->setTitle(title, QNControlState::Normal);
+    setCustomView(button);
+    applyAppearance();
 }
 
 QNBarButtonItem::~QNBarButtonItem()
@@ -21,4 +40,36 @@ void QNBarButtonItem::setCustomView(QWidget *view)
     m_customView = view;
     delete old;
     emit customViewChanged();
+}
+
+void QNBarButtonItem::applyAppearance()
+{
+    auto *button = m_textItem ? qobject_cast<QNButton *>(m_customView.data()) : nullptr;
+    if (!button)
+        return;
+    for (QNControlState state : {QNControlState::Normal, QNControlState::Highlighted, QNControlState::Disabled}) {
+        const auto attributes = titleTextAttributes(state);
+        if (!attributes)
+            continue;
+        if (attributes->color.isValid())
+            button->setTitleColor(attributes->color, state);
+        // One font serves every state of a button: the normal state's.
+        if (state == QNControlState::Normal)
+            button->setTitleFont(attributes->font);
+    }
+    button->sizeToFit();
+}
+
+void QNBarButtonItem::setTitleTextAttributes(const TitleTextAttributes &attributes, QNControlState state)
+{
+    appearance().insert(int(state), attributes);
+}
+
+std::optional<QNBarButtonItem::TitleTextAttributes> QNBarButtonItem::titleTextAttributes(QNControlState state)
+{
+    const auto &table = appearance();
+    const auto it = table.constFind(int(state));
+    if (it == table.constEnd())
+        return std::nullopt;
+    return *it;
 }

@@ -24,6 +24,7 @@ constexpr char kPopDisabledProperty[] = "interactivePopDisabled";
 constexpr char kBarHiddenProperty[] = "prefersNavigationBarHidden";
 constexpr char kHidesBottomBarProperty[] = "hidesBottomBarWhenPushed";
 constexpr double kUnderPageShift = 0.3; // the page below moves a third as far as the top page
+constexpr int kBarItemFontSize = 16;
 
 QColor hex(const char *text)
 {
@@ -457,8 +458,14 @@ QString QNNavigationViewController::loadHighImageName() const
 
 void QNNavigationViewController::setupBarButtonItemTheme()
 {
-    // Every bar item of the app is a custom view that brings its own look; the text-only items
-    // the platform would style do not exist here, so nothing is left to apply.
+    // App-wide, like the rest of the bar items' appearance: every text item shown from now on
+    // takes it, whichever navigation controller shows it.
+    QFont font;
+    font.setPixelSize(kBarItemFontSize);
+    QNBarButtonItem::setTitleTextAttributes({font, hex("000000")}, QNControlState::Normal);
+    QNBarButtonItem::setTitleTextAttributes({font, hex("000000")}, QNControlState::Highlighted);
+    QNBarButtonItem::setTitleTextAttributes({font, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"))},
+                                            QNControlState::Disabled);
 }
 
 void QNNavigationViewController::setupNavigationBarTheme()

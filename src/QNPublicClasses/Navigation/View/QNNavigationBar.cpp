@@ -55,6 +55,7 @@ void QNNavigationBar::borrow(QPointer<QNBarButtonItem> &slot, QNBarButtonItem *i
     slot = item;
     view = item ? item->customView() : nullptr;
     if (item) {
+        item->applyAppearance(); // a text item takes the look in force when it is shown
         connect(item, &QNBarButtonItem::customViewChanged, this, [this, item] {
             QPointer<QNBarButtonItem> &s = (m_left == item) ? m_left : m_right;
             QPointer<QWidget> &v = (&s == &m_left) ? m_leftView : m_rightView;

@@ -28,7 +28,7 @@ void send(const QByteArray &data, const QString &fileName, const QString &mimeTy
             if (ok) {
                 if (success)
                     success(response.responseDictionary.value(QStringLiteral("url")).toString(),
-                            response.responseDictionary);
+                            response.responseDictionary.toVariantMap());
             } else if (failure) {
                 failure(response.message.isEmpty() ? response.error.localizedDescription : response.message);
             }

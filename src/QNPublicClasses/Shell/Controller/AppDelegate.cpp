@@ -70,7 +70,7 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(QObject *application,
     step(QStringLiteral("windowVisible"));
 
     // The messaging platform's SDK is not part of the desktop build: its log has nothing to say.
-    step(QStringLiteral("shareSDKLog"));
+    noOpStep(QStringLiteral("shareSDKLog"));
 
     QNChangeEnvironmentManager::changeEnvironmentWithApplication(application, launchOptions);
     step(QStringLiteral("environmentObserver"));
@@ -125,7 +125,7 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     // The floating test-tool window belongs to the developer tools, which the desktop build
     // does not carry.
     Q_UNUSED(application)
-    step(QStringLiteral("testMonitor"));
+    noOpStep(QStringLiteral("testMonitor"));
 
     {
         using namespace QNBuildSettings;
@@ -150,13 +150,14 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
 
     // No crash reporter or container crash guard exists for this platform build; the steps keep
     // their place so the order stays the one every build shares.
-    step(QStringLiteral("crashReporter"));
-    step(QStringLiteral("crashGuard"));
+    noOpStep(QStringLiteral("crashReporter"));
+    noOpStep(QStringLiteral("crashGuard"));
 
     PZRemoteLog::initRemoteLogWithAppKey(QStringLiteral("qnSaasApp"), true, environment);
     step(QStringLiteral("remoteLog"));
 
-    step(QStringLiteral("overPowerBaseUrls"));
+    // The staff override login is a developer tool the desktop build does not carry.
+    noOpStep(QStringLiteral("overPowerBaseUrls"));
 
     PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
     step(QStringLiteral("theme"));

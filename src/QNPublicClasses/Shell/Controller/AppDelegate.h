@@ -2,7 +2,8 @@
 // The shell's application delegate: the launch sequence (window, store and product-module
 // restore, the module delegate chain, every service in a fixed order, the root scene, the
 // window shown) and the application events that reach the inner end of the delegate chain.
-// Each launch step is recorded by name in launchSteps(), in the order it ran.
+// Each launch step is recorded by name in launchSteps(), in the order it ran; a step that stands
+// for a platform service this build does not have is also listed in launchNoOpSteps().
 // Lives for the process and owns the window; GUI thread.
 
 #include <QObject>
@@ -46,6 +47,7 @@ public:
     QNMainWindow *mainWindow() const { return m_window.get(); }
     QWidget *marginViewWindow() const { return m_marginViewWindow.get(); }
     QStringList launchSteps() const { return m_steps; }
+    QStringList launchNoOpSteps() const { return m_noOpSteps; }
 
     // The BI pages' SDK sits above this layer; the app hands in how to start it (called with
     // the environment right after the app-configuration SDK).
@@ -53,8 +55,15 @@ public:
 
 private:
     void step(const QString &name) { m_steps.append(name); }
+    // Keeps the step's place in the order while doing nothing, on purpose.
+    void noOpStep(const QString &name)
+    {
+        m_steps.append(name);
+        m_noOpSteps.append(name);
+    }
 
     std::unique_ptr<QNMainWindow> m_window;
     std::unique_ptr<QWidget> m_marginViewWindow;
     QStringList m_steps;
+    QStringList m_noOpSteps;
 };
