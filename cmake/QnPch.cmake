@@ -17,17 +17,23 @@ set(_qn_ui_headers
   <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QLineEdit>
   <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QScrollArea> <QtWidgets/QApplication>)
 
-add_library(qn_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+if(QN_PCH_MINIMAL)
+  # Small projects that only exercise the module rules.
+  set(_qn_core_headers <QtCore/QString>)
+  set(_qn_ui_headers)
+endif()
+
+add_library(qn_pch STATIC ${QN_SOURCE_ROOT}/cmake/pch_dummy.cpp)
 target_link_libraries(qn_pch PUBLIC Qt6::Core Qt6::Network qn_warnings)
 set_target_properties(qn_pch PROPERTIES AUTOMOC OFF)
 target_precompile_headers(qn_pch PRIVATE ${_qn_core_headers})
 
-add_library(qn_ui_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+add_library(qn_ui_pch STATIC ${QN_SOURCE_ROOT}/cmake/pch_dummy.cpp)
 target_link_libraries(qn_ui_pch PUBLIC Qt6::Core Qt6::Network Qt6::Widgets qn_warnings)
 set_target_properties(qn_ui_pch PROPERTIES AUTOMOC OFF)
 target_precompile_headers(qn_ui_pch PRIVATE ${_qn_core_headers} ${_qn_ui_headers})
 
-add_library(qn_test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+add_library(qn_test_pch STATIC ${QN_SOURCE_ROOT}/cmake/pch_dummy.cpp)
 target_link_libraries(qn_test_pch PUBLIC Qt6::Core Qt6::Network Qt6::Widgets Qt6::Test qn_warnings)
 set_target_properties(qn_test_pch PROPERTIES AUTOMOC OFF)
 target_precompile_headers(qn_test_pch PRIVATE ${_qn_core_headers} ${_qn_ui_headers}

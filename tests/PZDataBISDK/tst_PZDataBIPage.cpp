@@ -16,6 +16,8 @@
 #include <QWebEnginePage>
 #include <QTest>
 
+#include <memory>
+
 class tst_PZDataBIPage : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,15 @@ class tst_PZDataBIPage : public QObject
 
     static void dispatch(PZDataBIWebController *page, const QString &name, const QString &event)
     {
+        // The page defines its script once its document has loaded (again after going back);
+        // a message sent before that would be lost.
+        auto ready = std::make_shared<bool>(false);
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            page->webView()->page()->runJavaScript(QStringLiteral("typeof qnDispatch === 'function'"),
+                                                   [ready](const QVariant &value) { *ready = value.toBool(); });
+            return *ready;
+        }()),
+                                 10000);
         page->webView()->page()->runJavaScript(QStringLiteral("qnDispatch('%1', '%2')").arg(name, event));
     }
 

@@ -1,0 +1,2 @@
+// An empty unit: the project is refused before anything compiles.
+void qnCase() {}

@@ -1,0 +1,2 @@
+#pragma once
+inline int hiddenValue() { return 1; }

@@ -1,0 +1,18 @@
+# Configures (and with BUILD=ON builds) the broken project CASE_DIR in WORK_DIR and passes only
+# when that fails with output matching the project's expect.txt.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(READ "${CASE_DIR}/expect.txt" _expect)
+string(STRIP "${_expect}" _expect)
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${CASE_DIR}" -B "${WORK_DIR}" -G Ninja
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(_rc EQUAL 0 AND BUILD)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}"
+    RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+endif()
+if(_rc EQUAL 0)
+  message(FATAL_ERROR "the broken project ${CASE_DIR} was accepted")
+endif()
+if(NOT "${_out}${_err}" MATCHES "${_expect}")
+  message(FATAL_ERROR "the broken project failed for another reason than '${_expect}':\n${_out}${_err}")
+endif()
+message(STATUS "refused as expected: ${_expect}")

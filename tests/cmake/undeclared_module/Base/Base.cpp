@@ -1,0 +1,2 @@
+#include "Base.h"
+int baseTwice() { return 2 * baseValue(); }

@@ -1,0 +1,2 @@
+#include "Base.h"
+int kitValue() { return baseValue(); }
