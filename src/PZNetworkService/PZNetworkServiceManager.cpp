@@ -1,4 +1,5 @@
 #include "PZNetworkServiceManager.h"
+#include "QNModelMapper.h"
 
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
@@ -37,7 +38,7 @@ QUrl withQuery(const QString &address, const QJsonValue &params)
         if (v.isObject() || v.isArray())
             text = PZNetworkTool::jsonStringEncodedWithDic(v).value_or(QString());
         else
-            text = v.toVariant().toString();
+            text = QNModelMapper::textOf(v);
         query.addQueryItem(it.key(), text);
     }
     url.setQuery(query);

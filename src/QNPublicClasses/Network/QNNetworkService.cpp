@@ -1,4 +1,5 @@
 #include "QNNetworkService.h"
+#include "QNModelMapper.h"
 
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
@@ -304,7 +305,7 @@ void QNNetworkService::getMergeWorkBenchAuthWithFinished(AuthFinished finished)
                 QStringList list;
                 const QJsonArray array = response.data.toObject().value(QStringLiteral("codeList")).toArray();
                 for (const auto &code : array)
-                    list.append(code.toVariant().toString());
+                    list.append(QNModelMapper::textOf(code));
                 codes = list.join(QLatin1Char(';'));
                 if (!codes.isEmpty())
                     QNUserDefaults::setEncryptStr(codes, QStringLiteral("AMJurisdictionKeys"));

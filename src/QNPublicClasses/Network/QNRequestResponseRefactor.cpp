@@ -1,4 +1,5 @@
 #include "QNRequestResponseRefactor.h"
+#include "QNModelMapper.h"
 
 #include "DeviceInfo.h"
 #include "PZNetworkDomainManager.h"
@@ -31,26 +32,6 @@ QString md5Hex(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-// A JSON scalar as the text the signature and the envelope use ("5" for 5, "5" for "5").
-QString scalarText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return QString();
-}
-
-QString variantText(const QVariant &value)
-{
-    return scalarText(QJsonValue::fromVariant(value));
-}
 
 bool isNullOrAbsent(const QVariantMap &map, const QString &key)
 {
@@ -263,7 +244,7 @@ QString QNRequestResponseRefactor::makeSignWithParams(const QByteArray &body)
     const auto &session = QNNetworkGlobal::sharedInstance();
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(body, &error).object();
-    return signature(body, session.token(), scalarText(object.value(QStringLiteral("timestamp"))),
+    return signature(body, session.token(), QNModelMapper::textOf(object.value(QStringLiteral("timestamp"))),
                      session.signSalt());
 }
 
@@ -292,7 +273,7 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
         else if (code.metaType().id() == QMetaType::QString)
             response.errcode = code.toString();
         else
-            response.errcode = variantText(code);
+            response.errcode = QNModelMapper::textOf(code);
     }
 
     if (!isNullOrAbsent(answer, QStringLiteral("errmsg")))

@@ -1,4 +1,5 @@
 #include "AMUserInfoModel.h"
+#include "QNModelMapper.h"
 
 #include "PZNetworkTool.h"
 #include "QNNetworkGlobal.h"
@@ -11,26 +12,6 @@
 namespace {
 
 const QStringList kSecretFields = {QStringLiteral("token"), QStringLiteral("signSalt"), QStringLiteral("refreshToken")};
-
-QString textOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (number == double(qint64(number))) // an id sent as a JSON number: no "1.0e+06"
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 17);
-    }
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantList:
-        return QString();
-    default:
-        return value.toString();
-    }
-}
 
 qint64 integerOf(const QVariant &value)
 {
@@ -83,7 +64,7 @@ QVariantMap withoutSecrets(QVariantMap record)
 
 std::optional<QString> decrypted(const QVariantMap &data, const QString &field, const QString &key)
 {
-    const QString cipher = textOf(data.value(field));
+    const QString cipher = QNModelMapper::textOf(data.value(field));
     if (cipher.isEmpty())
         return std::nullopt;
     const auto plain = PZNetworkTool::decrypt(cipher, key);
@@ -97,7 +78,7 @@ std::optional<QString> decrypted(const QVariantMap &data, const QString &field, 
 AMUserInfoModel AMUserInfoModel::fromRecord(const QVariantMap &record)
 {
     AMUserInfoModel model;
-    const auto text = [&record](const char *key) { return textOf(record.value(QLatin1String(key))); };
+    const auto text = [&record](const char *key) { return QNModelMapper::textOf(record.value(QLatin1String(key))); };
     model.wid = text("wid");
     model.nickName = text("nickName");
     model.headImg = text("headImg");
@@ -156,9 +137,9 @@ std::optional<AMUserSession> AMUserInfoModel::prepareUserInfoDictionary(const QV
     session.token = *token;
     session.signSalt = *signSalt;
     session.refreshToken = *refreshToken;
-    session.receivedToken = textOf(data.value(QStringLiteral("token")));
-    session.receivedSignSalt = textOf(data.value(QStringLiteral("signSalt")));
-    session.receivedRefreshToken = textOf(data.value(QStringLiteral("refreshToken")));
+    session.receivedToken = QNModelMapper::textOf(data.value(QStringLiteral("token")));
+    session.receivedSignSalt = QNModelMapper::textOf(data.value(QStringLiteral("signSalt")));
+    session.receivedRefreshToken = QNModelMapper::textOf(data.value(QStringLiteral("refreshToken")));
     session.clientKey = clientKey;
     session.expiresIn = numberOf(data.value(QStringLiteral("expiresIn")));
     session.timestamp = numberOf(data.value(QStringLiteral("timestamp")));

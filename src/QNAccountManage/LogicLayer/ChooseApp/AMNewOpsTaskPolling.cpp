@@ -1,4 +1,5 @@
 #include "AMNewOpsTaskPolling.h"
+#include "QNModelMapper.h"
 
 #include <QTimer>
 
@@ -57,6 +58,6 @@ qint64 countFromCreation(const QJsonObject &data)
 QString taskIdFromCreation(const QJsonObject &data)
 {
     const QJsonValue taskId = data.value(QStringLiteral("taskId"));
-    return taskId.isDouble() ? QString::number(qint64(taskId.toDouble())) : taskId.toString();
+    return QNModelMapper::textOf(taskId);
 }
 } // namespace AMNewOpsTaskPolling
