@@ -1,4 +1,5 @@
 #include "QNMWBController.h"
+#include "QNSessionParams.h"
 
 #include "ASCollectionData.h"
 #include "CTMediator_QNMessageNotice.h"
@@ -585,15 +586,7 @@ void QNMWBController::changeOrganizationFinished(const QString &name)
     CTMediator_QNMessageNotice::messageNoticInitialize();
     viewModel()->requestUserAuthWithParams({}, {});
     requestModules(false);
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    QVariantMap params;
-    if (!session.bosId().isEmpty())
-        params.insert(QStringLiteral("bosId"), session.bosId());
-    if (!session.vid().isEmpty())
-        params.insert(QStringLiteral("vid"), session.vid());
-    if (!session.vidType().isEmpty())
-        params.insert(QStringLiteral("vidType"), session.vidType());
-    PZAppConfigRouter::requestInitModules(params, {});
+    PZAppConfigRouter::requestInitModules(QNSessionParams::build(QNSessionParams::Organisation), {});
     QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(kChangeOrganizationNotification));
 }
 

@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceController.h"
+#include "QNSessionParams.h"
 
 #include "PZIphoneAdaptation.h"
 #include "QNMWBImitateEntranceCell.h"
@@ -188,19 +189,7 @@ void QNMWBImitateEntranceController::viewDidDisappear()
         answer.insert(QStringLiteral("appKey"), m_vantorAppKey);
     else if (type != QNMWBImitateEntranceViewModel::TypeH5)
         answer.insert(QStringLiteral("appKey"), m_appKey);
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    QVariantMap params;
-    const auto add = [&params](const char *key, const QString &value) {
-        if (!value.isNull())
-            params.insert(QString::fromLatin1(key), value);
-    };
-    add("wid", session.wid());
-    add("vid", session.vid());
-    add("vidType", session.vidType());
-    add("vidName", session.vidName());
-    add("bosId", session.bosId());
-    add("merchantId", session.merchantId());
-    add("merchantLogo", session.merchantLogo());
+    QVariantMap params = QNSessionParams::build(QNSessionParams::Workplace);
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         params.insert(it.key(), it.value());
     answer.insert(QStringLiteral("params"), params);
