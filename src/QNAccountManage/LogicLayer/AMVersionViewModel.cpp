@@ -1,4 +1,5 @@
 #include "AMVersionViewModel.h"
+#include "QNPersistedKeys.h"
 
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
@@ -13,7 +14,7 @@
 #include <QCryptographicHash>
 
 namespace {
-const QString kSceneTypeKey = QStringLiteral("EC_StoreSceneTypeKey");
+const QString kSceneTypeKey = QString::fromLatin1(ECStoreSceneTypeKey);
 
 std::function<void()> &versionUpdateCheck()
 {

@@ -1,4 +1,5 @@
 #include "CTMediator_VAVIrezorir_Data.h"
+#include "QNPersistedKeys.h"
 
 #include "CTMediatorParams.h"
 #include "QNUserDefaults.h"
@@ -39,6 +40,6 @@ bool CTMediator_VAVIrezorir_Data::hasAuthCode(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys"));
+    const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
     return stored && stored->contains(code);
 }

@@ -1,4 +1,6 @@
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNModelMapper.h"
 
 #include "PZNetworkDomainManager.h"
@@ -275,16 +277,7 @@ void QNNetworkService::sendKeyForIds(const QString &key, bool showErrorMsg, IdsF
                 return;
             }
             QVariantMap ids = response.data.toObject().toVariantMap();
-            const auto &session = QNNetworkGlobal::sharedInstance();
-            const QList<std::pair<QString, QString>> identity{
-                {QStringLiteral("wid"), session.wid()},         {QStringLiteral("vid"), session.vid()},
-                {QStringLiteral("vidType"), session.vidType()}, {QStringLiteral("vidName"), session.vidName()},
-                {QStringLiteral("bosId"), session.bosId()},     {QStringLiteral("merchantId"), session.merchantId()},
-                {QStringLiteral("merchantLogo"), session.merchantLogo()}};
-            for (const auto &[name, value] : identity) {
-                if (!value.isNull())
-                    ids.insert(name, value);
-            }
+            QNSessionParams::insertInto(ids, QNSessionParams::Workplace);
             finished(true, ids, QString());
         });
 }
@@ -308,7 +301,7 @@ void QNNetworkService::getMergeWorkBenchAuthWithFinished(AuthFinished finished)
                     list.append(QNModelMapper::textOf(code));
                 codes = list.join(QLatin1Char(';'));
                 if (!codes.isEmpty())
-                    QNUserDefaults::setEncryptStr(codes, QStringLiteral("AMJurisdictionKeys"));
+                    QNUserDefaults::setEncryptStr(codes, QString::fromLatin1(AMJurisdictionKeys));
                 const QString plugin = QStringLiteral("zoDud#work.pluginPayment#all");
                 if (list.contains(plugin))
                     QNMiniAppService::shared()->getPublishNewestVersionAppKeys({plugin});

@@ -1,4 +1,6 @@
 #include "QNRequestResponseRefactor.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNModelMapper.h"
 
 #include "DeviceInfo.h"
@@ -100,21 +102,16 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &bus
                                                 ? param.value(QStringLiteral("timestamp"))
                                                 : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
 
-    const QString wid = session.wid();
-    if (!wid.isEmpty())
-        param.insert(QStringLiteral("wid"), wid);
+    const QVariantMap wid = QNSessionParams::build(QNSessionParams::Wid);
+    for (auto it = wid.cbegin(); it != wid.cend(); ++it)
+        param.insert(it.key(), it.value().toString());
 
-    const QString bosId = session.bosId();
-    if (!bosId.isEmpty()) {
-        QJsonObject basicInfo{{QStringLiteral("bosId"), bosId}};
-        const QString vid = session.vid();
-        if (!vid.isEmpty()) {
-            basicInfo.insert(QStringLiteral("vid"), vid);
-            basicInfo.insert(QStringLiteral("vidType"), session.vidType());
-        }
-        const QString merchantId = session.merchantId();
-        if (!merchantId.isEmpty())
-            basicInfo.insert(QStringLiteral("merchantId"), merchantId);
+    if (!session.bosId().isEmpty()) {
+        QJsonObject basicInfo = QJsonObject::fromVariantMap(
+            QNSessionParams::build(QNSessionParams::Organisation | QNSessionParams::MerchantId));
+        // A node type means nothing without its node.
+        if (!basicInfo.contains(QStringLiteral("vid")))
+            basicInfo.remove(QStringLiteral("vidType"));
         const QJsonValue callerBasic = param.value(QStringLiteral("basicInfo"));
         if (callerBasic.isObject()) {
             const QJsonObject extra = callerBasic.toObject();
@@ -149,7 +146,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &bus
     const qint64 bundled = QNConfig::bundledServerType();
     const bool developerBuild = bundled != 2 && bundled != 3;
     const auto environment = developerBuild
-        ? QNUserDefaults::dictForKey(QStringLiteral("PZEnvironmentConfiguration"))
+        ? QNUserDefaults::dictForKey(QString::fromLatin1(PZEnvironmentConfigurationKey))
         : std::optional<QVariantMap>();
     if (environment) {
         const QString tag = environment->value(QStringLiteral("subEnvironmentTag")).toString();
@@ -157,7 +154,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QVariantMap &bus
             headers.insert(QStringLiteral("tavelo-sub-env-label"), tag);
     }
     const QVariantList subEnvironments = developerBuild
-        ? QNUserDefaults::arrayForKey(QStringLiteral("kPZSubEnvChangeUseDataList"))
+        ? QNUserDefaults::arrayForKey(QString::fromLatin1(PZSubEnvChangeUseDataListKey))
         : QVariantList();
     for (const QVariant &item : subEnvironments) {
         const QVariantMap pair = item.toMap();

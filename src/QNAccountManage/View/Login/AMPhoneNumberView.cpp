@@ -1,4 +1,5 @@
 #include "AMPhoneNumberView.h"
+#include "QNPersistedKeys.h"
 
 #include "AMInputSearchBar.h"
 #include "AMLoginStyle.h"
@@ -57,7 +58,7 @@ AMPhoneNumberView::AMPhoneNumberView(const QRectF &frame, QWidget *parent)
 
     m_phoneTextFiled = new AMInputSearchBar(QRectF(96, 0, 105, 48), QStringLiteral("请输入手机号码"), this);
     QLineEdit *field = m_phoneTextFiled->searchTextFiled();
-    field->setText(QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")).value_or(QString()));
+    field->setText(QNUserDefaults::strForKey(QString::fromLatin1(AMUserPhoneKey)).value_or(QString()));
     m_phoneTextFiled->setSearchTitle(field->text().remove(QLatin1Char(' ')));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
 

@@ -1,4 +1,6 @@
 #include "QNMergeDeploySDKViewModel.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 
 #include "ASCollectionData.h"
 #include "CTMediator.h"
@@ -41,7 +43,7 @@
 #include <QThread>
 #include <QTimer>
 
-const QString QNMergeDeploySDKViewModel::kVantorLoginInfoDic = QStringLiteral("kVantorLoginInfoDic");
+const QString QNMergeDeploySDKViewModel::kVantorLoginInfoDic = QString::fromLatin1(QNVantorLoginInfoKey);
 const QString QNMergeDeploySDKViewModel::kVantorLoginPath = QStringLiteral("manage/token/vantorLogin");
 const QString QNMergeDeploySDKViewModel::kDefaultLogoutMessage = QStringLiteral("账号异常，请重新登录");
 const QString QNMergeDeploySDKViewModel::kUrlErrorMessage = QStringLiteral("跳转Url解析错误");
@@ -79,19 +81,8 @@ void toast(int type, const QString &message)
 // so neither the caller's extra data nor the path's own query can name another store.
 void applySessionIds(QVariantMap &params)
 {
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    const QList<std::pair<QString, QString>> ids{{QStringLiteral("wid"), session.wid()},
-                                                 {QStringLiteral("vid"), session.vid()},
-                                                 {QStringLiteral("vidType"), session.vidType()},
-                                                 {QStringLiteral("vidName"), session.vidName()},
-                                                 {QStringLiteral("bosId"), session.bosId()},
-                                                 {QStringLiteral("merchantId"), session.merchantId()}};
-    for (const auto &[key, value] : ids) {
-        if (value.isEmpty())
-            params.remove(key);
-        else
-            params.insert(key, value);
-    }
+    QNSessionParams::enforceOn(params, QNSessionParams::Wid | QNSessionParams::Organisation | QNSessionParams::VidName
+                                           | QNSessionParams::MerchantId);
 }
 
 QVariantMap merged(QVariantMap base, const QVariantMap &over)
@@ -198,13 +189,8 @@ void QNMergeDeploySDKViewModel::deployRouter()
     PZAppConfigRouter::deployRouterWithBosId(session.bosId(), bizSigns, registerPretreatBlock(),
                                              registerOrginPushBlock(), registerOtherPushBlock(),
                                              pullConfigFinishedBlock());
-    QVariantMap modules;
-    for (const auto &[key, value] : {std::pair{QStringLiteral("bosId"), session.bosId()},
-                                     std::pair{QStringLiteral("vid"), session.vid()},
-                                     std::pair{QStringLiteral("vidType"), session.vidType()}})
-        if (!value.isEmpty())
-            modules.insert(key, value);
-    PZAppConfigRouter::requestInitModules(modules, [](bool, const QJsonValue &) {});
+    PZAppConfigRouter::requestInitModules(QNSessionParams::build(QNSessionParams::Organisation),
+                                          [](bool, const QJsonValue &) {});
 }
 
 PZAppConfigRouter::PullFinishedBlock QNMergeDeploySDKViewModel::pullConfigFinishedBlock()

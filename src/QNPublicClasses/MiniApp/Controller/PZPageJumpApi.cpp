@@ -1,4 +1,5 @@
 #include "PZPageJumpApi.h"
+#include "QNPersistedKeys.h"
 
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
@@ -101,7 +102,7 @@ void PZPageJumpApi::extCallApiWithParams(const QVariantMap &params, CompletionHa
         }
     }
 
-    const QString library = QNUserDefaults::idForKey(QStringLiteral("QNStaticLibraryName")).toString();
+    const QString library = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName)).toString();
     // The to-store business keeps its own table.
     const QString tableName = library == QLatin1String("QNToStore")
                                   ? QStringLiteral("PageJump-QNToStore_plist.pz")

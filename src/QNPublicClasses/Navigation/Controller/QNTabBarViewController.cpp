@@ -1,4 +1,5 @@
 #include "QNTabBarViewController.h"
+#include "QNPersistedKeys.h"
 
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
@@ -82,7 +83,7 @@ void QNTabBarViewController::showEvent(QShowEvent *event)
 
 void QNTabBarViewController::registerMiniApp()
 {
-    const QVariantMap account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+    const QVariantMap account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
     QNMiniAppService *service = QNMiniAppService::shared();
     service->startAppkey(account.value(QStringLiteral("bizSign")).toString(),
                          int(QNConfig::sharedQNConfig().serverType()));

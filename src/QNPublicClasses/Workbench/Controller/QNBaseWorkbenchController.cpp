@@ -1,4 +1,6 @@
 #include "QNBaseWorkbenchController.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 
 #include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
@@ -49,17 +51,14 @@ QVariantMap basicDotParams(const QVariantMap &extra)
     const QString pid = AMSelAccountModel::accountPid();
     if (!pid.isEmpty())
         params.insert(QStringLiteral("pid"), pid.toLongLong());
-    params.insert(QStringLiteral("accountid"), QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")).value_or(QString()));
+    params.insert(QStringLiteral("accountid"), QNUserDefaults::strForKey(QString::fromLatin1(AMUserPhoneKey)).value_or(QString()));
     params.insert(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
     params.insert(QStringLiteral("platform"), QStringLiteral("ios"));
     params.insert(QStringLiteral("model"), platform::DeviceInfo::machineModel());
     params.insert(QStringLiteral("platformVersion"), platform::DeviceInfo::osVersion());
     params.insert(QStringLiteral("appmarket"), QStringLiteral("appstore"));
     params.insert(QStringLiteral("deviceid"), platform::DeviceInfo::installUuid());
-    const auto &session = QNNetworkGlobal::sharedInstance();
-    params.insert(QStringLiteral("vid"), session.vid());
-    params.insert(QStringLiteral("vidType"), session.vidType());
-    params.insert(QStringLiteral("bosId"), session.bosId());
+    QNSessionParams::insertInto(params, QNSessionParams::Organisation);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         params.insert(it.key(), it.value());
     return params;
