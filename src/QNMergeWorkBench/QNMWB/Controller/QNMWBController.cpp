@@ -1,4 +1,5 @@
 #include "QNMWBController.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNSessionParams.h"
 
 #include "ASCollectionData.h"
@@ -251,8 +252,10 @@ QPushButton *QNMWBController::imitateEntranceButton()
         font.setBold(true);
         font.setPixelSize(13);
         button->setFont(font);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:#E8F0FF;color:#1D72FF;border:none;"
-                                             "border-radius:%1px;}")
+        button->setStyleSheet(QStringLiteral("QPushButton{background:#%1;color:#%2;border:none;"
+                                             "border-radius:%3px;}")
+                                  .arg(QLatin1String(QNMergeWorkBenchStyle::kBottomBarBackground),
+                                       QLatin1String(QNMergeWorkBenchStyle::kBrandBlue))
                                   .arg(kImitateButtonSize / 2));
         button->hide();
         QPointer<QNMWBController> self(this);

@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceController.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNSessionParams.h"
 
 #include "PZIphoneAdaptation.h"
@@ -57,7 +58,8 @@ QWidget *QNMWBImitateEntranceController::bottomView()
     if (!m_bottomView) {
         m_bottomView = new QWidget(this);
         m_bottomView->setObjectName(QStringLiteral("bottomView"));
-        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;border-top:1px solid #E0E0E1;}"));
+        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;border-top:1px solid #%1;}")
+                                        .arg(QLatin1String(QNMergeWorkBenchStyle::kBarTopLine)));
         m_bottomView->setAttribute(Qt::WA_StyledBackground);
         m_goButton = new QPushButton(QStringLiteral("Go!"), m_bottomView);
         QFont font = m_goButton->font();
@@ -65,7 +67,8 @@ QWidget *QNMWBImitateEntranceController::bottomView()
         font.setPixelSize(15);
         m_goButton->setFont(font);
         m_goButton->setStyleSheet(
-            QStringLiteral("QPushButton{background:#1D72FF;color:white;border:none;border-radius:20px;}"));
+            QStringLiteral("QPushButton{background:#%1;color:white;border:none;border-radius:20px;}")
+                .arg(QLatin1String(QNMergeWorkBenchStyle::kBrandBlue)));
         connect(m_goButton, &QPushButton::clicked, this, &QNMWBImitateEntranceController::gotoImitateEntrance);
     }
     return m_bottomView;
