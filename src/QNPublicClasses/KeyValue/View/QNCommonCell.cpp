@@ -1,7 +1,5 @@
 #include "QNCommonCell.h"
 
-#include "QNCallManagerVC.h"
-#include "QNCommonTool.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
@@ -181,24 +179,19 @@ void QNCommonCell::onTapValueGes()
     if (!m_model)
         return;
     auto *delegate = dynamic_cast<QNCommonCellDelegate *>(m_delegate.data());
-    if (m_model->hasType(QStringLiteral("tel"))) {
-        if (delegate)
-            delegate->commonCell(this, m_model->value, 1);
-        else
-            QNCallManagerVC::call(m_model->value, QNCommonTool::rootViewController(), [] {});
-    } else if (m_model->hasType(QStringLiteral("click"))) {
-        if (delegate)
-            delegate->commonCell(this, m_model->value, 2);
-    }
+    std::function<void(int)> tell;
+    if (delegate)
+        tell = [this, delegate](int textType) { delegate->commonCell(this, m_model->value, textType); };
+    // Codes are matched as substrings here ("copy;tel" is a tel row).
+    QNKeyValueCellSupport::dispatchValueTap(m_model->value, m_model->hasType(QStringLiteral("tel")),
+                                            m_model->hasType(QStringLiteral("click")), tell);
 }
 
 bool QNCommonCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_contentLabel && m_tapAttached && QNKeyValueCellSupport::isTapRelease(m_contentLabel, event)) {
-        onTapValueGes();
-        return true;
-    }
-    return QNTableViewCell::eventFilter(watched, event);
+    return QNKeyValueCellSupport::filterValueTap(watched, event, m_contentLabel, m_tapAttached,
+                                                 [this] { onTapValueGes(); })
+        || QNTableViewCell::eventFilter(watched, event);
 }
 
 void QNCommonCell::resizeEvent(QResizeEvent *event)

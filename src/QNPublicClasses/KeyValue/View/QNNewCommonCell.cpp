@@ -1,7 +1,5 @@
 #include "QNNewCommonCell.h"
 
-#include "QNCallManagerVC.h"
-#include "QNCommonTool.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
@@ -125,22 +123,18 @@ void QNNewCommonCell::onTapValueGes()
     if (!m_model)
         return;
     auto *delegate = dynamic_cast<QNCommonCellNewDelegate *>(m_delegate.data());
+    std::function<void(int)> tell;
+    if (delegate)
+        tell = [this, delegate](int textType) { delegate->commonCell(this, m_model->value, textType); };
+    // Only whole codes count here.
     const QString type = m_model->type();
-    if (type == QLatin1String("tel")) {
-        if (delegate)
-            delegate->commonCell(this, m_model->value, 1);
-        else
-            QNCallManagerVC::call(m_model->value, QNCommonTool::rootViewController(), [] {});
-    } else if (type == QLatin1String("click") && delegate) {
-        delegate->commonCell(this, m_model->value, 2);
-    }
+    QNKeyValueCellSupport::dispatchValueTap(m_model->value, type == QLatin1String("tel"),
+                                            type == QLatin1String("click"), tell);
 }
 
 bool QNNewCommonCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_contentLabel && m_tapAttached && QNKeyValueCellSupport::isTapRelease(m_contentLabel, event)) {
-        onTapValueGes();
-        return true;
-    }
-    return QNTableViewCell::eventFilter(watched, event);
+    return QNKeyValueCellSupport::filterValueTap(watched, event, m_contentLabel, m_tapAttached,
+                                                 [this] { onTapValueGes(); })
+        || QNTableViewCell::eventFilter(watched, event);
 }
