@@ -2,6 +2,7 @@
 // gateway: where downloads land (and which server-suggested names are refused), atomic
 // writes, and what an upload form carries.
 
+#include "PZNetworkServiceManager.h"
 #include "PZNetworkTransfer.h"
 #include "SandboxGateway.h"
 
@@ -13,6 +14,12 @@
 #include <QtTest>
 
 namespace {
+// The engine's transfer client, as the engine hands it to every transfer.
+QNetworkAccessManager *transferClient()
+{
+    return PZNetworkServiceManager::sharedManager().downloadManager();
+}
+
 struct Result
 {
     int calls = 0;
@@ -69,7 +76,7 @@ class tst_PZTransfer : public QObject
                        const QVariantMap &params = {}, const QMap<QString, QString> &headers = {})
     {
         Result result;
-        PZNetworkTransfer::uploadWithUrl(m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
+        PZNetworkTransfer::uploadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
                                          QStringLiteral("photo.jpg"), QStringLiteral("image/jpeg"), name, params,
                                          headers, progresser(result), finisher(result));
         [&] { QTRY_COMPARE(result.calls, 1); }();
@@ -113,7 +120,7 @@ private Q_SLOTS:
         const QString saveTo = useSuggested ? folder : QDir(folder).filePath(QStringLiteral("given.bin"));
 
         Result result;
-        PZNetworkTransfer::downloadWithUrl(downloadUrl(suggested, offerName), saveTo, useSuggested,
+        PZNetworkTransfer::downloadWithUrl(transferClient(), downloadUrl(suggested, offerName), saveTo, useSuggested,
                                            progresser(result), finisher(result));
         QTRY_COMPARE(result.calls, 1);
         if (stored.isEmpty()) {
@@ -144,14 +151,14 @@ private Q_SLOTS:
             file.write("old");
         }
         Result missing;
-        PZNetworkTransfer::downloadWithUrl(m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
+        PZNetworkTransfer::downloadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
                                            {}, finisher(missing));
         QTRY_COMPARE(missing.calls, 1);
         QVERIFY(!missing.succeeded);
         QCOMPARE(readFile(path), QByteArray("old"));
 
         Result replaced;
-        PZNetworkTransfer::downloadWithUrl(downloadUrl(), path, false, {}, finisher(replaced));
+        PZNetworkTransfer::downloadWithUrl(transferClient(), downloadUrl(), path, false, {}, finisher(replaced));
         QTRY_COMPARE(replaced.calls, 1);
         QVERIFY(replaced.succeeded);
         QCOMPARE(readFile(path), kReport);
@@ -228,7 +235,7 @@ private Q_SLOTS:
         model->name = QStringLiteral("file");
         Result result;
         model->finishBlock = finisher(result);
-        PZNetworkTransfer::upload(model);
+        PZNetworkTransfer::upload(transferClient(), model);
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.succeeded);
         const QVariantMap part =
@@ -242,11 +249,35 @@ private Q_SLOTS:
         failing.httpStatus = 500;
         m_gateway.setBehaviour(QStringLiteral("/upload"), failing);
         Result result;
-        PZNetworkTransfer::uploadWithUrl(m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
+        PZNetworkTransfer::uploadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
                                          QStringLiteral("x.txt"), QStringLiteral("text/plain"), {}, finisher(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.succeeded);
         QVERIFY(!result.response.error.isNull());
+    }
+
+    // Without a network access manager nothing starts, and the caller still hears of it.
+    void noManagerFinishesWithAFailure()
+    {
+        QTemporaryDir dir;
+        Result download;
+        QVERIFY(!PZNetworkTransfer::download(nullptr, [&] {
+            auto model = PZNetworkRequestModel::create();
+            model->setUrl(m_gateway.baseUrl() + QStringLiteral("/download/none.txt"));
+            model->saveToPath = dir.filePath(QStringLiteral("none.txt"));
+            model->finishBlock = finisher(download);
+            return model;
+        }()));
+        QCOMPARE(download.calls, 1);
+        QVERIFY(!download.succeeded);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.txt"))));
+
+        Result upload;
+        PZNetworkTransfer::uploadWithUrl(nullptr, m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
+                                         QStringLiteral("x.txt"), QStringLiteral("text/plain"), {}, finisher(upload));
+        QCOMPARE(upload.calls, 1);
+        QVERIFY(!upload.succeeded);
+        QVERIFY(!upload.response.error.isNull());
     }
 };
 

@@ -26,6 +26,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThreadPool>
+
+#include <atomic>
 #include <QTimer>
 #include <memory>
 
@@ -165,15 +167,10 @@ QThreadPool &albumPool()
 
 QString makeSign()
 {
-    // The address of a text object that lives on the heap for the process, plus its content:
-    // unique for the process even when two batches start in the same instant.
-    static qint64 counter = 0;
+    // The time names the batch; the counter keeps two batches of the same instant apart.
+    static std::atomic<qint64> counter{0};
     const QString time = QString::number(double(QNClock::nowMs()) / 1000.0, 'f', 6);
-    auto *holder = new QString(time);
-    const QString sign = QStringLiteral("%1_%2").arg(QString::asprintf("%p", static_cast<void *>(holder)), time)
-        + QStringLiteral("_") + QString::number(++counter);
-    delete holder;
-    return sign;
+    return time + QLatin1Char('_') + QString::number(++counter);
 }
 } // namespace
 
@@ -225,12 +222,12 @@ void QNNetworkService::downloadWithUrl(const QString &url, const QString &saveTo
                                        PZNetworkRequestModel::ProgressBlock progress,
                                        PZNetworkRequestModel::FinishBlock finish)
 {
-    PZNetworkTransfer::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
+    PZNetworkServiceManager::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
 }
 
 QNetworkReply *QNNetworkService::download(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::download(model);
+    return PZNetworkServiceManager::download(model);
 }
 
 void QNNetworkService::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
@@ -238,13 +235,13 @@ void QNNetworkService::uploadWithUrl(const QString &url, const QString &accessKe
                                      PZNetworkRequestModel::ProgressBlock progress,
                                      PZNetworkRequestModel::FinishBlock finish)
 {
-    PZNetworkTransfer::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
+    PZNetworkServiceManager::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
                                      std::move(finish));
 }
 
 QNetworkReply *QNNetworkService::upload(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::upload(model);
+    return PZNetworkServiceManager::upload(model);
 }
 
 void QNNetworkService::sendKeyForIds(const QString &key, bool showErrorMsg, IdsFinished finished)
