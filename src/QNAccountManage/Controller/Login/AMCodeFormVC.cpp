@@ -20,9 +20,10 @@ AMCodeFormVC::AMCodeFormVC(QWidget *parent)
 
 AMCodeFormVC::~AMCodeFormVC() { m_timer->stop(); }
 
-void AMCodeFormVC::connectForm(AMPasswordView *secretRow, PZButton *mainButton)
+void AMCodeFormVC::connectForm(AMPasswordView *secretRow, PZButton *mainButton, bool focusOnShow)
 {
     m_secretRow = secretRow;
+    m_focusOnShow = focusOnShow;
     QPointer<AMCodeFormVC> self(this);
     secretRow->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
         if (self)
@@ -34,17 +35,26 @@ void AMCodeFormVC::connectForm(AMPasswordView *secretRow, PZButton *mainButton)
     });
 }
 
+bool AMCodeFormVC::isCodeRequestBusy() const
+{
+    return m_requestingCode || m_timer->timerIsRuning();
+}
+
 void AMCodeFormVC::requestCode(const QString &phone, const QString &zone, quint64 codeType,
-                               std::function<void(std::optional<AMTimeLeft>)> countdown)
+                               std::function<void(std::optional<AMTimeLeft>)> countdown,
+                               std::function<void(bool success)> answered)
 {
     // One code per countdown: a second request would only send the merchant another SMS.
-    if (m_requestingCode || m_timer->timerIsRuning())
+    if (isCodeRequestBusy())
         return;
     m_requestingCode = true;
     showLoading();
     QPointer<AMCodeFormVC> self(this);
     m_viewModel->getPhoneCodePhone(phone, zone, codeType,
-                                   [self, countdown = std::move(countdown)](bool success, const QString &message) {
+                                   [self, countdown = std::move(countdown),
+                                    answered = std::move(answered)](bool success, const QString &message) {
+        if (answered)
+            answered(success);
         if (!self)
             return;
         self->m_requestingCode = false;
@@ -64,7 +74,7 @@ void AMCodeFormVC::requestCode(const QString &phone, const QString &zone, quint6
 void AMCodeFormVC::showEvent(QShowEvent *event)
 {
     QNBaseViewController::showEvent(event);
-    if (m_secretRow)
+    if (m_secretRow && m_focusOnShow)
         m_secretRow->passwordTextFiled()->searchTextFiled()->setFocus();
 }
 

@@ -31,14 +31,19 @@ protected:
     explicit AMCodeFormVC(QWidget *parent = nullptr);
 
     // The built page's secret row and main button: the row's send button sends a code, the
-    // main button submits, and the row takes the focus whenever the page is shown.
-    void connectForm(AMPasswordView *secretRow, PZButton *mainButton);
+    // main button submits, resizes lay the page out again, and (with `focusOnShow`) the row
+    // takes the focus whenever the page is shown.
+    void connectForm(AMPasswordView *secretRow, PZButton *mainButton, bool focusOnShow = true);
     // Asks the server to text a code of `codeType` to the phone. While the request runs the page
     // shows its loading view; a failure is toasted; a success starts the countdown, whose ticks
     // (and its end, as none) go to `countdown`. Does nothing while a code is on its way or the
     // last one's countdown runs.
+    // `answered` hears of every answer, even after the page has gone.
     void requestCode(const QString &phone, const QString &zone, quint64 codeType,
-                     std::function<void(std::optional<AMTimeLeft>)> countdown);
+                     std::function<void(std::optional<AMTimeLeft>)> countdown,
+                     std::function<void(bool success)> answered = {});
+    // A code is on its way or the last one's countdown runs.
+    bool isCodeRequestBusy() const;
 
     virtual void sendCode() = 0;
     virtual void submit() = 0;
@@ -51,5 +56,6 @@ private:
     AMDeadtimeTimer *m_timer = nullptr;
     std::unique_ptr<AMLoginRegisterViewModel> m_viewModel;
     AMPasswordView *m_secretRow = nullptr;
+    bool m_focusOnShow = true;
     bool m_requestingCode = false;
 };
