@@ -1,9 +1,9 @@
 #include "PZNetworkServiceManager.h"
-#include "QNModelMapper.h"
 
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
 #include "PZNetworkTransfer.h"
+#include "QNModelMapper.h"
 #include "Reachability.h"
 
 #include <QJsonArray>

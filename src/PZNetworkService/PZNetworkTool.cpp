@@ -1,9 +1,9 @@
 #include "PZNetworkTool.h"
-#include "QNModelMapper.h"
 
 #include "DeviceInfo.h"
 #include "QNClock.h"
 #include "QNDataCrypto.h"
+#include "QNModelMapper.h"
 #include "SecureStorage.h"
 #include "WBAESUtil.h"
 

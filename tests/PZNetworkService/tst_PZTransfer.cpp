@@ -15,7 +15,7 @@
 
 namespace {
 // The engine's transfer client, as the engine hands it to every transfer.
-QNetworkAccessManager *transferClient()
+QNetworkAccessManager *pzEngineTransferClient()
 {
     return PZNetworkServiceManager::sharedManager().downloadManager();
 }
@@ -76,7 +76,7 @@ class tst_PZTransfer : public QObject
                        const QVariantMap &params = {}, const QMap<QString, QString> &headers = {})
     {
         Result result;
-        PZNetworkTransfer::uploadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
+        PZNetworkTransfer::uploadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
                                          QStringLiteral("photo.jpg"), QStringLiteral("image/jpeg"), name, params,
                                          headers, progresser(result), finisher(result));
         [&] { QTRY_COMPARE(result.calls, 1); }();
@@ -120,7 +120,7 @@ private Q_SLOTS:
         const QString saveTo = useSuggested ? folder : QDir(folder).filePath(QStringLiteral("given.bin"));
 
         Result result;
-        PZNetworkTransfer::downloadWithUrl(transferClient(), downloadUrl(suggested, offerName), saveTo, useSuggested,
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(suggested, offerName), saveTo, useSuggested,
                                            progresser(result), finisher(result));
         QTRY_COMPARE(result.calls, 1);
         if (stored.isEmpty()) {
@@ -151,14 +151,14 @@ private Q_SLOTS:
             file.write("old");
         }
         Result missing;
-        PZNetworkTransfer::downloadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
                                            {}, finisher(missing));
         QTRY_COMPARE(missing.calls, 1);
         QVERIFY(!missing.succeeded);
         QCOMPARE(readFile(path), QByteArray("old"));
 
         Result replaced;
-        PZNetworkTransfer::downloadWithUrl(transferClient(), downloadUrl(), path, false, {}, finisher(replaced));
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(), path, false, {}, finisher(replaced));
         QTRY_COMPARE(replaced.calls, 1);
         QVERIFY(replaced.succeeded);
         QCOMPARE(readFile(path), kReport);
@@ -235,7 +235,7 @@ private Q_SLOTS:
         model->name = QStringLiteral("file");
         Result result;
         model->finishBlock = finisher(result);
-        PZNetworkTransfer::upload(transferClient(), model);
+        PZNetworkTransfer::upload(pzEngineTransferClient(), model);
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.succeeded);
         const QVariantMap part =
@@ -249,7 +249,7 @@ private Q_SLOTS:
         failing.httpStatus = 500;
         m_gateway.setBehaviour(QStringLiteral("/upload"), failing);
         Result result;
-        PZNetworkTransfer::uploadWithUrl(transferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
+        PZNetworkTransfer::uploadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
                                          QStringLiteral("x.txt"), QStringLiteral("text/plain"), {}, finisher(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.succeeded);

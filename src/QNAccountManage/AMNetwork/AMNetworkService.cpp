@@ -1,11 +1,11 @@
 #include "AMNetworkService.h"
-#include "QNModelMapper.h"
 
 #include "AMNetworkUrlPath.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 
 #include <QJsonObject>

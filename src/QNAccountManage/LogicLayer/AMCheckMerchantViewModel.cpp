@@ -1,9 +1,9 @@
 #include "AMCheckMerchantViewModel.h"
-#include "QNModelMapper.h"
 
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "QNClock.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"

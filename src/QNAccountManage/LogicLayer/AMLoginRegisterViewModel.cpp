@@ -1,5 +1,4 @@
 #include "AMLoginRegisterViewModel.h"
-#include "QNModelMapper.h"
 
 #include "AMLocationModel.h"
 #include "AMNetworkService.h"
@@ -7,6 +6,7 @@
 #include "AMStatisticsPoint.h"
 #include "AMZoneInfoModel.h"
 #include "PZNetworkTool.h"
+#include "QNModelMapper.h"
 #include "QNStringRSA.h"
 
 #include <QJsonObject>

@@ -1,5 +1,4 @@
 #include "AMVersionViewModel.h"
-#include "QNPersistedKeys.h"
 
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
@@ -7,6 +6,7 @@
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNUserAuthViewModel.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"

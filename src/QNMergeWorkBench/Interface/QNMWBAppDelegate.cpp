@@ -1,7 +1,7 @@
 #include "QNMWBAppDelegate.h"
-#include "QNPersistedKeys.h"
 
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 QNMWBAppDelegate::~QNMWBAppDelegate() = default;

@@ -1,8 +1,8 @@
 #include "QNMWBService.h"
-#include "QNSessionParams.h"
 
 #include "PZNetworkServiceManager.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 void QNMWBService::postForManagerDomainWithUrl(const QString &url, const QString &vcName, bool isNeedAutoShowErrMsg,
                                                const QVariantMap &params, Finished finished)

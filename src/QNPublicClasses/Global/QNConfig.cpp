@@ -1,4 +1,5 @@
 #include "QNConfig.h"
+
 #include "QNPersistedKeys.h"
 
 #include <optional>

@@ -1,4 +1,5 @@
 #include "QNContainerExtension.h"
+
 #include "QNModelMapper.h"
 
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "QNGlobalVariable.h"
-#include "QNPersistedKeys.h"
 
 #include "CTMediator.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"

@@ -1,10 +1,10 @@
 #include "QNNetworkGlobal.h"
-#include "QNPersistedKeys.h"
 
 #include "QNClock.h"
 #include "QNLog.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 

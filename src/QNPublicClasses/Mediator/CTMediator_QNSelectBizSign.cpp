@@ -1,6 +1,6 @@
 #include "CTMediator_QNSelectBizSign.h"
-#include "QNPersistedKeys.h"
 
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 namespace {

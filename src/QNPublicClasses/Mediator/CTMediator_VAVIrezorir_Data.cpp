@@ -1,7 +1,7 @@
 #include "CTMediator_VAVIrezorir_Data.h"
-#include "QNPersistedKeys.h"
 
 #include "CTMediatorParams.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "QNHttpTool.h"
-#include "QNPersistedKeys.h"
-#include "QNSessionParams.h"
 
 #include "DeviceInfo.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNUserDefaults.h"
 
 #include <QCoreApplication>

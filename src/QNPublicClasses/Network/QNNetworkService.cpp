@@ -1,8 +1,6 @@
 #include "QNNetworkService.h"
-#include "QNPersistedKeys.h"
-#include "QNSessionParams.h"
-#include "QNModelMapper.h"
 
+#include "PhotoAlbum.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkServiceManager.h"
@@ -12,10 +10,12 @@
 #include "QNClock.h"
 #include "QNGlobalVariable.h"
 #include "QNMiniAppService.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNSessionParams.h"
 #include "QNUserDefaults.h"
-#include "PhotoAlbum.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,4 @@
 #include "QNRequestResponseRefactor.h"
-#include "QNPersistedKeys.h"
-#include "QNSessionParams.h"
-#include "QNModelMapper.h"
 
 #include "DeviceInfo.h"
 #include "PZNetworkDomainManager.h"
@@ -10,11 +7,14 @@
 #include "PZNetworkTool.h"
 #include "PZToastPresenter.h"
 #include "QNClock.h"
-#include "QNLog.h"
 #include "QNConfig.h"
+#include "QNLog.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNTemporailyClosedView.h"
 #include "QNUserDefaults.h"
 

@@ -1,9 +1,9 @@
 #include "AMUserInfoModel.h"
-#include "QNPersistedKeys.h"
-#include "QNModelMapper.h"
 
 #include "PZNetworkTool.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 

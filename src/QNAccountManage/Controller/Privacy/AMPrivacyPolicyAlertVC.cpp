@@ -1,5 +1,4 @@
 #include "AMPrivacyPolicyAlertVC.h"
-#include "QNModelMapper.h"
 
 #include "AMConfig.h"
 #include "AMNetworkService.h"
@@ -10,6 +9,7 @@
 #include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNBaseWebViewController.h"
+#include "QNModelMapper.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"

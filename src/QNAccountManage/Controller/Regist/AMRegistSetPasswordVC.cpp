@@ -1,6 +1,6 @@
 #include "AMRegistSetPasswordVC.h"
-#include "AMLoginStyle.h"
 
+#include "AMLoginStyle.h"
 #include "AMNetworkService.h"
 #include "AMZoneInfoModel.h"
 #include "PZButton.h"

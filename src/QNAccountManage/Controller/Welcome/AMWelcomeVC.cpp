@@ -1,6 +1,6 @@
 #include "AMWelcomeVC.h"
-#include "AMLoginStyle.h"
 
+#include "AMLoginStyle.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "QNImageAsset.h"

@@ -1,4 +1,5 @@
 #include "AMNewOpsTaskPolling.h"
+
 #include "QNModelMapper.h"
 
 #include <QTimer>

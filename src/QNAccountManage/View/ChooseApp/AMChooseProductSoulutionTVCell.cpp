@@ -1,6 +1,6 @@
 #include "AMChooseProductSoulutionTVCell.h"
-#include "AMChooseAppStyle.h"
 
+#include "AMChooseAppStyle.h"
 #include "PZButton.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"

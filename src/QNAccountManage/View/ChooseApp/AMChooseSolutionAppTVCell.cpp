@@ -1,9 +1,9 @@
 #include "AMChooseSolutionAppTVCell.h"
-#include "AMChooseAppStyle.h"
 
+#include "AMChooseAppStyle.h"
 #include "AMSolutionAppModel.h"
-#include "UIView_PZ.h"
 #include "QNImageAsset.h"
+#include "UIView_PZ.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "AMChooseSoulutionSectionHeaderView.h"
-#include "AMChooseAppStyle.h"
 
-#include "UIColor_PZ.h"
+#include "AMChooseAppStyle.h"
 #include "QNImageAsset.h"
+#include "UIColor_PZ.h"
 
 #include <QLabel>
 #include <QMouseEvent>

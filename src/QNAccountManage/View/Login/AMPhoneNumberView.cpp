@@ -1,10 +1,10 @@
 #include "AMPhoneNumberView.h"
-#include "QNPersistedKeys.h"
 
 #include "AMInputSearchBar.h"
 #include "AMLoginStyle.h"
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"

@@ -1,8 +1,8 @@
 #include "QNMWBItemBaseModel.h"
-#include "QNSessionParams.h"
 
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 namespace {
 const QString kBosIdPlaceholder = QStringLiteral("{bosId}");

@@ -1,5 +1,4 @@
 #include "QNMWBAlert.h"
-#include "QNSessionParams.h"
 
 #include "PZButton.h"
 #include "PZNetworkServiceManager.h"
@@ -11,6 +10,7 @@
 #include "QNCommonTool.h"
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 #include <QCoreApplication>
 #include <QDialog>

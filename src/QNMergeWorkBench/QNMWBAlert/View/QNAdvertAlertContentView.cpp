@@ -1,8 +1,8 @@
 #include "QNAdvertAlertContentView.h"
-#include "QNMergeWorkBenchStyle.h"
 
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "UIImage_PZ.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "QNMWBImitateEntranceController.h"
-#include "QNMergeWorkBenchStyle.h"
-#include "QNSessionParams.h"
 
 #include "PZIphoneAdaptation.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNMWBImitateEntranceCell.h"
 #include "QNMWBImitateEntranceHeaderView.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 #include "QNSVP.h"
 
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceHeaderView.h"
+
 #include "QNMergeWorkBenchStyle.h"
 
 #include <QButtonGroup>

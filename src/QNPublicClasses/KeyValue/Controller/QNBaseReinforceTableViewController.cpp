@@ -1,6 +1,6 @@
 #include "QNBaseReinforceTableViewController.h"
-#include "QNBaseStyle.h"
 
+#include "QNBaseStyle.h"
 #include "QNCommonCell.h"
 #include "QNCommonCellSectionModel.h"
 #include "QNCommonFoldCell.h"

@@ -1,7 +1,7 @@
 #include "PZGetBizPermissionApi.h"
-#include "QNPersistedKeys.h"
 
 #include "PZNetworkTool.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonObject>

@@ -1,5 +1,4 @@
 #include "PZPageJumpApi.h"
-#include "QNPersistedKeys.h"
 
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
@@ -7,6 +6,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 

@@ -1,5 +1,4 @@
 #include "QNPZGetUserInfoApi.h"
-#include "QNSessionParams.h"
 
 #include "PZIphoneAdaptation.h"
 #include "PZNetworkDomainManager.h"
@@ -12,6 +11,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNSessionParams.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>

@@ -1,5 +1,4 @@
 #include "QNTabBarViewController.h"
-#include "QNPersistedKeys.h"
 
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
@@ -8,6 +7,7 @@
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 #include "UIBarButtonItem_Extension.h"

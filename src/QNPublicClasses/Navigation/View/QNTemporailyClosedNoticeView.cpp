@@ -1,6 +1,6 @@
 #include "QNTemporailyClosedNoticeView.h"
-#include "QNBaseStyle.h"
 
+#include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
 #include "QNJumpVCViewModel.h"

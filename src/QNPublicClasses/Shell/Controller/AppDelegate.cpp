@@ -1,9 +1,6 @@
 #include "AppDelegate.h"
-#include "QNPersistedKeys.h"
 
 #include "ASCollectionData.h"
-#include "PZStatisticsWidgetHooks.h"
-#include "QNMediatorRegistration.h"
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
@@ -11,6 +8,7 @@
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
+#include "PZStatisticsWidgetHooks.h"
 #include "PZThemeManager.h"
 #include "QNAppDelegateProxy.h"
 #include "QNApplication.h"
@@ -21,7 +19,9 @@
 #include "QNLocalNotifications.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
+#include "QNMediatorRegistration.h"
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
 #include "QNShareManager.h"
 #include "QNUserDefaults.h"
 

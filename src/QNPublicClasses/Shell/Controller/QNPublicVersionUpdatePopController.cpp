@@ -1,8 +1,8 @@
 #include "QNPublicVersionUpdatePopController.h"
-#include "QNBaseStyle.h"
 
 #include "PZButton.h"
 #include "QNAlertSortManager.h"
+#include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
 #include "QNScreen.h"

@@ -1,6 +1,4 @@
 #include "QNBaseWorkbenchController.h"
-#include "QNPersistedKeys.h"
-#include "QNSessionParams.h"
 
 #include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
@@ -15,9 +13,11 @@
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
-#include "QNSVP.h"
+#include "QNSessionParams.h"
 #include "QNString.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterView.h"
 
