@@ -3,6 +3,7 @@
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
 #include "PZNetworkTransfer.h"
+#include "QNModelMapper.h"
 #include "Reachability.h"
 
 #include <QJsonArray>
@@ -37,7 +38,7 @@ QUrl withQuery(const QString &address, const QJsonValue &params)
         if (v.isObject() || v.isArray())
             text = PZNetworkTool::jsonStringEncodedWithDic(v).value_or(QString());
         else
-            text = v.toVariant().toString();
+            text = QNModelMapper::textOf(v);
         query.addQueryItem(it.key(), text);
     }
     url.setQuery(query);
@@ -299,23 +300,23 @@ void PZNetworkServiceManager::deliver(const PZNetworkRequestModelPtr &model, con
 void PZNetworkServiceManager::downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
                                               PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish)
 {
-    PZNetworkTransfer::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
+    PZNetworkTransfer::downloadWithUrl(sharedManager().downloadManager(), url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
 }
 
 QNetworkReply *PZNetworkServiceManager::download(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::download(model);
+    return PZNetworkTransfer::download(sharedManager().downloadManager(), model);
 }
 
 void PZNetworkServiceManager::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
                                             const QString &fileName, const QString &mimeType,
                                             PZNetworkRequestModel::ProgressBlock progress, FinishBlock finish)
 {
-    PZNetworkTransfer::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
-                                     std::move(finish));
+    PZNetworkTransfer::uploadWithUrl(sharedManager().downloadManager(), url, accessKey, fileDatas, fileName, mimeType,
+                                     std::move(progress), std::move(finish));
 }
 
 QNetworkReply *PZNetworkServiceManager::upload(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::upload(model);
+    return PZNetworkTransfer::upload(sharedManager().downloadManager(), model);
 }

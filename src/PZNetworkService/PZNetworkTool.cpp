@@ -3,6 +3,7 @@
 #include "DeviceInfo.h"
 #include "QNClock.h"
 #include "QNDataCrypto.h"
+#include "QNModelMapper.h"
 #include "SecureStorage.h"
 #include "WBAESUtil.h"
 
@@ -209,5 +210,5 @@ QString PZNetworkTool::prettyJson(const QJsonValue &value)
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
-    return value.toVariant().toString();
+    return QNModelMapper::textOf(value);
 }

@@ -21,7 +21,7 @@ public:
     explicit StatisticsSession(std::shared_ptr<StatisticsConfiguration> configuration, QObject *parent = nullptr);
     ~StatisticsSession() override;
 
-    StatisticsConfiguration *configuration() const { return m_configuration.get(); }
+    StatisticsConfiguration *configuration() const override { return m_configuration.get(); }
 
     void addStatistics(const QList<StatisticsObject> &objects);
     void addTaskDataToArray(const StatisticsObject &object);

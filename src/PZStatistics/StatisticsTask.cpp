@@ -3,7 +3,6 @@
 #include "PZSOJSONUtil.h"
 #include "STLLog.h"
 #include "StatisticsConfiguration.h"
-#include "StatisticsSession.h"
 
 #include <QNetworkReply>
 #include <QUrl>
@@ -15,7 +14,7 @@ std::atomic_int g_retryIntervalMs{3000};
 int StatisticsTask::retryIntervalMs() { return g_retryIntervalMs.load(); }
 void StatisticsTask::setRetryIntervalMsForTesting(int ms) { g_retryIntervalMs.store(ms < 0 ? 3000 : ms); }
 
-StatisticsTask::StatisticsTask(const QList<StatisticsObject> &taskDatas, StatisticsSession *session)
+StatisticsTask::StatisticsTask(const QList<StatisticsObject> &taskDatas, StatisticsTaskDelegate *session)
     : m_session(session)
     , m_taskDatas(taskDatas)
 {

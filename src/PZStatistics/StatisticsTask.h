@@ -11,13 +11,16 @@
 #include <atomic>
 
 class QNetworkReply;
-class StatisticsSession;
+class StatisticsConfiguration;
 class StatisticsTask;
 
+// What a task needs of the session that runs it: the configuration it sends with (address,
+// method, network, retries) and the four reports.
 class StatisticsTaskDelegate
 {
 public:
     virtual ~StatisticsTaskDelegate() = default;
+    virtual StatisticsConfiguration *configuration() const = 0;
     virtual void taskSuccess(StatisticsTask *task) = 0;
     virtual void taskFailOne(StatisticsTask *task, const QString &error) = 0;
     virtual void taskFail(StatisticsTask *task) = 0;
@@ -30,10 +33,11 @@ class StatisticsTask : public QObject
 public:
     enum State : qint64 { Idle = 0, Sending = 1, WaitingResend = 2, Delivered = 3, GivenUp = 4 };
 
-    StatisticsTask(const QList<StatisticsObject> &taskDatas, StatisticsSession *session);
+    // `session` must outlive the task; it also becomes the task's delegate when set as such.
+    StatisticsTask(const QList<StatisticsObject> &taskDatas, StatisticsTaskDelegate *session);
     ~StatisticsTask() override;
 
-    StatisticsSession *session() const { return m_session; }
+    StatisticsTaskDelegate *session() const { return m_session; }
     QList<StatisticsObject> taskDatas() const { return m_taskDatas; }
     qint64 state() const { return m_state.load(); }
     qint64 retryCount() const { return m_retryCount.load(); }
@@ -56,7 +60,7 @@ public:
     static void setRetryIntervalMsForTesting(int ms);
 
 private:
-    StatisticsSession *m_session;
+    StatisticsTaskDelegate *m_session;
     QList<StatisticsObject> m_taskDatas;
     std::atomic<qint64> m_state{Idle};
     std::atomic<qint64> m_retryCount{0};

@@ -1,6 +1,7 @@
 #include "QNModelMapper.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -139,25 +140,15 @@ bool toDouble(const Number &n, double &out)
     return false;
 }
 
-// Text for a scalar: numbers print exactly (integers in full, fractions shortest round-trip,
-// both locale-independent); booleans print as 1/0.
+// Text for a scalar, by the one rule of QNModelMapper::textOf; false for anything else.
 bool textFrom(const QJsonValue &value, QString &out)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        out = value.toString();
-        return true;
     case QJsonValue::Bool:
-        out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Double:
+        out = QNModelMapper::textOf(value);
         return true;
-    case QJsonValue::Double: {
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong)
-            out = QString::number(v.toLongLong());
-        else
-            out = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return true;
-    }
     default:
         return false;
     }
@@ -654,4 +645,61 @@ bool QNModelMapper::convert(const QJsonValue &value, QMetaType type, QVariant &o
         return false;
     out = result;
     return true;
+}
+
+QString QNModelMapper::textOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Double: {
+        // Integers the parser kept exact print as they are, even past 2^53.
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toLongLong());
+        const double d = value.toDouble();
+        // 2^63 itself is out of range, hence the strict bound.
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9223372036854775808.0)
+            return QString::number(qint64(d));
+        // QString::number is locale-independent; "shortest" round-trips without rounding.
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return QString();
+    }
+}
+
+QString QNModelMapper::textOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UInt:
+        // Above the signed range QJsonValue would turn it into a double.
+        return QString::number(value.toULongLong());
+    case QMetaType::Float:
+        // The digits the float was written with, not the float's binary expansion.
+        return textOf(QJsonValue(double(QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest).toDouble())));
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::QJsonValue:
+        return textOf(QJsonValue::fromVariant(value));
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+    case QMetaType::QJsonObject:
+    case QMetaType::QJsonArray:
+        return QString();
+    default:
+        return value.toString();
+    }
 }

@@ -107,4 +107,14 @@ public:
     // that type (for a gadget, `out`'s current value with the object mapped onto it); on
     // failure (absent, null, wrong kind, out of range) `out` is left as it was.
     static bool convert(const QJsonValue &value, QMetaType type, QVariant &out);
+
+    // The one text of a JSON value, wherever a value becomes text (fields, signatures, query
+    // strings, ids). Text stays as it is; true/false become "1"/"0". A whole number inside the
+    // 64-bit range prints all its digits ("1000000", never "1e+06" or "1000000.0"), whatever
+    // form the server wrote it in; any other number prints in the shortest form that reads back
+    // to the same double ("0.1", "12.5", "1e+30"), never rounded, always with a '.' whatever
+    // the user's locale. Null, missing, objects and arrays give an empty (null) text.
+    static QString textOf(const QJsonValue &value);
+    // The same for a variant holding a JSON-like scalar (as QJsonValue::fromVariant reads it).
+    static QString textOf(const QVariant &value);
 };

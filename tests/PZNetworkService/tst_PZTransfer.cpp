@@ -3,6 +3,7 @@
 // writes, and what an upload form carries.
 
 #include "QNTestMain.h"
+#include "PZNetworkServiceManager.h"
 #include "PZNetworkTransfer.h"
 #include "SandboxGateway.h"
 
@@ -16,6 +17,12 @@
 #include <QTest>
 
 namespace {
+// The engine's transfer client, as the engine hands it to every transfer.
+QNetworkAccessManager *pzEngineTransferClient()
+{
+    return PZNetworkServiceManager::sharedManager().downloadManager();
+}
+
 struct Result
 {
     int calls = 0;
@@ -72,7 +79,7 @@ class tst_PZTransfer : public QObject
                        const QVariantMap &params = {}, const QMap<QString, QString> &headers = {})
     {
         Result result;
-        PZNetworkTransfer::uploadWithUrl(m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
+        PZNetworkTransfer::uploadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), key, data,
                                          QStringLiteral("photo.jpg"), QStringLiteral("image/jpeg"), name, params,
                                          headers, progresser(result), finisher(result));
         [&] { QTRY_COMPARE(result.calls, 1); }();
@@ -116,7 +123,7 @@ private Q_SLOTS:
         const QString saveTo = useSuggested ? folder : QDir(folder).filePath(QStringLiteral("given.bin"));
 
         Result result;
-        PZNetworkTransfer::downloadWithUrl(downloadUrl(suggested, offerName), saveTo, useSuggested,
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(suggested, offerName), saveTo, useSuggested,
                                            progresser(result), finisher(result));
         QTRY_COMPARE(result.calls, 1);
         if (stored.isEmpty()) {
@@ -147,14 +154,14 @@ private Q_SLOTS:
             file.write("old");
         }
         Result missing;
-        PZNetworkTransfer::downloadWithUrl(m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/download/none.txt"), path, false,
                                            {}, finisher(missing));
         QTRY_COMPARE(missing.calls, 1);
         QVERIFY(!missing.succeeded);
         QCOMPARE(readFile(path), QByteArray("old"));
 
         Result replaced;
-        PZNetworkTransfer::downloadWithUrl(downloadUrl(), path, false, {}, finisher(replaced));
+        PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(), path, false, {}, finisher(replaced));
         QTRY_COMPARE(replaced.calls, 1);
         QVERIFY(replaced.succeeded);
         QCOMPARE(readFile(path), kReport);
@@ -231,7 +238,7 @@ private Q_SLOTS:
         model->name = QStringLiteral("file");
         Result result;
         model->finishBlock = finisher(result);
-        PZNetworkTransfer::upload(model);
+        PZNetworkTransfer::upload(pzEngineTransferClient(), model);
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.succeeded);
         const QJsonObject part =
@@ -245,11 +252,35 @@ private Q_SLOTS:
         failing.httpStatus = 500;
         m_gateway.setBehaviour(QStringLiteral("/upload"), failing);
         Result result;
-        PZNetworkTransfer::uploadWithUrl(m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
+        PZNetworkTransfer::uploadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
                                          QStringLiteral("x.txt"), QStringLiteral("text/plain"), {}, finisher(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.succeeded);
         QVERIFY(!result.response.error.isNull());
+    }
+
+    // Without a network access manager nothing starts, and the caller still hears of it.
+    void noManagerFinishesWithAFailure()
+    {
+        QTemporaryDir dir;
+        Result download;
+        QVERIFY(!PZNetworkTransfer::download(nullptr, [&] {
+            auto model = PZNetworkRequestModel::create();
+            model->setUrl(m_gateway.baseUrl() + QStringLiteral("/download/none.txt"));
+            model->saveToPath = dir.filePath(QStringLiteral("none.txt"));
+            model->finishBlock = finisher(download);
+            return model;
+        }()));
+        QCOMPARE(download.calls, 1);
+        QVERIFY(!download.succeeded);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.txt"))));
+
+        Result upload;
+        PZNetworkTransfer::uploadWithUrl(nullptr, m_gateway.baseUrl() + QStringLiteral("/upload"), QString(), "x",
+                                         QStringLiteral("x.txt"), QStringLiteral("text/plain"), {}, finisher(upload));
+        QCOMPARE(upload.calls, 1);
+        QVERIFY(!upload.succeeded);
+        QVERIFY(!upload.response.error.isNull());
     }
 };
 

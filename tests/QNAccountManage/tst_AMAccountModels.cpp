@@ -213,14 +213,18 @@ private slots:
         QTest::addColumn<qint64>("isNewAccount");
         QTest::addColumn<bool>("isSetPassword");
         QTest::addColumn<qint64>("isLoginProtection");
+        QTest::addColumn<QVariant>("expiresIn"); // invalid: absent
         QTest::newRow("typed") << QVariantMap{{"wid", 900000000001.0}, {"isNewAccount", 1}, {"isSetPassword", true},
-                                              {"isLoginProtection", 1}}
-                               << "900000000001" << qint64(1) << true << qint64(1);
+                                              {"isLoginProtection", 1}, {"expiresIn", 7200}}
+                               << "900000000001" << qint64(1) << true << qint64(1) << QVariant(7200.0);
         QTest::newRow("as text") << QVariantMap{{"wid", "42"}, {"isNewAccount", "1"}, {"isSetPassword", "false"},
-                                                {"isLoginProtection", "0"}}
-                                 << "42" << qint64(1) << false << qint64(0);
-        QTest::newRow("missing and wrong") << QVariantMap{{"isNewAccount", QVariantList{}}, {"isSetPassword", "x"}}
-                                           << "" << qint64(0) << false << qint64(0);
+                                                {"isLoginProtection", "0"}, {"expiresIn", "3600.5"}}
+                                 << "42" << qint64(1) << false << qint64(0) << QVariant(3600.5);
+        QTest::newRow("missing and wrong") << QVariantMap{{"isNewAccount", QVariantList{}}, {"isSetPassword", "x"},
+                                                          {"expiresIn", "soon"}}
+                                           << "" << qint64(0) << false << qint64(0) << QVariant();
+        QTest::newRow("null time") << QVariantMap{{"wid", 7}, {"expiresIn", QVariant::fromValue(nullptr)}}
+                                   << "7" << qint64(0) << false << qint64(0) << QVariant();
     }
     void userRecordFields()
     {
@@ -229,7 +233,11 @@ private slots:
         QFETCH(qint64, isNewAccount);
         QFETCH(bool, isSetPassword);
         QFETCH(qint64, isLoginProtection);
+        QFETCH(QVariant, expiresIn);
         const AMUserInfoModel user = AMUserInfoModel::fromRecord(record);
+        QCOMPARE(user.expiresIn.has_value(), expiresIn.isValid());
+        if (expiresIn.isValid())
+            QCOMPARE(*user.expiresIn, expiresIn.toDouble());
         QCOMPARE(user.wid, wid);
         QCOMPARE(user.isNewAccount, isNewAccount);
         QCOMPARE(user.isSetPassword, isSetPassword);

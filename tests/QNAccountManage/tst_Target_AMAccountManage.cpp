@@ -2,6 +2,9 @@
 
 #include "QNTestMain.h"
 #include "AMAppDelegate.h"
+#include "AMChooseSoulutionVC.h"
+#include "AMChooseSoulutionViewModel.h"
+#include "QNJumpVCViewModel.h"
 #include "AMOneKeyLoginVC.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
@@ -125,6 +128,26 @@ private Q_SLOTS:
                  standIn ? QStringLiteral("StandInPage") : vcName);
         if (standIn)
             registry.unregisterClass(vcName);
+    }
+
+    // The creation wizard's pages are reachable by class name; the solution choice, which no
+    // page opens, takes its industry from the route's parameters.
+    void wizardPagesByName_data()
+    {
+        QTest::addColumn<QString>("vcName");
+        QTest::newRow("industry") << "AMChooseIndustryVC";
+        QTest::newRow("apps") << "AMChooseAppVC";
+        QTest::newRow("solution") << "AMChooseSoulutionVC";
+        QTest::newRow("created") << "AMSoulutionCreateSuccessViewController";
+    }
+    void wizardPagesByName()
+    {
+        QFETCH(QString, vcName);
+        std::unique_ptr<QWidget> page(QNJumpVCViewModel::needJumpToVCName(vcName, {{"industryId", "17"}}));
+        QVERIFY(page);
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), vcName);
+        if (auto *solution = qobject_cast<AMChooseSoulutionVC *>(page.get()))
+            QCOMPARE(solution->viewModel()->industryId, QStringLiteral("17"));
     }
 
     void businessSetEnters_data()

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void listsAndVariantMaps();
     void qobjectModels();
     void toJsonRoundTrip();
+    void valueText_data();
+    void valueText();
 };
 
 void tst_QNModelMapper::initTestCase()
@@ -448,6 +450,49 @@ void tst_QNModelMapper::toJsonRoundTrip()
     QCOMPARE(back.kind, model.kind);
     QCOMPARE(back.gifts.at(0).value<TstItemModel>().name, QStringLiteral("pen"));
     QCOMPARE(compact(QNModelMapper::toJson(back)), text);
+}
+
+void tst_QNModelMapper::valueText_data()
+{
+    // One JSON document per row ({"v": ...}) so numbers arrive as the parser reads them.
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text stays") << QByteArray(R"({"v":"0012.50"})") << QStringLiteral("0012.50");
+    QTest::newRow("small integer") << QByteArray(R"({"v":5})") << QStringLiteral("5");
+    QTest::newRow("negative integer") << QByteArray(R"({"v":-42})") << QStringLiteral("-42");
+    QTest::newRow("id past 2^53") << QByteArray(R"({"v":9007199254740993})") << QStringLiteral("9007199254740993");
+    QTest::newRow("millisecond timestamp") << QByteArray(R"({"v":1700000000123})") << QStringLiteral("1700000000123");
+    QTest::newRow("whole written with fraction") << QByteArray(R"({"v":3.0})") << QStringLiteral("3");
+    QTest::newRow("whole written as exponent") << QByteArray(R"({"v":1e6})") << QStringLiteral("1000000");
+    QTest::newRow("fraction not rounded") << QByteArray(R"({"v":2.5})") << QStringLiteral("2.5");
+    QTest::newRow("fraction shortest") << QByteArray(R"({"v":0.1})") << QStringLiteral("0.1");
+    QTest::newRow("money") << QByteArray(R"({"v":12.125})") << QStringLiteral("12.125");
+    QTest::newRow("negative fraction") << QByteArray(R"({"v":-0.75})") << QStringLiteral("-0.75");
+    QTest::newRow("beyond 64 bits") << QByteArray(R"({"v":1e30})") << QStringLiteral("1e+30");
+    QTest::newRow("true") << QByteArray(R"({"v":true})") << QStringLiteral("1");
+    QTest::newRow("false") << QByteArray(R"({"v":false})") << QStringLiteral("0");
+    QTest::newRow("null") << QByteArray(R"({"v":null})") << QString();
+    QTest::newRow("missing") << QByteArray(R"({})") << QString();
+    QTest::newRow("object") << QByteArray(R"({"v":{"a":1}})") << QString();
+    QTest::newRow("array") << QByteArray(R"({"v":[1]})") << QString();
+}
+
+void tst_QNModelMapper::valueText()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+    const QJsonValue value = QJsonDocument::fromJson(json).object().value(QStringLiteral("v"));
+    QCOMPARE(QNModelMapper::textOf(value), expected);
+    QCOMPARE(QNModelMapper::textOf(value).isNull(), expected.isNull());
+    // The same value held in a variant (as QVariantMap parameters carry it) reads the same.
+    QCOMPARE(QNModelMapper::textOf(value.toVariant()), expected);
+
+    // Fields of type QString take the same text.
+    if (value.isString() || value.isDouble() || value.isBool()) {
+        const auto model = QNModelMapper::map<TstItemModel>(QJsonObject{{QStringLiteral("name"), value}});
+        QCOMPARE(model.name, expected);
+    }
 }
 
 QN_TEST_GUILESS_MAIN(tst_QNModelMapper)

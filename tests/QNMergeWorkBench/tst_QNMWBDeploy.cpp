@@ -1,6 +1,7 @@
-// Deployment of the workbench's SDKs and route handlers: web addresses and who gets the
-// session token, the container login exchange and its cache, resolving mini programs' jumps
-// off the main thread, the container's handlers and the pretreat block.
+// Deployment of the workbench's SDKs and route handlers (QNMWBDeployment and the tab bar's
+// QNMergeDeploySDKViewModel): web addresses and who gets the session token (QNMWBWebAddress),
+// the container login exchange and its cache (QNMWBContainerLogin), resolving mini programs'
+// jumps off the main thread, the container's handlers and the pretreat block.
 
 #include "QNTestMain.h"
 #include "ASCollectionData.h"
@@ -13,7 +14,10 @@
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
+#include "QNMWBContainerLogin.h"
+#include "QNMWBDeployment.h"
 #include "QNMWBScanController.h"
+#include "QNMWBWebAddress.h"
 #include "QNMWBVantorPort.h"
 #include "QNMergeDeploySDKViewModel.h"
 #include "QNMergeWorkBenchModule.h"
@@ -167,7 +171,7 @@ class tst_QNMWBDeploy : public QObject
         QString message;
     };
 
-    static void start(QNMergeDeploySDKViewModel &model, Started &started, const QVariantMap &extra = {})
+    static void start(QNMWBContainerLogin &model, Started &started, const QVariantMap &extra = {})
     {
         const int before = started.calls;
         model.getAppInfoWithAppId(QStringLiteral("app1"), QStringLiteral("pages/index"), extra,
@@ -200,7 +204,7 @@ private Q_SLOTS:
                                    {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl() + "/manageapp")});
         domains.setNetworkBusiness(QStringLiteral("lumexor"),
                                    {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
-        QNMergeDeploySDKViewModel::setTokenHostsForTesting({QStringLiteral(".example.invalid")});
+        QNMWBWebAddress::setTokenHostsForTesting({QStringLiteral(".example.invalid")});
         QNMergeWorkBenchModule::registerModule();
     }
 
@@ -216,7 +220,7 @@ private Q_SLOTS:
                                                  QString(), QString());
         QNNetworkGlobal::sharedInstance().setVid(QStringLiteral("v1"), QStringLiteral("门店"), QStringLiteral("10"),
                                                  QString(), QString(), QStringLiteral("m1"));
-        QNMergeDeploySDKViewModel::removeVantorLoginInfo();
+        QNMWBContainerLogin::removeVantorLoginInfo();
     }
 
     void webAddress_data()
@@ -259,7 +263,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QVariantMap, params);
         QFETCH(QString, expected);
-        const QUrl url = QNMergeDeploySDKViewModel::webAddressForItem(path, params, QStringLiteral("tok-1"));
+        const QUrl url = QNMWBWebAddress::webAddressForItem(path, params, QStringLiteral("tok-1"));
         QCOMPARE(url.isValid() ? url.toString(QUrl::FullyEncoded) : QString(), expected);
     }
 
@@ -338,7 +342,7 @@ private Q_SLOTS:
     void containerLoginIsExchangedOncePerRefreshToken()
     {
         m_gateway->setFixture(kExchangeRoute, exchangeAnswer(false));
-        QNMergeDeploySDKViewModel model;
+        QNMWBContainerLogin model;
         Started started;
         start(model, started, {{QStringLiteral("userName"), QStringLiteral("caller")}});
         QVERIFY(started.success);
@@ -370,7 +374,7 @@ private Q_SLOTS:
         setRefreshToken(QStringLiteral("refresh-2"));
         start(model, started);
         QCOMPARE(m_gateway->count(kExchangeRoute), 2);
-        const QVariantMap entry = QNMergeDeploySDKViewModel::vantorLoginInfo().value(QStringLiteral("app1")).toMap();
+        const QVariantMap entry = QNMWBContainerLogin::vantorLoginInfo().value(QStringLiteral("app1")).toMap();
         QCOMPARE(entry.value(QStringLiteral("refreshToken")).toString(), QStringLiteral("refresh-2"));
     }
 
@@ -385,19 +389,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, notification);
         m_gateway->setFixture(kExchangeRoute, exchangeAnswer(true));
-        QNMergeDeploySDKViewModel::observeSessionEnd();
-        QNMergeDeploySDKViewModel model;
+        QNMWBContainerLogin::observeSessionEnd();
+        QNMWBContainerLogin model;
         Started started;
         start(model, started);
         QCOMPARE(started.info->userInfo.value(QStringLiteral("encryptKey")).toString(), QStringLiteral("K1"));
-        QVERIFY(platform::SecureStorage::instance().read(QNMergeDeploySDKViewModel::kVantorLoginInfoDic));
-        QVERIFY(!QNUserDefaults::idForKey(QNMergeDeploySDKViewModel::kVantorLoginInfoDic).isValid());
+        QVERIFY(platform::SecureStorage::instance().read(QNMWBContainerLogin::kVantorLoginInfoDic));
+        QVERIFY(!QNUserDefaults::idForKey(QNMWBContainerLogin::kVantorLoginInfoDic).isValid());
         QFile defaults(QNUserDefaults::standardPath());
         if (defaults.open(QIODevice::ReadOnly))
             QVERIFY(!defaults.readAll().contains("T1"));
 
         QNNotificationCenter::defaultCenter().postNotificationName(notification);
-        QVERIFY(QNMergeDeploySDKViewModel::vantorLoginInfo().isEmpty());
+        QVERIFY(QNMWBContainerLogin::vantorLoginInfo().isEmpty());
         start(model, started);
         QCOMPARE(m_gateway->count(kExchangeRoute), 2);
     }
@@ -422,7 +426,7 @@ private Q_SLOTS:
         behaviour.malformedBody = malformed;
         m_gateway->setFixture(kExchangeRoute, exchangeAnswer(false));
         m_gateway->setBehaviour(kExchangeRoute, behaviour);
-        QNMergeDeploySDKViewModel model;
+        QNMWBContainerLogin model;
         Started started;
         start(model, started);
         QVERIFY(!started.success);
@@ -430,7 +434,7 @@ private Q_SLOTS:
         QVERIFY(!started.message.isEmpty());
         if (!malformed)
             QCOMPARE(started.message, message);
-        QVERIFY(QNMergeDeploySDKViewModel::vantorLoginInfo().isEmpty());
+        QVERIFY(QNMWBContainerLogin::vantorLoginInfo().isEmpty());
     }
 
     void jumpsResolveOffTheMainThreadWithTheSessionsIds()
@@ -443,11 +447,11 @@ private Q_SLOTS:
         router.hasConfigInfo = true;
 
         PZAppConfigRouterItemPtr item;
-        QVERIFY(!QNMergeDeploySDKViewModel::prepareJumpWithPath(QStringLiteral("page://555/{key}/scan"), {}, &item));
+        QVERIFY(!QNMWBDeployment::prepareJumpWithPath(QStringLiteral("page://555/{key}/scan"), {}, &item));
 
         const Jump jump = offMainThread<Jump>([] {
             Jump j;
-            j.found = QNMergeDeploySDKViewModel::prepareJumpWithPath(
+            j.found = QNMWBDeployment::prepareJumpWithPath(
                 QStringLiteral("page://555/{key}/scan?bosId=999&wid=1&vid=forged&extra=q"),
                 QVariantMap{{QStringLiteral("merchantId"), QStringLiteral("m9")}, {QStringLiteral("own"), 1}}, &j.item);
             return j;
@@ -464,7 +468,7 @@ private Q_SLOTS:
 
         const Jump unknown = offMainThread<Jump>([] {
             Jump j;
-            j.found = QNMergeDeploySDKViewModel::prepareJumpWithPath(QStringLiteral("page://nowhere/x/y"), {}, &j.item);
+            j.found = QNMWBDeployment::prepareJumpWithPath(QStringLiteral("page://nowhere/x/y"), {}, &j.item);
             return j;
         });
         QVERIFY(!unknown.found);
@@ -473,7 +477,7 @@ private Q_SLOTS:
         // A known path without a key segment still opens; the lookup says why it has no ids.
         const Jump keyless = offMainThread<Jump>([] {
             Jump j;
-            j.found = QNMergeDeploySDKViewModel::prepareJumpWithPath(QStringLiteral("page://orders"), {}, &j.item);
+            j.found = QNMWBDeployment::prepareJumpWithPath(QStringLiteral("page://orders"), {}, &j.item);
             return j;
         });
         QVERIFY(keyless.found);
@@ -614,7 +618,7 @@ private Q_SLOTS:
         QObject context;
         QNNotificationCenter::defaultCenter().addObserver(
             &context, QNAccountLogoutNotificationName, [&seen](const QNNotification &n) { seen.append(n.object.toString()); });
-        QNMergeDeploySDKViewModel::loginStatusChange(params);
+        QNMWBContainerLogin::loginStatusChange(params);
         QCOMPARE(seen, QStringList{message});
     }
 
@@ -622,7 +626,7 @@ private Q_SLOTS:
     {
         QNMWBVantorPort::shared().reset();
         QNMiniAppService::shared()->clearRecordedCalls();
-        const auto pretreat = QNMergeDeploySDKViewModel::registerPretreatBlock();
+        const auto pretreat = QNMWBDeployment::registerPretreatBlock();
         pretreat(3, {QStringLiteral("web")});
         QVERIFY(QNMWBVantorPort::shared().preDownloadedAppIds().isEmpty());
         QVERIFY(QNMiniAppService::shared()->recordedCalls().isEmpty());

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -461,6 +462,24 @@ private slots:
             QCOMPARE(b.saveStatuses.at(i).value(QStringLiteral("reason")).toString(), reasons.at(i));
         // A finished save keeps its record.
         QVERIFY(QNGlobalVariable::sharedQNGlobalVariable().saveImagesMap().contains(sign));
+    }
+
+    // A batch is named by the time it started and a counter, so two batches of one instant
+    // never share a record.
+    void batchesOfOneInstantGetTheirOwnNames()
+    {
+        QNClock::setFixed(1700000000123);
+        Batch first;
+        Batch second;
+        const QString one = startSaving({image(QStringLiteral("album_red.png"))}, &first);
+        const QString two = startSaving({image(QStringLiteral("album_red.png"))}, &second);
+        QNClock::reset();
+        const QRegularExpression form(QStringLiteral("^1700000000\\.123000_[0-9]+$"));
+        QVERIFY2(form.match(one).hasMatch(), qPrintable(one));
+        QVERIFY2(form.match(two).hasMatch(), qPrintable(two));
+        QVERIFY(one != two);
+        QTRY_COMPARE(first.saveCompletions, 1);
+        QTRY_COMPARE(second.saveCompletions, 1);
     }
 
     void albumPermission_data()

@@ -80,47 +80,64 @@ private Q_SLOTS:
 
     // ---- QNCommonCell -------------------------------------------------------------------
 
+    // ---- Both key/value cells: type codes ---------------------------------------------
+    // QNCommonCell reads the codes as substrings (so "copy;tel" is both), QNNewCommonCell only
+    // as whole codes; a tap on the value reaches the delegate with the code's text type.
+
     void typeCodes_data()
     {
+        QTest::addColumn<bool>("newCell");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("coloured");
         QTest::addColumn<bool>("copyMenu");
         QTest::addColumn<bool>("tappable");
         QTest::addColumn<int>("textType"); // 0: the delegate is not called
-        QTest::newRow("plain") << QString() << false << false << false << 0;
-        QTest::newRow("tel") << "tel" << true << false << true << 1;
-        QTest::newRow("click") << "click" << false << false << true << 2;
-        QTest::newRow("copy reacts to long press only") << "copy" << false << true << true << 0;
-        QTest::newRow("copy and tel joined") << "copy;tel" << true << true << true << 1;
+        QTest::newRow("common: plain") << false << QString() << false << false << false << 0;
+        QTest::newRow("common: tel") << false << "tel" << true << false << true << 1;
+        QTest::newRow("common: click") << false << "click" << false << false << true << 2;
+        QTest::newRow("common: copy reacts to long press only") << false << "copy" << false << true << true << 0;
+        QTest::newRow("common: copy and tel joined") << false << "copy;tel" << true << true << true << 1;
+        QTest::newRow("new: tel") << true << "tel" << true << false << true << 1;
+        QTest::newRow("new: click") << true << "click" << false << false << true << 2;
+        QTest::newRow("new: copy: menu, no tap") << true << "copy" << false << true << false << 0;
+        QTest::newRow("new: joined codes match none") << true << "copy;tel" << false << false << false << 0;
     }
 
     void typeCodes()
     {
+        QFETCH(bool, newCell);
         QFETCH(QString, type);
         QFETCH(bool, coloured);
         QFETCH(bool, copyMenu);
         QFETCH(bool, tappable);
         QFETCH(int, textType);
-        QNCommonCell cell;
-        cell.resize(375, 60);
         Delegate delegate;
-        cell.setDelegate(&delegate);
-        cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), type), 0, 1);
-        QCOMPARE(cell.contentLabel()->isColoured(), coloured);
-        if (coloured) {
-            const QColor one(QStringLiteral("#") + PZThemeManager::colorStringWithID(QStringLiteral("kMain_one")));
-            QVERIFY(cell.contentLabel()->text().contains(QStringLiteral("<font color='%1'>").arg(one.name())));
-        }
-        QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
-        if (copyMenu)
-            QCOMPARE(UIView_Copy::copyString(cell.contentLabel()), QStringLiteral("13800001111"));
-        QCOMPARE(cell.isTapAttached(), tappable);
-        cell.show();
-        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
-        QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
-        if (textType) {
+        const auto check = [&](auto &cell, int index, int count) {
+            cell.resize(375, 60);
+            cell.setDelegate(&delegate);
+            cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), type), index, count);
+            QCOMPARE(cell.contentLabel()->isColoured(), coloured);
+            if (coloured && !newCell) {
+                const QColor one(QStringLiteral("#") + PZThemeManager::colorStringWithID(QStringLiteral("kMain_one")));
+                QVERIFY(cell.contentLabel()->text().contains(QStringLiteral("<font color='%1'>").arg(one.name())));
+            }
+            QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
+            if (copyMenu && !newCell)
+                QCOMPARE(UIView_Copy::copyString(cell.contentLabel()), QStringLiteral("13800001111"));
+            QCOMPARE(cell.isTapAttached(), tappable);
+            cell.show();
+            QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+            QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
             QCOMPARE(delegate.selection.textType, textType);
-            QCOMPARE(delegate.selection.text, QStringLiteral("13800001111")); // plain value, not the markup
+            if (textType)
+                QCOMPARE(delegate.selection.text, QStringLiteral("13800001111")); // plain value, not the markup
+        };
+        if (newCell) {
+            QNNewCommonCell cell;
+            check(cell, 1, 3);
+        } else {
+            QNCommonCell cell;
+            check(cell, 0, 1);
         }
     }
 
@@ -265,39 +282,7 @@ private Q_SLOTS:
         QCOMPARE(tall->textHeight, qCeil(keyLine) * 1.0);
     }
 
-    // ---- QNNewCommonCell: whole-code types, fixed layout -------------------------------
-
-    void newCellTypes_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<bool>("coloured");
-        QTest::addColumn<bool>("copyMenu");
-        QTest::addColumn<int>("textType");
-        QTest::newRow("tel") << "tel" << true << false << 1;
-        QTest::newRow("click") << "click" << false << false << 2;
-        QTest::newRow("copy: menu, no tap") << "copy" << false << true << 0;
-        QTest::newRow("joined codes match none") << "copy;tel" << false << false << 0;
-    }
-
-    void newCellTypes()
-    {
-        QFETCH(QString, type);
-        QFETCH(bool, coloured);
-        QFETCH(bool, copyMenu);
-        QFETCH(int, textType);
-        QNNewCommonCell cell;
-        cell.resize(375, 60);
-        Delegate delegate;
-        cell.setDelegate(&delegate);
-        cell.setModel(makeRow(QStringLiteral("电话"), QStringLiteral("13800001111"), type), 1, 3);
-        QCOMPARE(cell.contentLabel()->isColoured(), coloured);
-        QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
-        QCOMPARE(cell.isTapAttached(), textType != 0);
-        cell.show();
-        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
-        QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
-        QCOMPARE(delegate.selection.textType, textType);
-    }
+    // ---- QNNewCommonCell: fixed layout ------------------------------------------------
 
     void newCellLayout()
     {

@@ -5,6 +5,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNSessionParams.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
@@ -44,6 +45,36 @@ private Q_SLOTS:
         QVERIFY(s.shopLogo().isEmpty());
         QCOMPARE(s.vidPath(), QStringLiteral("1/44"));
         QCOMPARE(s.merchantId(), QStringLiteral("55"));
+    }
+
+    // Identity parameters: what the session holds travels, what it does not is left out (never
+    // ""), and where the session is the authority a caller's value of an empty field goes too.
+    void identityParams()
+    {
+        auto &s = QNNetworkGlobal::sharedInstance();
+        s.setWid("9", "tok", "salt", "refresh", 7200, 1700000000000.0);
+        s.setPid("11", "22", "门店", QString(), "33");
+        s.setVid("44", "", "2", "1/44", "区域", "");
+
+        const QVariantMap all = QNSessionParams::build(QNSessionParams::Workplace | QNSessionParams::Pid);
+        const QVariantMap expected{{"wid", "9"}, {"pid", "11"}, {"bosId", "22"}, {"vid", "44"}, {"vidType", "2"}};
+        QCOMPARE(all, expected);
+        QCOMPARE(QNSessionParams::build(QNSessionParams::Organisation),
+                 (QVariantMap{{"bosId", "22"}, {"vid", "44"}, {"vidType", "2"}}));
+
+        // Caller values: the session's replace them; an empty session field keeps them...
+        QVariantMap caller{{"bosId", "999"}, {"merchantId", "777"}, {"vidName", "假"}, {"other", 1}};
+        QVariantMap inserted = caller;
+        QNSessionParams::insertInto(inserted, QNSessionParams::BosId | QNSessionParams::MerchantId);
+        QCOMPARE(inserted, (QVariantMap{{"bosId", "22"}, {"merchantId", "777"}, {"vidName", "假"}, {"other", 1}}));
+        // ... unless the session is the authority: then no caller can name another merchant.
+        QVariantMap enforced = caller;
+        QNSessionParams::enforceOn(enforced, QNSessionParams::Workplace);
+        QCOMPARE(enforced, (QVariantMap{{"wid", "9"}, {"bosId", "22"}, {"vid", "44"}, {"vidType", "2"}, {"other", 1}}));
+
+        // Signed out: nothing at all.
+        s.removeNetworkGlobalInfo();
+        QVERIFY(QNSessionParams::build(QNSessionParams::Workplace | QNSessionParams::Pid).isEmpty());
     }
 
     void credentialsNeverInUserDefaults()

@@ -26,13 +26,6 @@ void insertPresent(QVariantMap &map, const QString &key, const QString &value)
         map.insert(key, value);
 }
 
-QString scalarText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(qint64(value.toDouble()));
-    return value.toString();
-}
-
 QString jsonText(const QVariantMap &map)
 {
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
@@ -155,7 +148,7 @@ QVariantMap PZAppConfigHttpTool::basicParams(const QVariantMap &params, bool isD
 QVariantMap PZAppConfigHttpTool::getSignatureWithParams(const QVariantMap &params)
 {
     const QString text = params.value(QStringLiteral("sdkKey")).toString()
-        + scalarText(params.value(QStringLiteral("timestamp")))
+        + QNModelMapper::textOf(params.value(QStringLiteral("timestamp")))
         + params.value(QStringLiteral("sdkVersion")).toString() + params.value(QStringLiteral("appVersion")).toString()
         + params.value(QStringLiteral("sdkSecret")).toString();
     QVariantMap signedParams = params;
@@ -178,7 +171,7 @@ QString PZAppConfigHttpTool::settingSign(const QVariantMap &body, const QString 
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     };
     const QByteArray inner = md5(compactJson(body) + token.toUtf8()
-                                 + scalarText(body.value(QStringLiteral("timestamp"))).toUtf8());
+                                 + QNModelMapper::textOf(body.value(QStringLiteral("timestamp"))).toUtf8());
     return QString::fromLatin1(md5(inner + signSalt.toUtf8()));
 }
 

@@ -1,7 +1,5 @@
 #include "PZNetworkTransfer.h"
 
-#include "PZNetworkServiceManager.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -129,7 +127,7 @@ std::optional<QString> PZNetworkTransfer::safeFileName(const QString &suggested)
     return base;
 }
 
-void PZNetworkTransfer::downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
+void PZNetworkTransfer::downloadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &saveToPath, bool useSuggestedFilename,
                                         ProgressBlock progress, FinishBlock finish)
 {
     auto model = PZNetworkRequestModel::create();
@@ -138,13 +136,18 @@ void PZNetworkTransfer::downloadWithUrl(const QString &url, const QString &saveT
     model->useSuggestedFilename = useSuggestedFilename;
     model->finishBlock = std::move(finish);
     model->progressBlock = std::move(progress);
-    download(model);
+    download(manager, model);
 }
 
-QNetworkReply *PZNetworkTransfer::download(const PZNetworkRequestModelPtr &model)
+QNetworkReply *PZNetworkTransfer::download(QNetworkAccessManager *manager, const PZNetworkRequestModelPtr &model)
 {
     if (!model)
         return nullptr;
+    if (!manager) {
+        finishWith(model, PZNetworkResponseModel::modelWithError(
+                              PZNetworkErrors::make(PZNetworkErrors::kBadURL, QStringLiteral("下载未能开始"))));
+        return nullptr;
+    }
     const QUrl url(model->url());
     if (!url.isValid() || url.scheme().isEmpty() || model->saveToPath.isEmpty()) {
         finishWith(model, PZNetworkResponseModel::modelWithError(
@@ -154,7 +157,7 @@ QNetworkReply *PZNetworkTransfer::download(const PZNetworkRequestModelPtr &model
     // A plain GET: the JSON client's headers do not apply, nor its time-out.
     QNetworkRequest request(url);
     request.setTransferTimeout(60000);
-    QNetworkReply *reply = PZNetworkServiceManager::sharedManager().downloadManager()->get(request);
+    QNetworkReply *reply = manager->get(request);
     auto state = std::make_shared<DownloadState>();
 
     // Chooses and opens the destination once the headers are in; refuses unsafe names.
@@ -231,15 +234,15 @@ QNetworkReply *PZNetworkTransfer::download(const PZNetworkRequestModelPtr &model
     return reply;
 }
 
-void PZNetworkTransfer::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+void PZNetworkTransfer::uploadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &accessKey, const QByteArray &fileDatas,
                                       const QString &fileName, const QString &mimeType, ProgressBlock progress,
                                       FinishBlock finish)
 {
-    uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, QString(), {}, {}, std::move(progress),
+    uploadWithUrl(manager, url, accessKey, fileDatas, fileName, mimeType, QString(), {}, {}, std::move(progress),
                   std::move(finish));
 }
 
-void PZNetworkTransfer::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+void PZNetworkTransfer::uploadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &accessKey, const QByteArray &fileDatas,
                                       const QString &fileName, const QString &mimeType, const QString &name,
                                       const QVariantMap &params, const QMap<QString, QString> &headers,
                                       ProgressBlock progress, FinishBlock finish)
@@ -255,13 +258,18 @@ void PZNetworkTransfer::uploadWithUrl(const QString &url, const QString &accessK
     model->mimeType = mimeType;
     model->name = name.isEmpty() ? QStringLiteral("file") : name;
     model->headers = headers;
-    upload(model);
+    upload(manager, model);
 }
 
-QNetworkReply *PZNetworkTransfer::upload(const PZNetworkRequestModelPtr &model)
+QNetworkReply *PZNetworkTransfer::upload(QNetworkAccessManager *manager, const PZNetworkRequestModelPtr &model)
 {
     if (!model)
         return nullptr;
+    if (!manager) {
+        finishWith(model, PZNetworkResponseModel::modelWithError(
+                              PZNetworkErrors::make(PZNetworkErrors::kBadURL, QStringLiteral("上传未能开始"))));
+        return nullptr;
+    }
     // The key stays on the client for later uploads, until one comes without a key.
     if (model->accessKey.isEmpty())
         clientHeaders().remove(kAccessKey);
@@ -316,7 +324,7 @@ QNetworkReply *PZNetworkTransfer::upload(const PZNetworkRequestModelPtr &model)
         if (it.key().compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) != 0)
             request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
-    QNetworkReply *reply = PZNetworkServiceManager::sharedManager().downloadManager()->post(request, form);
+    QNetworkReply *reply = manager->post(request, form);
     form->setParent(reply);
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [model](qint64 sent, qint64 total) {
         if (model->progressBlock)

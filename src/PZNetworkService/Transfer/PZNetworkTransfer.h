@@ -1,6 +1,6 @@
 #pragma once
-// File download and multipart upload of the request engine, on its transfer client
-// (PZNetworkServiceManager::downloadManager()). They bypass the token gate, the reachability
+// File download and multipart upload of the request engine, on the network access manager the
+// caller gives (the engine's transfer client, PZNetworkServiceManager::downloadManager()). They bypass the token gate, the reachability
 // test, the hooks and the recycling registry, and answer with the engine's response record.
 //
 // A download is written through a QSaveFile inside the target folder, so a failed or refused
@@ -13,6 +13,7 @@
 #include <QMap>
 #include <optional>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 class PZNetworkTransfer
@@ -21,19 +22,20 @@ public:
     using ProgressBlock = PZNetworkRequestModel::ProgressBlock;
     using FinishBlock = PZNetworkRequestModel::FinishBlock;
 
-    static void downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,
+    static void downloadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &saveToPath, bool useSuggestedFilename,
                                 ProgressBlock progress, FinishBlock finish);
-    // Answers the started transfer; null when it could not start (the finish callback has run).
-    static QNetworkReply *download(const PZNetworkRequestModelPtr &model);
+    // Answers the started transfer; null when it could not start (no manager, a bad address:
+    // the finish callback has run).
+    static QNetworkReply *download(QNetworkAccessManager *manager, const PZNetworkRequestModelPtr &model);
 
-    static void uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+    static void uploadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &accessKey, const QByteArray &fileDatas,
                               const QString &fileName, const QString &mimeType, ProgressBlock progress,
                               FinishBlock finish);
-    static void uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
+    static void uploadWithUrl(QNetworkAccessManager *manager, const QString &url, const QString &accessKey, const QByteArray &fileDatas,
                               const QString &fileName, const QString &mimeType, const QString &name,
                               const QVariantMap &params, const QMap<QString, QString> &headers,
                               ProgressBlock progress, FinishBlock finish);
-    static QNetworkReply *upload(const PZNetworkRequestModelPtr &model);
+    static QNetworkReply *upload(QNetworkAccessManager *manager, const PZNetworkRequestModelPtr &model);
 
     // Headers the transfer client sends with every upload ("accessKey" among them).
     static QMap<QByteArray, QByteArray> defaultHeaders();

@@ -12,6 +12,6 @@ public:
     QColor titleColor = QColor(0x21, 0x21, 0x21);
     QFont titleFont;
 
-    // A title item with the library's title look (brand medium font 16, #212121).
+    // A title item with the library's title look (brand medium font 16, dark grey text).
     static PZSheetItem itemWithTitle(const QString &title);
 };

@@ -5,6 +5,7 @@
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 
 #include <QJsonObject>
@@ -50,12 +51,8 @@ void post(const QString &path, const QString &requestVCName, const Params &param
 
 QString readText(const QJsonValue &data, const char *key)
 {
-    const QJsonValue value = data.toObject().value(QString::fromLatin1(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', 0);
-    return QString(QLatin1String("")); // missing: an empty text, never null
+    const QString text = QNModelMapper::textOf(data.toObject().value(QString::fromLatin1(key)));
+    return text.isNull() ? QString(QLatin1String("")) : text; // missing: an empty text, never null
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "QNClock.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -48,15 +49,6 @@ std::optional<qint64> accountType(const QVariantMap &account)
     return ok ? std::optional<qint64>(qint64(number)) : std::nullopt;
 }
 
-QString textOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QString();
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(qint64(value.toDouble()));
-    return value.toString();
-}
-
 } // namespace
 
 void AMCheckMerchantViewModel::checkBusiness()
@@ -81,7 +73,7 @@ void AMCheckMerchantViewModel::requestCheckMerchantStatus()
             return;
     }
     AMNetworkService::checkMerchantStatusWithSolutionId(
-        textOf(account->value(QStringLiteral("solutionId"))), textOf(account->value(QStringLiteral("packId"))), type,
+        QNModelMapper::textOf(account->value(QStringLiteral("solutionId"))), QNModelMapper::textOf(account->value(QStringLiteral("packId"))), type,
         [](bool success, const PZNetworkResponseModel &response) {
             if (!success)
                 return; // nothing stored: the next activation asks again

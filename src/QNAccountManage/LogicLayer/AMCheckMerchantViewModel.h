@@ -4,10 +4,9 @@
 // completed check ("AMSolutionDate") survives restarts and logouts. Class operations; main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNPersistedKeys.h"
 
 #include <QDateTime>
-
-inline constexpr const char *AMSolutionDateKey = "AMSolutionDate";
 
 class AMCheckMerchantViewModel : public QNBaseViewModel
 {

@@ -6,6 +6,7 @@
 #include "AMStatisticsPoint.h"
 #include "AMZoneInfoModel.h"
 #include "PZNetworkTool.h"
+#include "QNModelMapper.h"
 #include "QNStringRSA.h"
 
 #include <QJsonObject>
@@ -57,18 +58,6 @@ AMNetworkService::Finish relay(const QPointer<AMLoginRegisterViewModel> &self, c
     };
 }
 
-// Text of a scalar JSON value; null for null, missing, objects and arrays.
-QString scalarText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return number == double(qint64(number)) ? QString::number(qint64(number)) : QString::number(number, 'g', 17);
-    }
-    return QString();
-}
-
 // A caller that passes no completion must not crash the flow.
 AMLoginRegisterViewModel::Finish orNoop(AMLoginRegisterViewModel::Finish finish)
 {
@@ -79,7 +68,7 @@ AMLoginRegisterViewModel::Finish orNoop(AMLoginRegisterViewModel::Finish finish)
 
 QString dataText(const PZNetworkResponseModel &response, const char *key)
 {
-    return scalarText(response.data.toObject().value(QString::fromLatin1(key)));
+    return QNModelMapper::textOf(response.data.toObject().value(QString::fromLatin1(key)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNUserAuthViewModel.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
@@ -13,7 +14,7 @@
 #include <QCryptographicHash>
 
 namespace {
-const QString kSceneTypeKey = QStringLiteral("EC_StoreSceneTypeKey");
+const QString kSceneTypeKey = QString::fromLatin1(ECStoreSceneTypeKey);
 
 std::function<void()> &versionUpdateCheck()
 {

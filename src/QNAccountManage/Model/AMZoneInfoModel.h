@@ -4,11 +4,10 @@
 // sends this record's zone. Plain value; main thread for the stored record.
 
 #include "QNBaseModel.h"
+#include "QNPersistedKeys.h"
 
 #include <QString>
 #include <QVariantMap>
-
-inline constexpr const char *AMAreaDictKey = "AMAreaDict";
 
 struct AMZoneInfoModel : QNBaseModel
 {

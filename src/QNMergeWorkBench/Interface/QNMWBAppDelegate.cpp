@@ -1,6 +1,7 @@
 #include "QNMWBAppDelegate.h"
 
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 QNMWBAppDelegate::~QNMWBAppDelegate() = default;
@@ -12,7 +13,7 @@ bool QNMWBAppDelegate::applicationDidFinishLaunchingWithOptions(QObject *, const
 
 void QNMWBAppDelegate::applicationDidBecomeActive(QObject *)
 {
-    const std::optional<QVariantMap> account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel"));
+    const std::optional<QVariantMap> account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey));
     if (!account || account->value(QStringLiteral("bizSign")).toString() != QLatin1String("KJMainApp"))
         return;
     QNNetworkService::getMergeWorkBenchAuthWithFinished([](bool, const QString &) {});

@@ -2,16 +2,13 @@
 
 #include "PZNetworkServiceManager.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 void QNMWBService::postForManagerDomainWithUrl(const QString &url, const QString &vcName, bool isNeedAutoShowErrMsg,
                                                const QVariantMap &params, Finished finished)
 {
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    QVariantMap body{{QStringLiteral("bosId"), session.bosId()},
-                     {QStringLiteral("wid"), session.wid()},
-                     {QStringLiteral("vid"), session.vid()},
-                     {QStringLiteral("vidType"), session.vidType()},
-                     {QStringLiteral("merchantId"), session.merchantId()}};
+    QVariantMap body = QNSessionParams::build(QNSessionParams::Wid | QNSessionParams::Organisation
+                                              | QNSessionParams::MerchantId);
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         body.insert(it.key(), it.value());
     const QVariantMap common{{QStringLiteral("headers"), QVariantMap{{QStringLiteral("channelType"), 1}}}};

@@ -1,5 +1,7 @@
 #include "QNConfig.h"
 
+#include "QNPersistedKeys.h"
+
 #include <optional>
 
 #include "QNBuildSettings.h"
@@ -53,7 +55,7 @@ void QNConfig::reloadForTesting()
 
 void QNConfig::load()
 {
-    const QVariant stored = QNUserDefaults::idForKey(QStringLiteral("PZEnvironmentConfiguration"));
+    const QVariant stored = QNUserDefaults::idForKey(QString::fromLatin1(PZEnvironmentConfigurationKey));
     const qint64 bundled = bundledServerType();
     // The environment switch is a developer tool: a release or ad-hoc build never lets a stored
     // choice move it to another server.

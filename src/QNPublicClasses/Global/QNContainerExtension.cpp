@@ -1,5 +1,7 @@
 #include "QNContainerExtension.h"
 
+#include "QNModelMapper.h"
+
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -19,11 +21,7 @@ QString textOf(const QVariant &value)
         return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
     if (isNullMarker(value))
         return QStringLiteral("<null>");
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
+    return QNModelMapper::textOf(value);
 }
 
 QVariant withoutNulls(const QVariant &value)

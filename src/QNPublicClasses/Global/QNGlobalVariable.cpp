@@ -3,13 +3,14 @@
 #include "CTMediator.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
 
 namespace {
-const QString kStoreIdKey = QStringLiteral("QNStoreId");
-const QString kStoreNameKey = QStringLiteral("QNStoreName");
+const QString kStoreIdKey = QString::fromLatin1(QNStoreIdKey);
+const QString kStoreNameKey = QString::fromLatin1(QNStoreNameKey);
 
 QList<QVariantMap> builtInBizSigns()
 {
@@ -90,7 +91,7 @@ const QStringList &QNGlobalVariable::toStoreModuleNames()
 
 bool QNGlobalVariable::isToStore() const
 {
-    const QVariant stored = QNUserDefaults::idForKey(QStringLiteral("QNStaticLibraryName"));
+    const QVariant stored = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName));
     return stored.typeId() == QMetaType::QString && toStoreModuleNames().contains(stored.toString());
 }
 

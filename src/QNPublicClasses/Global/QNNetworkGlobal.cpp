@@ -4,30 +4,31 @@
 #include "QNLog.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
 #include <cmath>
 
 namespace {
-const QString kWid = QStringLiteral("QNNETWORKGLOBAL_WID");
-const QString kToken = QStringLiteral("QNNETWORKGLOBAL_TOKEN");
-const QString kSignSalt = QStringLiteral("QNNETWORKGLOBAL_SIGNSALT");
-const QString kRefreshToken = QStringLiteral("QNNETWORKGLOBAL_REFRESHTOKEN");
-const QString kExpiresIn = QStringLiteral("QNNETWORKGLOBAL_EXPIRESIN");
-const QString kTimestamp = QStringLiteral("QNNETWORKGLOBAL_TIMESTAMP");
-const QString kPid = QStringLiteral("QNNETWORKGLOBAL_PID");
-const QString kBosId = QStringLiteral("QNNETWORKGLOBAL_BOSID");
-const QString kShopName = QStringLiteral("QNNETWORKGLOBAL_SHOPNAME");
-const QString kShopLogo = QStringLiteral("QNNETWORKGLOBAL_SHOPLOGO");
-const QString kSolutionId = QStringLiteral("QNNETWORKGLOBAL_SOLUTIONID");
-const QString kVid = QStringLiteral("QNNETWORKGLOBAL_VID");
-const QString kVidName = QStringLiteral("QNNETWORKGLOBAL_VID_NAME");
-const QString kVidType = QStringLiteral("QNNETWORKGLOBAL_VID_TYPE");
-const QString kVidPath = QStringLiteral("QNNETWORKGLOBAL_VID_PATH");
-const QString kVidTypeName = QStringLiteral("QNNETWORKGLOBAL_VID_TYPE_NAME");
-const QString kMerchantId = QStringLiteral("QNNETWORKGLOBAL_MERCHANTID");
-const QString kMerchantLogo = QStringLiteral("QNNETWORKGLOBAL_MERCHANTLOGO");
+const QString kWid = QString::fromLatin1(QNNetworkGlobalWidKey);
+const QString kToken = QString::fromLatin1(QNNetworkGlobalTokenKey);
+const QString kSignSalt = QString::fromLatin1(QNNetworkGlobalSignSaltKey);
+const QString kRefreshToken = QString::fromLatin1(QNNetworkGlobalRefreshTokenKey);
+const QString kExpiresIn = QString::fromLatin1(QNNetworkGlobalExpiresInKey);
+const QString kTimestamp = QString::fromLatin1(QNNetworkGlobalTimestampKey);
+const QString kPid = QString::fromLatin1(QNNetworkGlobalPidKey);
+const QString kBosId = QString::fromLatin1(QNNetworkGlobalBosIdKey);
+const QString kShopName = QString::fromLatin1(QNNetworkGlobalShopNameKey);
+const QString kShopLogo = QString::fromLatin1(QNNetworkGlobalShopLogoKey);
+const QString kSolutionId = QString::fromLatin1(QNNetworkGlobalSolutionIdKey);
+const QString kVid = QString::fromLatin1(QNNetworkGlobalVidKey);
+const QString kVidName = QString::fromLatin1(QNNetworkGlobalVidNameKey);
+const QString kVidType = QString::fromLatin1(QNNetworkGlobalVidTypeKey);
+const QString kVidPath = QString::fromLatin1(QNNetworkGlobalVidPathKey);
+const QString kVidTypeName = QString::fromLatin1(QNNetworkGlobalVidTypeNameKey);
+const QString kMerchantId = QString::fromLatin1(QNNetworkGlobalMerchantIdKey);
+const QString kMerchantLogo = QString::fromLatin1(QNNetworkGlobalMerchantLogoKey);
 
 QString secret(const QString &key) { return platform::SecureStorage::instance().read(key).value_or(QString()); }
 

@@ -1,5 +1,6 @@
 #include "CTMediator_QNSelectBizSign.h"
 
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 namespace {
@@ -11,6 +12,6 @@ QVariant perform(const QString &target, const QString &action, const QVariantMap
 
 QVariant CTMediator_QNSelectBizSign::goToMainTabBarController(const QVariantMap &params)
 {
-    const QString target = QNUserDefaults::idForKey(QStringLiteral("QNStaticLibraryName")).toString();
+    const QString target = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName)).toString();
     return perform(target, QStringLiteral("MainTabBarController"), params);
 }

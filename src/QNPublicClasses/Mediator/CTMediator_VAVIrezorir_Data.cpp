@@ -1,6 +1,7 @@
 #include "CTMediator_VAVIrezorir_Data.h"
 
 #include "CTMediatorParams.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 namespace {
@@ -39,6 +40,6 @@ bool CTMediator_VAVIrezorir_Data::hasAuthCode(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys"));
+    const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
     return stored && stored->contains(code);
 }

@@ -2,6 +2,8 @@
 
 #include "DeviceInfo.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNUserDefaults.h"
 
 #include <QCoreApplication>
@@ -14,11 +16,11 @@ QVariantMap QNHttpTool::settingBasiDotParams(const QVariantMap &params)
             fields.insert(key, value);
     };
     put(QStringLiteral("StatType"), QStringLiteral("saasapp"));
-    const auto user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     fields.insert(QStringLiteral("wid"), user ? user->value(QStringLiteral("wid")).toLongLong() : qint64(0));
-    if (const auto pid = QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")))
+    if (const auto pid = QNUserDefaults::strForKey(QString::fromLatin1(AMAccountPid)))
         fields.insert(QStringLiteral("pid"), pid->toLongLong());
-    if (const auto phone = QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")))
+    if (const auto phone = QNUserDefaults::strForKey(QString::fromLatin1(AMUserPhoneKey)))
         put(QStringLiteral("accountid"), *phone);
     put(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
     put(QStringLiteral("platform"), QStringLiteral("ios"));
@@ -26,10 +28,7 @@ QVariantMap QNHttpTool::settingBasiDotParams(const QVariantMap &params)
     put(QStringLiteral("platformVersion"), platform::DeviceInfo::osVersion());
     put(QStringLiteral("appmarket"), QStringLiteral("appstore"));
     put(QStringLiteral("deviceid"), platform::DeviceInfo::installUuid());
-    const auto &session = QNNetworkGlobal::sharedInstance();
-    put(QStringLiteral("vid"), session.vid());
-    put(QStringLiteral("vidType"), session.vidType());
-    put(QStringLiteral("bosId"), session.bosId());
+    QNSessionParams::insertInto(fields, QNSessionParams::Organisation);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         fields.insert(it.key(), it.value());
     return fields;

@@ -1,5 +1,6 @@
 #include "QNNetworkService.h"
 
+#include "PhotoAlbum.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkServiceManager.h"
@@ -9,10 +10,12 @@
 #include "QNClock.h"
 #include "QNGlobalVariable.h"
 #include "QNMiniAppService.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNSessionParams.h"
 #include "QNUserDefaults.h"
-#include "PhotoAlbum.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,6 +26,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThreadPool>
+
+#include <atomic>
 #include <QTimer>
 #include <memory>
 
@@ -162,15 +167,10 @@ QThreadPool &albumPool()
 
 QString makeSign()
 {
-    // The address of a text object that lives on the heap for the process, plus its content:
-    // unique for the process even when two batches start in the same instant.
-    static qint64 counter = 0;
+    // The time names the batch; the counter keeps two batches of the same instant apart.
+    static std::atomic<qint64> counter{0};
     const QString time = QString::number(double(QNClock::nowMs()) / 1000.0, 'f', 6);
-    auto *holder = new QString(time);
-    const QString sign = QStringLiteral("%1_%2").arg(QString::asprintf("%p", static_cast<void *>(holder)), time)
-        + QStringLiteral("_") + QString::number(++counter);
-    delete holder;
-    return sign;
+    return time + QLatin1Char('_') + QString::number(++counter);
 }
 } // namespace
 
@@ -222,12 +222,12 @@ void QNNetworkService::downloadWithUrl(const QString &url, const QString &saveTo
                                        PZNetworkRequestModel::ProgressBlock progress,
                                        PZNetworkRequestModel::FinishBlock finish)
 {
-    PZNetworkTransfer::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
+    PZNetworkServiceManager::downloadWithUrl(url, saveToPath, useSuggestedFilename, std::move(progress), std::move(finish));
 }
 
 QNetworkReply *QNNetworkService::download(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::download(model);
+    return PZNetworkServiceManager::download(model);
 }
 
 void QNNetworkService::uploadWithUrl(const QString &url, const QString &accessKey, const QByteArray &fileDatas,
@@ -235,13 +235,13 @@ void QNNetworkService::uploadWithUrl(const QString &url, const QString &accessKe
                                      PZNetworkRequestModel::ProgressBlock progress,
                                      PZNetworkRequestModel::FinishBlock finish)
 {
-    PZNetworkTransfer::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
+    PZNetworkServiceManager::uploadWithUrl(url, accessKey, fileDatas, fileName, mimeType, std::move(progress),
                                      std::move(finish));
 }
 
 QNetworkReply *QNNetworkService::upload(const PZNetworkRequestModelPtr &model)
 {
-    return PZNetworkTransfer::upload(model);
+    return PZNetworkServiceManager::upload(model);
 }
 
 void QNNetworkService::sendKeyForIds(const QString &key, bool showErrorMsg, IdsFinished finished)
@@ -274,16 +274,7 @@ void QNNetworkService::sendKeyForIds(const QString &key, bool showErrorMsg, IdsF
                 return;
             }
             QVariantMap ids = response.data.toObject().toVariantMap();
-            const auto &session = QNNetworkGlobal::sharedInstance();
-            const QList<std::pair<QString, QString>> identity{
-                {QStringLiteral("wid"), session.wid()},         {QStringLiteral("vid"), session.vid()},
-                {QStringLiteral("vidType"), session.vidType()}, {QStringLiteral("vidName"), session.vidName()},
-                {QStringLiteral("bosId"), session.bosId()},     {QStringLiteral("merchantId"), session.merchantId()},
-                {QStringLiteral("merchantLogo"), session.merchantLogo()}};
-            for (const auto &[name, value] : identity) {
-                if (!value.isNull())
-                    ids.insert(name, value);
-            }
+            QNSessionParams::insertInto(ids, QNSessionParams::Workplace);
             finished(true, ids, QString());
         });
 }
@@ -304,10 +295,10 @@ void QNNetworkService::getMergeWorkBenchAuthWithFinished(AuthFinished finished)
                 QStringList list;
                 const QJsonArray array = response.data.toObject().value(QStringLiteral("codeList")).toArray();
                 for (const auto &code : array)
-                    list.append(code.toVariant().toString());
+                    list.append(QNModelMapper::textOf(code));
                 codes = list.join(QLatin1Char(';'));
                 if (!codes.isEmpty())
-                    QNUserDefaults::setEncryptStr(codes, QStringLiteral("AMJurisdictionKeys"));
+                    QNUserDefaults::setEncryptStr(codes, QString::fromLatin1(AMJurisdictionKeys));
                 const QString plugin = QStringLiteral("zoDud#work.pluginPayment#all");
                 if (list.contains(plugin))
                     QNMiniAppService::shared()->getPublishNewestVersionAppKeys({plugin});

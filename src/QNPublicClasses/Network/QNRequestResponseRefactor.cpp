@@ -7,11 +7,14 @@
 #include "PZNetworkTool.h"
 #include "PZToastPresenter.h"
 #include "QNClock.h"
-#include "QNLog.h"
 #include "QNConfig.h"
+#include "QNLog.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNTemporailyClosedView.h"
 #include "QNUserDefaults.h"
 
@@ -32,29 +35,13 @@ QString md5Hex(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-// A JSON scalar as the text the signature and the envelope use ("5" for 5, "5" for "5").
-QString scalarText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return QString();
-}
-
 // An envelope field as text: text as it is, numbers as the signature writes them, booleans as
 // "true"/"false"; objects and arrays have no text.
 QString fieldText(const QJsonValue &value)
 {
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return scalarText(value);
+    return QNModelMapper::textOf(value);
 }
 
 bool isNullOrAbsent(const QJsonObject &object, const QString &key)
@@ -147,21 +134,16 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
                                                 ? param.value(QStringLiteral("timestamp"))
                                                 : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
 
-    const QString wid = session.wid();
-    if (!wid.isEmpty())
-        param.insert(QStringLiteral("wid"), wid);
+    const QVariantMap wid = QNSessionParams::build(QNSessionParams::Wid);
+    for (auto it = wid.cbegin(); it != wid.cend(); ++it)
+        param.insert(it.key(), it.value().toString());
 
-    const QString bosId = session.bosId();
-    if (!bosId.isEmpty()) {
-        QJsonObject basicInfo{{QStringLiteral("bosId"), bosId}};
-        const QString vid = session.vid();
-        if (!vid.isEmpty()) {
-            basicInfo.insert(QStringLiteral("vid"), vid);
-            basicInfo.insert(QStringLiteral("vidType"), session.vidType());
-        }
-        const QString merchantId = session.merchantId();
-        if (!merchantId.isEmpty())
-            basicInfo.insert(QStringLiteral("merchantId"), merchantId);
+    if (!session.bosId().isEmpty()) {
+        QJsonObject basicInfo = QJsonObject::fromVariantMap(
+            QNSessionParams::build(QNSessionParams::Organisation | QNSessionParams::MerchantId));
+        // A node type means nothing without its node.
+        if (!basicInfo.contains(QStringLiteral("vid")))
+            basicInfo.remove(QStringLiteral("vidType"));
         const QJsonValue callerBasic = param.value(QStringLiteral("basicInfo"));
         if (callerBasic.isObject()) {
             const QJsonObject extra = callerBasic.toObject();
@@ -193,7 +175,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
     const qint64 bundled = QNConfig::bundledServerType();
     const bool developerBuild = bundled != 2 && bundled != 3;
     const auto environment = developerBuild
-        ? QNUserDefaults::dictForKey(QStringLiteral("PZEnvironmentConfiguration"))
+        ? QNUserDefaults::dictForKey(QString::fromLatin1(PZEnvironmentConfigurationKey))
         : std::optional<QVariantMap>();
     if (environment) {
         const QString tag = environment->value(QStringLiteral("subEnvironmentTag")).toString();
@@ -201,7 +183,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
             headers.insert(QStringLiteral("tavelo-sub-env-label"), tag);
     }
     const QVariantList subEnvironments = developerBuild
-        ? QNUserDefaults::arrayForKey(QStringLiteral("kPZSubEnvChangeUseDataList"))
+        ? QNUserDefaults::arrayForKey(QString::fromLatin1(PZSubEnvChangeUseDataListKey))
         : QVariantList();
     for (const QVariant &item : subEnvironments) {
         const QVariantMap pair = item.toMap();
@@ -289,7 +271,7 @@ QString QNRequestResponseRefactor::makeSignWithParams(const QByteArray &body)
     const auto &session = QNNetworkGlobal::sharedInstance();
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(body, &error).object();
-    return signature(body, session.token(), scalarText(object.value(QStringLiteral("timestamp"))),
+    return signature(body, session.token(), QNModelMapper::textOf(object.value(QStringLiteral("timestamp"))),
                      session.signSalt());
 }
 
@@ -302,7 +284,7 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
         // The body's timestamp is read from the parameters it was written from, not parsed
         // back out of the bytes; an encrypted body (a text) carries none.
         const auto &session = QNNetworkGlobal::sharedInstance();
-        const QString timestamp = scalarText(model->params.toObject().value(QStringLiteral("timestamp")));
+        const QString timestamp = QNModelMapper::textOf(model->params.toObject().value(QStringLiteral("timestamp")));
         model->requestHeaders.insert(QByteArrayLiteral("sign"),
                                      signature(model->bodyData, token, timestamp, session.signSalt()).toLatin1());
     }
@@ -324,7 +306,7 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
         else if (code.isString())
             response.errcode = code.toString();
         else
-            response.errcode = scalarText(code);
+            response.errcode = QNModelMapper::textOf(code);
     }
 
     if (!isNullOrAbsent(answer, QStringLiteral("errmsg")))

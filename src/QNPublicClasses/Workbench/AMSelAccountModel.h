@@ -5,17 +5,13 @@
 // keys in one place. Main thread (user defaults are serialised); each read builds a new record.
 
 #include "QNBaseModel.h"
+#include "QNPersistedKeys.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-inline constexpr const char *AMJurisdictionKeys = "AMJurisdictionKeys";
-inline constexpr const char *AMSolutionOverdue = "AMSolutionOverdue";
-inline constexpr const char *QNStaticLibraryName = "QNStaticLibraryName";
-inline constexpr const char *AMAccountPid = "AMAccountPid";
-inline constexpr const char *AMSelAccountModelKey = "AMSelAccountModel";
 
 struct AMSelAccountModel : QNBaseModel
 {

@@ -1,7 +1,9 @@
 #include "AMUserInfoModel.h"
 
 #include "PZNetworkTool.h"
+#include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
@@ -12,66 +14,13 @@ namespace {
 
 const QStringList kSecretFields = {QStringLiteral("token"), QStringLiteral("signSalt"), QStringLiteral("refreshToken")};
 
-QString textOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (number == double(qint64(number))) // an id sent as a JSON number: no "1.0e+06"
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 17);
-    }
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantList:
-        return QString();
-    default:
-        return value.toString();
-    }
-}
-
-qint64 integerOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return 0;
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? 1 : 0;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? qint64(number) : 0;
-}
-
-bool boolOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString().trimmed().toLower();
-        if (text == QLatin1String("true") || text == QLatin1String("yes"))
-            return true;
-        bool ok = false;
-        const double number = text.toDouble(&ok);
-        return ok && number != 0;
-    }
-    return value.toBool();
-}
-
-double numberOf(const QVariant &value)
-{
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? number : 0;
-}
-
+// A number the mapper's way (numbers as text convert); none when absent, null or no number.
 std::optional<double> optionalNumberOf(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
+    QVariant number;
+    if (!QNModelMapper::convert(QJsonValue::fromVariant(value), QMetaType::fromType<double>(), number))
         return std::nullopt;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    return number.toDouble();
 }
 
 QVariantMap withoutSecrets(QVariantMap record)
@@ -83,7 +32,7 @@ QVariantMap withoutSecrets(QVariantMap record)
 
 std::optional<QString> decrypted(const QVariantMap &data, const QString &field, const QString &key)
 {
-    const QString cipher = textOf(data.value(field));
+    const QString cipher = QNModelMapper::textOf(data.value(field));
     if (cipher.isEmpty())
         return std::nullopt;
     const auto plain = PZNetworkTool::decrypt(cipher, key);
@@ -96,25 +45,9 @@ std::optional<QString> decrypted(const QVariantMap &data, const QString &field, 
 
 AMUserInfoModel AMUserInfoModel::fromRecord(const QVariantMap &record)
 {
-    AMUserInfoModel model;
-    const auto text = [&record](const char *key) { return textOf(record.value(QLatin1String(key))); };
-    model.wid = text("wid");
-    model.nickName = text("nickName");
-    model.headImg = text("headImg");
-    model.phone = text("phone");
-    model.token = text("token");
-    model.refreshToken = text("refreshToken");
-    model.signSalt = text("signSalt");
+    AMUserInfoModel model = QNModelMapper::map<AMUserInfoModel>(record);
     model.expiresIn = optionalNumberOf(record.value(QStringLiteral("expiresIn")));
     model.timestamp = optionalNumberOf(record.value(QStringLiteral("timestamp")));
-    model.weixin = text("weixin");
-    model.qq = text("qq");
-    model.mail = text("mail");
-    model.isSetPassword = boolOf(record.value(QStringLiteral("isSetPassword")));
-    model.isMerchantPrivate = boolOf(record.value(QStringLiteral("isMerchantPrivate")));
-    model.isNewAccount = integerOf(record.value(QStringLiteral("isNewAccount")));
-    model.isLoginProtection = integerOf(record.value(QStringLiteral("isLoginProtection")));
-    model.countryCode = text("countryCode");
     model.record = withoutSecrets(record);
     return model;
 }
@@ -156,12 +89,12 @@ std::optional<AMUserSession> AMUserInfoModel::prepareUserInfoDictionary(const QV
     session.token = *token;
     session.signSalt = *signSalt;
     session.refreshToken = *refreshToken;
-    session.receivedToken = textOf(data.value(QStringLiteral("token")));
-    session.receivedSignSalt = textOf(data.value(QStringLiteral("signSalt")));
-    session.receivedRefreshToken = textOf(data.value(QStringLiteral("refreshToken")));
+    session.receivedToken = QNModelMapper::textOf(data.value(QStringLiteral("token")));
+    session.receivedSignSalt = QNModelMapper::textOf(data.value(QStringLiteral("signSalt")));
+    session.receivedRefreshToken = QNModelMapper::textOf(data.value(QStringLiteral("refreshToken")));
     session.clientKey = clientKey;
-    session.expiresIn = numberOf(data.value(QStringLiteral("expiresIn")));
-    session.timestamp = numberOf(data.value(QStringLiteral("timestamp")));
+    session.expiresIn = session.user.expiresIn.value_or(0);
+    session.timestamp = session.user.timestamp.value_or(0);
     return session;
 }
 
@@ -226,7 +159,7 @@ QString AMUserInfoModel::countryCodePhone()
         return QString();
     // The zone chosen on the sign-in pages, not the record's: the account module keeps it under
     // "AMAreaDict" (mainland China when none was chosen).
-    const auto zone = QNUserDefaults::dictForKey(QStringLiteral("AMAreaDict"));
+    const auto zone = QNUserDefaults::dictForKey(QString::fromLatin1(AMAreaDictKey));
     const QString displayName = zone ? zone->value(QStringLiteral("displayName")).toString() : QStringLiteral("+86");
     countryCodePhoneText = displayName + QStringLiteral("  ") + maskedPhone(stored->phone, stored->countryCode);
     return countryCodePhoneText;

@@ -8,21 +8,39 @@
 // A sign-in first prepares the session (decrypts every secret with the sign-in's own client key,
 // storing nothing) and commits it only when everything decrypted. Main thread (secure storage).
 
+#include "QNPersistedKeys.h"
+
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-inline constexpr const char *AMUserInfoModelKey = "AMUserInfoModel";
-inline constexpr const char *AMUserTokenKey = "QNTokenKey";
-inline constexpr const char *AMUserPhoneKey = "QNUserPhone";
-// Secure-storage key of the record's enciphered secrets.
-inline constexpr const char *AMUserInfoSecretsKey = "AMUserInfoModel.secrets";
 
 struct AMUserSession;
 
 struct AMUserInfoModel
 {
+    Q_GADGET
+    // The record's scalar fields, filled by QNModelMapper; the two optional numbers are read
+    // through QNModelMapper::convert, since "absent" differs from 0 for them.
+    Q_PROPERTY(QString wid MEMBER wid)
+    Q_PROPERTY(QString nickName MEMBER nickName)
+    Q_PROPERTY(QString headImg MEMBER headImg)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(QString token MEMBER token)
+    Q_PROPERTY(QString refreshToken MEMBER refreshToken)
+    Q_PROPERTY(QString signSalt MEMBER signSalt)
+    Q_PROPERTY(QString weixin MEMBER weixin)
+    Q_PROPERTY(QString qq MEMBER qq)
+    Q_PROPERTY(QString mail MEMBER mail)
+    Q_PROPERTY(bool isSetPassword MEMBER isSetPassword)
+    Q_PROPERTY(bool isMerchantPrivate MEMBER isMerchantPrivate)
+    Q_PROPERTY(qint64 isNewAccount MEMBER isNewAccount)
+    Q_PROPERTY(qint64 isLoginProtection MEMBER isLoginProtection)
+    Q_PROPERTY(QString countryCode MEMBER countryCode)
+
+public:
     QString wid;   // a number or numeric text in the record, as text here
     QString nickName;
     QString headImg;

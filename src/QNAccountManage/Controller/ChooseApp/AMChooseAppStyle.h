@@ -14,6 +14,22 @@ inline const QString kEnterStoreText = QStringLiteral("进入店铺");
 inline const QString kCloseText = QStringLiteral("关闭");
 inline const QString kUnsupportedBizSignText = QStringLiteral("暂不支持登录此业务，敬请期待~");
 
+// Colours (hex, as UIColor_PZ::shex reads them); sheet() makes a style-sheet rule of them.
+inline constexpr const char *kTitleHex = "212121";
+inline constexpr const char *kSubtitleHex = "9E9E9E";
+inline constexpr const char *kIntroduceHex = "757575";
+inline constexpr const char *kLogoPlaceholderHex = "F5F5F5";
+inline constexpr const char *kLinkBackgroundHex = "FAFAFA";
+inline constexpr const char *kSuccessTitleHex = "191919";
+inline constexpr const char *kSuccessContentHex = "8A8A8F";
+inline QString sheet(const char *textHex, const char *background = "transparent")
+{
+    const QString back = QString::fromLatin1(background);
+    const bool named = back == QLatin1String("transparent") || back == QLatin1String("white");
+    return QStringLiteral("color: #%1; background: %2;")
+        .arg(QLatin1String(textHex), named ? back : QLatin1Char('#') + back);
+}
+
 inline QFont brandFont(double pixelSize, bool medium = false)
 {
     QFont font(QStringLiteral("Noto Sans CJK SC"));

@@ -169,7 +169,7 @@ QWidget *AMChooseAppVC::tableViewViewForHeaderInSection(QNTableView *tableView, 
     label->setObjectName(QStringLiteral("groupName"));
     label->setGeometry(14, 0, std::max(0, w - 28), int(kHeaderHeight));
     label->setFont(brandFont(15, true));
-    label->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    label->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     return header;
 }
 

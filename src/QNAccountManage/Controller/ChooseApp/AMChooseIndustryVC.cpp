@@ -202,7 +202,7 @@ void AMChooseIndustryVC::reloadData()
         const int nameX = logo->geometry().right() + 1 + qRound(rateWidth(this, 8));
         name->setGeometry(nameX, 0, std::max(0, gridWidth - nameX - 10), headerHeight);
         name->setFont(brandFont(16, true));
-        name->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+        name->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
         header->show();
         m_headers.append(header);
         y += headerHeight;

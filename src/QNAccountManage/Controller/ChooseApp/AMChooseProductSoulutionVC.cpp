@@ -169,7 +169,7 @@ QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView
     label->setObjectName(QStringLiteral("sectionTitle"));
     label->setGeometry(14, 0, std::max(0, w - 48), int(kHeaderHeight));
     label->setFont(brandFont(15, true));
-    label->setStyleSheet(QStringLiteral("color: #212121; background: white;"));
+    label->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, "white"));
     return header;
 }
 

@@ -24,11 +24,19 @@ QImage emptyImage()
 }
 } // namespace
 
-AMChooseSoulutionVC::AMChooseSoulutionVC(const QString &industryId, QWidget *parent) : QNBaseViewController(parent)
+AMChooseSoulutionVC::AMChooseSoulutionVC(const QString &industryId, QWidget *parent) : AMChooseSoulutionVC(parent)
 {
-    viewModel()->industryId = industryId;
+    setIndustryId(industryId);
+}
+
+AMChooseSoulutionVC::AMChooseSoulutionVC(QWidget *parent) : QNBaseViewController(parent)
+{
     setWindowTitle(QStringLiteral("选择解决方案"));
 }
+
+QString AMChooseSoulutionVC::industryId() { return viewModel()->industryId; }
+
+void AMChooseSoulutionVC::setIndustryId(const QString &industryId) { viewModel()->industryId = industryId; }
 
 AMChooseSoulutionVC::~AMChooseSoulutionVC()
 {

@@ -16,10 +16,16 @@ class AMChooseSoulutionViewModel;
 class AMChooseSoulutionVC : public QNBaseViewController, public QNTableViewDataSource, public QNTableViewDelegate
 {
     Q_OBJECT
+    // Settable by name, so a route to the page can name the industry.
+    Q_PROPERTY(QString industryId READ industryId WRITE setIndustryId)
 public:
     explicit AMChooseSoulutionVC(const QString &industryId, QWidget *parent = nullptr);
+    // For creation by class name; the industry id follows as a property.
+    Q_INVOKABLE explicit AMChooseSoulutionVC(QWidget *parent = nullptr);
     ~AMChooseSoulutionVC() override;
 
+    QString industryId();
+    void setIndustryId(const QString &industryId);
     AMChooseSoulutionViewModel *viewModel();
     QNTableView *leftTableView();
     QNTableView *rightTableView();

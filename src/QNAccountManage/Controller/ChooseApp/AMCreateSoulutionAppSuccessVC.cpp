@@ -39,12 +39,12 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
 
     m_titleLabel = new QLabel(QStringLiteral("创建店铺成功"), this);
     m_titleLabel->setFont(brandFont(17, true));
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #212121;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kTitleHex)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
 
     m_infoLabel = new QLabel(kSetupInfoText, this);
     m_infoLabel->setFont(brandFont(15));
-    m_infoLabel->setStyleSheet(QStringLiteral("color: #9E9E9E; background: white;"));
+    m_infoLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex, "white"));
     m_infoLabel->setAlignment(Qt::AlignCenter);
     m_infoLabel->setWordWrap(true);
 
@@ -68,7 +68,7 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     UIView_PZ::setBorder(m_linkView, 0, std::nullopt, 4);
     m_linkLabel = new QLabel(m_accountModel.homePageUrl, m_linkView);
     m_linkLabel->setFont(brandFont(14, true));
-    m_linkLabel->setStyleSheet(QStringLiteral("color: #212121; background: #FAFAFA;"));
+    m_linkLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, AMChooseAppStyle::kLinkBackgroundHex));
     m_copyBtn = PZButton::button(QStringLiteral("复制"), UIColor_PZ::brandColor(), brandFont(14));
     m_copyBtn->setParent(m_linkView);
     UIView_PZ::setBackgroundColor(m_copyBtn, QBrush(UIColor_PZ::shex(QStringLiteral("FAFAFA"))));

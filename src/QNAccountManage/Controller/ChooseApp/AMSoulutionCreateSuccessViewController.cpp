@@ -49,13 +49,13 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_titleLabel = new QLabel(QStringLiteral("店铺创建成功"), this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(pingFang(QStringLiteral("PingFangSC-Semibold"), 20));
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #191919;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kSuccessTitleHex)));
 
     m_concentLabel = new QLabel(kSetupInfoText, this);
     m_concentLabel->setAlignment(Qt::AlignCenter);
     m_concentLabel->setWordWrap(true);
     m_concentLabel->setFont(pingFang(QStringLiteral("PingFangSC-Regular"), 14));
-    m_concentLabel->setStyleSheet(QStringLiteral("color: #8A8A8F;"));
+    m_concentLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kSuccessContentHex)));
 
     // Where the merchant finishes the set-up when the server names no address of its own: a
     // build setting, since each deployment has its own back office.

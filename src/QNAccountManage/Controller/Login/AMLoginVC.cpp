@@ -71,19 +71,17 @@ void AMLoginVC::setCarrierCountryCodeProviderForTesting(std::function<QString()>
 }
 
 AMLoginVC::AMLoginVC(QWidget *parent)
-    : QNBaseViewController(parent)
-    , m_loginViewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
+    : AMCodeFormVC(parent)
 {
     QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
     QNNavigationViewController::setInteractivePopDisabled(this, true);
-    m_timer = new AMDeadtimeTimer(this);
 }
 
-AMLoginVC::~AMLoginVC() { m_timer->stop(); }
+AMLoginVC::~AMLoginVC() = default;
 
 void AMLoginVC::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    AMCodeFormVC::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
     m_isVerificationCodeLogin = hasSimCard();
     setupViews();
@@ -162,20 +160,13 @@ void AMLoginVC::setupActions()
     m_phoneNumberView->phoneTextFiled()->setSearchActionBlock([self](const QString &, PZSearchBarOption option) {
         if (!self || (option != PZSearchBarOption::change && option != PZSearchBarOption::clear))
             return;
-        if (self->m_timer->timerIsRuning())
+        if (self->timer()->timerIsRuning())
             return;
         self->m_passwordView->setSendVerificationCodeBtnEnabled(
             !self->m_phoneNumberView->phoneTextFiled()->searchTitle().isEmpty());
     });
 
-    m_passwordView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->sendCode();
-    });
-    m_loginBtn->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->login();
-    });
+    connectForm(m_passwordView, m_loginBtn, false);
     m_registBtn->setActionBlock([self](PZButton *, int) {
         if (self)
             self->pushPage(new AMRegistVC);
@@ -197,13 +188,6 @@ void AMLoginVC::updateUIWithIsVerificationCodeLogin(bool isVerificationCodeLogin
     m_lineView->setHidden(isVerificationCodeLogin);
     m_forgetBtn->setHidden(isVerificationCodeLogin);
     layoutViews();
-}
-
-void AMLoginVC::resizeEvent(QResizeEvent *event)
-{
-    QNBaseViewController::resizeEvent(event);
-    if (m_menuBar)
-        layoutViews();
 }
 
 void AMLoginVC::layoutViews()
@@ -235,7 +219,7 @@ void AMLoginVC::layoutViews()
 
 void AMLoginVC::showEvent(QShowEvent *event)
 {
-    QNBaseViewController::showEvent(event);
+    AMCodeFormVC::showEvent(event);
     AMStatisticsPoint::loginWithEventtype(QStringLiteral("view"), QStringLiteral("PV"));
 }
 
@@ -243,41 +227,26 @@ void AMLoginVC::mousePressEvent(QMouseEvent *event)
 {
     m_phoneNumberView->phoneTextFiled()->searchTextFiled()->clearFocus();
     m_passwordView->passwordTextFiled()->searchTextFiled()->clearFocus();
-    QNBaseViewController::mousePressEvent(event);
+    AMCodeFormVC::mousePressEvent(event);
 }
 
 void AMLoginVC::sendCode()
 {
     const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
-    if (phone.isEmpty())
-        return;
-    // One code per countdown: a second request while the last code is still valid (or still on
-    // its way) would only send the merchant another SMS.
-    if (m_requestingCode || m_timer->timerIsRuning())
+    if (phone.isEmpty() || isCodeRequestBusy())
         return;
     track("getCode");
-    showLoading();
-    m_requestingCode = true;
     QPointer<AMLoginVC> self(this);
-    m_loginViewModel->getPhoneCodePhone(phone, m_phoneNumberView->zone(), AMLoginStyle::kLoginCodeType,
-                                        [self](bool success, const QString &message) {
-        if (success)
-            track("getCodeSuccess");
-        if (!self)
-            return;
-        self->m_requestingCode = false;
-        self->hideLoading();
-        if (!success) {
-            self->makeToastWithMessage(message);
-            return;
-        }
-        self->m_timer->runWithDeadtime(QNClock::now().addSecs(AMLoginStyle::kResendSeconds),
-                                       [self](std::optional<AMTimeLeft> left) {
-            if (self)
-                self->m_passwordView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
-                                                    QStringLiteral("获取验证码"));
+    requestCode(
+        phone, m_phoneNumberView->zone(), AMLoginStyle::kLoginCodeType,
+        [self](std::optional<AMTimeLeft> left) {
+            self->m_passwordView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
+                                                QStringLiteral("获取验证码"));
+        },
+        [](bool success) {
+            if (success)
+                track("getCodeSuccess");
         });
-    });
 }
 
 void AMLoginVC::login()
@@ -298,10 +267,10 @@ void AMLoginVC::login()
     };
     if (codeLogin) {
         track("loginByPhoneCode");
-        m_loginViewModel->loginByPhoneCode(phone, secret, finish);
+        viewModel()->loginByPhoneCode(phone, secret, finish);
     } else {
         track("login");
-        m_loginViewModel->loginWithPhone(phone, secret, finish);
+        viewModel()->loginWithPhone(phone, secret, finish);
     }
 }
 
@@ -321,7 +290,7 @@ void AMLoginVC::finishSignIn(bool codeLogin, bool success, const QString &messag
         return;
     }
     // The record of this very sign-in: with login protection on, nothing is stored yet.
-    const std::optional<AMUserInfoModel> user = m_loginViewModel->signedInUser();
+    const std::optional<AMUserInfoModel> user = viewModel()->signedInUser();
     const bool isNew = user && user->isNewAccount != 0;
     const bool protectedLogin = user && user->isLoginProtection != 0;
     if (codeLogin)
@@ -341,7 +310,7 @@ void AMLoginVC::finishSignIn(bool codeLogin, bool success, const QString &messag
 
 void AMLoginVC::loginSuccess()
 {
-    std::optional<AMUserInfoModel> user = m_loginViewModel->signedInUser();
+    std::optional<AMUserInfoModel> user = viewModel()->signedInUser();
     if (!user)
         user = AMUserInfoModel::userInfo();
     if (user && user->isNewAccount != 0)

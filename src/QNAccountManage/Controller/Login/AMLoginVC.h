@@ -6,7 +6,7 @@
 // bar and the back swipe while shown. GUI thread; owned by its navigation stack or embedding
 // page.
 
-#include "QNBaseViewController.h"
+#include "AMCodeFormVC.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,7 @@ class AMPhoneNumberView;
 class PZButton;
 class PZMenuBar;
 
-class AMLoginVC : public QNBaseViewController
+class AMLoginVC : public AMCodeFormVC
 {
     Q_OBJECT
 public:
@@ -43,8 +43,7 @@ public:
     PZButton *registBtn() const { return m_registBtn; }
     QWidget *lineView() const { return m_lineView; }
     PZButton *forgetBtn() const { return m_forgetBtn; }
-    AMDeadtimeTimer *timer() const { return m_timer; }
-    AMLoginRegisterViewModel *loginViewModel() const { return m_loginViewModel.get(); }
+    AMLoginRegisterViewModel *loginViewModel() const { return viewModel(); }
 
     // The ISO country code the cellular provider reports; empty means no SIM (the desktop),
     // which opens the page in password mode. Tests replace it (nullptr restores the default).
@@ -53,14 +52,14 @@ public:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void setupViews();
     void setupActions();
-    void layoutViews();
-    void sendCode();
+    void layoutViews() override;
+    void sendCode() override;
+    void submit() override { login(); }
     void login();
     void finishSignIn(bool codeLogin, bool success, const QString &message);
     void endSigningIn();
@@ -68,7 +67,6 @@ private:
 
     bool m_isVerificationCodeLogin = false;
     bool m_signingIn = false;
-    bool m_requestingCode = false;
     PZMenuBar *m_menuBar = nullptr;
     AMPhoneNumberView *m_phoneNumberView = nullptr;
     AMPasswordView *m_passwordView = nullptr;
@@ -77,6 +75,4 @@ private:
     PZButton *m_registBtn = nullptr;
     QWidget *m_lineView = nullptr;
     PZButton *m_forgetBtn = nullptr;
-    AMDeadtimeTimer *m_timer = nullptr;
-    std::unique_ptr<AMLoginRegisterViewModel> m_loginViewModel;
 };

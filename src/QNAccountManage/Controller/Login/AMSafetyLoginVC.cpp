@@ -34,17 +34,15 @@ constexpr double kButtonHeight = 48;
 } // namespace
 
 AMSafetyLoginVC::AMSafetyLoginVC(bool isVerificationCodeLogin, QWidget *parent)
-    : QNBaseViewController(parent)
+    : AMCodeFormVC(parent)
     , m_isVerificationCodeLogin(isVerificationCodeLogin)
-    , m_viewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
 {
     // This page's sign-in is the second factor: its session is the one stored.
-    m_viewModel->setCompletesProtection(true);
-    m_timer = new AMDeadtimeTimer(this);
+    viewModel()->setCompletesProtection(true);
     setWindowTitle(QStringLiteral("登录保护"));
 }
 
-AMSafetyLoginVC::~AMSafetyLoginVC() { m_timer->stop(); }
+AMSafetyLoginVC::~AMSafetyLoginVC() = default;
 
 void AMSafetyLoginVC::setPhone(const QString &phone)
 {
@@ -73,7 +71,7 @@ QString AMSafetyLoginVC::countryCode() const
 
 void AMSafetyLoginVC::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    AMCodeFormVC::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
 
     m_titleLabel = PZLabel::label(QStringLiteral("已开启安全保护"), QNHexColor::colorWithHexString(QStringLiteral("212121")),
@@ -111,28 +109,7 @@ void AMSafetyLoginVC::viewDidLoad()
         if (self && (option == PZSearchBarOption::change || option == PZSearchBarOption::clear))
             self->updateForInput();
     });
-    m_passwordView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->sendCode();
-    });
-    m_loginBtn->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->login();
-    });
-}
-
-void AMSafetyLoginVC::showEvent(QShowEvent *event)
-{
-    QNBaseViewController::showEvent(event);
-    if (m_passwordView)
-        m_passwordView->passwordTextFiled()->searchTextFiled()->setFocus();
-}
-
-void AMSafetyLoginVC::resizeEvent(QResizeEvent *event)
-{
-    QNBaseViewController::resizeEvent(event);
-    if (m_tipLabel)
-        layoutViews();
+    connectForm(m_passwordView, m_loginBtn);
 }
 
 void AMSafetyLoginVC::layoutViews()
@@ -156,29 +133,14 @@ void AMSafetyLoginVC::updateForInput()
 
 void AMSafetyLoginVC::sendCode()
 {
-    if (m_timer->timerIsRuning())
-        return;
-    showLoading();
     QPointer<AMSafetyLoginVC> self(this);
-    m_viewModel->getPhoneCodePhone(phone(), countryCode(), AMLoginStyle::kLoginCodeType,
-                                   [self](bool success, const QString &message) {
-        if (!self)
-            return;
-        self->hideLoading();
-        if (!success) {
-            self->makeToastWithMessage(message);
-            return;
-        }
-        self->m_timer->runWithDeadtime(QNClock::now().addSecs(AMLoginStyle::kResendSeconds), [self](std::optional<AMTimeLeft> left) {
-            if (!self)
-                return;
-            self->m_passwordView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
-                                                QStringLiteral("获取验证码"));
-        });
+    requestCode(phone(), countryCode(), AMLoginStyle::kLoginCodeType, [self](std::optional<AMTimeLeft> left) {
+        self->m_passwordView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
+                                            QStringLiteral("获取验证码"));
     });
 }
 
-void AMSafetyLoginVC::login()
+void AMSafetyLoginVC::submit()
 {
     if (m_signingIn)
         return;
@@ -200,9 +162,9 @@ void AMSafetyLoginVC::login()
         self->loginSuccess();
     };
     if (m_isVerificationCodeLogin)
-        m_viewModel->loginByPhoneCode(phone(), secret, finish);
+        viewModel()->loginByPhoneCode(phone(), secret, finish);
     else
-        m_viewModel->loginWithPhone(phone(), secret, finish);
+        viewModel()->loginWithPhone(phone(), secret, finish);
 }
 
 void AMSafetyLoginVC::loginSuccess()

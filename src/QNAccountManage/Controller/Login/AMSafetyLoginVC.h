@@ -5,18 +5,14 @@
 // sign-in is the one stored, and it finishes the sign-in: the store list, then the login
 // notification. GUI thread; owned by its navigation stack.
 
-#include "QNBaseViewController.h"
+#include "AMCodeFormVC.h"
 
-#include <memory>
-
-class AMDeadtimeTimer;
-class AMLoginRegisterViewModel;
 class AMPasswordView;
 class AMPhoneNumberView;
 class PZButton;
 class PZLabel;
 
-class AMSafetyLoginVC : public QNBaseViewController
+class AMSafetyLoginVC : public AMCodeFormVC
 {
     Q_OBJECT
 public:
@@ -40,23 +36,19 @@ public:
     AMPasswordView *passwordView() const { return m_passwordView; }
     PZButton *safeLoginBtn() const { return m_loginBtn; }
     PZButton *loginBtn() const { return m_loginBtn; }
-    AMDeadtimeTimer *timer() const { return m_timer; }
-    AMLoginRegisterViewModel *viewModel() const { return m_viewModel.get(); }
-    AMLoginRegisterViewModel *loginViewModel() const { return m_viewModel.get(); }
+    AMLoginRegisterViewModel *loginViewModel() const { return viewModel(); }
 
     // After a successful second step: the store list (no way back), then the login notification.
     void loginSuccess();
 
 protected:
     void viewDidLoad() override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void sendCode() override;
+    void submit() override;
+    void layoutViews() override;
 
 private:
-    void layoutViews();
     void updateForInput();
-    void sendCode();
-    void login();
 
     bool m_isVerificationCodeLogin = false;
     bool m_signingIn = false;
@@ -67,6 +59,4 @@ private:
     AMPhoneNumberView *m_phoneNumberView = nullptr;
     AMPasswordView *m_passwordView = nullptr;
     PZButton *m_loginBtn = nullptr;
-    AMDeadtimeTimer *m_timer = nullptr;
-    std::unique_ptr<AMLoginRegisterViewModel> m_viewModel;
 };

@@ -48,7 +48,7 @@ void AMChangePasswordVC::viewDidLoad()
     m_passwordTextFiled->setPlaceholderText(QStringLiteral("8-16位，必须包含数字和字母"));
     // The label and the eye button lie over the field's blank margins.
     m_passwordTextFiled->setTextMargins(90, 0, 44, 0);
-    m_passwordTextFiled->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F9F9; border: none; border-radius: 4px; }"));
+    m_passwordTextFiled->setStyleSheet(AMLoginStyle::passwordFieldSheet());
 
     m_titleLabel = PZLabel::label(QStringLiteral("新密码"), AMLoginStyle::titleColor(),
                                   UIFont_PZ::barndFont(14), std::nullopt);

@@ -24,18 +24,16 @@ constexpr double kRowHeight = AMLoginStyle::kRowHeight;
 } // namespace
 
 AMForgetPasswordVC::AMForgetPasswordVC(QWidget *parent)
-    : QNBaseViewController(parent)
-    , m_viewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
+    : AMCodeFormVC(parent)
 {
     setWindowTitle(QStringLiteral("忘记密码"));
-    m_timer = new AMDeadtimeTimer(this);
 }
 
-AMForgetPasswordVC::~AMForgetPasswordVC() { m_timer->stop(); }
+AMForgetPasswordVC::~AMForgetPasswordVC() = default;
 
 void AMForgetPasswordVC::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    AMCodeFormVC::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
 
     m_phoneNumberView = new AMPhoneNumberView(QRectF(0, 0, 347, kRowHeight), this);
@@ -59,34 +57,13 @@ void AMForgetPasswordVC::viewDidLoad()
 
     QPointer<AMForgetPasswordVC> self(this);
     m_phoneNumberView->phoneTextFiled()->setSearchActionBlock([self](const QString &, PZSearchBarOption option) {
-        if (!self || self->m_timer->timerIsRuning()
+        if (!self || self->timer()->timerIsRuning()
             || (option != PZSearchBarOption::change && option != PZSearchBarOption::clear))
             return;
         self->m_verificationCodeView->setSendVerificationCodeBtnEnabled(
             !self->m_phoneNumberView->phoneTextFiled()->searchTitle().isEmpty());
     });
-    m_verificationCodeView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->sendCode();
-    });
-    m_nextBtn->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->next();
-    });
-}
-
-void AMForgetPasswordVC::showEvent(QShowEvent *event)
-{
-    QNBaseViewController::showEvent(event);
-    if (m_verificationCodeView)
-        m_verificationCodeView->passwordTextFiled()->searchTextFiled()->setFocus();
-}
-
-void AMForgetPasswordVC::resizeEvent(QResizeEvent *event)
-{
-    QNBaseViewController::resizeEvent(event);
-    if (m_nextBtn)
-        layoutViews();
+    connectForm(m_verificationCodeView, m_nextBtn);
 }
 
 void AMForgetPasswordVC::layoutViews()
@@ -101,40 +78,22 @@ void AMForgetPasswordVC::layoutViews()
 
 void AMForgetPasswordVC::sendCode()
 {
-    // A request already on its way would only send a second SMS.
-    if (m_requesting)
-        return;
-    m_requesting = true;
-    showLoading();
     QPointer<AMForgetPasswordVC> self(this);
-    m_viewModel->getPhoneCodePhone(m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text(),
-                                   m_phoneNumberView->zone(), AMLoginStyle::kResetPasswordCodeType,
-                                   [self](bool success, const QString &message) {
-        if (!self)
-            return;
-        self->m_requesting = false;
-        self->hideLoading();
-        if (!success) {
-            self->makeToastWithMessage(message);
-            return;
-        }
-        self->m_timer->runWithDeadtime(QNClock::now().addSecs(AMLoginStyle::kResendSeconds), [self](std::optional<AMTimeLeft> left) {
-            if (!self)
-                return;
-            self->m_verificationCodeView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
-                                                        QStringLiteral("重新获取"));
-        });
+    requestCode(m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text(), m_phoneNumberView->zone(),
+                AMLoginStyle::kResetPasswordCodeType, [self](std::optional<AMTimeLeft> left) {
+        self->m_verificationCodeView->showCountdown(left ? std::optional<qint64>(left->second) : std::nullopt,
+                                                    QStringLiteral("重新获取"));
     });
 }
 
-void AMForgetPasswordVC::next()
+void AMForgetPasswordVC::submit()
 {
     const QString phone = m_phoneNumberView->phoneTextFiled()->searchTextFiled()->text();
     const QString code = m_verificationCodeView->passwordTextFiled()->searchTextFiled()->text();
-    const QString msgId = m_viewModel->msgId();
+    const QString msgId = viewModel()->msgId();
     showLoading();
     QPointer<AMForgetPasswordVC> self(this);
-    m_viewModel->verifyCodeWithPhone(phone, code, [self, phone, code, msgId](bool success, const QString &message) {
+    viewModel()->verifyCodeWithPhone(phone, code, [self, phone, code, msgId](bool success, const QString &message) {
         if (!self)
             return;
         self->hideLoading();

@@ -4,17 +4,13 @@
 // new-password page with the phone, the code and the code's message id. GUI thread; owned by
 // its navigation stack.
 
-#include "QNBaseViewController.h"
+#include "AMCodeFormVC.h"
 
-#include <memory>
-
-class AMDeadtimeTimer;
-class AMLoginRegisterViewModel;
 class AMPasswordView;
 class AMPhoneNumberView;
 class PZButton;
 
-class AMForgetPasswordVC : public QNBaseViewController
+class AMForgetPasswordVC : public AMCodeFormVC
 {
     Q_OBJECT
 public:
@@ -24,23 +20,15 @@ public:
     AMPhoneNumberView *phoneNumberView() const { return m_phoneNumberView; }
     AMPasswordView *verificationCodeView() const { return m_verificationCodeView; }
     PZButton *nextBtn() const { return m_nextBtn; }
-    AMDeadtimeTimer *timer() const { return m_timer; }
-    AMLoginRegisterViewModel *viewModel() const { return m_viewModel.get(); }
 
 protected:
     void viewDidLoad() override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void sendCode() override;
+    void submit() override; // "下一步"
+    void layoutViews() override;
 
 private:
-    void layoutViews();
-    void sendCode();
-    void next();
-
     AMPhoneNumberView *m_phoneNumberView = nullptr;
     AMPasswordView *m_verificationCodeView = nullptr;
     PZButton *m_nextBtn = nullptr;
-    AMDeadtimeTimer *m_timer = nullptr;
-    std::unique_ptr<AMLoginRegisterViewModel> m_viewModel;
-    bool m_requesting = false;
 };

@@ -9,6 +9,7 @@
 #include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNBaseWebViewController.h"
+#include "QNModelMapper.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
@@ -132,15 +133,8 @@ bool AMPrivacyPolicyAlertVC::isWaitingForSystemAlert() { return !pending().block
 
 std::optional<QString> AMPrivacyPolicyAlertVC::versionText(const QJsonValue &value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        // Whole numbers as integers ("3", not "3.0"); others in their shortest exact form.
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
+    if (value.isString() || value.isDouble())
+        return QNModelMapper::textOf(value);
     return std::nullopt;
 }
 

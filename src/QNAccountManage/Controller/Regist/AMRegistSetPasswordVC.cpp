@@ -1,5 +1,6 @@
 #include "AMRegistSetPasswordVC.h"
 
+#include "AMLoginStyle.h"
 #include "AMNetworkService.h"
 #include "AMZoneInfoModel.h"
 #include "PZButton.h"
@@ -54,7 +55,7 @@ QLineEdit *AMRegistSetPasswordVC::passwordTextFiled()
     field->setTextMargins(18, 0, 44, 0);
     field->setEchoMode(QLineEdit::Password);
     field->setFont(UIFont_PZ::barndFont(14));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F9F9; border: none; border-radius: 4px; }"));
+    field->setStyleSheet(AMLoginStyle::passwordFieldSheet());
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     return field;
 }

@@ -25,7 +25,7 @@ public:
     QString msgId() const { return m_msgId; }
     QString verifyCode() const { return m_verifyCode; }
 
-    // A new password field: borderless, #F9F9F9, radius 4, margins 18/44, hidden characters.
+    // A new password field: borderless, the input rows' grey, radius 4, margins 18/44, hidden characters.
     static QLineEdit *passwordTextFiled();
 
     PZLabel *titleLabel() const { return m_titleLabel; }

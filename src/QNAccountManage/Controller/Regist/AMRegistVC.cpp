@@ -43,22 +43,20 @@ AMRegistVC::AMRegistVC(QWidget *parent)
 }
 
 AMRegistVC::AMRegistVC(bool fromOneKeyLogin, QWidget *parent)
-    : QNBaseViewController(parent)
+    : AMCodeFormVC(parent)
     , m_fromOneKeyLogin(fromOneKeyLogin)
-    , m_viewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
 {
     setObjectName(QStringLiteral("AMRegistVC"));
     setWindowTitle(QStringLiteral("注册"));
     QNNavigationViewController::setPrefersNavigationBarHidden(this, fromOneKeyLogin);
     QNNavigationViewController::setInteractivePopDisabled(this, fromOneKeyLogin);
-    m_timer = new AMDeadtimeTimer(this);
 }
 
-AMRegistVC::~AMRegistVC() { m_timer->stop(); }
+AMRegistVC::~AMRegistVC() = default;
 
 void AMRegistVC::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    AMCodeFormVC::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
     initUI();
     actions();
@@ -142,14 +140,7 @@ void AMRegistVC::actions()
         if (self && (option == PZSearchBarOption::change || option == PZSearchBarOption::clear))
             self->refreshSendButton();
     });
-    m_codeView->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->sendCode();
-    });
-    m_nextBtn->setActionBlock([self](PZButton *, int) {
-        if (self)
-            self->next();
-    });
+    connectForm(m_codeView, m_nextBtn, false);
     m_gologinBtn->setActionBlock([self](PZButton *, int) {
         if (self)
             self->goLogin();
@@ -184,19 +175,19 @@ void AMRegistVC::showRegion(const QString &text)
 void AMRegistVC::requestData()
 {
     QPointer<AMRegistVC> self(this);
-    m_viewModel->ipTransferBySwitchFinish([self](bool success, const QString &) {
+    viewModel()->ipTransferBySwitchFinish([self](bool success, const QString &) {
         if (!self || !success)
             return;
         // The lookup fills the view model's region itself; a region chosen meanwhile stays.
         if (self->m_chosenAreas) {
-            self->m_viewModel->setAreaArray(*self->m_chosenAreas);
+            self->viewModel()->setAreaArray(*self->m_chosenAreas);
             return;
         }
-        const QList<QNAreaModel> &areas = self->m_viewModel->areaArray();
+        const QList<QNAreaModel> &areas = self->viewModel()->areaArray();
         if (areas.isEmpty() || areas.first().countryName.isEmpty())
             return;
         self->showRegion(locatedText(areas));
-        self->m_viewModel->setAddress(addressText(areas));
+        self->viewModel()->setAddress(addressText(areas));
     });
 }
 
@@ -215,8 +206,8 @@ void AMRegistVC::applyArea(const QList<QNAreaModel> &areas)
         return;
     const QString text = addressText(areas);
     showRegion(text);
-    m_viewModel->setAddress(text);
-    m_viewModel->setAreaArray(areas);
+    viewModel()->setAddress(text);
+    viewModel()->setAreaArray(areas);
     m_chosenAreas = areas;
 }
 
@@ -227,7 +218,7 @@ void AMRegistVC::refreshNextButton()
 
 void AMRegistVC::refreshSendButton()
 {
-    if (m_timer->timerIsRuning())
+    if (timer()->timerIsRuning())
         return;
     m_codeView->setSendVerificationCodeBtnEnabled(
         !phoneTextOf(m_phoneNumberView).remove(QLatin1Char(' ')).isEmpty());
@@ -248,28 +239,12 @@ void AMRegistVC::applyCountdown(bool running, qint64 seconds)
 
 void AMRegistVC::sendCode()
 {
-    if (m_requestingCode || m_timer->timerIsRuning())
-        return;
-    m_requestingCode = true;
-    showLoading();
     QPointer<AMRegistVC> self(this);
-    m_viewModel->getPhoneCodePhone(phoneTextOf(m_phoneNumberView), m_phoneNumberView->zone(), kCodeType,
-                                   [self](bool success, const QString &message) {
-        if (!self)
-            return;
-        self->m_requestingCode = false;
-        self->hideLoading();
-        if (!success) {
-            self->makeToastWithMessage(message);
-            return;
-        }
-        self->m_timer->runWithDeadtime(QNClock::now().addSecs(kResendSeconds),
-                                       [self](std::optional<AMTimeLeft> left) {
-            if (self)
-                self->applyCountdown(left.has_value(),
-                                     left ? left->hour * 3600 + left->minute * 60 + left->second : 0);
-        });
-    });
+    requestCode(phoneTextOf(m_phoneNumberView), m_phoneNumberView->zone(), kCodeType,
+                [self](std::optional<AMTimeLeft> left) {
+                    self->applyCountdown(left.has_value(),
+                                         left ? left->hour * 3600 + left->minute * 60 + left->second : 0);
+                });
 }
 
 void AMRegistVC::next()
@@ -286,7 +261,7 @@ void AMRegistVC::next()
     refreshNextButton();
     showLoading();
     QPointer<AMRegistVC> self(this);
-    m_viewModel->registerAccountPhone(phone, code, [self, phone, code](bool success, const QString &message) {
+    viewModel()->registerAccountPhone(phone, code, [self, phone, code](bool success, const QString &message) {
         if (!self)
             return;
         self->m_registering = false;
@@ -296,7 +271,7 @@ void AMRegistVC::next()
             self->makeToastWithMessage(message);
             return;
         }
-        auto *page = new AMRegistSetPasswordVC(phone, self->m_viewModel->msgId(), code);
+        auto *page = new AMRegistSetPasswordVC(phone, self->viewModel()->msgId(), code);
         if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
             nav->pushViewController(page, true);
         else
@@ -337,19 +312,13 @@ void AMRegistVC::layoutViews()
     m_gologinBtn->setFrame(QRectF((width() - 80) / 2.0, height() - UIScreen_PZ::homeIndicatorHeight() - 20 - 17, 80, 17));
 }
 
-void AMRegistVC::resizeEvent(QResizeEvent *event)
-{
-    QNBaseViewController::resizeEvent(event);
-    layoutViews();
-}
-
 void AMRegistVC::mousePressEvent(QMouseEvent *event)
 {
     if (m_phoneNumberView) {
         m_phoneNumberView->phoneTextFiled()->searchTextFiled()->clearFocus();
         m_codeView->passwordTextFiled()->searchTextFiled()->clearFocus();
     }
-    QNBaseViewController::mousePressEvent(event);
+    AMCodeFormVC::mousePressEvent(event);
 }
 
 bool AMRegistVC::eventFilter(QObject *watched, QEvent *event)
@@ -361,5 +330,5 @@ bool AMRegistVC::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QNBaseViewController::eventFilter(watched, event);
+    return AMCodeFormVC::eventFilter(watched, event);
 }

@@ -7,7 +7,7 @@
 // one-tap page, by that page as its content).
 
 #include "QNAreaModel.h"
-#include "QNBaseViewController.h"
+#include "AMCodeFormVC.h"
 
 #include <QList>
 
@@ -23,7 +23,7 @@ class PZButton;
 class PZLabel;
 class QLabel;
 
-class AMRegistVC : public QNBaseViewController
+class AMRegistVC : public AMCodeFormVC
 {
     Q_OBJECT
 public:
@@ -38,7 +38,6 @@ public:
 
     bool fromOneKeyLogin() const { return m_fromOneKeyLogin; }
 
-    AMLoginRegisterViewModel *viewModel() const { return m_viewModel.get(); }
     PZLabel *titleLabel() const { return m_titleLabel; }
     AMPhoneNumberView *phoneNumberView() const { return m_phoneNumberView; }
     AMPasswordView *verificationCodeView() const { return m_codeView; }
@@ -49,7 +48,6 @@ public:
     AMAgreeOptionView *agreeOptionView() const { return m_agreeOptionView; }
     PZButton *nextBtn() const { return m_nextBtn; }
     PZButton *gologinBtn() const { return m_gologinBtn; }
-    AMDeadtimeTimer *timer() const { return m_timer; }
 
     // The region as one text: the country name, then "/" and each later name that is not empty.
     static QString addressText(const QList<QNAreaModel> &areas);
@@ -60,7 +58,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -68,10 +65,11 @@ private:
     void initUI();
     void actions();
     void requestData();
-    void layoutViews();
+    void layoutViews() override;
     void showRegion(const QString &text);
     void chooseRegion();
-    void sendCode();
+    void sendCode() override;
+    void submit() override { next(); }
     void applyCountdown(bool running, qint64 seconds);
     void next();
     void goLogin();
@@ -79,8 +77,6 @@ private:
     void refreshSendButton();
 
     bool m_fromOneKeyLogin = false;
-    std::unique_ptr<AMLoginRegisterViewModel> m_viewModel;
-    AMDeadtimeTimer *m_timer = nullptr;
     PZLabel *m_titleLabel = nullptr;
     AMPhoneNumberView *m_phoneNumberView = nullptr;
     AMPasswordView *m_codeView = nullptr;
@@ -90,7 +86,6 @@ private:
     AMAgreeOptionView *m_agreeOptionView = nullptr;
     PZButton *m_nextBtn = nullptr;
     PZButton *m_gologinBtn = nullptr;
-    bool m_requestingCode = false;
     bool m_registering = false;
     // The merchant's own choice; a location answer arriving after it must not replace it.
     std::optional<QList<QNAreaModel>> m_chosenAreas;

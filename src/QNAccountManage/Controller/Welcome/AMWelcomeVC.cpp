@@ -1,5 +1,6 @@
 #include "AMWelcomeVC.h"
 
+#include "AMLoginStyle.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "QNImageAsset.h"
@@ -107,13 +108,13 @@ void AMWelcomeVC::initUI()
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(titleFont());
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #333333;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMLoginStyle::kWelcomeTitleHex)));
 
     m_subTitleLabel = new QLabel(m_subTitleArray.value(0), this);
     m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
     m_subTitleLabel->setFont(UIFont_PZ::barndFont(14));
-    m_subTitleLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+    m_subTitleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMLoginStyle::kWelcomeSubtitleHex)));
 
     m_scrollView = new QScrollArea(this);
     m_scrollView->setObjectName(QStringLiteral("scrollView"));
@@ -138,14 +139,15 @@ void AMWelcomeVC::initUI()
     m_pageControl->setNumberOfPages(kSlideCount);
     m_pageControl->setCurrentPage(0);
     m_pageControl->setCurrentPageIndicatorTintColor(UIColor_PZ::brandColor());
-    m_pageControl->setPageIndicatorTintColor(UIColor_PZ::shex(QStringLiteral("#E5E5ED")));
+    m_pageControl->setPageIndicatorTintColor(UIColor_PZ::shex(QLatin1String(AMLoginStyle::kPageDotHex)));
 
     m_loginButton = new QPushButton(QStringLiteral("登录"), this);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
     m_loginButton->setFont(UIFont_PZ::barndMediumFont(18));
     m_loginButton->setCursor(Qt::PointingHandCursor);
     m_loginButton->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white;"
-                                                " border: 1px solid #E1E0E6; border-radius: %1px; }")
+                                                " border: 1px solid #%1; border-radius: %2px; }")
+                                     .arg(QLatin1String(AMLoginStyle::kOutlineButtonBorderHex))
                                      .arg(kButtonRadius));
 
     m_registButton = new QPushButton(QStringLiteral("快速注册"), this);

@@ -1,5 +1,7 @@
 #include "AMNewOpsTaskPolling.h"
 
+#include "QNModelMapper.h"
+
 #include <QTimer>
 
 namespace AMNewOpsTaskPolling {
@@ -57,6 +59,6 @@ qint64 countFromCreation(const QJsonObject &data)
 QString taskIdFromCreation(const QJsonObject &data)
 {
     const QJsonValue taskId = data.value(QStringLiteral("taskId"));
-    return taskId.isDouble() ? QString::number(qint64(taskId.toDouble())) : taskId.toString();
+    return QNModelMapper::textOf(taskId);
 }
 } // namespace AMNewOpsTaskPolling

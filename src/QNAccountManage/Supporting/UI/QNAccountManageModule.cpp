@@ -2,6 +2,7 @@
 
 #include "AMChooseAppVC.h"
 #include "AMChooseIndustryVC.h"
+#include "AMChooseSoulutionVC.h"
 #include "AMForgetPasswordVC.h"
 #include "AMLoginVC.h"
 #include "AMOneKeyLoginVC.h"
@@ -30,6 +31,8 @@ void QNAccountManageModule::registerModule()
     registry.registerClass<AMSelectAccountVC>();
     registry.registerClass<AMChooseIndustryVC>();
     registry.registerClass<AMChooseAppVC>();
+    // No page of the app opens the solution choice; registered so a route can reach it.
+    registry.registerClass<AMChooseSoulutionVC>();
     registry.registerClass<AMSoulutionCreateSuccessViewController>();
     registry.registerClass<AMWelcomeVC>();
 

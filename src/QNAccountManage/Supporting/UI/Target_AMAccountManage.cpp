@@ -8,11 +8,12 @@
 #include "AMUserInfoModel.h"
 #include "AMWelcomeVC.h"
 #include "CTMediator.h"
-#include "QNClassRegistry.h"
 #include "QNAreaModel.h"
+#include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
 #include "QNUserAuthViewModel.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
@@ -122,7 +123,7 @@ QVariant Target_AMAccountManage::Action_BusinessSetEnters(const QVariantMap &)
                            && QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("work.push"));
     // An organisation session offers message settings even without the right; a bosId stored
     // as an empty value still counts as stored.
-    if (pushRight || QNUserDefaults::strForKey(QStringLiteral("QNNETWORKGLOBAL_BOSID")).has_value())
+    if (pushRight || QNUserDefaults::strForKey(QString::fromLatin1(QNNetworkGlobalBosIdKey)).has_value())
         entries.append(entry(QStringLiteral("消息设置"), QStringLiteral("MNMessageConfigVC")));
     entries.append(entry(QStringLiteral("设备管理"), QStringLiteral("AMDeviceManagerVC")));
 
@@ -135,7 +136,7 @@ QVariant Target_AMAccountManage::Action_BusinessSetEnters(const QVariantMap &)
             entries.append(own.toList());
     }
 
-    const auto service = QNUserDefaults::dictForKey(QStringLiteral("KFUserInfoModel"));
+    const auto service = QNUserDefaults::dictForKey(QString::fromLatin1(KFUserInfoModelKey));
     if (service && service->value(QStringLiteral("val")).toLongLong() > 0)
         entries.append(entry(QStringLiteral("客服设置"), QStringLiteral("KFSettingController")));
     return entries;

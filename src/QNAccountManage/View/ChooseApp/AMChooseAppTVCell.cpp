@@ -25,7 +25,7 @@ AMChooseAppTVCell::AMChooseAppTVCell(CellStyle style, const QString &reuseIdenti
 
     m_solutionNameLabel = new QLabel(m_card);
     m_solutionNameLabel->setFont(brandFont(15, true));
-    m_solutionNameLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_solutionNameLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
 
     m_tagLabel = PZTagLabel::tagLabel(QString(), Qt::white);
     m_tagLabel->setParent(m_card);

@@ -1,5 +1,6 @@
 #include "AMChooseProductSoulutionTVCell.h"
 
+#include "AMChooseAppStyle.h"
 #include "PZButton.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
@@ -28,14 +29,14 @@ AMChooseProductSoulutionTVCell::AMChooseProductSoulutionTVCell(CellStyle style, 
 
     m_logoView = new QLabel(m_card);
     m_logoView->setScaledContents(true);
-    m_logoView->setStyleSheet(QStringLiteral("background: #F5F5F5;"));
+    m_logoView->setStyleSheet(QStringLiteral("background: #%1;").arg(QLatin1String(AMChooseAppStyle::kLogoPlaceholderHex)));
 
     m_nameLabel = new QLabel(m_card);
     m_nameLabel->setFont(brandFont(15, true));
-    m_nameLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_nameLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_introduceLabel = new QLabel(m_card);
     m_introduceLabel->setFont(brandFont(13, false));
-    m_introduceLabel->setStyleSheet(QStringLiteral("color: #757575; background: transparent;"));
+    m_introduceLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kIntroduceHex));
 
     m_createButton = PZButton::button(QStringLiteral("立即创建"), UIColor_PZ::brandColor(), brandFont(12, true));
     m_createButton->setParent(m_card);

@@ -1,8 +1,9 @@
 #include "AMChooseSolutionAppTVCell.h"
 
+#include "AMChooseAppStyle.h"
 #include "AMSolutionAppModel.h"
-#include "UIView_PZ.h"
 #include "QNImageAsset.h"
+#include "UIView_PZ.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -32,10 +33,10 @@ AMChooseSolutionAppTVCell::AMChooseSolutionAppTVCell(CellStyle style, const QStr
     UIView_PZ::setBorder(m_bgContentView, 0, std::nullopt, 4);
     m_appName = new QLabel(m_bgContentView);
     m_appName->setFont(brandFont(14, true));
-    m_appName->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_appName->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_introduce = new QLabel(m_bgContentView);
     m_introduce->setFont(brandFont(12, false));
-    m_introduce->setStyleSheet(QStringLiteral("color: #9E9E9E; background: transparent;"));
+    m_introduce->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex));
     m_selectedIcon = new QLabel(m_bgContentView);
     m_selectedIcon->setScaledContents(true);
     setIcon(kNormalIcon, 1.0);

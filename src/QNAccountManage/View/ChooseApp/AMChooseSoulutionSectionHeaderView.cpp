@@ -1,7 +1,8 @@
 #include "AMChooseSoulutionSectionHeaderView.h"
 
-#include "UIColor_PZ.h"
+#include "AMChooseAppStyle.h"
 #include "QNImageAsset.h"
+#include "UIColor_PZ.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ void AMChooseSoulutionSectionHeaderView::updateSoulutionCategory(const QString &
 {
     m_titleLabel->setText(name);
     m_titleLabel->setFont(brandFont(13, true));
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_arrowIcon->setVisible(!isUnFold);
     setBackground(isUnFold ? Qt::white : UIColor_PZ::shex(QStringLiteral("F2F2F2")));
 }
@@ -47,7 +48,7 @@ void AMChooseSoulutionSectionHeaderView::updateAppCategory(const QString &name)
 {
     m_titleLabel->setText(name);
     m_titleLabel->setFont(brandFont(13, false));
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #9E9E9E; background: transparent;"));
+    m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex));
     m_arrowIcon->setVisible(false);
     setBackground(UIColor_PZ::shex(QStringLiteral("F9F9F9")));
 }

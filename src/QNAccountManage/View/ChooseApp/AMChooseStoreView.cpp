@@ -15,11 +15,11 @@ AMChooseStoreView::AMChooseStoreView(const QString &title, QWidget *parent) : QW
     UIView_PZ::setBorder(this, 0, std::nullopt, 4);
     m_titleLabel = new QLabel(title.isEmpty() ? QStringLiteral("选择店铺") : title, this);
     m_titleLabel->setFont(brandFont(14));
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_contentLabel = new QLabel(QStringLiteral("请选择"), this);
     m_contentLabel->setFont(brandFont(14));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_contentLabel->setStyleSheet(QStringLiteral("color: #9E9E9E; background: transparent;"));
+    m_contentLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex));
     m_arrow = new QLabel(this);
     m_arrow->setObjectName(QStringLiteral("am_icon_arrow_right_gary"));
     m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary"))));
@@ -32,7 +32,7 @@ AMChooseStoreView::AMChooseStoreView(const QString &title, QWidget *parent) : QW
 void AMChooseStoreView::updateContentTitle(const QString &content)
 {
     m_contentLabel->setText(content);
-    m_contentLabel->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_contentLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
 }
 
 void AMChooseStoreView::resizeEvent(QResizeEvent *event)

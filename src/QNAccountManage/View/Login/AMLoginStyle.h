@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 namespace AMLoginStyle {
@@ -24,6 +25,18 @@ inline QColor titleColor() { return UIColor_PZ::shex(QStringLiteral("212121")); 
 inline QColor greyTextColor() { return UIColor_PZ::shex(QStringLiteral("9E9E9E")); }
 inline QColor dividerColor() { return UIColor_PZ::shex(QStringLiteral("E0E0E0")); }
 inline QColor rowBackgroundColor() { return UIColor_PZ::shex(QStringLiteral("F9F9F9")); }
+// The welcome page.
+inline constexpr const char *kWelcomeTitleHex = "333333";     // the colour map's kMain_two
+inline constexpr const char *kWelcomeSubtitleHex = "999999";  // the colour map's kMain_four
+inline constexpr const char *kPageDotHex = "E5E5ED";
+inline constexpr const char *kOutlineButtonBorderHex = "E1E0E6";
+// A password field's style sheet: the row's grey, borderless, rounded.
+inline QString passwordFieldSheet()
+{
+    return QStringLiteral("QLineEdit { background: %1; border: none; border-radius: %2px; }")
+        .arg(rowBackgroundColor().name())
+        .arg(kRowCornerRadius);
+}
 
 // The grey rounded box of the phone and code/password rows.
 inline void styleInputRow(QWidget *row)

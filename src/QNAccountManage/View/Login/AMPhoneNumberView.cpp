@@ -4,6 +4,7 @@
 #include "AMLoginStyle.h"
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
@@ -57,7 +58,7 @@ AMPhoneNumberView::AMPhoneNumberView(const QRectF &frame, QWidget *parent)
 
     m_phoneTextFiled = new AMInputSearchBar(QRectF(96, 0, 105, 48), QStringLiteral("请输入手机号码"), this);
     QLineEdit *field = m_phoneTextFiled->searchTextFiled();
-    field->setText(QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")).value_or(QString()));
+    field->setText(QNUserDefaults::strForKey(QString::fromLatin1(AMUserPhoneKey)).value_or(QString()));
     m_phoneTextFiled->setSearchTitle(field->text().remove(QLatin1Char(' ')));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
 

@@ -3,12 +3,14 @@
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
 #include "QNMWBController.h"
+#include "QNMWBDeployment.h"
 #include "QNMWBImitateEntranceController.h"
 #include "QNMWBScanController.h"
 #include "QNMWBVantorGoAppWorkbenchApi.h"
 #include "QNMWBVantorOpenExternalAppsApi.h"
 #include "QNMWBVantorOpenWeChatMiniProgramApi.h"
 #include "QNMergeWorkBenchRouterJumpApi.h"
+#include "QNSVP.h"
 #include "Target_QNMergeWorkBench.h"
 
 void QNMergeWorkBenchModule::registerModule()
@@ -25,4 +27,7 @@ void QNMergeWorkBenchModule::registerModule()
     registry.registerClass<QNMWBImitateEntranceController>();
     // Native routes of the server's route table reach this module only through "RouterJump".
     CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("QNMergeWorkBench"), QStringLiteral("RouterJump"));
+    // A failed key lookup of a container's jump is told to the user below the middle.
+    QNMWBDeployment::setFailureReporter(
+        [](const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); });
 }

@@ -10,17 +10,19 @@
 #include "QNHttpTool.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMergeWorkBenchStyle.h"
+#include "QNMWBAlert.h"
 #include "QNMWBBottomView.h"
 #include "QNMWBCell.h"
-#include "QNMWBAlert.h"
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
-#include "QNMainSceneViewModer.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNPublicVersionUpdateClass.h"
 #include "QNRefreshControl.h"
+#include "QNSessionParams.h"
 #include "QNTabBarViewController.h"
 #include "QNTableViewCell.h"
 #include "QNUserDefaults.h"
@@ -250,8 +252,10 @@ QPushButton *QNMWBController::imitateEntranceButton()
         font.setBold(true);
         font.setPixelSize(13);
         button->setFont(font);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:#E8F0FF;color:#1D72FF;border:none;"
-                                             "border-radius:%1px;}")
+        button->setStyleSheet(QStringLiteral("QPushButton{background:#%1;color:#%2;border:none;"
+                                             "border-radius:%3px;}")
+                                  .arg(QLatin1String(QNMergeWorkBenchStyle::kBottomBarBackground),
+                                       QLatin1String(QNMergeWorkBenchStyle::kBrandBlue))
                                   .arg(kImitateButtonSize / 2));
         button->hide();
         QPointer<QNMWBController> self(this);
@@ -585,15 +589,7 @@ void QNMWBController::changeOrganizationFinished(const QString &name)
     CTMediator_QNMessageNotice::messageNoticInitialize();
     viewModel()->requestUserAuthWithParams({}, {});
     requestModules(false);
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    QVariantMap params;
-    if (!session.bosId().isEmpty())
-        params.insert(QStringLiteral("bosId"), session.bosId());
-    if (!session.vid().isEmpty())
-        params.insert(QStringLiteral("vid"), session.vid());
-    if (!session.vidType().isEmpty())
-        params.insert(QStringLiteral("vidType"), session.vidType());
-    PZAppConfigRouter::requestInitModules(params, {});
+    PZAppConfigRouter::requestInitModules(QNSessionParams::build(QNSessionParams::Organisation), {});
     QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(kChangeOrganizationNotification));
 }
 

@@ -4,6 +4,7 @@
 // Taps on entries are resolved through the route table; a native page passes the version check
 // first. Owns its view model and views; lives as long as its tab bar. GUI thread.
 
+#include "QNPersistedKeys.h"
 #include "CTMediator.h"
 #include "PZAppConfigRouterItemModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -25,7 +26,7 @@ class QNMWBController : public QNBaseGeneralTableController
 public:
     // Share of the table's height a hidden workbench's empty state takes.
     static constexpr double kNoDataRowShare = 2.0 / 3.0;
-    static constexpr const char *kAlertCacheKey = "qn_pzb_alert_cache_key";
+    static constexpr const char *kAlertCacheKey = QNMWBAlertCacheKey;
     static constexpr const char *kChangeOrganizationNotification = "Notification_ChangeOrganization";
     static constexpr int kImitateEntranceDelayMs = 300;
 

@@ -2,6 +2,7 @@
 
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 namespace {
 const QString kBosIdPlaceholder = QStringLiteral("{bosId}");
@@ -66,14 +67,7 @@ QVariantMap QNMWBItemBaseModel::retParamsDic() const
     insertPresent(params, QStringLiteral("menuIcon"), menuIcon);
     insertPresent(params, QStringLiteral("key"), key);
     insertPresent(params, QStringLiteral("authCode"), authCode);
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    insertPresent(params, QStringLiteral("wid"), session.wid());
-    insertPresent(params, QStringLiteral("vid"), session.vid());
-    insertPresent(params, QStringLiteral("vidType"), session.vidType());
-    insertPresent(params, QStringLiteral("vidName"), session.vidName());
-    insertPresent(params, QStringLiteral("bosId"), session.bosId());
-    insertPresent(params, QStringLiteral("merchantId"), session.merchantId());
-    insertPresent(params, QStringLiteral("merchantLogo"), session.merchantLogo());
+    QNSessionParams::insertInto(params, QNSessionParams::Workplace);
     return params;
 }
 

@@ -23,6 +23,8 @@ inline constexpr int kEntryFontSize = 12;
 namespace QNMergeWorkBenchStyle {
 inline constexpr const char *kBottomBarBackground = "E8F0FF";
 inline constexpr const char *kSeparator = "F2F2F2";
+inline constexpr const char *kBarTopLine = "E0E0E1";       // top line of a page's bottom bar
+inline constexpr const char *kImagePlaceholder = "F5F5F5"; // behind a picture still loading
 inline constexpr double kNavigationBarHeight = 44;
 inline constexpr int kStyleAnimationMs = 250;
 inline constexpr int kBottomBarHeight = 32;

@@ -119,18 +119,7 @@ void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, Succes
                 return;
             const bool usable = succeeded && response.data.isObject();
             if (usable) {
-                // The currency record's meta-object is not built into the shared library, so
-                // its four text fields are read here, numbers or text alike.
-                const QJsonObject data = response.data.toObject();
-                const auto text = [&data](const char *key) {
-                    const QVariant value = data.value(QLatin1String(key)).toVariant();
-                    return value.isNull() ? QString() : value.toString();
-                };
-                QNCurrencyVariable currency;
-                currency.code = text("code");
-                currency.currencyName = text("currencyName");
-                currency.currencyUnit = text("currencyUnit");
-                currency.currencySign = text("currencySign");
+                const auto currency = QNModelMapper::map<QNCurrencyVariable>(response.data.toObject());
                 QNGlobalVariable::sharedQNGlobalVariable().currencyVar = currency;
             }
             if (completeBlock)

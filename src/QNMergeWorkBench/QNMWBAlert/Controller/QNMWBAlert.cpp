@@ -10,6 +10,7 @@
 #include "QNCommonTool.h"
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -70,10 +71,7 @@ void QNMWBAlert::getCommonDialogMsg()
     QVariantMap params;
     params.insert(QStringLiteral("targetId"), session.wid().isNull() ? QStringLiteral("") : session.wid());
     params.insert(QStringLiteral("targetType"), QStringLiteral("1"));
-    if (!session.bosId().isEmpty())
-        params.insert(QStringLiteral("bosId"), session.bosId());
-    if (!session.vid().isEmpty())
-        params.insert(QStringLiteral("vid"), session.vid());
+    QNSessionParams::insertInto(params, QNSessionParams::BosId | QNSessionParams::Vid);
     const QVariantMap common{{QStringLiteral("appApiName"), QString::fromLatin1(kAppApiName)}};
     PZNetworkServiceManager::POST(QString::fromLatin1(kBusiness), QString(), QString(), params, common, true, false, 0,
                                   [](bool succeeded, const PZNetworkResponseModel &response) {

@@ -4,6 +4,7 @@
 // "qn_pzb_alert_cache_key". A period is stored whole (date, year and week, year and month), so
 // "once a day" means once per calendar day, not once per day-of-month number. Main thread.
 
+#include "QNPersistedKeys.h"
 #include "QNAdvertRemindAlertModel.h"
 
 #include <QDateTime>
@@ -11,7 +12,7 @@
 class QNMWBAlertRecord
 {
 public:
-    static constexpr const char *kCacheKey = "qn_pzb_alert_cache_key";
+    static constexpr const char *kCacheKey = QNMWBAlertCacheKey;
 
     // The period number of `date` (local time) for a rule: yyyymmdd for "1", ISO week-year × 100
     // + ISO week for "2", yyyymm for "3"; 0 for any other rule.

@@ -2,6 +2,7 @@
 
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "UIImage_PZ.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ QNAdvertAlertContentView::QNAdvertAlertContentView(const QRect &frame, const QSt
     m_imageView = new QLabel(this);
     m_imageView->setGeometry(0, 0, frame.width(), kImageHeight);
     m_imageView->setAlignment(Qt::AlignCenter);
-    m_imageView->setStyleSheet(QStringLiteral("background-color: #F5F5F5;"));
+    m_imageView->setStyleSheet(QStringLiteral("background-color: #%1;").arg(QLatin1String(QNMergeWorkBenchStyle::kImagePlaceholder)));
     m_imageView->installEventFilter(this);
 
     m_closeButton = new PZButton(QRectF((frame.width() - kCloseSize) / 2.0, kCloseTop, kCloseSize, kCloseSize), this);

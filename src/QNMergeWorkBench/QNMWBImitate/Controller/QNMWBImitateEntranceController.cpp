@@ -1,10 +1,12 @@
 #include "QNMWBImitateEntranceController.h"
 
 #include "PZIphoneAdaptation.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNMWBImitateEntranceCell.h"
 #include "QNMWBImitateEntranceHeaderView.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 #include "QNSVP.h"
 
 #include <QPushButton>
@@ -56,7 +58,8 @@ QWidget *QNMWBImitateEntranceController::bottomView()
     if (!m_bottomView) {
         m_bottomView = new QWidget(this);
         m_bottomView->setObjectName(QStringLiteral("bottomView"));
-        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;border-top:1px solid #E0E0E1;}"));
+        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;border-top:1px solid #%1;}")
+                                        .arg(QLatin1String(QNMergeWorkBenchStyle::kBarTopLine)));
         m_bottomView->setAttribute(Qt::WA_StyledBackground);
         m_goButton = new QPushButton(QStringLiteral("Go!"), m_bottomView);
         QFont font = m_goButton->font();
@@ -64,7 +67,8 @@ QWidget *QNMWBImitateEntranceController::bottomView()
         font.setPixelSize(15);
         m_goButton->setFont(font);
         m_goButton->setStyleSheet(
-            QStringLiteral("QPushButton{background:#1D72FF;color:white;border:none;border-radius:20px;}"));
+            QStringLiteral("QPushButton{background:#%1;color:white;border:none;border-radius:20px;}")
+                .arg(QLatin1String(QNMergeWorkBenchStyle::kBrandBlue)));
         connect(m_goButton, &QPushButton::clicked, this, &QNMWBImitateEntranceController::gotoImitateEntrance);
     }
     return m_bottomView;
@@ -188,19 +192,7 @@ void QNMWBImitateEntranceController::viewDidDisappear()
         answer.insert(QStringLiteral("appKey"), m_vantorAppKey);
     else if (type != QNMWBImitateEntranceViewModel::TypeH5)
         answer.insert(QStringLiteral("appKey"), m_appKey);
-    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    QVariantMap params;
-    const auto add = [&params](const char *key, const QString &value) {
-        if (!value.isNull())
-            params.insert(QString::fromLatin1(key), value);
-    };
-    add("wid", session.wid());
-    add("vid", session.vid());
-    add("vidType", session.vidType());
-    add("vidName", session.vidName());
-    add("bosId", session.bosId());
-    add("merchantId", session.merchantId());
-    add("merchantLogo", session.merchantLogo());
+    QVariantMap params = QNSessionParams::build(QNSessionParams::Workplace);
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         params.insert(it.key(), it.value());
     answer.insert(QStringLiteral("params"), params);

@@ -1,5 +1,7 @@
 #include "QNMWBImitateEntranceHeaderView.h"
 
+#include "QNMergeWorkBenchStyle.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,8 +28,9 @@ QNMWBImitateEntranceHeaderView::QNMWBImitateEntranceHeaderView(quint64 type, QWi
     for (int i = 0; i < m_dataList.size(); ++i) {
         auto *segment = new QPushButton(m_dataList.at(i).value("title").toString(), m_segmentedControl);
         segment->setCheckable(true);
-        segment->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #1D72FF;color:#1D72FF;background:white;}"
-                                              "QPushButton:checked{background:#1D72FF;color:white;}"));
+        segment->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #%1;color:#%1;background:white;}"
+                                              "QPushButton:checked{background:#%1;color:white;}")
+                                   .arg(QLatin1String(QNMergeWorkBenchStyle::kBrandBlue)));
         layout->addWidget(segment);
         m_group->addButton(segment, i);
         if (m_dataList.at(i).value("type").toULongLong() == type)

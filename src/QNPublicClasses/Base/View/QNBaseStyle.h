@@ -11,6 +11,11 @@ namespace QNBaseStyle {
 inline constexpr const char *kPageBackgroundColorId = "kAssist_sex";
 inline constexpr const char *kSeparatorColorId = "kAssist_seven";
 inline constexpr const char *kEmptyTextColorId = "kMain_four";
+// Fixed colours (hex, as UIColor_PZ::shex reads them; style sheets prefix the '#').
+inline constexpr const char *kBrandHex = "1D72FF";        // the colour map's kMain_one
+inline constexpr const char *kPopTitleHex = "111111";     // titles of pop-up cards
+inline constexpr const char *kPopBodyHex = "757575";      // body text of pop-up cards
+inline constexpr const char *kGroupSpacerHex = "F7F7FA";  // the colour map's kAssist_eight
 
 inline constexpr int kPhoneWidth = 375;         // width of the phone-sized window
 inline constexpr double kDefaultRowHeight = 44; // table rows nobody measured

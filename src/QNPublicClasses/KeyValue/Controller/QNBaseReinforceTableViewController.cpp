@@ -1,5 +1,6 @@
 #include "QNBaseReinforceTableViewController.h"
 
+#include "QNBaseStyle.h"
 #include "QNCommonCell.h"
 #include "QNCommonCellSectionModel.h"
 #include "QNCommonFoldCell.h"
@@ -9,7 +10,6 @@
 #include <QPointer>
 
 namespace {
-constexpr const char *kSpacerColor = "#F7F7FA";
 }
 
 QNBaseReinforceTableViewController::QNBaseReinforceTableViewController(int, QWidget *parent)
@@ -115,7 +115,7 @@ QWidget *QNBaseReinforceTableViewController::tableViewViewForHeaderInSection(QNT
     spacer->setObjectName(QStringLiteral("sectionSpacer"));
     spacer->setAutoFillBackground(true);
     QPalette palette = spacer->palette();
-    palette.setColor(QPalette::Window, QColor(QString::fromLatin1(kSpacerColor)));
+    palette.setColor(QPalette::Window, QColor(QLatin1Char('#') + QLatin1String(QNBaseStyle::kGroupSpacerHex)));
     spacer->setPalette(palette);
     return spacer;
 }

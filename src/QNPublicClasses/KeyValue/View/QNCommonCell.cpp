@@ -1,7 +1,5 @@
 #include "QNCommonCell.h"
 
-#include "QNCallManagerVC.h"
-#include "QNCommonTool.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
@@ -18,24 +16,8 @@ constexpr int kDisclosureWidth = 20;
 }
 
 QNCommonCell::QNCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNTableViewCell(style, reuseIdentifier, parent)
+    : QNKeyValueCellBase(style, reuseIdentifier, parent)
 {
-    setShowsSeparator(false); // the cell draws its own separator view
-    m_titleLabel = new QLabel(contentView());
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));
-    m_contentLabel = new QNRichTextLabel(contentView());
-    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
-    m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
-    setIsGray(false);
-    m_sepLine = new QWidget(contentView());
-    m_sepLine->setObjectName(QStringLiteral("sepLine"));
-    m_sepLine->setAutoFillBackground(true);
-    QPalette palette = m_sepLine->palette();
-    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
-    m_sepLine->setPalette(palette);
-    m_sepLine->hide();
 }
 
 QNCommonCell::~QNCommonCell() = default;
@@ -51,29 +33,6 @@ QNCommonCell *QNCommonCell::cellFromTableView(QNTableView *tableView)
     return cell;
 }
 
-void QNCommonCell::setIsShowSepLine(bool show)
-{
-    m_isShowSepLine = show;
-    m_sepLine->setVisible(show);
-}
-
-void QNCommonCell::setIsGray(bool gray)
-{
-    m_isGray = gray;
-    auto paint = [](QWidget *label, const QColor &color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
-    };
-    if (gray) {
-        paint(m_titleLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
-        paint(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
-    } else {
-        paint(m_titleLabel, Qt::black);
-        paint(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
-    }
-}
-
 void QNCommonCell::setDisclosureIndicator(bool on)
 {
     m_disclosure = on;
@@ -86,17 +45,14 @@ void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex
     m_model = model;
     m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));
     m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
-    setIsGray(m_isGray);
+    setIsGray(isGray());
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QNKeyValueCellSupport::setCopyMenu(m_contentLabel, false);
     if (!model) {
         m_titleLabel->clear();
         m_contentLabel->setPlainValue(QString());
         setIsShowSepLine(false);
-        if (m_tapAttached) {
-            m_contentLabel->removeEventFilter(this);
-            m_tapAttached = false;
-        }
+        setTapAttached(false);
         return;
     }
     QNCommonCellModel &row = *model;
@@ -121,17 +77,12 @@ void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex
         m_contentLabel->setFont(valueFont);
         m_titleLabel->setFont(namedKeyFont ? QNKeyValueStyle::namedFont(row.keyFontStr, row.fontSize()) : valueFont);
     }
-    auto paint = [](QWidget *label, const QColor &color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
-    };
     if (row.textColor.isValid()) {
-        paint(m_titleLabel, row.textColor);
-        paint(m_contentLabel, row.textColor);
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, row.textColor);
+        QNKeyValueCellSupport::setTextColor(m_contentLabel, row.textColor);
     }
     if (row.keyColor.isValid())
-        paint(m_titleLabel, row.keyColor);
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, row.keyColor);
     if (row.contentAlignmentLeft)
         m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -144,15 +95,7 @@ void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex
     m_contentLabel->setPlainValue(row.value, telColor);
     if (copy)
         QNKeyValueCellSupport::setCopyMenu(m_contentLabel, true, row.value);
-    if (tel || copy || click) {
-        if (!m_tapAttached) {
-            m_contentLabel->installEventFilter(this);
-            m_tapAttached = true;
-        }
-    } else if (m_tapAttached) {
-        m_contentLabel->removeEventFilter(this);
-        m_tapAttached = false;
-    }
+    setTapAttached(tel || copy || click);
 
     const double left = row.margin_left > 0 ? row.margin_left : QNKeyValueStyle::kDefaultMarginLeft;
     const double screen = QNKeyValueStyle::mainScreenWidth();
@@ -171,34 +114,16 @@ void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex
         QRectF(left + row.keyWidth + QNKeyValueStyle::kKeyValueGap, top, valueWidth, row.textHeight).toRect());
 }
 
-QString QNCommonCell::visibleText() const
-{
-    return m_contentLabel->visibleText();
-}
-
 void QNCommonCell::onTapValueGes()
 {
     if (!m_model)
         return;
-    auto *delegate = dynamic_cast<QNCommonCellDelegate *>(m_delegate.data());
-    if (m_model->hasType(QStringLiteral("tel"))) {
-        if (delegate)
-            delegate->commonCell(this, m_model->value, 1);
-        else
-            QNCallManagerVC::call(m_model->value, QNCommonTool::rootViewController(), [] {});
-    } else if (m_model->hasType(QStringLiteral("click"))) {
-        if (delegate)
-            delegate->commonCell(this, m_model->value, 2);
-    }
-}
-
-bool QNCommonCell::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_contentLabel && m_tapAttached && QNKeyValueCellSupport::isTapRelease(m_contentLabel, event)) {
-        onTapValueGes();
-        return true;
-    }
-    return QNTableViewCell::eventFilter(watched, event);
+    auto *delegate = dynamic_cast<QNCommonCellDelegate *>(this->delegate());
+    std::function<void(int)> tell;
+    if (delegate)
+        tell = [this, delegate](int textType) { delegate->commonCell(this, m_model->value, textType); };
+    QNKeyValueCellSupport::dispatchValueTap(m_model->value, m_model->hasType(QStringLiteral("tel")),
+                                            m_model->hasType(QStringLiteral("click")), tell);
 }
 
 void QNCommonCell::resizeEvent(QResizeEvent *event)

@@ -7,9 +7,7 @@
 // table; GUI thread.
 
 #include "QNBaseTableViewCell.h"
-#include "QNCommonCellModel.h"
-
-#include <QPointer>
+#include "QNKeyValueCellBase.h"
 
 class QLabel;
 class QNCommonCell;
@@ -23,7 +21,7 @@ public:
     virtual void commonCell(QNCommonCell *cell, const QString &text, int textType) = 0;
 };
 
-class QNCommonCell : public QNTableViewCell
+class QNCommonCell : public QNKeyValueCellBase
 {
     Q_OBJECT
 public:
@@ -36,46 +34,19 @@ public:
     // A reused "QNCommonCell" of the table, or a new one.
     static QNCommonCell *cellFromTableView(QNTableView *tableView);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QWidget *sepLine() const { return m_sepLine; }
-    QNRichTextLabel *contentLabel() const { return m_contentLabel; }
-    const QNCommonCellModelPtr &model() const { return m_model; }
-
     // Applies `model`, the row at `currenttIndex` of a section of `maxIndex` rows.
     void setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex);
-
-    bool isShowSepLine() const { return m_isShowSepLine; }
-    void setIsShowSepLine(bool show);
-    bool isGray() const { return m_isGray; }
-    void setIsGray(bool gray);
-
-    // Weak: an object that also implements QNCommonCellDelegate.
-    QObject *delegate() const { return m_delegate; }
-    void setDelegate(QObject *delegate) { m_delegate = delegate; }
-
-    // Whether taps on the value are handled for the row shown.
-    bool isTapAttached() const { return m_tapAttached; }
-    // Handles a tap on the value (also what a click on the value label does).
-    void onTapValueGes();
-    QString visibleText() const;
+    // Codes are matched as substrings ("copy;tel" is a tel row).
+    void onTapValueGes() override;
     bool hasDisclosureIndicator() const { return m_disclosure; }
     void setDisclosureIndicator(bool on);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void layoutSepLine();
 
-    QLabel *m_titleLabel = nullptr;
-    QWidget *m_sepLine = nullptr;
-    QNRichTextLabel *m_contentLabel = nullptr;
-    QNCommonCellModelPtr m_model;
-    bool m_isGray = false;
-    bool m_isShowSepLine = false;
-    bool m_tapAttached = false;
     bool m_disclosure = false;
-    QPointer<QObject> m_delegate;
 };

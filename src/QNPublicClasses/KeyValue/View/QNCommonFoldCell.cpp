@@ -16,39 +16,24 @@
 #include <QTimer>
 
 namespace {
-constexpr int kInset = 15;
-constexpr int kTop = 12;
 using QNKeyValueCellSupport::kArrowSize;
-constexpr int kArrowGap = 5;
 constexpr int kSeparatorDelayMs = 250;
 
 } // namespace
 
 QNCommonFoldCell::QNCommonFoldCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : QNFoldCellBase(style, reuseIdentifier, parent)
 {
-    setShowsSeparator(false);
-    m_labTitle = new QLabel(contentView());
-    m_labTitle->setTextFormat(Qt::PlainText);
-    m_labTitle->setFont(QNKeyValueStyle::systemFont(15));
-    m_labContent = new QNRichTextLabel(contentView());
-    m_labContent->setFont(QNKeyValueStyle::systemFont(15));
-    QPalette palette = m_labContent->palette();
-    palette.setColor(QPalette::WindowText, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
-    m_labContent->setPalette(palette);
     m_tipsButton = new QPushButton(QStringLiteral("?"), contentView());
     m_tipsButton->setFlat(true);
     m_tipsButton->hide();
     connect(m_tipsButton, &QPushButton::clicked, this, [this] { showTipsAction(); });
-    m_imgArrow = new QLabel(contentView());
-    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(0));
-    m_imgArrow->hide();
     m_customContentView = new QWidget(contentView());
     m_customContentView->setObjectName(QStringLiteral("customContentView"));
     m_customContentView->hide();
     m_lineView = new QWidget(contentView());
     m_lineView->setAutoFillBackground(true);
-    palette = m_lineView->palette();
+    QPalette palette = m_lineView->palette();
     palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
     m_lineView->setPalette(palette);
     m_lineView->hide();
@@ -82,14 +67,11 @@ void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList
     m_imgArrow->setVisible(!dataList.isEmpty());
     const bool expanded = model && model->isFold;
     m_customContentView->setVisible(expanded);
-    if (expanded) {
-        m_arrowRotation = 180;
+    setArrowRotation(expanded ? 180 : 0);
+    if (expanded)
         resetSubviewConstraints();
-    } else {
-        m_arrowRotation = 0;
+    else
         removeAllContentViewConstraints();
-    }
-    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(m_arrowRotation));
     layoutViews();
     updateGeometry();
 }
@@ -196,13 +178,6 @@ void QNCommonFoldCell::tabEvent()
     m_commonModel->isFold = !m_commonModel->isFold;
     if (tapAction)
         tapAction(this);
-}
-
-void QNCommonFoldCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        tabEvent();
-    QNBaseTableViewCell::mouseReleaseEvent(event);
 }
 
 void QNCommonFoldCell::showTipsAction()

@@ -4,8 +4,8 @@
 // row in its own state. Sub-row views are tagged 1000 + index, made once and reused. Sized by
 // heightForWidth. Owned by its table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
 #include "QNCommonCellModel.h"
+#include "QNFoldCellBase.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class QPushButton;
 class QNCommonSubFoldView;
 class QNRichTextLabel;
 
-class QNCommonFoldCell : public QNBaseTableViewCell
+class QNCommonFoldCell : public QNFoldCellBase
 {
     Q_OBJECT
 public:
@@ -35,15 +35,11 @@ public:
 
     const QNCommonCellModelPtr &commonModel() const { return m_commonModel; }
     const QList<QNCommonCellModelPtr> &dataList() const { return m_dataList; }
-    QLabel *labTitle() const { return m_labTitle; }
-    QNRichTextLabel *labContent() const { return m_labContent; }
     QPushButton *tipsButton() const { return m_tipsButton; }
     QWidget *imgArrow() const { return m_imgArrow; }
     QPushButton *expandBtn() const { return m_expandBtn; }
     QWidget *customContentView() const { return m_customContentView; }
     QWidget *lineView() const { return m_lineView; }
-    // Rotation of the arrow in degrees (180 while expanded).
-    int arrowRotation() const { return m_arrowRotation; }
     // The container's view of that tag, or null.
     QNCommonSubFoldView *viewWithTag(int tag) const;
 
@@ -51,7 +47,7 @@ public:
     void resetSubviewConstraints();
     void removeAllContentViewConstraints();
     // A tap on the row: flips the fold state when there are sub-rows.
-    void tabEvent();
+    void tabEvent() override;
     void showTipsAction();
 
     bool isShowExpandBtn() const { return m_isShowExpandBtn; }
@@ -64,7 +60,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -77,13 +72,9 @@ private:
     bool m_isShowTipsBtn = false;
     QNCommonCellModelPtr m_commonModel;
     QList<QNCommonCellModelPtr> m_dataList;
-    QLabel *m_labTitle = nullptr;
-    QNRichTextLabel *m_labContent = nullptr;
     QPushButton *m_tipsButton = nullptr;
-    QLabel *m_imgArrow = nullptr;
     QPushButton *m_expandBtn = nullptr;
     QWidget *m_customContentView = nullptr;
     QWidget *m_lineView = nullptr;
-    int m_arrowRotation = 0;
     quint64 m_fillGeneration = 0;
 };

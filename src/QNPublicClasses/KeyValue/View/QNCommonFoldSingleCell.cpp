@@ -9,29 +9,15 @@
 #include <QPainter>
 
 namespace {
-constexpr int kInset = 15;
-constexpr int kTop = 12;
 using QNKeyValueCellSupport::kArrowSize;
-constexpr int kArrowGap = 5;
 constexpr double kKeyColumn = 90;
 
 } // namespace
 
 QNCommonFoldSingleCell::QNCommonFoldSingleCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : QNFoldCellBase(style, reuseIdentifier, parent)
 {
-    setShowsSeparator(false);
-    m_labTitle = new QLabel(contentView());
-    m_labTitle->setTextFormat(Qt::PlainText);
-    m_labTitle->setFont(QNKeyValueStyle::systemFont(15));
-    m_labContent = new QNRichTextLabel(contentView());
-    m_labContent->setFont(QNKeyValueStyle::systemFont(15));
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = m_labContent->palette();
-    palette.setColor(QPalette::WindowText, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
-    m_labContent->setPalette(palette);
-    m_imgArrow = new QLabel(contentView());
-    m_imgArrow->hide();
 }
 
 void QNCommonFoldSingleCell::setBaseModel(const QNCommonCellModelPtr &model)
@@ -63,8 +49,7 @@ void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
     }
     const bool foldable = model->lineCount > kFoldedLines;
     m_imgArrow->setVisible(foldable);
-    m_arrowRotation = foldable && model->isFold ? 180 : 0;
-    m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(m_arrowRotation));
+    setArrowRotation(foldable && model->isFold ? 180 : 0);
     m_labContent->setMaximumLines(foldable && !model->isFold ? kFoldedLines : 0);
     layoutViews();
     updateGeometry();
@@ -111,9 +96,3 @@ void QNCommonFoldSingleCell::tabEvent()
         tapAction(this);
 }
 
-void QNCommonFoldSingleCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        tabEvent();
-    QNBaseTableViewCell::mouseReleaseEvent(event);
-}

@@ -3,15 +3,15 @@
 // flips the row's `isFold` when the value has more than two lines. The line count is measured
 // once per row and kept in it. Owned by its table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
 #include "QNCommonCellModel.h"
+#include "QNFoldCellBase.h"
 
 #include <functional>
 
 class QLabel;
 class QNRichTextLabel;
 
-class QNCommonFoldSingleCell : public QNBaseTableViewCell
+class QNCommonFoldSingleCell : public QNFoldCellBase
 {
     Q_OBJECT
 public:
@@ -27,16 +27,13 @@ public:
 
     std::function<void(QNCommonFoldSingleCell *)> tapAction;
 
-    QLabel *labTitle() const { return m_labTitle; }
-    QNRichTextLabel *labContent() const { return m_labContent; }
     QLabel *imgArrow() const { return m_imgArrow; }
-    int arrowRotation() const { return m_arrowRotation; }
     const QNCommonCellModelPtr &commonModel() const { return m_commonModel; }
     void setCommonModel(const QNCommonCellModelPtr &model) { m_commonModel = model; }
     const QNCommonCellModelPtr &model() const { return m_model; }
 
     void setBaseModel(const QNCommonCellModelPtr &model);
-    void tabEvent();
+    void tabEvent() override;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -44,7 +41,6 @@ public:
 
 protected:
     virtual void dataFill(const QNCommonCellModelPtr &model);
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -52,10 +48,6 @@ private:
     int shownLines(int width) const;
     void layoutViews();
 
-    QLabel *m_labTitle = nullptr;
-    QNRichTextLabel *m_labContent = nullptr;
-    QLabel *m_imgArrow = nullptr;
     QNCommonCellModelPtr m_commonModel;
     QNCommonCellModelPtr m_model;
-    int m_arrowRotation = 0;
 };

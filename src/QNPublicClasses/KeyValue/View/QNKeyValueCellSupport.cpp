@@ -1,6 +1,8 @@
 #include "QNKeyValueCellSupport.h"
 
 #include "PZThemeManager.h"
+#include "QNCallManagerVC.h"
+#include "QNCommonTool.h"
 #include "UIView_Copy.h"
 
 #include <QMouseEvent>
@@ -52,4 +54,26 @@ bool QNKeyValueCellSupport::isTapRelease(const QWidget *label, const QEvent *eve
         return false;
     const auto *mouse = static_cast<const QMouseEvent *>(event);
     return mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
+}
+
+bool QNKeyValueCellSupport::filterValueTap(const QObject *watched, const QEvent *event, const QWidget *label,
+                                           bool tapAttached, const std::function<void()> &onTap)
+{
+    if (watched != label || !tapAttached || !isTapRelease(label, event))
+        return false;
+    onTap();
+    return true;
+}
+
+void QNKeyValueCellSupport::dispatchValueTap(const QString &value, bool isTel, bool isClick,
+                                             const std::function<void(int textType)> &tell)
+{
+    if (isTel) {
+        if (tell)
+            tell(1);
+        else
+            QNCallManagerVC::call(value, QNCommonTool::rootViewController(), [] {});
+    } else if (isClick && tell) {
+        tell(2);
+    }
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QEvent;
 class QPixmap;
 class QWidget;
@@ -20,4 +22,11 @@ inline constexpr int kArrowSize = 16;
 QPixmap foldArrowPixmap(int rotation);
 // Whether `event` is a left-button release inside `label` (a tap on the value).
 bool isTapRelease(const QWidget *label, const QEvent *event);
+// A cell's event filter for its value label: a tap on `label` while the cell handles taps
+// runs `onTap` and is consumed (true).
+bool filterValueTap(const QObject *watched, const QEvent *event, const QWidget *label, bool tapAttached,
+                    const std::function<void()> &onTap);
+// What a tap on a row's value does: a "tel" row tells the delegate (text type 1) or, when the
+// cell has none (`tell` empty), dials the value; a "click" row tells the delegate (text type 2).
+void dispatchValueTap(const QString &value, bool isTel, bool isClick, const std::function<void(int textType)> &tell);
 } // namespace QNKeyValueCellSupport

@@ -5,10 +5,7 @@
 // Writes the value's measured height and the first/last marks into the row. Owned by its
 // table; GUI thread.
 
-#include "QNCommonCellModel.h"
-#include "QNTableViewCell.h"
-
-#include <QPointer>
+#include "QNKeyValueCellBase.h"
 
 class QLabel;
 class QNNewCommonCell;
@@ -21,7 +18,7 @@ public:
     virtual void commonCell(QNNewCommonCell *cell, const QString &text, int textType) = 0;
 };
 
-class QNNewCommonCell : public QNTableViewCell
+class QNNewCommonCell : public QNKeyValueCellBase
 {
     Q_OBJECT
 public:
@@ -32,37 +29,15 @@ public:
                              QWidget *parent = nullptr);
     ~QNNewCommonCell() override;
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QWidget *sepLine() const { return m_sepLine; }
-    QNRichTextLabel *contentLabel() const { return m_contentLabel; }
-    const QNCommonCellModelPtr &model() const { return m_model; }
-
     void setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex);
-    bool isShowSepLine() const { return m_isShowSepLine; }
-    void setIsShowSepLine(bool show);
-    bool isGray() const { return m_isGray; }
-    void setIsGray(bool gray);
-    // Weak: an object that also implements QNCommonCellNewDelegate.
-    QObject *delegate() const { return m_delegate; }
-    void setDelegate(QObject *delegate) { m_delegate = delegate; }
-    bool isTapAttached() const { return m_tapAttached; }
-    void onTapValueGes();
-    QString visibleText() const;
+    // Only whole codes count here.
+    void onTapValueGes() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layoutSubviews();
 
-    QWidget *m_sepLine = nullptr;
-    QNCommonCellModelPtr m_model;
     double m_keyTop = kTop;
-    bool m_isGray = false;
-    bool m_isShowSepLine = false;
-    QNRichTextLabel *m_contentLabel = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QPointer<QObject> m_delegate;
-    bool m_tapAttached = false;
 };

@@ -1,6 +1,7 @@
 #include "PZGetBizPermissionApi.h"
 
 #include "PZNetworkTool.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonObject>
@@ -10,7 +11,7 @@ void PZGetBizPermissionApi::extCallApiWithParams(const QVariantMap &, Completion
     if (!completionHandler)
         return;
     QJsonObject answer;
-    if (const std::optional<QString> permissions = QNUserDefaults::decryptStrForKey(QStringLiteral("AMJurisdictionKeys")))
+    if (const std::optional<QString> permissions = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)))
         answer.insert(QStringLiteral("permissions"), *permissions);
     completionHandler(PZNetworkTool::jsonStringEncodedWithDic(QJsonValue(answer)).value_or(QString()), QVariant());
 }

@@ -6,6 +6,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 
@@ -101,7 +102,7 @@ void PZPageJumpApi::extCallApiWithParams(const QVariantMap &params, CompletionHa
         }
     }
 
-    const QString library = QNUserDefaults::idForKey(QStringLiteral("QNStaticLibraryName")).toString();
+    const QString library = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName)).toString();
     // The to-store business keeps its own table.
     const QString tableName = library == QLatin1String("QNToStore")
                                   ? QStringLiteral("PageJump-QNToStore_plist.pz")

@@ -11,6 +11,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNSessionParams.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -38,12 +39,8 @@ QVariantMap QNPZGetUserInfoApi::userInfo(bool withToken)
         answer.insert(it.key(), it.value());
     answer.insert(QStringLiteral("isPhoneX"), PZIphoneAdaptation::isIPhoneX());
     const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
-    insertPresent(answer, QStringLiteral("wid"), session.wid());
-    insertPresent(answer, QStringLiteral("pid"), session.pid());
-    insertPresent(answer, QStringLiteral("bosId"), session.bosId());
-    insertPresent(answer, QStringLiteral("vid"), session.vid());
-    insertPresent(answer, QStringLiteral("vidType"), session.vidType());
-    insertPresent(answer, QStringLiteral("merchantId"), session.merchantId());
+    QNSessionParams::insertInto(answer, QNSessionParams::Wid | QNSessionParams::Pid | QNSessionParams::Organisation
+                                            | QNSessionParams::MerchantId);
     answer.insert(QStringLiteral("serveType"), PZNetworkDomainManager::sharedManager().currentNetworkEnvironment() - 1);
     answer.insert(QStringLiteral("isOpenLog"), true);
     if (withToken)

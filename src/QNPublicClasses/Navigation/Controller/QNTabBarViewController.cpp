@@ -7,6 +7,7 @@
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
 #include "QNUserDefaults.h"
 #include "UIBarButtonItem_Extension.h"
@@ -83,7 +84,7 @@ void QNTabBarViewController::showEvent(QShowEvent *event)
 
 void QNTabBarViewController::registerMiniApp()
 {
-    const QVariantMap account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+    const QVariantMap account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
     QNMiniAppService *service = QNMiniAppService::shared();
     service->startAppkey(account.value(QStringLiteral("bizSign")).toString(),
                          int(QNConfig::sharedQNConfig().serverType()));

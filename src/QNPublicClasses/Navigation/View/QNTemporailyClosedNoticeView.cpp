@@ -1,5 +1,6 @@
 #include "QNTemporailyClosedNoticeView.h"
 
+#include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
 #include "QNJumpVCViewModel.h"
@@ -59,8 +60,9 @@ QNTemporailyClosedNoticeView::QNTemporailyClosedNoticeView(const QString &messag
     m_confirmButton = new QPushButton(live ? QStringLiteral("我知道了") : QStringLiteral("切换店铺"), m_popView);
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
     m_confirmButton->setMinimumHeight(40);
-    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton { background: #1D72FF; color: white; border: none; "
-                                                  "border-radius: 20px; font-size: 15px; }"));
+    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton { background: #%1; color: white; border: none; "
+                                                  "border-radius: 20px; font-size: 15px; }")
+                                       .arg(QLatin1String(QNBaseStyle::kBrandHex)));
     connect(m_confirmButton, &QPushButton::clicked, this, &QNTemporailyClosedNoticeView::finishedAction);
     layout->addWidget(m_confirmButton);
 

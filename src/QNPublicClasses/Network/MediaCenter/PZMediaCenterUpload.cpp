@@ -1,5 +1,6 @@
 #include "PZMediaCenterUpload.h"
 
+#include "PZNetworkServiceManager.h"
 #include "PZNetworkTransfer.h"
 #include "QNConfig.h"
 
@@ -22,7 +23,7 @@ void send(const QByteArray &data, const QString &fileName, const QString &mimeTy
     if (!uid.isEmpty())
         fields.insert(QStringLiteral("uid"), uid);
     PZNetworkTransfer::uploadWithUrl(
-        PZMediaCenterConfig::sharedInstance().uploadUrl(), QString::number(accessKey), data, fileName, mimeType,
+        PZNetworkServiceManager::sharedManager().downloadManager(), PZMediaCenterConfig::sharedInstance().uploadUrl(), QString::number(accessKey), data, fileName, mimeType,
         QStringLiteral("file"), fields, {}, progress,
         [success, failure](bool ok, const PZNetworkResponseModel &response) {
             if (ok) {

@@ -1,8 +1,6 @@
 #include "AppDelegate.h"
 
 #include "ASCollectionData.h"
-#include "PZStatisticsWidgetHooks.h"
-#include "QNMediatorRegistration.h"
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
@@ -10,6 +8,7 @@
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
+#include "PZStatisticsWidgetHooks.h"
 #include "PZThemeManager.h"
 #include "QNAppDelegateProxy.h"
 #include "QNApplication.h"
@@ -20,7 +19,9 @@
 #include "QNLocalNotifications.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
+#include "QNMediatorRegistration.h"
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
 #include "QNShareManager.h"
 #include "QNUserDefaults.h"
 
@@ -83,13 +84,13 @@ void AppDelegate::reSeaveStoreId()
     auto &globals = QNGlobalVariable::sharedQNGlobalVariable();
     if (!globals.storeId().isEmpty())
         return;
-    const QString mrvStoreId = stored(QStringLiteral("MRVStoreId"));
+    const QString mrvStoreId = stored(QString::fromLatin1(MRVStoreIdKey));
     if (!mrvStoreId.isEmpty()) {
         globals.setStoreId(mrvStoreId);
-        globals.setStoreName(QNUserDefaults::strForKey(QStringLiteral("MRVStoreName")).value_or(QString()));
+        globals.setStoreName(QNUserDefaults::strForKey(QString::fromLatin1(MRVStoreNameKey)).value_or(QString()));
         return;
     }
-    const QString ecStoreId = stored(QStringLiteral("ECStoreId"));
+    const QString ecStoreId = stored(QString::fromLatin1(ECStoreIdKey));
     if (!ecStoreId.isEmpty()) {
         globals.setStoreId(ecStoreId);
         globals.setStoreName(QString());
@@ -99,10 +100,10 @@ void AppDelegate::reSeaveStoreId()
 void AppDelegate::reSaveBizSignStaticLibraryName()
 {
     step(QStringLiteral("restoreProductModule"));
-    const QString key = QStringLiteral("QNStaticLibraryName");
+    const QString key = QString::fromLatin1(QNStaticLibraryName);
     if (!QNUserDefaults::idForKey(key).toString().isEmpty())
         return;
-    const auto account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel"));
+    const auto account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey));
     if (!account)
         return;
     // The stored name addresses a mediator target, so it must be a product module name: the
@@ -179,10 +180,10 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     PZAPMManager::startWithAppKey(config.apmAppKey(), environment);
     step(QStringLiteral("performanceMonitor"));
 
-    std::optional<QVariantMap> userData = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    std::optional<QVariantMap> userData = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     if (userData) {
         const QVariantMap account =
-            QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+            QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
         for (const char *name : {"pid", "bosId"}) {
             const QString key = QString::fromLatin1(name);
             const QVariant value = account.value(key);

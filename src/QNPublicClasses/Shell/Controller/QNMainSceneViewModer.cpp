@@ -1,13 +1,13 @@
 #include "QNMainSceneViewModer.h"
 
-#include "CTMediator.h"
-#include "CTMediatorFallbackPage.h"
 #include "AMUserInfoModel.h"
+#include "CTMediator.h"
 #include "CTMediator_QNAccountManage.h"
 #include "CTMediator_QNCustomerIM.h"
 #include "CTMediator_QNMessageNotice.h"
 #include "CTMediator_QNOverPowerTool.h"
 #include "CTMediator_QNSelectBizSign.h"
+#include "CTMediatorFallbackPage.h"
 #include "PZAPMManager.h"
 #include "PZRemoteLog.h"
 #include "QNAlertView.h"
@@ -19,12 +19,13 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNTabBarViewController.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
 namespace {
-const QString kTokenKey = QStringLiteral("QNTokenKey");
+const QString kTokenKey = QString::fromLatin1(AMUserTokenKey);
 
 bool present(const QVariant &value) { return value.isValid() && !value.isNull(); }
 
@@ -62,11 +63,11 @@ void removeKeys(const QStringList &keys)
 
 std::optional<QVariantMap> performanceUserData()
 {
-    const auto user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     if (!user)
         return std::nullopt;
     QVariantMap data = *user;
-    const QVariantMap account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+    const QVariantMap account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
     for (const char *key : {"pid", "bosId"}) {
         const QString name = QString::fromLatin1(key);
         if (present(account.value(name)))
@@ -96,12 +97,12 @@ QNMainWindow *QNMainSceneViewModer::currentWindow() const
 
 bool QNMainSceneViewModer::hasCompleteSession()
 {
-    const auto user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     if (!user || !user->contains(QStringLiteral("wid")) || !present(user->value(QStringLiteral("wid"))))
         return false;
     if (!tokenStored())
         return false;
-    const auto account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel"));
+    const auto account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey));
     if (account && account->contains(QStringLiteral("pid")) && present(account->value(QStringLiteral("pid"))))
         return true;
     return !QNNetworkGlobal::sharedInstance().vid().isNull();
@@ -113,7 +114,7 @@ bool QNMainSceneViewModer::isOverPowerLoginOn()
     const qint64 environment = QNConfig::sharedQNConfig().serverType();
     if (environment == 2 || environment == 3)
         return false;
-    return QNUserDefaults::boolForKey(QStringLiteral("QN_overPower_switch_ON"));
+    return QNUserDefaults::boolForKey(QString::fromLatin1(QNOverPowerSwitchKey));
 }
 
 void QNMainSceneViewModer::into(QNMainWindow *window)
@@ -208,15 +209,15 @@ void QNMainSceneViewModer::enterMain(QNMainWindow *window)
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName);
     }
 
-    const auto user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).value_or(QVariantMap());
+    const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
     PZRemoteLog::addCommonParamWithKey(QStringLiteral("wid"), user.value(QStringLiteral("wid")));
     PZRemoteLog::manualCheckRemoteLogParams(nullptr);
 }
 
 void QNMainSceneViewModer::changeAccount(const QNNotification &)
 {
-    removeKeys({QStringLiteral("MRVStoreId"), QStringLiteral("MRVStoreName"), QStringLiteral("ECStoreId"),
-                QStringLiteral("AMJurisdictionKeys"), QStringLiteral("EC_StoreSceneTypeKey")});
+    removeKeys({QString::fromLatin1(MRVStoreIdKey), QString::fromLatin1(MRVStoreNameKey), QString::fromLatin1(ECStoreIdKey),
+                QString::fromLatin1(AMJurisdictionKeys), QString::fromLatin1(ECStoreSceneTypeKey)});
     enterMain(currentWindow());
     PZAPMManager::registerUserData(performanceUserData());
 }
@@ -231,10 +232,10 @@ void QNMainSceneViewModer::didLogOff(const QNNotification &notification)
                          QStringLiteral("重新登录"), {});
     }
     QNNetworkGlobal::sharedInstance().removeNetworkGlobalInfo();
-    removeKeys({QStringLiteral("MRVStoreId"), QStringLiteral("AMUserInfoModel"), QStringLiteral("AMSelAccountModel"),
-                QStringLiteral("AMJurisdictionKeys"), kTokenKey, QStringLiteral("AMSolutionOverdue"),
-                QStringLiteral("MRVStoreName"), QStringLiteral("ECStoreId"), QStringLiteral("EC_StoreSceneTypeKey"),
-                QStringLiteral("AMAccountPid")});
+    removeKeys({QString::fromLatin1(MRVStoreIdKey), QString::fromLatin1(AMUserInfoModelKey), QString::fromLatin1(AMSelAccountModelKey),
+                QString::fromLatin1(AMJurisdictionKeys), kTokenKey, QString::fromLatin1(AMSolutionOverdue),
+                QString::fromLatin1(MRVStoreNameKey), QString::fromLatin1(ECStoreIdKey), QString::fromLatin1(ECStoreSceneTypeKey),
+                QString::fromLatin1(AMAccountPid)});
     platform::SecureStorage::instance().remove(kTokenKey);
     // The record's enciphered secrets sit in secure storage beside it.
     AMUserInfoModel::removeUserInfo();

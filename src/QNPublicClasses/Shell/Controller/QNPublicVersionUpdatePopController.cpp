@@ -2,6 +2,7 @@
 
 #include "PZButton.h"
 #include "QNAlertSortManager.h"
+#include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
 #include "QNScreen.h"
@@ -116,7 +117,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     m_subTitleLabel = new QLabel(QStringLiteral("尊敬客户，本次更新包含以下内容："), m_popContainer);
     m_subTitleLabel->setFont(systemFont(15));
     m_subTitleLabel->setWordWrap(true);
-    m_subTitleLabel->setStyleSheet(QStringLiteral("color: #111111;"));
+    m_subTitleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(QNBaseStyle::kPopTitleHex)));
 
     m_contentScrollView = new QScrollArea(m_popContainer);
     m_contentScrollView->setFrameShape(QFrame::NoFrame);
@@ -127,7 +128,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setFont(systemFont(15));
-    m_contentLabel->setStyleSheet(QStringLiteral("color: #757575; background: transparent;"));
+    m_contentLabel->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(QNBaseStyle::kPopBodyHex)));
     m_contentLabel->setFixedSize(int(m_calcWidth), int(m_contentHeight));
     m_contentScrollView->setWidget(m_contentLabel);
     // Notes taller than the area scroll (by wheel or drag); shorter ones sit still.

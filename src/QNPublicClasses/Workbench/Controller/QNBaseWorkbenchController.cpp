@@ -14,9 +14,11 @@
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
+#include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
-#include "QNSVP.h"
+#include "QNSessionParams.h"
 #include "QNString.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterView.h"
 
@@ -50,17 +52,14 @@ QVariantMap basicDotParams(const QVariantMap &extra)
     const QString pid = AMSelAccountModel::accountPid();
     if (!pid.isEmpty())
         params.insert(QStringLiteral("pid"), pid.toLongLong());
-    params.insert(QStringLiteral("accountid"), QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")).value_or(QString()));
+    params.insert(QStringLiteral("accountid"), QNUserDefaults::strForKey(QString::fromLatin1(AMUserPhoneKey)).value_or(QString()));
     params.insert(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
     params.insert(QStringLiteral("platform"), QStringLiteral("ios"));
     params.insert(QStringLiteral("model"), platform::DeviceInfo::machineModel());
     params.insert(QStringLiteral("platformVersion"), platform::DeviceInfo::osVersion());
     params.insert(QStringLiteral("appmarket"), QStringLiteral("appstore"));
     params.insert(QStringLiteral("deviceid"), platform::DeviceInfo::installUuid());
-    const auto &session = QNNetworkGlobal::sharedInstance();
-    params.insert(QStringLiteral("vid"), session.vid());
-    params.insert(QStringLiteral("vidType"), session.vidType());
-    params.insert(QStringLiteral("bosId"), session.bosId());
+    QNSessionParams::insertInto(params, QNSessionParams::Organisation);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         params.insert(it.key(), it.value());
     return params;

@@ -1,0 +1,86 @@
+#include "AMCodeFormVC.h"
+
+#include "AMDeadtimeTimer.h"
+#include "AMLoginRegisterViewModel.h"
+#include "AMLoginStyle.h"
+#include "AMPasswordView.h"
+#include "PZButton.h"
+#include "PZSearchBar.h"
+#include "QNClock.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+AMCodeFormVC::AMCodeFormVC(QWidget *parent)
+    : QNBaseViewController(parent)
+    , m_viewModel(QNBaseViewModel::viewModelWithVC<AMLoginRegisterViewModel>(this))
+{
+    m_timer = new AMDeadtimeTimer(this);
+}
+
+AMCodeFormVC::~AMCodeFormVC() { m_timer->stop(); }
+
+void AMCodeFormVC::connectForm(AMPasswordView *secretRow, PZButton *mainButton, bool focusOnShow)
+{
+    m_secretRow = secretRow;
+    m_focusOnShow = focusOnShow;
+    QPointer<AMCodeFormVC> self(this);
+    secretRow->sendVerificationCodeBtn()->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->sendCode();
+    });
+    mainButton->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->submit();
+    });
+}
+
+bool AMCodeFormVC::isCodeRequestBusy() const
+{
+    return m_requestingCode || m_timer->timerIsRuning();
+}
+
+void AMCodeFormVC::requestCode(const QString &phone, const QString &zone, quint64 codeType,
+                               std::function<void(std::optional<AMTimeLeft>)> countdown,
+                               std::function<void(bool success)> answered)
+{
+    // One code per countdown: a second request would only send the merchant another SMS.
+    if (isCodeRequestBusy())
+        return;
+    m_requestingCode = true;
+    showLoading();
+    QPointer<AMCodeFormVC> self(this);
+    m_viewModel->getPhoneCodePhone(phone, zone, codeType,
+                                   [self, countdown = std::move(countdown),
+                                    answered = std::move(answered)](bool success, const QString &message) {
+        if (answered)
+            answered(success);
+        if (!self)
+            return;
+        self->m_requestingCode = false;
+        self->hideLoading();
+        if (!success) {
+            self->makeToastWithMessage(message);
+            return;
+        }
+        self->m_timer->runWithDeadtime(QNClock::now().addSecs(AMLoginStyle::kResendSeconds),
+                                       [self, countdown](std::optional<AMTimeLeft> left) {
+            if (self && countdown)
+                countdown(left);
+        });
+    });
+}
+
+void AMCodeFormVC::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    if (m_secretRow && m_focusOnShow)
+        m_secretRow->passwordTextFiled()->searchTextFiled()->setFocus();
+}
+
+void AMCodeFormVC::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    if (m_secretRow)
+        layoutViews();
+}

@@ -1,0 +1,66 @@
+#include "QNSessionParams.h"
+
+#include "QNNetworkGlobal.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace {
+
+using Reader = QString (QNNetworkGlobal::*)() const;
+
+struct Entry
+{
+    QNSessionParams::Field field;
+    const char *key;
+    Reader read;
+};
+
+constexpr Entry kEntries[] = {
+    {QNSessionParams::Wid, "wid", &QNNetworkGlobal::wid},
+    {QNSessionParams::Vid, "vid", &QNNetworkGlobal::vid},
+    {QNSessionParams::VidType, "vidType", &QNNetworkGlobal::vidType},
+    {QNSessionParams::VidName, "vidName", &QNNetworkGlobal::vidName},
+    {QNSessionParams::BosId, "bosId", &QNNetworkGlobal::bosId},
+    {QNSessionParams::MerchantId, "merchantId", &QNNetworkGlobal::merchantId},
+    {QNSessionParams::MerchantLogo, "merchantLogo", &QNNetworkGlobal::merchantLogo},
+    {QNSessionParams::Pid, "pid", &QNNetworkGlobal::pid},
+};
+
+template<class Visit>
+void forEachField(QNSessionParams::Fields fields, Visit &&visit)
+{
+    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+    for (const Entry &entry : kEntries) {
+        if (fields.testFlag(entry.field))
+            visit(QString::fromLatin1(entry.key), (session.*entry.read)());
+    }
+}
+
+} // namespace
+
+QVariantMap QNSessionParams::build(Fields fields)
+{
+    QVariantMap params;
+    insertInto(params, fields);
+    return params;
+}
+
+void QNSessionParams::insertInto(QVariantMap &params, Fields fields)
+{
+    forEachField(fields, [&params](const QString &key, const QString &value) {
+        if (!value.isEmpty())
+            params.insert(key, value);
+    });
+}
+
+void QNSessionParams::enforceOn(QVariantMap &params, Fields fields)
+{
+    forEachField(fields, [&params](const QString &key, const QString &value) {
+        if (value.isEmpty())
+            params.remove(key);
+        else
+            params.insert(key, value);
+    });
+}

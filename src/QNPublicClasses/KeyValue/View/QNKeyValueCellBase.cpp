@@ -1,0 +1,69 @@
+#include "QNKeyValueCellBase.h"
+
+#include "QNKeyValueCellSupport.h"
+#include "QNKeyValueStyle.h"
+#include "QNRichTextLabel.h"
+
+#include <QLabel>
+
+QNKeyValueCellBase::QNKeyValueCellBase(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false); // the cell draws its own separator view
+    m_titleLabel = new QLabel(contentView());
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));
+    m_contentLabel = new QNRichTextLabel(contentView());
+    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
+    m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
+    setIsGray(false);
+    m_sepLine = new QWidget(contentView());
+    m_sepLine->setObjectName(QStringLiteral("sepLine"));
+    m_sepLine->setAutoFillBackground(true);
+    QPalette palette = m_sepLine->palette();
+    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
+    m_sepLine->setPalette(palette);
+    m_sepLine->hide();
+}
+
+void QNKeyValueCellBase::setIsShowSepLine(bool show)
+{
+    m_isShowSepLine = show;
+    m_sepLine->setVisible(show);
+}
+
+void QNKeyValueCellBase::setIsGray(bool gray)
+{
+    m_isGray = gray;
+    if (gray) {
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+        QNKeyValueCellSupport::setTextColor(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_four")));
+    } else {
+        QNKeyValueCellSupport::setTextColor(m_titleLabel, Qt::black);
+        QNKeyValueCellSupport::setTextColor(m_contentLabel, QNKeyValueCellSupport::color(QStringLiteral("kMain_three")));
+    }
+}
+
+QString QNKeyValueCellBase::visibleText() const
+{
+    return m_contentLabel->visibleText();
+}
+
+void QNKeyValueCellBase::setTapAttached(bool attached)
+{
+    if (attached == m_tapAttached)
+        return;
+    if (attached)
+        m_contentLabel->installEventFilter(this);
+    else
+        m_contentLabel->removeEventFilter(this);
+    m_tapAttached = attached;
+}
+
+bool QNKeyValueCellBase::eventFilter(QObject *watched, QEvent *event)
+{
+    return QNKeyValueCellSupport::filterValueTap(watched, event, m_contentLabel, m_tapAttached,
+                                                 [this] { onTapValueGes(); })
+        || QNTableViewCell::eventFilter(watched, event);
+}
