@@ -1,6 +1,9 @@
 # Configures (and with BUILD=ON builds) the broken project CASE_DIR in WORK_DIR and passes only
 # when that fails with output matching the project's expect.txt.
 file(REMOVE_RECURSE "${WORK_DIR}")
+# Compiler messages in English, whatever the suite's locale.
+set(ENV{LC_ALL} C)
+set(ENV{LANG} C)
 file(READ "${CASE_DIR}/expect.txt" _expect)
 string(STRIP "${_expect}" _expect)
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${CASE_DIR}" -B "${WORK_DIR}" -G Ninja
