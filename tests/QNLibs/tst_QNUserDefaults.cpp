@@ -3,6 +3,7 @@
 // back from the text on disk and not from a cache.
 
 #include "QNTestMain.h"
+#include "QNTestPrinters.h"
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
@@ -16,14 +17,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-namespace QTest {
-template <>
-inline char *toString(const std::optional<QString> &value)
-{
-    return value ? toString(*value) : qstrdup("none");
-}
-} // namespace QTest
 
 class TestQNUserDefaults : public QObject
 {

@@ -2,6 +2,7 @@
 // store, against real INI files in a temporary folder.
 
 #include "QNTestMain.h"
+#include "QNTestPrinters.h"
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
@@ -15,14 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace QTest {
-template <>
-inline char *toString(const std::optional<QString> &value)
-{
-    return value ? toString(*value) : qstrdup("none");
-}
-} // namespace QTest
 
 namespace {
 QString localKey()
