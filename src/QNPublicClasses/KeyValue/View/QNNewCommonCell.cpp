@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kInset = 15;
+using QNKeyValueStyle::kCellInset;
 } // namespace
 
 QNNewCommonCell::QNNewCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -78,7 +78,7 @@ void QNNewCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
         return;
     }
     QNCommonCellModel &row = *model;
-    m_keyTop = kTop;
+    m_keyTop = kFoldTop;
     row.isTop = currenttIndex == 0;
     row.isBottom = currenttIndex == maxIndex - 1;
     setIsShowSepLine(row.showUnderLine);
@@ -93,7 +93,7 @@ void QNNewCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
         const double width = QNKeyValueStyle::mainScreenWidth() - row.keyWidth - 45;
         row.textHeight = qMax<double>(m_contentLabel->optimumHeightForWidth(width), kMinValueHeight);
     }
-    m_titleLabel->setGeometry(QRectF(kInset, m_keyTop, row.keyWidth + 20, kMinValueHeight).toRect());
+    m_titleLabel->setGeometry(QRectF(kCellInset, m_keyTop, row.keyWidth + 20, kMinValueHeight).toRect());
     layoutSubviews();
 }
 
@@ -101,11 +101,11 @@ void QNNewCommonCell::layoutSubviews()
 {
     if (m_model) {
         const double keyWidth = m_model->keyWidth;
-        m_contentLabel->setGeometry(QRectF(keyWidth + 25, kTop, QNKeyValueStyle::mainScreenWidth() - keyWidth - 45,
+        m_contentLabel->setGeometry(QRectF(keyWidth + 25, kFoldTop, QNKeyValueStyle::mainScreenWidth() - keyWidth - 45,
                                            m_model->textHeight)
                                         .toRect());
     }
-    m_sepLine->setGeometry(kInset, height() - 1, qMax(0, width() - 2 * kInset), 1);
+    m_sepLine->setGeometry(kCellInset, height() - 1, qMax(0, width() - 2 * kCellInset), 1);
     m_sepLine->raise();
 }
 
