@@ -8,6 +8,7 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNTestNavigation.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,13 +74,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool finishTransition(QNNavigationViewController &nav)
-{
-    if (!nav.isTransitionRunning())
-        return true;
-    QSignalSpy spy(&nav, &QNNavigationViewController::transitionFinished);
-    return spy.wait(5000);
-}
+using QNTestNavigation::finishTransition;
 
 QNButton *backButtonOf(QWidget *page)
 {

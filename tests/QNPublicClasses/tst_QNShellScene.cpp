@@ -47,11 +47,11 @@ struct ProductModule
 } // namespace
 
 namespace {
-class Target_AMAccountManage : public QObject
+class SceneAccountTarget : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE SceneAccountTarget() = default;
     Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &) { return AccountModule::showWelcome; }
     Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params)
     {
@@ -152,7 +152,7 @@ private slots:
         platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
         CTMediatorFallbackPage::install();
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<Target_AMAccountManage>();
+        registry.registerClass<SceneAccountTarget>(QStringLiteral("Target_AMAccountManage"));
         registry.registerClass<Target_QNOverPower>();
         registry.registerClass<Target_TestProduct>();
         registry.registerClass<Target_PlainProduct>();
