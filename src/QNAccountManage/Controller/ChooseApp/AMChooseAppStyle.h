@@ -1,6 +1,7 @@
 #pragma once
 // Texts, colours and metrics the creation wizard's pages share. GUI thread.
 
+#include "QNBarButtonItem.h"
 #include "UIColor_PZ.h"
 
 #include <QFont>
@@ -15,6 +16,14 @@ inline const QString kCloseText = QStringLiteral("关闭");
 inline const QString kUnsupportedBizSignText = QStringLiteral("暂不支持登录此业务，敬请期待~");
 // Where the merchant finishes the set-up when the server names no address of its own.
 inline const QString kMerchantBackOfficeUrl = QStringLiteral("https://pc.example.invalid/merchant");
+
+// A bar item that shows nothing: where the wizard's pages allow no way back.
+inline QNBarButtonItem *emptyBarItem(QObject *owner)
+{
+    auto *nothing = new QWidget;
+    nothing->setFixedSize(0, 0);
+    return new QNBarButtonItem(nothing, owner);
+}
 
 inline QFont brandFont(double pixelSize, bool medium = false)
 {

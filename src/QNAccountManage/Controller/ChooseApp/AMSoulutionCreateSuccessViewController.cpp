@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QPointer>
 
-using namespace AMChooseAppStyle;
-
 namespace {
 QFont pingFang(const QString &face, int pixelSize)
 {
@@ -50,13 +48,13 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_titleLabel->setFont(pingFang(QStringLiteral("PingFangSC-Semibold"), 20));
     m_titleLabel->setStyleSheet(QStringLiteral("color: #191919;"));
 
-    m_concentLabel = new QLabel(kSetupInfoText, this);
+    m_concentLabel = new QLabel(AMChooseAppStyle::kSetupInfoText, this);
     m_concentLabel->setAlignment(Qt::AlignCenter);
     m_concentLabel->setWordWrap(true);
     m_concentLabel->setFont(pingFang(QStringLiteral("PingFangSC-Regular"), 14));
     m_concentLabel->setStyleSheet(QStringLiteral("color: #8A8A8F;"));
 
-    m_showUrlBtn = PZButton::button(kMerchantBackOfficeUrl, UIColor_PZ::shex(QStringLiteral("8A8A8F")),
+    m_showUrlBtn = PZButton::button(AMChooseAppStyle::kMerchantBackOfficeUrl, UIColor_PZ::shex(QStringLiteral("8A8A8F")),
                                     pingFang(QStringLiteral("PingFangSC-Regular"), 13));
     m_showUrlBtn->setParent(this);
     m_showUrlBtn->setImage(bundleImage(QN_PICTURE("am_icon_copy")));
@@ -64,7 +62,7 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_showUrlBtn->setImageEdgeInsets({0, 210, 0, -210});
     m_showUrlBtn->setObjectName(QStringLiteral("showUrlBtn"));
 
-    m_enterStore = PZButton::button(kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
+    m_enterStore = PZButton::button(AMChooseAppStyle::kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
     m_enterStore->setParent(this);
     m_enterImageName = kArrowImage;
     m_enterStore->setImage(bundleImage(kArrowImage));
@@ -131,12 +129,12 @@ void AMSoulutionCreateSuccessViewController::setAppUsed(qint64 appUsed)
 {
     m_appused = appUsed;
     if (appUsed == 0) {
-        m_enterStore->setTitle(kCloseText, UIControlState::normal);
+        m_enterStore->setTitle(AMChooseAppStyle::kCloseText, UIControlState::normal);
         m_enterImageName.clear();
         m_enterStore->setImage(QImage());
         return;
     }
-    m_enterStore->update(kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
+    m_enterStore->update(AMChooseAppStyle::kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
     m_enterImageName = kArrowImage;
     m_enterStore->setImage(bundleImage(kArrowImage));
     // Title left, arrow right of it.
@@ -147,7 +145,7 @@ void AMSoulutionCreateSuccessViewController::setAppUsed(qint64 appUsed)
 void AMSoulutionCreateSuccessViewController::copyUrl()
 {
     QGuiApplication::clipboard()->setText(m_showUrlBtn->title());
-    makeToastWithMessage(kCopiedText);
+    makeToastWithMessage(AMChooseAppStyle::kCopiedText);
 }
 
 bool AMSoulutionCreateSuccessViewController::isSelectLocalLife(const AMSelAccountModel &model)
@@ -164,7 +162,7 @@ void AMSoulutionCreateSuccessViewController::enterStore()
         return;
     }
     if (!isSelectLocalLife(m_solutionInfo)) {
-        makeToastWithMessage(kUnsupportedBizSignText);
+        makeToastWithMessage(AMChooseAppStyle::kUnsupportedBizSignText);
         return;
     }
     // A failed choice leaves the merchant on this page without a message.

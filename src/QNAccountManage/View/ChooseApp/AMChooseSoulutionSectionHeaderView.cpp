@@ -1,5 +1,6 @@
 #include "AMChooseSoulutionSectionHeaderView.h"
 
+#include "AMChooseAppStyle.h"
 #include "UIColor_PZ.h"
 #include "QNImageAsset.h"
 
@@ -8,14 +9,7 @@
 #include <QPainter>
 
 namespace {
-QFont brandFont(int pixelSize, bool medium)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    if (medium)
-        font.setWeight(QFont::Medium);
-    return font;
-}
+using AMChooseAppStyle::brandFont;
 } // namespace
 
 AMChooseSoulutionSectionHeaderView::AMChooseSoulutionSectionHeaderView(QWidget *parent) : QWidget(parent)
