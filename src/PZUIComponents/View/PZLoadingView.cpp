@@ -78,7 +78,7 @@ QRectF PZLoadingView::labelFrame() const { return m_label ? PZHudLayout::loading
 
 bool PZLoadingView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The overlay keeps covering its view; the box stays where it was loadingPlaced.
+    // The overlay keeps covering its view; the box stays where it was placed.
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return false;
