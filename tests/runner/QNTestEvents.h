@@ -1,9 +1,11 @@
 #pragma once
-// Letting queued work run between a test's steps. Shared, because a module's test files build
-// as one translation unit and each used to carry its own copy.
+// Letting queued work run between a test's steps, and tapping. Shared, because a module's test
+// files build as one translation unit and each used to carry its own copy.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
+#include <QWidget>
 
 namespace QNTestEvents {
 
@@ -19,6 +21,12 @@ inline void flush()
 {
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A left click in the middle of the widget.
+inline void tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 } // namespace QNTestEvents
