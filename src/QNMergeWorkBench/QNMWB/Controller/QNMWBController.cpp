@@ -16,6 +16,7 @@
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
 #include "QNMainSceneViewModer.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
@@ -59,10 +60,7 @@ double outputVolume()
     return outputVolumeProvider() ? outputVolumeProvider()() : 1.0;
 }
 
-QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+using QNMergeWorkBenchStyle::hex;
 
 void fill(QWidget *widget, const QColor &color)
 {

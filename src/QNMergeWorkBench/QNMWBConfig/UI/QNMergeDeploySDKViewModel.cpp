@@ -598,3 +598,5 @@ void QNMergeDeploySDKViewModel::observeSessionEnd()
     center.addObserver(context, QNAccountLogoutNotificationName, [](const QNNotification &) { removeVantorLoginInfo(); });
     center.addObserver(context, QNAccountChangeNotificationName, [](const QNNotification &) { removeVantorLoginInfo(); });
 }
+
+#undef QNMWB_HAS_DATABI
