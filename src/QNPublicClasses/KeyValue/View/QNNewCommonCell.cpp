@@ -78,7 +78,7 @@ void QNNewCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
         return;
     }
     QNCommonCellModel &row = *model;
-    m_keyTop = kFoldTop;
+    m_keyTop = kTop;
     row.isTop = currenttIndex == 0;
     row.isBottom = currenttIndex == maxIndex - 1;
     setIsShowSepLine(row.showUnderLine);
@@ -101,7 +101,7 @@ void QNNewCommonCell::layoutSubviews()
 {
     if (m_model) {
         const double keyWidth = m_model->keyWidth;
-        m_contentLabel->setGeometry(QRectF(keyWidth + 25, kFoldTop, QNKeyValueStyle::mainScreenWidth() - keyWidth - 45,
+        m_contentLabel->setGeometry(QRectF(keyWidth + 25, kTop, QNKeyValueStyle::mainScreenWidth() - keyWidth - 45,
                                            m_model->textHeight)
                                         .toRect());
     }
