@@ -26,6 +26,12 @@ public:
         registerClass(QString::fromLatin1(T::staticMetaObject.className()), &T::staticMetaObject,
                       [] { return static_cast<QObject *>(new T()); });
     }
+    // T under another name: a test's stand-in for another module's target class.
+    template<class T>
+    void registerClass(const QString &name)
+    {
+        registerClass(name, &T::staticMetaObject, [] { return static_cast<QObject *>(new T()); });
+    }
     bool contains(const QString &name) const;
     // A new instance (caller owns it), or nullptr for an unknown name.
     QObject *create(const QString &name) const;

@@ -180,25 +180,25 @@ void logFailure()
     QNLog(QStringLiteral("SecKeyEncrypt fail. Error Code: %1").arg(int(ERR_GET_REASON(code))));
 }
 
-enum class Operation { PublicEncrypt, PrivateEncrypt, PublicRaw, PrivateRaw };
+enum class RsaOperation { PublicEncrypt, PrivateEncrypt, PublicRaw, PrivateRaw };
 
-std::optional<QByteArray> runBlock(EVP_PKEY *key, Operation operation, const QByteArray &input)
+std::optional<QByteArray> runBlock(EVP_PKEY *key, RsaOperation operation, const QByteArray &input)
 {
     PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr));
     if (!ctx)
         return std::nullopt;
     int ok = 0;
     switch (operation) {
-    case Operation::PublicEncrypt:
+    case RsaOperation::PublicEncrypt:
         ok = EVP_PKEY_encrypt_init(ctx.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) > 0;
         break;
-    case Operation::PrivateEncrypt:
+    case RsaOperation::PrivateEncrypt:
         ok = EVP_PKEY_sign_init(ctx.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) > 0;
         break;
-    case Operation::PublicRaw:
+    case RsaOperation::PublicRaw:
         ok = EVP_PKEY_verify_recover_init(ctx.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_NO_PADDING) > 0;
         break;
-    case Operation::PrivateRaw:
+    case RsaOperation::PrivateRaw:
         ok = EVP_PKEY_decrypt_init(ctx.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_NO_PADDING) > 0;
         break;
     }
@@ -210,16 +210,16 @@ std::optional<QByteArray> runBlock(EVP_PKEY *key, Operation operation, const QBy
     auto *outData = reinterpret_cast<unsigned char *>(out.data());
     size_t outLength = size_t(out.size());
     switch (operation) {
-    case Operation::PublicEncrypt:
+    case RsaOperation::PublicEncrypt:
         ok = EVP_PKEY_encrypt(ctx.get(), outData, &outLength, in, inLength);
         break;
-    case Operation::PrivateEncrypt:
+    case RsaOperation::PrivateEncrypt:
         ok = EVP_PKEY_sign(ctx.get(), outData, &outLength, in, inLength);
         break;
-    case Operation::PublicRaw:
+    case RsaOperation::PublicRaw:
         ok = EVP_PKEY_verify_recover(ctx.get(), outData, &outLength, in, inLength);
         break;
-    case Operation::PrivateRaw:
+    case RsaOperation::PrivateRaw:
         ok = EVP_PKEY_decrypt(ctx.get(), outData, &outLength, in, inLength);
         break;
     }
@@ -229,7 +229,7 @@ std::optional<QByteArray> runBlock(EVP_PKEY *key, Operation operation, const QBy
     return out;
 }
 
-std::optional<QString> encryptWith(EVP_PKEY *key, Operation operation, const QString &text)
+std::optional<QString> encryptWith(EVP_PKEY *key, RsaOperation operation, const QString &text)
 {
     if (!key)
         return std::nullopt;
@@ -271,7 +271,7 @@ std::optional<QByteArray> unpad(const QByteArray &block, qsizetype modulusBytes,
     return block.mid(separator + 1);
 }
 
-std::optional<QString> decryptWith(EVP_PKEY *key, Operation operation, const QByteArray &cipher)
+std::optional<QString> decryptWith(EVP_PKEY *key, RsaOperation operation, const QByteArray &cipher)
 {
     if (!key)
         return std::nullopt;
@@ -285,7 +285,7 @@ std::optional<QString> decryptWith(EVP_PKEY *key, Operation operation, const QBy
         chunk.prepend(QByteArray(blockSize - chunk.size(), '\0'));
         const std::optional<QByteArray> block = runBlock(key, operation, chunk);
         const std::optional<QByteArray> payload =
-            block ? unpad(*block, blockSize, operation == Operation::PrivateRaw ? '\x02' : '\x01') : std::nullopt;
+            block ? unpad(*block, blockSize, operation == RsaOperation::PrivateRaw ? '\x02' : '\x01') : std::nullopt;
         if (!payload) {
             logFailure();
             return std::nullopt;
@@ -302,7 +302,7 @@ std::optional<QString> QNStringRSA::encryptByRSAPublicKey(const QString &text, c
     if (text.isNull() || publicKey.isEmpty())
         return std::nullopt;
     const Pkey key = publicKeyFromText(publicKey);
-    return encryptWith(key.get(), Operation::PublicEncrypt, text);
+    return encryptWith(key.get(), RsaOperation::PublicEncrypt, text);
 }
 
 std::optional<QString> QNStringRSA::encryptByRSAPrivateKey(const QString &text, const QString &privateKey)
@@ -310,7 +310,7 @@ std::optional<QString> QNStringRSA::encryptByRSAPrivateKey(const QString &text, 
     if (text.isNull() || privateKey.isEmpty())
         return std::nullopt;
     const Pkey key = privateKeyFromText(privateKey);
-    return encryptWith(key.get(), Operation::PrivateEncrypt, text);
+    return encryptWith(key.get(), RsaOperation::PrivateEncrypt, text);
 }
 
 std::optional<QString> QNStringRSA::decryptByRSAPublicKey(const QString &base64, const QString &publicKey)
@@ -319,7 +319,7 @@ std::optional<QString> QNStringRSA::decryptByRSAPublicKey(const QString &base64,
         return std::nullopt;
     const QByteArray cipher = base64Lenient(base64);
     const Pkey key = publicKeyFromText(publicKey);
-    return decryptWith(key.get(), Operation::PublicRaw, cipher);
+    return decryptWith(key.get(), RsaOperation::PublicRaw, cipher);
 }
 
 std::optional<QString> QNStringRSA::decryptByRSAPrivateKey(const QString &base64, const QString &privateKey)
@@ -328,5 +328,5 @@ std::optional<QString> QNStringRSA::decryptByRSAPrivateKey(const QString &base64
         return std::nullopt;
     const QByteArray cipher = base64Lenient(base64);
     const Pkey key = privateKeyFromText(privateKey);
-    return decryptWith(key.get(), Operation::PrivateRaw, cipher);
+    return decryptWith(key.get(), RsaOperation::PrivateRaw, cipher);
 }

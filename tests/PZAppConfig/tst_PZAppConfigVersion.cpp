@@ -22,7 +22,7 @@ struct Result
     QString message;
 };
 
-PZAppConfigVersion::FinishedBlock recorder(Result &result)
+PZAppConfigVersion::FinishedBlock versionRecorder(Result &result)
 {
     return [&result](bool success, const std::optional<PZAppConfigVersionUpdateResponseModel> &answer,
                      const QString &message) {
@@ -128,7 +128,7 @@ private Q_SLOTS:
         Result result;
         PZAppConfigVersion::versionRequestWithType(1, QStringLiteral("retail"), QStringLiteral("1001"), QString(),
                                                    QStringLiteral("商家助手"), QStringLiteral("p9"), QString(), isLogin,
-                                                   recorder(result));
+                                                   versionRecorder(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.success);
         QVERIFY(result.answer->hasNew);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         failing.errmsg = QStringLiteral("产品不存在");
         m_gateway.setBehaviour(QStringLiteral("/sdk/version/getNewestVersion"), failing);
         Result result;
-        PZAppConfigVersion::versionRequestWithParams({}, QStringLiteral("x"), true, recorder(result));
+        PZAppConfigVersion::versionRequestWithParams({}, QStringLiteral("x"), true, versionRecorder(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.success);
         QVERIFY(!result.answer);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         bare.rawBody = QByteArray(R"({"errcode":"0","data":"none"})");
         m_gateway.setBehaviour(QStringLiteral("/sdk/version/getMainVersion"), bare);
         Result result;
-        PZAppConfigVersion::versionRequestWithParams({}, QStringLiteral("x"), false, recorder(result));
+        PZAppConfigVersion::versionRequestWithParams({}, QStringLiteral("x"), false, versionRecorder(result));
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(result.success);
         QVERIFY(!result.answer->hasNew);

@@ -9,6 +9,7 @@
 #include "QNUserDefaults.h"
 #include "STLLog.h"
 #include "SandboxGateway.h"
+#include "StatisticsTestCapture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +18,7 @@ namespace {
 QStringList g_messages;
 void collectMessages(QtMsgType, const QMessageLogContext &, const QString &message) { g_messages << message; }
 
-class Capture : public IStatisticLifeCycle
-{
-public:
-    QList<QVariantMap> records;
-    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
-};
+using StatisticsTest::Capture;
 } // namespace
 
 class tst_ASCollectionData : public QObject

@@ -5,17 +5,13 @@
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "StatisticsTestCapture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-class Capture : public IStatisticLifeCycle
-{
-public:
-    QList<QVariantMap> records;
-    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
-};
+using StatisticsTest::Capture;
 } // namespace
 
 class tst_PZAutoTrackAnalyticsSDK : public QObject

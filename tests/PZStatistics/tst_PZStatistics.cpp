@@ -6,6 +6,7 @@
 #include "QNClock.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "StatisticsTestCapture.h"
 #include "StatisticsAppLifecycle.h"
 #include "StatisticsDAO.h"
 #include "StatisticsRequestSerializer.h"
@@ -20,14 +21,9 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QStringLiteral("/pz/post");
+using StatisticsTest::kUploadRoute;
 
-class Capture : public IStatisticLifeCycle
-{
-public:
-    QList<QVariantMap> records;
-    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
-};
+using StatisticsTest::Capture;
 } // namespace
 
 class tst_PZStatistics : public QObject
@@ -71,7 +67,7 @@ private Q_SLOTS:
         QNUserDefaults::setStandardPathForTesting(m_dir->filePath("defaults.ini"));
         m_configuration = std::make_shared<StatisticsConfiguration>();
         m_configuration->cacheFolder = m_dir->path();
-        m_configuration->url = m_gateway.baseUrl() + kRoute;
+        m_configuration->url = m_gateway.baseUrl() + kUploadRoute;
         m_configuration->requestBodyGZiped = true;
         m_capture = std::make_shared<Capture>();
         m_configuration->setLifeCycleWatcher(m_capture);
@@ -194,10 +190,10 @@ private Q_SLOTS:
         QTRY_COMPARE(m_capture->records.size(), 3);
         QCOMPARE(core()->waitingTaskDataArray().size(), 3);
         QCOMPARE(m_configuration->cache()->queryAllStatistics().size(), 3); // safe in the store meanwhile
-        QCOMPARE(m_gateway.count(kRoute), 0);
+        QCOMPARE(m_gateway.count(kUploadRoute), 0);
         core()->setReachabilityStatus(PZStatistics::ReachabilityStatus::ViaWiFi);
         core()->addStatistic(StatisticsObject::makeObjectWithParams({{"i", 4}}));
-        QTRY_VERIFY(core()->session()->taskArray().isEmpty() && m_gateway.count(kRoute) == 1);
+        QTRY_VERIFY(core()->session()->taskArray().isEmpty() && m_gateway.count(kUploadRoute) == 1);
         QCOMPARE(uploadedCounts(), (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
         QTRY_VERIFY(m_configuration->cache()->queryAllStatistics().isEmpty());
     }
@@ -216,7 +212,7 @@ private Q_SLOTS:
         SandboxGateway::Behaviour slow;
         slow.delayMs = 800;
         slow.times = 2;
-        m_gateway.setBehaviour(kRoute, slow);
+        m_gateway.setBehaviour(kUploadRoute, slow);
         core()->addStatistic(StatisticsObject::makeObjectWithParams({{"i", 1}}));
         core()->addStatistic(StatisticsObject::makeObjectWithParams({{"i", 2}}));
         QTRY_COMPARE(core()->session()->taskArray().size(), 2);

@@ -7,6 +7,7 @@
 #include "PZStatisticsWidgetHooks.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "StatisticsTestCapture.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,21 +28,7 @@ class DemoPageVC : public QNBaseViewController
 } // namespace
 
 namespace {
-class Capture : public IStatisticLifeCycle
-{
-public:
-    QList<QVariantMap> records;
-    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
-    QList<QVariantMap> withEn(const QString &en) const
-    {
-        QList<QVariantMap> out;
-        for (const auto &record : records) {
-            if (record.value("en").toString() == en)
-                out << record;
-        }
-        return out;
-    }
-};
+using StatisticsTest::Capture;
 } // namespace
 
 class tst_PZStatisticsWidgetHooks : public QObject

@@ -11,7 +11,7 @@
 #include <QTest>
 
 namespace {
-StatisticsObject makeEvent(const QString &id, qint64 failCount, const QVariantMap &params = {{"k", "v"}})
+StatisticsObject makeStoredEvent(const QString &id, qint64 failCount, const QVariantMap &params = {{"k", "v"}})
 {
     StatisticsObject object = StatisticsObject::makeObjectWithParams(params);
     object.setIdentityID(id);
@@ -42,11 +42,11 @@ private Q_SLOTS:
             StatisticsDAO dao(m_dir.path());
             QVERIFY(dao.isOpen());
             QCOMPARE(dao.databasePath(), m_dir.filePath(StatisticsDAO::FileName));
-            QVERIFY(dao.insertOneStatistics(makeEvent("A", 2)) > 0);
-            QVERIFY(dao.insertOneStatistics(makeEvent("B", 0, {{"nested", QVariantMap{{"x", 1}}}})) > 0);
-            QVERIFY(dao.insertOneStatistics(makeEvent("C", 1)) > 0);
+            QVERIFY(dao.insertOneStatistics(makeStoredEvent("A", 2)) > 0);
+            QVERIFY(dao.insertOneStatistics(makeStoredEvent("B", 0, {{"nested", QVariantMap{{"x", 1}}}})) > 0);
+            QVERIFY(dao.insertOneStatistics(makeStoredEvent("C", 1)) > 0);
             // Same key again replaces the row.
-            QVERIFY(dao.insertOneStatistics(makeEvent("C", 1, {{"k", "new"}})) > 0);
+            QVERIFY(dao.insertOneStatistics(makeStoredEvent("C", 1, {{"k", "new"}})) > 0);
         }
         // Rows survive the store object (a relaunch).
         StatisticsDAO dao(m_dir.path());
@@ -62,8 +62,8 @@ private Q_SLOTS:
     {
         StatisticsDAO dao(m_dir.path());
         for (const char *id : {"A", "B", "C"})
-            dao.insertOneStatistics(makeEvent(id, 0));
-        QVERIFY(dao.updateStatisticsDataFailCount({makeEvent("A", 3), makeEvent("B", 1)}));
+            dao.insertOneStatistics(makeStoredEvent(id, 0));
+        QVERIFY(dao.updateStatisticsDataFailCount({makeStoredEvent("A", 3), makeStoredEvent("B", 1)}));
         QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"C", "B", "A"}));
         QVERIFY(dao.removeStatistics({"A", "C"}));
         QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"B"}));
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void unreadableRecordComesBackWithoutParams()
     {
         StatisticsDAO dao(m_dir.path());
-        dao.insertOneStatistics(makeEvent("A", 0));
+        dao.insertOneStatistics(makeStoredEvent("A", 0));
         {
             // Damage the row from outside, as a half-written file would.
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
@@ -100,7 +100,7 @@ private Q_SLOTS:
         for (int block = 0; block < 4; ++block) {
             writers.emplace_back([&dao, block] {
                 for (int i = 0; i < 260; ++i)
-                    dao.insertOneStatistics(makeEvent(QStringLiteral("%1-%2").arg(block).arg(i), block == 3 ? 0 : 1));
+                    dao.insertOneStatistics(makeStoredEvent(QStringLiteral("%1-%2").arg(block).arg(i), block == 3 ? 0 : 1));
             });
         }
         for (auto &writer : writers)

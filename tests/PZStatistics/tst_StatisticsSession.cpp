@@ -2,6 +2,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "StatisticsTestCapture.h"
 #include "StatisticsDAO.h"
 #include "StatisticsRequestSerializer.h"
 #include "StatisticsSession.h"
@@ -13,7 +14,7 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QStringLiteral("/pz/post");
+using StatisticsTest::kUploadRoute;
 
 StatisticsObject makeEvent(int i, const QString &id = QString())
 {
@@ -49,7 +50,7 @@ class tst_StatisticsSession : public QObject
         QList<QJsonArray> batches;
         const auto received = m_gateway.received();
         for (const auto &request : received) {
-            if (request.path != kRoute)
+            if (request.path != kUploadRoute)
                 continue;
             // The gateway's HTTP library inflates "Content-Encoding: gzip" bodies itself and
             // refuses ones that are not gzip.
@@ -74,7 +75,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         m_configuration = std::make_shared<StatisticsConfiguration>();
         m_configuration->cacheFolder = m_dir->path();
-        m_configuration->url = m_gateway.baseUrl() + kRoute;
+        m_configuration->url = m_gateway.baseUrl() + kUploadRoute;
         m_configuration->requestBodyGZiped = true;
         m_session = std::make_unique<StatisticsSession>(m_configuration);
     }
@@ -90,7 +91,7 @@ private Q_SLOTS:
     {
         SandboxGateway::Behaviour slow;
         slow.delayMs = 400;
-        m_gateway.setBehaviour(kRoute, slow);
+        m_gateway.setBehaviour(kUploadRoute, slow);
         addStored(*m_session, 0, 120);
         const auto tasks = m_session->taskArray();
         QCOMPARE(tasks.size(), 3);
@@ -142,7 +143,7 @@ private Q_SLOTS:
         SandboxGateway::Behaviour answer;
         answer.httpStatus = status;
         answer.rawBody = body;
-        m_gateway.setBehaviour(kRoute, answer);
+        m_gateway.setBehaviour(kUploadRoute, answer);
         addStored(*m_session, 0, 2);
         QTRY_VERIFY(m_session->taskArray().isEmpty());
         const auto rows = store()->queryAllStatistics();
@@ -159,10 +160,10 @@ private Q_SLOTS:
     {
         SandboxGateway::Behaviour down;
         down.httpStatus = 500;
-        m_gateway.setBehaviour(kRoute, down);
+        m_gateway.setBehaviour(kUploadRoute, down);
         addStored(*m_session, 0, 3);
         QTRY_VERIFY(m_session->taskArray().isEmpty());
-        QCOMPARE(m_gateway.count(kRoute), 5);
+        QCOMPARE(m_gateway.count(kUploadRoute), 5);
         const auto rows = store()->queryAllStatistics();
         QCOMPARE(rows.size(), 3);
         for (const auto &row : rows)
@@ -175,16 +176,16 @@ private Q_SLOTS:
         SandboxGateway::Behaviour slowOnce;
         slowOnce.delayMs = 2000;
         slowOnce.times = 1;
-        m_gateway.setBehaviour(kRoute, slowOnce);
+        m_gateway.setBehaviour(kUploadRoute, slowOnce);
         addStored(*m_session, 0, 1);
         QPointer<StatisticsTask> task = m_session->taskArray().value(0);
         QVERIFY(task);
-        QTRY_COMPARE(m_gateway.count(kRoute), 1);
+        QTRY_COMPARE(m_gateway.count(kUploadRoute), 1);
         m_session->cancelAllTask(); // the app resigns active
         QVERIFY(task->state() != StatisticsTask::Sending);
         // The cancelled request reports a failure and the task sends again later.
         QTRY_VERIFY(task.isNull());
-        QCOMPARE(m_gateway.count(kRoute), 2);
+        QCOMPARE(m_gateway.count(kUploadRoute), 2);
         QVERIFY(store()->queryAllStatistics().isEmpty());
     }
 
@@ -194,12 +195,12 @@ private Q_SLOTS:
         SandboxGateway::Behaviour slowOnce;
         slowOnce.delayMs = 2000;
         slowOnce.times = 1;
-        m_gateway.setBehaviour(kRoute, slowOnce);
+        m_gateway.setBehaviour(kUploadRoute, slowOnce);
         addStored(*m_session, 0, 1);
-        QTRY_COMPARE(m_gateway.count(kRoute), 1);
+        QTRY_COMPARE(m_gateway.count(kUploadRoute), 1);
         m_session->cancelAllTask();
         QTRY_VERIFY(m_session->taskArray().isEmpty());
-        QCOMPARE(m_gateway.count(kRoute), 1);
+        QCOMPARE(m_gateway.count(kUploadRoute), 1);
         QCOMPARE(store()->queryAllStatistics().value(0).failCount(), qint64(1));
     }
 

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QLabel>
 #include <QTest>
 
@@ -14,11 +15,7 @@
 #include <memory>
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using QNTestEvents::settle;
 
 QColor background(QWidget *w)
 {
@@ -197,7 +194,7 @@ void tst_PZButton::filledButtons()
     QCOMPARE(b->titleFont().weight() == QFont::Medium, medium);
     QCOMPARE(b->alpha(), alpha);
     QCOMPARE(b->isUserInteractionEnabled(), alpha == 1.0);
-    flush();
+    settle();
     QCOMPARE(UIView_PZ::cornerRadius(b.get()), 4.0);
     QVERIFY(!UIView_PZ::borderColor(b.get()));
 }
@@ -223,7 +220,7 @@ void tst_PZButton::outlinedButtons()
     QFETCH(bool, tappable);
     std::unique_ptr<PZButton> b(PZButton::linearlyButton(PZButtonHeight::height32, QStringLiteral("去看看"),
                                                          PZButtonShowType(type)));
-    flush();
+    settle();
     QCOMPARE(UIView_PZ::borderWidth(b.get()), 1.0);
     QCOMPARE(UIView_PZ::borderColor(b.get()), std::optional<QColor>(border));
     QCOMPARE(UIView_PZ::cornerRadius(b.get()), 4.0);
@@ -234,7 +231,7 @@ void tst_PZButton::outlinedButtons()
     QCOMPARE(b->isUserInteractionEnabled(), tappable);
 
     std::unique_ptr<PZButton> text(PZButton::textButton(PZButtonHeight::height24, QStringLiteral("更多")));
-    flush();
+    settle();
     QCOMPARE(text->frame().height(), 24.0);
     QCOMPARE(UIView_PZ::borderWidth(text.get()), 0.0);
     QCOMPARE(text->titleColor(UIControlState::normal), std::optional<QColor>(UIColor_PZ::brandColor()));
@@ -287,7 +284,7 @@ void tst_PZButton::arrangementOnButtonIsDeferredAndOnlyWidens()
     b->setFrame(QRectF(5, 6, 0, 30));
     b->setLayout(ButtonLayout::imageRight, 8.5, 0);
     QCOMPARE(b->frame().width(), 0.0); // queued
-    flush();
+    settle();
     const double tw = b->titleSize().width();
     QCOMPARE(b->frame(), QRectF(5, 6, tw + 10 + 8.5, 30));
     QCOMPARE(b->contentEdgeInsets(), earlier);
@@ -297,7 +294,7 @@ void tst_PZButton::arrangementOnButtonIsDeferredAndOnlyWidens()
     // Again with other values: insets replace, a wide button is never narrowed.
     b->setFrame(QRectF(0, 0, 300, 30));
     b->setLayout(ButtonLayout::imageTop, 2, 3);
-    flush();
+    settle();
     QCOMPARE(b->frame().width(), 300.0);
     QCOMPARE(b->contentEdgeInsets(), (PZEdgeInsets{3, 3, 3, 3}));
     QCOMPARE(b->titleEdgeInsets().top, 10.0 + 1);
@@ -314,13 +311,13 @@ void tst_PZButton::loadingKeepsTitleAndAction()
     QImage frame(8, 8, QImage::Format_ARGB32);
     frame.fill(Qt::blue);
     b->showLoading({frame, frame});
-    flush();
+    settle();
     QVERIFY(b->imageView()->isAnimating());
     QCOMPARE(b->title(), QStringLiteral("提交"));
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(tap.count, 1);
     b->hideLoading();
-    flush();
+    settle();
     QVERIFY(!b->imageView()->isAnimating());
 }
 
@@ -330,7 +327,7 @@ void tst_PZButton::oneButtonBar()
     QWidget *panel = PZButton::bottomButtonView(QStringLiteral("保存"), tap.block());
     panel->setParent(m_window);
     panel->show();
-    flush();
+    settle();
     QCOMPARE(PZButton::frameOf(panel), QRectF(0, 812 - 54, 375, 54));
     QCOMPARE(background(panel), QColor(Qt::white));
     const auto buttons = panel->findChildren<PZButton *>();
@@ -359,7 +356,7 @@ void tst_PZButton::twoButtonBarReportsPlaces()
     QWidget *panel = PZButton::bottomTooBarView(QStringLiteral("取消"), QStringLiteral("确定"), tap.block());
     panel->setParent(m_window);
     panel->show();
-    flush();
+    settle();
     auto *left = panel->findChild<PZButton *>(QStringLiteral("PZBarLeftButton"));
     auto *right = panel->findChild<PZButton *>(QStringLiteral("PZBarRightButton"));
     QVERIFY(left && right);

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -16,11 +17,7 @@
 #include <memory>
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using QNTestEvents::settle;
 
 QImage solid(QColor color)
 {
@@ -52,7 +49,7 @@ struct Carousel
         view->setScrollActionBlock([this](int position) { scrolls << position; });
         if (n >= 0) {
             view->updateWithDataArray(images(n));
-            flush();
+            settle();
         }
     }
     int position() const { return int(view->contentCollection()->contentOffsetX() / view->width()); }
@@ -130,7 +127,7 @@ void tst_PZCarousel::buildsFromTheBoundsOnce()
 
     // Later size changes keep the pages at their first size.
     c.view->resize(500, 300);
-    flush();
+    settle();
     QCOMPARE(c.view->contentCollection()->geometry(), QRect(0, 0, 375, 200));
     QCOMPARE(c.view->contentCollection()->itemSize(), QSizeF(375, 200));
     const auto cells = c.view->contentCollection()->visibleCells();
@@ -211,7 +208,7 @@ void tst_PZCarousel::cellContentByItemKind()
     QList<QString> loaded;
     const QImage red = solid(Qt::red);
     c.view->updateWithDataArray({QVariant::fromValue(red), QStringLiteral("https://img/x.png"), 42});
-    flush();
+    settle();
     PZIcycleImageCell cell;
     c.view->cellForItem(&cell, 1);
     QCOMPARE(cell.imageView()->image(), red);
@@ -265,7 +262,7 @@ void tst_PZCarousel::badgeFrame()
     QCOMPARE(badge->frame().bottom(), size.height() - 8);
     c.view->updatePageIndex(40);
     QCOMPARE(badge->text(), QStringLiteral("12/12"));
-    flush();
+    settle();
     QCOMPARE(badge->property("pz_maskRadius").toDouble(), 4.0);
 }
 

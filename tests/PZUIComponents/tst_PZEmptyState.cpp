@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QLabel>
 #include <QTest>
 
@@ -12,12 +13,7 @@
 #include <memory>
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using QNTestEvents::flush;
 
 PZEmptyStatusView *emptyOf(QWidget *host)
 {

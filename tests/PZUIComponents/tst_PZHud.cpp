@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QLabel>
 #include <QTest>
 
@@ -13,12 +14,7 @@
 #include "UIViewController_PZ.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using QNTestEvents::flush;
 
 QList<QImage> frames(int count)
 {

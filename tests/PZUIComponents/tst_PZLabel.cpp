@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
@@ -15,11 +16,7 @@
 #include <memory>
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using QNTestEvents::settle;
 
 template <typename T>
 struct Owned
@@ -174,7 +171,7 @@ void tst_PZLabel::tagListDecoration()
                                          QColor(Qt::blue), cornerRadius, UIRectCorner(corners));
     QCOMPARE(labels.items.size(), 3);
     QCOMPARE(labels.items.at(2)->text(), QStringLiteral("three"));
-    flush(); // decoration lands on a later turn
+    settle(); // decoration lands on a later turn
     for (PZTagLabel *label : labels.items) {
         QCOMPARE(label->textColor(), QColor(Qt::red));
         QCOMPARE(UIView_PZ::borderWidth(label), expectedBorder);

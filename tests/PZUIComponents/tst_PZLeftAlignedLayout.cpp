@@ -9,7 +9,7 @@
 namespace {
 // A collection of fixed sections and a delegate answering from tables; unset answers fall
 // back to the protocol's defaults. Counts the questions to check the one-pass rule.
-struct Fixture : UICollectionViewLayoutCollection, UICollectionViewCategoryLayoutDelegate
+struct LeftAlignedLayoutFixture : UICollectionViewLayoutCollection, UICollectionViewCategoryLayoutDelegate
 {
     QList<QList<QSizeF>> sections; // item sizes per section
     double width = 200;
@@ -64,7 +64,7 @@ QList<QRectF> framesOf(const QList<UICollectionViewLayoutAttributes> &elements)
     return frames;
 }
 
-QList<QRectF> prepared(Fixture &f, UICollectionViewLeftAlignedFlowLayout &layout)
+QList<QRectF> prepared(LeftAlignedLayoutFixture &f, UICollectionViewLeftAlignedFlowLayout &layout)
 {
     layout.setCollectionView(&f);
     layout.setDeleagte(&f);
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
 void tst_PZLeftAlignedLayout::workedExample()
 {
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.sections = {items(3, {60, 30})};
     f.insets = PZLayoutInsets{0, 10, 0, 10};
     UICollectionViewLeftAlignedFlowLayout layout;
@@ -153,7 +153,7 @@ void tst_PZLeftAlignedLayout::placement()
     QFETCH(QList<QRectF>, itemFrames);
     QFETCH(double, contentHeight);
 
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.width = width;
     f.sections = {sizes};
     if (top >= 0 || bottom >= 0)
@@ -168,7 +168,7 @@ void tst_PZLeftAlignedLayout::placement()
 
 void tst_PZLeftAlignedLayout::headersFootersAndEmptySections()
 {
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.width = 300;
     f.sections = {items(1, {50, 20}), {}, items(1, {50, 20})};
     f.header = {300, 40};
@@ -191,7 +191,7 @@ void tst_PZLeftAlignedLayout::headersFootersAndEmptySections()
 
 void tst_PZLeftAlignedLayout::elementKindsAndOrder()
 {
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.sections = {items(2, {10, 10}), {}};
     UICollectionViewLeftAlignedFlowLayout layout;
     prepared(f, layout);
@@ -215,7 +215,7 @@ void tst_PZLeftAlignedLayout::elementKindsAndOrder()
 
 void tst_PZLeftAlignedLayout::preparationStartsFromZero()
 {
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.sections = {items(5, {60, 30})};
     UICollectionViewLeftAlignedFlowLayout layout;
     const QList<QRectF> first = prepared(f, layout);
@@ -236,14 +236,14 @@ void tst_PZLeftAlignedLayout::withoutCollectionOrSections()
     QVERIFY(layout.attriArray().isEmpty());
     QCOMPARE(layout.collectionViewContentSize(), QSizeF(0, 0));
 
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     QVERIFY(prepared(f, layout).isEmpty());
     QCOMPARE(layout.collectionViewContentSize(), QSizeF(0, 0));
 }
 
 void tst_PZLeftAlignedLayout::withoutDelegate()
 {
-    Fixture f;
+    LeftAlignedLayoutFixture f;
     f.sections = {items(3, {60, 30})};
     UICollectionViewLeftAlignedFlowLayout layout;
     layout.setCollectionView(&f);

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QLabel>
 #include <QTest>
 
@@ -8,12 +9,7 @@
 #include "QNSVP.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using QNTestEvents::flush;
 } // namespace
 
 class tst_PZLoadingAndToast : public QObject

@@ -37,7 +37,7 @@ void finishSlide(QWidget *cell)
         animation->setCurrentTime(animation->totalDuration());
 }
 
-QList<PZTVCellSliderActionItem> items(int n)
+QList<PZTVCellSliderActionItem> actionItems(int n)
 {
     QList<PZTVCellSliderActionItem> list;
     for (int i = 0; i < n; ++i)
@@ -99,7 +99,7 @@ void tst_PZSliderActions::panelGeometry()
     QCOMPARE(PZSliderActionMetrics::buttonWidth(height), buttonWidth);
     QCOMPARE(PZSliderActionMetrics::revealDistance(height), reveal);
 
-    PZTVCellSliderActionView panel(height, items(count), nullptr);
+    PZTVCellSliderActionView panel(height, actionItems(count), nullptr);
     QCOMPARE(panel.frame(), QRectF(UIScreen_PZ::width(), 0, panelWidth, height));
     QCOMPARE(panel.buttons().size(), buttonXs.size());
     for (int i = 0; i < buttonXs.size(); ++i)
@@ -118,7 +118,7 @@ void tst_PZSliderActions::equippedRowStartsClosedBehindContent()
 {
     // A cell narrower than the screen: the closed panel still waits at the screen's width.
     Row row(60, 320);
-    UITableViewCell_Slider::addSliderActionView(row.w(), items(2), nullptr);
+    UITableViewCell_Slider::addSliderActionView(row.w(), actionItems(2), nullptr);
     PZTVCellSliderActionView *panel = UITableViewCell_Slider::sliderActionView(row.w());
     QVERIFY(panel);
     QCOMPARE(panel->parentWidget(), row.w());
@@ -135,7 +135,7 @@ void tst_PZSliderActions::tapReportsButtonAndPlace()
     Row row(60);
     PZButton *tapped = nullptr;
     int index = -1;
-    UITableViewCell_Slider::addSliderActionView(row.w(), items(3), [&](PZButton *button, int i) {
+    UITableViewCell_Slider::addSliderActionView(row.w(), actionItems(3), [&](PZButton *button, int i) {
         tapped = button;
         index = i;
     });
@@ -150,13 +150,13 @@ void tst_PZSliderActions::secondEquipKeepsFirstPanel()
     Row row(60);
     int firstCalls = 0;
     int secondCalls = 0;
-    UITableViewCell_Slider::addSliderActionView(row.w(), items(2), [&](PZButton *, int) { ++firstCalls; });
+    UITableViewCell_Slider::addSliderActionView(row.w(), actionItems(2), [&](PZButton *, int) { ++firstCalls; });
     PZTVCellSliderActionView *panel = UITableViewCell_Slider::sliderActionView(row.w());
     UITableViewCell_Slider::showSliderActionView(row.w());
     finishSlide(row.w());
     QVERIFY(UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
 
-    UITableViewCell_Slider::addSliderActionView(row.w(), items(3), [&](PZButton *, int) { ++secondCalls; });
+    UITableViewCell_Slider::addSliderActionView(row.w(), actionItems(3), [&](PZButton *, int) { ++secondCalls; });
     QCOMPARE(UITableViewCell_Slider::sliderActionView(row.w()), panel);
     QCOMPARE(panel->buttons().size(), 2);
     finishSlide(row.w());
@@ -170,7 +170,7 @@ void tst_PZSliderActions::flagChangesAtTheEndOfTheSlide()
 {
     Row row(60);
     QVERIFY(!UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
-    UITableViewCell_Slider::addSliderActionView(row.w(), items(2), nullptr);
+    UITableViewCell_Slider::addSliderActionView(row.w(), actionItems(2), nullptr);
     finishSlide(row.w());
     UITableViewCell_Slider::showSliderActionView(row.w());
     QAbstractAnimation *slide = UITableViewCell_Slider::runningAnimation(row.w());
@@ -211,8 +211,8 @@ void tst_PZSliderActions::rowsOpenIndependently()
 {
     Row first(60);
     Row second(44);
-    UITableViewCell_Slider::addSliderActionView(first.w(), items(1), nullptr);
-    UITableViewCell_Slider::addSliderActionView(second.w(), items(3), nullptr);
+    UITableViewCell_Slider::addSliderActionView(first.w(), actionItems(1), nullptr);
+    UITableViewCell_Slider::addSliderActionView(second.w(), actionItems(3), nullptr);
     UITableViewCell_Slider::showSliderActionView(first.w());
     finishSlide(first.w());
     UITableViewCell_Slider::showSliderActionView(second.w());
@@ -242,7 +242,7 @@ void tst_PZSliderActions::openRowSurvivesTheCellsLayout()
     layout->addWidget(content);
     cell.resize(375, 60);
     cell.show();
-    UITableViewCell_Slider::addSliderActionView(&cell, items(2), nullptr);
+    UITableViewCell_Slider::addSliderActionView(&cell, actionItems(2), nullptr);
     finishSlide(&cell);
     UITableViewCell_Slider::showSliderActionView(&cell);
     finishSlide(&cell);

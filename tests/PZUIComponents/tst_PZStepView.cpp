@@ -15,12 +15,12 @@ constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
 // A shown stepper that records every number it reports.
-struct Fixture
+struct StepViewFixture
 {
     std::unique_ptr<PZStepView> view;
     QList<qint64> reported;
 
-    explicit Fixture(qint64 minNumber = 0, qint64 maxNumber = 9999, qint64 step = 1)
+    explicit StepViewFixture(qint64 minNumber = 0, qint64 maxNumber = 9999, qint64 step = 1)
         : view(std::make_unique<PZStepView>(QRectF(10, 20, 200, 30)))
     {
         view->setMinNumber(minNumber);
@@ -187,7 +187,7 @@ void tst_PZStepView::layoutGeometry()
 void tst_PZStepView::pressesBoundAndToggleButtons()
 {
     {
-        Fixture f(0, 10, 3);
+        StepViewFixture f(0, 10, 3);
         f.view->updateNumber(9);
         f.clickAdd();
         QCOMPARE(f.reported.last(), qint64(10));
@@ -196,7 +196,7 @@ void tst_PZStepView::pressesBoundAndToggleButtons()
         QCOMPARE(f.view->numberTextField()->text(), QStringLiteral("10"));
     }
     {
-        Fixture f(0, 1, 1);
+        StepViewFixture f(0, 1, 1);
         f.view->updateNumber(0);
         f.clickAdd();
         QCOMPARE(f.reported.last(), qint64(1));
@@ -211,7 +211,7 @@ void tst_PZStepView::pressesBoundAndToggleButtons()
 
 void tst_PZStepView::pressBeforeFirstUpdateIsBounded()
 {
-    Fixture f;
+    StepViewFixture f;
     QCOMPARE(f.view->numberTextField()->text(), QStringLiteral("0"));
     QVERIFY(f.view->reduceBtn()->isEnabled());
     f.clickReduce();
@@ -222,13 +222,13 @@ void tst_PZStepView::pressBeforeFirstUpdateIsBounded()
 void tst_PZStepView::hugeStepDoesNotWrapAround()
 {
     // A wrapped sum would turn negative and be bounded to the minimum.
-    Fixture f(0, kMax, kMax);
+    StepViewFixture f(0, kMax, kMax);
     f.view->setShowMaxNumber(kMax);
     f.view->updateNumber(kMax - 1);
     f.clickAdd();
     QCOMPARE(f.reported.last(), kMax);
 
-    Fixture g(kMin, 0, kMax);
+    StepViewFixture g(kMin, 0, kMax);
     g.view->updateNumber(kMin + 1);
     g.clickReduce();
     QCOMPARE(g.reported.last(), kMin);
@@ -236,7 +236,7 @@ void tst_PZStepView::hugeStepDoesNotWrapAround()
 
 void tst_PZStepView::cappedTextWidensTheField()
 {
-    Fixture f;
+    StepViewFixture f;
     f.view->setShowMaxNumber(99);
     f.view->updateNumber(120);
     QCOMPARE(f.reported.last(), qint64(120));
@@ -249,7 +249,7 @@ void tst_PZStepView::cappedTextWidensTheField()
 
 void tst_PZStepView::operateSpaceRelaysOutAtOnce()
 {
-    Fixture f;
+    StepViewFixture f;
     QCOMPARE(f.view->frame(), QRectF(10, 20, 108, 30));
     QCOMPARE(f.view->numberTextFieldFrame(), QRectF(36, 0, 36, 30));
     QCOMPARE(f.view->addBtnFrame(), QRectF(78, 0, 30, 30));
@@ -261,7 +261,7 @@ void tst_PZStepView::operateSpaceRelaysOutAtOnce()
 
 void tst_PZStepView::hiddenAtMinimumKeepsFullWidth()
 {
-    Fixture f(2, 10);
+    StepViewFixture f(2, 10);
     f.view->setHiddenReduceNumber_minNumber(true);
     f.view->updateNumber(2);
     QVERIFY(f.view->reduceBtn()->isHidden());
@@ -276,7 +276,7 @@ void tst_PZStepView::hiddenAtMinimumKeepsFullWidth()
 
 void tst_PZStepView::typingNeedsSupportInput()
 {
-    Fixture f;
+    StepViewFixture f;
     QVERIFY(!f.view->numberTextField()->isEnabled());
     f.view->setSupportInput(true);
     QVERIFY(f.view->numberTextField()->isEnabled());
@@ -286,7 +286,7 @@ void tst_PZStepView::typingNeedsSupportInput()
 
 void tst_PZStepView::pressEndsTypingFirst()
 {
-    Fixture f(0, 100, 1);
+    StepViewFixture f(0, 100, 1);
     f.view->setSupportInput(true);
     f.view->updateNumber(3);
     QLineEdit *field = f.view->numberTextField();
@@ -315,7 +315,7 @@ void tst_PZStepView::endOfTypingRules_data()
 void tst_PZStepView::endOfTypingRules()
 {
     QFETCH(qint64, minNumber);
-    Fixture f(minNumber);
+    StepViewFixture f(minNumber);
     f.view->setSupportInput(true);
     QFETCH(QString, typed);
     f.view->numberTextField()->setText(typed);

@@ -32,7 +32,7 @@ QList<QRectF> itemFrames(PZTagCollectionView &view)
     return frames;
 }
 
-struct Tap
+struct TagTap
 {
     PZTagLabel *tag = nullptr;
     int index = -1;
@@ -121,7 +121,7 @@ void tst_PZTagCollectionView::tapReportsTagAndIndex()
     view.show();
     // Without a callback a tap does nothing.
     clickItem(view, 0);
-    Tap tap;
+    TagTap tap;
     view.setTagActionBlock([&tap](PZTagLabel *tag, int index) {
         tap.tag = tag;
         tap.index = index;
@@ -137,7 +137,7 @@ void tst_PZTagCollectionView::tapPastTheEndIsIgnored()
 {
     PZTagCollectionView view(QRectF(0, 0, 300, 200), tagsSized({30, 30, 30}, 20));
     view.show();
-    Tap tap;
+    TagTap tap;
     view.setTagActionBlock([&tap](PZTagLabel *, int) { ++tap.count; });
     // The list shrinks without a reload: the third cell is stale.
     view.setTags(view.tags().mid(0, 1));

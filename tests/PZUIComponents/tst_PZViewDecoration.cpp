@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QTest>
 #include <QWidget>
 
@@ -7,11 +8,7 @@
 #include "UIView_PZ.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using QNTestEvents::settle;
 } // namespace
 
 namespace {
@@ -96,7 +93,7 @@ void tst_PZViewDecoration::chosenCornersAreRounded()
     QFETCH(bool, bottomLeft);
     QFETCH(bool, bottomRight);
     UIView_PZ::setCornerRadius(m_view, 16, corners);
-    flush();
+    settle();
     const QRegion mask = m_view->mask();
     // A rounded corner cuts its very corner pixel away; a square one keeps it.
     QCOMPARE(!mask.contains(QPoint(0, 0)), topLeft);
@@ -110,14 +107,14 @@ void tst_PZViewDecoration::cornerMaskIsDeferredAndKeepsItsSize()
 {
     UIView_PZ::setCornerRadius(m_view, 8, UIRectCorner::allCorners);
     QVERIFY(m_view->mask().isEmpty());
-    flush();
+    settle();
     QVERIFY(!m_view->mask().isEmpty());
     m_view->resize(200, 120);
-    flush();
+    settle();
     // The old mask stays until the operation runs again.
     QVERIFY(!m_view->mask().contains(QPoint(150, 100)));
     UIView_PZ::setCornerRadius(m_view, 8, UIRectCorner::allCorners);
-    flush();
+    settle();
     QVERIFY(m_view->mask().contains(QPoint(150, 100)));
 }
 
@@ -125,18 +122,18 @@ void tst_PZViewDecoration::borderWithAndWithoutColour()
 {
     UIView_PZ::setBorder(m_view, 1, QColor("#C4C4C4"), 4);
     QCOMPARE(UIView_PZ::borderWidth(m_view), 0.0);
-    flush();
+    settle();
     QCOMPARE(UIView_PZ::borderWidth(m_view), 1.0);
     QCOMPARE(UIView_PZ::borderColor(m_view), std::optional<QColor>(QColor("#C4C4C4")));
     QCOMPARE(UIView_PZ::cornerRadius(m_view), 4.0);
     QVERIFY(!m_view->mask().contains(QPoint(0, 0))); // clipped to the rounded bounds
     // The clip follows the bounds, as a layer's corner radius does.
     m_view->resize(200, 120);
-    flush();
+    settle();
     QVERIFY(m_view->mask().contains(QPoint(150, 100)));
     // No colour: the width, radius and clipping stay, the colour goes.
     UIView_PZ::setBorder(m_view, 2, std::nullopt, 6);
-    flush();
+    settle();
     QCOMPARE(UIView_PZ::borderWidth(m_view), 2.0);
     QVERIFY(!UIView_PZ::borderColor(m_view));
     QCOMPARE(UIView_PZ::cornerRadius(m_view), 6.0);
@@ -147,12 +144,12 @@ void tst_PZViewDecoration::borderWithoutRadiusKeepsCornerMask()
 {
     UIView_PZ::setCornerRadius(m_view, 10, UIRectCorner::topLeft | UIRectCorner::topRight);
     UIView_PZ::setBorder(m_view, 1, QColor(Qt::red), 0);
-    flush();
+    settle();
     QVERIFY(!m_view->mask().contains(QPoint(0, 0)));
     QVERIFY(m_view->mask().contains(QPoint(0, 59)));
     // A rounded border clip adds to the corner mask rather than replacing it.
     UIView_PZ::setBorder(m_view, 1, QColor(Qt::red), 10);
-    flush();
+    settle();
     QVERIFY(!m_view->mask().contains(QPoint(0, 59)));
     QVERIFY(!m_view->mask().contains(QPoint(0, 0)));
 }

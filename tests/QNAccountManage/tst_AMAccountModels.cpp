@@ -4,6 +4,7 @@
 // analytics events and the code countdown on the injectable clock.
 
 #include "QNTestMain.h"
+#include "QNTestMetaTypes.h"
 #include "AMConfig.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLocationModel.h"
@@ -26,7 +27,6 @@
 #include <QTest>
 
 using Emit = std::function<void()>;
-Q_DECLARE_METATYPE(Emit)
 
 namespace {
 const QString kKey = QStringLiteral("K0123456789ABCDE");

@@ -31,7 +31,7 @@ namespace {
 const QString kSupportedSign = QStringLiteral("ZIZurUruzez");
 const QString kUnsupportedText = QStringLiteral("暂不支持登录此业务，敬请期待~");
 
-AMSelAccountModel account(const QVariantMap &fields)
+AMSelAccountModel createdAccount(const QVariantMap &fields)
 {
     QVariantMap record{{"pid", "30001"}, {"merchantName", "试用云店铺"}, {"bizSign", kSupportedSign},
                        {"homePageUrl", "https://pc.example.invalid/store/30001"}};
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QVariant, appUsed);
         QFETCH(QString, title);
         auto *below = push(new QNBaseViewController);
-        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", appUsed}})));
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", appUsed}})));
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("创建店铺成功"));
         QCOMPARE(page->infoLabel()->text(), QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作"));
         QCOMPARE(page->enterBtn()->title(), title);
@@ -141,7 +141,7 @@ private slots:
     // A business line the application cannot open is refused before anything is stored.
     void unsupportedBusinessRefused()
     {
-        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", "1"}, {"bizSign", "NoSuchBiz"}})));
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}, {"bizSign", "NoSuchBiz"}})));
         QVERIFY(!AMCreateSoulutionAppSuccessVC::isSelectLocalLife(page->accountModel()));
         tap(page->enterBtn());
         QTRY_VERIFY(toastShown(kUnsupportedText));
@@ -152,7 +152,7 @@ private slots:
 
     void trialPageCopiesAddress()
     {
-        auto *page = push(new AMCreateSoulutionAppSuccessVC(account({{"appUsed", "1"}})));
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}})));
         QCOMPARE(page->linkLabel()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
         tap(page->copyBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));

@@ -27,9 +27,9 @@
 namespace {
 const QString kSolutions = QStringLiteral("/manage/registerV2/querySolutionsByIndustry");
 const QString kApps = QStringLiteral("/manage/registerV2/queryAppsBySolution");
-const QString kOps = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
-const QString kCloud = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
-const QString kStatus = QStringLiteral("/manage/registerV2/getNewOpsStatus");
+const QString kSolutionOps = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
+const QString kSolutionCloud = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
+const QString kSolutionStatus = QStringLiteral("/manage/registerV2/getNewOpsStatus");
 } // namespace
 
 class tst_AMChooseAppSolution : public QObject
@@ -266,9 +266,9 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("pid"); // empty: the trial fails
         QTest::addColumn<int>("questions");
-        QTest::newRow("task done on third question") << 0 << QStringList{"2", "2", "1"} << kOps << "30002" << 3;
-        QTest::newRow("task still running after three") << 0 << QStringList{"2", "2", "2"} << kOps << "" << 3;
-        QTest::newRow("direct creation") << 1 << QStringList{} << kCloud << "30003" << 0;
+        QTest::newRow("task done on third question") << 0 << QStringList{"2", "2", "1"} << kSolutionOps << "30002" << 3;
+        QTest::newRow("task still running after three") << 0 << QStringList{"2", "2", "2"} << kSolutionOps << "" << 3;
+        QTest::newRow("direct creation") << 1 << QStringList{} << kSolutionCloud << "30003" << 0;
     }
     void freeTrial()
     {
@@ -298,7 +298,7 @@ private slots:
         }
         QVERIFY(!page->createLoadingImageView()->isVisible());
         QCOMPARE(m_gateway->count(route), 1);
-        QCOMPARE(m_gateway->count(kStatus), questions);
+        QCOMPARE(m_gateway->count(kSolutionStatus), questions);
         QCOMPARE(m_waits, std::max(0, questions - 1));
         const QJsonObject body = lastBody(route);
         QCOMPARE(body.value("solutionInfoId").toString(), page->viewModel()->selectedSoulutionModel->solutionId);
@@ -313,14 +313,14 @@ private slots:
         SandboxGateway::Behaviour failure;
         failure.errcode = "40020";
         failure.errmsg = "试用名额已满";
-        m_gateway->setBehaviour(kOps, failure);
+        m_gateway->setBehaviour(kSolutionOps, failure);
         auto *page = pushPage();
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
         QTest::mouseClick(page->bottomBar()->findChild<PZButton *>(), Qt::LeftButton);
         QTRY_VERIFY(toastShown(QStringLiteral("试用名额已满")));
         QVERIFY(!page->createLoadingImageView()->isVisible());
-        QCOMPARE(m_gateway->count(kStatus), 0);
+        QCOMPARE(m_gateway->count(kSolutionStatus), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 // refusals shown where the page stays as it was.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "AMChangePasswordVC.h"
 #include "AMDeadtimeTimer.h"
 #include "AMForgetPasswordVC.h"
@@ -30,9 +31,9 @@
 
 namespace {
 const QString kPhone = QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone);
-const QString kSmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
+using QNTestSession::kSmsCode;
 
-void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+using QNTestEvents::tap;
 
 void retype(QLineEdit *field, const QString &text)
 {

@@ -36,7 +36,7 @@ namespace {
 using Fixture = SandboxGateway::AccountFixture;
 const QString kPassword = QString::fromLatin1(Fixture::Password);
 const QString kNormal = QString::fromLatin1(Fixture::NormalPhone);
-const QString kSmsCode = QString::fromUtf8(QNBuildSettings::QNSandboxSmsCode);
+using QNTestSession::kSmsCode;
 
 struct Result
 {

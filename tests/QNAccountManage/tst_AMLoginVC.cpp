@@ -5,6 +5,7 @@
 // the login button taking no second tap while a sign-in is on its way.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "AMAgreeOptionView.h"
 #include "AMConfig.h"
 #include "AMDeadtimeTimer.h"
@@ -45,9 +46,9 @@ using Destination = QNAccountManageRoutes::Destination;
 const QString kLoginRoute = QStringLiteral("/manage/user/login");
 const QString kCodeLoginRoute = QStringLiteral("/manage/user/loginByPhoneCode");
 const QString kPhoneCodeRoute = QStringLiteral("/manage/user/getPhoneCode");
-const QString kSmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
+using QNTestSession::kSmsCode;
 
-void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+using QNTestEvents::tap;
 
 QLineEdit *field(PZSearchBar *bar) { return bar->searchTextFiled(); }
 } // namespace

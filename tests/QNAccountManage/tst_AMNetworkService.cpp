@@ -32,7 +32,7 @@ struct Answer
     PZNetworkResponseModel response;
 };
 
-AMNetworkService::Finish recordInto(Answer *answer)
+AMNetworkService::Finish recordAnswerInto(Answer *answer)
 {
     return [answer](bool success, const PZNetworkResponseModel &response) {
         ++answer->calls;
@@ -75,7 +75,7 @@ class tst_AMNetworkService : public QObject
     Answer send(const Call &call)
     {
         Answer answer;
-        call(recordInto(&answer));
+        call(recordAnswerInto(&answer));
         [&] { QTRY_COMPARE(answer.calls, 1); }();
         return answer;
     }
@@ -331,7 +331,7 @@ private slots:
         held.delayMs = 3000;
         m_gateway->setBehaviour(route, held);
         Answer answer;
-        call(recordInto(&answer));
+        call(recordAnswerInto(&answer));
         QCOMPARE(PZNetworkOperateManager::hasCachedTasks(kPage), keptUnderPage);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(kPage);
         m_gateway->clearBehaviours();

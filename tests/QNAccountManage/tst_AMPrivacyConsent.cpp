@@ -30,7 +30,7 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QStringLiteral("/manage/version/getSecretVersion");
+const QString kSecretVersionRoute = QStringLiteral("/manage/version/getSecretVersion");
 }
 
 // Every request of the web pages passes here: loopback ones go on, any other is recorded and
@@ -64,7 +64,7 @@ class tst_AMPrivacyConsent : public QObject
         QJsonObject body{{"errcode", errcode}, {"errmsg", errcode == QLatin1String("0") ? "success" : "服务异常"}};
         if (!data.isUndefined())
             body.insert(QStringLiteral("data"), data);
-        m_gateway->setFixture(kRoute, body);
+        m_gateway->setFixture(kSecretVersionRoute, body);
     }
 
     static QJsonObject version(const QJsonValue &secretVersion, const QString &url = QString())
@@ -78,9 +78,9 @@ class tst_AMPrivacyConsent : public QObject
     // Runs the check and waits until its answer has been handled (a prompt, or the gate up).
     void check()
     {
-        const int before = m_gateway->count(kRoute);
+        const int before = m_gateway->count(kSecretVersionRoute);
         AMPrivacyPolicyAlertVC::getSecretVersion();
-        QTRY_VERIFY(m_gateway->count(kRoute) == before + 1);
+        QTRY_VERIFY(m_gateway->count(kSecretVersionRoute) == before + 1);
         QTRY_VERIFY(AMPrivacyPolicyAlertVC::current() || QNAlertSortManager::sharedManager().canAlertVersionUpdate()
                     || AMPrivacyPolicyAlertVC::isWaitingForSystemAlert());
     }
@@ -233,9 +233,9 @@ private slots:
         else if (kind == "object")
             answer(version(QJsonObject{{"v", "3"}}, url));
         else if (kind == "malformed")
-            m_gateway->setBehaviour(kRoute, {0, 0, true, {}, {}, std::nullopt, -1});
+            m_gateway->setBehaviour(kSecretVersionRoute, {0, 0, true, {}, {}, std::nullopt, -1});
         else
-            m_gateway->setBehaviour(kRoute, {0, 500, false, {}, {}, std::nullopt, -1});
+            m_gateway->setBehaviour(kSecretVersionRoute, {0, 500, false, {}, {}, std::nullopt, -1});
         check();
         QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
         QVERIFY(!AMPrivacyPolicyAlertVC::current());

@@ -25,7 +25,7 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QStringLiteral("/manage/version/querySecretVerList");
+const QString kSecretListRoute = QStringLiteral("/manage/version/querySecretVerList");
 
 qint64 ms(const QString &isoUtc)
 {
@@ -65,7 +65,7 @@ class tst_AMPrivacyPolicyVC : public QObject
 
     void answer(const QJsonArray &list)
     {
-        m_gateway->setFixture(kRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+        m_gateway->setFixture(kSecretListRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
                                                   {"data", QJsonObject{{"secretVerList", list}}}});
     }
 
@@ -190,7 +190,7 @@ private slots:
     {
         QFETCH(QJsonObject, body);
         QFETCH(QString, toast);
-        m_gateway->setFixture(kRoute, body);
+        m_gateway->setFixture(kSecretListRoute, body);
         AMPrivacyPolicyVC *page = open();
         QTRY_VERIFY(toastShown(toast));
         QVERIFY(!page->isLoadingShown());
@@ -200,9 +200,9 @@ private slots:
     void emptyListShowsNoToast()
     {
         answer({});
-        const int before = m_gateway->count(kRoute);
+        const int before = m_gateway->count(kSecretListRoute);
         AMPrivacyPolicyVC *page = open();
-        QTRY_COMPARE(m_gateway->count(kRoute), before + 1);
+        QTRY_COMPARE(m_gateway->count(kSecretListRoute), before + 1);
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
         QCoreApplication::processEvents();

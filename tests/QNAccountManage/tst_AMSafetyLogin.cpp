@@ -3,6 +3,7 @@
 // storing the session, opening the store list and then announcing the sign-in once.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "AMLoginRegisterViewModel.h"
 #include "AMNetworkService.h"
 #include "AMPasswordView.h"
@@ -29,7 +30,7 @@
 
 namespace {
 using Destination = QNAccountManageRoutes::Destination;
-void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+using QNTestEvents::tap;
 } // namespace
 
 class tst_AMSafetyLogin : public QObject

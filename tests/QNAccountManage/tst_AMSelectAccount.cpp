@@ -37,20 +37,20 @@ const QString kListRoute = QStringLiteral("/manage/userV2/queryMerchantList");
 const QString kNodeRoute = QStringLiteral("QNMerchantCenter.workbench.getDefaultNode");
 const QString kUnsupported = QStringLiteral("暂不支持登录此业务，敬请期待~");
 
-AMSelAccountModel account(const QVariantMap &fields)
+AMSelAccountModel listedAccount(const QVariantMap &fields)
 {
     return AMSelAccountModel::fromRecord(fields);
 }
 
 AMSelAccountModel storeAccount()
 {
-    return account({{"pid", "3001"}, {"merchantName", "测试工作台小店"}, {"bizSign", "ZIZurUruzez"},
+    return listedAccount({{"pid", "3001"}, {"merchantName", "测试工作台小店"}, {"bizSign", "ZIZurUruzez"},
                     {"solutionId", "5001"}, {"logo", "https://img.example.com/3001.png"}, {"isEffective", true}});
 }
 
 AMSelAccountModel organisation(const QString &bosId)
 {
-    return account({{"pid", "3002"}, {"bosId", bosId}, {"merchantName", "测试连锁集团"}, {"bizSign", "KJMainApp"},
+    return listedAccount({{"pid", "3002"}, {"bosId", bosId}, {"merchantName", "测试连锁集团"}, {"bizSign", "KJMainApp"},
                     {"solutionId", "5002"}, {"logo", "https://img.example.com/3002.png"},
                     {"typeDescription", "集团版"}, {"isEffective", true}});
 }
@@ -217,9 +217,9 @@ private slots:
         QFETCH(QVariantMap, row);
         QFETCH(bool, checked);
         QFETCH(bool, expiredTag);
-        AMSelAccountModel::saveSelectedAccount(account(stored));
-        QCOMPARE(AMSelectAccountViewModel::isSelectedAccount(account(row)), checked);
-        QCOMPARE(AMSelectAccountViewModel::showsExpiredTag(account(row)), expiredTag);
+        AMSelAccountModel::saveSelectedAccount(listedAccount(stored));
+        QCOMPARE(AMSelectAccountViewModel::isSelectedAccount(listedAccount(row)), checked);
+        QCOMPARE(AMSelectAccountViewModel::showsExpiredTag(listedAccount(row)), expiredTag);
     }
 
     // ---- choosing
@@ -306,7 +306,7 @@ private slots:
 
     void listShowsTheAccounts()
     {
-        AMSelAccountModel::saveSelectedAccount(account({{"pid", "9"}, {"bosId", "8002"}, {"bizSign", "KJMainApp"}}));
+        AMSelAccountModel::saveSelectedAccount(listedAccount({{"pid", "9"}, {"bosId", "8002"}, {"bizSign", "KJMainApp"}}));
         AMSelectAccountVC *page = openList(4);
         QVERIFY(page->createItem());
         QVERIFY(QNNavigationViewController::isInteractivePopDisabled(page));

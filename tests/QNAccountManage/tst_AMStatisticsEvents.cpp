@@ -5,6 +5,7 @@
 // texts.
 
 #include "QNTestMain.h"
+#include "QNTestMetaTypes.h"
 #include "AMPrivacyConsent.h"
 #include "AMStatisticsPoint.h"
 #include "InstallAttribution.h"
@@ -22,7 +23,6 @@ using Emit = std::function<void()>;
 const QString kDeviceId = QStringLiteral("device-42");
 QString attributionKey() { return QString::fromLatin1(QNBuildSettings::QNInstallAttributionAppKey); }
 } // namespace
-Q_DECLARE_METATYPE(Emit)
 
 class tst_AMStatisticsEvents : public QObject
 {

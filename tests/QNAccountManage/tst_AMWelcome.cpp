@@ -5,6 +5,7 @@
 // tapped once, even with a stored session.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "AMWelcomeVC.h"
@@ -33,7 +34,7 @@
 namespace {
 const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
 
-void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+using QNTestEvents::tap;
 
 struct ProductModule
 {

@@ -2,6 +2,7 @@
 // published test vectors or were produced independently with the `openssl` command line.
 
 #include "QNTestMain.h"
+#include "QNTestPrinters.h"
 #include "QNDataCrypto.h"
 #include "WBAESUtil.h"
 
@@ -21,19 +22,6 @@ QString utf8(const char *text)
 }
 
 } // namespace
-
-namespace QTest {
-template <>
-inline char *toString(const std::optional<QByteArray> &value)
-{
-    return value ? toString(value->toHex()) : qstrdup("none");
-}
-template <>
-inline char *toString(const std::optional<QString> &value)
-{
-    return value ? toString(*value) : qstrdup("none");
-}
-} // namespace QTest
 
 class TestQNCrypto : public QObject
 {

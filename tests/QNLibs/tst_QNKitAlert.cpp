@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +9,7 @@
 #include "QNAlertView.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using QNTestEvents::flush;
 
 void tap(QNAlertController *alert, const QString &title)
 {

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QDialog>
 #include <QLabel>
 #include <QMediaDevices>
@@ -14,12 +15,7 @@
 #include "QNSharedCookieJar.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using QNTestEvents::flush;
 
 // Containers that answer the page-walk questions the way the navigation, tab bar and
 // presenting pages do.

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -7,11 +8,7 @@
 #include "QNSVP.h"
 
 namespace {
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using QNTestEvents::settle;
 } // namespace
 
 class tst_QNKitToast : public QObject
@@ -53,7 +50,7 @@ void tst_QNKitToast::init()
 void tst_QNKitToast::cleanup()
 {
     QNSVP::dismiss();
-    flush();
+    settle();
     QNSVP::finishHideAnimation();
     QVERIFY(!QNSVP::isShowing());
     delete m_window;
@@ -72,7 +69,7 @@ void tst_QNKitToast::emptyMessageShowsNothing()
     QFETCH(int, type);
     QNSVP::showSVPWithType(type, QString(), 2, true, nullptr);
     QNSVP::showSVPWithType(type, QStringLiteral(""), 0, false, nullptr);
-    flush();
+    settle();
     QVERIFY(!QNSVP::isShowing());
     QVERIFY(QNSVP::hud()->parentWidget() == nullptr);
 }
@@ -96,7 +93,7 @@ void tst_QNKitToast::placementByType()
     QFETCH(int, mode);
     QNSVP::showSVPWithType(type, QStringLiteral("请输入正确的手机号"), 0, true, nullptr);
     QVERIFY(!QNSVP::isShowing()); // the screen work is queued
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
     QCOMPARE(int(QNSVP::currentMode()), mode);
     QCOMPARE(QNSVP::currentOffsetY(), qRound(812 / 6.0 * sixths));
@@ -114,12 +111,12 @@ void tst_QNKitToast::placementByType()
 void tst_QNKitToast::unknownTypeKeepsPreviousModeAndOffset()
 {
     QNSVP::showSVPWithType(2, QStringLiteral("first"), 0, true, nullptr);
-    flush();
+    settle();
     QNSVP::dismiss();
-    flush();
+    settle();
     QNSVP::finishHideAnimation();
     QNSVP::showSVPWithType(7, QStringLiteral("second"), 0, true, nullptr);
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
     QCOMPARE(QNSVP::lastMessage(), QStringLiteral("second"));
     QCOMPARE(QNSVP::currentMode(), QNSVP::Mode::Text);
@@ -129,17 +126,17 @@ void tst_QNKitToast::unknownTypeKeepsPreviousModeAndOffset()
 void tst_QNKitToast::requestWhileShowingOrFadingIsDropped()
 {
     QNSVP::showSVPWithType(1, QStringLiteral("复制成功"), 0, true, nullptr);
-    flush();
+    settle();
     QNSVP::showSVPWithType(1, QStringLiteral("保存成功"), 0, true, nullptr);
-    flush();
+    settle();
     QCOMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
 
     // Still fading out: still showing, so still dropped.
     QNSVP::dismiss();
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
     QNSVP::showSVPWithType(1, QStringLiteral("分享失败"), 0, true, nullptr);
-    flush();
+    settle();
     QNSVP::finishHideAnimation();
     QVERIFY(!QNSVP::isShowing());
     QCOMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
@@ -147,7 +144,7 @@ void tst_QNKitToast::requestWhileShowingOrFadingIsDropped()
     // Two requests in the same loop turn both pass the check; the later one wins.
     QNSVP::showSVPWithType(1, QStringLiteral("one"), 0, true, nullptr);
     QNSVP::showSVPWithType(1, QStringLiteral("two"), 0, true, nullptr);
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
     QCOMPARE(QNSVP::lastMessage(), QStringLiteral("two"));
 }
@@ -156,12 +153,12 @@ void tst_QNKitToast::zeroDurationStaysUntilDismiss()
 {
     int completed = 0;
     QNSVP::showSVPWithType(1, QStringLiteral("稍等"), 0, true, [&completed] { ++completed; });
-    flush();
+    settle();
     QTest::qWait(50); // let any stray timer fire
     QVERIFY(QNSVP::isShowing());
     QCOMPARE(completed, 0);
     QNSVP::dismiss();
-    flush();
+    settle();
     QNSVP::finishHideAnimation();
     QVERIFY(!QNSVP::isShowing());
     QCOMPARE(completed, 1);
@@ -172,13 +169,13 @@ void tst_QNKitToast::durationHidesAndRunsCompletion()
 {
     int completed = 0;
     QNSVP::showSVPWithType(2, QStringLiteral("保存成功"), 0.01, true, [&completed] { ++completed; });
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
     QTRY_VERIFY(!QNSVP::isShowing());
     QCOMPARE(completed, 1);
     // Idle again: the next toast shows.
     QNSVP::showSVPWithType(1, QStringLiteral("next"), 0, true, nullptr);
-    flush();
+    settle();
     QVERIFY(QNSVP::isShowing());
 }
 
@@ -193,7 +190,7 @@ void tst_QNKitToast::touchesPassOrAreSwallowed()
 {
     QFETCH(bool, allowEdit);
     QNSVP::showSVPWithType(1, QStringLiteral("x"), 0, allowEdit, nullptr);
-    flush();
+    settle();
     QCOMPARE(QNSVP::touchesPassThrough(), allowEdit);
     // Hit-testing: away from the bubble and on it.
     for (const QPoint p : {QPoint(10, 10), m_window->rect().center()}) {
@@ -219,9 +216,9 @@ void tst_QNKitToast::callableFromAnotherThread()
 void tst_QNKitToast::overlayFollowsWindowSize()
 {
     QNSVP::showSVPWithType(2, QStringLiteral("x"), 0, false, nullptr);
-    flush();
+    settle();
     m_window->resize(400, 600);
-    flush();
+    settle();
     QCOMPARE(QNSVP::hud()->geometry(), m_window->rect());
     QCOMPARE(QNSVP::currentOffsetY(), 100);
 }

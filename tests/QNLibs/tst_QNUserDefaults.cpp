@@ -4,6 +4,7 @@
 // really come back from the text on disk and not from a cache.
 
 #include "QNTestMain.h"
+#include "QNTestPrinters.h"
 #include "QNBuildSettings.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
@@ -20,14 +21,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-namespace QTest {
-template <>
-inline char *toString(const std::optional<QString> &value)
-{
-    return value ? toString(*value) : qstrdup("none");
-}
-} // namespace QTest
 
 namespace {
 QString userDefaultsLocalKey()

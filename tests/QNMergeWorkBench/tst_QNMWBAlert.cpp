@@ -23,7 +23,7 @@
 #include <QTest>
 
 namespace {
-const QString kApi = QString::fromLatin1(QNMWBAlert::kAppApiName);
+const QString kAlertApi = QString::fromLatin1(QNMWBAlert::kAppApiName);
 
 QDateTime localTime(int y, int m, int d, int h = 10)
 {
@@ -84,11 +84,11 @@ class tst_QNMWBAlert : public QObject
     // Fetches with the given messages and waits until the answer has been taken.
     bool fetch(const QJsonArray &messages)
     {
-        m_gateway->setFixture(kApi, answer(messages));
-        const int before = m_gateway->count(kApi);
+        m_gateway->setFixture(kAlertApi, answer(messages));
+        const int before = m_gateway->count(kAlertApi);
         QNMWBAlert::resetForTesting();
         QNMWBAlert::getCommonDialogMsg();
-        if (!QTest::qWaitFor([&] { return m_gateway->count(kApi) > before; }))
+        if (!QTest::qWaitFor([&] { return m_gateway->count(kAlertApi) > before; }))
             return false;
         return QTest::qWaitFor([&] { return QNMWBAlert::alertModels().size() == messages.size(); });
     }
@@ -96,9 +96,9 @@ class tst_QNMWBAlert : public QObject
     // Fetches again without clearing the state the sequence is in.
     void refetch()
     {
-        const int before = m_gateway->count(kApi);
+        const int before = m_gateway->count(kAlertApi);
         QNMWBAlert::getCommonDialogMsg();
-        QVERIFY(QTest::qWaitFor([&] { return m_gateway->count(kApi) > before; }));
+        QVERIFY(QTest::qWaitFor([&] { return m_gateway->count(kAlertApi) > before; }));
     }
 
     QString shownTitle()
@@ -162,7 +162,7 @@ private slots:
         QNMWBAlert::getCommonDialogMsg();
         // The starter is armed at once, not when the answer comes.
         QVERIFY(QNAlertSortManager::sharedManager().alertAdvertRemindBlock());
-        QTRY_COMPARE(m_gateway->count(kApi), 1);
+        QTRY_COMPARE(m_gateway->count(kAlertApi), 1);
         const SandboxGateway::Received request = m_gateway->received().last();
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const QJsonObject params = body.value("param").toObject();
@@ -202,7 +202,7 @@ private slots:
 
         SandboxGateway::Behaviour fault;
         if (kind == "object")
-            m_gateway->setFixture(kApi, QJsonObject{{"code", 0}, {"data", QJsonObject{{"id", "2"}}}});
+            m_gateway->setFixture(kAlertApi, QJsonObject{{"code", 0}, {"data", QJsonObject{{"id", "2"}}}});
         else if (kind == "errcode")
             fault.errcode = "500", fault.errmsg = "busy";
         else if (kind == "http")
@@ -210,7 +210,7 @@ private slots:
         else
             fault.malformedBody = true;
         if (kind != "object")
-            m_gateway->setBehaviour(kApi, fault);
+            m_gateway->setBehaviour(kAlertApi, fault);
         refetch();
         QTest::qWait(100);
         QCOMPARE(QNMWBAlert::alertModels().size(), 1);

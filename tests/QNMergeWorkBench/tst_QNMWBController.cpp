@@ -14,6 +14,7 @@
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
 #include "QNMWBHeaderView.h"
+#include "QNMWBTestAnswers.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
@@ -35,14 +36,10 @@
 #include <QTest>
 
 namespace {
-const QString kApi = QString::fromLatin1(QNMWBViewModel::kWorkbenchAppsApiName);
+using QNMWBTestAnswers::kAppsApi;
 const QStringList kVersionRoutes{"/sdk/version/getNewestVersion", "/sdk/version/getMainVersion"};
 
-QJsonObject answer(const QJsonArray &modules, bool hidden = false)
-{
-    return QJsonObject{{"code", 0}, {"msg", "success"},
-                       {"data", QJsonObject{{"isHide", hidden}, {"workbenchList", modules}}}};
-}
+using QNMWBTestAnswers::modulesAnswer;
 
 QJsonObject entry(const QString &name, const QString &url, const QString &productId = "p-1")
 {
@@ -246,7 +243,7 @@ private slots:
 
     void hiddenWorkbenchShowsTheEmptyState()
     {
-        m_gateway->setFixture(kApi, answer({}, true));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({}, true));
         open();
         QCOMPARE(table()->numberOfRowsInSection(0), 1);
         const double height = table()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height();
@@ -263,7 +260,7 @@ private slots:
     void pullToRefreshReplacesTheRows()
     {
         open();
-        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", "page://1/k/order/create")}}}}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", "page://1/k/order/create")}}}}));
         QNRefreshHeader *header = table()->refreshHeader();
         header->beginRefreshing();
         QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
@@ -277,10 +274,10 @@ private slots:
         SandboxGateway::Behaviour failure;
         failure.errcode = "500";
         failure.errmsg = "系统繁忙";
-        m_gateway->setBehaviour(kApi, failure);
-        const int before = m_gateway->count(kApi);
+        m_gateway->setBehaviour(kAppsApi, failure);
+        const int before = m_gateway->count(kAppsApi);
         table()->refreshHeader()->beginRefreshing();
-        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
         QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
         QCOMPARE(table()->numberOfRowsInSection(0), 7);
         QVERIFY(m_page->placeholderView()->isVisible());
@@ -310,7 +307,7 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, versionAsked);
         QFETCH(QString, toast);
-        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", url)}}}}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", url)}}}}));
         setVersionAnswer(versionOk);
         open();
         QNMWBCell *quick = card(0);
@@ -344,7 +341,7 @@ private slots:
     {
         QFETCH(int, tabs);
         QFETCH(int, selected);
-        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 3}, {"menuList", QJsonArray{}}}}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({QJsonObject{{"moduleType", 3}, {"menuList", QJsonArray{}}}}));
         TestTabBar tabBar;
         auto *page = new QNMWBController;
         tabBar.addOneChildVc(page, "工作台", {}, {});
@@ -372,12 +369,12 @@ private slots:
         QObject context;
         QNNotificationCenter::defaultCenter().addObserver(&context, "Notification_ChangeOrganization",
                                                           [&](const QNNotification &) { ++posted; });
-        m_gateway->setFixture(kApi, answer({QJsonObject{{"moduleType", 4}}}));
-        const int before = m_gateway->count(kApi);
+        m_gateway->setFixture(kAppsApi, modulesAnswer({QJsonObject{{"moduleType", 4}}}));
+        const int before = m_gateway->count(kAppsApi);
         m_page->changeOrganizationFinished("二号店");
         QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("二号店"));
         QCOMPARE(posted, 1);
-        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
         QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
         QNNotificationCenter::defaultCenter().removeObserver(&context);
     }
@@ -389,10 +386,10 @@ private slots:
         QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController()));
         auto *switcher = qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController());
         QVERIFY(switcher->block());
-        const int before = m_gateway->count(kApi);
+        const int before = m_gateway->count(kAppsApi);
         switcher->block()(QString("三号店"));
         QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("三号店"));
-        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
     }
 
     void moreMenuEditReloadsAfterSaving()
@@ -410,9 +407,9 @@ private slots:
         QTRY_VERIFY(qobject_cast<QNMWBEditController *>(m_navigation->topViewController()));
         auto *editor = qobject_cast<QNMWBEditController *>(m_navigation->topViewController());
         QVERIFY(editor->block());
-        const int before = m_gateway->count(kApi);
+        const int before = m_gateway->count(kAppsApi);
         editor->block()(QVariant());
-        QTRY_VERIFY(m_gateway->count(kApi) > before);
+        QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
     }
 
     void headerTurnsWhitePastTheBlueArea()

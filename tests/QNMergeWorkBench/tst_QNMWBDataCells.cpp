@@ -36,7 +36,7 @@ QNMWBModelPtr customModule(QWidget *view, double height)
 }
 
 template<class T = QNMWBCell>
-std::unique_ptr<T> card(const QNMWBModelPtr &model, int section = 1)
+std::unique_ptr<T> dataCard(const QNMWBModelPtr &model, int section = 1)
 {
     QNMWBCell *cell = QNMWBCell::MWBCellWithTableView(nullptr, model, section, {});
     cell->resize(375, int(model->cellHeight()));
@@ -89,7 +89,7 @@ private slots:
 
     void singleFigureTakesTheWholeRow()
     {
-        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"12.50"}));
+        auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({"12.50"}));
         QVERIFY(cell);
         QCOMPARE(cell->itemCount(), 1);
         auto *figure = qobject_cast<QNMWBDataSingleCVCell *>(cell->itemWidget(0));
@@ -104,7 +104,7 @@ private slots:
 
     void severalFiguresFillTheGrid()
     {
-        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"1", "2.5", "3", "4"}));
+        auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({"1", "2.5", "3", "4"}));
         QCOMPARE(cell->itemCount(), 4);
         for (int i = 0; i < 4; ++i) {
             QWidget *figure = cell->itemWidget(i);
@@ -118,7 +118,7 @@ private slots:
 
     void cutFigureTapReportsTheWholeFigure()
     {
-        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"1", "2"}));
+        auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({"1", "2"}));
         QList<double> widths;
         QRectF rect;
         cell->clickDataBlock = [&](const QString &text, const QRectF &r, double width) {
@@ -148,7 +148,7 @@ private slots:
 
     void cutFigureOpensTheBubbleByDefault()
     {
-        auto cell = card<QNMWBDataGeneralViewCell>(dataModule({"123456789012345678901.25", "2"}));
+        auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({"123456789012345678901.25", "2"}));
         QTest::mouseClick(cell->itemWidget(1), Qt::LeftButton);
         QVERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
         QTest::mouseClick(cell->itemWidget(0), Qt::LeftButton);
@@ -165,7 +165,7 @@ private slots:
     {
         auto view = std::make_unique<QWidget>();
         auto model = customModule(view.get(), 120);
-        auto cell = card<QNMWBCustomerModulesCell>(model, 4);
+        auto cell = dataCard<QNMWBCustomerModulesCell>(model, 4);
         QVERIFY(cell);
         QVERIFY(!cell->containerView());
         QCOMPARE(cell->customView(), view.get());
@@ -179,7 +179,7 @@ private slots:
         auto first = std::make_unique<QWidget>();
         auto second = std::make_unique<QWidget>();
         QPointer<QWidget> firstGuard = first.get();
-        auto cell = card<QNMWBCustomerModulesCell>(customModule(first.get(), 80));
+        auto cell = dataCard<QNMWBCustomerModulesCell>(customModule(first.get(), 80));
         QCOMPARE(first->parentWidget(), cell->contentView());
         cell->setModel(customModule(second.get(), 60));
         QVERIFY(first->parentWidget() != cell->contentView());
@@ -195,7 +195,7 @@ private slots:
     {
         auto model = customModule(nullptr, 0);
         QCOMPARE(model->cellHeight(), 0.0);
-        auto cell = card<QNMWBCustomerModulesCell>(model);
+        auto cell = dataCard<QNMWBCustomerModulesCell>(model);
         QVERIFY(!cell->customView());
         const QList<QWidget *> children = cell->contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(std::none_of(children.cbegin(), children.cend(), [](QWidget *w) { return w->isVisible(); }));

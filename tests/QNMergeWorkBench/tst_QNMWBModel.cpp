@@ -12,7 +12,7 @@
 #include <QTest>
 
 namespace {
-QNMWBModel module(uint type, int entries, bool hidden = false, int messages = 0)
+QNMWBModel moduleModel(uint type, int entries, bool hidden = false, int messages = 0)
 {
     QNMWBModel m;
     m.setModuleType(type);
@@ -85,12 +85,12 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(int, messages);
         QFETCH(double, height);
-        QCOMPARE(module(type, entries, hidden, messages).cellHeight(), height);
+        QCOMPARE(moduleModel(type, entries, hidden, messages).cellHeight(), height);
     }
 
     void customModuleHeightFollowsItsView()
     {
-        QNMWBModel m = module(5, 1);
+        QNMWBModel m = moduleModel(5, 1);
         m.viewHeight = 132.5;
         QCOMPARE(m.cellHeight(), 132.5);
     }
@@ -196,7 +196,7 @@ private slots:
 
     void allEntryMakesAHiddenCommonModuleShow()
     {
-        QNMWBModel m = module(3, 0, true);
+        QNMWBModel m = moduleModel(3, 0, true);
         QCOMPARE(m.cellHeight(), 0.0);
         m.handleDataForAllModel();
         QVERIFY(!m.isHide);
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(m.menuList[0].itemType, 1u);
         QCOMPARE(m.cellHeight(), 98.0);
 
-        QNMWBModel quick = module(1, 2, true);
+        QNMWBModel quick = moduleModel(1, 2, true);
         quick.handleDataForAllModel();
         QVERIFY(quick.isHide);
         QCOMPARE(quick.menuList.size(), 2);
@@ -214,7 +214,7 @@ private slots:
 
     void mutableCopyOfAModule()
     {
-        QNMWBModel m = module(5, 3);
+        QNMWBModel m = moduleModel(5, 3);
         QObject view;
         m.customView = &view;
         m.viewHeight = 40;

@@ -6,6 +6,7 @@
 #include "PZToastPresenter.h"
 #include "QNClassRegistry.h"
 #include "QNGlobalVariable.h"
+#include "QNMWBTestAnswers.h"
 #include "QNMWBViewModel.h"
 #include "QNNetworkGlobal.h"
 #include "QNTestSession.h"
@@ -17,7 +18,7 @@
 #include <QTest>
 
 namespace {
-const QString kApi = QString::fromLatin1(QNMWBViewModel::kWorkbenchAppsApiName);
+using QNMWBTestAnswers::kAppsApi;
 
 // Stands in for the message module: keeps the observer and counts the re-queries.
 class Target_QNMessageNotice : public QObject
@@ -58,7 +59,7 @@ public:
     }
 };
 
-QJsonObject module(int type, int entries, const QString &prefix = "e")
+QJsonObject moduleJson(int type, int entries, const QString &prefix = "e")
 {
     QJsonArray list;
     for (int i = 0; i < entries; ++i)
@@ -67,11 +68,7 @@ QJsonObject module(int type, int entries, const QString &prefix = "e")
     return QJsonObject{{"moduleName", QString("m%1").arg(type)}, {"moduleType", type}, {"menuList", list}};
 }
 
-QJsonObject answer(const QJsonArray &modules, bool hidden = false)
-{
-    return QJsonObject{{"code", 0}, {"msg", "success"},
-                       {"data", QJsonObject{{"isHide", hidden}, {"workbenchList", modules}}}};
-}
+using QNMWBTestAnswers::modulesAnswer;
 
 QList<uint> types(const QList<QNMWBModelPtr> &rows)
 {
@@ -187,7 +184,7 @@ private slots:
     void hiddenWorkbenchHasNoRows()
     {
         QNMWBViewModel model;
-        m_gateway->setFixture(kApi, answer({module(1, 3)}, true));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 3)}, true));
         QVERIFY(load(model));
         QCOMPARE(model.hasData(), std::optional<bool>(false));
         QVERIFY(model.rows().isEmpty());
@@ -208,7 +205,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QNMWBViewModel model;
-        m_gateway->setFixture(kApi, answer({module(1, 2), module(4, 0)}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 2), moduleJson(4, 0)}));
         QVERIFY(load(model));
         const QString firstSign = model.requestSign();
         SandboxGateway::Behaviour behaviour;
@@ -222,7 +219,7 @@ private slots:
         } else {
             behaviour.rawBody = QJsonDocument(QJsonObject{{"code", 0}, {"data", "oops"}}).toJson();
         }
-        m_gateway->setBehaviour(kApi, behaviour);
+        m_gateway->setBehaviour(kAppsApi, behaviour);
         bool ok = true;
         QVERIFY(load(model, &ok));
         QVERIFY(!ok);
@@ -240,17 +237,17 @@ private slots:
         // The first request answers late with a hidden workbench; the second answers at once.
         SandboxGateway::Behaviour slow;
         slow.delayMs = 400;
-        slow.rawBody = QJsonDocument(answer({}, true)).toJson();
+        slow.rawBody = QJsonDocument(modulesAnswer({}, true)).toJson();
         slow.times = 1;
-        m_gateway->setBehaviour(kApi, slow);
-        m_gateway->setFixture(kApi, answer({module(1, 2)}));
+        m_gateway->setBehaviour(kAppsApi, slow);
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 2)}));
         int answered = 0;
         bool firstOk = true;
         model.requestWorkBenchModulesWithCompleteBlock([&](bool ok) {
             firstOk = ok;
             ++answered;
         });
-        QTRY_COMPARE(m_gateway->count(kApi), 1);
+        QTRY_COMPARE(m_gateway->count(kAppsApi), 1);
         model.requestWorkBenchModulesWithCompleteBlock([&](bool) { ++answered; });
         QTRY_COMPARE(answered, 2);
         QVERIFY(!firstOk);
@@ -264,18 +261,18 @@ private slots:
         QTest::addColumn<QList<uint>>("rowTypes");
         QTest::addColumn<QList<int>>("entryCounts");
         QTest::addColumn<int>("messageRow");
-        QTest::newRow("quick operations keep 5 of 7") << QJsonArray{module(1, 7)} << QList<uint>{1} << QList<int>{5} << -1;
-        QTest::newRow("figures keep 6 of 8") << QJsonArray{module(2, 8)} << QList<uint>{2} << QList<int>{6} << -1;
+        QTest::newRow("quick operations keep 5 of 7") << QJsonArray{moduleJson(1, 7)} << QList<uint>{1} << QList<int>{5} << -1;
+        QTest::newRow("figures keep 6 of 8") << QJsonArray{moduleJson(2, 8)} << QList<uint>{2} << QList<int>{6} << -1;
         QTest::newRow("common functions keep 9 of 12 plus all")
-            << QJsonArray{module(3, 12)} << QList<uint>{3} << QList<int>{10} << -1;
-        QTest::newRow("common functions with 4 get all") << QJsonArray{module(3, 4)} << QList<uint>{3} << QList<int>{5} << -1;
+            << QJsonArray{moduleJson(3, 12)} << QList<uint>{3} << QList<int>{10} << -1;
+        QTest::newRow("common functions with 4 get all") << QJsonArray{moduleJson(3, 4)} << QList<uint>{3} << QList<int>{5} << -1;
         QTest::newRow("custom module split before the messages")
-            << QJsonArray{module(5, 3), module(4, 0)} << QList<uint>{5, 5, 5, 4} << QList<int>{1, 1, 1, 0} << 3;
+            << QJsonArray{moduleJson(5, 3), moduleJson(4, 0)} << QList<uint>{5, 5, 5, 4} << QList<int>{1, 1, 1, 0} << 3;
         QTest::newRow("two custom modules split in place")
-            << QJsonArray{module(5, 2, "a"), module(1, 1), module(5, 2, "b")} << QList<uint>{5, 5, 1, 5, 5}
+            << QJsonArray{moduleJson(5, 2, "a"), moduleJson(1, 1), moduleJson(5, 2, "b")} << QList<uint>{5, 5, 1, 5, 5}
             << QList<int>{1, 1, 1, 1, 1} << -1;
         QTest::newRow("first of two message modules")
-            << QJsonArray{module(1, 1), module(4, 0), module(4, 0)} << QList<uint>{1, 4, 4} << QList<int>{1, 0, 0} << 1;
+            << QJsonArray{moduleJson(1, 1), moduleJson(4, 0), moduleJson(4, 0)} << QList<uint>{1, 4, 4} << QList<int>{1, 0, 0} << 1;
     }
 
     void shapesModules()
@@ -300,7 +297,7 @@ private slots:
     void customModuleEntriesKeepTheirOrder()
     {
         QNMWBViewModel model;
-        const QList<QNMWBModelPtr> rows = model.handleDataList(QNMWBModel::listFromJson({module(5, 3, "c")}));
+        const QList<QNMWBModelPtr> rows = model.handleDataList(QNMWBModel::listFromJson({moduleJson(5, 3, "c")}));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(names(rows.at(0)), QStringList{"c0"});
         QCOMPARE(names(rows.at(1)), QStringList{"c1"});
@@ -324,8 +321,8 @@ private slots:
         QNMWBViewModel model;
         QJsonArray modules;
         for (int i = 0; i < styles.size(); ++i)
-            modules.append(module(2, 1));
-        m_gateway->setFixture(kApi, answer(modules));
+            modules.append(moduleJson(2, 1));
+        m_gateway->setFixture(kAppsApi, modulesAnswer(modules));
         QVERIFY(load(model));
         const QList<QNMWBModelPtr> rows = model.rows();
         for (int i = 0; i < styles.size(); ++i)
@@ -358,7 +355,7 @@ private slots:
         QNMWBViewModel model;
         QList<int> refreshed;
         model.pullMessageNoticeFinishedBlock = [&](int section) { refreshed << section; };
-        m_gateway->setFixture(kApi, answer({module(1, 1), module(5, 2), module(4, 0)}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1), moduleJson(5, 2), moduleJson(4, 0)}));
         QVERIFY(load(model));
         QVERIFY(Target_QNMessageNotice::observer); // registered on the first list
         QVariantList messages;
@@ -384,7 +381,7 @@ private slots:
         QNMWBViewModel model;
         int refreshed = 0;
         model.pullMessageNoticeFinishedBlock = [&](int) { ++refreshed; };
-        m_gateway->setFixture(kApi, answer({module(1, 1)}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1)}));
         QVERIFY(load(model));
         model.pullMessageNoticeFinishedWithList(
             {{"status", 1}, {"workbenchMsgList", QVariantList{QVariantMap{{"document", "x"}}}}});
@@ -408,7 +405,7 @@ private slots:
         model.pullCustomModulesFinishedBlock = [&](int section) { refreshed << section; };
         // Row 0: quick operations; rows 1, 2: one custom module of two cards; row 3: a route
         // that names no card module.
-        m_gateway->setFixture(kApi, answer({module(1, 1), module(5, 2, "c"), module(5, 1, "n")}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1), moduleJson(5, 2, "c"), moduleJson(5, 1, "n")}));
         if (deployedFirst)
             model.setIsRouterDeployFinished(true);
         QVERIFY(load(model));
@@ -453,7 +450,7 @@ private slots:
         QNMWBViewModel model;
         int refreshed = 0;
         model.pullCustomModulesFinishedBlock = [&](int) { ++refreshed; };
-        m_gateway->setFixture(kApi, answer({module(1, 1), module(5, 1, "x")}));
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1), moduleJson(5, 1, "x")}));
         QVERIFY(load(model));
         const QString earlier = model.requestSign();
         QVERIFY(load(model)); // the same rows again, a new sign

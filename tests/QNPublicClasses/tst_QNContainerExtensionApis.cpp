@@ -29,7 +29,7 @@
 namespace {
 const QString kInHouse = QStringLiteral("QNMergeWorkBench");
 
-struct Answer
+struct ExtensionApiAnswer
 {
     int calls = 0;
     QVariant result;
@@ -166,7 +166,7 @@ private slots:
         QNNotificationCenter::defaultCenter().addObserver(&context, QNAccountLogoutNotificationName,
                                                           [&logouts](const QNNotification &) { ++logouts; });
         std::unique_ptr<QObject> api(QNClassRegistry::instance().create(className));
-        Answer answer;
+        ExtensionApiAnswer answer;
         QNContainerExtensionApis::protocolOf(api.get())->extCallApiWithParams(call(R"({"errmsg":"x"})", appKey),
                                                                              answer.handler());
         QCOMPARE(answer.calls, 1);
@@ -186,14 +186,14 @@ private slots:
     void decryptTakesTheQuotedText()
     {
         QFETCH(bool, quoted);
-        Answer encrypted;
+        ExtensionApiAnswer encrypted;
         PZEncryptDataApi().extCallApiWithParams(call("13800001111"), encrypted.handler());
         const QString cipher = encrypted.json().value("encryptedParam").toString();
         QVERIFY(!cipher.isEmpty());
-        Answer plain;
+        ExtensionApiAnswer plain;
         PZDecryptDataApi().extCallApiWithParams(call(quoted ? "\"" + cipher + "\"" : cipher), plain.handler());
         QCOMPARE(plain.result.toString(), QString("13800001111"));
-        Answer broken;
+        ExtensionApiAnswer broken;
         PZDecryptDataApi().extCallApiWithParams(call("\"not-a-cipher"), broken.handler());
         QCOMPARE(broken.calls, 1);
         QVERIFY(!broken.result.isValid());
@@ -202,11 +202,11 @@ private slots:
     void permissionsAnswer()
     {
         QNUserDefaults::removeObjectForKey("AMJurisdictionKeys");
-        Answer none;
+        ExtensionApiAnswer none;
         PZGetBizPermissionApi().extCallApiWithParams(call("{}"), none.handler());
         QCOMPARE(none.result.toString(), QString("{}"));
         QNUserDefaults::setEncryptStr("a;b", "AMJurisdictionKeys");
-        Answer some;
+        ExtensionApiAnswer some;
         PZGetBizPermissionApi().extCallApiWithParams(call("{}"), some.handler());
         QCOMPARE(some.json().value("permissions").toString(), QString("a;b"));
     }
@@ -230,7 +230,7 @@ private slots:
                 object = notification.object;
                 info = notification.userInfo;
             });
-        Answer answer;
+        ExtensionApiAnswer answer;
         PZLogoutApi().extCallApiWithParams(call(paramsString), answer.handler());
         QCOMPARE(object.toString(), QString("请重新登录"));
         QCOMPARE(info, userInfo);
@@ -269,7 +269,7 @@ private slots:
             shared = image;
             type = t;
         });
-        Answer answer;
+        ExtensionApiAnswer answer;
         PZWechatShareApi().extCallApiWithParams({{"vueParams", vue}}, answer.handler());
         PZWechatShareApi::setShareHandler({});
         QCOMPARE(shared.size(), QSize(4, 3));
@@ -282,7 +282,7 @@ private slots:
     {
         QNMiniAppService::shared()->setUserInfo({{"fromContainer", "yes"}});
         QNMiniAppService::shared()->clearRecordedCalls();
-        Answer answer;
+        ExtensionApiAnswer answer;
         QNPZGetUserInfoApi api;
         api.extCallApiWithParams(call("{}"), answer.handler());
         QCOMPARE(answer.calls, 1);
@@ -310,7 +310,7 @@ private slots:
         m_gateway->setBehaviour(QStringLiteral("/test/refresh"), slow);
         QNPZGetUserInfoApi first;
         QNPZGetUserInfoApi second;
-        Answer a, b;
+        ExtensionApiAnswer a, b;
         first.extCallApiWithParams(call("{}"), a.handler());
         second.extCallApiWithParams(call("{}"), b.handler());
         QVERIFY(PZNetworkServiceManager::sharedManager().isRefreshRunning());
@@ -344,7 +344,7 @@ private slots:
                 object = notification.object;
                 info = notification.userInfo;
             });
-        Answer answer;
+        ExtensionApiAnswer answer;
         QNPZGetUserInfoApi api;
         api.extCallApiWithParams(call("{}"), answer.handler());
         QTRY_VERIFY(object.isValid());

@@ -11,7 +11,7 @@
 
 namespace {
 // JSON written with single quotes, so the cases read cleanly.
-QVariant json(const char *text)
+QVariant keyValueJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text).replace('\'', '"')).toVariant();
 }
@@ -138,7 +138,7 @@ private Q_SLOTS:
     // The mapper goes through the writes, so mapped rows are measured and split as well.
     void mappingFromJson()
     {
-        const QVariantMap values = json("{'id': 7, 'key': '订单编号', 'value': '<b>1</b>', 'type': 'tel;copy', 'style': '2',"
+        const QVariantMap values = keyValueJson("{'id': 7, 'key': '订单编号', 'value': '<b>1</b>', 'type': 'tel;copy', 'style': '2',"
                                          " 'upSpacing': '8', 'showUnderLine': 1, 'fontSize': '13', 'margin_top': null,"
                                          " 'textColor': '#FF0000', 'content': [{'key': '子项', 'value': 'a'}, 'skip me', 3,"
                                          " {'key': '子项二', 'content': [{'key': '孙'}]}]}").toMap();
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void mappingWrongTypes()
     {
         const auto model = QNCommonCellModel::fromVariant(
-            json("{'key': ['x'], 'style': {'a': 1}, 'content': 'nope', 'isFold': 'yes', 'lineCount': 'x'}").toMap());
+            keyValueJson("{'key': ['x'], 'style': {'a': 1}, 'content': 'nope', 'isFold': 'yes', 'lineCount': 'x'}").toMap());
         QCOMPARE(model->key(), QString());
         QCOMPARE(model->style, qint64(0));
         QVERIFY(model->content.isEmpty());
@@ -207,13 +207,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("data");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("list") << json("[{'key': 'A'}]") << QString();
+        QTest::newRow("list") << keyValueJson("[{'key': 'A'}]") << QString();
         QTest::newRow("text") << QVariant(QStringLiteral("keyValues")) << QString();
         QTest::newRow("none") << QVariant() << QString();
-        QTest::newRow("no keyValues") << json("{'rows': [{'key': 'A'}]}") << QString();
-        QTest::newRow("keyValues not a list") << json("{'keyValues': {'key': 'A'}}") << QString();
+        QTest::newRow("no keyValues") << keyValueJson("{'rows': [{'key': 'A'}]}") << QString();
+        QTest::newRow("keyValues not a list") << keyValueJson("{'keyValues': {'key': 'A'}}") << QString();
         QTest::newRow("non-dictionaries skipped")
-            << json("{'keyValues': [{'key': 'A'}, 'B', 1, null, {'key': 'C', 'upSpacing': 10}, {'key': 'D'}]}")
+            << keyValueJson("{'keyValues': [{'key': 'A'}, 'B', 1, null, {'key': 'C', 'upSpacing': 10}, {'key': 'D'}]}")
             << "A|C,D";
     }
 

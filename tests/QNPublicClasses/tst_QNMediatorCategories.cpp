@@ -51,11 +51,11 @@ public:
 } // namespace
 
 namespace {
-class Target_AMAccountManage : public QObject
+class CategoriesAccountTarget : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE CategoriesAccountTarget() = default;
     Q_INVOKABLE bool Action_CanShowNewFeature(const QVariantMap &) { return answer; }
     Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &p)
     {
@@ -182,10 +182,10 @@ private slots:
 
     void yesNoAndBlocks()
     {
-        QNClassRegistry::instance().registerClass<Target_AMAccountManage>();
-        Target_AMAccountManage::answer = false;
+        QNClassRegistry::instance().registerClass<CategoriesAccountTarget>(QStringLiteral("Target_AMAccountManage"));
+        CategoriesAccountTarget::answer = false;
         QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
-        Target_AMAccountManage::answer = true;
+        CategoriesAccountTarget::answer = true;
         QVERIFY(CTMediator_QNAccountManage::canShowNewFeature());
         QVariant got;
         CTMediator_QNAccountManage::accountManageToRegistController([&got](const QVariant &v) { got = v; });

@@ -9,6 +9,7 @@
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -47,13 +48,7 @@ struct RouteAnswer
     }
 };
 
-bool settle(QNNavigationViewController &nav)
-{
-    if (!nav.isTransitionRunning())
-        return true;
-    QSignalSpy spy(&nav, &QNNavigationViewController::transitionFinished);
-    return spy.wait(5000);
-}
+using QNTestNavigation::finishTransition;
 } // namespace
 
 class tst_QNMediatorRouteJump : public QObject
@@ -218,7 +213,7 @@ private slots:
         api.extCallApiWithParams({{"controller", QVariant::fromValue<QObject *>(caller)},
                                   {"vueParams", QVariantMap{{"target", target}, {"operation", "{}"}}}},
                                  {});
-        QVERIFY(settle(nav));
+        QVERIFY(finishTransition(nav));
         QCOMPARE(nav.viewControllers().size(), expectedDepth);
     }
 
@@ -247,7 +242,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->orderNo, QString("E1"));
         QCOMPARE(page->webPath, expectedWebPath);
-        QVERIFY(settle(nav));
+        QVERIFY(finishTransition(nav));
     }
 };
 

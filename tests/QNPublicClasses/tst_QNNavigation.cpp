@@ -9,6 +9,7 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNTestNavigation.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -76,13 +77,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool finishTransition(QNNavigationViewController &nav)
-{
-    if (!nav.isTransitionRunning())
-        return true;
-    QSignalSpy spy(&nav, &QNNavigationViewController::transitionFinished);
-    return spy.wait(5000);
-}
+using QNTestNavigation::finishTransition;
 
 QNButton *backButtonOf(QWidget *page)
 {

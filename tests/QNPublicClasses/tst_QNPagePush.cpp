@@ -7,6 +7,7 @@
 #include "QNNavigationViewController.h"
 #include "QNNib.h"
 #include "QNPresenPushPopManage.h"
+#include "QNTestNavigation.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -54,13 +55,7 @@ public:
 } // namespace
 
 namespace {
-bool settle(QNNavigationViewController &nav)
-{
-    if (!nav.isTransitionRunning())
-        return true;
-    QSignalSpy spy(&nav, &QNNavigationViewController::transitionFinished);
-    return spy.wait(5000);
-}
+using QNTestNavigation::finishTransition;
 } // namespace
 
 class tst_QNPagePush : public QObject
@@ -161,7 +156,7 @@ private slots:
         QNDeliverParams::setQnDeliverParams(empty, QVariantMap{});
         nav.pushViewController(empty, false);
         QCOMPARE(*QNDeliverParams::qnDeliverParams(empty), (QVariantMap{{"productId", "mine"}}));
-        QVERIFY(settle(nav));
+        QVERIFY(finishTransition(nav));
     }
 
     void absentStaysAbsent()

@@ -26,9 +26,9 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QStringLiteral("Test.rows");
+const QString kRowsRoute = QStringLiteral("Test.rows");
 
-struct RowModel : QNBaseModel
+struct RecyclingRowModel : QNBaseModel
 {
     Q_GADGET
 public:
@@ -53,7 +53,7 @@ protected:
             label->setFixedHeight(20);
             layout->addWidget(label);
         }
-        shown = std::static_pointer_cast<RowModel>(model)->name;
+        shown = std::static_pointer_cast<RecyclingRowModel>(model)->name;
         label->setText(shown);
     }
 };
@@ -75,7 +75,7 @@ public:
             cell = new RowCell(QNTableViewCell::CellStyle::Default, QStringLiteral("row"));
             ++created;
         }
-        auto model = std::make_shared<RowModel>();
+        auto model = std::make_shared<RecyclingRowModel>();
         model->name = QStringLiteral("%1-%2").arg(ip.section).arg(ip.row);
         cell->setBaseModel(model);
         return cell;
@@ -92,7 +92,7 @@ public:
     void tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &ip) override { selected << ip; }
 };
 
-class ListViewModel : public QNBaseViewModel
+class RecyclingListViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
@@ -100,12 +100,12 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override
     {
         postPage(QStringLiteral("gw"), QStringLiteral("/test/rows"), isHeader, getPageBeanParamIsHeader(isHeader),
-                 {{"appApiName", kRoute}},
+                 {{"appApiName", kRowsRoute}},
                  [this](const PZNetworkResponseModel &response, bool *more) {
                      const QJsonObject data = response.data.toObject();
                      QList<QNBaseModelPtr> rows;
                      for (const auto &item : data.value("list").toArray()) {
-                         auto row = std::make_shared<RowModel>();
+                         auto row = std::make_shared<RecyclingRowModel>();
                          row->name = item.toString();
                          rows << row;
                      }
@@ -116,18 +116,18 @@ public:
     }
 };
 
-class ListPage : public QNBaseGeneralTableController
+class RecyclingListPage : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
-    explicit ListPage(bool measured = false)
+    explicit RecyclingListPage(bool measured = false)
         : m_measured(measured)
     {
     }
     QNBaseViewModel *viewModel() override
     {
         if (!m_viewModel)
-            m_viewModel = QNBaseViewModel::viewModelWithVC<ListViewModel>(this);
+            m_viewModel = QNBaseViewModel::viewModelWithVC<RecyclingListViewModel>(this);
         return m_viewModel.get();
     }
     QNBaseTableViewCell *cell() override
@@ -142,7 +142,7 @@ public:
 
 private:
     bool m_measured;
-    std::unique_ptr<ListViewModel> m_viewModel;
+    std::unique_ptr<RecyclingListViewModel> m_viewModel;
     std::unique_ptr<RowCell> m_template;
 };
 
@@ -172,17 +172,17 @@ class tst_QNRecyclingTable : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    std::unique_ptr<ListPage> openList(bool measured = false)
+    std::unique_ptr<RecyclingListPage> openList(bool measured = false)
     {
-        auto page = std::make_unique<ListPage>(measured);
+        auto page = std::make_unique<RecyclingListPage>(measured);
         page->resize(375, 600);
         page->show();
         return page;
     }
 
-    static QNRefreshFooter *footer(ListPage &page) { return page.tableView()->refreshFooter(); }
-    static QNRefreshHeader *header(ListPage &page) { return page.tableView()->refreshHeader(); }
-    static bool footerShown(ListPage &page) { return !footer(page)->isRefreshHidden(); }
+    static QNRefreshFooter *footer(RecyclingListPage &page) { return page.tableView()->refreshFooter(); }
+    static QNRefreshHeader *header(RecyclingListPage &page) { return page.tableView()->refreshHeader(); }
+    static bool footerShown(RecyclingListPage &page) { return !footer(page)->isRefreshHidden(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void firstLoadWithMore()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 25));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 25));
         auto page = openList();
         QTRY_COMPARE(page->tableView()->totalRows(), 10);
         QTRY_COMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
@@ -306,12 +306,12 @@ private Q_SLOTS:
 
     void loadMoreUntilTheEndThenRefresh()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 15));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 15));
         auto page = openList();
         QTRY_COMPARE(page->tableView()->totalRows(), 10);
         QTRY_VERIFY(footerShown(*page));
 
-        m_gateway->setFixture(kRoute, rowsAnswer(5, 15, "more"));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(5, 15, "more"));
         m_gateway->clearReceived();
         page->tableView()->verticalScrollBar()->setValue(page->tableView()->verticalScrollBar()->maximum());
         drag(page->tableView(), -120); // pull up past the end
@@ -325,23 +325,23 @@ private Q_SLOTS:
         drag(page->tableView(), -120);
         QCOMPARE(footer(*page)->state(), QNRefreshFooter::State::NoMoreData);
 
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 40, "fresh"));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 40, "fresh"));
         page->tableView()->verticalScrollBar()->setValue(0);
         drag(page->tableView(), 150); // pull down
         QTRY_COMPARE(footer(*page)->state(), QNRefreshFooter::State::Idle);
         QCOMPARE(page->tableView()->totalRows(), 10);
-        QCOMPARE(std::static_pointer_cast<RowModel>(page->dataList().first())->name, QStringLiteral("fresh0"));
+        QCOMPARE(std::static_pointer_cast<RecyclingRowModel>(page->dataList().first())->name, QStringLiteral("fresh0"));
         QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
         QCOMPARE(m_gateway->received().size(), 1);
     }
 
     void emptyListIsCentredOnTheScreen()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(0, 0));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(0, 0));
         // The page sits 100 below the window's top: the empty state centres on the window.
         QWidget window;
         window.resize(375, 700);
-        auto *page = new ListPage;
+        auto *page = new RecyclingListPage;
         page->setParent(&window);
         page->setGeometry(0, 100, 375, 600);
         window.show();
@@ -364,8 +364,8 @@ private Q_SLOTS:
         SandboxGateway::Behaviour broken;
         broken.httpStatus = 502;
         broken.times = 1;
-        m_gateway->setBehaviour(kRoute, broken);
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        m_gateway->setBehaviour(kRowsRoute, broken);
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 30));
         auto page = openList();
         QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
         QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
@@ -379,14 +379,14 @@ private Q_SLOTS:
 
     void failedRefreshKeepsRows()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 30));
         auto page = openList();
         QTRY_COMPARE(page->tableView()->totalRows(), 10);
         QTRY_VERIFY(footerShown(*page));
         SandboxGateway::Behaviour broken;
         broken.errcode = QStringLiteral("500");
         broken.errmsg = QStringLiteral("busy");
-        m_gateway->setBehaviour(kRoute, broken);
+        m_gateway->setBehaviour(kRowsRoute, broken);
         m_gateway->clearReceived();
         drag(page->tableView(), 150);
         QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Refreshing);
@@ -408,15 +408,15 @@ private Q_SLOTS:
     {
         SandboxGateway::Behaviour slow;
         slow.delayMs = 300;
-        m_gateway->setBehaviour(kRoute, slow);
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 30));
+        m_gateway->setBehaviour(kRowsRoute, slow);
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 30));
         QStringList failures;
         QNLogging::setSink([&failures](const QString &line) {
             if (line.contains(QStringLiteral("网络请求 -> 失败")))
                 failures << line;
         });
         auto page = openList();
-        QTRY_COMPARE(m_gateway->count(kRoute), 1);
+        QTRY_COMPARE(m_gateway->count(kRowsRoute), 1);
         // Closing cancels the request; its completion then runs for a page that is gone.
         page.reset();
         QTRY_COMPARE(failures.size(), 1);
@@ -427,7 +427,7 @@ private Q_SLOTS:
 
     void measuredRowsAreMeasuredOnce()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(10, 10));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 10));
         auto page = openList(true);
         QTRY_COMPARE(page->tableView()->totalRows(), 10);
         RowCell *templ = page->templateCell();
@@ -448,7 +448,7 @@ private Q_SLOTS:
 
     void resetMoreDataView()
     {
-        m_gateway->setFixture(kRoute, rowsAnswer(3, 3));
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(3, 3));
         auto page = openList();
         QTRY_COMPARE(page->tableView()->totalRows(), 3);
         QTRY_VERIFY(!footerShown(*page));

@@ -27,14 +27,14 @@ namespace {
 const QString kDefaultKey = QStringLiteral("DefaultKey123456");
 const QString kClientKey = QStringLiteral("CLIENTKEY0123456");
 
-struct Answer
+struct RequestRoadAnswer
 {
     int calls = 0;
     bool succeeded = false;
     PZNetworkResponseModel response;
 };
 
-PZNetworkServiceManager::FinishBlock recorder(Answer &answer)
+PZNetworkServiceManager::FinishBlock recorder(RequestRoadAnswer &answer)
 {
     return [&answer](bool ok, const PZNetworkResponseModel &response) {
         ++answer.calls;
@@ -64,7 +64,7 @@ class tst_QNRequestRoad : public QObject
                                QStringLiteral("refresh-1"), kClientKey, 7200});
     }
 
-    void post(const QString &path, Answer &answer, const QVariantMap &business = {}, const QVariantMap &common = {},
+    void post(const QString &path, RequestRoadAnswer &answer, const QVariantMap &business = {}, const QVariantMap &common = {},
               bool autoShow = true)
     {
         PZNetworkServiceManager::POST(QStringLiteral("gw"), path, QStringLiteral("0xpage"), business, common, true,
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void signedRequestsPassTheGateway()
     {
         signIn();
-        Answer first, second;
+        RequestRoadAnswer first, second;
         post(QStringLiteral("/test/echo"), first, {{"n", 1}});
         post(QStringLiteral("/test/echo"), second, {{"n", 2}});
         QTRY_COMPARE(first.calls + second.calls, 2);
@@ -253,7 +253,7 @@ private Q_SLOTS:
     void credentialsOnlyToRegisteredDomains()
     {
         signIn();
-        Answer foreign;
+        RequestRoadAnswer foreign;
         auto model = PZNetworkRequestModel::postModelWithUrl(m_gateway->baseUrl().replace("127.0.0.1", "localhost") +
                                                                  "/test/echo",
                                                              recorder(foreign));
@@ -268,7 +268,7 @@ private Q_SLOTS:
 
     void noTokenNoHeaders()
     {
-        Answer answer;
+        RequestRoadAnswer answer;
         post(QStringLiteral("/test/echo"), answer);
         QTRY_COMPARE(answer.calls, 1);
         QVERIFY(!m_gateway->received().first().headers.contains("token"));
@@ -305,7 +305,7 @@ private Q_SLOTS:
         SandboxGateway::Behaviour b;
         b.rawBody = answer;
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
-        Answer result;
+        RequestRoadAnswer result;
         post(QStringLiteral("/test/echo"), result, {}, {}, false);
         QTRY_COMPARE(result.calls, 1);
         QCOMPARE(result.response.errcode, errcode);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         b.errcode = errcode;
         b.errmsg = errmsg;
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
-        Answer result;
+        RequestRoadAnswer result;
         post(QStringLiteral("/test/echo"), result, {}, {}, autoShow);
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.succeeded);
@@ -362,7 +362,7 @@ private Q_SLOTS:
     {
         signIn();
         m_gateway->setFixture(QStringLiteral("A.b.c"), QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"token", "tok-1"}}}});
-        Answer result;
+        RequestRoadAnswer result;
         post(QStringLiteral("/test/echo"), result, {{"password", "p@ss"}}, {{"appApiName", "A.b.c"}});
         QTRY_COMPARE(result.calls, 1);
         const auto records = PZNetworkLog::records();
@@ -408,7 +408,7 @@ private Q_SLOTS:
     void refreshRenewsTheSessionAndResends()
     {
         signIn(QNClock::nowMs() - 7100 * 1000); // 100 s left: due
-        Answer a, b;
+        RequestRoadAnswer a, b;
         post(QStringLiteral("/test/echo"), a, {{"n", 1}});
         post(QStringLiteral("/test/echo"), b, {{"n", 2}});
         QTRY_COMPARE(a.calls + b.calls, 2);
@@ -438,7 +438,7 @@ private Q_SLOTS:
         refuse.errcode = QStringLiteral("1010920200006");
         refuse.errmsg = QStringLiteral("登录凭证失效");
         m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), refuse);
-        Answer a, b;
+        RequestRoadAnswer a, b;
         post(QStringLiteral("/test/echo"), a);
         post(QStringLiteral("/test/echo"), b);
         QTRY_COMPARE(a.calls + b.calls, 2);
@@ -470,7 +470,7 @@ private Q_SLOTS:
         m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), b);
         if (offline)
             platform::Reachability::instance().setOverride(0);
-        Answer a;
+        RequestRoadAnswer a;
         post(QStringLiteral("/test/echo"), a);
         QTRY_COMPARE(a.calls, 1);
         platform::Reachability::instance().clearOverride();
@@ -493,7 +493,7 @@ private Q_SLOTS:
                                                                    {"expiresIn", 7200}, {"timestamp", 1}}}})
                         .toJson(QJsonDocument::Compact);
         m_gateway->setBehaviour(QStringLiteral("/manage/token/refreshSecurity"), b);
-        Answer a;
+        RequestRoadAnswer a;
         post(QStringLiteral("/test/echo"), a);
         QTRY_COMPARE(a.calls, 1);
         QVERIFY(!a.succeeded);

@@ -71,11 +71,11 @@ public:
 } // namespace
 
 namespace {
-class Target_AMAccountManage : public QObject
+class ChainAccountTarget : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE ChainAccountTarget() = default;
     Q_INVOKABLE QVariant Action_AMAppDelegate(const QVariantMap &)
     {
         return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("am")));
@@ -126,7 +126,7 @@ private slots:
     void initTestCase()
     {
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<Target_AMAccountManage>();
+        registry.registerClass<ChainAccountTarget>(QStringLiteral("Target_AMAccountManage"));
         registry.registerClass<Target_VAVIrezorir>();
         registry.registerClass<Target_QNMergeWorkBench>();
         registry.registerClass<Target_QNHotel>();

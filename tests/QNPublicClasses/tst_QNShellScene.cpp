@@ -26,7 +26,7 @@
 #include <QTest>
 
 namespace {
-QWidget *page(const QString &name)
+QWidget *scenePage(const QString &name)
 {
     auto *widget = new QWidget;
     widget->setObjectName(name);
@@ -47,25 +47,25 @@ struct ProductModule
 } // namespace
 
 namespace {
-class Target_AMAccountManage : public QObject
+class SceneAccountTarget : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_AMAccountManage() = default;
+    Q_INVOKABLE SceneAccountTarget() = default;
     Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &) { return AccountModule::showWelcome; }
     Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params)
     {
         AccountModule::welcomeBlock = params.value(QStringLiteral("clickTypeBlock")).value<CTMediatorBlock>();
-        return QVariant::fromValue<QObject *>(page(QStringLiteral("welcome")));
+        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("welcome")));
     }
     Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &params)
     {
         const bool login = params.value(QStringLiteral("entryType")) == QStringLiteral("Login");
-        return QVariant::fromValue<QObject *>(page(login ? QStringLiteral("login") : QStringLiteral("regist")));
+        return QVariant::fromValue<QObject *>(scenePage(login ? QStringLiteral("login") : QStringLiteral("regist")));
     }
     Q_INVOKABLE QVariant Action_ProfileViewController(const QVariantMap &)
     {
-        return QVariant::fromValue<QObject *>(page(QStringLiteral("profile")));
+        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("profile")));
     }
 };
 } // namespace
@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE Target_QNOverPower() = default;
     Q_INVOKABLE QVariant Action_overPowerLoginVC(const QVariantMap &)
     {
-        return QVariant::fromValue<QObject *>(page(QStringLiteral("overpower")));
+        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("overpower")));
     }
 };
 } // namespace
@@ -110,7 +110,7 @@ public:
     Q_INVOKABLE Target_PlainProduct() = default;
     Q_INVOKABLE QVariant Action_MainTabBarController(const QVariantMap &)
     {
-        return QVariant::fromValue<QObject *>(page(QStringLiteral("not-a-tab-bar")));
+        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("not-a-tab-bar")));
     }
 };
 } // namespace
@@ -152,7 +152,7 @@ private slots:
         platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
         CTMediatorFallbackPage::install();
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<Target_AMAccountManage>();
+        registry.registerClass<SceneAccountTarget>(QStringLiteral("Target_AMAccountManage"));
         registry.registerClass<Target_QNOverPower>();
         registry.registerClass<Target_TestProduct>();
         registry.registerClass<Target_PlainProduct>();
@@ -179,7 +179,7 @@ private slots:
         m_logouts.clear();
         PZAPMManager::resetForTesting();
         PZRemoteLog::resetForTesting();
-        m_window->setRootPage(page(QStringLiteral("start")));
+        m_window->setRootPage(scenePage(QStringLiteral("start")));
     }
 
     void sessionTestChoosesMainOrLogin_data()

@@ -34,15 +34,15 @@ private Q_SLOTS:
     void notchFollowsSafeArea();
 };
 
-static QVariantMap entry(const QString &hex) { return {{QStringLiteral("Color"), hex}}; }
+static QVariantMap colorEntry(const QString &hex) { return {{QStringLiteral("Color"), hex}}; }
 
 void tst_QNTheme::init()
 {
     PZThemeManager::sharedInstance()->setColorsMap({
-        {QStringLiteral("kMain_one"), entry(QStringLiteral("1D72FF"))},
-        {QStringLiteral("kGrey"), entry(QStringLiteral("1A1A1A"))},
-        {QStringLiteral("kBad"), entry(QStringLiteral("zz"))},
-        {QStringLiteral("nested"), QVariantMap{{QStringLiteral("kDeep"), entry(QStringLiteral("00FF00"))}}},
+        {QStringLiteral("kMain_one"), colorEntry(QStringLiteral("1D72FF"))},
+        {QStringLiteral("kGrey"), colorEntry(QStringLiteral("1A1A1A"))},
+        {QStringLiteral("kBad"), colorEntry(QStringLiteral("zz"))},
+        {QStringLiteral("nested"), QVariantMap{{QStringLiteral("kDeep"), colorEntry(QStringLiteral("00FF00"))}}},
     });
     QNScreen::setMainScreenSize(QSizeF(375, 812));
     QNScreen::setBottomSafeAreaInset(0);

@@ -31,7 +31,7 @@ struct Finished
     std::optional<QString> message;
 };
 
-QNPublicVersionUpdateClass::FinishedBlock recorder(Finished &f)
+QNPublicVersionUpdateClass::FinishedBlock versionRecorder(Finished &f)
 {
     return [&f](bool goOn, const std::optional<QString> &message) {
         ++f.calls;
@@ -72,7 +72,7 @@ class tst_QNVersionUpdate : public QObject
     {
         QNPublicVersionUpdatePopController *before = QNPublicVersionUpdatePopController::current();
         QNPublicVersionUpdateClass::popWithModel(model, product, product.isEmpty() ? QString() : QStringLiteral("产品"),
-                                                 QStringLiteral("sign"), recorder(finished));
+                                                 QStringLiteral("sign"), versionRecorder(finished));
         QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
         return card != before ? card : nullptr;
     }
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, otherRoute);
         Finished finished;
         QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), isLogin,
-                                                                    recorder(finished));
+                                                                    versionRecorder(finished));
         QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
         auto &order = QNAlertSortManager::sharedManager();
         QTRY_VERIFY(order.needAlertVersionUpdate());
@@ -162,9 +162,9 @@ private slots:
         Finished first;
         Finished second;
         QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), true,
-                                                                    recorder(first));
+                                                                    versionRecorder(first));
         QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), true,
-                                                                    recorder(second));
+                                                                    versionRecorder(second));
         QCOMPARE(second.calls, 1);
         QVERIFY(!second.goOn);
         QCOMPARE(second.message, std::optional<QString>(QStringLiteral("获取信息中，请稍后重试")));
@@ -196,7 +196,7 @@ private slots:
         }
         Finished finished;
         QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), true,
-                                                                    recorder(finished));
+                                                                    versionRecorder(finished));
         QTRY_COMPARE(finished.calls, 1);
         QCOMPARE(finished.goOn, goOn);
         QCOMPARE(finished.message.has_value(), fails);

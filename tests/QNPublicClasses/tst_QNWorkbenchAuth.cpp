@@ -23,7 +23,7 @@
 #include <QTest>
 
 namespace {
-const QString kRoute = QString::fromLatin1(QNUserAuthViewModel::kPath);
+const QString kAuthRoute = QString::fromLatin1(QNUserAuthViewModel::kPath);
 
 QJsonObject answerWithKeys(const QJsonValue &data)
 {
@@ -109,7 +109,7 @@ class tst_QNWorkbenchAuth : public QObject
     {
         const auto received = m_gateway->received();
         for (auto it = received.crbegin(); it != received.crend(); ++it) {
-            if (it->routeKey == kRoute)
+            if (it->routeKey == kAuthRoute)
                 return QJsonDocument::fromJson(it->body).object().value("param").toObject().toVariantMap();
         }
         return {};
@@ -190,12 +190,12 @@ private Q_SLOTS:
         QFETCH(QString, afterwards);
         QFETCH(bool, pluginPayment);
         storeKeys(stored);
-        m_gateway->setFixture(kRoute, answerWithKeys(data));
+        m_gateway->setFixture(kAuthRoute, answerWithKeys(data));
         if (!errcode.isEmpty()) {
             SandboxGateway::Behaviour refuse;
             refuse.errcode = errcode;
             refuse.errmsg = QStringLiteral("无权限");
-            m_gateway->setBehaviour(kRoute, refuse);
+            m_gateway->setBehaviour(kAuthRoute, refuse);
         }
         QNUserAuthViewModel model;
         std::optional<bool> result;
@@ -247,11 +247,11 @@ private Q_SLOTS:
         QFETCH(bool, permitted);
         QFETCH(int, kind);
         storeKeys(stored);
-        m_gateway->setFixture(kRoute, answerWithKeys(QJsonObject{{"keys", answerKeys}}));
+        m_gateway->setFixture(kAuthRoute, answerWithKeys(QJsonObject{{"keys", answerKeys}}));
         if (fails) {
             SandboxGateway::Behaviour broken;
             broken.httpStatus = 500;
-            m_gateway->setBehaviour(kRoute, broken);
+            m_gateway->setBehaviour(kAuthRoute, broken);
         }
         auto model = makeViewModel();
         QCOMPARE(model->entries().size(), 5);
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(result->first, permitted);
         QCOMPARE(result->second, kind);
         QCOMPARE(begun, requests ? 1 : 0);
-        QCOMPARE(m_gateway->count(kRoute), requests ? 1 : 0);
+        QCOMPARE(m_gateway->count(kAuthRoute), requests ? 1 : 0);
         if (!permitted) {
             for (const auto &entry : model->entries())
                 QVERIFY(!entry->isHaveJurisdiction());

@@ -9,7 +9,7 @@
 namespace {
 constexpr const char *kRadius = "pz_layerCornerRadius";
 
-void applyMask(QWidget *view)
+void applyLayerMask(QWidget *view)
 {
     // A top-level window cannot be masked on every platform; the mask is applied once the
     // view has a parent.
@@ -39,7 +39,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange)
-            applyMask(static_cast<QWidget *>(watched));
+            applyLayerMask(static_cast<QWidget *>(watched));
         return false;
     }
 };
@@ -52,7 +52,7 @@ void CALayer_PZ::setCornerRadius(QWidget *view, double cornerRadius)
     view->setProperty(kRadius, cornerRadius);
     if (!view->findChild<CornerFollower *>(QString(), Qt::FindDirectChildrenOnly))
         view->installEventFilter(new CornerFollower(view));
-    applyMask(view);
+    applyLayerMask(view);
 }
 
 double CALayer_PZ::cornerRadius(const QWidget *view)

@@ -1,16 +1,13 @@
 #include "PZCollectionView.h"
 
+#include "PZFrame.h"
+
 #include <QMouseEvent>
 
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 quint64 keyOf(const PZIndexPath &p) { return (quint64(quint32(p.section)) << 32) | quint32(p.item); }
 

@@ -21,7 +21,7 @@ std::atomic<bool> g_showing{false};
 // The overlay that set the flag last: only its loss (its view destroyed) clears the flag.
 QPointer<PZLoadingView> g_current;
 
-QRect placed(const QRectF &frame) { return frame.toRect(); }
+QRect loadingPlaced(const QRectF &frame) { return frame.toRect(); }
 
 // The screen-centred box, moved from the key window's coordinates into the view's.
 QRectF boxFrameIn(QWidget *host)
@@ -50,12 +50,12 @@ PZLoadingView::PZLoadingView(QWidget *host, const QString &message)
     m_box = new QWidget(this);
     m_box->setObjectName(QStringLiteral("PZLoadingBox"));
     m_boxFrame = boxFrameIn(host);
-    m_box->setGeometry(placed(m_boxFrame));
+    m_box->setGeometry(loadingPlaced(m_boxFrame));
     UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(QStringLiteral("212121"), 0.8)));
     UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
 
     m_imageView = new PZImageView(m_box);
-    m_imageView->setGeometry(placed(PZHudLayout::loadingImageFrame(m_hasMessage)));
+    m_imageView->setGeometry(loadingPlaced(PZHudLayout::loadingImageFrame(m_hasMessage)));
     UIImageView_PZ::showLoading(m_imageView);
 
     if (m_hasMessage) {
@@ -65,7 +65,7 @@ PZLoadingView::PZLoadingView(QWidget *host, const QString &message)
         m_label->setAlignment(Qt::AlignCenter);
         m_label->setFont(UIFont_PZ::barndFont(PZFontSize::size12));
         m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        m_label->setGeometry(placed(PZHudLayout::loadingLabelFrame(true)));
+        m_label->setGeometry(loadingPlaced(PZHudLayout::loadingLabelFrame(true)));
     }
     host->installEventFilter(this);
 }

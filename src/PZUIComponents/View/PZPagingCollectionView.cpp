@@ -11,7 +11,7 @@
 
 namespace {
 // Movement (points) below which a press and release is a tap.
-constexpr double kTapSlop = 6;
+constexpr double kPagingTapSlop = 6;
 // Share of a page a drag must cover to turn the page.
 constexpr double kPageTurnShare = 0.2;
 } // namespace
@@ -167,7 +167,7 @@ void PZPagingCollectionView::mouseMoveEvent(QMouseEvent *event)
     if (!m_pressed)
         return;
     const double dx = event->position().x() - m_pressPos.x();
-    if (!m_dragging && std::abs(dx) < kTapSlop)
+    if (!m_dragging && std::abs(dx) < kPagingTapSlop)
         return;
     m_dragging = true;
     applyOffset(std::clamp(m_pressOffset - dx, 0.0, maxOffset()), false);

@@ -1,6 +1,7 @@
 #include "PZSwitch.h"
 
 #include "CALayer_PZ.h"
+#include "PZFrame.h"
 #include "PZSwitchMetrics.h"
 #include "UIColor_PZ.h"
 
@@ -11,12 +12,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 QLabel *makeImageView(QWidget *parent)
 {

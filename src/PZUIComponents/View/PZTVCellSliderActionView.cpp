@@ -1,6 +1,7 @@
 #include "PZTVCellSliderActionView.h"
 
 #include "PZButton.h"
+#include "PZFrame.h"
 #include "PZSliderActionMetrics.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
@@ -9,12 +10,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
-{
-    const int left = int(std::lround(frame.left()));
-    const int top = int(std::lround(frame.top()));
-    return QRect(left, top, int(std::lround(frame.right())) - left, int(std::lround(frame.bottom())) - top);
-}
+using PZFrame::placed;
 
 constexpr double kButtonCornerRadius = 4;
 } // namespace

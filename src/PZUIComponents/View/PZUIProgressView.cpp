@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-QRect placed(const QRectF &frame)
+QRect progressPlaced(const QRectF &frame)
 {
     const int left = int(std::lround(frame.left()));
     const int top = int(std::lround(frame.top()));
@@ -59,7 +59,7 @@ void PZUIProgressView::setProgress(double progress)
 {
     m_progressValue = progress;
     m_progressFrame = PZProgressMetrics::barFrame(progress, m_frame);
-    m_progressView->setGeometry(placed(m_progressFrame));
+    m_progressView->setGeometry(progressPlaced(m_progressFrame));
 }
 
 void PZUIProgressView::setFrame(const QRectF &frame)
@@ -80,5 +80,5 @@ void PZUIProgressView::updateCornerRadius(double cornerRadius)
 void PZUIProgressView::setBaseFrame(const QRectF &frame)
 {
     m_frame = frame;
-    setGeometry(placed(frame));
+    setGeometry(progressPlaced(frame));
 }

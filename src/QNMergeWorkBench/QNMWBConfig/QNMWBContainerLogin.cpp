@@ -18,7 +18,7 @@ const QString QNMWBContainerLogin::kVantorLoginPath = QStringLiteral("manage/tok
 const QString QNMWBContainerLogin::kDefaultLogoutMessage = QStringLiteral("账号异常，请重新登录");
 
 namespace {
-QVariantMap merged(QVariantMap base, const QVariantMap &over)
+QVariantMap containerLoginMerged(QVariantMap base, const QVariantMap &over)
 {
     for (auto it = over.constBegin(); it != over.constEnd(); ++it)
         base.insert(it.key(), it.value());
@@ -62,7 +62,7 @@ void QNMWBContainerLogin::getAppInfoWithAppId(const QString &appId, const QStrin
     const QVariantMap entry = vantorLoginInfo().value(appId).toMap();
     if (!refreshToken.isEmpty() && entry.contains(QStringLiteral("userInfo"))
         && entry.value(QStringLiteral("refreshToken")).toString() == refreshToken) {
-        info.userInfo = merged(entry.value(QStringLiteral("userInfo")).toMap(), otherParams);
+        info.userInfo = containerLoginMerged(entry.value(QStringLiteral("userInfo")).toMap(), otherParams);
         if (finishedBlock)
             finishedBlock(true, info, QString());
         return;
@@ -75,7 +75,7 @@ void QNMWBContainerLogin::getAppInfoWithAppId(const QString &appId, const QStrin
                                     finishedBlock(false, std::nullopt, message);
                                 return;
                             }
-                            info.userInfo = merged(*loginData, otherParams);
+                            info.userInfo = containerLoginMerged(*loginData, otherParams);
                             QVariantMap cache = vantorLoginInfo();
                             cache.insert(appId, QVariantMap{{QStringLiteral("refreshToken"), refreshToken},
                                                             {QStringLiteral("userInfo"), *loginData}});

@@ -15,7 +15,7 @@ bool isNullMarker(const QVariant &value)
 bool isMap(const QVariant &value) { return value.typeId() == QMetaType::QVariantMap; }
 bool isList(const QVariant &value) { return value.typeId() == QMetaType::QVariantList; }
 
-QString textOf(const QVariant &value)
+QString extensionText(const QVariant &value)
 {
     if (isMap(value) || isList(value))
         return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
@@ -53,7 +53,7 @@ QString NSMutableDictionary_Sort::dictionarySortGetStr(const QVariantMap &dictio
     // code units: the plain case-sensitive order ("B" before "a").
     QString text;
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
-        text += QStringLiteral("&%1=%2").arg(it.key(), textOf(it.value()));
+        text += QStringLiteral("&%1=%2").arg(it.key(), extensionText(it.value()));
     return text;
 }
 

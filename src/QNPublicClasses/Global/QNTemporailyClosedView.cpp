@@ -4,16 +4,16 @@
 #include "QNUserDefaults.h"
 
 namespace {
-struct State
+struct ClosedViewState
 {
     QNTemporailyClosedView::Presenter presenter;
     QString last;
     bool showing = false;
 };
 
-State &state()
+ClosedViewState &closedViewState()
 {
-    static State s;
+    static ClosedViewState s;
     return s;
 }
 } // namespace
@@ -27,19 +27,19 @@ QNTemporailyClosedView QNTemporailyClosedView::temporarilyClosedViewWithMessage(
 
 void QNTemporailyClosedView::show() const
 {
-    state().last = m_message;
+    closedViewState().last = m_message;
     QNLog(QStringLiteral("temporarily closed -> %1").arg(m_message));
-    if (state().presenter)
-        state().presenter(m_message);
+    if (closedViewState().presenter)
+        closedViewState().presenter(m_message);
 }
 
-void QNTemporailyClosedView::setPresenter(Presenter p) { state().presenter = std::move(p); }
+void QNTemporailyClosedView::setPresenter(Presenter p) { closedViewState().presenter = std::move(p); }
 
-QString QNTemporailyClosedView::lastMessage() { return state().last; }
+QString QNTemporailyClosedView::lastMessage() { return closedViewState().last; }
 
-bool QNTemporailyClosedView::isShowing() { return state().showing; }
+bool QNTemporailyClosedView::isShowing() { return closedViewState().showing; }
 
-void QNTemporailyClosedView::setShowing(bool showing) { state().showing = showing; }
+void QNTemporailyClosedView::setShowing(bool showing) { closedViewState().showing = showing; }
 
 bool QNTemporailyClosedView::isLiveVariant()
 {

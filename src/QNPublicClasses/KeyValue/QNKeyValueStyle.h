@@ -12,6 +12,9 @@ inline constexpr double kDefaultMarginLeft = 15;
 inline constexpr double kValueReserve = 30;  // right-hand reserve of the value column
 inline constexpr double kKeyValueGap = 15;   // between key column and value
 inline constexpr double kKeyWidthPadding = 10;
+inline constexpr int kCellInset = 15;       // left and right edge of a cell's content
+inline constexpr int kFoldTop = 12;         // top of a fold row's title
+inline constexpr int kFoldArrowGap = 5;     // between a fold row's title and its chevron
 
 // Logical width of the phone-sized window the rows are laid out in (375 unless a test or a
 // future width-adaptive window says otherwise).

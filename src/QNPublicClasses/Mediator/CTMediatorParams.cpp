@@ -1,5 +1,7 @@
 #include "CTMediatorParams.h"
 
+#include "CTMediator.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -32,6 +34,11 @@ QVariantMap copy(const QVariantMap &params, QObject *controller)
 QObject *superController(const QVariantMap &params)
 {
     return params.value(QString::fromLatin1(kSuperController)).value<QObject *>();
+}
+
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
+{
+    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
 }
 
 } // namespace CTMediatorParams

@@ -1,7 +1,10 @@
 #pragma once
 // The few fixed ways the mediator categories build an action's parameter dictionary around
-// the page ("superController") the answering module opens its page from.
+// the page ("superController") the answering module opens its page from, and the one way they
+// call an action.
 
+#include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 class QObject;
@@ -17,4 +20,6 @@ QVariantMap inPlace(QVariantMap *params, QObject *controller);
 QVariantMap copy(const QVariantMap &params, QObject *controller);
 // The page a dictionary names as "superController", or nullptr.
 QObject *superController(const QVariantMap &params);
+// Runs the action on the shared mediator without keeping the target object.
+QVariant perform(const QString &target, const QString &action, const QVariantMap &params);
 } // namespace CTMediatorParams

@@ -1,10 +1,9 @@
 #include "CTMediator_QNMergeWorkBench.h"
 
+#include "CTMediatorParams.h"
+
 namespace {
-QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
-{
-    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
-}
+using CTMediatorParams::perform;
 } // namespace
 
 QVariant CTMediator_QNMergeWorkBench::geQNMWBAppDelegate()

@@ -1,13 +1,11 @@
 #include "CTMediator_QNSelectBizSign.h"
 
 #include "QNPersistedKeys.h"
+#include "CTMediatorParams.h"
 #include "QNUserDefaults.h"
 
 namespace {
-QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
-{
-    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
-}
+using CTMediatorParams::perform;
 } // namespace
 
 QVariant CTMediator_QNSelectBizSign::goToMainTabBarController(const QVariantMap &params)

@@ -4,10 +4,7 @@
 #include "QNString.h"
 
 namespace {
-QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
-{
-    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
-}
+using CTMediatorParams::perform;
 } // namespace
 
 QVariant CTMediator_VAVIrezorir::getZODudDelegate()

@@ -5,10 +5,7 @@
 #include "QNUserDefaults.h"
 
 namespace {
-QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
-{
-    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
-}
+using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_Data::goToECOrderDetail(QObject *controller, QVariantMap *parameter)

@@ -3,10 +3,7 @@
 #include "CTMediatorParams.h"
 
 namespace {
-QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
-{
-    return CTMediator::sharedInstance()->performTarget(target, action, params, false);
-}
+using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_Market::getRankingListActiveStatus(const QVariantMap &parameter)

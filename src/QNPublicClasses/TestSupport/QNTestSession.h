@@ -3,6 +3,7 @@
 // Points the user defaults at `dir`, installs the memory secure store and the app's request
 // hooks, registers the business "gw" on the gateway and signs in user "9" on both sides.
 
+#include "QNBuildSettings.h"
 #include "SandboxGateway.h"
 
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 namespace QNTestSession {
 inline constexpr const char *kClientKey = "CLIENTKEY0123456";
+// The code the sandbox gateway accepts for every SMS verification.
+inline const QString kSmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
 // Nullptr when the gateway could not start.
 std::unique_ptr<SandboxGateway> start(const QTemporaryDir &dir);
 // Points `business` at the gateway (plus `basePath`) in every environment, e.g. the account

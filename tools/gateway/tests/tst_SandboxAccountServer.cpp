@@ -29,7 +29,7 @@ const QString ClientKey = QStringLiteral("AB12CD34EF56GH78");
 const QString SessionEndedCode = QStringLiteral("1010920200005");
 const QString SmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
 
-QByteArray compact(const QJsonObject &object)
+QByteArray accountCompact(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -49,7 +49,7 @@ QString expectedCheckCode(const QString &phone, const QString &region, const QSt
         QCryptographicHash::hash(salt + combined.toUtf8() + salt, QCryptographicHash::Md5).toHex());
 }
 
-struct Reply
+struct AccountReply
 {
     QJsonObject json;
     QString errcode() const { return json.value("errcode").toString(); }
@@ -104,22 +104,22 @@ private slots:
     void agreementPages();
 
 private:
-    Reply post(const QString &path, const QJsonObject &param, const QString &token = {}, const QString &salt = {});
+    AccountReply post(const QString &path, const QJsonObject &param, const QString &token = {}, const QString &salt = {});
     KeyPair keyPair();
     QString rsa(const QString &text, const QString &publicKey);
     QString requestCode(const QString &phone, const QString &region = Zone, int type = 4);
-    Reply passwordLogin(const QString &phone, const QString &password, const QString &region = Zone);
-    Reply smsLogin(const QString &phone, const QString &msgId, const QString &code, const QString &region = Zone);
+    AccountReply passwordLogin(const QString &phone, const QString &password, const QString &region = Zone);
+    AccountReply smsLogin(const QString &phone, const QString &msgId, const QString &code, const QString &region = Zone);
 
     SandboxGateway m_gateway;
     QNetworkAccessManager *m_network = nullptr;
 };
 
-Reply tst_SandboxAccountServer::post(const QString &path, const QJsonObject &param, const QString &token,
+AccountReply tst_SandboxAccountServer::post(const QString &path, const QJsonObject &param, const QString &token,
                                      const QString &salt)
 {
     const QString timestamp = stamp();
-    const QByteArray body = compact({{"timestamp", timestamp}, {"param", param}});
+    const QByteArray body = accountCompact({{"timestamp", timestamp}, {"param", param}});
     QNetworkRequest request(QUrl(m_gateway.baseUrl() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (!token.isEmpty()) {
@@ -130,7 +130,7 @@ Reply tst_SandboxAccountServer::post(const QString &path, const QJsonObject &par
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
         finished.wait(10000);
-    Reply result;
+    AccountReply result;
     result.json = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return result;
@@ -138,7 +138,7 @@ Reply tst_SandboxAccountServer::post(const QString &path, const QJsonObject &par
 
 KeyPair tst_SandboxAccountServer::keyPair()
 {
-    const Reply reply = post("/manageapp/manage/exceedAuthority/getKeyPair", {});
+    const AccountReply reply = post("/manageapp/manage/exceedAuthority/getKeyPair", {});
     return {reply.data().value("shortKey").toString(), reply.data().value("publicKey").toString()};
 }
 
@@ -149,9 +149,9 @@ QString tst_SandboxAccountServer::rsa(const QString &text, const QString &public
 
 QString tst_SandboxAccountServer::requestCode(const QString &phone, const QString &region, int type)
 {
-    const Reply key = post("/manageapp/manage/exceedAuthority/getCodeKey", {{"key", phone + region}, {"type", 1}});
+    const AccountReply key = post("/manageapp/manage/exceedAuthority/getCodeKey", {{"key", phone + region}, {"type", 1}});
     const QString timestamp = stamp();
-    const Reply code = post("/manageapp/manage/user/getPhoneCode",
+    const AccountReply code = post("/manageapp/manage/user/getPhoneCode",
                             {{"phone", phone},
                              {"checkCode", expectedCheckCode(phone, region, key.data().value("codeKey").toString(), timestamp)},
                              {"regionCode", region},
@@ -160,7 +160,7 @@ QString tst_SandboxAccountServer::requestCode(const QString &phone, const QStrin
     return code.data().value("msgId").toString();
 }
 
-Reply tst_SandboxAccountServer::passwordLogin(const QString &phone, const QString &password, const QString &region)
+AccountReply tst_SandboxAccountServer::passwordLogin(const QString &phone, const QString &password, const QString &region)
 {
     const KeyPair pair = keyPair();
     return post("/manageapp/manage/user/login", {{"phone", phone},
@@ -170,7 +170,7 @@ Reply tst_SandboxAccountServer::passwordLogin(const QString &phone, const QStrin
                                                  {"encryptKey", rsa(ClientKey, pair.publicKey)}});
 }
 
-Reply tst_SandboxAccountServer::smsLogin(const QString &phone, const QString &msgId, const QString &code,
+AccountReply tst_SandboxAccountServer::smsLogin(const QString &phone, const QString &msgId, const QString &code,
                                          const QString &region)
 {
     const KeyPair pair = keyPair();
@@ -219,7 +219,7 @@ void tst_SandboxAccountServer::answersUnderBothBases_data()
 void tst_SandboxAccountServer::answersUnderBothBases()
 {
     QFETCH(QString, prefix);
-    const Reply pair = post(prefix + "/manage/exceedAuthority/getKeyPair", {});
+    const AccountReply pair = post(prefix + "/manage/exceedAuthority/getKeyPair", {});
     QCOMPARE(pair.errcode(), QStringLiteral("0"));
     const QByteArray der = QByteArray::fromBase64(pair.data().value("publicKey").toString().toLatin1());
     QVERIFY(der.size() > 100);
@@ -227,7 +227,7 @@ void tst_SandboxAccountServer::answersUnderBothBases()
     QVERIFY(!pair.data().value("shortKey").toString().isEmpty());
     QCOMPARE(m_gateway.count("/manage/exceedAuthority/getKeyPair"), 1);
 
-    const Reply zones = post(prefix + "/manage/user/getAllZones", {});
+    const AccountReply zones = post(prefix + "/manage/user/getAllZones", {});
     QCOMPARE(zones.errcode(), QStringLiteral("0"));
     QVERIFY(!zones.json.value("data").toArray().isEmpty());
 }
@@ -268,7 +268,7 @@ void tst_SandboxAccountServer::passwordLogin()
     QFETCH(int, isLoginProtection);
 
     // An empty password cannot be RSA-encrypted by the client; send one that is.
-    const Reply reply = passwordLogin(phone, password.isEmpty() ? QStringLiteral("anything") : password, region);
+    const AccountReply reply = passwordLogin(phone, password.isEmpty() ? QStringLiteral("anything") : password, region);
     QCOMPARE(reply.errcode(), errcode);
     QCOMPARE(reply.errmsg(), errmsg);
     if (errcode != QLatin1String("0")) {
@@ -286,7 +286,7 @@ void tst_SandboxAccountServer::passwordLogin()
 
 void tst_SandboxAccountServer::signInOpensSession()
 {
-    const Reply reply = passwordLogin(Fixture::NormalPhone, Password);
+    const AccountReply reply = passwordLogin(Fixture::NormalPhone, Password);
     QCOMPARE(reply.errcode(), QStringLiteral("0"));
     const QJsonObject data = reply.data();
     const std::optional<QString> token = SandboxGateway::aesDecrypt(data.value("token").toString(), ClientKey);
@@ -354,7 +354,7 @@ void tst_SandboxAccountServer::refusesBadKeyMaterial()
     else if (fault == "clearPassword")
         param["password"] = Password;
 
-    const Reply reply = post("/manageapp/manage/user/login", param);
+    const AccountReply reply = post("/manageapp/manage/user/login", param);
     QCOMPARE(reply.errcode(), errcode);
     QVERIFY(!reply.errmsg().isEmpty());
     QVERIFY(reply.errmsg().at(0).unicode() > 0x2E80); // a Chinese message for the user
@@ -364,7 +364,7 @@ void tst_SandboxAccountServer::refusesBadKeyMaterial()
 void tst_SandboxAccountServer::staleTokenDoesNotBlockSignIn()
 {
     const KeyPair pair = keyPair();
-    const Reply reply = post("/manageapp/manage/user/login",
+    const AccountReply reply = post("/manageapp/manage/user/login",
                              {{"phone", Fixture::NormalPhone},
                               {"password", rsa(Password, pair.publicKey)},
                               {"countryCode", Zone},
@@ -404,7 +404,7 @@ void tst_SandboxAccountServer::phoneCodeWantsCheckCode()
     if (fault == "upper")
         check = check.toUpper();
     const QJsonValue sentStamp = fault == "numericStamp" ? QJsonValue(qint64(1700000000000)) : QJsonValue(timestamp);
-    const Reply reply = post("/manage/user/getPhoneCode",
+    const AccountReply reply = post("/manage/user/getPhoneCode",
                              {{"phone", phone}, {"checkCode", check}, {"regionCode", Zone}, {"type", 4}, {"timestamp", sentStamp}});
     QCOMPARE(reply.errcode(), errcode);
     QCOMPARE(reply.data().value("msgId").toString().isEmpty(), errcode != "0");
@@ -430,7 +430,7 @@ void tst_SandboxAccountServer::smsLoginRefusals()
     QVERIFY(!msgId.isEmpty());
     if (fault == "expired")
         m_gateway.expireSmsCodes();
-    const Reply reply = smsLogin(Fixture::NormalPhone, fault == "unknownMsgId" ? msgId + "0" : msgId,
+    const AccountReply reply = smsLogin(Fixture::NormalPhone, fault == "unknownMsgId" ? msgId + "0" : msgId,
                                  fault == "wrongCode" ? QStringLiteral("000000") : SmsCode);
     QCOMPARE(reply.errcode(), errcode);
     QCOMPARE(reply.errmsg(), errmsg);
@@ -445,14 +445,14 @@ void tst_SandboxAccountServer::smsLoginRegistersUnknownPhone()
 {
     const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
     QVERIFY(!m_gateway.hasAccount(phone));
-    const Reply first = smsLogin(phone, requestCode(phone), SmsCode);
+    const AccountReply first = smsLogin(phone, requestCode(phone), SmsCode);
     QCOMPARE(first.errcode(), QStringLiteral("0"));
     QCOMPARE(first.data().value("isNewAccount").toInteger(), 1);
     QCOMPARE(first.data().value("isSetPassword").toBool(true), false);
     QVERIFY(m_gateway.hasAccount(phone));
     QCOMPARE(m_gateway.session().wid, first.data().value("wid").toString());
 
-    const Reply second = smsLogin(phone, requestCode(phone), SmsCode);
+    const AccountReply second = smsLogin(phone, requestCode(phone), SmsCode);
     QCOMPARE(second.errcode(), QStringLiteral("0"));
     QCOMPARE(second.data().value("wid").toString(), first.data().value("wid").toString());
     QCOMPARE(second.data().value("isNewAccount").toInteger(), 0);
@@ -473,7 +473,7 @@ void tst_SandboxAccountServer::passwordResetFlow()
 
     const KeyPair pair = keyPair();
     const QString newPassword = QStringLiteral("新密码-2026");
-    const Reply changed = post("/manage/user/modifyPassword", {{"phone", phone},
+    const AccountReply changed = post("/manage/user/modifyPassword", {{"phone", phone},
                                                                {"password", rsa(newPassword, pair.publicKey)},
                                                                {"countryCode", Zone},
                                                                {"verifyCode", SmsCode},
@@ -497,7 +497,7 @@ void tst_SandboxAccountServer::passwordResetFlow()
                                                   {"shortKey", second.shortKey}})
                  .errcode(),
              QStringLiteral("0"));
-    const Reply signedIn = passwordLogin(bare, newPassword);
+    const AccountReply signedIn = passwordLogin(bare, newPassword);
     QCOMPARE(signedIn.errcode(), QStringLiteral("0"));
     QCOMPARE(signedIn.data().value("isSetPassword").toBool(), true);
 
@@ -520,13 +520,13 @@ void tst_SandboxAccountServer::registration()
                             {"city", "330100"},
                             {"region", "330106"},
                             {"address", "浙江省杭州市西湖区"}};
-    const Reply reply = post("/manage/register/registerAccount", param);
+    const AccountReply reply = post("/manage/register/registerAccount", param);
     QCOMPARE(reply.errcode(), QStringLiteral("0"));
     QCOMPARE(reply.data().value("isNewAccount").toInteger(), 1);
     QCOMPARE(reply.data().value("city").toString(), QStringLiteral("330100"));
     QCOMPARE(m_gateway.session().aesKey, ClientKey);
 
-    const Reply again = post("/manage/register/registerAccount", param);
+    const AccountReply again = post("/manage/register/registerAccount", param);
     QCOMPARE(again.errcode(), QString::fromLatin1(Fixture::AlreadyRegisteredCode));
     QJsonObject existing = param;
     existing["phone"] = Fixture::NormalPhone;
@@ -556,7 +556,7 @@ void tst_SandboxAccountServer::oneTap()
     if (!phone.isEmpty())
         m_gateway.setOneTapPhone(phone);
     const KeyPair pair = keyPair();
-    const Reply reply = post("/manage/register/oneClickRegisterAndLogin",
+    const AccountReply reply = post("/manage/register/oneClickRegisterAndLogin",
                              {{"mobileToken", token}, {"shortKey", pair.shortKey}, {"encryptKey", rsa(ClientKey, pair.publicKey)}});
     QCOMPARE(reply.errcode(), errcode);
     if (errcode != "0")
@@ -568,7 +568,7 @@ void tst_SandboxAccountServer::oneTap()
 
 void tst_SandboxAccountServer::logoutEndsSession()
 {
-    const Reply reply = passwordLogin(Fixture::NormalPhone, Password);
+    const AccountReply reply = passwordLogin(Fixture::NormalPhone, Password);
     const QString token = *SandboxGateway::aesDecrypt(reply.data().value("token").toString(), ClientKey);
     const QString salt = *SandboxGateway::aesDecrypt(reply.data().value("signSalt").toString(), ClientKey);
     // Without the session's token a logout ends nothing.
@@ -601,13 +601,13 @@ void tst_SandboxAccountServer::fixtureRoutesNeedNoSession()
     QFETCH(QString, path);
     QFETCH(QString, field);
     QFETCH(bool, open);
-    const Reply anonymous = post("/manageapp" + path, {});
+    const AccountReply anonymous = post("/manageapp" + path, {});
     QCOMPARE(anonymous.errcode(), open ? QStringLiteral("0") : SessionEndedCode);
 
-    const Reply signedIn = passwordLogin(Fixture::NormalPhone, Password);
+    const AccountReply signedIn = passwordLogin(Fixture::NormalPhone, Password);
     const QString token = *SandboxGateway::aesDecrypt(signedIn.data().value("token").toString(), ClientKey);
     const QString salt = *SandboxGateway::aesDecrypt(signedIn.data().value("signSalt").toString(), ClientKey);
-    const Reply reply = post("/manageapp" + path, {}, token, salt);
+    const AccountReply reply = post("/manageapp" + path, {}, token, salt);
     QCOMPARE(reply.errcode(), QStringLiteral("0"));
     if (!field.isEmpty())
         QVERIFY2(reply.data().contains(field), qPrintable(field));
@@ -634,7 +634,7 @@ void tst_SandboxAccountServer::areasAnswerByParentCode()
     QJsonObject param;
     if (!areaCode.isNull())
         param.insert("areaCode", areaCode);
-    const Reply reply = post("/manageapp/manage/register/queryAreaByParentCode", param);
+    const AccountReply reply = post("/manageapp/manage/register/queryAreaByParentCode", param);
     QCOMPARE(reply.errcode(), QStringLiteral("0"));
     const QJsonArray areas = reply.data().value("areaInfoList").toArray();
     QCOMPARE(areas.size(), count);

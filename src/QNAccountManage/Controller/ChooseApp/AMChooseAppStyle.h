@@ -1,6 +1,7 @@
 #pragma once
 // Texts, colours and metrics the creation wizard's pages share. GUI thread.
 
+#include "QNBarButtonItem.h"
 #include "UIColor_PZ.h"
 
 #include <QFont>
@@ -28,6 +29,14 @@ inline QString sheet(const char *textHex, const char *background = "transparent"
     const bool named = back == QLatin1String("transparent") || back == QLatin1String("white");
     return QStringLiteral("color: #%1; background: %2;")
         .arg(QLatin1String(textHex), named ? back : QLatin1Char('#') + back);
+}
+
+// A bar item that shows nothing: where the wizard's pages allow no way back.
+inline QNBarButtonItem *emptyBarItem(QObject *owner)
+{
+    auto *nothing = new QWidget;
+    nothing->setFixedSize(0, 0);
+    return new QNBarButtonItem(nothing, owner);
 }
 
 inline QFont brandFont(double pixelSize, bool medium = false)

@@ -14,20 +14,13 @@
 #include <QJsonObject>
 #include <QLabel>
 
-using namespace AMChooseAppStyle;
-
 namespace {
 constexpr double kHeaderHeight = 48;
 constexpr double kFooterHeight = 10;
-constexpr double kRowHeight = 72;
+constexpr double kAppRowHeight = 72;
 
 // An item that shows nothing and takes no room, so the bar has no back button.
-QNBarButtonItem *emptyBarItem(QObject *owner)
-{
-    auto *nothing = new QWidget;
-    nothing->setFixedSize(0, 0);
-    return new QNBarButtonItem(nothing, owner);
-}
+using AMChooseAppStyle::emptyBarItem;
 } // namespace
 
 AMChooseAppVC::AMChooseAppVC(QWidget *parent)
@@ -144,7 +137,7 @@ QNTableViewCell *AMChooseAppVC::tableViewCellForRowAtIndexPath(QNTableView *tabl
 
 double AMChooseAppVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
-    return kRowHeight;
+    return kAppRowHeight;
 }
 
 double AMChooseAppVC::tableViewHeightForHeaderInSection(QNTableView *, int)
@@ -168,7 +161,7 @@ QWidget *AMChooseAppVC::tableViewViewForHeaderInSection(QNTableView *tableView, 
     auto *label = new QLabel(section >= 0 && section < groups.size() ? groups.at(section).groupName : QString(), header);
     label->setObjectName(QStringLiteral("groupName"));
     label->setGeometry(14, 0, std::max(0, w - 28), int(kHeaderHeight));
-    label->setFont(brandFont(15, true));
+    label->setFont(AMChooseAppStyle::brandFont(15, true));
     label->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     return header;
 }

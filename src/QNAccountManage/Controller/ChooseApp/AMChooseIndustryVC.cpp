@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QScrollArea>
 
-using namespace AMChooseAppStyle;
-
 namespace {
 QWidget *topMostPage()
 {
@@ -25,12 +23,7 @@ QWidget *topMostPage()
 }
 
 // An item that shows nothing and takes no room, so the bar has no back button.
-QNBarButtonItem *emptyBarItem(QObject *owner)
-{
-    auto *nothing = new QWidget;
-    nothing->setFixedSize(0, 0);
-    return new QNBarButtonItem(nothing, owner);
-}
+using AMChooseAppStyle::emptyBarItem;
 
 QNNavigationViewController *navigationOf(QWidget *page)
 {
@@ -124,7 +117,7 @@ void AMChooseIndustryVC::resizeEvent(QResizeEvent *event)
         QNBaseViewController::resizeEvent(event);
     if (!m_mainCollectionView)
         return;
-    const int top = qRound(rateHeight(this, 15));
+    const int top = qRound(AMChooseAppStyle::rateHeight(this, 15));
     m_mainCollectionView->setGeometry(14, top, std::max(0, width() - 28), std::max(0, height() - top));
     reloadData();
 }
@@ -175,8 +168,8 @@ void AMChooseIndustryVC::reloadData()
     m_footers.clear();
 
     const int gridWidth = mainCollectionView()->viewport()->width();
-    const int itemHeight = qRound(rateHeight(this, 52));
-    const int headerHeight = qRound(rateHeight(this, 54));
+    const int itemHeight = qRound(AMChooseAppStyle::rateHeight(this, 52));
+    const int headerHeight = qRound(AMChooseAppStyle::rateHeight(this, 54));
     const int columns = int(AMChooseIndustryViewModel::rowCount());
     const QList<AMIndustriesModel> &groups = viewModel()->industriesList;
     int y = 0;
@@ -192,16 +185,16 @@ void AMChooseIndustryVC::reloadData()
                                                           : UIRectCorner::allCorners);
         auto *logo = new QLabel(header);
         logo->setObjectName(QStringLiteral("logoImageView"));
-        const int logoSide = qRound(rateWidth(this, 20));
-        logo->setGeometry(qRound(rateWidth(this, 18)), (headerHeight - logoSide) / 2, logoSide, logoSide);
+        const int logoSide = qRound(AMChooseAppStyle::rateWidth(this, 20));
+        logo->setGeometry(qRound(AMChooseAppStyle::rateWidth(this, 18)), (headerHeight - logoSide) / 2, logoSide, logoSide);
         UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(QStringLiteral("F5F5F5"))));
         UIView_PZ::setBorder(logo, 0, std::nullopt, 4);
         logo->setProperty("logoUrl", group.logoMobile);
         auto *name = new QLabel(group.industryName, header);
         name->setObjectName(QStringLiteral("industryNameLabel"));
-        const int nameX = logo->geometry().right() + 1 + qRound(rateWidth(this, 8));
+        const int nameX = logo->geometry().right() + 1 + qRound(AMChooseAppStyle::rateWidth(this, 8));
         name->setGeometry(nameX, 0, std::max(0, gridWidth - nameX - 10), headerHeight);
-        name->setFont(brandFont(16, true));
+        name->setFont(AMChooseAppStyle::brandFont(16, true));
         name->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
         header->show();
         m_headers.append(header);
@@ -232,13 +225,13 @@ void AMChooseIndustryVC::reloadData()
         m_cells.append(cells);
         y += int((group.childList.size() + columns - 1) / columns) * itemHeight;
 
-        const int footerHeight = qRound(rateHeight(this, hasChildren ? 13 : 10));
+        const int footerHeight = qRound(AMChooseAppStyle::rateHeight(this, hasChildren ? 13 : 10));
         auto *footer = new QWidget(content);
         footer->setObjectName(QStringLiteral("AMChooseMainIndustrySectionFooterView"));
         footer->setGeometry(0, y, gridWidth, footerHeight);
         auto *strip = new QWidget(footer);
         strip->setObjectName(QStringLiteral("cornerRadiusView"));
-        strip->setGeometry(0, 0, gridWidth, qRound(rateHeight(this, 3)));
+        strip->setGeometry(0, 0, gridWidth, qRound(AMChooseAppStyle::rateHeight(this, 3)));
         UIView_PZ::setBackgroundColor(strip, QBrush(Qt::white));
         UIView_PZ::setCornerRadius(strip, 8, UIRectCorner::bottomLeft | UIRectCorner::bottomRight);
         strip->setVisible(hasChildren);

@@ -11,14 +11,12 @@
 
 #include <QLabel>
 
-using namespace AMChooseAppStyle;
-
 namespace {
-constexpr int kMenuHeight = 44;
+constexpr int kProductMenuHeight = 44;
 constexpr int kTableTop = 54;
-constexpr double kHeaderHeight = 51;
-constexpr double kFooterHeight = 10;
-constexpr double kRowHeight = 74;
+constexpr double kProductHeaderHeight = 51;
+constexpr double kProductFooterHeight = 10;
+constexpr double kProductRowHeight = 74;
 } // namespace
 
 AMChooseProductSoulutionVC::AMChooseProductSoulutionVC(const QString &industryId, QWidget *parent)
@@ -48,12 +46,12 @@ QStringList AMChooseProductSoulutionVC::menuItemTitles()
 void AMChooseProductSoulutionVC::viewDidLoad()
 {
     // The bar exists before the base starts the first load, whose answer selects in it.
-    m_menuBar = new PZMenuBar(QRect(0, 0, std::max(width(), 1), kMenuHeight), PZMenuItemEqualSpace::equalWidth, this);
+    m_menuBar = new PZMenuBar(QRect(0, 0, std::max(width(), 1), kProductMenuHeight), PZMenuItemEqualSpace::equalWidth, this);
     QNBaseGeneralTableController::viewDidLoad();
     setWindowTitle(QStringLiteral("选择产品/解决方案"));
     m_menuBar->setItemSpace(0);
     m_menuBar->setSelectedLineCornerRadius(1.5);
-    m_menuBar->setMinItemSize(QSizeF(std::max(width(), 3) / 3.0, kMenuHeight));
+    m_menuBar->setMinItemSize(QSizeF(std::max(width(), 3) / 3.0, kProductMenuHeight));
     m_menuBar->setSelectedTitleColor(UIColor_PZ::shex(QStringLiteral("212121")));
     m_menuBar->updateWithTitleItems(menuItemTitles());
     m_menuBar->show();
@@ -82,8 +80,8 @@ void AMChooseProductSoulutionVC::resizeEvent(QResizeEvent *event)
 {
     QNBaseGeneralTableController::resizeEvent(event);
     if (m_menuBar) {
-        m_menuBar->setGeometry(0, 0, width(), kMenuHeight);
-        m_menuBar->setMinItemSize(QSizeF(width() / 3.0, kMenuHeight));
+        m_menuBar->setGeometry(0, 0, width(), kProductMenuHeight);
+        m_menuBar->setMinItemSize(QSizeF(width() / 3.0, kProductMenuHeight));
         tableView()->setGeometry(0, kTableTop, width(), std::max(0, height() - kTableTop));
     }
 }
@@ -141,17 +139,17 @@ QNTableViewCell *AMChooseProductSoulutionVC::tableViewCellForRowAtIndexPath(QNTa
 
 double AMChooseProductSoulutionVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
-    return kRowHeight;
+    return kProductRowHeight;
 }
 
 double AMChooseProductSoulutionVC::tableViewHeightForHeaderInSection(QNTableView *, int)
 {
-    return kHeaderHeight;
+    return kProductHeaderHeight;
 }
 
 double AMChooseProductSoulutionVC::tableViewHeightForFooterInSection(QNTableView *, int)
 {
-    return kFooterHeight;
+    return kProductFooterHeight;
 }
 
 QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView *tableView, int section)
@@ -159,16 +157,16 @@ QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView
     const auto sections = m_viewModel->sections();
     const int w = tableView ? tableView->viewport()->width() : width();
     auto *header = new QWidget;
-    header->resize(w, int(kHeaderHeight));
+    header->resize(w, int(kProductHeaderHeight));
     UIView_PZ::setBackgroundColor(header, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
     auto *card = new QWidget(header);
-    card->setGeometry(10, 0, std::max(0, w - 20), int(kHeaderHeight));
+    card->setGeometry(10, 0, std::max(0, w - 20), int(kProductHeaderHeight));
     UIView_PZ::setBackgroundColor(card, QBrush(Qt::white));
     UIView_PZ::setCornerRadius(card, 6, UIRectCorner::topLeft | UIRectCorner::topRight);
     auto *label = new QLabel(section >= 0 && section < sections.size() ? sections.at(section).name : QString(), card);
     label->setObjectName(QStringLiteral("sectionTitle"));
-    label->setGeometry(14, 0, std::max(0, w - 48), int(kHeaderHeight));
-    label->setFont(brandFont(15, true));
+    label->setGeometry(14, 0, std::max(0, w - 48), int(kProductHeaderHeight));
+    label->setFont(AMChooseAppStyle::brandFont(15, true));
     label->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, "white"));
     return header;
 }

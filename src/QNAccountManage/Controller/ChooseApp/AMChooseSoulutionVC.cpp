@@ -13,8 +13,6 @@
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
 
-using namespace AMChooseAppStyle;
-
 namespace {
 const QString kEmptyTitle = QStringLiteral("暂无数据");
 
@@ -125,7 +123,7 @@ void AMChooseSoulutionVC::layoutViews()
 {
     if (!m_bottomBar)
         return;
-    const int leftWidth = qRound(rateWidth(this, 98));
+    const int leftWidth = qRound(AMChooseAppStyle::rateWidth(this, 98));
     const int barHeight = m_bottomBar->height();
     const int tableHeight = std::max(0, height() - barHeight);
     m_leftTableView->setGeometry(0, 0, leftWidth, tableHeight);
@@ -201,12 +199,12 @@ QNTableViewCell *AMChooseSoulutionVC::tableViewCellForRowAtIndexPath(QNTableView
 
 double AMChooseSoulutionVC::tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &)
 {
-    return rateHeight(this, tableView == m_leftTableView ? 54 : 72);
+    return AMChooseAppStyle::rateHeight(this, tableView == m_leftTableView ? 54 : 72);
 }
 
 double AMChooseSoulutionVC::tableViewHeightForHeaderInSection(QNTableView *, int)
 {
-    return rateHeight(this, 54);
+    return AMChooseAppStyle::rateHeight(this, 54);
 }
 
 double AMChooseSoulutionVC::tableViewHeightForFooterInSection(QNTableView *, int)

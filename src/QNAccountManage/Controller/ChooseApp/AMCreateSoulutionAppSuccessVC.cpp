@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 
-using namespace AMChooseAppStyle;
-
 AMCreateSoulutionAppSuccessVC::AMCreateSoulutionAppSuccessVC(const AMSelAccountModel &accountModel, QWidget *parent)
     : QNBaseViewController(parent), m_accountModel(accountModel)
 {
@@ -38,18 +36,18 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     m_imageView->setScaledContents(true);
 
     m_titleLabel = new QLabel(QStringLiteral("创建店铺成功"), this);
-    m_titleLabel->setFont(brandFont(17, true));
+    m_titleLabel->setFont(AMChooseAppStyle::brandFont(17, true));
     m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kTitleHex)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
 
-    m_infoLabel = new QLabel(kSetupInfoText, this);
-    m_infoLabel->setFont(brandFont(15));
+    m_infoLabel = new QLabel(AMChooseAppStyle::kSetupInfoText, this);
+    m_infoLabel->setFont(AMChooseAppStyle::brandFont(15));
     m_infoLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex, "white"));
     m_infoLabel->setAlignment(Qt::AlignCenter);
     m_infoLabel->setWordWrap(true);
 
     const bool enterNow = canEnterNow();
-    m_enterBtn = PZButton::facetButton(PZButtonHeight::height32, enterNow ? kEnterStoreText : kCloseText,
+    m_enterBtn = PZButton::facetButton(PZButtonHeight::height32, enterNow ? AMChooseAppStyle::kEnterStoreText : AMChooseAppStyle::kCloseText,
                                        enterNow ? PZButtonShowType::normal : PZButtonShowType::light);
     m_enterBtn->setParent(this);
     QPointer<AMCreateSoulutionAppSuccessVC> self(this);
@@ -67,9 +65,9 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     UIView_PZ::setBackgroundColor(m_linkView, QBrush(UIColor_PZ::shex(QStringLiteral("FAFAFA"))));
     UIView_PZ::setBorder(m_linkView, 0, std::nullopt, 4);
     m_linkLabel = new QLabel(m_accountModel.homePageUrl, m_linkView);
-    m_linkLabel->setFont(brandFont(14, true));
+    m_linkLabel->setFont(AMChooseAppStyle::brandFont(14, true));
     m_linkLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, AMChooseAppStyle::kLinkBackgroundHex));
-    m_copyBtn = PZButton::button(QStringLiteral("复制"), UIColor_PZ::brandColor(), brandFont(14));
+    m_copyBtn = PZButton::button(QStringLiteral("复制"), UIColor_PZ::brandColor(), AMChooseAppStyle::brandFont(14));
     m_copyBtn->setParent(m_linkView);
     UIView_PZ::setBackgroundColor(m_copyBtn, QBrush(UIColor_PZ::shex(QStringLiteral("FAFAFA"))));
     m_copyBtn->setActionBlock([self](PZButton *, int) {
@@ -101,8 +99,8 @@ void AMCreateSoulutionAppSuccessVC::layoutViews()
     if (!m_imageView)
         return;
     const int w = width();
-    auto W = [this](double v) { return qRound(rateWidth(this, v)); };
-    auto H = [this](double v) { return qRound(rateHeight(this, v)); };
+    auto W = [this](double v) { return qRound(AMChooseAppStyle::rateWidth(this, v)); };
+    auto H = [this](double v) { return qRound(AMChooseAppStyle::rateHeight(this, v)); };
     m_imageView->setGeometry((w - W(139)) / 2, H(40), W(139), H(120));
     m_titleLabel->setGeometry(0, m_imageView->geometry().bottom() + 1 + H(12), w, 20);
     const int infoTop = m_titleLabel->geometry().bottom() + 1 + H(8);
@@ -120,7 +118,7 @@ void AMCreateSoulutionAppSuccessVC::layoutViews()
 void AMCreateSoulutionAppSuccessVC::copyAddress()
 {
     QGuiApplication::clipboard()->setText(m_linkLabel->text());
-    makeToastWithMessage(kCopiedText);
+    makeToastWithMessage(AMChooseAppStyle::kCopiedText);
 }
 
 bool AMCreateSoulutionAppSuccessVC::isSelectLocalLife(const AMSelAccountModel &model)
@@ -132,7 +130,7 @@ bool AMCreateSoulutionAppSuccessVC::isSelectLocalLife(const AMSelAccountModel &m
 void AMCreateSoulutionAppSuccessVC::enterStore()
 {
     if (!isSelectLocalLife(m_accountModel)) {
-        makeToastWithMessage(kUnsupportedBizSignText);
+        makeToastWithMessage(AMChooseAppStyle::kUnsupportedBizSignText);
         return;
     }
     QPointer<AMCreateSoulutionAppSuccessVC> self(this);

@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QPointer>
 
-using namespace AMChooseAppStyle;
-
 namespace {
 QFont pingFang(const QString &face, int pixelSize)
 {
@@ -51,7 +49,7 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_titleLabel->setFont(pingFang(QStringLiteral("PingFangSC-Semibold"), 20));
     m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kSuccessTitleHex)));
 
-    m_concentLabel = new QLabel(kSetupInfoText, this);
+    m_concentLabel = new QLabel(AMChooseAppStyle::kSetupInfoText, this);
     m_concentLabel->setAlignment(Qt::AlignCenter);
     m_concentLabel->setWordWrap(true);
     m_concentLabel->setFont(pingFang(QStringLiteral("PingFangSC-Regular"), 14));
@@ -67,7 +65,7 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
     m_showUrlBtn->setImageEdgeInsets({0, 210, 0, -210});
     m_showUrlBtn->setObjectName(QStringLiteral("showUrlBtn"));
 
-    m_enterStore = PZButton::button(kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
+    m_enterStore = PZButton::button(AMChooseAppStyle::kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
     m_enterStore->setParent(this);
     m_enterImageName = kArrowImage;
     m_enterStore->setImage(bundleImage(kArrowImage));
@@ -134,12 +132,12 @@ void AMSoulutionCreateSuccessViewController::setAppUsed(qint64 appUsed)
 {
     m_appused = appUsed;
     if (appUsed == 0) {
-        m_enterStore->setTitle(kCloseText, UIControlState::normal);
+        m_enterStore->setTitle(AMChooseAppStyle::kCloseText, UIControlState::normal);
         m_enterImageName.clear();
         m_enterStore->setImage(QImage());
         return;
     }
-    m_enterStore->update(kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
+    m_enterStore->update(AMChooseAppStyle::kEnterStoreText, kLinkBlue, pingFang(QStringLiteral("PingFangSC-Regular"), 15));
     m_enterImageName = kArrowImage;
     m_enterStore->setImage(bundleImage(kArrowImage));
     // Title left, arrow right of it.
@@ -150,7 +148,7 @@ void AMSoulutionCreateSuccessViewController::setAppUsed(qint64 appUsed)
 void AMSoulutionCreateSuccessViewController::copyUrl()
 {
     QGuiApplication::clipboard()->setText(m_showUrlBtn->title());
-    makeToastWithMessage(kCopiedText);
+    makeToastWithMessage(AMChooseAppStyle::kCopiedText);
 }
 
 bool AMSoulutionCreateSuccessViewController::isSelectLocalLife(const AMSelAccountModel &model)
@@ -167,7 +165,7 @@ void AMSoulutionCreateSuccessViewController::enterStore()
         return;
     }
     if (!isSelectLocalLife(m_solutionInfo)) {
-        makeToastWithMessage(kUnsupportedBizSignText);
+        makeToastWithMessage(AMChooseAppStyle::kUnsupportedBizSignText);
         return;
     }
     // A failed choice leaves the merchant on this page without a message.

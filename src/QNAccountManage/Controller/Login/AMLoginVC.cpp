@@ -29,11 +29,11 @@
 #include <QPointer>
 
 namespace {
-constexpr double kSide = 30;
+using AMLoginStyle::kPageSide;
 constexpr double kMenuTopGap = 22;
 constexpr double kMenuWidth = 200;
 constexpr double kMenuHeight = 45;
-constexpr double kRowHeight = AMLoginStyle::kRowHeight;
+using AMLoginStyle::kRowHeight;
 constexpr double kPhoneTopGap = 36;
 constexpr double kPasswordTopGap = 16;
 constexpr double kLoginTopGap = 50;
@@ -195,17 +195,17 @@ void AMLoginVC::layoutViews()
     const double w = width();
     const double h = height();
     const double navigationHeight = UIScreen_PZ::topTooBarContainerHeight();
-    const double rowWidth = std::max(0.0, w - 2 * kSide);
+    const double rowWidth = std::max(0.0, w - 2 * kPageSide);
 
-    const QRectF menu(kSide, navigationHeight + kMenuTopGap, kMenuWidth, kMenuHeight);
+    const QRectF menu(kPageSide, navigationHeight + kMenuTopGap, kMenuWidth, kMenuHeight);
     m_menuBar->setGeometry(menu.toRect());
-    const QRectF phone(kSide, menu.bottom() + kPhoneTopGap, rowWidth, kRowHeight);
+    const QRectF phone(kPageSide, menu.bottom() + kPhoneTopGap, rowWidth, kRowHeight);
     m_phoneNumberView->setGeometry(phone.toRect());
-    const QRectF password(kSide, phone.bottom() + kPasswordTopGap, rowWidth, kRowHeight);
+    const QRectF password(kPageSide, phone.bottom() + kPasswordTopGap, rowWidth, kRowHeight);
     m_passwordView->setGeometry(password.toRect());
-    const QRectF login(kSide, password.bottom() + kLoginTopGap, rowWidth, kRowHeight);
+    const QRectF login(kPageSide, password.bottom() + kLoginTopGap, rowWidth, kRowHeight);
     m_loginBtn->setFrame(login);
-    m_agreeOptionView->setGeometry(QRectF(kSide, login.bottom() + kAgreeTopGap, rowWidth, kAgreeHeight).toRect());
+    m_agreeOptionView->setGeometry(QRectF(kPageSide, login.bottom() + kAgreeTopGap, rowWidth, kAgreeHeight).toRect());
 
     const double lineBottom = h - kLineBottom - UIScreen_PZ::homeIndicatorHeight();
     const QRectF line(w / 2 - AMLoginStyle::kDividerWidth / 2, lineBottom - AMLoginStyle::kDividerHeight,

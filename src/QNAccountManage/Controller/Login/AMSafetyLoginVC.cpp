@@ -22,14 +22,14 @@
 #include <QPointer>
 
 namespace {
-constexpr double kSide = 30;
-constexpr double kTitleTop = 30;
-constexpr double kTitleHeight = 26;
+using AMLoginStyle::kPageSide;
+constexpr double kSafetyTitleTop = 30;
+constexpr double kSafetyTitleHeight = 26;
 constexpr double kSubTitleGap = 8;
 constexpr double kSubTitleHeight = 17;
 constexpr double kInputGap = 21;
 constexpr double kInputHeight = 48;
-constexpr double kButtonGap = 114;
+constexpr double kSafetyButtonGap = 114;
 constexpr double kButtonHeight = 48;
 } // namespace
 
@@ -114,14 +114,14 @@ void AMSafetyLoginVC::viewDidLoad()
 
 void AMSafetyLoginVC::layoutViews()
 {
-    const double rowWidth = std::max(0.0, width() - 2 * kSide);
-    const QRectF title(kSide, kTitleTop, rowWidth, kTitleHeight);
+    const double rowWidth = std::max(0.0, width() - 2 * kPageSide);
+    const QRectF title(kPageSide, kSafetyTitleTop, rowWidth, kSafetyTitleHeight);
     m_titleLabel->setFrame(title);
-    const QRectF subTitle(kSide, title.bottom() + kSubTitleGap, rowWidth, kSubTitleHeight);
+    const QRectF subTitle(kPageSide, title.bottom() + kSubTitleGap, rowWidth, kSubTitleHeight);
     m_tipLabel->setFrame(subTitle);
-    const QRectF input(kSide, subTitle.bottom() + kInputGap, rowWidth, kInputHeight);
+    const QRectF input(kPageSide, subTitle.bottom() + kInputGap, rowWidth, kInputHeight);
     m_passwordView->setGeometry(input.toRect());
-    m_loginBtn->setFrame(QRectF(kSide, input.bottom() + kButtonGap, rowWidth, kButtonHeight));
+    m_loginBtn->setFrame(QRectF(kPageSide, input.bottom() + kSafetyButtonGap, rowWidth, kButtonHeight));
 }
 
 void AMSafetyLoginVC::updateForInput()

@@ -16,9 +16,9 @@
 #include <QTimer>
 
 namespace {
-constexpr double kSide = 14;
-constexpr double kTop = 10;
-constexpr double kRowHeight = AMLoginStyle::kRowHeight;
+using AMLoginStyle::kPasswordPageSide;
+using AMLoginStyle::kPasswordPageTop;
+using AMLoginStyle::kRowHeight;
 constexpr int kPopDelayMs = 250;
 } // namespace
 
@@ -95,12 +95,12 @@ void AMChangePasswordVC::resizeEvent(QResizeEvent *event)
 
 void AMChangePasswordVC::layoutViews()
 {
-    const double rowWidth = std::max(0.0, width() - 2 * kSide);
-    const QRectF field(kSide, kTop, rowWidth, kRowHeight);
+    const double rowWidth = std::max(0.0, width() - 2 * kPasswordPageSide);
+    const QRectF field(kPasswordPageSide, kPasswordPageTop, rowWidth, kRowHeight);
     m_passwordTextFiled->setGeometry(field.toRect());
     m_titleLabel->setFrame(QRectF(28, field.center().y() - 17.0 / 2, 45, 17));
     m_eyeSurePassword->setFrame(QRectF(width() - 24 - 32, field.center().y() - 16, 32, 32));
-    m_finishBtn->setFrame(QRectF(kSide, field.bottom() + 50, rowWidth, kRowHeight));
+    m_finishBtn->setFrame(QRectF(kPasswordPageSide, field.bottom() + 50, rowWidth, kRowHeight));
 }
 
 void AMChangePasswordVC::finish()

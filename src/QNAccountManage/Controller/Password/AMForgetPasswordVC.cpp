@@ -18,9 +18,9 @@
 #include <QPointer>
 
 namespace {
-constexpr double kSide = 14;
-constexpr double kTop = 10;
-constexpr double kRowHeight = AMLoginStyle::kRowHeight;
+using AMLoginStyle::kPasswordPageSide;
+using AMLoginStyle::kPasswordPageTop;
+using AMLoginStyle::kRowHeight;
 } // namespace
 
 AMForgetPasswordVC::AMForgetPasswordVC(QWidget *parent)
@@ -68,12 +68,12 @@ void AMForgetPasswordVC::viewDidLoad()
 
 void AMForgetPasswordVC::layoutViews()
 {
-    const double rowWidth = std::max(0.0, width() - 2 * kSide);
-    const QRectF phone(kSide, kTop, rowWidth, kRowHeight);
+    const double rowWidth = std::max(0.0, width() - 2 * kPasswordPageSide);
+    const QRectF phone(kPasswordPageSide, kPasswordPageTop, rowWidth, kRowHeight);
     m_phoneNumberView->setGeometry(phone.toRect());
-    const QRectF code(kSide, phone.bottom() + 16, rowWidth, kRowHeight);
+    const QRectF code(kPasswordPageSide, phone.bottom() + 16, rowWidth, kRowHeight);
     m_verificationCodeView->setGeometry(code.toRect());
-    m_nextBtn->setFrame(QRectF(kSide, code.bottom() + 50, rowWidth, kRowHeight));
+    m_nextBtn->setFrame(QRectF(kPasswordPageSide, code.bottom() + 50, rowWidth, kRowHeight));
 }
 
 void AMForgetPasswordVC::sendCode()

@@ -69,7 +69,7 @@ void endProcess(int status)
     std::exit(status);
 }
 
-QWidget *topMostPage()
+QWidget *privacyTopMostPage()
 {
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     return UIAlertController_PZ::getCurrentVCFromVc(root);
@@ -96,7 +96,7 @@ void waitBehind(QWidget *alert, const QString &version)
 
 void presentOrWait(const QString &version)
 {
-    QWidget *top = topMostPage();
+    QWidget *top = privacyTopMostPage();
     if (auto *alert = qobject_cast<QNAlertController *>(top)) {
         waitBehind(alert, version);
         return;

@@ -19,10 +19,10 @@
 #include <QPointer>
 
 namespace {
-constexpr double kSide = 30;
+using AMLoginStyle::kPageSide;
 constexpr double kFieldHeight = 48;
-constexpr double kEyeSize = 32;
-constexpr double kEyeTrailing = 40;
+using AMLoginStyle::kEyeSize;
+constexpr double kSetPasswordEyeTrailing = 40;
 // The page hides the navigation bar: the heading keeps clear of where the bar would be.
 double headingTop() { return UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight + 36; }
 
@@ -123,17 +123,17 @@ void AMRegistSetPasswordVC::layoutFields()
     if (!m_password)
         return;
     const double w = width();
-    m_titleLabel->setGeometry(QRectF(kSide, headingTop(), 132, 26).toRect());
+    m_titleLabel->setGeometry(QRectF(kPageSide, headingTop(), 132, 26).toRect());
     const double passwordY = headingTop() + 26 + 36;
-    m_password->setGeometry(QRectF(kSide, passwordY, w - 2 * kSide, kFieldHeight).toRect());
-    m_eyePassword->setFrame(QRectF(w - kEyeTrailing - kEyeSize, passwordY + (kFieldHeight - kEyeSize) / 2, kEyeSize,
+    m_password->setGeometry(QRectF(kPageSide, passwordY, w - 2 * kPageSide, kFieldHeight).toRect());
+    m_eyePassword->setFrame(QRectF(w - kSetPasswordEyeTrailing - kEyeSize, passwordY + (kFieldHeight - kEyeSize) / 2, kEyeSize,
                                    kEyeSize));
     const double sureY = passwordY + kFieldHeight + 16;
-    m_surePassword->setGeometry(QRectF(kSide, sureY, w - 2 * kSide, kFieldHeight).toRect());
+    m_surePassword->setGeometry(QRectF(kPageSide, sureY, w - 2 * kPageSide, kFieldHeight).toRect());
     m_eyeSurePassword->setFrame(
-        QRectF(w - kEyeTrailing - kEyeSize, sureY + (kFieldHeight - kEyeSize) / 2, kEyeSize, kEyeSize));
+        QRectF(w - kSetPasswordEyeTrailing - kEyeSize, sureY + (kFieldHeight - kEyeSize) / 2, kEyeSize, kEyeSize));
     const double finishY = sureY + kFieldHeight + 50;
-    m_finishBtn->setFrame(QRectF(kSide, finishY, w - 2 * kSide, kFieldHeight));
+    m_finishBtn->setFrame(QRectF(kPageSide, finishY, w - 2 * kPageSide, kFieldHeight));
     m_skipBtn->setFrame(QRectF((w - 30) / 2, finishY + kFieldHeight + 20, 30, 17));
     m_eyePassword->raise();
     m_eyeSurePassword->raise();

@@ -4,6 +4,7 @@
 #include "AMChooseCountryAreaView.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
+#include "AMLoginStyle.h"
 #include "AMOneKeyLoginVC.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
@@ -28,11 +29,11 @@
 #include <QPointer>
 
 namespace {
-constexpr double kSide = 30;
-constexpr double kRowHeight = 48;
-const QString kPageName = QStringLiteral("RegusterPage");
+using AMLoginStyle::kPageSide;
+using AMLoginStyle::kRowHeight;
+const QString kRegistPageName = QStringLiteral("RegusterPage");
 const QString kAreaPlaceholder = QStringLiteral("请选择");
-const QString kSendTitle = QStringLiteral("获取验证码");
+using AMLoginStyle::kSendCodeTitle;
 
 QString phoneTextOf(AMPhoneNumberView *row) { return row->phoneTextFiled()->searchTextFiled()->text(); }
 } // namespace
@@ -67,7 +68,7 @@ void AMRegistVC::viewDidLoad()
     m_codeView->setSendVerificationCodeBtnEnabled(true);
     requestData();
     // The page view has no operation of its own: the one-tap shape with "view" is exactly it.
-    AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("pv"), kPageName,
+    AMStatisticsPoint::oneKeyLoginElementid(QStringLiteral("pv"), kRegistPageName,
                                             {{QStringLiteral("eventtype"), QStringLiteral("view")}});
 }
 
@@ -230,10 +231,10 @@ void AMRegistVC::applyCountdown(bool running, qint64 seconds)
     // One code per countdown: a tap while it runs would only send the merchant another SMS.
     button->setUserInteractionEnabled(!running);
     if (running) {
-        m_codeView->showCountdown(seconds, kSendTitle);
+        m_codeView->showCountdown(seconds, kSendCodeTitle);
     } else {
         m_codeView->setSendVerificationCodeBtnEnabled(true);
-        m_codeView->showCountdown(std::nullopt, kSendTitle);
+        m_codeView->showCountdown(std::nullopt, kSendCodeTitle);
     }
 }
 
@@ -294,21 +295,21 @@ void AMRegistVC::layoutViews()
 {
     if (!m_titleLabel)
         return;
-    const double w = width() - 2 * kSide;
+    const double w = width() - 2 * kPageSide;
     double y = 22 + (m_fromOneKeyLogin ? UIScreen_PZ::statusBarFrameHeight() + UIScreen_PZ::kNavigationBarHeight : 0);
-    m_titleLabel->setFrame(QRectF(kSide, y, 200, 45));
+    m_titleLabel->setFrame(QRectF(kPageSide, y, 200, 45));
     y += 45 + 36;
-    m_phoneNumberView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
+    m_phoneNumberView->setGeometry(QRectF(kPageSide, y, w, kRowHeight).toRect());
     y += kRowHeight + 16;
-    m_codeView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
+    m_codeView->setGeometry(QRectF(kPageSide, y, w, kRowHeight).toRect());
     y += kRowHeight + 16;
-    m_chooseAddressView->setGeometry(QRectF(kSide, y, w, kRowHeight).toRect());
+    m_chooseAddressView->setGeometry(QRectF(kPageSide, y, w, kRowHeight).toRect());
     m_addressLabel->setFrame(QRectF(18, (kRowHeight - 19) / 2, w - 18 - 40, 19));
     m_arrowImage->setGeometry(QRectF(w - 18 - 14, (kRowHeight - 14) / 2, 14, 14).toRect());
     y += kRowHeight + 50;
-    m_nextBtn->setFrame(QRectF(kSide, y, w, kRowHeight));
+    m_nextBtn->setFrame(QRectF(kPageSide, y, w, kRowHeight));
     y += kRowHeight + 20;
-    m_agreeOptionView->setGeometry(QRectF(kSide, y, w, 30).toRect());
+    m_agreeOptionView->setGeometry(QRectF(kPageSide, y, w, 30).toRect());
     m_gologinBtn->setFrame(QRectF((width() - 80) / 2.0, height() - UIScreen_PZ::homeIndicatorHeight() - 20 - 17, 80, 17));
 }
 

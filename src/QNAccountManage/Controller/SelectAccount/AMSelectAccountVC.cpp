@@ -20,8 +20,8 @@
 #include <QShowEvent>
 
 namespace {
-constexpr double kRowHeight = 54;
-constexpr int kTopInset = 10;
+constexpr double kAccountRowHeight = 54;
+constexpr int kAccountTopInset = 10;
 constexpr int kCustomEvent = 1;
 constexpr int kTapEvent = 1;
 constexpr int kPageShowEvent = 0;
@@ -73,7 +73,7 @@ void AMSelectAccountVC::viewDidLoad()
     UIView_PZ::setBackgroundColor(this, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::white);
-    table->setTableHeaderViewHeight(kTopInset);
+    table->setTableHeaderViewHeight(kAccountTopInset);
     UIView_PZ::setBackgroundColor(table, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
     QNBaseGeneralTableController::viewDidLoad();
 }
@@ -115,7 +115,7 @@ QNTableViewCell *AMSelectAccountVC::tableViewCellForRowAtIndexPath(QNTableView *
 
 double AMSelectAccountVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
-    return UIScreen_PZ::rateHeight(kRowHeight);
+    return UIScreen_PZ::rateHeight(kAccountRowHeight);
 }
 
 void AMSelectAccountVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kPageName = QStringLiteral("GuidePage");
+const QString kWelcomePageName = QStringLiteral("GuidePage");
 const QString kTitleFontName = QStringLiteral("PingFangSC-Semibold");
 
 // A drag shorter than this share of a slide springs back instead of turning the page.
@@ -93,7 +93,7 @@ void AMWelcomeVC::viewDidLoad()
     QNBaseViewController::viewDidLoad();
     initUI();
     layoutViews();
-    AMStatisticsPoint::welcomElementid(QStringLiteral("pv"), kPageName,
+    AMStatisticsPoint::welcomElementid(QStringLiteral("pv"), kWelcomePageName,
                                        {{QStringLiteral("eventtype"), QStringLiteral("view")}});
 }
 
@@ -295,7 +295,7 @@ bool AMWelcomeVC::eventFilter(QObject *watched, QEvent *event)
 void AMWelcomeVC::loginAction()
 {
     QNUserDefaults::setBool(true, needShowKey());
-    AMStatisticsPoint::welcomElementid(QStringLiteral("next"), kPageName, {});
+    AMStatisticsPoint::welcomElementid(QStringLiteral("next"), kWelcomePageName, {});
     // The callback usually replaces the window's root, deleting this page: run a copy, last.
     const CallBlock block = m_callBlock;
     if (block)

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-using namespace AMNewOpsTaskPolling;
-
 QStringList AMChooseProductSoulutionViewModel::menuItemTitles()
 {
     return {QStringLiteral("为您推荐"), QStringLiteral("通用产品"), QStringLiteral("行业解决方案")};
@@ -63,7 +61,7 @@ void AMChooseProductSoulutionViewModel::loadDatas(LoadComplete completeBlock)
         [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || generation != self->m_loadGeneration)
                 return; // a later refresh owns the list
-            if (!hasObjectData(success, response)) {
+            if (!AMNewOpsTaskPolling::hasObjectData(success, response)) {
                 if (completeBlock)
                     completeBlock(false);
                 return;
@@ -88,7 +86,7 @@ void AMChooseProductSoulutionViewModel::loadDatas(LoadComplete completeBlock)
 void AMChooseProductSoulutionViewModel::nowCreateWithSolutionId(const QString &solutionId, const QString &bizType,
                                                                 CreateFinish finish)
 {
-    if (integerValue(QJsonValue(bizType)) == 1)
+    if (AMNewOpsTaskPolling::integerValue(QJsonValue(bizType)) == 1)
         newOpsProbationSolutionV2SolutionId(solutionId, std::move(finish));
     else
         newCloudProbationSolutionV2WithSolutionId(solutionId, std::move(finish));
@@ -99,7 +97,7 @@ void AMChooseProductSoulutionViewModel::newCloudProbationSolutionV2WithSolutionI
 {
     AMNetworkService::newCloudProbationSolutionV2WithRequestVCName(
         requestVCName(), solutionId, [finish](bool success, const PZNetworkResponseModel &response) {
-            finishDirectCreation(success, response, finish);
+            AMNewOpsTaskPolling::finishDirectCreation(success, response, finish);
         });
 }
 
@@ -110,7 +108,7 @@ void AMChooseProductSoulutionViewModel::newOpsProbationSolutionV2SolutionId(cons
     AMNetworkService::newOpsProbationSolutionV2WithRequestVCName(
         requestVCName(), solutionId, [self, finish](bool success, const PZNetworkResponseModel &response) {
             if (self)
-                startFromCreationAnswer(self.data(), success, response, finish);
+                AMNewOpsTaskPolling::startFromCreationAnswer(self.data(), success, response, finish);
         });
 }
 

@@ -4,8 +4,6 @@
 
 #include <QJsonArray>
 
-using namespace AMNewOpsTaskPolling;
-
 AMChooseSoulutionViewModel::AMChooseSoulutionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
 void AMChooseSoulutionViewModel::querySolutionsByIndustryWithFinish(ListFinish finish)
@@ -61,7 +59,7 @@ void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish
             self->solutionAppList = QNModelMapper::mapList<AMSolutionAppCategory>(list.toArray());
             for (const AMSolutionAppCategory &category : self->solutionAppList) {
                 for (const AMSolutionAppModel &app : category.solutionAppList) {
-                    if (integerValue(QJsonValue(app.appType)) == 2)
+                    if (AMNewOpsTaskPolling::integerValue(QJsonValue(app.appType)) == 2)
                         self->solutionAppIds.append(app.appId);
                 }
             }
@@ -98,7 +96,7 @@ bool AMChooseSoulutionViewModel::toggleApp(const AMSolutionAppModel &app)
 {
     if (solutionAppIds.removeOne(app.appId))
         return true;
-    if (integerValue(QJsonValue(app.appType)) == 1)
+    if (AMNewOpsTaskPolling::integerValue(QJsonValue(app.appType)) == 1)
         return false;
     solutionAppIds.append(app.appId);
     return true;
@@ -109,17 +107,17 @@ void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
     const QString solutionId = selectedSoulutionModel ? selectedSoulutionModel->solutionId : QString();
     const QVariant appIds = QVariant(solutionAppIds);
     QPointer<AMChooseSoulutionViewModel> self(this);
-    if (selectedSoulutionModel && integerValue(QJsonValue(selectedSoulutionModel->bizType)) == 1) {
+    if (selectedSoulutionModel && AMNewOpsTaskPolling::integerValue(QJsonValue(selectedSoulutionModel->bizType)) == 1) {
         AMNetworkService::newOpsProbationSolutionWithRequestVCName(
             requestVCName(), solutionId, appIds, [self, finish](bool success, const PZNetworkResponseModel &response) {
                 if (self)
-                    startFromCreationAnswer(self.data(), success, response, finish);
+                    AMNewOpsTaskPolling::startFromCreationAnswer(self.data(), success, response, finish);
             });
         return;
     }
     AMNetworkService::newCloudProbationSolutionWithRequestVCName(
         requestVCName(), solutionId, appIds, [finish](bool success, const PZNetworkResponseModel &response) {
-            finishDirectCreation(success, response, finish);
+            AMNewOpsTaskPolling::finishDirectCreation(success, response, finish);
         });
 }
 

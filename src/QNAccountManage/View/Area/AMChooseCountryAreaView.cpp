@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kEmptyTitle = QStringLiteral("暂无数据");
+const QString kAreaEmptyTitle = QStringLiteral("暂无数据");
 constexpr int kLevelKeys = 4;
 constexpr double kDragThreshold = 10;
 
@@ -274,7 +274,7 @@ void AMChooseCountryAreaView::initViews()
         table->setDataSource(this);
         table->setDelegate(this);
         table->viewport()->installEventFilter(m_contentView);
-        UIView_PZ::showEmptyViewWithTitle(table, kEmptyTitle);
+        UIView_PZ::showEmptyViewWithTitle(table, kAreaEmptyTitle);
         m_tableViewArray.append(table);
         m_selelctedModels.append(QNAreaModel::placeholder());
     }
@@ -317,7 +317,7 @@ void AMChooseCountryAreaView::reloadLevel(int level)
 void AMChooseCountryAreaView::showEmpty(int level)
 {
     if (QNTableView *table = tableForLevel(level))
-        UIView_PZ::showEmptyViewWithTitle(table, kEmptyTitle);
+        UIView_PZ::showEmptyViewWithTitle(table, kAreaEmptyTitle);
 }
 
 void AMChooseCountryAreaView::requestCountries()

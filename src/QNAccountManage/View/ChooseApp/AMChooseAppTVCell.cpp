@@ -8,8 +8,6 @@
 
 #include <QLabel>
 
-using namespace AMChooseAppStyle;
-
 AMChooseAppTVCell::AMChooseAppTVCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
@@ -24,16 +22,16 @@ AMChooseAppTVCell::AMChooseAppTVCell(CellStyle style, const QString &reuseIdenti
     UIView_PZ::setBorder(m_storeLogo, 0, std::nullopt, 16);
 
     m_solutionNameLabel = new QLabel(m_card);
-    m_solutionNameLabel->setFont(brandFont(15, true));
+    m_solutionNameLabel->setFont(AMChooseAppStyle::brandFont(15, true));
     m_solutionNameLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
 
     m_tagLabel = PZTagLabel::tagLabel(QString(), Qt::white);
     m_tagLabel->setParent(m_card);
-    m_tagLabel->setFont(brandFont(10));
+    m_tagLabel->setFont(AMChooseAppStyle::brandFont(10));
     m_tagLabel->hide();
 
     m_solutionDescription = new QLabel(m_card);
-    m_solutionDescription->setFont(brandFont(12));
+    m_solutionDescription->setFont(AMChooseAppStyle::brandFont(12));
     m_solutionDescription->setStyleSheet(QStringLiteral("color: rgba(33, 33, 33, 204); background: transparent;"));
 
     m_createAppBtn = PZButton::facetButton(PZButtonHeight::height24, QStringLiteral("立即创建"), PZButtonShowType::normal);
@@ -71,7 +69,7 @@ void AMChooseAppTVCell::setSolution(const AMSolutionInfoModel &solution)
     if (text.isEmpty()) {
         m_tagLabel->hide();
     } else {
-        m_tagLabel->update(text, QColor(Qt::white), brandFont(10), UIColor_PZ::shex(tagColor(solution.tag)));
+        m_tagLabel->update(text, QColor(Qt::white), AMChooseAppStyle::brandFont(10), UIColor_PZ::shex(tagColor(solution.tag)));
         m_tagLabel->show();
     }
     if (width() > 0)

@@ -7,8 +7,6 @@
 
 #include <QMouseEvent>
 
-using namespace AMChooseAppStyle;
-
 namespace {
 void styleChip(PZLabel *chip, const QColor &background, const QColor &text)
 {
@@ -24,7 +22,7 @@ AMChooseMainIndustryCVCell::AMChooseMainIndustryCVCell(QWidget *parent) : QWidge
 {
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
     m_titleLabel = new PZLabel(QRectF(), this);
-    m_titleLabel->setFont(brandFont(12, true));
+    m_titleLabel->setFont(AMChooseAppStyle::brandFont(12, true));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     styleChip(m_titleLabel, Qt::white, UIColor_PZ::shex(QStringLiteral("212121")));
     m_iconImage = new QLabel(this);
@@ -73,8 +71,8 @@ void AMChooseMainIndustryCVCell::layoutChip()
 {
     const QRect chip(m_leading, 0, std::max(0, width() - m_leading - m_trailing), std::max(0, height() - 12));
     m_titleLabel->setGeometry(chip);
-    const int tickW = qRound(rateWidth(this, 14));
-    const int tickH = qRound(rateHeight(this, 12));
+    const int tickW = qRound(AMChooseAppStyle::rateWidth(this, 14));
+    const int tickH = qRound(AMChooseAppStyle::rateHeight(this, 12));
     m_iconImage->setGeometry(chip.right() + 1 - tickW, 0, tickW, tickH);
     m_iconImage->raise();
 }

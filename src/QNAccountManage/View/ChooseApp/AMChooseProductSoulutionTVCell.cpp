@@ -8,14 +8,7 @@
 #include <QLabel>
 
 namespace {
-QFont brandFont(int pixelSize, bool medium)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    if (medium)
-        font.setWeight(QFont::Medium);
-    return font;
-}
+using AMChooseAppStyle::brandFont;
 } // namespace
 
 AMChooseProductSoulutionTVCell::AMChooseProductSoulutionTVCell(CellStyle style, const QString &reuseIdentifier,

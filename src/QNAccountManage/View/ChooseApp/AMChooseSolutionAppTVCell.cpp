@@ -12,14 +12,7 @@ namespace {
 const QString kNormalIcon = QN_PICTURE("am_icon_choose_circle_gary_normal");
 const QString kSelectedIcon = QN_PICTURE("am_icon_choose_circle_gary_selected");
 
-QFont brandFont(int pixelSize, bool medium)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    if (medium)
-        font.setWeight(QFont::Medium);
-    return font;
-}
+using AMChooseAppStyle::brandFont;
 } // namespace
 
 AMChooseSolutionAppTVCell::AMChooseSolutionAppTVCell(CellStyle style, const QString &reuseIdentifier,

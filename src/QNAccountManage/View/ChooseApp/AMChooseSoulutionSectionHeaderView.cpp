@@ -1,6 +1,7 @@
 #include "AMChooseSoulutionSectionHeaderView.h"
 
 #include "AMChooseAppStyle.h"
+#include "UIColor_PZ.h"
 #include "QNImageAsset.h"
 #include "UIColor_PZ.h"
 
@@ -9,14 +10,7 @@
 #include <QPainter>
 
 namespace {
-QFont brandFont(int pixelSize, bool medium)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    if (medium)
-        font.setWeight(QFont::Medium);
-    return font;
-}
+using AMChooseAppStyle::brandFont;
 } // namespace
 
 AMChooseSoulutionSectionHeaderView::AMChooseSoulutionSectionHeaderView(QWidget *parent) : QWidget(parent)

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr qint64 kTitleWidth = 10;
+constexpr qint64 kSoulutionTitleWidth = 10;
 
 QFont regularFont(int pixelSize)
 {
@@ -37,7 +37,7 @@ AMChooseSoulutionTVCell::AMChooseSoulutionTVCell(CellStyle style, const QString 
 void AMChooseSoulutionTVCell::updateTitle(const QString &text, bool isSelected)
 {
     m_selected = isSelected;
-    m_titleLabel->setText(title(text, kTitleWidth));
+    m_titleLabel->setText(title(text, kSoulutionTitleWidth));
     m_lineView->setVisible(isSelected);
     const QColor color = isSelected ? UIColor_PZ::brandColor() : UIColor_PZ::shex(QStringLiteral("757575"));
     m_titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));

@@ -7,17 +7,15 @@
 
 #include <QLabel>
 
-using namespace AMChooseAppStyle;
-
 AMChooseStoreView::AMChooseStoreView(const QString &title, QWidget *parent) : QWidget(parent)
 {
     UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
     UIView_PZ::setBorder(this, 0, std::nullopt, 4);
     m_titleLabel = new QLabel(title.isEmpty() ? QStringLiteral("选择店铺") : title, this);
-    m_titleLabel->setFont(brandFont(14));
+    m_titleLabel->setFont(AMChooseAppStyle::brandFont(14));
     m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_contentLabel = new QLabel(QStringLiteral("请选择"), this);
-    m_contentLabel->setFont(brandFont(14));
+    m_contentLabel->setFont(AMChooseAppStyle::brandFont(14));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_contentLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex));
     m_arrow = new QLabel(this);

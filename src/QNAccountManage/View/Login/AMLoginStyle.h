@@ -15,6 +15,14 @@ inline constexpr double kRowHeight = 48;
 inline constexpr double kRowCornerRadius = 4;
 inline constexpr double kDividerWidth = 0.5;
 inline constexpr double kDividerHeight = 16;
+// Left and right margin of the sign-in and registration pages.
+inline constexpr double kPageSide = 30;
+// Margins of the password pages' input rows.
+inline constexpr double kPasswordPageSide = 14;
+inline constexpr double kPasswordPageTop = 10;
+// The show/hide button of a password field.
+inline constexpr double kEyeSize = 32;
+inline const QString kSendCodeTitle = QStringLiteral("获取验证码");
 // A sent code may be requested again this many seconds later.
 inline constexpr qint64 kResendSeconds = 59;
 // The server's SMS code kinds.

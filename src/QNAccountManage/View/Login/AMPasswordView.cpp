@@ -23,14 +23,14 @@ constexpr double kTitleHeight = 17;
 constexpr double kFieldLeftWithTitle = 95.5;
 constexpr double kFieldLeft = 18;
 constexpr double kFieldGap = 4;
-constexpr double kLineWidth = AMLoginStyle::kDividerWidth;
-constexpr double kLineHeight = AMLoginStyle::kDividerHeight;
+using AMLoginStyle::kDividerWidth;
+using AMLoginStyle::kDividerHeight;
 constexpr double kLineGap = 8;
-constexpr double kEyeSize = 32;
+using AMLoginStyle::kEyeSize;
 constexpr double kEyeTrailing = 10;
 constexpr double kSendTrailing = 18;
 constexpr double kSendMaxWidth = 100;
-const QString kSendTitle = QStringLiteral("获取验证码");
+using AMLoginStyle::kSendCodeTitle;
 } // namespace
 
 AMPasswordView::AMPasswordView(const QRectF &frame, QWidget *parent)
@@ -71,7 +71,7 @@ void AMPasswordView::build(const QString &title)
         m_passwordTextFiled->searchTextFiled()->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
 
-    m_sendVerificationCodeBtn = PZButton::button(kSendTitle, AMLoginStyle::greyTextColor(),
+    m_sendVerificationCodeBtn = PZButton::button(kSendCodeTitle, AMLoginStyle::greyTextColor(),
                                                  UIFont_PZ::barndMediumFont(14));
     m_sendVerificationCodeBtn->setParent(this);
     UIView_PZ::setBackgroundColor(m_sendVerificationCodeBtn, std::nullopt);
@@ -116,7 +116,7 @@ void AMPasswordView::setIsVerificationCodeLogin(bool isVerificationCodeLogin, co
 void AMPasswordView::setSendVerificationCodeBtnEnabled(bool enabled)
 {
     m_sendVerificationCodeBtn->setEnabled(enabled);
-    m_sendVerificationCodeBtn->update(kSendTitle,
+    m_sendVerificationCodeBtn->update(kSendCodeTitle,
                                       enabled ? UIColor_PZ::brandColor(1) : AMLoginStyle::greyTextColor(),
                                       UIFont_PZ::barndMediumFont(14));
     layoutSubviews();
@@ -151,7 +151,7 @@ void AMPasswordView::layoutSubviews()
 
     const double anchorLeft = m_isVerificationCodeLogin ? m_sendVerificationCodeBtn->frame().left()
                                                         : m_eyeBtn->frame().left();
-    const QRectF line(anchorLeft - kLineGap - kLineWidth, (h - kLineHeight) / 2, kLineWidth, kLineHeight);
+    const QRectF line(anchorLeft - kLineGap - kDividerWidth, (h - kDividerHeight) / 2, kDividerWidth, kDividerHeight);
     m_passwordLineV->setGeometry(line.toAlignedRect());
 
     const double left = titled ? kFieldLeftWithTitle : kFieldLeft;

@@ -19,9 +19,9 @@ namespace {
 constexpr double kButtonLeft = 8;
 constexpr double kButtonGap = 18.5;
 constexpr double kLineLeft = 79.5;
-constexpr double kLineWidth = AMLoginStyle::kDividerWidth;
-constexpr double kLineHeight = AMLoginStyle::kDividerHeight;
-constexpr double kFieldGap = 16;
+using AMLoginStyle::kDividerWidth;
+using AMLoginStyle::kDividerHeight;
+constexpr double kPhoneFieldGap = 16;
 constexpr double kFieldTrailing = 13;
 constexpr double kArrowSpacing = 8.5;
 
@@ -97,8 +97,8 @@ void AMPhoneNumberView::layoutSubviews()
     const double w = width();
     const double h = height();
     m_areaCodeBtn->setFrame(QRectF(kButtonLeft, 0, kLineLeft - kButtonGap - kButtonLeft, h));
-    m_phoneLineV->setGeometry(QRectF(kLineLeft, (h - kLineHeight) / 2, kLineWidth, kLineHeight).toAlignedRect());
-    const double fieldLeft = kLineLeft + kLineWidth + kFieldGap;
+    m_phoneLineV->setGeometry(QRectF(kLineLeft, (h - kDividerHeight) / 2, kDividerWidth, kDividerHeight).toAlignedRect());
+    const double fieldLeft = kLineLeft + kDividerWidth + kPhoneFieldGap;
     const QRectF field(fieldLeft, 0, std::max(0.0, w - kFieldTrailing - fieldLeft), h);
     m_phoneTextFiled->setFrame(field);
     m_phoneTextFiled->updateSubViewFrame(QRectF(QPointF(), field.size()));

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kTitleTop = 30;
-constexpr double kSide = 20;
+constexpr double kAlertSide = 20;
 constexpr double kTextTop = 15;
 constexpr double kSureTop = 30;
 constexpr double kSureHeight = 40;
@@ -131,15 +131,15 @@ void AMPrivacyPolicyAlertView::layoutCard()
     const double w = width();
     const double h = height();
     const double titleHeight = m_isAgain ? kAgainTitleHeight : kFirstTitleHeight;
-    m_titleLabel->setGeometry(QRectF(kSide, kTitleTop, w - 2 * kSide, titleHeight).toRect());
+    m_titleLabel->setGeometry(QRectF(kAlertSide, kTitleTop, w - 2 * kAlertSide, titleHeight).toRect());
     const double cancelY = h - kCancelBottom - kCancelHeight;
     const double sureY = cancelY - kCancelTop - kSureHeight;
     const double textY = kTitleTop + titleHeight + kTextTop;
-    m_contentView->setGeometry(QRectF(kSide, textY, w - 2 * kSide, qMax(0.0, sureY - kSureTop - textY)).toRect());
+    m_contentView->setGeometry(QRectF(kAlertSide, textY, w - 2 * kAlertSide, qMax(0.0, sureY - kSureTop - textY)).toRect());
     // The text reads from its first line, whatever the view did with its cursor.
     m_contentView->moveCursor(QTextCursor::Start);
     m_contentView->verticalScrollBar()->setValue(0);
-    m_sureBtn->setFrame(QRectF(kSide, sureY, w - 2 * kSide, kSureHeight));
+    m_sureBtn->setFrame(QRectF(kAlertSide, sureY, w - 2 * kAlertSide, kSureHeight));
     m_cancelBtn->setFrame(QRectF((w - kCancelWidth) / 2, cancelY, kCancelWidth, kCancelHeight));
 }
 

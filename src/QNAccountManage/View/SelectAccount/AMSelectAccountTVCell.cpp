@@ -17,7 +17,7 @@ constexpr int kNameGap = 8;
 constexpr int kCheckSide = 16;
 constexpr int kCheckTrailing = 14;
 constexpr int kLineInset = 18;
-constexpr double kCornerRadius = 8;
+constexpr double kAccountCellCornerRadius = 8;
 } // namespace
 
 AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -59,7 +59,7 @@ void AMSelectAccountTVCell::addRoundedCorners(UIRectCorner corners)
 {
     m_cornerRequests.append(corners);
     m_roundedCorners |= unsigned(corners);
-    UIView_PZ::setCornerRadius(this, kCornerRadius, UIRectCorner(m_roundedCorners));
+    UIView_PZ::setCornerRadius(this, kAccountCellCornerRadius, UIRectCorner(m_roundedCorners));
 }
 
 void AMSelectAccountTVCell::dataFill(const QNBaseModelPtr &model)

@@ -3,7 +3,7 @@
 #include <QHash>
 
 namespace {
-QHash<int, QNBarButtonItem::TitleTextAttributes> &appearance()
+QHash<int, QNBarButtonItem::TitleTextAttributes> &barItemAppearance()
 {
     static QHash<int, QNBarButtonItem::TitleTextAttributes> attributes;
     return attributes;
@@ -62,12 +62,12 @@ void QNBarButtonItem::applyAppearance()
 
 void QNBarButtonItem::setTitleTextAttributes(const TitleTextAttributes &attributes, QNControlState state)
 {
-    appearance().insert(int(state), attributes);
+    barItemAppearance().insert(int(state), attributes);
 }
 
 std::optional<QNBarButtonItem::TitleTextAttributes> QNBarButtonItem::titleTextAttributes(QNControlState state)
 {
-    const auto &table = appearance();
+    const auto &table = barItemAppearance();
     const auto it = table.constFind(int(state));
     if (it == table.constEnd())
         return std::nullopt;

@@ -9,20 +9,20 @@ struct Appearance
     QHash<int, QColor> colors;
 };
 
-Appearance &appearance()
+Appearance &searchBarAppearance()
 {
     static Appearance a;
     return a;
 }
 } // namespace
 
-void UISearchBar_WBAdditions::wb_setCancelButtonTitle(const QString &title) { appearance().title = title; }
+void UISearchBar_WBAdditions::wb_setCancelButtonTitle(const QString &title) { searchBarAppearance().title = title; }
 
 void UISearchBar_WBAdditions::pz_setCancelButtonTitleColor(const QColor &color, int state)
 {
-    appearance().colors.insert(state, color);
+    searchBarAppearance().colors.insert(state, color);
 }
 
-QString UISearchBar_WBAdditions::cancelButtonTitle() { return appearance().title; }
+QString UISearchBar_WBAdditions::cancelButtonTitle() { return searchBarAppearance().title; }
 
-QColor UISearchBar_WBAdditions::cancelButtonTitleColor(int state) { return appearance().colors.value(state); }
+QColor UISearchBar_WBAdditions::cancelButtonTitleColor(int state) { return searchBarAppearance().colors.value(state); }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 namespace {
-QNTabBarViewController *tabBarOf(QWidget *page)
+QNTabBarViewController *enclosingTabBar(QWidget *page)
 {
     for (QWidget *w = page; w; w = w->parentWidget())
         if (auto *bar = qobject_cast<QNTabBarViewController *>(w))
@@ -59,7 +59,7 @@ void QNMWBVantorGoAppWorkbenchApi::extCallApiWithParams(const QVariantMap &param
     }
     const int type = tabString2TypeMap().value(tab.toString(), 0);
     const int index = tabType2BarIndexMap().value(type, -1);
-    QNTabBarViewController *bar = tabBarOf(qobject_cast<QWidget *>(params.value(QStringLiteral("controller")).value<QObject *>()));
+    QNTabBarViewController *bar = enclosingTabBar(qobject_cast<QWidget *>(params.value(QStringLiteral("controller")).value<QObject *>()));
     if (index < 0 || !bar || index >= bar->viewControllers().size())
         return;
     QPointer<QNTabBarViewController> weakBar(bar);

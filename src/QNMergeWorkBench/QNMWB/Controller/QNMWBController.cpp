@@ -17,6 +17,7 @@
 #include "QNMWBCell.h"
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
+#include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
@@ -61,10 +62,7 @@ double outputVolume()
     return outputVolumeProvider() ? outputVolumeProvider()() : 1.0;
 }
 
-QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+using QNMergeWorkBenchStyle::hex;
 
 void fill(QWidget *widget, const QColor &color)
 {

@@ -19,10 +19,7 @@
 #include <cmath>
 
 namespace {
-QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+using QNMergeWorkBenchStyle::hex;
 
 void paintBackground(QWidget *widget, const QColor &color)
 {

@@ -16,7 +16,7 @@ constexpr int kIntegerFontSize = 21;
 constexpr int kDecimalFontSize = 17;
 constexpr int kNumberTop = 14;
 constexpr int kNumberHeight = 24;
-constexpr int kTitleGap = 6;
+constexpr int kDataTitleGap = 6;
 constexpr int kTitleHeight = 14;
 
 QFont figureFont(int pixelSize)
@@ -128,7 +128,7 @@ void QNMWBDataCVCell::resizeEvent(QResizeEvent *event)
 void QNMWBDataCVCell::layoutFigure()
 {
     m_numberLabel->setGeometry(0, kNumberTop, width(), kNumberHeight);
-    m_titleLabel->setGeometry(0, kNumberTop + kNumberHeight + kTitleGap, width(), kTitleHeight);
+    m_titleLabel->setGeometry(0, kNumberTop + kNumberHeight + kDataTitleGap, width(), kTitleHeight);
     showNumber(width());
 }
 

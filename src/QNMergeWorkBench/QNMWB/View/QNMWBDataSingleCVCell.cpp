@@ -5,13 +5,13 @@
 #include <cmath>
 
 namespace {
-constexpr int kNumberTop = 10;
+constexpr int kSingleNumberTop = 10;
 constexpr int kNumberRight = 15;
-constexpr int kNumberHeight = 24;
+constexpr int kSingleNumberHeight = 24;
 constexpr int kTitleLeft = 15;
-constexpr int kTitleTop = 15;
-constexpr int kTitleHeight = 14;
-constexpr int kTitleGap = 20;
+constexpr int kSingleTitleTop = 15;
+constexpr int kSingleTitleHeight = 14;
+constexpr int kSingleTitleGap = 20;
 } // namespace
 
 QNMWBDataSingleCVCell::QNMWBDataSingleCVCell(QWidget *parent) : QNMWBDataCVCell(parent)
@@ -25,7 +25,7 @@ void QNMWBDataSingleCVCell::layoutFigure()
     const int available = std::max(0, width() - kNumberRight - kTitleLeft);
     const int numberWidth = std::min(available, int(std::ceil(width1() + width2())));
     const int numberLeft = width() - kNumberRight - numberWidth;
-    m_numberLabel->setGeometry(numberLeft, kNumberTop, numberWidth, kNumberHeight);
-    m_titleLabel->setGeometry(kTitleLeft, kTitleTop, std::max(0, numberLeft - kTitleGap - kTitleLeft), kTitleHeight);
+    m_numberLabel->setGeometry(numberLeft, kSingleNumberTop, numberWidth, kSingleNumberHeight);
+    m_titleLabel->setGeometry(kTitleLeft, kSingleTitleTop, std::max(0, numberLeft - kSingleTitleGap - kTitleLeft), kSingleTitleHeight);
     showNumber(numberWidth);
 }

@@ -10,12 +10,12 @@
 namespace S = QNMergeWorkBenchStyle;
 
 namespace {
-constexpr int kIconLeft = 10;
-constexpr int kIconSize = 12;
-constexpr int kTitleGap = 6;
+constexpr int kPopIconLeft = 10;
+constexpr int kPopIconSize = 12;
+constexpr int kPopTitleGap = 6;
 constexpr int kTitleRight = 10;
-constexpr int kTitleTop = 13;
-constexpr int kTitleHeight = 14;
+constexpr int kPopTitleTop = 13;
+constexpr int kPopTitleHeight = 14;
 constexpr int kLineInset = 10;
 } // namespace
 
@@ -46,7 +46,7 @@ QNMWBHeaderPopView::QNMWBHeaderPopView(const QNMWBHeaderPopModel &model,
 
 int QNMWBHeaderPopView::preferredWidth() const
 {
-    return kIconLeft + kIconSize + kTitleGap + m_titleLabel->sizeHint().width() + kTitleRight;
+    return kPopIconLeft + kPopIconSize + kPopTitleGap + m_titleLabel->sizeHint().width() + kTitleRight;
 }
 
 void QNMWBHeaderPopView::mousePressEvent(QMouseEvent *event)
@@ -66,9 +66,9 @@ void QNMWBHeaderPopView::mouseReleaseEvent(QMouseEvent *event)
 void QNMWBHeaderPopView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_icon->setGeometry(kIconLeft, (height() - kIconSize) / 2, kIconSize, kIconSize);
-    const int titleLeft = kIconLeft + kIconSize + kTitleGap;
-    m_titleLabel->setGeometry(titleLeft, kTitleTop, std::max(0, width() - titleLeft - kTitleRight), kTitleHeight);
+    m_icon->setGeometry(kPopIconLeft, (height() - kPopIconSize) / 2, kPopIconSize, kPopIconSize);
+    const int titleLeft = kPopIconLeft + kPopIconSize + kPopTitleGap;
+    m_titleLabel->setGeometry(titleLeft, kPopTitleTop, std::max(0, width() - titleLeft - kTitleRight), kPopTitleHeight);
     // Half a point drawn as one pixel line.
     m_line->setGeometry(kLineInset, height() - 1, std::max(0, width() - 2 * kLineInset), 1);
 }

@@ -19,23 +19,20 @@ namespace S = QNMergeWorkBenchStyle;
 namespace {
 constexpr int kMoreLeft = 20;
 constexpr int kMoreSize = 20;
-constexpr int kTitleGap = 14;
+constexpr int kHeaderTitleGap = 14;
 constexpr int kTitleRightMargin = 30;
-constexpr int kTitleHeight = 18;
-constexpr int kArrowSize = 18;
-constexpr int kArrowGap = 4;
+constexpr int kHeaderTitleHeight = 18;
+constexpr int kHeaderArrowSize = 18;
+constexpr int kHeaderArrowGap = 4;
 
-QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+using QNMergeWorkBenchStyle::hex;
 
 QPixmap image(const QString &name)
 {
     return QPixmap::fromImage(QNImageAsset::imageNamed(name));
 }
 
-void fill(QWidget *widget, const QColor &color)
+void headerFill(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
@@ -121,8 +118,8 @@ void QNMWBHeaderView::changeStyle(uint style)
 
 void QNMWBHeaderView::applyBarColor(const QColor &color)
 {
-    fill(m_statusBar, color);
-    fill(m_bar, color);
+    headerFill(m_statusBar, color);
+    headerFill(m_bar, color);
 }
 
 bool QNMWBHeaderView::eventFilter(QObject *watched, QEvent *event)
@@ -168,10 +165,10 @@ void QNMWBHeaderView::place()
     m_bar->setGeometry(0, statusHeight, width(), std::max(0, QWidget::height() - statusHeight));
     const int barHeight = m_bar->height();
     m_more->setGeometry(kMoreLeft, (barHeight - kMoreSize) / 2, kMoreSize, kMoreSize);
-    const int left = kMoreLeft + kMoreSize + kTitleGap;
+    const int left = kMoreLeft + kMoreSize + kHeaderTitleGap;
     const int maxWidth = std::max(0, width() - kTitleRightMargin - left);
-    const int titleWidth = std::min(m_titleLabel->sizeHint().width(), std::max(0, maxWidth - kArrowGap - kArrowSize));
-    m_titleContainer->setGeometry(left, (barHeight - kTitleHeight) / 2, titleWidth + kArrowGap + kArrowSize, kTitleHeight);
-    m_titleLabel->setGeometry(0, 0, titleWidth, kTitleHeight);
-    m_arrow->setGeometry(titleWidth + kArrowGap, (kTitleHeight - kArrowSize) / 2, kArrowSize, kArrowSize);
+    const int titleWidth = std::min(m_titleLabel->sizeHint().width(), std::max(0, maxWidth - kHeaderArrowGap - kHeaderArrowSize));
+    m_titleContainer->setGeometry(left, (barHeight - kHeaderTitleHeight) / 2, titleWidth + kHeaderArrowGap + kHeaderArrowSize, kHeaderTitleHeight);
+    m_titleLabel->setGeometry(0, 0, titleWidth, kHeaderTitleHeight);
+    m_arrow->setGeometry(titleWidth + kHeaderArrowGap, (kHeaderTitleHeight - kHeaderArrowSize) / 2, kHeaderArrowSize, kHeaderArrowSize);
 }

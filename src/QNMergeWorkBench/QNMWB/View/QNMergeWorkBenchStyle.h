@@ -1,7 +1,18 @@
 #pragma once
 // Metrics and colours of the workbench cards, in design points.
 
+#include "QNHexColor.h"
+
+#include <QColor>
+#include <QString>
+
 namespace QNMergeWorkBenchStyle {
+// One of the colours below (or any "RRGGBB" text); white for a text that is no colour.
+inline QColor hex(const char *text)
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
+}
+
 inline constexpr const char *kBrandBlue = "1D72FF";
 inline constexpr const char *kCardBackground = "F9F9F9";
 inline constexpr const char *kMainText = "212121";

@@ -11,7 +11,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kInset = 15;
+using QNKeyValueStyle::kCellInset;
 constexpr int kDisclosureWidth = 20;
 }
 
@@ -134,7 +134,7 @@ void QNCommonCell::resizeEvent(QResizeEvent *event)
 
 void QNCommonCell::layoutSepLine()
 {
-    m_sepLine->setGeometry(kInset, height() - 1, qMax(0, width() - 2 * kInset), 1);
+    m_sepLine->setGeometry(kCellInset, height() - 1, qMax(0, width() - 2 * kCellInset), 1);
     m_sepLine->raise();
 }
 

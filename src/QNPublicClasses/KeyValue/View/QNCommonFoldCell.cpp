@@ -16,7 +16,10 @@
 #include <QTimer>
 
 namespace {
+using QNKeyValueStyle::kCellInset;
+using QNKeyValueStyle::kFoldTop;
 using QNKeyValueCellSupport::kArrowSize;
+using QNKeyValueStyle::kFoldArrowGap;
 constexpr int kSeparatorDelayMs = 250;
 
 } // namespace
@@ -112,14 +115,14 @@ void QNCommonFoldCell::resetSubviewConstraints()
 double QNCommonFoldCell::valueWidth(int width) const
 {
     const double titleWidth = m_labTitle->sizeHint().width();
-    const double right = m_dataList.isEmpty() ? kInset : kInset + kArrowSize + kArrowGap;
-    return qMax(1.0, width - kInset - titleWidth - 10 - right);
+    const double right = m_dataList.isEmpty() ? kCellInset : kCellInset + kArrowSize + kFoldArrowGap;
+    return qMax(1.0, width - kCellInset - titleWidth - 10 - right);
 }
 
 double QNCommonFoldCell::topRowHeight(int width) const
 {
     const double value = m_labContent->optimumHeightForWidth(valueWidth(width));
-    return kTop + qMax(value, QFontMetricsF(m_labTitle->font()).lineSpacing()) + kTop;
+    return kFoldTop + qMax(value, QFontMetricsF(m_labTitle->font()).lineSpacing()) + kFoldTop;
 }
 
 double QNCommonFoldCell::containerHeight(int width) const
@@ -132,7 +135,7 @@ double QNCommonFoldCell::containerHeight(int width) const
             continue;
         height += kSubViewSpacing + QNCommonSubFoldView::heightForModel(row, width);
     }
-    return height + kTop;
+    return height + kFoldTop;
 }
 
 int QNCommonFoldCell::heightForWidth(int width) const
@@ -153,15 +156,15 @@ void QNCommonFoldCell::layoutViews()
     const double keyLine = QFontMetricsF(m_labTitle->font()).lineSpacing();
     const double valueW = valueWidth(w);
     const double valueH = qMax(m_labContent->optimumHeightForWidth(valueW), keyLine);
-    m_labTitle->setGeometry(QRectF(kInset, kTop, titleWidth, keyLine).toRect());
-    m_labContent->setGeometry(QRectF(kInset + titleWidth + 10, kTop, valueW, valueH).toRect());
-    m_imgArrow->setGeometry(w - kInset - kArrowSize, kTop + int((keyLine - kArrowSize) / 2), kArrowSize, kArrowSize);
-    m_tipsButton->setGeometry(kInset + int(titleWidth) + 4, kTop, 20, int(keyLine));
-    const int containerTop = int(kTop + valueH + kTop / 2);
+    m_labTitle->setGeometry(QRectF(kCellInset, kFoldTop, titleWidth, keyLine).toRect());
+    m_labContent->setGeometry(QRectF(kCellInset + titleWidth + 10, kFoldTop, valueW, valueH).toRect());
+    m_imgArrow->setGeometry(w - kCellInset - kArrowSize, kFoldTop + int((keyLine - kArrowSize) / 2), kArrowSize, kArrowSize);
+    m_tipsButton->setGeometry(kCellInset + int(titleWidth) + 4, kFoldTop, 20, int(keyLine));
+    const int containerTop = int(kFoldTop + valueH + kFoldTop / 2);
     m_customContentView->setGeometry(0, containerTop, w, m_customContentView->height());
     if (!m_customContentView->isHidden())
         resetSubviewConstraints();
-    m_lineView->setGeometry(kInset, height() - 1, qMax(0, w - 2 * kInset), 1);
+    m_lineView->setGeometry(kCellInset, height() - 1, qMax(0, w - 2 * kCellInset), 1);
     m_lineView->raise();
 }
 

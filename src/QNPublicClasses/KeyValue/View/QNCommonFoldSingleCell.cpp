@@ -9,7 +9,10 @@
 #include <QPainter>
 
 namespace {
+using QNKeyValueStyle::kCellInset;
+using QNKeyValueStyle::kFoldTop;
 using QNKeyValueCellSupport::kArrowSize;
+using QNKeyValueStyle::kFoldArrowGap;
 constexpr double kKeyColumn = 90;
 
 } // namespace
@@ -29,7 +32,7 @@ void QNCommonFoldSingleCell::setBaseModel(const QNCommonCellModelPtr &model)
 double QNCommonFoldSingleCell::valueWidth(int width) const
 {
     const bool arrow = m_model && m_model->lineCount > kFoldedLines;
-    return qMax(1.0, width - kInset - kKeyColumn - (arrow ? kArrowSize + kArrowGap : 0) - kInset);
+    return qMax(1.0, width - kCellInset - kKeyColumn - (arrow ? kArrowSize + kFoldArrowGap : 0) - kCellInset);
 }
 
 void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
@@ -44,7 +47,7 @@ void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
     const int width = this->width() > 0 ? this->width() : int(QNKeyValueStyle::mainScreenWidth());
     if (model->lineCount < 0) {
         // Measured at the width the value has without the arrow, once per row.
-        const double fullWidth = qMax(1.0, width - kInset - kKeyColumn - kInset);
+        const double fullWidth = qMax(1.0, width - kCellInset - kKeyColumn - kCellInset);
         model->lineCount = qint64(m_labContent->optimumHeightForWidth(fullWidth) / m_labContent->lineHeight());
     }
     const bool foldable = model->lineCount > kFoldedLines;
@@ -63,7 +66,7 @@ int QNCommonFoldSingleCell::shownLines(int width) const
 
 int QNCommonFoldSingleCell::heightForWidth(int width) const
 {
-    return qCeil(kTop + shownLines(width) * m_labContent->lineHeight() + kTop);
+    return qCeil(kFoldTop + shownLines(width) * m_labContent->lineHeight() + kFoldTop);
 }
 
 QSize QNCommonFoldSingleCell::sizeHint() const
@@ -76,9 +79,9 @@ void QNCommonFoldSingleCell::layoutViews()
 {
     const int w = width() > 0 ? width() : int(QNKeyValueStyle::mainScreenWidth());
     const double lineHeight = m_labContent->lineHeight();
-    m_labTitle->setGeometry(QRectF(kInset, kTop, kKeyColumn, lineHeight).toRect());
-    m_labContent->setGeometry(QRectF(kInset + kKeyColumn, kTop, valueWidth(w), shownLines(w) * lineHeight).toRect());
-    m_imgArrow->setGeometry(w - kInset - kArrowSize, kTop + int((lineHeight - kArrowSize) / 2), kArrowSize, kArrowSize);
+    m_labTitle->setGeometry(QRectF(kCellInset, kFoldTop, kKeyColumn, lineHeight).toRect());
+    m_labContent->setGeometry(QRectF(kCellInset + kKeyColumn, kFoldTop, valueWidth(w), shownLines(w) * lineHeight).toRect());
+    m_imgArrow->setGeometry(w - kCellInset - kArrowSize, kFoldTop + int((lineHeight - kArrowSize) / 2), kArrowSize, kArrowSize);
 }
 
 void QNCommonFoldSingleCell::resizeEvent(QResizeEvent *event)

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kInset = 15;
+using QNKeyValueStyle::kCellInset;
 constexpr double kDefaultKeyWidth = 100; // until a row sets keyWidth
 constexpr double kFontSize = 13;
 } // namespace
@@ -51,7 +51,7 @@ int QNCommonSubFoldView::heightForWidth(int width) const
 int QNCommonSubFoldView::heightForModel(const QNCommonCellModelPtr &model, int width)
 {
     const double key = model && model->keyWidth > 0 ? model->keyWidth : kDefaultKeyWidth;
-    const double valueWidth = qMax(1.0, width - kInset - key - kInset);
+    const double valueWidth = qMax(1.0, width - kCellInset - key - kCellInset);
     const QFont font = QNKeyValueStyle::systemFont(kFontSize);
     const int lines = qMax(1, QNRichTextLabel::lineCount(model ? model->value : QString(), font, valueWidth));
     return qCeil(lines * QFontMetricsF(font).lineSpacing());
@@ -60,8 +60,8 @@ int QNCommonSubFoldView::heightForModel(const QNCommonCellModelPtr &model, int w
 void QNCommonSubFoldView::layoutViews()
 {
     const double key = keyWidth();
-    m_labTitle->setGeometry(QRectF(kInset, 0, key, height()).toRect());
-    m_labContent->setGeometry(QRectF(kInset + key, 0, qMax(1.0, width() - kInset - key - kInset), height()).toRect());
+    m_labTitle->setGeometry(QRectF(kCellInset, 0, key, height()).toRect());
+    m_labContent->setGeometry(QRectF(kCellInset + key, 0, qMax(1.0, width() - kCellInset - key - kCellInset), height()).toRect());
 }
 
 void QNCommonSubFoldView::resizeEvent(QResizeEvent *event)

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kInset = 15;
+using QNKeyValueStyle::kCellInset;
 } // namespace
 
 QNNewCommonCell::QNNewCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -50,7 +50,7 @@ void QNNewCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
         const double width = QNKeyValueStyle::mainScreenWidth() - row.keyWidth - 45;
         row.textHeight = qMax<double>(m_contentLabel->optimumHeightForWidth(width), kMinValueHeight);
     }
-    m_titleLabel->setGeometry(QRectF(kInset, m_keyTop, row.keyWidth + 20, kMinValueHeight).toRect());
+    m_titleLabel->setGeometry(QRectF(kCellInset, m_keyTop, row.keyWidth + 20, kMinValueHeight).toRect());
     layoutSubviews();
 }
 
@@ -62,7 +62,7 @@ void QNNewCommonCell::layoutSubviews()
                                            m_model->textHeight)
                                         .toRect());
     }
-    m_sepLine->setGeometry(kInset, height() - 1, qMax(0, width() - 2 * kInset), 1);
+    m_sepLine->setGeometry(kCellInset, height() - 1, qMax(0, width() - 2 * kCellInset), 1);
     m_sepLine->raise();
 }
 

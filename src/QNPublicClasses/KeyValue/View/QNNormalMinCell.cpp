@@ -7,7 +7,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kInset = 15;
+using QNKeyValueStyle::kCellInset;
 } // namespace
 
 QNNormalMinCell::QNNormalMinCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -88,7 +88,7 @@ void QNNormalMinCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
 double QNNormalMinCell::valueWidth(int cellWidth) const
 {
     const double titleWidth = m_labTitle->sizeHint().width();
-    return qMax(1.0, cellWidth - kInset - titleWidth - kInset);
+    return qMax(1.0, cellWidth - kCellInset - titleWidth - kCellInset);
 }
 
 int QNNormalMinCell::heightForWidth(int width) const
@@ -108,9 +108,9 @@ void QNNormalMinCell::layoutViews()
     const double titleWidth = m_labTitle->sizeHint().width();
     const double valueW = valueWidth(w);
     const double valueH = m_labContent->optimumHeightForWidth(valueW);
-    m_labContent->setGeometry(QRectF(kInset + titleWidth, m_top, valueW, valueH).toRect());
-    m_labTitle->setGeometry(QRectF(kInset, m_top + 1, titleWidth, m_labTitle->sizeHint().height()).toRect());
-    m_viewLine->setGeometry(kInset, height() - 1, qMax(0, w - 2 * kInset), 1);
+    m_labContent->setGeometry(QRectF(kCellInset + titleWidth, m_top, valueW, valueH).toRect());
+    m_labTitle->setGeometry(QRectF(kCellInset, m_top + 1, titleWidth, m_labTitle->sizeHint().height()).toRect());
+    m_viewLine->setGeometry(kCellInset, height() - 1, qMax(0, w - 2 * kCellInset), 1);
 }
 
 void QNNormalMinCell::resizeEvent(QResizeEvent *event)

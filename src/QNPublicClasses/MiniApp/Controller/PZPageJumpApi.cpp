@@ -34,7 +34,7 @@ QVariantMap pageParametersOf(const QVariant &operation)
     return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
 }
 
-bool isLoopback(const QString &host)
+bool isLoopbackHost(const QString &host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
@@ -55,10 +55,10 @@ bool PZPageJumpApi::isAllowedWebAddress(const QString &address)
     const QString host = url.host().toLower();
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http"))
-        return isLoopback(host);
+        return isLoopbackHost(host);
     if (scheme != QLatin1String("https"))
         return false;
-    if (isLoopback(host) || PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(address))
+    if (isLoopbackHost(host) || PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(address))
         return true;
     for (const QString &allowed : allowedHosts()) {
         const QString a = allowed.toLower();

@@ -6,7 +6,7 @@
 #include <QUuid>
 
 namespace {
-struct State
+struct ApmState
 {
     QString appKey;
     qint64 envType = 0;
@@ -16,9 +16,9 @@ struct State
     bool lastAbsent = false;
 };
 
-State &state()
+ApmState &apmState()
 {
-    static State value;
+    static ApmState value;
     return value;
 }
 
@@ -35,9 +35,9 @@ QString deviceCuid()
 
 void PZAPMManager::startWithAppKey(const QString &appKey, qint64 envType)
 {
-    state().appKey = appKey;
-    state().envType = envType;
-    state().started = true;
+    apmState().appKey = appKey;
+    apmState().envType = envType;
+    apmState().started = true;
 }
 
 void PZAPMManager::registerUserData(const std::optional<QVariantMap> &userData)
@@ -45,27 +45,27 @@ void PZAPMManager::registerUserData(const std::optional<QVariantMap> &userData)
     QVariantMap data = userData.value_or(QVariantMap());
     data.insert(QStringLiteral("appid"), QCoreApplication::applicationName());
     data.insert(QStringLiteral("cuid"), deviceCuid());
-    state().userData = data;
-    ++state().registers;
-    state().lastAbsent = !userData.has_value();
+    apmState().userData = data;
+    ++apmState().registers;
+    apmState().lastAbsent = !userData.has_value();
 }
 
-QString PZAPMManager::appKey() { return state().appKey; }
-qint64 PZAPMManager::envType() { return state().envType; }
-bool PZAPMManager::isStarted() { return state().started; }
-QVariantMap PZAPMManager::userData() { return state().userData; }
+QString PZAPMManager::appKey() { return apmState().appKey; }
+qint64 PZAPMManager::envType() { return apmState().envType; }
+bool PZAPMManager::isStarted() { return apmState().started; }
+QVariantMap PZAPMManager::userData() { return apmState().userData; }
 
 QVariantMap PZAPMManager::reportedUserData()
 {
     QVariantMap reported;
     for (const char *key : {"appid", "pid", "wid", "cuid", "nickname"}) {
         const QString name = QString::fromLatin1(key);
-        if (state().userData.contains(name))
-            reported.insert(name, state().userData.value(name));
+        if (apmState().userData.contains(name))
+            reported.insert(name, apmState().userData.value(name));
     }
     return reported;
 }
 
-int PZAPMManager::registerCount() { return state().registers; }
-bool PZAPMManager::lastRegisterWasAbsent() { return state().lastAbsent; }
-void PZAPMManager::resetForTesting() { state() = State(); }
+int PZAPMManager::registerCount() { return apmState().registers; }
+bool PZAPMManager::lastRegisterWasAbsent() { return apmState().lastAbsent; }
+void PZAPMManager::resetForTesting() { apmState() = ApmState(); }

@@ -1,27 +1,27 @@
 #include "PZPAppletSDK.h"
 
 namespace {
-struct State
+struct AppletState
 {
     QString key;
     QString secret;
     bool registered = false;
 };
 
-State &state()
+AppletState &appletState()
 {
-    static State value;
+    static AppletState value;
     return value;
 }
 } // namespace
 
 void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecret)
 {
-    state().key = key;
-    state().secret = sdkSecret;
-    state().registered = true;
+    appletState().key = key;
+    appletState().secret = sdkSecret;
+    appletState().registered = true;
 }
 
-bool PZPAppletSDK::isRegistered() { return state().registered; }
-QString PZPAppletSDK::sdkKey() { return state().key; }
-void PZPAppletSDK::resetForTesting() { state() = State(); }
+bool PZPAppletSDK::isRegistered() { return appletState().registered; }
+QString PZPAppletSDK::sdkKey() { return appletState().key; }
+void PZPAppletSDK::resetForTesting() { appletState() = AppletState(); }

@@ -8,6 +8,7 @@
 
 #include "QNBaseViewController.h"
 #include "QNBaseWorkbenchViewModel.h"
+#include "QNNotificationNames.h"
 
 #include <QPointer>
 
@@ -18,8 +19,6 @@ class QPushButton;
 class QScrollArea;
 class QNCommonNoJurisdictionView;
 class QNWorkbenchFooterView;
-
-inline const QString QNAccountCheckMerchantStatus = QStringLiteral("QNAccountCheckMerchantStatus");
 
 class QNBaseWorkbenchController : public QNBaseViewController
 {
