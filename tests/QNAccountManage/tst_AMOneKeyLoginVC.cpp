@@ -19,6 +19,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
 #include <QJsonObject>
@@ -291,7 +292,7 @@ private Q_SLOTS:
         auto *other = area.findChild<PZButton *>();
         QVERIFY(other);
         QCOMPARE(other->title(), QStringLiteral("其他手机号注册"));
-        QTest::mouseClick(other, Qt::LeftButton);
+        QN_TAP(other);
         QTRY_VERIFY(qobject_cast<AMRegistVC *>(page->contentPage()));
     }
 };

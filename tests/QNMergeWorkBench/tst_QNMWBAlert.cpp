@@ -10,6 +10,7 @@
 #include "QNMWBAlert.h"
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -112,7 +113,7 @@ class tst_QNMWBAlert : public QObject
         QVERIFY2(alert, qPrintable(title));
         QPushButton *b = alert->buttonWithTitle(title);
         QVERIFY2(b, qPrintable(title));
-        QTest::mouseClick(b, Qt::LeftButton);
+        QN_TAP(b);
     }
 
 private slots:
@@ -325,7 +326,7 @@ private slots:
     {
         const QJsonArray messages{remind("1", "1", {button("好")}), remind("2", "1", {button("好")})};
         QVERIFY(fetch(messages));
-        QTest::keyClick(reminder(), Qt::Key_Escape);
+        QN_KEY(reminder(), Qt::Key_Escape);
         // The sequence goes on, but the first reminder was not answered and is not recorded.
         QTRY_COMPARE(shownTitle(), QString("提醒2"));
         QCOMPARE(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)), 0);
@@ -383,9 +384,9 @@ private slots:
         QCOMPARE(view->closeButton()->geometry(), QRect(137, 435, 25, 25));
         QTRY_VERIFY(view->hasImage());
         if (action == "close")
-            QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+            QN_TAP(view->closeButton());
         else
-            QTest::mouseClick(view->imageView(), Qt::LeftButton);
+            QN_TAP(view->imageView());
         QVERIFY(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)) != 0);
         if (opened) {
             QVERIFY(!QNMWBAlert::currentAlert());
@@ -401,7 +402,7 @@ private slots:
         QVERIFY(fetch({advertMessage("1", "1", m_gateway->baseUrl() + "/download/none.png")}));
         QNAdvertAlertContentView *view = advertView();
         QVERIFY(view);
-        QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+        QN_TAP(view->closeButton());
         QVERIFY(!view->hasImage());
         QVERIFY(!QNMWBAlert::currentAlert());
     }

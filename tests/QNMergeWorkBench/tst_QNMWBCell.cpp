@@ -3,6 +3,7 @@
 #include "QNMWBMessageView.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -292,7 +293,7 @@ private slots:
         };
         cell->show();
         QVERIFY(cell->itemWidget(2));
-        QTest::mouseClick(cell->itemWidget(2), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(2));
         QCOMPARE(taps.size(), 1);
         QCOMPARE(taps[0], (QVariantList{1u, 0, 2, QString("2")}));
 
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(taps.size(), 1);
 
         cell->clickItemBlock = nullptr;
-        QTest::mouseClick(cell->itemWidget(0), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(0));
         QCOMPARE(taps.size(), 1);
     }
 

@@ -8,10 +8,13 @@
 #include "PZToastPresenter.h"
 #include "QNAlertSortManager.h"
 #include "QNBuildSettings.h"
+#include "QNClassRegistry.h"
 #include "QNConfig.h"
 #include "QNMWBBottomView.h"
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -19,10 +22,8 @@
 #include "QNPublicVersionUpdateClass.h"
 #include "QNRefreshControl.h"
 #include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
-#include "QNClassRegistry.h"
-#include "QNMWBHeaderPopController.h"
-#include "QNMWBHeaderPopView.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -311,7 +312,7 @@ private slots:
         QNMWBCell *quick = card(0);
         QVERIFY(quick);
         QCOMPARE(quick->itemCount(), 1);
-        QTest::mouseClick(quick->itemWidget(0), Qt::LeftButton);
+        QN_TAP(quick->itemWidget(0));
         if (opens) {
             QTRY_COMPARE(m_opened.size(), 1);
             QCOMPARE(m_opened.first()->useParams.value("comeFromType").toString(), QString("workbench"));
@@ -353,7 +354,7 @@ private slots:
         auto *usual = qobject_cast<QNMWBCell *>(page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(usual);
         QCOMPARE(usual->itemCount(), 1); // only "全部"
-        QTest::mouseClick(usual->itemWidget(0), Qt::LeftButton);
+        QN_TAP(usual->itemWidget(0));
         QCOMPARE(tabBar.selectedIndex(), selected);
         QVERIFY(!page->isLoadingShown()); // no route lookup
         QTest::qWait(0);
@@ -380,7 +381,7 @@ private slots:
     void titleTapOpensTheNodeSwitch()
     {
         open();
-        QTest::mouseClick(m_page->headerView()->titleContainerView(), Qt::LeftButton);
+        QN_TAP(m_page->headerView()->titleContainerView());
         QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController()));
         auto *switcher = qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController());
         QVERIFY(switcher->block());
@@ -401,7 +402,7 @@ private slots:
         auto *pop = qobject_cast<QNMWBHeaderPopController *>(QNMWBPublicPopController::presentedPops().last());
         QVERIFY(pop);
         QCOMPARE(pop->rows().size(), 2);
-        QTest::mouseClick(pop->rows().first(), Qt::LeftButton);
+        QN_TAP(pop->rows().first());
         QTRY_VERIFY(qobject_cast<QNMWBEditController *>(m_navigation->topViewController()));
         auto *editor = qobject_cast<QNMWBEditController *>(m_navigation->topViewController());
         QVERIFY(editor->block());

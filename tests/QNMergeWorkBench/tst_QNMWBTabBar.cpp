@@ -6,6 +6,7 @@
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZNetworkDomainManager.h"
+#include "PZThemeManager.h"
 #include "QNBuildSettings.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
@@ -15,8 +16,8 @@
 #include "QNMergeTabBarViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
-#include "PZThemeManager.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QNMergeTabBarController bar;
         QNMergeDeploySDKViewModel *deploy = bar.deploySDKViewModel();
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(0));
-        bar.tabBarButtons().at(2)->click();
+        QN_TAP(bar.tabBarButtons().at(2));
         QCOMPARE(bar.selectedIndex(), 2);
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(2));
         QCOMPARE(bar.deploySDKViewModel(), deploy);

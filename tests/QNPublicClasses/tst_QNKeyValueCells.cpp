@@ -1,17 +1,18 @@
 // The key/value cells and the sectioned table page, driven headless: what a row does to the
 // cell (and the cell to the row), reuse without leftovers, taps, folding and sizing.
 
+#include "PZThemeManager.h"
 #include "QNBaseReinforceTableViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNCommonFoldCell.h"
 #include "QNCommonFoldSingleCell.h"
+#include "QNCommonRowCell.h"
 #include "QNCommonSubFoldView.h"
 #include "QNNewCommonCell.h"
 #include "QNNormalMinCell.h"
-#include "QNCommonRowCell.h"
 #include "QNRichTextLabel.h"
-#include "PZThemeManager.h"
+#include "QNTestInput.h"
 #include "UIView_Copy.h"
 
 #include <QFontMetricsF>
@@ -115,7 +116,7 @@ private Q_SLOTS:
             QCOMPARE(UIView_Copy::copyString(cell.contentLabel()), QStringLiteral("13800001111"));
         QCOMPARE(cell.isTapAttached(), tappable);
         cell.show();
-        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+        QN_TAP(cell.contentLabel());
         QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
         if (textType) {
             QCOMPARE(delegate.selection.textType, textType);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(UIView_Copy::isShowCopy(cell.contentLabel()), copyMenu);
         QCOMPARE(cell.isTapAttached(), textType != 0);
         cell.show();
-        QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+        QN_TAP(cell.contentLabel());
         QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
         QCOMPARE(delegate.selection.textType, textType);
     }
@@ -471,7 +472,7 @@ private Q_SLOTS:
         int taps = 0;
         cell.tapAction = [&taps](QNCommonFoldCell *) { ++taps; };
         cell.show();
-        QTest::mouseClick(&cell, Qt::LeftButton);
+        QN_TAP(&cell);
         QCOMPARE(taps, 0);
         QVERIFY(!row->isFold);
         // The separator follows a moment after the row was applied.
@@ -494,10 +495,10 @@ private Q_SLOTS:
         const double keyWidth = QFontMetricsF(cell.labTitle()->font()).horizontalAdvance(QStringLiteral("会员价"));
         QCOMPARE(cell.expandBtn()->x(), qRound(15 + keyWidth + 9));
         cell.show();
-        QTest::mouseClick(cell.expandBtn(), Qt::LeftButton);
+        QN_TAP(cell.expandBtn());
         QCOMPARE(expandTaps, 1);
         cell.setIsShowTipsBtn(true);
-        QTest::mouseClick(cell.tipsButton(), Qt::LeftButton);
+        QN_TAP(cell.tipsButton());
         QCOMPARE(tipsTaps, 1);
         cell.setIsShowExpandBtn(false);
         QVERIFY(!cell.expandBtn()->isVisible());

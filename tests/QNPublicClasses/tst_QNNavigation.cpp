@@ -7,6 +7,7 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNTestInput.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -186,7 +187,7 @@ private slots:
         QNButton *back = backButtonOf(page);
         QVERIFY(back);
         QVERIFY(back->isVisible());
-        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QN_TAP(back);
         QCOMPARE(nav.viewControllers().size(), expectedDepth);
         flushDeletes();
         if (pageDecides) {
@@ -412,7 +413,7 @@ private slots:
         QNButton *back = backButtonOf(root);
         QVERIFY(back);
         QSignalSpy dismissed(nav.data(), &QNNavigationViewController::dismissed);
-        back->click();
+        QN_TAP(back);
         QVERIFY(dismissed.wait(5000));
         flushDeletes();
         QVERIFY(!manage);
@@ -444,7 +445,7 @@ private slots:
         auto *nav = new QNNavigationViewController(root);
         auto *manage = new QNPresenPushPopManage;
         manage->presentViewController(host, nav, true, {}, true);
-        backButtonOf(root)->click();
+        QN_TAP(backButtonOf(root));
         QCOMPARE(root->asked, 1);
         QVERIFY(root->lastPresenPush);
         QCOMPARE(nav->presenPushPopManage(), manage);

@@ -4,8 +4,9 @@
 #include "QNConfig.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
-#include "QNTabBarViewController.h"
 #include "QNPlistUtil.h"
+#include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(mineTab->titleColorForState(QNControlState::Selected), PZThemeManager::tm_colorWithID("kMain_one"));
         QCOMPARE(mineTab->titleFont().pixelSize(), 11);
         QCOMPARE(bar.shadowColor(), PZThemeManager::tm_colorWithID("kAssist_seven"));
-        mineTab->click();
+        QN_TAP(mineTab);
         QCOMPARE(bar.selectedIndex(), 1);
         QVERIFY(mineTab->isSelected());
         QVERIFY(!bar.tabBarButtons().at(0)->isSelected());

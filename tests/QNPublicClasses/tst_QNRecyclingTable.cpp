@@ -11,6 +11,7 @@
 #include "QNRefreshControl.h"
 #include "QNRequestResponseRefactor.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(table.headerViewForSection(2)->y(), 0);
         QCOMPARE(table.indexPathsForVisibleRows().first(), (QNIndexPath{2, 0}));
 
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(50, 30 + 40 + 5));
+        QN_TAP(table.viewport(), QPoint(50, 30 + 40 + 5));
         QCOMPARE(source.selected, (QList<QNIndexPath>{{2, 1}}));
     }
 

@@ -2,9 +2,9 @@
 // list makes the scene switcher open the main tab bar of that account's module, whose first
 // tab is the workbench with the modules the server delivers.
 
+#include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
-#include "AMNetworkService.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
 #include "QNAccountManageModule.h"
@@ -17,7 +17,9 @@
 #include "QNMWBController.h"
 #include "QNMWBViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
 #include <QTemporaryDir>
@@ -28,14 +30,16 @@ class tst_WayIn : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
@@ -45,15 +49,10 @@ private Q_SLOTS:
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_stage.finish(); }
 
     // The store and the expired store both open the workbench; the expired one is stored as
     // not in force.
@@ -69,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, inForce);
         auto *list = new AMSelectAccountVC(true);
-        m_window->setRootPage(new QNNavigationViewController(list));
+        m_stage.setRoot(new QNNavigationViewController(list));
         QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
         int row = -1;
         for (int i = 0; i < list->dataList().size(); ++i) {
@@ -80,8 +79,7 @@ private Q_SLOTS:
         QVERIFY2(row >= 0, qPrintable(name));
         QNTableView *table = list->tableView();
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+        QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
 
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());

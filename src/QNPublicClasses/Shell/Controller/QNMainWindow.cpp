@@ -22,8 +22,11 @@ void QNMainWindow::setRootPage(QWidget *page)
     if (m_root)
         m_root->deleteLater();
     m_root = page;
-    if (page)
+    if (page) {
         m_layout->addWidget(page);
+        // At once, not on the layout's queued show: whoever sets the root acts on it next.
+        page->show();
+    }
 }
 
 void QNMainWindow::resizeEvent(QResizeEvent *event)

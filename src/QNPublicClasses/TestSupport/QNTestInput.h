@@ -1,0 +1,36 @@
+#pragma once
+// The tests' way of acting on the interface: QNUserInput's real input events, with an
+// unreachable target (hidden, disabled, zero-sized, outside the window or covered) recorded
+// as a QtTest failure at the calling line. Each function returns false after such a failure.
+//
+// In a test function (returning void) use the macros, which also end the function:
+//     QN_TAP(page->loginButton());
+//     QN_TYPE(field, "13800000001");
+// elsewhere: if (!QNTestInput::tap(w)) return nullptr;
+
+#include "QNUserInput.h"
+
+#include <source_location>
+
+namespace QNTestInput {
+[[nodiscard]] bool tap(QWidget *target, QPoint pos = QPoint(),
+                       std::source_location where = std::source_location::current());
+// Taps the field, selects what it holds (as a user would before typing over it) when
+// `replace` is true, then types `text`.
+[[nodiscard]] bool type(QWidget *target, const QString &text, bool replace = true,
+                        std::source_location where = std::source_location::current());
+[[nodiscard]] bool key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       std::source_location where = std::source_location::current());
+[[nodiscard]] bool swipe(QWidget *target, QPoint delta, std::source_location where = std::source_location::current());
+[[nodiscard]] bool scroll(QWidget *target, QPoint angleDelta,
+                          std::source_location where = std::source_location::current());
+// A failure unless a user can reach `target` (at its centre).
+[[nodiscard]] bool reachable(const QWidget *target, std::source_location where = std::source_location::current());
+} // namespace QNTestInput
+
+#define QN_TAP(...) do { if (!QNTestInput::tap(__VA_ARGS__)) return; } while (false)
+#define QN_TYPE(...) do { if (!QNTestInput::type(__VA_ARGS__)) return; } while (false)
+#define QN_KEY(...) do { if (!QNTestInput::key(__VA_ARGS__)) return; } while (false)
+#define QN_SWIPE(...) do { if (!QNTestInput::swipe(__VA_ARGS__)) return; } while (false)
+#define QN_SCROLL(...) do { if (!QNTestInput::scroll(__VA_ARGS__)) return; } while (false)
+#define QN_REACHABLE(...) do { if (!QNTestInput::reachable(__VA_ARGS__)) return; } while (false)
