@@ -10,16 +10,20 @@
 #include "AMPrivacyPolicyAlertVC.h"
 #include "AMPrivacyPolicyAlertView.h"
 #include "AMRegistSetPasswordVC.h"
+#include "AMDeadtimeTimer.h"
 #include "AMRegistVC.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
 #include "AMSelectAccountViewModel.h"
 #include "AMWelcomeVC.h"
+#include "PZAppConfigClass.h"
 #include "PZButton.h"
 #include "PZMenuBar.h"
+#include "PZRemoteLogConfig.h"
 #include "PZSearchBar.h"
 #include "QNBarButtonItem.h"
 #include "QNBuildSettings.h"
+#include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNMWBController.h"
 #include "QNMWBHeaderPopController.h"
@@ -35,6 +39,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -71,13 +76,17 @@ QWidget *backButtonOf(QWidget *page)
 QLineEdit *field(PZSearchBar *bar) { return bar ? bar->searchTextFiled() : nullptr; }
 } // namespace
 
-QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent)
+QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_directory(std::move(directory))
+    , m_requestLog(requestLog)
 {
     // A number the sandbox has not seen, so that the walk can sign up again on the same gateway.
     m_newPhone = QStringLiteral("139%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10, QLatin1Char('0'));
+    // The first-time merchant: welcome, sign-up, password, the creation wizard; then, after
+    // starting the app again, sign-in with the fixture account, the store list (and the wizard
+    // from its create button, there with a way back), the workbench and its more menu.
     m_steps = {
         {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
         // A fresh install shows the consent prompt and the update card over the welcome page.
@@ -93,32 +102,58 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
          [this] {
              AMRegistVC *regist = visible<AMRegistVC>(m_window);
              save(QStringLiteral("03-registration"));
-             if (!type(field(regist->phoneNumberView()->phoneTextFiled()), m_newPhone)
-                 || !tap(regist->codeView()->sendVerificationCodeBtn())
-                 || !type(field(regist->codeView()->passwordTextFiled()), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode)))
+             if (type(field(regist->phoneNumberView()->phoneTextFiled()), m_newPhone))
+                 tap(regist->codeView()->sendVerificationCodeBtn());
+         }},
+        {QStringLiteral("SMS code sent"),
+         [this] {
+             AMRegistVC *regist = visible<AMRegistVC>(m_window);
+             return regist && regist->timer()->timerIsRuning();
+         },
+         [this] {
+             AMRegistVC *regist = visible<AMRegistVC>(m_window);
+             if (!type(field(regist->codeView()->passwordTextFiled()), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode)))
                  return;
              if (!regist->agreeOptionView()->agreeBtn()->isChecked() && !tap(regist->agreeOptionView()->agreeBtn()))
                  return;
              tap(regist->nextBtn());
          }},
         {QStringLiteral("registration's password page"),
-         [this] { return visible<AMRegistSetPasswordVC>(m_window) != nullptr; },
+         [this] { return settled(visible<AMRegistSetPasswordVC>(m_window)); },
          [this] {
-             AMRegistSetPasswordVC *password = visible<AMRegistSetPasswordVC>(m_window);
              save(QStringLiteral("04-registration-password"));
-             tap(backButtonOf(password));
+             tap(visible<AMRegistSetPasswordVC>(m_window)->skipBtn());
          }},
-        {QStringLiteral("registration page again"),
+        {QStringLiteral("creation wizard"),
          [this] {
-             AMRegistVC *regist = visible<AMRegistVC>(m_window);
-             return regist && !visible<AMRegistSetPasswordVC>(m_window);
+             m_wizardFirst = wizardFirstPage();
+             return settled(m_wizardFirst);
          },
-         [this] { tap(visible<AMRegistVC>(m_window)->gologinBtn()); }},
+         [this] {
+             save(QStringLiteral("05-wizard-first-step"));
+             chooseInWizard();
+         }},
+        {QStringLiteral("creation wizard's second step"),
+         [this] {
+             QWidget *top = topOf(m_wizardFirst);
+             return top && top != m_wizardFirst && settled(top);
+         },
+         [this] {
+             save(QStringLiteral("06-wizard-second-step"));
+             tap(backButtonOf(topOf(m_wizardFirst)));
+         }},
+        {QStringLiteral("creation wizard's first step again"),
+         [this] { return m_wizardFirst && topOf(m_wizardFirst) == m_wizardFirst && settled(m_wizardFirst); },
+         [this] {
+             // After sign-up the wizard is the only way on; the merchant leaves the app here and
+             // starts it again.
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
         {QStringLiteral("login page"),
-         [this] { return !passFirstRunCards() && visible<AMLoginVC>(m_window) != nullptr; },
+         [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             save(QStringLiteral("05-login"));
+             save(QStringLiteral("07-login"));
              // "短信登录" is the first item of the menu.
              tap(login->menuBar(), login->menuBar()->itemRect(0).center().toPoint());
          }},
@@ -129,7 +164,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
          },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             save(QStringLiteral("06-sms-login"));
+             save(QStringLiteral("08-sms-login"));
              if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
                  return;
              if (!type(field(login->phoneNumberView()->phoneTextFiled()), kPhone)
@@ -142,60 +177,21 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
         {QStringLiteral("store list"),
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             return list && list->dataList().size() > 0;
+             return settled(list) && list->dataList().size() > 0;
          },
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             save(QStringLiteral("07-store-list"));
+             save(QStringLiteral("09-store-list"));
              tap(list->createItem() ? list->createItem()->customView() : nullptr);
          }},
-        {QStringLiteral("creation wizard"),
-         [this] {
-             QWidget *first = visible<AMChooseIndustryVC>(m_window);
-             if (!first)
-                 first = visible<AMChooseAppVC>(m_window);
-             auto *nav = first ? QNNavigationViewController::navigationControllerOf(first) : nullptr;
-             m_wizardFirst = first;
-             return first && nav && !nav->isTransitionRunning();
-         },
-         [this] {
-             save(QStringLiteral("08-wizard-first-step"));
-             if (auto *industries = qobject_cast<AMChooseIndustryVC *>(m_wizardFirst.data())) {
-                 const auto chips = industries->cellsOfSection(0);
-                 if (chips.isEmpty()) {
-                     fail(QStringLiteral("the wizard's first step offers no industry"));
-                     return;
-                 }
-                 tap(chips.first(), QPoint(chips.first()->width() / 2, 5));
-                 return;
-             }
-             auto *groups = qobject_cast<AMChooseAppVC *>(m_wizardFirst.data());
-             QNTableView *table = groups->tableView();
-             const QRectF row = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
-             tap(table->viewport(), QPoint(int(row.center().x()), int(row.center().y()) - table->contentOffsetY()));
-         }},
-        {QStringLiteral("creation wizard's second step"),
-         [this] {
-             QWidget *top = topOf(m_wizardFirst);
-             auto *nav = m_wizardFirst ? QNNavigationViewController::navigationControllerOf(m_wizardFirst) : nullptr;
-             return top && top != m_wizardFirst && top->isVisible() && nav && !nav->isTransitionRunning();
-         },
-         [this] {
-             save(QStringLiteral("09-wizard-second-step"));
-             tap(backButtonOf(topOf(m_wizardFirst)));
-         }},
-        {QStringLiteral("creation wizard's first step again"),
-         [this] {
-             auto *nav = m_wizardFirst ? QNNavigationViewController::navigationControllerOf(m_wizardFirst) : nullptr;
-             return nav && topOf(m_wizardFirst) == m_wizardFirst && m_wizardFirst->isVisible()
-                    && !nav->isTransitionRunning();
-         },
-         [this] { tap(backButtonOf(m_wizardFirst)); }},
+        {QStringLiteral("creation wizard from the store list"),
+         [this] { return settled(wizardFirstPage()); },
+         // Opened from the store list, the wizard has a way back to it.
+         [this] { tap(backButtonOf(wizardFirstPage())); }},
         {QStringLiteral("store list again"),
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             auto *nav = list ? QNNavigationViewController::navigationControllerOf(list) : nullptr;
-             return list && nav && topOf(list) == list && !nav->isTransitionRunning();
+             return settled(list) && topOf(list) == list;
          },
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
@@ -215,7 +211,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
         {QStringLiteral("main tab bar"),
          [this] {
              auto *window = qobject_cast<QNMainWindow *>(m_window);
-             return window && qobject_cast<QNTabBarViewController *>(window->rootPage())
+             return !passFirstRunCards() && window && qobject_cast<QNTabBarViewController *>(window->rootPage())
                     && visible<QNMWBController>(m_window);
          },
          [this] {
@@ -229,8 +225,43 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent
     };
 }
 
+QWidget *QNScreensWalk::wizardFirstPage() const
+{
+    if (QWidget *industries = visible<AMChooseIndustryVC>(m_window))
+        return industries;
+    return visible<AMChooseAppVC>(m_window);
+}
+
+bool QNScreensWalk::settled(QWidget *page) const
+{
+    auto *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    return page && page->isVisible() && (!nav || (!nav->isTransitionRunning() && !nav->viewTransitionInProgress()));
+}
+
+void QNScreensWalk::chooseInWizard()
+{
+    if (auto *industries = qobject_cast<AMChooseIndustryVC *>(m_wizardFirst.data())) {
+        const auto chips = industries->cellsOfSection(0);
+        if (chips.isEmpty()) {
+            fail(QStringLiteral("the wizard's first step offers no industry"));
+            return;
+        }
+        tap(chips.first(), QPoint(chips.first()->width() / 2, 5));
+        return;
+    }
+    auto *groups = qobject_cast<AMChooseAppVC *>(m_wizardFirst.data());
+    if (!groups) {
+        fail(QStringLiteral("the wizard's first step went away"));
+        return;
+    }
+    QNTableView *table = groups->tableView();
+    const QRectF row = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+    tap(table->viewport(), QPoint(int(row.center().x()), int(row.center().y()) - table->contentOffsetY()));
+}
+
 void QNScreensWalk::start()
 {
+    quietRequestLog();
     QTimer::singleShot(500, this, [this] { runStep(0, 0); });
 }
 
@@ -257,10 +288,22 @@ QString QNScreensWalk::foreignWindow() const
     return {};
 }
 
+void QNScreensWalk::quietRequestLog() const
+{
+    if (m_requestLog)
+        return;
+    // The SDKs turn their debug printing on each time they start (after consent, on an
+    // environment change): keep it off while walking.
+    PZAppConfigClass::sharedInstance().isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isPrintInsideLog = false;
+}
+
 void QNScreensWalk::runStep(int index, int attempt)
 {
     if (m_finished)
         return;
+    quietRequestLog();
     if (const QString other = foreignWindow(); !other.isEmpty()) {
         fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
         return;
@@ -307,7 +350,10 @@ bool QNScreensWalk::type(QWidget *target, const QString &text)
 {
     if (m_finished)
         return false;
-    const QString why = QNUserInput::type(target, text);
+    // As a user types over what a field holds: select it all first.
+    QString why = QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier);
+    if (why.isEmpty())
+        why = QNUserInput::type(target, text);
     if (!why.isEmpty())
         fail(QStringLiteral("cannot type: %1").arg(why));
     return why.isEmpty();
@@ -327,7 +373,8 @@ void QNScreensWalk::fail(const QString &message)
     if (m_finished)
         return;
     save(QStringLiteral("99-stopped"));
-    std::fprintf(stderr, "screens: %s\n", qPrintable(message));
+    std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
+    std::fflush(m_errors);
     finish(1);
 }
 

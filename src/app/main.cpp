@@ -19,7 +19,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLoggingCategory>
+#include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -38,9 +42,21 @@ int main(int argc, char *argv[])
                                   QStringLiteral("With --screens, print the debug log of requests and answers."));
     parser.addOption(requestLog);
     parser.process(app);
-    // The walk's output is its list of pictures and its verdict; the request log drowns both.
-    if (parser.isSet(screens) && !parser.isSet(requestLog))
+    // The walk's output is its list of pictures and its verdict; the request log (and the rest
+    // of what the app prints on the error stream) would drown both, so it goes to /dev/null and
+    // the walk keeps the real error stream for itself.
+    std::FILE *walkErrors = stderr;
+    if (parser.isSet(screens) && !parser.isSet(requestLog)) {
         QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
+        const int kept = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY);
+        if (kept >= 0 && sink >= 0 && ::dup2(sink, STDERR_FILENO) >= 0) {
+            if (std::FILE *stream = ::fdopen(kept, "w"))
+                walkErrors = stream;
+        }
+        if (sink >= 0)
+            ::close(sink);
+    }
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -60,7 +76,8 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<QNScreensWalk> walk;
     if (parser.isSet(screens)) {
-        walk = std::make_unique<QNScreensWalk>(delegate.mainWindow(), parser.value(screens));
+        walk = std::make_unique<QNScreensWalk>(delegate.mainWindow(), parser.value(screens), parser.isSet(requestLog));
+        walk->setErrorStream(walkErrors);
         walk->start();
     }
     const int result = app.exec();

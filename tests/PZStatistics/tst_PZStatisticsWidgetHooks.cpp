@@ -4,6 +4,7 @@
 #include "PZAutoTrackAnalyticsSDK.h"
 #include "PZStatistics.h"
 #include "PZStatisticsWidgetHooks.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
@@ -72,7 +73,7 @@ private Q_SLOTS:
         layout->addWidget(buy);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::mouseClick(buy, Qt::LeftButton);
+        QN_TAP(buy);
         QWidget other; // not a page: no page event
         other.show();
         page.hide();

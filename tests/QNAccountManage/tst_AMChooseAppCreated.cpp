@@ -210,6 +210,8 @@ private slots:
         QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), solution.linkUrl);
         QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
         QN_TAP(page->enterStoreButton());
         QTRY_VERIFY(toastShown(kUnsupportedText));
         QCOMPARE(m_accountChanges, 0);

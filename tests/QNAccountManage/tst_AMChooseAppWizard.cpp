@@ -179,8 +179,10 @@ private slots:
         page = enterWizard<QWidget>([&backs] { ++backs; });
         QVERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
         QVERIFY(!isEmptyBackItem(page));
-        QVERIFY(QMetaObject::invokeMethod(page, "navBackAction", Q_ARG(QNNavigationViewController *, m_nav),
-                                          Q_ARG(bool, false)));
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(page);
+        QVERIFY(back && back->customView());
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        QN_TAP(back->customView());
         QTRY_COMPARE(m_nav->topViewController(), below);
         QCOMPARE(backs, 1);
     }

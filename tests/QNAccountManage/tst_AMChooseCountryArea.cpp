@@ -92,6 +92,8 @@ class tst_AMChooseCountryArea : public QObject
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
         table->scrollToRowAtIndexPath({0, row});
         const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
+        // The levels slide sideways: the merchant taps once the level is in place.
+        QN_SETTLE(table->viewport(), at);
         QN_TAP(table->viewport(), at);
     }
 

@@ -36,10 +36,7 @@ const QString kSmsCode = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
 
 void retype(QLineEdit *field, const QString &text)
 {
-    field->setFocus();
-    field->selectAll();
-    QN_KEY(field, Qt::Key_Backspace);
-    QN_TYPE(field, text, false);
+    QN_TYPE(field, text);
 }
 } // namespace
 
@@ -177,6 +174,7 @@ private slots:
         QVERIFY(change->passwordTextFiled()->isVisible());
 
         QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Password);
+        QN_SETTLE(change->eyeSurePassword());
         QN_TAP(change->eyeSurePassword());
         QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Normal);
 

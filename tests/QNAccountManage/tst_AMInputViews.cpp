@@ -119,7 +119,6 @@ private slots:
         row.show();
         QLineEdit *field = row.passwordTextFiled()->searchTextFiled();
         for (int round = 0; round < 2; ++round) { // the second round switches to the mode already shown
-            field->setFocus();
             QN_TYPE(field, QStringLiteral("1234"), false);
             row.setIsVerificationCodeLogin(code, QStringLiteral("占位"));
             QVERIFY(field->text().isEmpty());

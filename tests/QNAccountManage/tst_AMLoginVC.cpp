@@ -84,17 +84,13 @@ class tst_AMLoginVC : public QObject
     void typePhone(AMLoginVC *page, const QString &phone)
     {
         QLineEdit *phoneField = field(page->phoneNumberView()->phoneTextFiled());
-        phoneField->setFocus();
-        phoneField->selectAll();
-        QN_KEY(phoneField, Qt::Key_Backspace);
-        QN_TYPE(phoneField, phone, false);
+        QN_TYPE(phoneField, phone);
     }
 
     void typeSecret(AMLoginVC *page, const QString &secret)
     {
         QLineEdit *secretField = field(page->passwordView()->passwordTextFiled());
-        secretField->setFocus();
-        QN_TYPE(secretField, secret, false);
+        QN_TYPE(secretField, secret);
     }
 
     void tapMenu(AMLoginVC *page, int index)
@@ -228,8 +224,8 @@ private slots:
         AMLoginVC *page = openPage(QStringLiteral("cn"));
         PZButton *send = page->passwordView()->sendVerificationCodeBtn();
         QVERIFY(!send->isEnabled());
-        QN_TAP(send);
-        QCoreApplication::processEvents();
+        // Disabled: nothing a merchant can tap.
+        QVERIFY(QNUserInput::whyUnreachable(send).contains(QStringLiteral("disabled")));
         QVERIFY(m_events.isEmpty());
         QCOMPARE(m_gateway->count(kPhoneCodeRoute), 0);
         typePhone(page, QStringLiteral("1"));
@@ -405,14 +401,14 @@ private slots:
         QN_TAP(safety->passwordView()->sendVerificationCodeBtn());
         QTRY_VERIFY(safety->timer()->timerIsRuning());
         QLineEdit *code = field(safety->passwordView()->passwordTextFiled());
-        code->setFocus();
         QN_TYPE(code, QStringLiteral("000000"), false);
         QN_TAP(safety->loginBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("验证码错误")));
         QVERIFY(!AMUserInfoModel::userInfo());
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
 
-        code->clear();
-        QN_TYPE(code, kSmsCode, false);
+        QN_TYPE(code, kSmsCode);
         QN_TAP(safety->loginBtn());
         QTRY_COMPARE(m_loginNotifications, 1);
         QCOMPARE(m_routes, QList<Destination>{Destination::StoreList});

@@ -289,6 +289,8 @@ private Q_SLOTS:
         QWidget area;
         area.resize(375, 812);
         c.customArea(&area);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
         auto *other = area.findChild<PZButton *>();
         QVERIFY(other);
         QCOMPARE(other->title(), QStringLiteral("其他手机号注册"));

@@ -23,6 +23,7 @@
 #include "QNBaseViewController.h"
 #include "QNBuildSettings.h"
 #include "QNMainWindow.h"
+#include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -58,8 +59,7 @@ class tst_AMRegist : public QObject
 
     static void type(QLineEdit *field, const QString &text)
     {
-        field->clear();
-        QN_TYPE(field, text, false);
+        QN_TYPE(field, text);
     }
 
     template<typename Page>
@@ -247,7 +247,8 @@ private slots:
         QCOMPARE(setPassword->msgId(), msgId);
         QCOMPARE(setPassword->verifyCode(), code);
 
-        setPassword->loadViewIfNeeded();
+        // The push slides in; the merchant types once the page is in place.
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         type(setPassword->password(), QStringLiteral("Newpass88"));
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
         QN_TAP(setPassword->finishBtn());
@@ -269,6 +270,7 @@ private slots:
         QN_TAP(page->nextBtn());
         QTRY_VERIFY(toastShown(QString()));
         QCOMPARE(m_nav->topViewController(), page);
+        clearToasts();
 
         auto *setPassword = push(new AMRegistSetPasswordVC(Fixture::NormalPhone, "unknown-msg", "000000"));
         type(setPassword->password(), QStringLiteral("Newpass88"));
@@ -309,6 +311,12 @@ private slots:
         QVERIFY(!page->nextBtn()->isUserInteractionEnabled());
         QVERIFY(!page->agreeOptionView()->agreeBtn()->isChecked());
         QCOMPARE(page->gologinBtn()->title(), QStringLiteral("立即登录"));
+        // Pushed from the login page, its navigation bar offers the way back.
+        if (!fromOneKeyLogin) {
+            QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(page);
+            QVERIFY(back && back->customView());
+            QN_REACHABLE(back->customView());
+        }
         const QList<QVariantMap> views = eventsNamed(QStringLiteral("pv"));
         QCOMPARE(views.size(), 1);
         QCOMPARE(views.first().value("eventtype").toString(), QStringLiteral("view"));
@@ -323,6 +331,8 @@ private slots:
         QN_TAP(send);
         QTRY_VERIFY(toastShown(QStringLiteral("请输入手机号!")));
         QCOMPARE(m_gateway->count(kPhoneCode), 0);
+        // The toast takes the touches while it shows; the merchant types once it has gone.
+        PZToastOverlay::removeAll(m_window);
         type(phoneField(page), QStringLiteral("   "));
         QCOMPARE(phoneField(page)->text(), QStringLiteral("   "));
         QVERIFY(!send->isEnabled());
@@ -367,6 +377,12 @@ private slots:
         QCOMPARE(bool(page->addressLabel()->alignment() & Qt::AlignLeft), located);
         QCOMPARE(page->addressLabel()->textColor(), QColor(located ? "#212121" : "#C4C4C4"));
         QVERIFY(!toastShown(QString())); // a failed lookup stays silent
+        // Rendered: the row's "F9F9F9" shows around the text; nothing is painted over it.
+        const QImage shot = m_window->grab().toImage();
+        QWidget *label = page->addressLabel();
+        const QPoint clear = located ? QPoint(label->width() - 3, label->height() / 2) : QPoint(3, label->height() / 2);
+        QCOMPARE(shot.pixelColor(label->mapTo(m_window, clear)).name(), QStringLiteral("#f9f9f9"));
+        QCOMPARE(shot.pixelColor(page->chooseAddressView()->mapTo(m_window, QPoint(8, 8))).name(), QStringLiteral("#f9f9f9"));
     }
 
     // A chosen region shows the names that are there, joined by "/"; a choice without a country

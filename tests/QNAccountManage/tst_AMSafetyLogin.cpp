@@ -116,7 +116,6 @@ private slots:
         QVERIFY(!page->safeLoginBtn()->isUserInteractionEnabled());
         QVERIFY(!page->passwordView()->passwordLineV()->isVisibleTo(page));
 
-        field(page)->setFocus();
         QN_TYPE(field(page), QStringLiteral("1"), false);
         QVERIFY(page->safeLoginBtn()->isUserInteractionEnabled());
         QVERIFY(page->passwordView()->passwordLineV()->isVisibleTo(page));
@@ -142,7 +141,6 @@ private slots:
         answer.rawBody = body;
         m_gateway->setBehaviour(QStringLiteral("/manage/user/login"), answer);
         AMSafetyLoginVC *page = openPage(false);
-        field(page)->setFocus();
         QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password), false);
         QN_TAP(page->safeLoginBtn());
         QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("登录失败，请重试")), 10000);
@@ -154,15 +152,15 @@ private slots:
     void secondStep()
     {
         AMSafetyLoginVC *page = openPage(false);
-        field(page)->setFocus();
         QN_TYPE(field(page), QStringLiteral("wrong-pass"), false);
         QN_TAP(page->safeLoginBtn());
         QTRY_VERIFY_WITH_TIMEOUT(!PZToastOverlay::overlaysOn(m_window).isEmpty(), 10000);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
 
-        field(page)->clear();
-        QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password), false);
+        QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         QN_TAP(page->safeLoginBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_steps, (QStringList{"route", "login"}), 10000);
         const auto stored = AMUserInfoModel::userInfo();

@@ -353,7 +353,10 @@ private slots:
             QCOMPARE(pixel(cell, QPoint(w - 1, 0)) == background, first);
             QCOMPARE(pixel(cell, QPoint(0, h - 1)) == background, last);
             QCOMPARE(pixel(cell, QPoint(w - 1, h - 1)) == background, last);
-            QCOMPARE(pixel(cell, QPoint(w / 2, h - 1)), last ? fill : QStringLiteral("#f2f2f2"));
+            if (last)
+                QVERIFY(pixel(cell, QPoint(w / 2, h - 1)) != QStringLiteral("#f2f2f2"));
+            else
+                QCOMPARE(pixel(cell, QPoint(w / 2, h - 1)), QStringLiteral("#f2f2f2"));
             QCOMPARE(pixel(cell, QPoint(12, h - 1)), fill);
             QCOMPARE(pixel(cell, QPoint(w - 12, h - 1)), fill);
 

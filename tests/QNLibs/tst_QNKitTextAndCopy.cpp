@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "QNPlaceholderTextView.h"
+#include "QNTestInput.h"
 #include "UIView_Copy.h"
 
 class tst_QNKitTextAndCopy : public QObject
@@ -78,11 +79,11 @@ void tst_QNKitTextAndCopy::limitedTypingAndPaste()
 {
     QNPlaceholderTextView view;
     view.setMaxLength(5);
-    QTest::keyClicks(&view, QStringLiteral("abcdefg"));
+    QN_TYPE(&view, QStringLiteral("abcdefg"), false);
     QCOMPARE(view.toPlainText(), QStringLiteral("abcde"));
-    QTest::keyClick(&view, Qt::Key_Home);
-    QTest::keyClick(&view, Qt::Key_Delete);
-    QTest::keyClick(&view, Qt::Key_Delete);
+    QN_KEY(&view, Qt::Key_Home);
+    QN_KEY(&view, Qt::Key_Delete);
+    QN_KEY(&view, Qt::Key_Delete);
     QCOMPARE(view.toPlainText(), QStringLiteral("cde"));
     QApplication::clipboard()->setText(QStringLiteral("XYZW"));
     view.paste();
@@ -91,7 +92,7 @@ void tst_QNKitTextAndCopy::limitedTypingAndPaste()
     QCOMPARE(view.textCursor().position(), 2);
     QCOMPARE(view.maxLength(), std::optional<int>(5));
     view.setMaxLength(std::nullopt);
-    QTest::keyClicks(&view, QStringLiteral("!!"));
+    QN_TYPE(&view, QStringLiteral("!!"), false);
     QCOMPARE(view.toPlainText(), QStringLiteral("XY!!cde"));
 }
 
@@ -141,6 +142,7 @@ void tst_QNKitTextAndCopy::longPressOffersCopy()
     QApplication::clipboard()->setText(QStringLiteral("before"));
     UIView_Copy::setCopyString(row, QStringLiteral("E20231217000123"));
     UIView_Copy::setIsShowCopy(row, true);
+    QN_REACHABLE(row);
     QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = row->findChild<QMenu *>(QStringLiteral("copyMenu"))));
@@ -171,6 +173,7 @@ void tst_QNKitTextAndCopy::switchedOffIgnoresLongPress()
     UIView_Copy::setCopyString(&window, QStringLiteral("x"));
     UIView_Copy::setIsShowCopy(&window, true);
     UIView_Copy::setIsShowCopy(&window, false);
+    QN_REACHABLE(&window);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(UIView_Copy::kLongPressMs + 200);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));

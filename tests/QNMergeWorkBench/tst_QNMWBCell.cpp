@@ -298,6 +298,7 @@ private slots:
         QCOMPARE(taps[0], (QVariantList{1u, 0, 2, QString("2")}));
 
         // Pressing one entry and releasing on another selects nothing.
+        QN_REACHABLE(cell->itemWidget(1));
         QTest::mousePress(cell->itemWidget(1), Qt::LeftButton);
         QTest::mouseRelease(cell->itemWidget(3), Qt::LeftButton);
         QCOMPARE(taps.size(), 1);

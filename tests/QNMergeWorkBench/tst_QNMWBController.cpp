@@ -203,6 +203,20 @@ private slots:
         m_opened.clear();
     }
 
+    // A store account has no organisation node: its store name is the title, never an empty bar.
+    void storeAccountTitleIsTheStoreName()
+    {
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.removeNetworkGlobalVidInfo();
+        session.setPid("3001", QString(), "测试工作台小店", QString(), "5001");
+        open();
+        QLabel *title = m_page->headerView()->titleLabel();
+        QCOMPARE(title->text(), QString("测试工作台小店"));
+        QVERIFY(title->isVisible());
+        QVERIFY(title->width() >= title->sizeHint().width());
+        session.setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+    }
+
     void rowsFollowTheServersModules()
     {
         open();

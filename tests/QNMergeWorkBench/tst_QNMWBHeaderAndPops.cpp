@@ -231,6 +231,7 @@ private slots:
         // A touch inside the box (not on a row) keeps it open.
         auto *second = QNMWBHeaderPopController::popWithRect(QRectF(20, 32, 20, 20), standardEntries(), {});
         second->show();
+        QN_REACHABLE(second);
         QTest::mousePress(second, Qt::LeftButton, {}, second->popContainer()->geometry().center());
         QVERIFY(!second->isDismissing());
     }

@@ -80,7 +80,7 @@ class tst_QNMWBImitate : public QObject
         QNMWBImitateEntranceCell *c = cell(key);
         QVERIFY2(c, qPrintable(key));
         // As a user empties a field: the edit reaches the row.
-        c->valueTestField()->selectAll();
+        QN_KEY(c->valueTestField(), Qt::Key_A, Qt::ControlModifier);
         QN_KEY(c->valueTestField(), Qt::Key_Backspace);
         QN_TYPE(c->valueTestField(), text, false);
     }

@@ -321,6 +321,11 @@ private slots:
 
     void environmentChangeAsksThenEndsTheSession()
     {
+        // The alert shows inside the app's window.
+        QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QNChangeEnvironmentManager::changeEnvironmentWithApplication(&QNApplication::sharedApplication(), {});
         int quits = 0;
         QStringList logouts;

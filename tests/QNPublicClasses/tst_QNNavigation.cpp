@@ -440,6 +440,9 @@ private slots:
     void presentedRootAsksThePageFirst()
     {
         QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *host = new QNBaseViewController(&window);
         auto *root = new GuardedPage;
         auto *nav = new QNNavigationViewController(root);

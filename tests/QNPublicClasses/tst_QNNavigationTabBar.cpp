@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(mineTab->titleColorForState(QNControlState::Selected), PZThemeManager::tm_colorWithID("kMain_one"));
         QCOMPARE(mineTab->titleFont().pixelSize(), 11);
         QCOMPARE(bar.shadowColor(), PZThemeManager::tm_colorWithID("kAssist_seven"));
+        bar.resize(375, 812);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QN_TAP(mineTab);
         QCOMPARE(bar.selectedIndex(), 1);
         QVERIFY(mineTab->isSelected());

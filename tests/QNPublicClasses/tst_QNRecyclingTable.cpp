@@ -158,6 +158,7 @@ void drag(QNTableView *table, int dy)
 {
     QWidget *vp = table->viewport();
     const QPoint start(100, dy > 0 ? 20 : vp->height() - 20);
+    QN_REACHABLE(vp);
     QTest::mousePress(vp, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(vp, start + QPoint(0, dy * step / 4));

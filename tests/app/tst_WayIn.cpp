@@ -2,6 +2,8 @@
 // list makes the scene switcher open the main tab bar of that account's module, whose first
 // tab is the workbench with the modules the server delivers.
 
+#include "AMChooseAppVC.h"
+#include "AMChooseIndustryVC.h"
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
@@ -10,7 +12,9 @@
 #include "QNAccountManageModule.h"
 #include "QNBuildSettings.h"
 #include "QNMainSceneViewModer.h"
+#include "QNBarButtonItem.h"
 #include "QNMainWindow.h"
+#include "QNMWBHeaderView.h"
 #include "QNMediatorRegistration.h"
 #include "QNMergeTabBarController.h"
 #include "QNMergeWorkBenchModule.h"
@@ -22,6 +26,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +96,28 @@ private Q_SLOTS:
         QVERIFY(stored);
         QCOMPARE(stored->merchantName, name);
         QCOMPARE(stored->isEffective, inForce);
+        // The workbench's title bar names the store.
+        QCOMPARE(workbench->headerView()->titleLabel()->text(), name);
+    }
+
+    // "创建" on the store list opens the wizard with the back button its bar asks for, and that
+    // button leads back to the list.
+    void wizardFromTheStoreListLeadsBack()
+    {
+        auto *list = new AMSelectAccountVC(true);
+        auto *nav = new QNNavigationViewController(list);
+        m_stage.setRoot(nav);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QVERIFY(list->createItem());
+        QN_TAP(list->createItem()->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController() != list, 10000);
+        QWidget *wizard = nav->topViewController();
+        QVERIFY(qobject_cast<AMChooseIndustryVC *>(wizard) || qobject_cast<AMChooseAppVC *>(wizard));
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(wizard);
+        QVERIFY(back && back->customView());
+        QTRY_VERIFY(!nav->isTransitionRunning() && !nav->viewTransitionInProgress());
+        QN_TAP(back->customView());
+        QTRY_COMPARE(nav->topViewController(), list);
     }
 };
 

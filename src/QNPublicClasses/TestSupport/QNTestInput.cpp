@@ -1,5 +1,6 @@
 #include "QNTestInput.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -23,8 +24,9 @@ bool tap(QWidget *target, QPoint pos, std::source_location where)
 bool type(QWidget *target, const QString &text, bool replace, std::source_location where)
 {
     if (replace) {
-        // Select all first, through the keyboard, so the typed text replaces the old.
-        if (!verdict(QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier), where))
+        // Select all and delete, through the keyboard, so the typed text replaces the old.
+        if (!verdict(QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier), where)
+            || !verdict(QNUserInput::key(target, Qt::Key_Backspace), where))
             return false;
     }
     return verdict(QNUserInput::type(target, text), where);
@@ -48,6 +50,13 @@ bool scroll(QWidget *target, QPoint angleDelta, std::source_location where)
 bool reachable(const QWidget *target, std::source_location where)
 {
     return verdict(QNUserInput::whyUnreachable(target), where);
+}
+
+bool settle(const QWidget *target, QPoint pos, std::source_location where)
+{
+    QPointer<const QWidget> guard(target);
+    QTest::qWaitFor([&] { return guard && QNUserInput::whyUnreachable(guard, pos).isEmpty(); }, 5000);
+    return verdict(guard ? QNUserInput::whyUnreachable(guard, pos) : QStringLiteral("the widget went away"), where);
 }
 
 } // namespace QNTestInput

@@ -26,6 +26,10 @@ namespace QNTestInput {
                           std::source_location where = std::source_location::current());
 // A failure unless a user can reach `target` (at its centre).
 [[nodiscard]] bool reachable(const QWidget *target, std::source_location where = std::source_location::current());
+// Waits, as a user waits for a slide or a fade to end, until `target` can be reached at `pos`
+// (null: the centre); a failure with the reason when it cannot within five seconds.
+[[nodiscard]] bool settle(const QWidget *target, QPoint pos = QPoint(),
+                          std::source_location where = std::source_location::current());
 } // namespace QNTestInput
 
 #define QN_TAP(...) do { if (!QNTestInput::tap(__VA_ARGS__)) return; } while (false)
@@ -34,3 +38,4 @@ namespace QNTestInput {
 #define QN_SWIPE(...) do { if (!QNTestInput::swipe(__VA_ARGS__)) return; } while (false)
 #define QN_SCROLL(...) do { if (!QNTestInput::scroll(__VA_ARGS__)) return; } while (false)
 #define QN_REACHABLE(...) do { if (!QNTestInput::reachable(__VA_ARGS__)) return; } while (false)
+#define QN_SETTLE(...) do { if (!QNTestInput::settle(__VA_ARGS__)) return; } while (false)

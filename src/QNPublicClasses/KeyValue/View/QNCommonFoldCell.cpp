@@ -173,7 +173,11 @@ void QNCommonFoldCell::layoutViews()
     m_labTitle->setGeometry(QRectF(kInset, kTop, titleWidth, keyLine).toRect());
     m_labContent->setGeometry(QRectF(kInset + titleWidth + 10, kTop, valueW, valueH).toRect());
     m_imgArrow->setGeometry(w - kInset - kArrowSize, kTop + int((keyLine - kArrowSize) / 2), kArrowSize, kArrowSize);
-    m_tipsButton->setGeometry(kInset + int(titleWidth) + 4, kTop, 20, int(keyLine));
+    // Beside the key; with the expand button there too, after it, so that neither covers the other.
+    int tipsLeft = kInset + int(titleWidth) + 4;
+    if (m_expandBtn && !m_expandBtn->isHidden())
+        tipsLeft = qMax(tipsLeft, m_expandBtn->geometry().right() + 1 + 4);
+    m_tipsButton->setGeometry(tipsLeft, kTop, 20, int(keyLine));
     const int containerTop = int(kTop + valueH + kTop / 2);
     m_customContentView->setGeometry(0, containerTop, w, m_customContentView->height());
     if (!m_customContentView->isHidden())
@@ -214,6 +218,7 @@ void QNCommonFoldCell::setIsShowTipsBtn(bool show)
 {
     m_isShowTipsBtn = show;
     m_tipsButton->setVisible(show);
+    layoutViews();
 }
 
 void QNCommonFoldCell::setIsShowExpandBtn(bool show)
@@ -237,4 +242,5 @@ void QNCommonFoldCell::setIsShowExpandBtn(bool show)
         m_expandBtn->setGeometry(QRectF(15 + w + 9, key.top() + (key.height() - 15) / 2.0, 15, 15).toRect());
     }
     m_expandBtn->setVisible(show);
+    layoutViews();
 }
