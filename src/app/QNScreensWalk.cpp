@@ -21,6 +21,8 @@
 #include "PZMenuBar.h"
 #include "PZRemoteLogConfig.h"
 #include "PZSearchBar.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
 #include "QNBarButtonItem.h"
 #include "QNBuildSettings.h"
 #include "QNMainSceneViewModer.h"
@@ -208,20 +210,38 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              }
              fail(QStringLiteral("the store list offers no account this build can open"));
          }},
-        {QStringLiteral("main tab bar"),
+        // The sandbox has a notice for the workbench ("系统升级通知"): an alert over the page.
+        {QStringLiteral("workbench notice"),
          [this] {
              auto *window = qobject_cast<QNMainWindow *>(m_window);
              return !passFirstRunCards() && window && qobject_cast<QNTabBarViewController *>(window->rootPage())
-                    && visible<QNMWBController>(m_window);
+                    && visible<QNMWBController>(m_window) && visible<QNAlertController>(m_window);
          },
          [this] {
-             save(QStringLiteral("10-main"));
+             save(QStringLiteral("10-workbench-notice"));
+             tap(visible<QNAlertController>(m_window)->buttons().value(0));
+         }},
+        {QStringLiteral("main tab bar"),
+         [this] {
+             // Any further notice is put aside the same way, an advert by its close button.
+             if (QNAlertController *alert = visible<QNAlertController>(m_window)) {
+                 tap(alert->buttons().value(0));
+                 return false;
+             }
+             if (QNAdvertAlertContentView *advert = visible<QNAdvertAlertContentView>(m_window)) {
+                 tap(advert->closeButton());
+                 return false;
+             }
+             return visible<QNMWBController>(m_window) != nullptr;
+         },
+         [this] {
+             save(QStringLiteral("11-main"));
              QNMWBController *workbench = visible<QNMWBController>(m_window);
              tap(workbench->headerView()->moreImageView());
          }},
         {QStringLiteral("workbench's more menu"),
          [this] { return visible<QNMWBHeaderPopController>(m_window) != nullptr; },
-         [this] { save(QStringLiteral("11-more-menu")); }},
+         [this] { save(QStringLiteral("12-more-menu")); }},
     };
 }
 

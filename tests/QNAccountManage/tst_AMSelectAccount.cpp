@@ -360,6 +360,10 @@ private slots:
             QCOMPARE(pixel(cell, QPoint(12, h - 1)), fill);
             QCOMPARE(pixel(cell, QPoint(w - 12, h - 1)), fill);
 
+            // Nothing painted over the row behind the name.
+            QWidget *name = cell->shopNameLabel();
+            QCOMPARE(pixel(name, QPoint(name->width() - 2, name->height() / 2)), fill);
+
             QWidget *logo = cell->shopLogoImageView();
             QVERIFY(logo->isVisible());
             QCOMPARE(logo->geometry(), QRect(18, (h - 30) / 2, 30, 30));

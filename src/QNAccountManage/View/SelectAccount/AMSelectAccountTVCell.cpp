@@ -45,6 +45,8 @@ AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reu
     m_shopNameLabel = PZLabel::label(QString(), QNHexColor::colorWithHexString(QStringLiteral("191919")),
                                      UIFont_PZ::barndMediumFont(14));
     m_shopNameLabel->setParent(content);
+    // Clear: the row's white shows behind the name.
+    m_shopNameLabel->setBackgroundColor(std::nullopt);
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
 
     m_selectedImageIcon = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_choose_circle_gary_selected")),
