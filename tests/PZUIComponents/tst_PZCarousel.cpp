@@ -199,6 +199,8 @@ void tst_PZCarousel::tapsReportPages()
     QFETCH(int, position);
     QFETCH(int, page);
     Carousel c(n);
+    c.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
     c.view->contentCollection()->scrollToItem(position, false);
     QN_TAP(c.view->contentCollection(), QPoint(100, 100));
     QCOMPARE(c.taps, QList<int>{page});

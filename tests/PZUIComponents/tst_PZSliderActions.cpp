@@ -141,6 +141,11 @@ void tst_PZSliderActions::tapReportsButtonAndPlace()
         index = i;
     });
     PZTVCellSliderActionView *panel = UITableViewCell_Slider::sliderActionView(row.w());
+    // The buttons are reached by swiping the row open first.
+    UITableViewCell_Slider::addSwipeGesture(row.w());
+    swipe(row.content, -80);
+    finishSlide(row.w());
+    QVERIFY(UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
     QN_TAP(panel->buttons().at(1));
     QCOMPARE(index, 1);
     QCOMPARE(tapped, panel->buttons().at(1));
@@ -162,6 +167,9 @@ void tst_PZSliderActions::secondEquipKeepsFirstPanel()
     QCOMPARE(panel->buttons().size(), 2);
     finishSlide(row.w());
     QVERIFY(!UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
+    UITableViewCell_Slider::addSwipeGesture(row.w());
+    swipe(row.content, -80);
+    finishSlide(row.w());
     QN_TAP(panel->buttons().at(0));
     QCOMPARE(firstCalls, 1);
     QCOMPARE(secondCalls, 0);

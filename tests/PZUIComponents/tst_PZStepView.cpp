@@ -290,8 +290,7 @@ void tst_PZStepView::pressEndsTypingFirst()
     f.view->setSupportInput(true);
     f.view->updateNumber(3);
     QLineEdit *field = f.view->numberTextField();
-    field->selectAll();
-    QN_TYPE(field, QStringLiteral("12ab"), false);
+    QN_TYPE(field, QStringLiteral("12ab"));
     f.reported.clear();
     f.clickAdd();
     // The typed number is applied before the press adds its step.

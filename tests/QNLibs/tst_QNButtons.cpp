@@ -44,6 +44,8 @@ private slots:
         UIButton_Block::setActionBlock(&button, [&](QAbstractButton *) { ++first; });
         UIButton_Block::setActionBlock(&button, [&](QAbstractButton *s) { ++second; seen = s; });
         button.resize(40, 40);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
         QN_TAP(&button, QPoint(20, 20));
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);
@@ -358,6 +360,10 @@ private slots:
         auto *button = qobject_cast<QNButton *>(it->customView());
         QVERIFY(button);
         QVERIFY(button->currentImage().isNull());
+        // Empty, yet a target a user can tap.
+        button->resize(44, 44);
+        button->show();
+        QVERIFY(QTest::qWaitForWindowExposed(button));
         QN_TAP(button);
         QCOMPARE(clicks, 1);
     }

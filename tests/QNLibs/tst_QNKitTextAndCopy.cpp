@@ -79,6 +79,9 @@ void tst_QNKitTextAndCopy::limitedTypingAndPaste()
 {
     QNPlaceholderTextView view;
     view.setMaxLength(5);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     QN_TYPE(&view, QStringLiteral("abcdefg"), false);
     QCOMPARE(view.toPlainText(), QStringLiteral("abcde"));
     QN_KEY(&view, Qt::Key_Home);

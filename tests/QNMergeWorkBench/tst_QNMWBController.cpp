@@ -6,6 +6,9 @@
 #include "PZNetworkDomainManager.h"
 #include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
+#include "PZButton.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
@@ -326,6 +329,15 @@ private slots:
         QNMWBCell *quick = card(0);
         QVERIFY(quick);
         QCOMPARE(quick->itemCount(), 1);
+        // Notices the page put up on arrival are answered first, as the merchant would.
+        for (QNAlertController *alert : m_navigation->findChildren<QNAlertController *>()) {
+            if (alert->isVisible())
+                QN_TAP(alert->buttons().value(0));
+        }
+        for (QNAdvertAlertContentView *advert : m_navigation->findChildren<QNAdvertAlertContentView *>()) {
+            if (advert->isVisible())
+                QN_TAP(advert->closeButton());
+        }
         QN_TAP(quick->itemWidget(0));
         if (opens) {
             QTRY_COMPARE(m_opened.size(), 1);

@@ -271,6 +271,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
         auto *entrance = workbench->findChild<QPushButton *>("imitateEntranceButton");
         QVERIFY(entrance && entrance->isVisible());
+        // The page loads its modules behind a loading view: the developer taps once it is gone.
+        QN_SETTLE(entrance);
         QN_TAP(entrance);
         QTRY_VERIFY(qobject_cast<QNMWBImitateEntranceController *>(m_navigation->topViewController()));
         m_page = qobject_cast<QNMWBImitateEntranceController *>(m_navigation->topViewController());

@@ -117,10 +117,17 @@ private Q_SLOTS:
         QNMergeTabBarController bar;
         QNMergeDeploySDKViewModel *deploy = bar.deploySDKViewModel();
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(0));
+        bar.resize(375, 812);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QN_TAP(bar.tabBarButtons().at(2));
         QCOMPARE(bar.selectedIndex(), 2);
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(2));
         QCOMPARE(bar.deploySDKViewModel(), deploy);
+        // On screen the bar loaded and pulled the route table: let that end with this bar.
+        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        QVERIFY(workbench);
+        QTRY_COMPARE(workbench->calls, 1);
     }
 
     void loadingDeploysAndTellsTheWorkbenchWhenRoutesArrive()

@@ -448,6 +448,8 @@ private slots:
         auto *nav = new QNNavigationViewController(root);
         auto *manage = new QNPresenPushPopManage;
         manage->presentViewController(host, nav, true, {}, true);
+        // The stack slides in; the tap comes once it is in place.
+        QN_SETTLE(backButtonOf(root));
         QN_TAP(backButtonOf(root));
         QCOMPARE(root->asked, 1);
         QVERIFY(root->lastPresenPush);
