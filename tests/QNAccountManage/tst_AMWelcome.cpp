@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(page->subTitleArray().size(), AMWelcomeVC::kSlideCount);
         QCOMPARE(page->contentImageArray().size(), AMWelcomeVC::kSlideCount);
         QVERIFY(!page->contentImageArray().at(index).isNull());
-        page->scrollToSlide(index);
+        for (int i = 0; i < index; ++i)
+            QVERIFY(swipe(page, -200));
         QCOMPARE(page->titleLabel()->text(), title);
         QCOMPARE(page->subTitleLabel()->text(), subtitle);
         QCOMPARE(page->pageControl()->currentPage(), index);

@@ -404,7 +404,7 @@ private Q_SLOTS:
         AMSelAccountModel::saveSelectedAccount({{"pid", 42}, {"isEffective", false}}, QStringLiteral("ViewsLine"));
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountCheckMerchantStatus);
         QVERIFY(page.viewError()->isVisibleTo(&page));
-        page.errorViewDidTapAction();
+        QN_TAP(page.viewError());
         QTRY_COMPARE(QNSVP::lastMessage(), page.labError()->text());
         AMSelAccountModel::saveSelectedAccount({{"pid", 42}, {"isEffective", true}}, QStringLiteral("ViewsLine"));
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountCheckMerchantStatus);
