@@ -2,8 +2,9 @@
 # Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1:18080 and runs the
 # app against it (the development environment points every business at the gateway).
 #   scripts/run.sh                 the app in a window
-#   scripts/run.sh --screens DIR   headless: walk first scene, login, store list and main tab bar
-#                                  with the fixture account on a fresh data folder, a PNG each
+#   scripts/run.sh --screens DIR   headless: walk a first-time user's way in (welcome, sign-up,
+#                                  wizard, login, store list, workbench) on a fresh data folder,
+#                                  a PNG each; add --request-log for the request log
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QN_BUILD_DIR:-$root/build}"

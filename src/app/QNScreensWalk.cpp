@@ -1,24 +1,45 @@
 #include "QNScreensWalk.h"
 
 #include "AMAgreeOptionView.h"
+#include "AMChooseAppVC.h"
+#include "AMChooseIndustryVC.h"
+#include "AMChooseMainIndustryCVCell.h"
 #include "AMLoginVC.h"
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
 #include "AMPrivacyPolicyAlertVC.h"
 #include "AMPrivacyPolicyAlertView.h"
+#include "AMRegistSetPasswordVC.h"
+#include "AMDeadtimeTimer.h"
+#include "AMRegistVC.h"
 #include "AMSelAccountModel.h"
-#include "AMWelcomeVC.h"
 #include "AMSelectAccountVC.h"
 #include "AMSelectAccountViewModel.h"
-#include "QNTableView.h"
+#include "AMWelcomeVC.h"
+#include "PZAppConfigClass.h"
 #include "PZButton.h"
+#include "PZMenuBar.h"
+#include "PZRemoteLogConfig.h"
 #include "PZSearchBar.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
+#include "QNBarButtonItem.h"
+#include "QNBuildSettings.h"
+#include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
+#include "QNMWBController.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderView.h"
+#include "QNNavigationViewController.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNTabBarViewController.h"
+#include "QNTableView.h"
+#include "QNUserInput.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -40,88 +61,281 @@ T *visible(QWidget *window)
     }
     return nullptr;
 }
+
+// The page on top of the stack `page` is in.
+QWidget *topOf(QWidget *page)
+{
+    QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    return nav ? nav->topViewController() : nullptr;
+}
+
+QWidget *backButtonOf(QWidget *page)
+{
+    QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+    return item ? item->customView() : nullptr;
+}
+
+QLineEdit *field(PZSearchBar *bar) { return bar ? bar->searchTextFiled() : nullptr; }
 } // namespace
 
-QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, QObject *parent)
+QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_directory(std::move(directory))
+    , m_requestLog(requestLog)
 {
+    // A number the sandbox has not seen, so that the walk can sign up again on the same gateway.
+    m_newPhone = QStringLiteral("139%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10, QLatin1Char('0'));
+    // The first-time merchant: welcome, sign-up, password, the creation wizard; then, after
+    // starting the app again, sign-in with the fixture account, the store list (and the wizard
+    // from its create button, there with a way back), the workbench and its more menu.
     m_steps = {
         {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
-        // A fresh install shows the welcome pages, the consent prompt and the update card first:
-        // choose to sign in, agree, and put the card off.
-        {QStringLiteral("login page"),
+        // A fresh install shows the consent prompt and the update card over the welcome page.
+        {QStringLiteral("welcome page"),
+         [this] { return !passFirstRunCards() && visible<AMWelcomeVC>(m_window) != nullptr; },
          [this] {
-             if (AMWelcomeVC *welcome = visible<AMWelcomeVC>(m_window)) {
-                 // Once: the page lingers until the scene switch has replaced it.
-                 if (!m_welcomePassed) {
-                     m_welcomePassed = true;
-                     welcome->loginButton()->click();
-                 }
-                 return false;
-             }
-             if (AMPrivacyPolicyAlertVC *prompt = AMPrivacyPolicyAlertVC::current()) {
-                 prompt->firstAlertView()->sureBtn()->click();
-                 return false;
-             }
-             if (auto *card = visible<QNPublicVersionUpdatePopController>(m_window)) {
-                 if (PZButton *later = card->cancelButton())
-                     later->click();
-                 return false;
-             }
-             return visible<AMLoginVC>(m_window) != nullptr;
+             AMWelcomeVC *welcome = visible<AMWelcomeVC>(m_window);
+             save(QStringLiteral("02-welcome"));
+             tap(welcome->registButton());
+         }},
+        {QStringLiteral("registration page"),
+         [this] { return !passFirstRunCards() && visible<AMRegistVC>(m_window) != nullptr; },
+         [this] {
+             AMRegistVC *regist = visible<AMRegistVC>(m_window);
+             save(QStringLiteral("03-registration"));
+             if (type(field(regist->phoneNumberView()->phoneTextFiled()), m_newPhone))
+                 tap(regist->codeView()->sendVerificationCodeBtn());
+         }},
+        {QStringLiteral("SMS code sent"),
+         [this] {
+             AMRegistVC *regist = visible<AMRegistVC>(m_window);
+             return regist && regist->timer()->timerIsRuning();
+         },
+         [this] {
+             AMRegistVC *regist = visible<AMRegistVC>(m_window);
+             if (!type(field(regist->codeView()->passwordTextFiled()), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode)))
+                 return;
+             if (!regist->agreeOptionView()->agreeBtn()->isChecked() && !tap(regist->agreeOptionView()->agreeBtn()))
+                 return;
+             tap(regist->nextBtn());
+         }},
+        {QStringLiteral("registration's password page"),
+         [this] { return settled(visible<AMRegistSetPasswordVC>(m_window)); },
+         [this] {
+             save(QStringLiteral("04-registration-password"));
+             tap(visible<AMRegistSetPasswordVC>(m_window)->skipBtn());
+         }},
+        {QStringLiteral("creation wizard"),
+         [this] {
+             m_wizardFirst = wizardFirstPage();
+             return settled(m_wizardFirst);
+         },
+         [this] {
+             save(QStringLiteral("05-wizard-first-step"));
+             chooseInWizard();
+         }},
+        {QStringLiteral("creation wizard's second step"),
+         [this] {
+             QWidget *top = topOf(m_wizardFirst);
+             return top && top != m_wizardFirst && settled(top);
+         },
+         [this] {
+             save(QStringLiteral("06-wizard-second-step"));
+             tap(backButtonOf(topOf(m_wizardFirst)));
+         }},
+        {QStringLiteral("creation wizard's first step again"),
+         [this] { return m_wizardFirst && topOf(m_wizardFirst) == m_wizardFirst && settled(m_wizardFirst); },
+         [this] {
+             // After sign-up the wizard is the only way on; the merchant leaves the app here and
+             // starts it again.
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
+        {QStringLiteral("login page"),
+         [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             save(QStringLiteral("07-login"));
+             // "短信登录" is the first item of the menu.
+             tap(login->menuBar(), login->menuBar()->itemRect(0).center().toPoint());
+         }},
+        {QStringLiteral("SMS-code login"),
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             return login && login->passwordView()->sendVerificationCodeBtn()->isVisible();
          },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             save(QStringLiteral("02-login"));
-             login->updateUIWithIsVerificationCodeLogin(false);
-             login->phoneNumberView()->phoneTextFiled()->searchTextFiled()->setText(kPhone);
-             login->passwordView()->passwordTextFiled()->searchTextFiled()->setText(kPassword);
-             if (!login->agreeOptionView()->agreeBtn()->isChecked())
-                 login->agreeOptionView()->agreeBtn()->click();
-             login->loginBtn()->click();
+             save(QStringLiteral("08-sms-login"));
+             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
+                 return;
+             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kPhone)
+                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
+                 return;
+             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
+                 return;
+             tap(login->loginBtn());
          }},
         {QStringLiteral("store list"),
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             return list && list->dataList().size() > 0;
+             return settled(list) && list->dataList().size() > 0;
          },
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             save(QStringLiteral("03-store-list"));
+             save(QStringLiteral("09-store-list"));
+             tap(list->createItem() ? list->createItem()->customView() : nullptr);
+         }},
+        {QStringLiteral("creation wizard from the store list"),
+         [this] { return settled(wizardFirstPage()); },
+         // Opened from the store list, the wizard has a way back to it.
+         [this] { tap(backButtonOf(wizardFirstPage())); }},
+        {QStringLiteral("store list again"),
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             return settled(list) && topOf(list) == list;
+         },
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
              // The first account whose main scene is part of this build.
              for (int row = 0; row < list->dataList().size(); ++row) {
                  const auto account = list->viewModel()->accountAt(row);
                  if (account && !AMSelAccountModel::staticLibraryNameForBizSign(account->bizSign).isEmpty()) {
-                     list->tableViewDidSelectRowAtIndexPath(list->tableView(), QNIndexPath::indexPathForRow(row, 0));
+                     QNTableView *table = list->tableView();
+                     const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, 0));
+                     tap(table->viewport(),
+                         QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
                      return;
                  }
              }
              fail(QStringLiteral("the store list offers no account this build can open"));
          }},
-        {QStringLiteral("main tab bar"),
+        // The sandbox has a notice for the workbench ("系统升级通知"): an alert over the page.
+        {QStringLiteral("workbench notice"),
          [this] {
              auto *window = qobject_cast<QNMainWindow *>(m_window);
-             return window && qobject_cast<QNTabBarViewController *>(window->rootPage());
+             return !passFirstRunCards() && window && qobject_cast<QNTabBarViewController *>(window->rootPage())
+                    && visible<QNMWBController>(m_window) && visible<QNAlertController>(m_window);
          },
-         [this] { save(QStringLiteral("04-main")); }},
+         [this] {
+             save(QStringLiteral("10-workbench-notice"));
+             tap(visible<QNAlertController>(m_window)->buttons().value(0));
+         }},
+        {QStringLiteral("main tab bar"),
+         [this] {
+             // Any further notice is put aside the same way, an advert by its close button.
+             if (QNAlertController *alert = visible<QNAlertController>(m_window)) {
+                 tap(alert->buttons().value(0));
+                 return false;
+             }
+             if (QNAdvertAlertContentView *advert = visible<QNAdvertAlertContentView>(m_window)) {
+                 tap(advert->closeButton());
+                 return false;
+             }
+             return visible<QNMWBController>(m_window) != nullptr;
+         },
+         [this] {
+             save(QStringLiteral("11-main"));
+             QNMWBController *workbench = visible<QNMWBController>(m_window);
+             tap(workbench->headerView()->moreImageView());
+         }},
+        {QStringLiteral("workbench's more menu"),
+         [this] { return visible<QNMWBHeaderPopController>(m_window) != nullptr; },
+         [this] { save(QStringLiteral("12-more-menu")); }},
     };
+}
+
+QWidget *QNScreensWalk::wizardFirstPage() const
+{
+    if (QWidget *industries = visible<AMChooseIndustryVC>(m_window))
+        return industries;
+    return visible<AMChooseAppVC>(m_window);
+}
+
+bool QNScreensWalk::settled(QWidget *page) const
+{
+    auto *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    return page && page->isVisible() && (!nav || (!nav->isTransitionRunning() && !nav->viewTransitionInProgress()));
+}
+
+void QNScreensWalk::chooseInWizard()
+{
+    if (auto *industries = qobject_cast<AMChooseIndustryVC *>(m_wizardFirst.data())) {
+        const auto chips = industries->cellsOfSection(0);
+        if (chips.isEmpty()) {
+            fail(QStringLiteral("the wizard's first step offers no industry"));
+            return;
+        }
+        tap(chips.first(), QPoint(chips.first()->width() / 2, 5));
+        return;
+    }
+    auto *groups = qobject_cast<AMChooseAppVC *>(m_wizardFirst.data());
+    if (!groups) {
+        fail(QStringLiteral("the wizard's first step went away"));
+        return;
+    }
+    QNTableView *table = groups->tableView();
+    const QRectF row = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+    tap(table->viewport(), QPoint(int(row.center().x()), int(row.center().y()) - table->contentOffsetY()));
 }
 
 void QNScreensWalk::start()
 {
+    quietRequestLog();
     QTimer::singleShot(500, this, [this] { runStep(0, 0); });
+}
+
+bool QNScreensWalk::passFirstRunCards()
+{
+    if (AMPrivacyPolicyAlertVC *prompt = AMPrivacyPolicyAlertVC::current()) {
+        if (prompt->isVisible())
+            tap(prompt->firstAlertView()->sureBtn());
+        return true;
+    }
+    if (auto *card = visible<QNPublicVersionUpdatePopController>(m_window)) {
+        tap(card->cancelButton());
+        return true;
+    }
+    return false;
+}
+
+QString QNScreensWalk::foreignWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != m_window && top->isVisible() && top->windowType() != Qt::ToolTip)
+            return QNUserInput::describe(top) + (top->windowTitle().isEmpty() ? QString() : QStringLiteral(" «%1»").arg(top->windowTitle()));
+    }
+    return {};
+}
+
+void QNScreensWalk::quietRequestLog() const
+{
+    if (m_requestLog)
+        return;
+    // The SDKs turn their debug printing on each time they start (after consent, on an
+    // environment change): keep it off while walking.
+    PZAppConfigClass::sharedInstance().isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isPrintInsideLog = false;
 }
 
 void QNScreensWalk::runStep(int index, int attempt)
 {
+    if (m_finished)
+        return;
+    quietRequestLog();
+    if (const QString other = foreignWindow(); !other.isEmpty()) {
+        fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+        return;
+    }
     if (index >= m_steps.size()) {
-        QApplication::quit();
+        finish(0);
         return;
     }
     const Step &step = m_steps.at(index);
     if (!step.ready()) {
+        if (m_finished)
+            return;
         if (attempt >= kAttempts) {
             fail(QStringLiteral("the walk did not reach the %1").arg(step.name));
             return;
@@ -129,22 +343,70 @@ void QNScreensWalk::runStep(int index, int attempt)
         QTimer::singleShot(kPollMs, this, [this, index, attempt] { runStep(index, attempt + 1); });
         return;
     }
-    // Let the page settle (push transition, layout) before it is saved or tapped.
+    // Let the page settle (push transition, layout) before it is saved or acted on.
     QTimer::singleShot(kSettleMs, this, [this, index] {
+        if (m_finished)
+            return;
+        if (const QString other = foreignWindow(); !other.isEmpty()) {
+            fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+            return;
+        }
         m_steps.at(index).act();
         QTimer::singleShot(kSettleMs, this, [this, index] { runStep(index + 1, 0); });
     });
 }
 
+bool QNScreensWalk::tap(QWidget *target, QPoint pos)
+{
+    if (m_finished)
+        return false;
+    const QString why = QNUserInput::tap(target, pos);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot tap: %1").arg(why));
+    return why.isEmpty();
+}
+
+bool QNScreensWalk::type(QWidget *target, const QString &text)
+{
+    if (m_finished)
+        return false;
+    // As a user types over what a field holds: select it all first.
+    QString why = QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier);
+    if (why.isEmpty())
+        why = QNUserInput::type(target, text);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot type: %1").arg(why));
+    return why.isEmpty();
+}
+
 void QNScreensWalk::save(const QString &name)
 {
     QDir().mkpath(m_directory);
-    m_window->grab().save(QDir(m_directory).filePath(name + QStringLiteral(".png")));
+    // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
+    const QString file = name + QStringLiteral(".png");
+    if (m_window->grab().save(QDir(m_directory).filePath(file)))
+        m_saved.append(file);
 }
 
 void QNScreensWalk::fail(const QString &message)
 {
+    if (m_finished)
+        return;
     save(QStringLiteral("99-stopped"));
-    std::fprintf(stderr, "screens: %s\n", qPrintable(message));
-    QApplication::exit(1);
+    std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
+    std::fflush(m_errors);
+    finish(1);
+}
+
+void QNScreensWalk::finish(int status)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    std::printf("screens: %lld PNG in %s\n", static_cast<long long>(m_saved.size()),
+                qPrintable(QDir(m_directory).absolutePath()));
+    for (const QString &file : std::as_const(m_saved))
+        std::printf("  %s\n", qPrintable(file));
+    std::fflush(stdout);
+    QApplication::exit(status);
 }

@@ -3,8 +3,10 @@
 #include "QNTestMain.h"
 #include "PZNetworkServiceAlertController.h"
 #include "PZNetworkServiceAlertView.h"
+#include "QNTestInput.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,15 +16,15 @@ class tst_PZNetworkServiceAlertView : public QObject
 
     std::unique_ptr<QWidget> m_window;
 
-    QDialog *shown()
+    PZNetworkServiceAlertView *shown()
     {
-        const auto dialogs = m_window->findChildren<QDialog *>();
+        const auto dialogs = m_window->findChildren<PZNetworkServiceAlertView *>();
         for (auto *d : dialogs)
             if (d->isVisible())
                 return d;
         return nullptr;
     }
-    QPushButton *button(QDialog *dialog, const QString &title)
+    QPushButton *button(PZNetworkServiceAlertView *dialog, const QString &title)
     {
         for (auto *b : dialog->findChildren<QPushButton *>())
             if (b->text() == title)
@@ -42,7 +44,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (auto *d : m_window->findChildren<QDialog *>())
+        for (auto *d : m_window->findChildren<PZNetworkServiceAlertView *>())
             delete d;
     }
 
@@ -50,10 +52,10 @@ private Q_SLOTS:
     {
         qint64 chosen = -100;
         QVERIFY(PZNetworkServiceAlertController::alertWithMessage("域名未配置", [&](qint64 i) { chosen = i; }));
-        QDialog *dialog = shown();
+        PZNetworkServiceAlertView *dialog = shown();
         QVERIFY(dialog);
         QCOMPARE(dialog->findChildren<QPushButton *>().size(), 1);
-        QTest::mouseClick(button(dialog, "确定"), Qt::LeftButton);
+        QN_TAP(button(dialog, "确定"));
         QCOMPARE(chosen, qint64(0));
         QTRY_VERIFY(!shown());
     }
@@ -63,10 +65,26 @@ private Q_SLOTS:
         qint64 chosen = -100;
         QVERIFY(PZNetworkServiceAlertController::alertWithTitle(QVariant("提示"), QVariant("退出?"), QVariant("取消"),
                                                                 QVariant("确定"), true, [&](qint64 i) { chosen = i; }));
-        QDialog *dialog = shown();
+        PZNetworkServiceAlertView *dialog = shown();
         QVERIFY(button(dialog, "确定")->isDefault());
-        QTest::mouseClick(button(dialog, "确定"), Qt::LeftButton);
+        QN_TAP(button(dialog, "确定"));
         QCOMPARE(chosen, qint64(1));
+    }
+
+    // An overlay inside the window with its dim backdrop, not a window of its own.
+    void shownInsideTheWindow()
+    {
+        PZNetworkServiceAlertController::alertWithMessage("域名未配置", nullptr);
+        PZNetworkServiceAlertView *alert = shown();
+        QVERIFY(alert);
+        QVERIFY(!alert->isWindow());
+        QCOMPARE(alert->window(), m_window.get());
+        QCOMPARE(alert->geometry(), m_window->rect());
+        const QImage shot = m_window->grab().toImage();
+        // The backdrop: black at 0.4 over what the window shows.
+        const QColor under = m_window->palette().color(QPalette::Window);
+        QVERIFY(std::abs(shot.pixelColor(3, 3).red() - int(under.red() * 0.6)) <= 1);
+        QN_TAP(button(alert, "确定"));
     }
 
     void wronglyTypedTextsShowNothing()
@@ -85,11 +103,11 @@ private Q_SLOTS:
         qint64 chosen = -100;
         QVERIFY(PZNetworkServiceAlertController::sheetWithTitle("环境", QString(), {"dev", "qa"},
                                                                 [&](qint64 i) { chosen = i; }));
-        QTest::mouseClick(button(shown(), "qa"), Qt::LeftButton);
+        QN_TAP(button(shown(), "qa"));
         QCOMPARE(chosen, qint64(1));
 
         PZNetworkServiceAlertController::sheetWithTitle("环境", QString(), {"dev", "qa"}, [&](qint64 i) { chosen = i; });
-        QTest::mouseClick(button(shown(), "取消"), Qt::LeftButton);
+        QN_TAP(button(shown(), "取消"));
         QCOMPARE(chosen, qint64(-1));
     }
 

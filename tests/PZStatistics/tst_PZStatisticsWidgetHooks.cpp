@@ -5,6 +5,7 @@
 #include "PZAutoTrackAnalyticsSDK.h"
 #include "PZStatistics.h"
 #include "PZStatisticsWidgetHooks.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "StatisticsTestCapture.h"
@@ -64,7 +65,7 @@ private Q_SLOTS:
         layout->addWidget(buy);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::mouseClick(buy, Qt::LeftButton);
+        QN_TAP(buy);
         QWidget other; // not a page: no page event
         other.show();
         page.hide();

@@ -6,6 +6,7 @@
 #include "PZAlertController.h"
 #include "PZButton.h"
 #include "PZSheetItem.h"
+#include "QNTestInput.h"
 #include "UIAlertController_PZ.h"
 
 #include <QApplication>
@@ -157,13 +158,13 @@ private slots:
         QCOMPARE(content->geometry().top(), PZAlertController::kTitleRowHeight);
 
         if (way == QLatin1String("sure"))
-            QTest::mouseClick(sheet->sureButton(), Qt::LeftButton);
+            QN_TAP(sheet->sureButton());
         else if (way == QLatin1String("cancel"))
-            QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+            QN_TAP(sheet->cancelButton());
         else if (way == QLatin1String("backdrop"))
-            QTest::mouseClick(sheet.data(), Qt::LeftButton, {}, QPoint(100, 40));
+            QN_TAP(sheet.data(), QPoint(100, 40));
         else if (way == QLatin1String("escape"))
-            QTest::keyClick(sheet.data(), Qt::Key_Escape);
+            QN_KEY(sheet.data(), Qt::Key_Escape);
         else
             m_window->close();
 
@@ -196,14 +197,14 @@ private slots:
                                                                 report.index = index;
                                                                 content->setParent(keeper.get());
                                                             });
-        QTest::mouseClick(sheet->sureButton(), Qt::LeftButton);
+        QN_TAP(sheet->sureButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(contentPtr);
         Report again;
         auto *second = openSheet(again, content);
         QCOMPARE(second->contentView(), content);
         QVERIFY(content->isVisible());
-        QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
+        QN_TAP(second->cancelButton());
         QCOMPARE(again.index, -2);
     }
 

@@ -7,6 +7,7 @@
 #include "PZButtonMetrics.h"
 #include "PZImageView.h"
 #include "QNScreen.h"
+#include "QNTestInput.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
@@ -121,17 +122,17 @@ void tst_PZButton::tapCallsActionWithIndexZero()
     b->setParent(m_window);
     b->setFrame(QRectF(10, 10, 100, 40));
     b->show();
-    QTest::mouseClick(b, Qt::LeftButton); // no action: nothing happens
+    QN_TAP(b); // no action: nothing happens
     Tap tap;
     b->setActionBlock(tap.block());
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 1);
     QCOMPARE(tap.button, b);
     QCOMPARE(tap.index, 0);
     // Replacing the closure releases the previous one.
     Tap second;
     b->setActionBlock(second.block());
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 1);
     QCOMPARE(second.count, 1);
 }
@@ -146,11 +147,11 @@ void tst_PZButton::userInteractionDimsAndBlocksTaps()
     b->setActionBlock(tap.block());
     b->setUserInteractionEnabled(false);
     QCOMPARE(b->alpha(), 0.5);
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 0);
     b->setUserInteractionEnabled(true);
     QCOMPARE(b->alpha(), 1.0);
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 1);
 }
 
@@ -314,7 +315,7 @@ void tst_PZButton::loadingKeepsTitleAndAction()
     settle();
     QVERIFY(b->imageView()->isAnimating());
     QCOMPARE(b->title(), QStringLiteral("提交"));
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 1);
     b->hideLoading();
     settle();
@@ -344,7 +345,7 @@ void tst_PZButton::oneButtonBar()
     // Only the top corners of the panel are rounded.
     QVERIFY(!panel->mask().contains(QPoint(0, 0)));
     QVERIFY(panel->mask().contains(QPoint(0, 53)));
-    QTest::mouseClick(b, Qt::LeftButton);
+    QN_TAP(b);
     QCOMPARE(tap.count, 1);
     QCOMPARE(tap.index, 0);
     QCOMPARE(tap.button, b);
@@ -366,10 +367,10 @@ void tst_PZButton::twoButtonBarReportsPlaces()
     QCOMPARE(background(left), UIColor_PZ::brandColor(0.1));
     QCOMPARE(left->titleColor(UIControlState::normal), std::optional<QColor>(UIColor_PZ::brandColor()));
     QCOMPARE(right->titleColor(UIControlState::normal), std::optional<QColor>(Qt::white));
-    QTest::mouseClick(right, Qt::LeftButton);
+    QN_TAP(right);
     QCOMPARE(tap.index, 1);
     QCOMPARE(tap.button, right);
-    QTest::mouseClick(left, Qt::LeftButton);
+    QN_TAP(left);
     QCOMPARE(tap.index, 0);
     // The button's own handler passes 0; the bar still reports the right button as 1.
     right->pz_btnAction();

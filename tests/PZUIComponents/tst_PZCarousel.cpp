@@ -11,6 +11,7 @@
 #include "PZPagingCollectionView.h"
 #include "PZTagLabel.h"
 #include "QNLog.h"
+#include "QNTestInput.h"
 #include "UILabel_PZ.h"
 #include "UIView_PZ.h"
 
@@ -196,8 +197,10 @@ void tst_PZCarousel::tapsReportPages()
     QFETCH(int, position);
     QFETCH(int, page);
     Carousel c(n);
+    c.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
     c.view->contentCollection()->scrollToItem(position, false);
-    QTest::mouseClick(c.view->contentCollection(), Qt::LeftButton, {}, QPoint(100, 100));
+    QN_TAP(c.view->contentCollection(), QPoint(100, 100));
     QCOMPARE(c.taps, QList<int>{page});
     QVERIFY(c.scrolls.isEmpty());
 }

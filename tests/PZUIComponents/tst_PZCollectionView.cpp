@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "PZCollectionView.h"
+#include "QNTestInput.h"
 
 namespace {
 // Tags of one size in one section, with a header band; insets and margins as in the tag cloud.
@@ -87,9 +88,9 @@ void tst_PZCollectionView::tapSelectsTheItemUnderThePointer()
     Fixture f;
     f.view.reloadData();
     f.view.show();
-    QTest::mouseClick(f.view.cellForItem({1, 0}), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(&f.view, Qt::LeftButton, {}, QPoint(75, 40)); // the gap between two tags
-    QTest::mouseClick(&f.view, Qt::LeftButton, {}, QPoint(20, 80));
+    QN_TAP(f.view.cellForItem({1, 0}), QPoint(5, 5));
+    QN_TAP(&f.view, QPoint(75, 40)); // the gap between two tags
+    QN_TAP(&f.view, QPoint(20, 80));
     QCOMPARE(f.selected, (QList<PZIndexPath>{{1, 0}, {2, 0}}));
 }
 

@@ -7,6 +7,7 @@
 #include "PZEmptyStatusLayout.h"
 #include "PZEmptyStatusView.h"
 #include "PZImageView.h"
+#include "QNTestInput.h"
 #include "UIView_PZ.h"
 #include "UIViewController_PZ.h"
 
@@ -256,15 +257,15 @@ void tst_PZEmptyState::buttonsReportTheirPlace()
     flush();
     PZEmptyStatusView *empty = emptyOf(m_host);
     QVERIFY(empty && empty->leftBtn() && empty->right());
-    QTest::mouseClick(empty->leftBtn(), Qt::LeftButton);
-    QTest::mouseClick(empty->right(), Qt::LeftButton);
+    QN_TAP(empty->leftBtn());
+    QN_TAP(empty->right());
     QCOMPARE(indexes, (QList<int>{0, 1}));
     QCOMPARE(pressed, (QList<PZButton *>{empty->leftBtn(), empty->right()}));
     UIView_PZ::hideEmptyView(m_host);
     // Without an action the buttons do nothing.
     UIView_PZ::showEmptyViewWithTitle(m_host, QStringLiteral("t"), QString(), QStringList{QStringLiteral("a")}, {});
     flush();
-    QTest::mouseClick(emptyOf(m_host)->leftBtn(), Qt::LeftButton);
+    QN_TAP(emptyOf(m_host)->leftBtn());
     QCOMPARE(indexes.size(), 2);
 }
 

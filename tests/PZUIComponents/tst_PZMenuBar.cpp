@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "PZMenuBar.h"
+#include "QNTestInput.h"
 
 #include <memory>
 
@@ -63,11 +64,11 @@ void tst_PZMenuBar::tapCallsActionBeforeSelecting()
     QList<QPair<int, int>> seen; // (tapped, selected at the time of the call)
     PZMenuBar *raw = bar.get();
     bar->setDidSelectedItemAction([&seen, raw](int index) { seen.append({index, raw->selectedIndex()}); });
-    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, 2));
+    QN_TAP(bar.get(), centreOf(*bar, 2));
     QCOMPARE(seen, (QList<QPair<int, int>>{{2, 0}}));
     QCOMPARE(bar->selectedIndex(), 2);
     // A tap beside every item reports nothing.
-    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, QPoint(299, 20));
+    QN_TAP(bar.get(), QPoint(299, 20));
     QCOMPARE(seen.size(), 1);
 }
 
@@ -80,8 +81,8 @@ void tst_PZMenuBar::tapOnSelectedItemStillReported()
         QCOMPARE(index, 1);
         ++calls;
     });
-    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, 1));
-    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, 1));
+    QN_TAP(bar.get(), centreOf(*bar, 1));
+    QN_TAP(bar.get(), centreOf(*bar, 1));
     QCOMPARE(calls, 2);
     QCOMPARE(bar->selectedIndex(), 1);
 }

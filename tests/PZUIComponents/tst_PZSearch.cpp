@@ -8,6 +8,7 @@
 #include "PZSearchBar.h"
 #include "PZSearchLayout.h"
 #include "PZSearchView.h"
+#include "QNTestInput.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
 
@@ -103,10 +104,10 @@ void tst_PZSearch::typingReportsTextWithoutSpaces()
     QVERIFY(page.show());
     page.field()->setFocus();
     page.reports.clear();
-    QTest::keyClicks(page.field(), QStringLiteral("a b"));
+    QN_TYPE(page.field(), QStringLiteral("a b"), false);
     QCOMPARE(page.reports, (QList<Report>{{"a", 0}, {"a", 0}, {"ab", 0}}));
     QCOMPARE(page.field()->text(), QStringLiteral("a b"));
-    QTest::keyClick(page.field(), Qt::Key_Backspace);
+    QN_KEY(page.field(), Qt::Key_Backspace);
     QCOMPARE(page.reports.last(), (Report{"a", 0}));
 }
 
@@ -141,9 +142,9 @@ void tst_PZSearch::editAppliedAtTheEditedRange()
     page.reports.clear();
     page.field()->setSelection(int(location), int(qMin<qsizetype>(length, shown.size() - location)));
     if (replacement.isEmpty())
-        QTest::keyClick(page.field(), Qt::Key_Delete);
+        QN_KEY(page.field(), Qt::Key_Delete);
     else
-        QTest::keyClicks(page.field(), replacement);
+        QN_TYPE(page.field(), replacement, false);
     QCOMPARE(page.reports.last(), (Report{reported, 0}));
 }
 
@@ -151,10 +152,9 @@ void tst_PZSearch::searchKeyReportsOnceWithSpaces()
 {
     Page page;
     QVERIFY(page.show());
-    page.field()->setFocus();
-    QTest::keyClicks(page.field(), QStringLiteral("red shoes"));
+    QN_TYPE(page.field(), QStringLiteral("red shoes"), false);
     page.reports.clear();
-    QTest::keyClick(page.field(), Qt::Key_Return);
+    QN_KEY(page.field(), Qt::Key_Return);
     QCOMPARE(page.reports, (QList<Report>{{"red shoes", 2}}));
     QVERIFY(!page.field()->hasFocus());
     QCOMPARE(page.bar->searchOption(), PZSearchBarOption::search);
@@ -164,8 +164,7 @@ void tst_PZSearch::clearButtonReportsEmptyText()
 {
     Page page;
     QVERIFY(page.show());
-    page.field()->setFocus();
-    QTest::keyClicks(page.field(), QStringLiteral("abc"));
+    QN_TYPE(page.field(), QStringLiteral("abc"), false);
     QVERIFY(page.bar->clearAction()->isVisible());
     page.reports.clear();
     page.bar->clearAction()->trigger();
@@ -182,7 +181,7 @@ void tst_PZSearch::beginAndEndReportTheShownText()
     page.field()->setFocus();
     QCOMPARE(page.reports, (QList<Report>{{"a b", 4}}));
     // A press outside the bar gives up the field, as does moving to another field.
-    QTest::mouseClick(&page.window, Qt::LeftButton, {}, QPoint(350, 180));
+    QN_TAP(&page.window, QPoint(350, 180));
     QVERIFY(!page.field()->hasFocus());
     QCOMPARE(page.reports, (QList<Report>{{"a b", 4}, {"a b", 5}}));
 
@@ -193,7 +192,7 @@ void tst_PZSearch::beginAndEndReportTheShownText()
 
     // A press inside the bar keeps the field.
     page.field()->setFocus();
-    QTest::mouseClick(page.bar, Qt::LeftButton, {}, QPoint(20, 18));
+    QN_TAP(page.bar, QPoint(20, 18));
     QVERIFY(page.field()->hasFocus());
 }
 
@@ -206,7 +205,7 @@ void tst_PZSearch::editingAfterClearReportsNothing()
     page.field()->setFocus();
     QVERIFY(page.reports.isEmpty());
     QCOMPARE(page.bar->searchOption(), PZSearchBarOption::clear);
-    QTest::keyClicks(page.field(), QStringLiteral("k"));
+    QN_TYPE(page.field(), QStringLiteral("k"), false);
     QCOMPARE(page.reports, (QList<Report>{{"k", 0}}));
 }
 
@@ -222,7 +221,7 @@ void tst_PZSearch::rightIconHidesWhileEditing()
     });
     QVERIFY(page.bar->rightIconBtn()->isVisible());
     QCOMPARE(page.bar->rightIconBtn()->backgroundImage(UIControlState::highlighted).image, icon());
-    QTest::mouseClick(page.bar->rightIconBtn(), Qt::LeftButton);
+    QN_TAP(page.bar->rightIconBtn());
     QCOMPARE(taps, 1);
     QCOMPARE(index, 0);
 
@@ -247,8 +246,7 @@ void tst_PZSearch::nothingWithoutCallback()
     Page page;
     page.bar->setSearchActionBlock(nullptr);
     QVERIFY(page.show());
-    page.field()->setFocus();
-    QTest::keyClicks(page.field(), QStringLiteral("x y"));
+    QN_TYPE(page.field(), QStringLiteral("x y"), false);
     QCOMPARE(page.bar->searchOption(), PZSearchBarOption::change);
     QCOMPARE(page.bar->searchTitle(), QStringLiteral("xy"));
 }
@@ -374,9 +372,9 @@ void tst_PZSearch::buttonTapsReportTheirPlace()
     view->show();
     QList<QPair<PZButton *, int>> taps;
     view->setBtnActionBlock([&](PZButton *button, int index) { taps.append({button, index}); });
-    QTest::mouseClick(view->rightBtn2(), Qt::LeftButton);
-    QTest::mouseClick(view->leftBtn(), Qt::LeftButton);
-    QTest::mouseClick(view->rightBtn1(), Qt::LeftButton);
+    QN_TAP(view->rightBtn2());
+    QN_TAP(view->leftBtn());
+    QN_TAP(view->rightBtn1());
     QCOMPARE(taps, (QList<QPair<PZButton *, int>>{{view->rightBtn2(), 2}, {view->leftBtn(), 0}, {view->rightBtn1(), 1}}));
 
     // A tap delivered after the view is gone does nothing.

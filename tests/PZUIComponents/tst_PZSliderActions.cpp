@@ -6,6 +6,7 @@
 #include "PZButton.h"
 #include "PZSliderActionMetrics.h"
 #include "PZTVCellSliderActionView.h"
+#include "QNTestInput.h"
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UITableViewCell_Slider.h"
@@ -48,6 +49,7 @@ QList<PZTVCellSliderActionItem> actionItems(int n)
 void swipe(QWidget *content, int dx)
 {
     const QPoint from(content->width() / 2, content->height() / 2);
+    QN_REACHABLE(content);
     QTest::mousePress(content, Qt::LeftButton, {}, from);
     QTest::mouseRelease(content, Qt::LeftButton, {}, from + QPoint(dx, 0));
 }
@@ -140,7 +142,12 @@ void tst_PZSliderActions::tapReportsButtonAndPlace()
         index = i;
     });
     PZTVCellSliderActionView *panel = UITableViewCell_Slider::sliderActionView(row.w());
-    QTest::mouseClick(panel->buttons().at(1), Qt::LeftButton);
+    // The buttons are reached by swiping the row open first.
+    UITableViewCell_Slider::addSwipeGesture(row.w());
+    swipe(row.content, -80);
+    finishSlide(row.w());
+    QVERIFY(UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
+    QN_TAP(panel->buttons().at(1));
     QCOMPARE(index, 1);
     QCOMPARE(tapped, panel->buttons().at(1));
 }
@@ -161,7 +168,10 @@ void tst_PZSliderActions::secondEquipKeepsFirstPanel()
     QCOMPARE(panel->buttons().size(), 2);
     finishSlide(row.w());
     QVERIFY(!UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
-    QTest::mouseClick(panel->buttons().at(0), Qt::LeftButton);
+    UITableViewCell_Slider::addSwipeGesture(row.w());
+    swipe(row.content, -80);
+    finishSlide(row.w());
+    QN_TAP(panel->buttons().at(0));
     QCOMPARE(firstCalls, 1);
     QCOMPARE(secondCalls, 0);
 }

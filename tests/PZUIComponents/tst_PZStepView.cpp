@@ -5,6 +5,7 @@
 #include "PZButton.h"
 #include "PZStepModel.h"
 #include "PZStepView.h"
+#include "QNTestInput.h"
 #include "UITextField_PZ.h"
 
 #include <limits>
@@ -29,8 +30,8 @@ struct StepViewFixture
         view->setNumberChangeBlock([this](qint64 n) { reported.append(n); });
         view->show();
     }
-    void clickAdd() { QTest::mouseClick(view->addBtn(), Qt::LeftButton); }
-    void clickReduce() { QTest::mouseClick(view->reduceBtn(), Qt::LeftButton); }
+    void clickAdd() { QN_TAP(view->addBtn()); }
+    void clickReduce() { QN_TAP(view->reduceBtn()); }
 };
 } // namespace
 
@@ -290,8 +291,7 @@ void tst_PZStepView::pressEndsTypingFirst()
     f.view->setSupportInput(true);
     f.view->updateNumber(3);
     QLineEdit *field = f.view->numberTextField();
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("12ab"));
+    QN_TYPE(field, QStringLiteral("12ab"));
     f.reported.clear();
     f.clickAdd();
     // The typed number is applied before the press adds its step.

@@ -5,6 +5,7 @@
 
 #include "CALayer_PZ.h"
 #include "PZSwitch.h"
+#include "QNTestInput.h"
 #include "UIColor_PZ.h"
 
 #include <memory>
@@ -58,10 +59,10 @@ void tst_PZSwitch::tapWithoutTargetToggles()
     std::unique_ptr<PZSwitch> s(PZSwitch::pzSwitch());
     s->show();
     QSignalSpy told(s.get(), &PZSwitch::touchUpInside);
-    QTest::mouseClick(s.get(), Qt::LeftButton);
+    QN_TAP(s.get());
     QVERIFY(s->isOn);
     QCOMPARE(s->thumbFrame().x(), 18.5);
-    QTest::mouseClick(s.get(), Qt::LeftButton);
+    QN_TAP(s.get());
     QVERIFY(!s->isOn);
     QCOMPARE(told.count(), 0);
 }
@@ -75,16 +76,17 @@ void tst_PZSwitch::targetTakesOverTheTap()
     PZSwitch *raw = s.get();
     s->addTarget(&owner, [raw, &seen] { seen.append(raw->isOn); });
     QVERIFY(!s->hasTapRecognizer());
-    QTest::mouseClick(s.get(), Qt::LeftButton);
+    QN_TAP(s.get());
     QCOMPARE(seen, QList<bool>{false});
     QVERIFY(!s->isOn);
     QCOMPARE(s->thumbFrame().x(), 3.5);
     // The owner decides.
     s->setIsOn(true);
-    QTest::mouseClick(s.get(), Qt::LeftButton);
+    QN_TAP(s.get());
     QCOMPARE(seen, (QList<bool>{false, true}));
     QVERIFY(s->isOn);
     // A press released outside is not a tap.
+    QN_REACHABLE(s.get());
     QTest::mousePress(s.get(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(s.get(), Qt::LeftButton, {}, QPoint(80, 5));
     QCOMPARE(seen.size(), 2);

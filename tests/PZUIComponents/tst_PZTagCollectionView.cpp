@@ -5,6 +5,7 @@
 #include "PZCollectionView.h"
 #include "PZTagCollectionView.h"
 #include "PZTagLabel.h"
+#include "QNTestInput.h"
 #include "UIFont_PZ.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ void clickItem(PZTagCollectionView &view, int item)
 {
     QWidget *cell = view.collectionView()->cellForItem(PZIndexPath{item, 0});
     QVERIFY(cell);
-    QTest::mouseClick(view.collectionView(), Qt::LeftButton, {}, cell->geometry().center());
+    QN_TAP(view.collectionView(), cell->geometry().center());
 }
 } // namespace
 

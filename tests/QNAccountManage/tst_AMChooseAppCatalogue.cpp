@@ -3,12 +3,13 @@
 
 #include "QNTestMain.h"
 #include "AMChooseSolutionAppTVCell.h"
-#include "AMChooseStoreView.h"
 #include "AMChooseSoulutionSectionHeaderView.h"
 #include "AMChooseSoulutionTVCell.h"
+#include "AMChooseStoreView.h"
 #include "AMSolutionCategoryModel.h"
 #include "AMSolutionInfoModel.h"
 #include "QNModelMapper.h"
+#include "QNTestInput.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -197,13 +198,13 @@ private slots:
         int taps = 0;
         header.resize(200, 40);
         header.show();
-        QTest::mouseClick(&header, Qt::LeftButton);
+        QN_TAP(&header);
         QCOMPARE(taps, 0); // no action set: a tap does nothing
         header.actionBlock = [&taps] { ++taps; };
         header.updateSoulutionCategory(QStringLiteral("零售"), false);
         QVERIFY(!header.arrowIcon()->isHidden());
         QCOMPARE(header.backgroundColor(), QColor(0xF2, 0xF2, 0xF2));
-        QTest::mouseClick(&header, Qt::LeftButton);
+        QN_TAP(&header);
         QCOMPARE(taps, 1);
         header.updateSoulutionCategory(QStringLiteral("零售"), true);
         QVERIFY(header.arrowIcon()->isHidden());

@@ -19,6 +19,8 @@
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -50,8 +52,9 @@ class tst_AMChooseAppCreated : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QObject m_observer;
     int m_accountChanges = 0;
@@ -65,44 +68,32 @@ class tst_AMChooseAppCreated : public QObject
         return page;
     }
 
-    static void tap(PZButton *button)
-    {
-        QVERIFY(button && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNGlobalVariable::sharedQNGlobalVariable().setBizSignDict({{kSupportedSign, "QNMergeWorkBench"}});
         QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountChangeNotificationName,
                                                           [this](const QNNotification &) { ++m_accountChanges; });
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void init()
     {
         m_accountChanges = 0;
         AMSelAccountModel::removeAccount();
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
     }
 
     void cleanup()
     {
-        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
-        m_nav->popToRootViewControllerAnimated(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_stage.popToRoot());
     }
 
     void trialPageButton_data()
@@ -125,7 +116,7 @@ private slots:
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("创建店铺成功"));
         QCOMPARE(page->infoLabel()->text(), QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作"));
         QCOMPARE(page->enterBtn()->title(), title);
-        tap(page->enterBtn());
+        QN_TAP(page->enterBtn());
         if (title == QStringLiteral("关闭")) {
             QTRY_COMPARE(m_nav->topViewController(), below);
             QCOMPARE(m_accountChanges, 0);
@@ -143,7 +134,7 @@ private slots:
     {
         auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}, {"bizSign", "NoSuchBiz"}})));
         QVERIFY(!AMCreateSoulutionAppSuccessVC::isSelectLocalLife(page->accountModel()));
-        tap(page->enterBtn());
+        QN_TAP(page->enterBtn());
         QTRY_VERIFY(toastShown(kUnsupportedText));
         QCOMPARE(m_accountChanges, 0);
         QVERIFY(!AMSelAccountModel::selectedAccountModel());
@@ -154,7 +145,7 @@ private slots:
     {
         auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}})));
         QCOMPARE(page->linkLabel()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
-        tap(page->copyBtn());
+        QN_TAP(page->copyBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
         QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
     }
@@ -184,7 +175,7 @@ private slots:
         push(page);
         QCOMPARE(page->enterStoreButton()->title(), title);
         QCOMPARE(page->enterStoreImageName(), arrow ? QStringLiteral("am_icon_arrow_right_bule") : QString());
-        tap(page->enterStoreButton());
+        QN_TAP(page->enterStoreButton());
         if (arrow) {
             QTRY_COMPARE(m_accountChanges, 1);
             QCOMPARE(AMSelAccountModel::selectedAccountModel()->pid, QStringLiteral("40001"));
@@ -218,7 +209,7 @@ private slots:
         const QString configured = QString::fromUtf8(QNBuildSettings::QNMerchantBackOfficeUrl);
         QVERIFY(!configured.isEmpty());
         QCOMPARE(page->showUrlBtn()->title(), configured);
-        tap(page->showUrlBtn());
+        QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), configured);
     }
 
@@ -231,10 +222,12 @@ private slots:
         page->setSoulutionDict({{"pid", "40002"}, {"bizSign", "NoSuchBiz"}, {"appUsed", 1}});
         push(page);
         QCOMPARE(page->showUrlBtn()->title(), solution.linkUrl);
-        tap(page->showUrlBtn());
+        QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), solution.linkUrl);
         QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
-        tap(page->enterStoreButton());
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
+        QN_TAP(page->enterStoreButton());
         QTRY_VERIFY(toastShown(kUnsupportedText));
         QCOMPARE(m_accountChanges, 0);
         QVERIFY(!AMSelAccountModel::selectedAccountModel());

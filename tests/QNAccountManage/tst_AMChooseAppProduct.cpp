@@ -15,6 +15,8 @@
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
 #include <QJsonDocument>
@@ -41,8 +43,9 @@ class tst_AMChooseAppProduct : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QList<int> m_delays; // every wait the creation asked for, in ms
 
@@ -91,7 +94,7 @@ class tst_AMChooseAppProduct : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     static AMChooseProductSoulutionTVCell *rowCell(AMChooseProductSoulutionVC *page, int section, int row)
     {
@@ -103,16 +106,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         installScheduler();
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanupTestCase() { AMChooseProductSoulutionViewModel::setDelayScheduler(nullptr); }
@@ -123,14 +122,12 @@ private slots:
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         m_delays.clear();
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
     }
 
     void cleanup()
     {
-        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
-        m_nav->popToRootViewControllerAnimated(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_stage.popToRoot());
     }
 
     void sections_data()
@@ -314,12 +311,12 @@ private slots:
 
         // A tap on a title with no section selects it and leaves the list where it is.
         const int before = page->tableView()->contentOffsetY();
-        QTest::mouseClick(page->menuBar(), Qt::LeftButton, {}, page->menuBar()->itemRect(1).center().toPoint());
+        QN_TAP(page->menuBar(), page->menuBar()->itemRect(1).center().toPoint());
         QCOMPARE(page->menuBar()->selectedIndex(), 1);
         QCOMPARE(page->tableView()->contentOffsetY(), before);
 
         // A tap on "行业解决方案" brings its first row to the top; the bar follows the list.
-        QTest::mouseClick(page->menuBar(), Qt::LeftButton, {}, page->menuBar()->itemRect(2).center().toPoint());
+        QN_TAP(page->menuBar(), page->menuBar()->itemRect(2).center().toPoint());
         QTRY_VERIFY(page->tableView()->contentOffsetY() > before);
         QCOMPARE(page->menuBar()->selectedIndex(), 2);
         page->tableView()->setContentOffsetY(0);
@@ -350,7 +347,7 @@ private slots:
         QTRY_VERIFY(rowCell(page, 0, 0));
         AMChooseProductSoulutionTVCell *cell = rowCell(page, 0, 0); // "智慧零售", a task
         QCOMPARE(cell->nameLabel()->text(), QStringLiteral("智慧零售"));
-        QTest::mouseClick(cell->createButton(), Qt::LeftButton, {}, cell->createButton()->rect().center());
+        QN_TAP(cell->createButton());
         QVERIFY(page->createLoadingImageView() && page->createLoadingImageView()->isVisible());
         QTRY_VERIFY(qobject_cast<AMCreateSoulutionAppSuccessVC *>(m_nav->topViewController()));
         auto *created = qobject_cast<AMCreateSoulutionAppSuccessVC *>(m_nav->topViewController());
@@ -365,7 +362,7 @@ private slots:
         auto *page = pushProductPage("101");
         QTRY_VERIFY(rowCell(page, 0, 0));
         AMChooseProductSoulutionTVCell *cell = rowCell(page, 0, 0);
-        QTest::mouseClick(cell->createButton(), Qt::LeftButton, {}, cell->createButton()->rect().center());
+        QN_TAP(cell->createButton());
         QTRY_VERIFY(toastShown(QStringLiteral("店铺创建失败，请稍后重试")));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->createLoadingImageView()->isVisible());

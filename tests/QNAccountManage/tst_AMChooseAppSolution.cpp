@@ -16,6 +16,8 @@
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "UIView_PZ.h"
 
@@ -37,8 +39,9 @@ class tst_AMChooseAppSolution : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     int m_waits = 0;
 
@@ -52,7 +55,7 @@ class tst_AMChooseAppSolution : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     QJsonObject lastBody(const QString &route) const { return m_gateway->lastParam(route); }
 
@@ -60,14 +63,13 @@ class tst_AMChooseAppSolution : public QObject
     {
         auto *header = qobject_cast<AMChooseSoulutionSectionHeaderView *>(table->headerViewForSection(section));
         QVERIFY(header);
-        QTest::mouseClick(header, Qt::LeftButton, {}, header->rect().center());
+        QN_TAP(header);
     }
 
     static void tapRow(QNTableView *table, int section, int row)
     {
         const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+        QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
     }
 
     static bool isFolded(QNTableView *table, int section)
@@ -87,20 +89,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         AMNewOpsTaskPolling::setDelayScheduler([this](int ms, QObject *context, std::function<void()> call) {
             QCOMPARE(ms, 3000); // 3 s between questions
             ++m_waits;
             QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
         });
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanupTestCase() { AMNewOpsTaskPolling::setDelayScheduler(nullptr); }
@@ -111,14 +109,12 @@ private slots:
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         m_waits = 0;
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
     }
 
     void cleanup()
     {
-        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
-        m_nav->popToRootViewControllerAnimated(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_stage.popToRoot());
     }
 
     // The first category with solutions unfolds with its first solution chosen; the apps start
@@ -317,7 +313,7 @@ private slots:
         auto *page = pushPage();
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
-        QTest::mouseClick(page->bottomBar()->findChild<PZButton *>(), Qt::LeftButton);
+        QN_TAP(page->bottomBar()->findChild<PZButton *>());
         QTRY_VERIFY(toastShown(QStringLiteral("试用名额已满")));
         QVERIFY(!page->createLoadingImageView()->isVisible());
         QCOMPARE(m_gateway->count(kSolutionStatus), 0);

@@ -22,6 +22,8 @@
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
@@ -43,8 +45,9 @@ class tst_AMChooseAppWizard : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
 
     static QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
@@ -57,7 +60,7 @@ class tst_AMChooseAppWizard : public QObject
         return behaviour;
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     template<typename Page>
     Page *enterWizard(std::function<void()> backBlock)
@@ -87,7 +90,7 @@ class tst_AMChooseAppWizard : public QObject
 
     static void tapChip(AMChooseMainIndustryCVCell *cell)
     {
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() / 2, 5));
+        QN_TAP(cell, QPoint(cell->width() / 2, 5));
     }
 
     static AMChooseAppTVCell *groupRow(AMChooseAppVC *page, int section, int row)
@@ -100,21 +103,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         // The product page opened by a chip may ask nothing slow of the clock either.
         AMChooseProductSoulutionViewModel::setDelayScheduler(
             [](int, QObject *context, std::function<void()> call) {
                 QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
             });
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanupTestCase() { AMChooseProductSoulutionViewModel::setDelayScheduler(nullptr); }
@@ -124,14 +122,12 @@ private slots:
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
     }
 
     void cleanup()
     {
-        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
-        m_nav->popToRootViewControllerAnimated(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_stage.popToRoot());
     }
 
     void entryFollowsSwitch_data()
@@ -184,8 +180,10 @@ private slots:
         page = enterWizard<QWidget>([&backs] { ++backs; });
         QVERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
         QVERIFY(!isEmptyBackItem(page));
-        QVERIFY(QMetaObject::invokeMethod(page, "navBackAction", Q_ARG(QNNavigationViewController *, m_nav),
-                                          Q_ARG(bool, false)));
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(page);
+        QVERIFY(back && back->customView());
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        QN_TAP(back->customView());
         QTRY_COMPARE(m_nav->topViewController(), below);
         QCOMPARE(backs, 1);
     }
@@ -346,7 +344,7 @@ private slots:
         auto *page = push(new AMChooseAppVC);
         QTRY_VERIFY(groupRow(page, 0, 0));
         AMChooseAppTVCell *row = groupRow(page, 0, 0);
-        QTest::mouseClick(row->createAppBtn(), Qt::LeftButton, {}, row->createAppBtn()->rect().center());
+        QN_TAP(row->createAppBtn());
         QVERIFY(page->createLoadingImageView()->isVisible());
         QTRY_VERIFY(qobject_cast<AMSoulutionCreateSuccessViewController *>(m_nav->topViewController()));
         auto *created = qobject_cast<AMSoulutionCreateSuccessViewController *>(m_nav->topViewController());
@@ -364,7 +362,7 @@ private slots:
         auto *page = push(new AMChooseAppVC);
         QTRY_VERIFY(groupRow(page, 1, 0));
         AMChooseAppTVCell *row = groupRow(page, 1, 0);
-        QTest::mouseClick(row->createAppBtn(), Qt::LeftButton, {}, row->createAppBtn()->rect().center());
+        QN_TAP(row->createAppBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("该方案暂不可用")));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->createLoadingImageView()->isVisible());

@@ -9,13 +9,15 @@
 #include "AMZoneInfoModel.h"
 #include "PZAlertController.h"
 #include "PZButton.h"
-#include "PZMenuBar.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
-#include "QNCountryAreaTVCell.h"
+#include "PZMenuBar.h"
 #include "QNBaseViewController.h"
+#include "QNCountryAreaTVCell.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "UIView_PZ.h"
@@ -46,8 +48,9 @@ class tst_AMChooseCountryArea : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
 
     // The countries with a parent code on the country that has provinces.
     void countriesWithCodes()
@@ -91,7 +94,9 @@ class tst_AMChooseCountryArea : public QObject
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
         table->scrollToRowAtIndexPath({0, row});
         const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        // The levels slide sideways: the merchant taps once the level is in place.
+        QN_SETTLE(table->viewport(), at);
+        QN_TAP(table->viewport(), at);
     }
 
     static QNCountryAreaTVCell *cell(AMChooseCountryAreaView *view, int level, int row)
@@ -103,15 +108,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->setRootPage(new QNNavigationViewController(new QNBaseViewController));
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stage.setRoot(new QNNavigationViewController(new QNBaseViewController));
     }
 
     void init()
@@ -252,7 +253,7 @@ private slots:
         QVERIFY(cell(view, 0, 1)->selectedImage()->isVisible());
         PZAlertController *sheet = PZAlertController::presentedSheets().value(0);
         QVERIFY(sheet);
-        QTest::mouseClick(sheet->sureButton(), Qt::LeftButton);
+        QN_TAP(sheet->sureButton());
         QCOMPARE(calls, 1);
         QCOMPARE(result.size(), 4);
         QCOMPARE(result.at(0).countryName, QStringLiteral("新加坡"));
@@ -292,7 +293,7 @@ private slots:
         PZAlertController *sheet = PZAlertController::presentedSheets().value(0);
         QVERIFY(sheet);
         QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("请选择地区"));
-        QTest::mouseClick(sure ? sheet->sureButton() : sheet->cancelButton(), Qt::LeftButton);
+        QN_TAP(sure ? sheet->sureButton() : sheet->cancelButton());
         QCOMPARE(called, calls);
         QCOMPARE(result.size(), placeholders);
         for (const QNAreaModel &r : result)
@@ -437,9 +438,9 @@ private slots:
         QCOMPARE(AMSelectedAreaCodeView::rowTitle(view->zones().at(0)), QStringLiteral("中国大陆  +86"));
         QCOMPARE(view->selectedRow(), 0); // the stored zone is not preselected
         const QRectF row = view->tableView()->rectForRowAtIndexPath({0, 3});
-        QTest::mouseClick(view->tableView()->viewport(), Qt::LeftButton, {}, row.center().toPoint());
+        QN_TAP(view->tableView()->viewport(), row.center().toPoint());
         QCOMPARE(view->selectedRow(), 3);
-        QTest::mouseClick(sheet->sureButton(), Qt::LeftButton);
+        QN_TAP(sheet->sureButton());
         QCOMPARE(picked.size(), 1);
         QCOMPARE(picked.at(0).zone, QStringLiteral("00886"));
         QCOMPARE(AMZoneInfoModel::zoneInfo().zone, QStringLiteral("00886"));
@@ -464,7 +465,7 @@ private slots:
             QVERIFY(PZAlertController::presentedSheets().isEmpty());
         } else {
             QTRY_VERIFY(AMSelectedAreaCodeView::currentSheet());
-            QTest::mouseClick(AMSelectedAreaCodeView::currentSheet()->cancelButton(), Qt::LeftButton);
+            QN_TAP(AMSelectedAreaCodeView::currentSheet()->cancelButton());
         }
         QCOMPARE(calls, 0);
         QVERIFY(!QNUserDefaults::dictForKey(QString::fromLatin1(AMAreaDictKey)));

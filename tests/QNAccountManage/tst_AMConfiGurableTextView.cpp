@@ -12,6 +12,7 @@
 #include "QNClassRegistry.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNTestInput.h"
 #include "UIColor_PZ.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ QPoint centreOf(AMConfiGurableTextView *view, const QString &link)
 
 void click(AMConfiGurableTextView *view, const QPoint &point)
 {
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point - view->viewport()->pos());
+    QN_TAP(view->viewport(), point - view->viewport()->pos());
 }
 
 std::unique_ptr<AMConfiGurableTextView> editableView(qint64 maxLength, const QString &text)
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(!view->textView(view.get(), {0, 0}, QStringLiteral("\n")));
         // Typed through the keyboard the same way.
         view->setFocus();
-        QTest::keyClicks(view.get(), QStringLiteral("a b"));
+        QN_TYPE(view.get(), QStringLiteral("a b"), false);
         QCOMPARE(view->toPlainText(), QStringLiteral("ab"));
     }
 
@@ -232,9 +233,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&host));
         view->setFocus();
         QVERIFY(view->hasFocus());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QN_TAP(view->viewport(), QPoint(10, 10));
         QVERIFY(view->hasFocus());
-        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(10, 10));
+        QN_TAP(other, QPoint(10, 10));
         QVERIFY(!view->hasFocus());
     }
 
@@ -242,9 +243,9 @@ private slots:
     {
         auto view = editableView(10, QString());
         view->setFocus();
-        QTest::keyClicks(view.get(), QStringLiteral("123456789012"));
+        QN_TYPE(view.get(), QStringLiteral("123456789012"), false);
         QCOMPARE(view->toPlainText(), QStringLiteral("1234567890"));
-        QTest::keyClick(view.get(), Qt::Key_Backspace);
+        QN_KEY(view.get(), Qt::Key_Backspace);
         QCOMPARE(view->toPlainText(), QStringLiteral("123456789"));
         QVERIFY(view->placeholderLabel()->isHidden());
 
@@ -254,7 +255,7 @@ private slots:
         QTextCursor start = pasted->textCursor();
         start.setPosition(1);
         pasted->setTextCursor(start);
-        QTest::keyClick(pasted.get(), Qt::Key_V, Qt::ControlModifier);
+        QN_KEY(pasted.get(), Qt::Key_V, Qt::ControlModifier);
         // Pasted where the cursor stood, cut to what fits; the typed text stays.
         QCOMPARE(pasted->toPlainText(), QStringLiteral("a12345678b"));
     }

@@ -22,6 +22,8 @@
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -33,14 +35,10 @@ namespace {
 const QString kPhone = QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone);
 using QNTestSession::kSmsCode;
 
-using QNTestEvents::tap;
 
 void retype(QLineEdit *field, const QString &text)
 {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    QN_TYPE(field, text);
 }
 } // namespace
 
@@ -49,8 +47,9 @@ class tst_AMForgetPassword : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QWidget *m_root = nullptr;
 
@@ -58,7 +57,7 @@ class tst_AMForgetPassword : public QObject
     {
         m_root = new QNBaseViewController;
         m_nav = new QNNavigationViewController(m_root);
-        m_window->setRootPage(m_nav);
+        m_stage.setRoot(m_nav);
         auto *page = new AMForgetPasswordVC;
         m_nav->pushViewController(page, false);
         QCoreApplication::processEvents();
@@ -77,26 +76,23 @@ class tst_AMForgetPassword : public QObject
 
     bool toastShown(const QString &message) const
     {
-        return PZToastOverlay::isShowing(m_window.get(), message.isEmpty() ? QString() : message);
+        return PZToastOverlay::isShowing(m_window, message.isEmpty() ? QString() : message);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         AMNetworkService::amNetworkServiceConfig();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
@@ -105,7 +101,7 @@ private slots:
         m_gateway->clearReceived();
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
         // Toasts of the previous case must not answer for this one.
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
     }
 
@@ -134,7 +130,7 @@ private slots:
         QNClock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
         AMForgetPasswordVC *page = openPage();
         retype(phoneField(page), kPhone);
-        tap(send(page));
+        QN_TAP(send(page));
         QTRY_VERIFY(page->timer()->timerIsRuning());
         QCOMPARE(send(page)->title(), QStringLiteral("58s后重新获取")); // 59 s away, read at once
         QVERIFY(!page->viewModel()->msgId().isEmpty());
@@ -165,11 +161,11 @@ private slots:
                                       QStringLiteral("AMUserInfoModel"));
         AMForgetPasswordVC *page = openPage();
         retype(phoneField(page), kPhone);
-        tap(send(page));
+        QN_TAP(send(page));
         QTRY_VERIFY(page->timer()->timerIsRuning());
         const QString msgId = page->viewModel()->msgId();
         retype(codeField(page), kSmsCode);
-        tap(page->nextBtn());
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(qobject_cast<AMChangePasswordVC *>(m_nav->topViewController()));
         auto *change = qobject_cast<AMChangePasswordVC *>(m_nav->topViewController());
         QCOMPARE(change->phone(), kPhone);
@@ -180,11 +176,12 @@ private slots:
         QVERIFY(change->passwordTextFiled()->isVisible());
 
         QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Password);
-        tap(change->eyeSurePassword());
+        QN_SETTLE(change->eyeSurePassword());
+        QN_TAP(change->eyeSurePassword());
         QCOMPARE(change->passwordTextFiled()->echoMode(), QLineEdit::Normal);
 
         retype(change->passwordTextFiled(), QStringLiteral("NewPassw0rd"));
-        tap(change->finishBtn());
+        QN_TAP(change->finishBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("重置成功")));
         QTRY_COMPARE(m_nav->topViewController(), m_root);
         QCOMPARE(m_gateway->accountPassword(kPhone), std::optional<QString>(QStringLiteral("NewPassw0rd")));
@@ -207,12 +204,12 @@ private slots:
         AMForgetPasswordVC *page = openPage();
         retype(phoneField(page), kPhone);
         if (sendFirst) {
-            tap(send(page));
+            QN_TAP(send(page));
             QTRY_VERIFY(page->timer()->timerIsRuning());
         }
         if (!code.isEmpty())
             retype(codeField(page), code);
-        tap(page->nextBtn());
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(toastShown(message));
         QCoreApplication::processEvents();
         QCOMPARE(m_nav->topViewController(), page);

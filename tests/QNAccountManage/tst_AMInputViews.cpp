@@ -11,6 +11,7 @@
 #include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "QNImageAsset.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
 
@@ -73,7 +74,7 @@ private slots:
         });
         AMPhoneNumberView row(QRectF(0, 0, 315, 48));
         row.show();
-        QTest::mouseClick(row.areaCodeBtn(), Qt::LeftButton);
+        QN_TAP(row.areaCodeBtn());
         QCOMPARE(row.zone(), QStringLiteral("00852"));
         QCOMPARE(row.areaCodeBtn()->title(), QStringLiteral("+852"));
         AMPhoneNumberView next;
@@ -119,8 +120,7 @@ private slots:
         row.show();
         QLineEdit *field = row.passwordTextFiled()->searchTextFiled();
         for (int round = 0; round < 2; ++round) { // the second round switches to the mode already shown
-            field->setFocus();
-            QTest::keyClicks(field, QStringLiteral("1234"));
+            QN_TYPE(field, QStringLiteral("1234"), false);
             row.setIsVerificationCodeLogin(code, QStringLiteral("占位"));
             QVERIFY(field->text().isEmpty());
             QVERIFY(!field->hasFocus());
@@ -139,15 +139,15 @@ private slots:
         AMPasswordView row(QRectF(0, 0, 315, 48));
         row.show();
         QLineEdit *field = row.passwordTextFiled()->searchTextFiled();
-        QTest::mouseClick(row.eyeBtn(), Qt::LeftButton);
+        QN_TAP(row.eyeBtn());
         QCOMPARE(field->echoMode(), QLineEdit::Normal);
         QCOMPARE(row.eyeBtn()->image(), QNImageAsset::imageNamed(QStringLiteral("am_icon_password_show")));
         QVERIFY(!row.eyeBtn()->image().isNull());
-        QTest::mouseClick(row.eyeBtn(), Qt::LeftButton);
+        QN_TAP(row.eyeBtn());
         QCOMPARE(field->echoMode(), QLineEdit::Password);
         QCOMPARE(row.eyeBtn()->image(), QNImageAsset::imageNamed(QStringLiteral("am_icon_password_hidden")));
         // A mode switch leaves the eye as it is.
-        QTest::mouseClick(row.eyeBtn(), Qt::LeftButton);
+        QN_TAP(row.eyeBtn());
         row.setIsVerificationCodeLogin(false, QStringLiteral("请输入密码"));
         QVERIFY(row.eyeBtn()->isChecked());
     }

@@ -33,6 +33,8 @@
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -48,7 +50,6 @@ const QString kCodeLoginRoute = QStringLiteral("/manage/user/loginByPhoneCode");
 const QString kPhoneCodeRoute = QStringLiteral("/manage/user/getPhoneCode");
 using QNTestSession::kSmsCode;
 
-using QNTestEvents::tap;
 
 QLineEdit *field(PZSearchBar *bar) { return bar->searchTextFiled(); }
 } // namespace
@@ -58,8 +59,9 @@ class tst_AMLoginVC : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QObject m_observer;
     QStringList m_events;
@@ -72,37 +74,33 @@ class tst_AMLoginVC : public QObject
         AMLoginVC::setCarrierCountryCodeProviderForTesting([sim] { return sim; });
         auto *page = new AMLoginVC;
         m_nav = new QNNavigationViewController(page);
-        m_window->setRootPage(m_nav);
+        m_stage.setRoot(m_nav);
         page->loadViewIfNeeded();
         QCoreApplication::processEvents();
         m_events.clear();
         return page;
     }
 
-    void tick(AMLoginVC *page) { tap(page->agreeOptionView()->agreeBtn()); }
+    void tick(AMLoginVC *page) { QN_TAP(page->agreeOptionView()->agreeBtn()); }
 
     void typePhone(AMLoginVC *page, const QString &phone)
     {
         QLineEdit *phoneField = field(page->phoneNumberView()->phoneTextFiled());
-        phoneField->setFocus();
-        phoneField->selectAll();
-        QTest::keyClick(phoneField, Qt::Key_Backspace);
-        QTest::keyClicks(phoneField, phone);
+        QN_TYPE(phoneField, phone);
     }
 
     void typeSecret(AMLoginVC *page, const QString &secret)
     {
         QLineEdit *secretField = field(page->passwordView()->passwordTextFiled());
-        secretField->setFocus();
-        QTest::keyClicks(secretField, secret);
+        QN_TYPE(secretField, secret);
     }
 
     void tapMenu(AMLoginVC *page, int index)
     {
-        QTest::mouseClick(page->menuBar(), Qt::LeftButton, {}, page->menuBar()->itemRect(index).center().toPoint());
+        QN_TAP(page->menuBar(), page->menuBar()->itemRect(index).center().toPoint());
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     QString sendTitle(AMLoginVC *page) const { return page->passwordView()->sendVerificationCodeBtn()->title(); }
 
@@ -110,16 +108,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         AMNetworkService::amNetworkServiceConfig();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         AMStatisticsPoint::setEventObserverForTesting(
             [this](const QVariantMap &e) { m_events.append(e.value(QStringLiteral("elementid")).toString()); });
         QNAccountManageRoutes::setHandlerForTesting([this](Destination d, QObject *) { m_routes.append(d); });
@@ -132,7 +127,7 @@ private slots:
         AMStatisticsPoint::setEventObserverForTesting({});
         QNAccountManageRoutes::setHandlerForTesting({});
         AMLoginVC::setCarrierCountryCodeProviderForTesting({});
-        m_window.reset();
+        m_stage.finish();
     }
 
     void init()
@@ -144,7 +139,7 @@ private slots:
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
         // Toasts of the previous case must not answer for this one.
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
         m_routes.clear();
         m_loginNotifications = 0;
     }
@@ -213,7 +208,7 @@ private slots:
         AMLoginVC *page = openPage();
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
         typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QCoreApplication::processEvents();
         QVERIFY(!m_events.contains(QStringLiteral("clickLogin")));
         tick(page);
@@ -221,7 +216,7 @@ private slots:
         QVERIFY(page->loginBtn()->isUserInteractionEnabled());
         tick(page);
         QVERIFY(!page->loginBtn()->isUserInteractionEnabled());
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QCoreApplication::processEvents();
         QCOMPARE(m_gateway->count(kLoginRoute), 0);
     }
@@ -231,8 +226,8 @@ private slots:
         AMLoginVC *page = openPage(QStringLiteral("cn"));
         PZButton *send = page->passwordView()->sendVerificationCodeBtn();
         QVERIFY(!send->isEnabled());
-        tap(send);
-        QCoreApplication::processEvents();
+        // Disabled: nothing a merchant can tap.
+        QVERIFY(QNUserInput::whyUnreachable(send).contains(QStringLiteral("disabled")));
         QVERIFY(m_events.isEmpty());
         QCOMPARE(m_gateway->count(kPhoneCodeRoute), 0);
         typePhone(page, QStringLiteral("1"));
@@ -252,7 +247,7 @@ private slots:
         QNClock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
         AMLoginVC *page = openPage(QStringLiteral("cn"));
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
-        tap(page->passwordView()->sendVerificationCodeBtn());
+        QN_TAP(page->passwordView()->sendVerificationCodeBtn());
         QTRY_VERIFY(m_events.contains(QStringLiteral("getCodeSuccess")));
         QCOMPARE(m_events.first(), QStringLiteral("getCode"));
         QVERIFY(page->timer()->timerIsRuning());
@@ -266,7 +261,7 @@ private slots:
         typePhone(page, QString());
         QCOMPARE(sendTitle(page), QStringLiteral("37s后重新获取"));
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
-        tap(page->passwordView()->sendVerificationCodeBtn());
+        QN_TAP(page->passwordView()->sendVerificationCodeBtn());
         QCoreApplication::processEvents();
         QCOMPARE(m_gateway->count(kPhoneCodeRoute), 1);
 
@@ -289,7 +284,7 @@ private slots:
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
         typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         tick(page);
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QTRY_COMPARE(m_loginNotifications, 1);
         QCOMPARE(m_routes, QList<Destination>{Destination::StoreList});
         QCOMPARE(m_events, (QStringList{"clickLogin", "login", "loginSuccess"}));
@@ -304,12 +299,12 @@ private slots:
     {
         AMLoginVC *page = openPage(QStringLiteral("cn"));
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NewPhone));
-        tap(page->passwordView()->sendVerificationCodeBtn());
+        QN_TAP(page->passwordView()->sendVerificationCodeBtn());
         QTRY_VERIFY(page->timer()->timerIsRuning());
         typeSecret(page, kSmsCode);
         tick(page);
         m_events.clear();
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QTRY_COMPARE(m_loginNotifications, 1);
         QCOMPARE(m_routes, QList<Destination>{Destination::CreationWizard});
         QCOMPARE(m_events, (QStringList{"clickLogin", "loginByPhoneCode", "codeRegisterSuccess"}));
@@ -340,14 +335,14 @@ private slots:
         AMLoginVC *page = openPage(codeMode ? QStringLiteral("cn") : QString());
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
         if (codeMode) {
-            tap(page->passwordView()->sendVerificationCodeBtn());
+            QN_TAP(page->passwordView()->sendVerificationCodeBtn());
             QTRY_VERIFY(page->timer()->timerIsRuning());
         }
         if (expireCodes)
             m_gateway->expireSmsCodes();
         typeSecret(page, secret);
         tick(page);
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QTRY_VERIFY(m_events.contains(event));
         QTRY_VERIFY(toastShown(message));
         QVERIFY(!AMUserInfoModel::userInfo());
@@ -371,12 +366,12 @@ private slots:
         AMLoginVC *page = openPage(codeMode ? QStringLiteral("cn") : QString());
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::ProtectedPhone));
         if (codeMode) {
-            tap(page->passwordView()->sendVerificationCodeBtn());
+            QN_TAP(page->passwordView()->sendVerificationCodeBtn());
             QTRY_VERIFY(page->timer()->timerIsRuning());
         }
         typeSecret(page, codeMode ? kSmsCode : QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         tick(page);
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QTRY_VERIFY(qobject_cast<AMSafetyLoginVC *>(m_nav->topViewController()));
         auto *safety = qobject_cast<AMSafetyLoginVC *>(m_nav->topViewController());
         QCOMPARE(safety->isVerificationCodeLogin(), !codeMode);
@@ -393,7 +388,7 @@ private slots:
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::ProtectedPhone));
         typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         tick(page);
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QTRY_VERIFY(qobject_cast<AMSafetyLoginVC *>(m_nav->topViewController()));
         auto *safety = qobject_cast<AMSafetyLoginVC *>(m_nav->topViewController());
         QTRY_VERIFY(!m_nav->isTransitionRunning());
@@ -405,18 +400,18 @@ private slots:
         QVERIFY(safety->passwordView()->sendVerificationCodeBtn()->isVisible());
 
         // A wrong code is refused and still stores nothing.
-        tap(safety->passwordView()->sendVerificationCodeBtn());
+        QN_TAP(safety->passwordView()->sendVerificationCodeBtn());
         QTRY_VERIFY(safety->timer()->timerIsRuning());
         QLineEdit *code = field(safety->passwordView()->passwordTextFiled());
-        code->setFocus();
-        QTest::keyClicks(code, QStringLiteral("000000"));
-        tap(safety->loginBtn());
+        QN_TYPE(code, QStringLiteral("000000"), false);
+        QN_TAP(safety->loginBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("验证码错误")));
         QVERIFY(!AMUserInfoModel::userInfo());
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
 
-        code->clear();
-        QTest::keyClicks(code, kSmsCode);
-        tap(safety->loginBtn());
+        QN_TYPE(code, kSmsCode);
+        QN_TAP(safety->loginBtn());
         QTRY_COMPARE(m_loginNotifications, 1);
         QCOMPARE(m_routes, QList<Destination>{Destination::StoreList});
         const auto stored = AMUserInfoModel::userInfo();
@@ -427,12 +422,12 @@ private slots:
     void bottomLinksPushTheirPages()
     {
         AMLoginVC *page = openPage();
-        tap(page->forgetBtn());
+        QN_TAP(page->forgetBtn());
         QVERIFY(qobject_cast<AMForgetPasswordVC *>(m_nav->topViewController()));
         QTRY_VERIFY(!m_nav->isTransitionRunning());
         m_nav->popViewControllerAnimated(false);
         QTRY_COMPARE(m_nav->topViewController(), page);
-        tap(page->registBtn());
+        QN_TAP(page->registBtn());
         QVERIFY(qobject_cast<AMRegistVC *>(m_nav->topViewController()));
     }
 
@@ -442,10 +437,10 @@ private slots:
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
         typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         tick(page);
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         QVERIFY(page->isSigningIn());
         QVERIFY(!page->loginBtn()->isUserInteractionEnabled());
-        tap(page->loginBtn());
+        QN_TAP(page->loginBtn());
         // Unticking and ticking again does not reopen the button mid-flight.
         tick(page);
         tick(page);

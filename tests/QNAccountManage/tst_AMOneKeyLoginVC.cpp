@@ -20,6 +20,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
 #include <QJsonObject>
@@ -289,10 +290,12 @@ private Q_SLOTS:
         QWidget area;
         area.resize(375, 812);
         c.customArea(&area);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
         auto *other = area.findChild<PZButton *>();
         QVERIFY(other);
         QCOMPARE(other->title(), QStringLiteral("其他手机号注册"));
-        QTest::mouseClick(other, Qt::LeftButton);
+        QN_TAP(other);
         QTRY_VERIFY(qobject_cast<AMRegistVC *>(page->contentPage()));
     }
 };

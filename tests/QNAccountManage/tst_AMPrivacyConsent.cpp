@@ -14,10 +14,12 @@
 #include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAlertView.h"
-#include "QNBaseWebViewController.h"
 #include "QNBaseViewController.h"
+#include "QNBaseWebViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -53,8 +55,9 @@ class tst_AMPrivacyConsent : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     LoopbackOnly m_interceptor;
     QList<QVariantMap> m_events;
     QList<int> m_exits;
@@ -103,26 +106,16 @@ class tst_AMPrivacyConsent : public QObject
         return list;
     }
 
-    static void tap(PZButton *button)
-    {
-        QVERIFY(button && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->setRootPage(new QNNavigationViewController(new QNBaseViewController));
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stage.setRoot(new QNNavigationViewController(new QNBaseViewController));
         AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &e) { m_events.append(e); });
         AMPrivacyPolicyAlertVC::setExitHandler([this](int status) { m_exits.append(status); });
     }
@@ -269,7 +262,7 @@ private slots:
         QVERIFY(page);
         QPointer<QNNavigationViewController> nav = QNNavigationViewController::navigationControllerOf(page);
         if (declineFirst) {
-            tap(page->firstAlertView()->cancelBtn());
+            QN_TAP(page->firstAlertView()->cancelBtn());
             // Declining once stores nothing and reports nothing.
             QVERIFY(!page->firstAlertView()->isVisible());
             QVERIFY(page->againAlertView()->isVisible());
@@ -277,9 +270,9 @@ private slots:
             QVERIFY(AMPrivacyPolicyAlertVC::privacyPolicyShowing());
             QVERIFY(!QNUserDefaults::idForKey(QString::fromLatin1(AMPrivacyConsent::AgreeSecretKey)).isValid());
             QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
-            tap(page->againAlertView()->sureBtn());
+            QN_TAP(page->againAlertView()->sureBtn());
         } else {
-            tap(page->firstAlertView()->sureBtn());
+            QN_TAP(page->firstAlertView()->sureBtn());
         }
         // Off screen at once, before the dismissed stack is deleted.
         QVERIFY(!AMPrivacyPolicyAlertVC::current());
@@ -310,8 +303,8 @@ private slots:
         AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("2"));
         AMPrivacyPolicyAlertVC *page = prompt();
         QVERIFY(page);
-        tap(page->firstAlertView()->cancelBtn());
-        tap(page->againAlertView()->cancelBtn());
+        QN_TAP(page->firstAlertView()->cancelBtn());
+        QN_TAP(page->againAlertView()->cancelBtn());
         QCOMPARE(m_exits, QList<int>{0});
         QVERIFY(!AMPrivacyPolicyAlertVC::isAgreeSecret());
         QVERIFY(QNUserDefaults::idForKey(QString::fromLatin1(AMPrivacyConsent::AgreeSecretKey)).isValid());
@@ -340,7 +333,7 @@ private slots:
         QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
         QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
 
-        QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("知道了")), Qt::LeftButton);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("知道了")));
         QCOMPARE(tapped, 0);
         QTRY_VERIFY(!alertPtr);
         QTRY_VERIFY(AMPrivacyPolicyAlertVC::current());
@@ -366,7 +359,7 @@ private slots:
         AMPrivacyPolicyAlertVC *page = prompt();
         QVERIFY(page);
         if (again)
-            tap(page->firstAlertView()->cancelBtn());
+            QN_TAP(page->firstAlertView()->cancelBtn());
         AMPrivacyPolicyAlertView *card = again ? page->againAlertView() : page->firstAlertView();
         const QString expected = linkText == QStringLiteral("《服务协议》") ? AMConfig::service_url()
                                                                         : m_gateway->baseUrl() + "/web/secret.html";

@@ -9,11 +9,13 @@
 #include "CustomProcessPool.h"
 #include "PZLabel.h"
 #include "PZToastOverlay.h"
+#include "QNBaseViewController.h"
 #include "QNBaseWebViewController.h"
 #include "QNClock.h"
-#include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
 #include <QApplication>
@@ -50,8 +52,9 @@ class tst_AMPrivacyPolicyVC : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     BlockOutside m_interceptor;
 
@@ -90,24 +93,20 @@ class tst_AMPrivacyPolicyVC : public QObject
         return qobject_cast<AMPrivacyPolicyTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
-    void clearToasts() { PZToastOverlay::removeAll(m_window.get()); }
+    void clearToasts() { PZToastOverlay::removeAll(m_window); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         CustomProcessPool::shareInstance()->setUrlRequestInterceptor(&m_interceptor);
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanupTestCase() { CustomProcessPool::shareInstance()->setUrlRequestInterceptor(nullptr); }
@@ -217,12 +216,10 @@ private slots:
         AMPrivacyPolicyVC *page = openLoaded(2);
         QNTableView *table = page->tableView();
         const QRectF second = table->rectForRowAtIndexPath({0, 1});
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          QPoint(50, int(second.center().y()) - table->contentOffsetY()));
+        QN_TAP(table->viewport(), QPoint(50, int(second.center().y()) - table->contentOffsetY()));
         QCOMPARE(m_nav->topViewController(), page);
         const QRectF first = table->rectForRowAtIndexPath({0, 0});
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          QPoint(50, int(first.center().y()) - table->contentOffsetY()));
+        QN_TAP(table->viewport(), QPoint(50, int(first.center().y()) - table->contentOffsetY()));
         QTRY_VERIFY(qobject_cast<QNBaseWebViewController *>(m_nav->topViewController()));
         auto *web = qobject_cast<QNBaseWebViewController *>(m_nav->topViewController());
         QVERIFY(web->webPath().startsWith(url));

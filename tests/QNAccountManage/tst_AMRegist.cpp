@@ -21,10 +21,13 @@
 #include "PZToastOverlay.h"
 #include "QNAccountManageRoutes.h"
 #include "QNAreaModel.h"
-#include "QNBuildSettings.h"
 #include "QNBaseViewController.h"
+#include "QNBuildSettings.h"
 #include "QNMainWindow.h"
+#include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "UIScreen_PZ.h"
@@ -48,22 +51,16 @@ class tst_AMRegist : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QList<QNAccountManageRoutes::Destination> m_routes;
     QList<QVariantMap> m_events;
 
-    static void tap(PZButton *button)
-    {
-        QVERIFY(button && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
     static void type(QLineEdit *field, const QString &text)
     {
-        field->clear();
-        QTest::keyClicks(field, text);
+        QN_TYPE(field, text);
     }
 
     template<typename Page>
@@ -99,36 +96,31 @@ class tst_AMRegist : public QObject
         return found;
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
-    void clearToasts() { PZToastOverlay::removeAll(m_window.get()); }
+    void clearToasts() { PZToastOverlay::removeAll(m_window); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNAccountManageRoutes::setHandlerForTesting(
             [this](QNAccountManageRoutes::Destination d, QObject *) { m_routes.append(d); });
         AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &event) { m_events << event; });
         // The login page that "立即登录" opens talks to the carrier SDK: a scripted one here.
         platform::OneTapLogin::setInstance(std::make_unique<platform::ScriptedOneTapLogin>());
-        m_window = std::make_unique<QNMainWindow>();
-        m_nav = new QNNavigationViewController(new QNBaseViewController);
-        m_window->setRootPage(m_nav);
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanupTestCase()
     {
         QNAccountManageRoutes::setHandlerForTesting(nullptr);
         AMStatisticsPoint::setEventObserverForTesting(nullptr);
-        m_window.reset();
+        m_stage.finish();
         platform::OneTapLogin::setInstance(nullptr);
     }
 
@@ -169,11 +161,11 @@ private slots:
         QVERIFY(!page->eyePassword()->isChecked());
         QVERIFY(!page->eyeSurePassword()->isChecked());
         QTRY_COMPARE(page->window()->focusWidget(), page->password());
-        tap(page->eyePassword());
+        QN_TAP(page->eyePassword());
         QCOMPARE(page->password()->echoMode(), QLineEdit::Normal);
         QCOMPARE(page->surePassword()->echoMode(), QLineEdit::Password);
-        tap(page->eyeSurePassword());
-        tap(page->eyePassword());
+        QN_TAP(page->eyeSurePassword());
+        QN_TAP(page->eyePassword());
         QCOMPARE(page->password()->echoMode(), QLineEdit::Password);
         QCOMPARE(page->surePassword()->echoMode(), QLineEdit::Normal);
         // Placement: the second field 16 under the first, the eyes centred on their fields.
@@ -199,7 +191,7 @@ private slots:
         auto *page = push(new AMRegistSetPasswordVC(Fixture::UnknownPhone, "m1", "246810"));
         type(page->password(), first);
         type(page->surePassword(), second);
-        tap(page->finishBtn());
+        QN_TAP(page->finishBtn());
         QTRY_VERIFY(toastShown(toast));
         QCOMPARE(m_gateway->count(kKeyPair), 0);
         QVERIFY(m_routes.isEmpty());
@@ -208,7 +200,7 @@ private slots:
     void skipOpensTheWizard()
     {
         auto *page = push(new AMRegistSetPasswordVC(Fixture::UnknownPhone, "m1", "246810"));
-        tap(page->skipBtn());
+        QN_TAP(page->skipBtn());
         QCOMPARE(m_routes, QList<QNAccountManageRoutes::Destination>{QNAccountManageRoutes::Destination::CreationWizard});
         QCOMPARE(m_gateway->count(kModifyPassword), 0);
     }
@@ -222,27 +214,27 @@ private slots:
         QVERIFY(!m_gateway->hasAccount(phone));
         auto *page = openRegistration(true);
         type(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(), phone);
-        tap(page->codeView()->sendVerificationCodeBtn());
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
         QTRY_VERIFY(page->timer()->timerIsRuning());
         QVERIFY(page->codeView()->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
         QCOMPARE(page->viewModel()->type(), quint64(6));
         QVERIFY(!page->viewModel()->msgId().isEmpty());
         // No second code while the countdown runs.
-        tap(page->codeView()->sendVerificationCodeBtn());
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
         QCOMPARE(m_gateway->count(kPhoneCode), 1);
 
         type(page->codeView()->passwordTextFiled()->searchTextFiled(), code);
         // Without the agreement ticked "下一步" does nothing.
-        tap(page->nextBtn());
+        QN_TAP(page->nextBtn());
         QCOMPARE(m_gateway->count(kRegister), 0);
-        tap(page->agreeOptionView()->agreeBtn());
+        QN_TAP(page->agreeOptionView()->agreeBtn());
         QVERIFY(page->agreeOptionView()->agreeBtn()->isChecked());
         page->applyArea({QNAreaModel::fromMap({{"country", "1"}, {"countryName", "中国"}}),
                          QNAreaModel::fromMap({{"areaCode", "330000"}, {"areaName", "浙江省"}}),
                          QNAreaModel::placeholder(), QNAreaModel::placeholder()});
         QCOMPARE(page->viewModel()->address(), QStringLiteral("中国/浙江省"));
         const QString msgId = page->viewModel()->msgId();
-        tap(page->nextBtn());
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
         QVERIFY(m_gateway->hasAccount(phone));
         const QJsonObject sent = paramOfLast(kRegister);
@@ -256,10 +248,11 @@ private slots:
         QCOMPARE(setPassword->msgId(), msgId);
         QCOMPARE(setPassword->verifyCode(), code);
 
-        setPassword->loadViewIfNeeded();
+        // The push slides in; the merchant types once the page is in place.
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         type(setPassword->password(), QStringLiteral("Newpass88"));
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
-        tap(setPassword->finishBtn());
+        QN_TAP(setPassword->finishBtn());
         QTRY_COMPARE(m_routes.size(), 1);
         QCOMPARE(m_routes.first(), QNAccountManageRoutes::Destination::CreationWizard);
         // The server's word on success is shown while the wizard opens.
@@ -274,16 +267,17 @@ private slots:
         auto *page = push(new AMRegistVC);
         type(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(), QString::fromLatin1(Fixture::UnknownPhone));
         type(page->codeView()->passwordTextFiled()->searchTextFiled(), QStringLiteral("000000"));
-        tap(page->agreeOptionView()->agreeBtn());
-        tap(page->nextBtn());
+        QN_TAP(page->agreeOptionView()->agreeBtn());
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(toastShown(QString()));
         QCOMPARE(m_nav->topViewController(), page);
+        clearToasts();
 
         auto *setPassword = push(new AMRegistSetPasswordVC(Fixture::NormalPhone, "unknown-msg", "000000"));
         type(setPassword->password(), QStringLiteral("Newpass88"));
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
         clearToasts();
-        tap(setPassword->finishBtn());
+        QN_TAP(setPassword->finishBtn());
         QTRY_VERIFY(toastShown(QString()));
         QVERIFY(m_routes.isEmpty());
         QCOMPARE(m_gateway->accountPassword(QString::fromLatin1(Fixture::NormalPhone)),
@@ -318,6 +312,12 @@ private slots:
         QVERIFY(!page->nextBtn()->isUserInteractionEnabled());
         QVERIFY(!page->agreeOptionView()->agreeBtn()->isChecked());
         QCOMPARE(page->gologinBtn()->title(), QStringLiteral("立即登录"));
+        // Pushed from the login page, its navigation bar offers the way back.
+        if (!fromOneKeyLogin) {
+            QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(page);
+            QVERIFY(back && back->customView());
+            QN_REACHABLE(back->customView());
+        }
         const QList<QVariantMap> views = eventsNamed(QStringLiteral("pv"));
         QCOMPARE(views.size(), 1);
         QCOMPARE(views.first().value("eventtype").toString(), QStringLiteral("view"));
@@ -329,16 +329,18 @@ private slots:
     {
         auto *page = openRegistration();
         PZButton *send = page->codeView()->sendVerificationCodeBtn();
-        tap(send);
+        QN_TAP(send);
         QTRY_VERIFY(toastShown(QStringLiteral("请输入手机号!")));
         QCOMPARE(m_gateway->count(kPhoneCode), 0);
+        // The toast takes the touches while it shows; the merchant types once it has gone.
+        PZToastOverlay::removeAll(m_window);
         type(phoneField(page), QStringLiteral("   "));
         QCOMPARE(phoneField(page)->text(), QStringLiteral("   "));
         QVERIFY(!send->isEnabled());
         type(phoneField(page), QStringLiteral("139"));
         QVERIFY(send->isEnabled());
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(phoneField(page), Qt::Key_Backspace);
+            QN_KEY(phoneField(page), Qt::Key_Backspace);
         QCOMPARE(phoneField(page)->text(), QString());
         QVERIFY(!send->isEnabled());
     }
@@ -376,6 +378,12 @@ private slots:
         QCOMPARE(bool(page->addressLabel()->alignment() & Qt::AlignLeft), located);
         QCOMPARE(page->addressLabel()->textColor(), QColor(located ? "#212121" : "#C4C4C4"));
         QVERIFY(!toastShown(QString())); // a failed lookup stays silent
+        // Rendered: the row's "F9F9F9" shows around the text; nothing is painted over it.
+        const QImage shot = m_window->grab().toImage();
+        QWidget *label = page->addressLabel();
+        const QPoint clear = located ? QPoint(label->width() - 3, label->height() / 2) : QPoint(3, label->height() / 2);
+        QCOMPARE(shot.pixelColor(label->mapTo(m_window, clear)).name(), QStringLiteral("#f9f9f9"));
+        QCOMPARE(shot.pixelColor(page->chooseAddressView()->mapTo(m_window, QPoint(8, 8))).name(), QStringLiteral("#f9f9f9"));
     }
 
     // A chosen region shows the names that are there, joined by "/"; a choice without a country
@@ -410,7 +418,7 @@ private slots:
             QCOMPARE(page->viewModel()->areaArray(), chosen);
         }
         QVERIFY(PZAlertController::presentedSheets().isEmpty());
-        QTest::mouseClick(page->chooseAddressView(), Qt::LeftButton, {}, page->chooseAddressView()->rect().center());
+        QN_TAP(page->chooseAddressView());
         QTRY_COMPARE(PZAlertController::presentedSheets().size(), 1);
         QCOMPARE(PZAlertController::presentedSheets().first()->titleLabel()->text(), QStringLiteral("请选择地区"));
     }
@@ -434,15 +442,15 @@ private slots:
         type(phoneField(page), phone);
         type(codeField(page), code);
         PZButton *agree = page->agreeOptionView()->agreeBtn();
-        tap(agree);
+        QN_TAP(agree);
         QVERIFY(page->nextBtn()->isUserInteractionEnabled());
-        tap(agree);
+        QN_TAP(agree);
         QVERIFY(!agree->isChecked());
         QVERIFY(!page->nextBtn()->isUserInteractionEnabled());
-        tap(page->nextBtn());
+        QN_TAP(page->nextBtn());
         QVERIFY(eventsNamed(QStringLiteral("reguster")).isEmpty());
-        tap(agree);
-        tap(page->nextBtn());
+        QN_TAP(agree);
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(toastShown(toast));
         QCOMPARE(m_gateway->count(kRegister), 0);
         QCOMPARE(m_gateway->count(kKeyPair), 0);
@@ -462,11 +470,11 @@ private slots:
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
         auto *page = openRegistration();
         type(phoneField(page), phone);
-        tap(page->codeView()->sendVerificationCodeBtn());
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
         QTRY_VERIFY(page->timer()->timerIsRuning());
         type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
-        tap(page->agreeOptionView()->agreeBtn());
-        tap(page->nextBtn());
+        QN_TAP(page->agreeOptionView()->agreeBtn());
+        QN_TAP(page->nextBtn());
         QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
         const QJsonObject sent = paramOfLast(kRegister);
         QCOMPARE(sent.value("phone").toString(), phone);
@@ -479,7 +487,7 @@ private slots:
     {
         auto *page = openRegistration();
         type(phoneField(page), QString::fromLatin1(Fixture::UnknownPhone));
-        tap(page->codeView()->sendVerificationCodeBtn());
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
         QTRY_VERIFY(page->timer()->timerIsRuning());
         QPointer<AMDeadtimeTimer> timer = page->timer();
         QPointer<AMRegistVC> guard = page;
@@ -493,7 +501,7 @@ private slots:
     {
         auto *page = openRegistration();
         QPointer<AMRegistVC> guard = page;
-        tap(page->gologinBtn());
+        QN_TAP(page->gologinBtn());
         QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         QCOMPARE(m_nav->viewControllers().size(), 1);
         QVERIFY(qobject_cast<AMOneKeyLoginVC *>(m_nav->topViewController()));

@@ -19,6 +19,8 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -30,7 +32,6 @@
 
 namespace {
 using Destination = QNAccountManageRoutes::Destination;
-using QNTestEvents::tap;
 } // namespace
 
 class tst_AMSafetyLogin : public QObject
@@ -38,8 +39,9 @@ class tst_AMSafetyLogin : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QObject m_observer;
     // What happened, in order: "route" for the store list, "login" for the notification.
@@ -50,7 +52,7 @@ class tst_AMSafetyLogin : public QObject
         auto *page = new AMSafetyLoginVC(codeMode);
         page->setPhone(QString::fromLatin1(SandboxGateway::AccountFixture::ProtectedPhone));
         m_nav = new QNNavigationViewController(page);
-        m_window->setRootPage(m_nav);
+        m_stage.setRoot(m_nav);
         page->loadViewIfNeeded();
         QCoreApplication::processEvents();
         return page;
@@ -58,20 +60,18 @@ class tst_AMSafetyLogin : public QObject
 
     static QLineEdit *field(AMSafetyLoginVC *page) { return page->passwordView()->passwordTextFiled()->searchTextFiled(); }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         AMNetworkService::amNetworkServiceConfig();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QNAccountManageRoutes::setHandlerForTesting([this](Destination d, QObject *) {
             if (d == Destination::StoreList)
                 m_steps.append(QStringLiteral("route"));
@@ -83,7 +83,7 @@ private slots:
     void cleanupTestCase()
     {
         QNAccountManageRoutes::setHandlerForTesting({});
-        m_window.reset();
+        m_stage.finish();
     }
 
     void init()
@@ -91,7 +91,7 @@ private slots:
         m_gateway->resetAccounts();
         m_gateway->clearBehaviours();
         AMUserInfoModel::removeUserInfo();
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
         m_steps.clear();
     }
 
@@ -118,11 +118,10 @@ private slots:
         QVERIFY(!page->safeLoginBtn()->isUserInteractionEnabled());
         QVERIFY(!page->passwordView()->passwordLineV()->isVisibleTo(page));
 
-        field(page)->setFocus();
-        QTest::keyClicks(field(page), QStringLiteral("1"));
+        QN_TYPE(field(page), QStringLiteral("1"), false);
         QVERIFY(page->safeLoginBtn()->isUserInteractionEnabled());
         QVERIFY(page->passwordView()->passwordLineV()->isVisibleTo(page));
-        QTest::keyClick(field(page), Qt::Key_Backspace);
+        QN_KEY(field(page), Qt::Key_Backspace);
         QVERIFY(!page->safeLoginBtn()->isUserInteractionEnabled());
         QVERIFY(!page->passwordView()->passwordLineV()->isVisibleTo(page));
     }
@@ -144,9 +143,8 @@ private slots:
         answer.rawBody = body;
         m_gateway->setBehaviour(QStringLiteral("/manage/user/login"), answer);
         AMSafetyLoginVC *page = openPage(false);
-        field(page)->setFocus();
-        QTest::keyClicks(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password));
-        tap(page->safeLoginBtn());
+        QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password), false);
+        QN_TAP(page->safeLoginBtn());
         QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("登录失败，请重试")), 10000);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
@@ -156,16 +154,16 @@ private slots:
     void secondStep()
     {
         AMSafetyLoginVC *page = openPage(false);
-        field(page)->setFocus();
-        QTest::keyClicks(field(page), QStringLiteral("wrong-pass"));
-        tap(page->safeLoginBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(!PZToastOverlay::overlaysOn(m_window.get()).isEmpty(), 10000);
+        QN_TYPE(field(page), QStringLiteral("wrong-pass"), false);
+        QN_TAP(page->safeLoginBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!PZToastOverlay::overlaysOn(m_window).isEmpty(), 10000);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
+        // The toast takes the touches while it shows; the merchant goes on once it has gone.
+        PZToastOverlay::removeAll(m_window);
 
-        field(page)->clear();
-        QTest::keyClicks(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password));
-        tap(page->safeLoginBtn());
+        QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password));
+        QN_TAP(page->safeLoginBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_steps, (QStringList{"route", "login"}), 10000);
         const auto stored = AMUserInfoModel::userInfo();
         QVERIFY(stored);

@@ -22,6 +22,8 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -61,8 +63,9 @@ class tst_AMSelectAccount : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
     QNNavigationViewController *m_nav = nullptr;
     QObject m_observer;
     int m_changes = 0;
@@ -90,14 +93,14 @@ class tst_AMSelectAccount : public QObject
         QNNetworkGlobal::sharedInstance().setVid("old-vid", "旧节点", "9", "1,old-vid", "门店", "old-merchant");
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window.get(), message); }
+    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     // A root page with the store list pushed on it, loaded.
     AMSelectAccountVC *openList(int expectedRows)
     {
         auto *root = new QWidget();
         m_nav = new QNNavigationViewController(root);
-        m_window->setRootPage(m_nav);
+        m_stage.setRoot(m_nav);
         auto *page = new AMSelectAccountVC(true);
         m_nav->pushViewController(page, false);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), expectedRows, 10000); }();
@@ -114,15 +117,17 @@ class tst_AMSelectAccount : public QObject
         QNTableView *table = page->tableView();
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
         const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QN_TAP(table->viewport(), at);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
+        m_nav = m_stage.navigation();
         AMNetworkService::amNetworkServiceConfig();
         auto &domains = PZNetworkDomainManager::sharedManager();
         domains.setNetworkBusiness(QStringLiteral("manageapp"),
@@ -132,13 +137,9 @@ private slots:
         domains.setCurrentNetworkEnvironment(0);
         QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountChangeNotificationName,
                                                           [this](const QNNotification &) { ++m_changes; });
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
@@ -150,7 +151,7 @@ private slots:
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
         QNNetworkGlobal::sharedInstance().removeNetworkGlobalShopInfo();
         QNNetworkGlobal::sharedInstance().removeNetworkGlobalVidInfo();
-        PZToastOverlay::removeAll(m_window.get());
+        PZToastOverlay::removeAll(m_window);
         m_changes = 0;
     }
 
@@ -324,6 +325,61 @@ private slots:
         }
     }
 
+    // What the merchant sees: rows on the "F9F9F9" page, the first rounded at the top and the
+    // last at the bottom, a "F2F2F2" separator 18 in from both sides under every row but the
+    // last, the round 30 × 30 logo place 18 from the leading edge, and over the expired store's
+    // logo the dark round "过期" badge.
+    void listRendersAsLaidOut()
+    {
+        AMSelectAccountVC *page = openList(4);
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        const QImage shot = m_window->grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), 1.0);
+        const auto pixel = [&](const QWidget *w, QPoint p) { return shot.pixelColor(w->mapTo(m_window, p)).name(); };
+        const QString background = QStringLiteral("#f9f9f9");
+        QWidget *viewport = page->tableView()->viewport();
+        // The top inset above the first row shows the page.
+        QCOMPARE(pixel(viewport, QPoint(viewport->width() / 2, 4)), background);
+        QCOMPARE(pixel(page, QPoint(page->width() / 2, page->height() - 5)), background);
+        for (int row = 0; row < 4; ++row) {
+            AMSelectAccountTVCell *cell = cellAt(page, row);
+            QVERIFY(cell && cell->isVisible());
+            const int w = cell->width();
+            const int h = cell->height();
+            const bool first = row == 0;
+            const bool last = row == 3;
+            const QString fill = pixel(cell, QPoint(4, h / 2));
+            QVERIFY2(fill != background, "the rows stand out from the page");
+            QCOMPARE(pixel(cell, QPoint(0, 0)) == background, first);
+            QCOMPARE(pixel(cell, QPoint(w - 1, 0)) == background, first);
+            QCOMPARE(pixel(cell, QPoint(0, h - 1)) == background, last);
+            QCOMPARE(pixel(cell, QPoint(w - 1, h - 1)) == background, last);
+            if (last)
+                QVERIFY(pixel(cell, QPoint(w / 2, h - 1)) != QStringLiteral("#f2f2f2"));
+            else
+                QCOMPARE(pixel(cell, QPoint(w / 2, h - 1)), QStringLiteral("#f2f2f2"));
+            QCOMPARE(pixel(cell, QPoint(12, h - 1)), fill);
+            QCOMPARE(pixel(cell, QPoint(w - 12, h - 1)), fill);
+
+            // Nothing painted over the row behind the name.
+            QWidget *name = cell->shopNameLabel();
+            QCOMPARE(pixel(name, QPoint(name->width() - 2, name->height() / 2)), fill);
+
+            QWidget *logo = cell->shopLogoImageView();
+            QVERIFY(logo->isVisible());
+            QCOMPARE(logo->geometry(), QRect(18, (h - 30) / 2, 30, 30));
+            PZLabel *badge = cell->effectiveLabel();
+            QCOMPARE(badge->isVisible(), row == 2);
+            if (row == 2) {
+                QCOMPARE(badge->geometry(), logo->geometry());
+                QCOMPARE(badge->text(), QStringLiteral("过期"));
+                // "212121" at 0.8 inside the circle, the row outside it.
+                QVERIFY(QColor(pixel(badge, QPoint(15, 27))).lightness() < 100);
+                QCOMPARE(pixel(badge, QPoint(1, 1)), fill);
+            }
+        }
+    }
+
     void loneRowIsRoundedTopThenBottom()
     {
         m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray{QJsonObject{
@@ -376,7 +432,7 @@ private slots:
         const int loads = m_gateway->count(kListRoute);
         QWidget *button = page->createItem()->customView();
         QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QN_TAP(button);
         QCOMPARE(routes, QList<QNAccountManageRoutes::Destination>{QNAccountManageRoutes::Destination::CreationWizard});
         // The wizard comes and goes: the list asks the server again.
         m_nav->pushViewController(new QWidget(), false);

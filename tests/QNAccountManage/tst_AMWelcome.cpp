@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "QNTestEvents.h"
+#include "AMOneKeyLoginVC.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "AMWelcomeVC.h"
@@ -19,9 +20,12 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
 #include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
+#include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 
 #include <QLabel>
@@ -33,8 +37,6 @@
 
 namespace {
 const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
-
-using QNTestEvents::tap;
 
 struct ProductModule
 {
@@ -64,7 +66,8 @@ class tst_AMWelcome : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    QNMainWindow *m_window = nullptr;
     QStringList m_events;
     QList<qint64> m_clicks;
 
@@ -84,14 +87,9 @@ class tst_AMWelcome : public QObject
     }
 
     // Drags across the slide band by `dx` (negative: towards the next slide).
-    static void swipe(AMWelcomeVC *page, int dx)
+    static bool swipe(AMWelcomeVC *page, int dx)
     {
-        QWidget *viewport = page->scrollView()->viewport();
-        const QPoint start = viewport->rect().center();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-        QTest::mouseMove(viewport, start + QPoint(dx / 2, 0));
-        QTest::mouseMove(viewport, start + QPoint(dx, 0));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(dx, 0));
+        return QNTestInput::swipe(page->scrollView()->viewport(), QPoint(dx, 0));
     }
 
     // What the window shows: "welcome", "main", or the top page's class.
@@ -126,10 +124,8 @@ private slots:
         CTMediatorFallbackPage::install();
         QNAccountManageModule::registerModule();
         QNClassRegistry::instance().registerClass<Target_WelcomeProduct>();
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        m_window = m_stage.window();
         AMStatisticsPoint::setEventObserverForTesting([this](const QVariantMap &event) {
             if (event.value(QStringLiteral("pagename")) == QStringLiteral("GuidePage"))
                 m_events.append(event.value(QStringLiteral("elementid")).toString() + QLatin1Char(':')
@@ -140,7 +136,7 @@ private slots:
     void cleanupTestCase()
     {
         AMStatisticsPoint::setEventObserverForTesting({});
-        m_window.reset();
+        m_stage.finish();
     }
 
     void init()
@@ -180,7 +176,8 @@ private slots:
         QCOMPARE(page->subTitleArray().size(), 7);
         QCOMPARE(page->contentImageArray().size(), 7);
         QVERIFY(!page->contentImageArray().at(index).isNull());
-        page->scrollToSlide(index);
+        for (int i = 0; i < index; ++i)
+            QVERIFY(swipe(page, -200));
         QCOMPARE(page->titleLabel()->text(), title);
         QCOMPARE(page->subTitleLabel()->text(), subtitle);
         QCOMPARE(page->pageControl()->currentPage(), index);
@@ -206,7 +203,7 @@ private slots:
         QCOMPARE(page->pageControl()->numberOfPages(), 7);
         QCOMPARE(page->pageControl()->currentPage(), 0);
         for (int dx : drags)
-            swipe(page, dx);
+            QVERIFY(swipe(page, dx));
         QCOMPARE(page->currentSlide(), slide);
         QCOMPARE(page->scrollView()->horizontalScrollBar()->value(), slide * page->width());
         QCOMPARE(page->pageControl()->currentPage(), slide);
@@ -267,7 +264,7 @@ private slots:
         QVERIFY(AMWelcomeVC::needShowWelcome());
         AMWelcomeVC *page = openPage(withCallback);
         QVERIFY(page);
-        tap(login ? page->loginButton() : page->registButton());
+        QN_TAP(login ? page->loginButton() : page->registButton());
         QCOMPARE(m_clicks, clicks);
         QCOMPARE(m_events, events);
         QVERIFY(!AMWelcomeVC::needShowWelcome());
@@ -287,7 +284,7 @@ private slots:
         auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
         QVERIFY(page);
         page->loadViewIfNeeded();
-        tap(page->registButton());
+        QN_TAP(page->registButton());
         QCOMPARE(received, QList<qint64>{1});
         QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
 
@@ -301,8 +298,46 @@ private slots:
         auto *barePage = qobject_cast<AMWelcomeVC *>(bareNav->topViewController());
         QVERIFY(barePage);
         barePage->loadViewIfNeeded();
-        tap(barePage->loginButton());
+        QN_TAP(barePage->loginButton());
         QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
+    }
+
+    // A first-time start-up as the merchant sees it: the page the scene switcher shows has every
+    // part on screen, and either button leads on to the way in it names.
+    void firstStartUpShowsThePageAndLeadsOn_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("登录") << true;
+        QTest::newRow("快速注册") << false;
+    }
+    void firstStartUpShowsThePageAndLeadsOn()
+    {
+        QFETCH(bool, login);
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
+        QCOMPARE(scene(), QStringLiteral("welcome"));
+        auto *nav = qobject_cast<QNNavigationViewController *>(m_window->rootPage());
+        auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        const QList<QWidget *> parts{page->titleLabel(), page->subTitleLabel(), page->scrollView(),
+                                     page->pageControl(), page->loginButton(), page->registButton()};
+        for (QWidget *part : parts) {
+            QVERIFY(part);
+            QVERIFY2(part->isVisible(), qPrintable(part->objectName() + QStringLiteral(" is not shown")));
+        }
+        // What is painted: the registration button's brand-coloured pill, not a white page.
+        const QImage shot = m_window->grab().toImage();
+        const QPoint inPill = page->registButton()->mapTo(m_window, QPoint(page->registButton()->width() / 2, 4));
+        QCOMPARE(shot.pixelColor(inPill * shot.devicePixelRatio()).name(), UIColor_PZ::brandColor().name());
+
+        QN_TAP(login ? page->loginButton() : page->registButton());
+        QCoreApplication::processEvents();
+        QCOMPARE(scene(), QStringLiteral("AMOneKeyLoginVC"));
+        auto *entry = qobject_cast<AMOneKeyLoginVC *>(
+            qobject_cast<QNNavigationViewController *>(m_window->rootPage())->topViewController());
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->isLogin(), login);
+        QVERIFY(!AMWelcomeVC::needShowWelcome());
     }
 
     // Start-up: welcome first even with a session; quitting before a tap shows it again;
@@ -311,23 +346,23 @@ private slots:
     {
         storeSession();
         auto &scenes = QNMainSceneViewModer::sharedQNMainSceneViewModer();
-        scenes.into(m_window.get());
+        scenes.into(m_window);
         QCOMPARE(scene(), QStringLiteral("welcome"));
         QCOMPARE(ProductModule::tabBarsBuilt, 0);
 
         // Killed before a tap: the next start-up shows the welcome pages again.
-        scenes.into(m_window.get());
+        scenes.into(m_window);
         QCOMPARE(scene(), QStringLiteral("welcome"));
 
         auto *nav = qobject_cast<QNNavigationViewController *>(m_window->rootPage());
         auto *page = qobject_cast<AMWelcomeVC *>(nav->topViewController());
         page->loadViewIfNeeded();
-        tap(page->loginButton());
+        QN_TAP(page->loginButton());
         QCoreApplication::processEvents();
         QCOMPARE(ProductModule::tabBarsBuilt, 1);
         QCOMPARE(scene(), QStringLiteral("main"));
 
-        scenes.into(m_window.get());
+        scenes.into(m_window);
         QCOMPARE(scene(), QStringLiteral("main"));
         QCOMPARE(ProductModule::tabBarsBuilt, 2);
     }

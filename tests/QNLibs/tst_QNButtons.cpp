@@ -2,6 +2,7 @@
 #include "QNActivityIndicatorView.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
+#include "QNTestInput.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIButton_Block.h"
 #include "UIButton_CountDown.h"
@@ -44,7 +45,9 @@ private slots:
         UIButton_Block::setActionBlock(&button, [&](QAbstractButton *) { ++first; });
         UIButton_Block::setActionBlock(&button, [&](QAbstractButton *s) { ++second; seen = s; });
         button.resize(40, 40);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QN_TAP(&button, QPoint(20, 20));
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);
         QCOMPARE(seen, &button);
@@ -132,7 +135,7 @@ private slots:
         const QPoint inPage = button->mapTo(&page, point);
         QWidget *receiver = page.childAt(inPage);
         QVERIFY(receiver);
-        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(&page, inPage));
+        QN_TAP(receiver, receiver->mapFrom(&page, inPage));
         QCOMPARE(clicks, clicked ? 1 : 0);
     }
 
@@ -358,7 +361,11 @@ private slots:
         auto *button = qobject_cast<QNButton *>(it->customView());
         QVERIFY(button);
         QVERIFY(button->currentImage().isNull());
-        button->click();
+        // Empty, yet a target a user can tap.
+        button->resize(44, 44);
+        button->show();
+        QVERIFY(QTest::qWaitForWindowExposed(button));
+        QN_TAP(button);
         QCOMPARE(clicks, 1);
     }
 

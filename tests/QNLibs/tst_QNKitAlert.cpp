@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
+#include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNTestInput.h"
 
 namespace {
 using QNTestEvents::flush;
@@ -16,7 +19,7 @@ void tap(QNAlertController *alert, const QString &title)
     QVERIFY2(alert, "no alert presented");
     QPushButton *button = alert->buttonWithTitle(title);
     QVERIFY2(button, qPrintable(title));
-    QTest::mouseClick(button, Qt::LeftButton);
+    QN_TAP(button);
 }
 } // namespace
 
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void textFieldAlertReportsTextAtTap();
     void builtAlertIsNotPresentedUntilAsked();
     void presentsFromTopMostPresentedPage();
+    void shownInsideTheWindowOverADimBackdrop();
 
 private:
     QWidget *m_window = nullptr;
@@ -144,9 +148,9 @@ void tst_QNKitAlert::oneAnswerPerAlert()
     QNAlertController *alert = QNAlertView::lastPresented();
     QPushButton *ok = alert->buttonWithTitle(QStringLiteral("确定"));
     QPushButton *cancel = alert->buttonWithTitle(QStringLiteral("取消"));
-    // Both clicks land before the dialog is gone.
-    ok->click();
-    cancel->click();
+    QN_TAP(ok);
+    // The alert is gone with the first answer: nothing is left to tap.
+    QVERIFY(!QNUserInput::whyUnreachable(cancel).isEmpty());
     QCOMPARE(calls, 1);
 }
 
@@ -196,7 +200,7 @@ void tst_QNKitAlert::textFieldAlertReportsTextAtTap()
     QLineEdit *field = alert->textFields().first();
     QCOMPARE(field->echoMode(), QLineEdit::Password);
     QCOMPARE(field->placeholderText(), QStringLiteral("请输入密码"));
-    QTest::keyClicks(field, QStringLiteral("abc123"));
+    QN_TYPE(field, QStringLiteral("abc123"), false);
     tap(alert, QStringLiteral("确定"));
     QCOMPARE(index, 1);
     QCOMPARE(text, QStringLiteral("abc123"));
@@ -221,12 +225,41 @@ void tst_QNKitAlert::presentsFromTopMostPresentedPage()
     auto *first = new QDialog(m_window);
     first->show();
     auto *second = new QDialog(first);
+    second->resize(375, 812);
     second->show();
     QNAlertView::ask(nullptr, QStringLiteral("t"), QStringLiteral("m"), QString(), {QStringLiteral("好")});
     QNAlertController *alert = QNAlertView::lastPresented();
+    // An overlay covering the top-most window, not a window of its own.
     QCOMPARE(alert->parentWidget(), second);
-    QVERIFY(alert->isWindow());
+    QVERIFY(!alert->isWindow());
+    QCOMPARE(alert->geometry(), second->rect());
     tap(alert, QStringLiteral("好"));
+}
+
+// What the user sees: the page dimmed by the backdrop, the white card over it in the middle,
+// and no window besides the page's own; taps on the backdrop reach nothing under it.
+void tst_QNKitAlert::shownInsideTheWindowOverADimBackdrop()
+{
+    auto *under = new QPushButton(QStringLiteral("页面按钮"), m_window);
+    under->setGeometry(0, 0, 375, 100);
+    under->show();
+    int pageTaps = 0;
+    connect(under, &QPushButton::clicked, [&pageTaps] { ++pageTaps; });
+    const QColor page = m_window->grab().toImage().pixelColor(187, 700);
+    QNAlertView::ask(nullptr, QStringLiteral("系统升级通知"), QStringLiteral("m"), QString(), {QStringLiteral("好")});
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->window(), m_window);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(top == m_window || !top->isVisible(), qPrintable(QNUserInput::describe(top)));
+    const QImage shot = m_window->grab().toImage();
+    QVERIFY(std::abs(shot.pixelColor(187, 700).red() - int(page.red() * 0.6)) <= 1);
+    const QRect card(alert->card()->mapTo(m_window, QPoint()), alert->card()->size());
+    QVERIFY(std::abs(card.center().x() - 187) <= 1 && std::abs(card.center().y() - 406) <= 1);
+    QCOMPARE(shot.pixelColor(card.center().x(), card.top() + 4), QColor(Qt::white));
+    QVERIFY(!QNUserInput::whyUnreachable(under).isEmpty());
+    tap(alert, QStringLiteral("好"));
+    QCOMPARE(pageTaps, 0);
 }
 
 QN_TEST_MAIN(tst_QNKitAlert)

@@ -13,6 +13,7 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonTool.h"
 #include "QNSharedCookieJar.h"
+#include "QNTestInput.h"
 
 namespace {
 using QNTestEvents::flush;
@@ -224,7 +225,7 @@ void tst_QNKitCommonTool::capabilityChecks()
     QVERIFY(alert);
     QCOMPARE(alert->title(), QStringLiteral("温馨提示"));
     QCOMPARE(alert->message(), prompt);
-    alert->buttonWithTitle(QStringLiteral("取消"))->click();
+    QN_TAP(alert->buttonWithTitle(QStringLiteral("取消")));
 }
 
 void tst_QNKitCommonTool::settingsPromptReportsTap_data()
@@ -243,11 +244,11 @@ void tst_QNKitCommonTool::settingsPromptReportsTap()
     QNCommonTool::showAlertWithmessage(QStringLiteral("m"), [&taps](int i) { taps.append(i); });
     QNAlertController *alert = QNAlertView::lastPresented();
     QVERIFY(alert);
-    QTest::mouseClick(alert->buttonWithTitle(button), Qt::LeftButton);
+    QN_TAP(alert->buttonWithTitle(button));
     QCOMPARE(taps, QList<int>{index});
     // An absent callback is fine too.
     QNCommonTool::showAlertWithmessage(QStringLiteral("m"), nullptr);
-    QNAlertView::lastPresented()->buttonWithTitle(button)->click();
+    QN_TAP(QNAlertView::lastPresented()->buttonWithTitle(button));
 }
 
 void tst_QNKitCommonTool::cameraDefaultFollowsVideoInputs()
@@ -257,7 +258,7 @@ void tst_QNKitCommonTool::cameraDefaultFollowsVideoInputs()
     QCOMPARE(QNCommonTool::checkIsCanUseCamera(), hasCamera);
     QCOMPARE(QNAlertView::lastPresented() != nullptr, !hasCamera);
     if (QNAlertController *alert = QNAlertView::lastPresented())
-        alert->buttonWithTitle(QStringLiteral("取消"))->click();
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("取消")));
     QVERIFY(QNCommonTool::checkIsCanUsePhotoAlbum());
     QVERIFY(QNCommonTool::isAllowedNotification());
 }

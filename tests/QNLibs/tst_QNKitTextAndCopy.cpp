@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "QNPlaceholderTextView.h"
+#include "QNTestInput.h"
 #include "UIView_Copy.h"
 
 class tst_QNKitTextAndCopy : public QObject
@@ -79,11 +80,14 @@ void tst_QNKitTextAndCopy::limitedTypingAndPaste()
 {
     QNPlaceholderTextView view;
     view.setMaxLength(5);
-    QTest::keyClicks(&view, QStringLiteral("abcdefg"));
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QN_TYPE(&view, QStringLiteral("abcdefg"), false);
     QCOMPARE(view.toPlainText(), QStringLiteral("abcde"));
-    QTest::keyClick(&view, Qt::Key_Home);
-    QTest::keyClick(&view, Qt::Key_Delete);
-    QTest::keyClick(&view, Qt::Key_Delete);
+    QN_KEY(&view, Qt::Key_Home);
+    QN_KEY(&view, Qt::Key_Delete);
+    QN_KEY(&view, Qt::Key_Delete);
     QCOMPARE(view.toPlainText(), QStringLiteral("cde"));
     QApplication::clipboard()->setText(QStringLiteral("XYZW"));
     view.paste();
@@ -92,7 +96,7 @@ void tst_QNKitTextAndCopy::limitedTypingAndPaste()
     QCOMPARE(view.textCursor().position(), 2);
     QCOMPARE(view.maxLength(), std::optional<int>(5));
     view.setMaxLength(std::nullopt);
-    QTest::keyClicks(&view, QStringLiteral("!!"));
+    QN_TYPE(&view, QStringLiteral("!!"), false);
     QCOMPARE(view.toPlainText(), QStringLiteral("XY!!cde"));
 }
 
@@ -142,6 +146,7 @@ void tst_QNKitTextAndCopy::longPressOffersCopy()
     QApplication::clipboard()->setText(QStringLiteral("before"));
     UIView_Copy::setCopyString(row, QStringLiteral("E20231217000123"));
     UIView_Copy::setIsShowCopy(row, true);
+    QN_REACHABLE(row);
     QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = row->findChild<QMenu *>(QStringLiteral("copyMenu"))));
@@ -172,6 +177,7 @@ void tst_QNKitTextAndCopy::switchedOffIgnoresLongPress()
     UIView_Copy::setCopyString(&window, QStringLiteral("x"));
     UIView_Copy::setIsShowCopy(&window, true);
     UIView_Copy::setIsShowCopy(&window, false);
+    QN_REACHABLE(&window);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(UIView_Copy::kLongPressMs + 200);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));

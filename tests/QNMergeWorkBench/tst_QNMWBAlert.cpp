@@ -11,6 +11,9 @@
 #include "QNMWBAlert.h"
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -78,7 +81,8 @@ class tst_QNMWBAlert : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
     QList<PZAppConfigRouterItemPtr> m_opened;
 
     // Fetches with the given messages and waits until the answer has been taken.
@@ -113,15 +117,15 @@ class tst_QNMWBAlert : public QObject
         QVERIFY2(alert, qPrintable(title));
         QPushButton *b = alert->buttonWithTitle(title);
         QVERIFY2(b, qPrintable(title));
-        QTest::mouseClick(b, Qt::LeftButton);
+        QN_TAP(b);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
         PZNetworkDomainManager::sharedManager().setNetworkBusiness(
             QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
         auto &router = PZAppConfigRouter::sharedInstance();
@@ -174,6 +178,13 @@ private slots:
         // The fixture's first message is on screen once the answer has been taken.
         QTRY_COMPARE(shownTitle(), QString("系统升级通知"));
         QCOMPARE(buttonTitles(reminder()), (QStringList{"知道了", "查看详情"}));
+        // An overlay covering the main window with its backdrop, not a desktop window.
+        QVERIFY(reminder()->isVisible() && !reminder()->isWindow());
+        QCOMPARE(reminder()->window(), m_stage.window());
+        QCOMPARE(reminder()->geometry(), m_stage.window()->rect());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(top == m_stage.window() || !top->isVisible());
+        QN_REACHABLE(reminder()->buttons().value(0));
         QVERIFY(!QNAlertSortManager::sharedManager().needAlertAdvertRemind());
     }
 
@@ -326,7 +337,7 @@ private slots:
     {
         const QJsonArray messages{remind("1", "1", {button("好")}), remind("2", "1", {button("好")})};
         QVERIFY(fetch(messages));
-        QTest::keyClick(reminder(), Qt::Key_Escape);
+        QN_KEY(reminder(), Qt::Key_Escape);
         // The sequence goes on, but the first reminder was not answered and is not recorded.
         QTRY_COMPARE(shownTitle(), QString("提醒2"));
         QCOMPARE(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)), 0);
@@ -384,9 +395,9 @@ private slots:
         QCOMPARE(view->closeButton()->geometry(), QRect(137, 435, 25, 25));
         QTRY_VERIFY(view->hasImage());
         if (action == "close")
-            QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+            QN_TAP(view->closeButton());
         else
-            QTest::mouseClick(view->imageView(), Qt::LeftButton);
+            QN_TAP(view->imageView());
         QVERIFY(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)) != 0);
         if (opened) {
             QVERIFY(!QNMWBAlert::currentAlert());
@@ -402,7 +413,7 @@ private slots:
         QVERIFY(fetch({advertMessage("1", "1", m_gateway->baseUrl() + "/download/none.png")}));
         QNAdvertAlertContentView *view = advertView();
         QVERIFY(view);
-        QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+        QN_TAP(view->closeButton());
         QVERIFY(!view->hasImage());
         QVERIFY(!QNMWBAlert::currentAlert());
     }
@@ -436,10 +447,8 @@ private slots:
         refetch();
         QTRY_VERIFY(!QNAlertSortManager::sharedManager().needAlertAdvertRemind());
         QCOMPARE(reminder(), first);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
-                               [](QWidget *w) { return qobject_cast<QNAlertController *>(w) && w->isVisible(); }),
-                 1);
+        const QList<QNAlertController *> alerts = m_stage.window()->findChildren<QNAlertController *>();
+        QCOMPARE(std::count_if(alerts.cbegin(), alerts.cend(), [](QWidget *w) { return w->isVisible(); }), 1);
         press("好");
         // The new list starts from its first message; the answered one is skipped.
         QCOMPARE(shownTitle(), QString("提醒2"));

@@ -5,6 +5,7 @@
 #include "QNMWBMessageView.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -294,17 +295,18 @@ private slots:
         };
         cell->show();
         QVERIFY(cell->itemWidget(2));
-        QTest::mouseClick(cell->itemWidget(2), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(2));
         QCOMPARE(taps.size(), 1);
         QCOMPARE(taps[0], (QVariantList{1u, 0, 2, QString("2")}));
 
         // Pressing one entry and releasing on another selects nothing.
+        QN_REACHABLE(cell->itemWidget(1));
         QTest::mousePress(cell->itemWidget(1), Qt::LeftButton);
         QTest::mouseRelease(cell->itemWidget(3), Qt::LeftButton);
         QCOMPARE(taps.size(), 1);
 
         cell->clickItemBlock = nullptr;
-        QTest::mouseClick(cell->itemWidget(0), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(0));
         QCOMPARE(taps.size(), 1);
     }
 

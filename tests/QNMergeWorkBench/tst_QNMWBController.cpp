@@ -7,12 +7,18 @@
 #include "PZNetworkDomainManager.h"
 #include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
+#include "PZButton.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNBuildSettings.h"
+#include "QNClassRegistry.h"
 #include "QNConfig.h"
 #include "QNMWBBottomView.h"
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
 #include "QNMWBTestAnswers.h"
 #include "QNNavigationViewController.h"
@@ -21,10 +27,8 @@
 #include "QNPublicVersionUpdateClass.h"
 #include "QNRefreshControl.h"
 #include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
-#include "QNClassRegistry.h"
-#include "QNMWBHeaderPopController.h"
-#include "QNMWBHeaderPopView.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -204,6 +208,20 @@ private slots:
         m_opened.clear();
     }
 
+    // A store account has no organisation node: its store name is the title, never an empty bar.
+    void storeAccountTitleIsTheStoreName()
+    {
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.removeNetworkGlobalVidInfo();
+        session.setPid("3001", QString(), "测试工作台小店", QString(), "5001");
+        open();
+        QLabel *title = m_page->headerView()->titleLabel();
+        QCOMPARE(title->text(), QString("测试工作台小店"));
+        QVERIFY(title->isVisible());
+        QVERIFY(title->width() >= title->sizeHint().width());
+        session.setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+    }
+
     void rowsFollowTheServersModules()
     {
         open();
@@ -313,7 +331,16 @@ private slots:
         QNMWBCell *quick = card(0);
         QVERIFY(quick);
         QCOMPARE(quick->itemCount(), 1);
-        QTest::mouseClick(quick->itemWidget(0), Qt::LeftButton);
+        // Notices the page put up on arrival are answered first, as the merchant would.
+        for (QNAlertController *alert : m_navigation->findChildren<QNAlertController *>()) {
+            if (alert->isVisible())
+                QN_TAP(alert->buttons().value(0));
+        }
+        for (QNAdvertAlertContentView *advert : m_navigation->findChildren<QNAdvertAlertContentView *>()) {
+            if (advert->isVisible())
+                QN_TAP(advert->closeButton());
+        }
+        QN_TAP(quick->itemWidget(0));
         if (opens) {
             QTRY_COMPARE(m_opened.size(), 1);
             QCOMPARE(m_opened.first()->useParams.value("comeFromType").toString(), QString("workbench"));
@@ -355,7 +382,7 @@ private slots:
         auto *usual = qobject_cast<QNMWBCell *>(page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(usual);
         QCOMPARE(usual->itemCount(), 1); // only "全部"
-        QTest::mouseClick(usual->itemWidget(0), Qt::LeftButton);
+        QN_TAP(usual->itemWidget(0));
         QCOMPARE(tabBar.selectedIndex(), selected);
         QVERIFY(!page->isLoadingShown()); // no route lookup
         QTest::qWait(0);
@@ -382,7 +409,7 @@ private slots:
     void titleTapOpensTheNodeSwitch()
     {
         open();
-        QTest::mouseClick(m_page->headerView()->titleContainerView(), Qt::LeftButton);
+        QN_TAP(m_page->headerView()->titleContainerView());
         QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController()));
         auto *switcher = qobject_cast<QNMWBChangeOrganizationController *>(m_navigation->topViewController());
         QVERIFY(switcher->block());
@@ -403,7 +430,7 @@ private slots:
         auto *pop = qobject_cast<QNMWBHeaderPopController *>(QNMWBPublicPopController::presentedPops().last());
         QVERIFY(pop);
         QCOMPARE(pop->rows().size(), 2);
-        QTest::mouseClick(pop->rows().first(), Qt::LeftButton);
+        QN_TAP(pop->rows().first());
         QTRY_VERIFY(qobject_cast<QNMWBEditController *>(m_navigation->topViewController()));
         auto *editor = qobject_cast<QNMWBEditController *>(m_navigation->topViewController());
         QVERIFY(editor->block());

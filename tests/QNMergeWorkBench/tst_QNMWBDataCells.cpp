@@ -4,6 +4,7 @@
 #include "QNMWBDataPopController.h"
 #include "QNMWBDataSingleCVCell.h"
 #include "QNScreen.h"
+#include "QNTestInput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -135,9 +136,9 @@ private slots:
         QVERIFY(wide->numberLabel()->text().contains(QChar(0x2026)));
         QVERIFY(!narrow->isMoreThan());
 
-        QTest::mouseClick(narrow, Qt::LeftButton);
+        QN_TAP(narrow);
         QVERIFY(widths.isEmpty());
-        QTest::mouseClick(wide, Qt::LeftButton);
+        QN_TAP(wide);
         QCOMPARE(widths.size(), 1);
         QCOMPARE(widths[0], wide->width1() + wide->width2());
         QCOMPARE(rect.size(), QSizeF(wide->numberLabel()->size()));
@@ -149,9 +150,9 @@ private slots:
     void cutFigureOpensTheBubbleByDefault()
     {
         auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({"123456789012345678901.25", "2"}));
-        QTest::mouseClick(cell->itemWidget(1), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(1));
         QVERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
-        QTest::mouseClick(cell->itemWidget(0), Qt::LeftButton);
+        QN_TAP(cell->itemWidget(0));
         const QList<QNMWBPublicPopController *> pops = QNMWBPublicPopController::presentedPops();
         QCOMPARE(pops.size(), 1);
         auto *bubble = qobject_cast<QNMWBDataPopController *>(pops.first());

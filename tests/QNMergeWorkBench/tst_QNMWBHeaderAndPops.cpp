@@ -6,6 +6,7 @@
 #include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
 #include "QNScreen.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "UIScreen_PZ.h"
 
@@ -84,13 +85,13 @@ private slots:
         QCOMPARE(header.arrowImageView()->x(), header.titleLabel()->width() + 4);
 
         // Without blocks taps do nothing.
-        QTest::mouseClick(header.titleContainerView(), Qt::LeftButton);
+        QN_TAP(header.titleContainerView());
         int titleTaps = 0;
         QList<QRectF> moreTaps;
         header.clickTitleBlock = [&] { ++titleTaps; };
         header.clickMoreBlock = [&](const QRectF &rect) { moreTaps << rect; };
-        QTest::mouseClick(header.titleContainerView(), Qt::LeftButton);
-        QTest::mouseClick(header.moreImageView(), Qt::LeftButton);
+        QN_TAP(header.titleContainerView());
+        QN_TAP(header.moreImageView());
         QCOMPARE(titleTaps, 1);
         QCOMPARE(moreTaps, (QList<QRectF>{QRectF(20, 20 + 12, 20, 20)}));
     }
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(!bar->settingLabel()->isHidden(), setting);
         QList<uint> taps;
         bar->bottomClickBlock = [&](uint t) { taps << t; };
-        QTest::mouseClick(bar, Qt::LeftButton);
+        QN_TAP(bar);
         QCOMPARE(taps.size(), reported < 0 ? 0 : 1);
         if (reported >= 0)
             QCOMPARE(taps[0], uint(reported));
@@ -167,7 +168,7 @@ private slots:
         volume->setShowFlag(true);
         QVERIFY(volume->isVisible());
         volume->bottomClickBlock = [volume](uint) { volume->setShowFlag(false); };
-        QTest::mouseClick(volume, Qt::LeftButton);
+        QN_TAP(volume);
         QVERIFY(!volume->isVisible());
         QCOMPARE(QNUserDefaults::strForKey(QNMWBBottomView::kHasClickCloseKey).value_or(QString()),
                  QString("kUserDefaultForNoticeViewHasClickClose"));
@@ -212,7 +213,7 @@ private slots:
             QRectF(20, 32, 20, 20), standardEntries(),
             [&](const QNMWBHeaderPopModel &entry, int index) { chosen.append({entry.typeString, index}); });
         pop->show();
-        QTest::mouseClick(pop->rows()[1], Qt::LeftButton);
+        QN_TAP(pop->rows()[1]);
         QVERIFY(chosen.isEmpty()); // only once the menu has gone
         QTRY_COMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0], (QPair<QString, int>{"QNMWBHeaderPopMessage", 1}));
@@ -225,12 +226,13 @@ private slots:
         QPointer<QNMWBHeaderPopController> pop = QNMWBHeaderPopController::popWithRect(
             QRectF(20, 32, 20, 20), standardEntries(), [&](const QNMWBHeaderPopModel &, int) { ++calls; });
         pop->show();
-        QTest::mouseClick(pop.data(), Qt::LeftButton, {}, QPoint(300, 600));
+        QN_TAP(pop.data(), QPoint(300, 600));
         QTRY_VERIFY(!pop);
         QCOMPARE(calls, 0);
         // A touch inside the box (not on a row) keeps it open.
         auto *second = QNMWBHeaderPopController::popWithRect(QRectF(20, 32, 20, 20), standardEntries(), {});
         second->show();
+        QN_REACHABLE(second);
         QTest::mousePress(second, Qt::LeftButton, {}, second->popContainer()->geometry().center());
         QVERIFY(!second->isDismissing());
     }
@@ -261,7 +263,7 @@ private slots:
         const int centre = int(std::lround(anchor.x() + anchor.width() / 2));
         QCOMPARE(pop->arrowImageView()->geometry(), QRect(centre - 6, bubble.top() - 8, 12, 8));
         QCOMPARE(pop->dataLabel()->text().contains(QChar(0x2026)), cut);
-        QTest::mouseClick(pop, Qt::LeftButton, {}, QPoint(10, 700));
+        QN_TAP(pop, QPoint(10, 700));
         QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
     }
 

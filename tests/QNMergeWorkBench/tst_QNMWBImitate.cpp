@@ -11,6 +11,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -80,9 +81,9 @@ class tst_QNMWBImitate : public QObject
         QNMWBImitateEntranceCell *c = cell(key);
         QVERIFY2(c, qPrintable(key));
         // As a user empties a field: the edit reaches the row.
-        c->valueTestField()->selectAll();
-        QTest::keyClick(c->valueTestField(), Qt::Key_Backspace);
-        QTest::keyClicks(c->valueTestField(), text);
+        QN_KEY(c->valueTestField(), Qt::Key_A, Qt::ControlModifier);
+        QN_KEY(c->valueTestField(), Qt::Key_Backspace);
+        QN_TYPE(c->valueTestField(), text, false);
     }
 
     void selectKind(const QString &title)
@@ -90,7 +91,7 @@ class tst_QNMWBImitate : public QObject
         QNMWBImitateEntranceHeaderView *header = m_page->headerView();
         for (int i = 0; i < header->dataList().size(); ++i) {
             if (header->dataList().at(i).value("title").toString() == title) {
-                QTest::mouseClick(header->segmentAt(i), Qt::LeftButton);
+                QN_TAP(header->segmentAt(i));
                 QCOMPARE(header->selectedSegmentIndex(), i);
                 // The table shows the new kind's rows once its first cell names the new first key.
                 const QString firstKey = m_page->viewModel()->rows().first()->key;
@@ -180,7 +181,7 @@ private slots:
         open();
         type("productInstanceId", "pi");
         type("productVersionId", "pv");
-        QTest::mouseClick(m_page->goButton(), Qt::LeftButton);
+        QN_TAP(m_page->goButton());
         QTRY_COMPARE(QNSVP::lastMessage(), QString("带*为必填项"));
         QVERIFY(!m_page->isLock());
         QVERIFY(m_page->isVisible());
@@ -225,8 +226,8 @@ private slots:
         type("productInstanceId", "pi1");
         type("productVersionId", "pv1");
         type("authCode", "");
-        QTest::mouseClick(m_page->goButton(), Qt::LeftButton);
-        QTest::mouseClick(m_page->goButton(), Qt::LeftButton); // a second tap while leaving
+        QN_TAP(m_page->goButton());
+        QN_TAP(m_page->goButton()); // a second tap while leaving
         QTRY_VERIFY(!m_page);
         QCOMPARE(m_answers.size(), 1);
         const QVariantMap answer = m_answers.first();
@@ -271,7 +272,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
         auto *entrance = workbench->findChild<QPushButton *>("imitateEntranceButton");
         QVERIFY(entrance && entrance->isVisible());
-        QTest::mouseClick(entrance, Qt::LeftButton);
+        // The page loads its modules behind a loading view: the developer taps once it is gone.
+        QN_SETTLE(entrance);
+        QN_TAP(entrance);
         QTRY_VERIFY(qobject_cast<QNMWBImitateEntranceController *>(m_navigation->topViewController()));
         m_page = qobject_cast<QNMWBImitateEntranceController *>(m_navigation->topViewController());
         QVERIFY(m_page->finishedBlock()); // handed over by the workbench
@@ -283,7 +286,7 @@ private slots:
         type("productId", "p1");
         type("productInstanceId", "pi1");
         type("productVersionId", "pv1");
-        QTest::mouseClick(m_page->goButton(), Qt::LeftButton);
+        QN_TAP(m_page->goButton());
         QTRY_VERIFY(!m_page);
         QTRY_COMPARE(m_opened.size(), 1);
         const PZAppConfigRouterItemPtr item = m_opened.first();

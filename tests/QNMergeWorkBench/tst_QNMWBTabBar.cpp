@@ -7,6 +7,7 @@
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZNetworkDomainManager.h"
+#include "PZThemeManager.h"
 #include "QNBuildSettings.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
@@ -16,8 +17,8 @@
 #include "QNMergeTabBarViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
-#include "PZThemeManager.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -120,10 +121,17 @@ private Q_SLOTS:
         QNMergeTabBarController bar;
         QNMergeDeploySDKViewModel *deploy = bar.deploySDKViewModel();
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(0));
-        bar.tabBarButtons().at(2)->click();
+        bar.resize(375, 812);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QN_TAP(bar.tabBarButtons().at(2));
         QCOMPARE(bar.selectedIndex(), 2);
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(2));
         QCOMPARE(bar.deploySDKViewModel(), deploy);
+        // On screen the bar loaded and pulled the route table: let that end with this bar.
+        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        QVERIFY(workbench);
+        QTRY_COMPARE(workbench->calls, 1);
     }
 
     void loadingDeploysAndTellsTheWorkbenchWhenRoutesArrive()

@@ -2,17 +2,18 @@
 // cell (and the cell to the row), reuse without leftovers, taps, folding and sizing.
 
 #include "QNTestMain.h"
+#include "PZThemeManager.h"
 #include "QNBaseReinforceTableViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNCommonFoldCell.h"
 #include "QNCommonFoldSingleCell.h"
+#include "QNCommonRowCell.h"
 #include "QNCommonSubFoldView.h"
 #include "QNNewCommonCell.h"
 #include "QNNormalMinCell.h"
-#include "QNCommonRowCell.h"
 #include "QNRichTextLabel.h"
-#include "PZThemeManager.h"
+#include "QNTestInput.h"
 #include "UIView_Copy.h"
 
 #include <QFontMetricsF>
@@ -126,7 +127,7 @@ private Q_SLOTS:
                 QCOMPARE(UIView_Copy::copyString(cell.contentLabel()), QStringLiteral("13800001111"));
             QCOMPARE(cell.isTapAttached(), tappable);
             cell.show();
-            QTest::mouseClick(cell.contentLabel(), Qt::LeftButton, {}, cell.contentLabel()->rect().center());
+            QN_TAP(cell.contentLabel());
             QCOMPARE(delegate.selection.calls, textType ? 1 : 0);
             QCOMPARE(delegate.selection.textType, textType);
             if (textType)
@@ -457,7 +458,7 @@ private Q_SLOTS:
         int taps = 0;
         cell.tapAction = [&taps](QNCommonFoldCell *) { ++taps; };
         cell.show();
-        QTest::mouseClick(&cell, Qt::LeftButton);
+        QN_TAP(&cell);
         QCOMPARE(taps, 0);
         QVERIFY(!row->isFold);
         // The separator follows a moment after the row was applied.
@@ -480,10 +481,10 @@ private Q_SLOTS:
         const double keyWidth = QFontMetricsF(cell.labTitle()->font()).horizontalAdvance(QStringLiteral("会员价"));
         QCOMPARE(cell.expandBtn()->x(), qRound(15 + keyWidth + 9));
         cell.show();
-        QTest::mouseClick(cell.expandBtn(), Qt::LeftButton);
+        QN_TAP(cell.expandBtn());
         QCOMPARE(expandTaps, 1);
         cell.setIsShowTipsBtn(true);
-        QTest::mouseClick(cell.tipsButton(), Qt::LeftButton);
+        QN_TAP(cell.tipsButton());
         QCOMPARE(tipsTaps, 1);
         cell.setIsShowExpandBtn(false);
         QVERIFY(!cell.expandBtn()->isVisible());

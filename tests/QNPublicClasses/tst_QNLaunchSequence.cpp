@@ -26,10 +26,11 @@
 #include "QNGlobalVariable.h"
 #include "QNLocalNotifications.h"
 #include "QNMainWindow.h"
-#include "QNRequestResponseRefactor.h"
-#include "QNShareManager.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNRequestResponseRefactor.h"
+#include "QNShareManager.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
@@ -374,6 +375,11 @@ private slots:
 
     void environmentChangeAsksThenEndsTheSession()
     {
+        // The alert shows inside the app's window.
+        QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QNChangeEnvironmentManager::changeEnvironmentWithApplication(&QNApplication::sharedApplication(), {});
         int quits = 0;
         QStringList logouts;
@@ -388,7 +394,7 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("提示"));
         QCOMPARE(alert->message(), QStringLiteral("程序将自动退出，再次打开后新环境生效"));
         QCOMPARE(quits, 0);
-        alert->buttonWithTitle(QStringLiteral("确定"))->click();
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
         QTRY_COMPARE(quits, 1);
         QCOMPARE(logouts, QStringList{QString()});
         QNChangeEnvironmentManager::setQuitHandler([] {});

@@ -10,6 +10,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
 #include "QNTestNavigation.h"
+#include "QNTestInput.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -204,7 +205,7 @@ private slots:
         QNButton *back = backButtonOf(page);
         QVERIFY(back);
         QVERIFY(back->isVisible());
-        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QN_TAP(back);
         QCOMPARE(nav.viewControllers().size(), expectedDepth);
         flushDeletes();
         if (pageDecides) {
@@ -473,7 +474,7 @@ private slots:
         QNButton *back = backButtonOf(root);
         QVERIFY(back);
         QSignalSpy dismissed(nav.data(), &QNNavigationViewController::dismissed);
-        back->click();
+        QN_TAP(back);
         QVERIFY(dismissed.wait(5000));
         flushDeletes();
         QVERIFY(!manage);
@@ -500,12 +501,17 @@ private slots:
     void presentedRootAsksThePageFirst()
     {
         QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *host = new QNBaseViewController(&window);
         auto *root = new GuardedPage;
         auto *nav = new QNNavigationViewController(root);
         auto *manage = new QNPresenPushPopManage;
         manage->presentViewController(host, nav, true, {}, true);
-        backButtonOf(root)->click();
+        // The stack slides in; the tap comes once it is in place.
+        QN_SETTLE(backButtonOf(root));
+        QN_TAP(backButtonOf(root));
         QCOMPARE(root->asked, 1);
         QVERIFY(root->lastPresenPush);
         QCOMPARE(nav->presenPushPopManage(), manage);

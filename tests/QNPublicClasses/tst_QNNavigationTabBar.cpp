@@ -5,8 +5,9 @@
 #include "QNConfig.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
-#include "QNTabBarViewController.h"
 #include "QNPlistUtil.h"
+#include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -73,7 +74,10 @@ private slots:
         QCOMPARE(mineTab->titleColorForState(QNControlState::Selected), PZThemeManager::tm_colorWithID("kMain_one"));
         QCOMPARE(mineTab->titleFont().pixelSize(), 11);
         QCOMPARE(bar.shadowColor(), PZThemeManager::tm_colorWithID("kAssist_seven"));
-        mineTab->click();
+        bar.resize(375, 812);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QN_TAP(mineTab);
         QCOMPARE(bar.selectedIndex(), 1);
         QVERIFY(mineTab->isSelected());
         QVERIFY(!bar.tabBarButtons().at(0)->isSelected());

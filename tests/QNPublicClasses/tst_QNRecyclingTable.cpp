@@ -12,6 +12,7 @@
 #include "QNRefreshControl.h"
 #include "QNRequestResponseRefactor.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
@@ -158,6 +159,7 @@ void drag(QNTableView *table, int dy)
 {
     QWidget *vp = table->viewport();
     const QPoint start(100, dy > 0 ? 20 : vp->height() - 20);
+    QN_REACHABLE(vp);
     QTest::mousePress(vp, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(vp, start + QPoint(0, dy * step / 4));
@@ -261,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(table.headerViewForSection(2)->y(), 0);
         QCOMPARE(table.indexPathsForVisibleRows().first(), (QNIndexPath{2, 0}));
 
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(50, 30 + 40 + 5));
+        QN_TAP(table.viewport(), QPoint(50, 30 + 40 + 5));
         QCOMPARE(source.selected, (QList<QNIndexPath>{{2, 1}}));
     }
 

@@ -11,6 +11,7 @@
 #include "QNCodeReader.h"
 #include "QNNavigationViewController.h"
 #include "QNScanFrameSource.h"
+#include "QNTestInput.h"
 
 // Code reading of pictures, and the scanning page base on a navigation stack fed by an
 // injected picture source: hand-over of the scanned text, back and right buttons, leaving the
@@ -133,7 +134,7 @@ void tst_QNScanPage::backButton()
         };
     auto *back = s.scanner->findChild<QPushButton *>(QStringLiteral("scanBackButton"));
     QVERIFY(back);
-    QTest::mouseClick(back, Qt::LeftButton);
+    QN_TAP(back);
     if (withCallback) {
         QCOMPARE(calls, 1);
         QCOMPARE(s.nav->topViewController(), static_cast<QWidget *>(s.scanner.data()));
@@ -146,10 +147,10 @@ void tst_QNScanPage::backButton()
 void tst_QNScanPage::rightButtonCallback()
 {
     Stack s = pushScanner();
-    QTest::mouseClick(s.scanner->rightNavcBarBtn, Qt::LeftButton); // no callback: nothing
+    QN_TAP(s.scanner->rightNavcBarBtn); // no callback: nothing
     int calls = 0;
     s.scanner->rightBtnDidClickedEvent = [&calls](QNBaseScanController *) { ++calls; };
-    QTest::mouseClick(s.scanner->rightNavcBarBtn, Qt::LeftButton);
+    QN_TAP(s.scanner->rightNavcBarBtn);
     QCOMPARE(calls, 1);
     QCOMPARE(s.nav->viewControllers().size(), 2);
     delete s.nav;

@@ -18,6 +18,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNTabBarViewController.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(shown->message().isEmpty());
         QCOMPARE(shown->buttons().size(), 1);
         QCOMPARE(shown->buttons().constFirst()->text(), QStringLiteral("重新登录"));
-        shown->buttons().constFirst()->click();
+        QN_TAP(shown->buttons().constFirst());
         QTRY_COMPARE(root(), QStringLiteral("login"));
     }
 };

@@ -1,6 +1,7 @@
 #include "QNTestMain.h"
 #include "QNBasePageController.h"
 #include "QNPageMenuView.h"
+#include "QNTestInput.h"
 
 #include <QPointer>
 #include <QTest>
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(page.selectedIndex(), 0);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::mouseClick(page.menuView(), Qt::LeftButton, {}, QPoint(int(125 * 1.5), 20));
+        QN_TAP(page.menuView(), QPoint(int(125 * 1.5), 20));
         QCOMPARE(page.selectedIndex(), 1);
         QVERIFY(page.given.at(1)->isVisible());
         QVERIFY(!page.given.at(0)->isVisible());

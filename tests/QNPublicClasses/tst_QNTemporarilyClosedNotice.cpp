@@ -6,6 +6,7 @@
 #include "QNNavigationViewController.h"
 #include "QNTemporailyClosedNoticeView.h"
 #include "QNTemporailyClosedView.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -102,7 +103,7 @@ private slots:
         QNTemporailyClosedNoticeView *notice = raise("m");
         QTRY_COMPARE(notice->opacity(), 1.0);
         QTRY_VERIFY(!notice->findChild<QVariantAnimation *>()); // the fade-in is over
-        QTest::mouseClick(notice, Qt::LeftButton, {}, notice->popView()->geometry().center());
+        QN_TAP(notice, notice->popView()->geometry().center());
         QVERIFY(!notice->findChild<QVariantAnimation *>()); // no fade-out started
         QVERIFY(QNTemporailyClosedView::isShowing());
         QCOMPARE(noticesOn(m_window.get()).size(), 1);
@@ -133,9 +134,9 @@ private slots:
         QTRY_VERIFY(notice->popView()->isVisible());
         QNUserDefaults::setBool(liveAtClose, QNTemporailyClosedView::kLiveVariantKey);
         if (byButton)
-            QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
+            QN_TAP(notice->confirmButton());
         else
-            QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(5, 5));
+            QN_TAP(notice, QPoint(5, 5));
         QTRY_VERIFY(!QNTemporailyClosedView::isShowing());
         QTRY_VERIFY(notice.isNull());
         const bool pushed = qobject_cast<AMSelectAccountVC *>(m_window->topViewController()) != nullptr;

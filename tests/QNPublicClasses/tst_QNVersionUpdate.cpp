@@ -12,6 +12,7 @@
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdateClass.h"
 #include "QNPublicVersionUpdatePopController.h"
+#include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
@@ -80,7 +81,7 @@ class tst_QNVersionUpdate : public QObject
     static void tap(PZButton *button)
     {
         QVERIFY(button);
-        button->click();
+        QN_TAP(button);
     }
 
 private slots:

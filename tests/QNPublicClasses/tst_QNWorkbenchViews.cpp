@@ -15,6 +15,7 @@
 #include "QNNOAuthorityViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNSVP.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterItem.h"
@@ -225,7 +226,7 @@ private Q_SLOTS:
         QStringList tapped;
         footer.tapAction = [&tapped](const std::shared_ptr<QNBaseWorkbenchModel> &model) { tapped << model->titleName; };
         footer.show();
-        QTest::mouseClick(dimmed, Qt::LeftButton);
+        QN_TAP(dimmed);
         QCOMPARE(tapped, QStringList{"dimmed"});
 
         // Changes to a shown entry redraw its tile without a rebuild.
@@ -284,11 +285,11 @@ private Q_SLOTS:
         view->showNoJurisdictionViewInView(&container); // once only
         QCOMPARE(container.findChildren<QNCommonNoJurisdictionView *>().size(), 1);
 
-        QTest::mouseClick(view->failView(), Qt::LeftButton);
+        QN_TAP(view->failView());
         QCOMPARE(retries, 1);
         QVERIFY(view->isLoadingAnimating());
         QTRY_VERIFY(view->loadingQuarterTurns() >= 2);
-        QTest::mouseClick(view->failView(), Qt::LeftButton); // ignored while turning
+        QN_TAP(view->failView()); // ignored while turning
         QCOMPARE(retries, 1);
         view->stopLoging();
         QVERIFY(!view->isLoadingAnimating());
@@ -345,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(!page.isHaveWorkbenchJurisdiction());
         QVERIFY(page.downArrowImg()->isVisibleTo(&page));
 
-        QTest::mouseClick(page.noJurisdictionView()->failView(), Qt::LeftButton);
+        QN_TAP(page.noJurisdictionView()->failView());
         QVERIFY(page.noJurisdictionView()->isLoadingAnimating());
         QTRY_VERIFY(page.isHaveWorkbenchJurisdiction());
         QVERIFY(!page.noJurisdictionView()->parentWidget());
@@ -406,7 +407,7 @@ private Q_SLOTS:
         AMSelAccountModel::saveSelectedAccount({{"pid", 42}, {"isEffective", false}}, QStringLiteral("ViewsLine"));
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountCheckMerchantStatus);
         QVERIFY(page.viewError()->isVisibleTo(&page));
-        page.errorViewDidTapAction();
+        QN_TAP(page.viewError());
         QTRY_COMPARE(QNSVP::lastMessage(), page.labError()->text());
         AMSelAccountModel::saveSelectedAccount({{"pid", 42}, {"isEffective", true}}, QStringLiteral("ViewsLine"));
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountCheckMerchantStatus);
@@ -426,14 +427,14 @@ private Q_SLOTS:
         QTRY_VERIFY(page.isHaveWorkbenchJurisdiction());
         QCOMPARE(page.labTitle()->text(), QStringLiteral("旗舰店"));
         QVERIFY(!page.downArrowImg()->isVisibleTo(&page)); // the title is no store chooser
-        QTest::mouseClick(page.labTitle()->parentWidget(), Qt::LeftButton);
+        QN_TAP(page.labTitle()->parentWidget());
         QCOMPARE(page.titleTaps, 1);
 
         // Notifications are off: the bar asks for them, with the settings button.
         QVERIFY(page.noticeView()->isVisibleTo(&page));
         QCOMPARE(page.noticeLabel()->text(), QString::fromUtf8(QNBaseWorkbenchViewModel::kNotificationOffMessage));
         QVERIFY(page.goSettingBtn()->isVisibleTo(&page));
-        QTest::mouseClick(page.closeBtn(), Qt::LeftButton);
+        QN_TAP(page.closeBtn());
         QTRY_VERIFY(!page.noticeView()->isVisibleTo(&page));
         QVERIFY(page.viewModel()->isRemovedNotification());
         page.viewModel()->systemVolumeDidChange(); // stays closed while the app is in front

@@ -3,24 +3,31 @@
 // tab is the workbench with the modules the server delivers.
 
 #include "QNTestMain.h"
+#include "AMChooseAppVC.h"
+#include "AMChooseIndustryVC.h"
+#include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
-#include "AMNetworkService.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
 #include "QNAccountManageModule.h"
 #include "QNBuildSettings.h"
 #include "QNMainSceneViewModer.h"
+#include "QNBarButtonItem.h"
 #include "QNMainWindow.h"
+#include "QNMWBHeaderView.h"
 #include "QNMediatorRegistration.h"
 #include "QNMergeTabBarController.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNMWBController.h"
 #include "QNMWBViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,14 +36,16 @@ class tst_WayIn : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SandboxGateway> m_gateway;
-    std::unique_ptr<QNMainWindow> m_window;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QNMainWindow *m_window = nullptr;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_gateway = QNTestSession::start(m_dir);
-        QVERIFY(m_gateway);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
@@ -46,15 +55,10 @@ private Q_SLOTS:
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
-        m_window = std::make_unique<QNMainWindow>();
-        m_window->resize(375, 812);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+        QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_stage.finish(); }
 
     // The store and the expired store both open the workbench; the expired one is stored as
     // not in force.
@@ -70,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, inForce);
         auto *list = new AMSelectAccountVC(true);
-        m_window->setRootPage(new QNNavigationViewController(list));
+        m_stage.setRoot(new QNNavigationViewController(list));
         QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
         int row = -1;
         for (int i = 0; i < list->dataList().size(); ++i) {
@@ -81,8 +85,7 @@ private Q_SLOTS:
         QVERIFY2(row >= 0, qPrintable(name));
         QNTableView *table = list->tableView();
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+        QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
 
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
@@ -94,6 +97,28 @@ private Q_SLOTS:
         QVERIFY(stored);
         QCOMPARE(stored->merchantName, name);
         QCOMPARE(stored->isEffective, inForce);
+        // The workbench's title bar names the store.
+        QCOMPARE(workbench->headerView()->titleLabel()->text(), name);
+    }
+
+    // "创建" on the store list opens the wizard with the back button its bar asks for, and that
+    // button leads back to the list.
+    void wizardFromTheStoreListLeadsBack()
+    {
+        auto *list = new AMSelectAccountVC(true);
+        auto *nav = new QNNavigationViewController(list);
+        m_stage.setRoot(nav);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QVERIFY(list->createItem());
+        QN_TAP(list->createItem()->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController() != list, 10000);
+        QWidget *wizard = nav->topViewController();
+        QVERIFY(qobject_cast<AMChooseIndustryVC *>(wizard) || qobject_cast<AMChooseAppVC *>(wizard));
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(wizard);
+        QVERIFY(back && back->customView());
+        QTRY_VERIFY(!nav->isTransitionRunning() && !nav->viewTransitionInProgress());
+        QN_TAP(back->customView());
+        QTRY_COMPARE(nav->topViewController(), list);
     }
 };
 

@@ -1,28 +1,28 @@
 #pragma once
 // The widgets behind PZNetworkServiceAlertController: a centred alert with one or two buttons
-// and a bottom action sheet, shown modally over the application's active main window.
-// install() registers them as the controller's presenter. GUI thread.
+// and a bottom action sheet, shown as an overlay with a dim backdrop inside the application's
+// main window (QNAlertController). install() registers them as the controller's presenter.
+// GUI thread.
 
 #include "PZNetworkServiceAlertController.h"
-
-#include <QDialog>
+#include "QNAlertController.h"
 
 class QPushButton;
 
-class PZNetworkServiceAlertView : public QDialog
+class PZNetworkServiceAlertView : public QNAlertController
 {
     Q_OBJECT
 public:
     static void install();
-    // The window alerts are shown on: the active window, else the first visible top-level one.
+    // The window alerts are shown in: the active window, else the first visible top-level one.
     static QWidget *window();
 
-    PZNetworkServiceAlertView(QWidget *parent, const QString &title, const QString &message);
+    PZNetworkServiceAlertView(QWidget *parent, const QString &title, const QString &message,
+                              Style style = Style::Alert);
     QPushButton *addButton(const QString &title, qint64 index, bool emphasised);
     void setBlock(PZNetworkServiceAlertController::Block block) { m_block = std::move(block); }
 
 private:
     void choose(qint64 index);
     PZNetworkServiceAlertController::Block m_block;
-    class QVBoxLayout *m_buttons = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "UIAlertController_PZ.h"
 
 #include "PZAlertController.h"
+#include "QNAlertController.h"
 #include "QNCommonTool.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@ QWidget *lastVisibleDialogChild(const QWidget *owner)
         auto *dialog = qobject_cast<QDialog *>(child);
         if (dialog && dialog->isWindow() && dialog->isVisible())
             found = dialog;
+        // Alerts are overlays inside the window they cover.
+        auto *alert = qobject_cast<QNAlertController *>(child);
+        if (alert && alert->isVisible())
+            found = alert;
     }
     return found;
 }

@@ -88,8 +88,9 @@ void AMRegistVC::initUI()
     m_chooseAddressView->setObjectName(QStringLiteral("chooseAddressView"));
     m_chooseAddressView->setCursor(Qt::PointingHandCursor);
     m_chooseAddressView->installEventFilter(this);
+    // Clear, so that the row's own background shows behind the text.
     m_addressLabel = PZLabel::label(kAreaPlaceholder, UIColor_PZ::shex(QStringLiteral("C4C4C4")),
-                                    UIFont_PZ::barndFont(15));
+                                    UIFont_PZ::barndFont(15), std::nullopt);
     m_addressLabel->setParent(m_chooseAddressView);
     m_addressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_arrowImage = new QLabel(m_chooseAddressView);
@@ -170,7 +171,8 @@ QString AMRegistVC::locatedText(const QList<QNAreaModel> &areas)
 void AMRegistVC::showRegion(const QString &text)
 {
     m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_addressLabel->update(text, UIColor_PZ::shex(QStringLiteral("212121")));
+    m_addressLabel->update(text, UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFont(15),
+                           std::nullopt);
 }
 
 void AMRegistVC::requestData()

@@ -70,12 +70,15 @@ AMSelectAccountViewModel *AMSelectAccountVC::viewModel()
 
 void AMSelectAccountVC::viewDidLoad()
 {
+    // The base first: it paints the page in the common background, which this page replaces.
+    QNBaseGeneralTableController::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::white);
     table->setTableHeaderViewHeight(kAccountTopInset);
     UIView_PZ::setBackgroundColor(table, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
-    QNBaseGeneralTableController::viewDidLoad();
+    // The base gave the viewport the common page colour of its own: the list's shows there too.
+    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
 }
 
 void AMSelectAccountVC::showEvent(QShowEvent *event)

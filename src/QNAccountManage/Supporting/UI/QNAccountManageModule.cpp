@@ -46,6 +46,10 @@ void QNAccountManageModule::registerModule()
             // No way back from the store list to a sign-in that already happened.
             if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page))
                 nav->pushViewController(new AMSelectAccountVC(true), true);
+        } else if (qobject_cast<AMSelectAccountVC *>(page)) {
+            // From the store list the wizard has a way back (the list refreshes itself when it
+            // is on screen again).
+            AMChooseIndustryVC::enterFreetrySoulutionAppWithBackBlock([] {});
         } else {
             // A new account has no store yet: the wizard is its only way forward.
             AMChooseIndustryVC::enterFreetrySoulutionAppWithBackBlock(nullptr);

@@ -8,6 +8,7 @@
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace {
@@ -38,10 +39,14 @@ AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reu
     m_effectiveLabel->setAlignment(Qt::AlignCenter);
     UIView_PZ::setCornerRadius(m_effectiveLabel, kLogoSide / 2.0, UIRectCorner::allCorners);
     m_effectiveLabel->hide();
+    m_effectiveLabel->setBackgroundColor(std::nullopt);
+    m_effectiveLabel->installEventFilter(this);
 
     m_shopNameLabel = PZLabel::label(QString(), QNHexColor::colorWithHexString(QStringLiteral("191919")),
                                      UIFont_PZ::barndMediumFont(14));
     m_shopNameLabel->setParent(content);
+    // Clear: the row's white shows behind the name.
+    m_shopNameLabel->setBackgroundColor(std::nullopt);
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
 
     m_selectedImageIcon = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_choose_circle_gary_selected")),
@@ -51,8 +56,36 @@ AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reu
 
     m_lineView = new QWidget(content);
     m_lineView->setObjectName(QStringLiteral("lineView"));
-    UIView_PZ::setBackgroundColor(m_lineView, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F2F2F2"))));
+    m_lineView->installEventFilter(this);
     layoutViews();
+}
+
+void AMSelectAccountTVCell::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+    }
+    QNBaseTableViewCell::paintEvent(event);
+}
+
+bool AMSelectAccountTVCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lineView && event->type() == QEvent::Paint) {
+        QPainter painter(m_lineView);
+        painter.fillRect(m_lineView->rect(), *QNHexColor::colorWithHexString(QStringLiteral("F2F2F2")));
+        return true;
+    }
+    if (watched == m_effectiveLabel && event->type() == QEvent::Paint) {
+        // The badge's dark disc under its text (the label draws the text itself).
+        QPainter painter(m_effectiveLabel);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QNHexColor::colorWithHexString(QStringLiteral("212121"), 0.8));
+        painter.drawEllipse(QRectF(m_effectiveLabel->rect()));
+        return false;
+    }
+    return QNBaseTableViewCell::eventFilter(watched, event);
 }
 
 void AMSelectAccountTVCell::addRoundedCorners(UIRectCorner corners)

@@ -33,6 +33,10 @@ public:
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The row is a white card on the page's "F9F9F9", whatever palette the table hands down.
+    void paintEvent(QPaintEvent *event) override;
+    // Paints the separator and the expiry badge in their own colours (see paintEvent).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutViews();

@@ -1,10 +1,13 @@
 #pragma once
-// The alert and action-sheet dialog behind QNAlertView: a title, a message, optional text
-// fields and buttons that each run their handler once and close the dialog. Deletes itself
-// when closed. GUI thread.
+// The alert and action-sheet behind QNAlertView: a title, a message, optional text fields and
+// buttons that each run their handler once and close the alert. It is an overlay inside the
+// window it is shown in (the window of its parent, else the key window), never a window of
+// its own: it covers that window with a dim backdrop that swallows taps and holds a white card,
+// centred for an alert, at the bottom for a sheet. Escape closes it without an answer. Deletes
+// itself when closed. GUI thread.
 
-#include <QDialog>
-#include <QList>
+#include <QWidget>
+
 #include <functional>
 
 class QLabel;
@@ -13,7 +16,7 @@ class QPushButton;
 class QVBoxLayout;
 class QBoxLayout;
 
-class QNAlertController : public QDialog
+class QNAlertController : public QWidget
 {
     Q_OBJECT
 public:
@@ -27,6 +30,8 @@ public:
     QString title() const { return m_title; }
     QString message() const { return m_message; }
     QLabel *messageLabel() const { return m_messageLabel; }
+    // The white card over the backdrop.
+    QWidget *card() const { return m_card; }
 
     void addAction(const QString &title, int actionStyle, std::function<void()> handler);
     QLineEdit *addTextField();
@@ -35,10 +40,21 @@ public:
     QList<QPushButton *> buttons() const { return m_buttons; }
     QPushButton *buttonWithTitle(const QString &title) const;
 
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placeCard();
+
     Style m_style;
     QString m_title;
     QString m_message;
+    QWidget *m_card = nullptr;
     QLabel *m_messageLabel = nullptr;
     QVBoxLayout *m_fieldLayout = nullptr;
     QBoxLayout *m_buttonLayout = nullptr;

@@ -124,11 +124,11 @@ void QNAlertView::showAlertController(QNAlertController *controller)
     if (!controller)
         return;
     if (QWidget *host = QNCommonTool::topPresentingWidget()) {
-        // Keep the dialog's window flags: a plain setParent would turn it into a child widget.
-        controller->setParent(host, controller->windowFlags());
+        // The alert covers the presenting window from inside it.
+        controller->setParent(host->window());
     }
     last() = controller;
-    controller->open();
+    controller->show();
 }
 
 QNAlertController *QNAlertView::lastPresented() { return last(); }

@@ -2,6 +2,7 @@
 
 #include "QNAlertView.h"
 #include "MyAudioTool.h"
+#include "QNAlertController.h"
 #include "QNLog.h"
 #include "QNSharedCookieJar.h"
 
@@ -58,6 +59,10 @@ QWidget *presentedDialog(QWidget *w)
         auto *dialog = qobject_cast<QDialog *>(child);
         if (dialog && dialog->isWindow() && dialog->isVisible())
             found = dialog;
+        // Alerts are overlays inside the window they cover.
+        auto *alert = qobject_cast<QNAlertController *>(child);
+        if (alert && alert->isVisible())
+            found = alert;
     }
     return found;
 }

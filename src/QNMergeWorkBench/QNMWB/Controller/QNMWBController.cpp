@@ -145,7 +145,10 @@ QNMWBHeaderView *QNMWBController::headerView()
 {
     if (!m_headerView) {
         m_headerView = new QNMWBHeaderView(this);
-        m_headerView->setUpTitle(QNNetworkGlobal::sharedInstance().vidName());
+        // The node's name; a store account has no node, and then its store name stands there
+        // rather than an empty title bar.
+        const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+        m_headerView->setUpTitle(session.vidName().isEmpty() ? session.shopName() : session.vidName());
         QPointer<QNMWBController> self(this);
         m_headerView->clickTitleBlock = [self] {
             if (!self)

@@ -47,6 +47,10 @@ QNMWBDataCVCell::QNMWBDataCVCell(QWidget *parent)
     m_numberLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setTextFormat(Qt::PlainText);
+    // Display only: a rich-text label would otherwise take the press (for links) and the card
+    // would never see the tap on its entry.
+    m_numberLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = m_titleLabel->font();
     font.setPixelSize(S::kEntryFontSize);
     m_titleLabel->setFont(font);

@@ -13,7 +13,7 @@
 #include "QNSessionParams.h"
 
 #include <QCoreApplication>
-#include <QDialog>
+#include <QPainter>
 #include <QJsonArray>
 
 namespace {
@@ -27,25 +27,48 @@ bool s_restartPending = false;
 constexpr int kAdvertWidth = 300;
 constexpr int kAdvertHeight = 460;
 
-// The advert's presenter: a frameless dialog over the page on screen, holding the content.
-class AdvertAlert : public QDialog
+// The advert's presenter: an overlay covering the window of the page on screen with a dim
+// backdrop, the content centred on it. Not a window of its own.
+class AdvertAlert : public QWidget
 {
 public:
-    AdvertAlert(QNAdvertAlertContentView *content, QWidget *parent)
-        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    AdvertAlert(QNAdvertAlertContentView *content, QWidget *page)
+        : QWidget(page ? page->window() : nullptr)
+        , m_content(content)
     {
         setAttribute(Qt::WA_DeleteOnClose);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFixedSize(kAdvertWidth, kAdvertHeight);
+        // Taps on the backdrop stop here: the advert closes through its button or picture only.
+        setAttribute(Qt::WA_NoMousePropagation);
         content->setParent(this);
-        content->move(0, 0);
+        content->resize(kAdvertWidth, kAdvertHeight);
+        if (QWidget *host = parentWidget()) {
+            host->installEventFilter(this);
+            setGeometry(host->rect());
+        }
     }
 
     void dismissAlertView() { close(); }
 
 protected:
-    // The advert closes through its button or picture only.
-    void reject() override {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        m_content->move((width() - m_content->width()) / 2, (height() - m_content->height()) / 2);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 102));
+    }
+
+private:
+    QNAdvertAlertContentView *m_content;
 };
 
 void sequenceStarter()
@@ -186,7 +209,14 @@ void QNMWBAlert::alertAdvertWithModel(const QNAdvertRemindAlertModel &model, std
             alertNext();
     };
     s_currentAlert = alert;
-    alert->show();
+    if (alert->parentWidget()) {
+        alert->show();
+        alert->raise();
+    } else {
+        // No page on screen to cover: nothing to show it in.
+        s_currentAlert = nullptr;
+        delete alert;
+    }
 }
 
 void QNMWBAlert::alertNext()

@@ -26,6 +26,15 @@ void QNBaseViewController::loadViewIfNeeded()
         return;
     m_viewLoaded = true;
     viewDidLoad();
+    // Loading usually runs from the first show event, after Qt has already shown the children
+    // that existed then: the ones viewDidLoad made would stay hidden and the page blank. Show
+    // them now, except those the page hid on purpose.
+    if (isVisible()) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
 }
 
 void QNBaseViewController::viewDidLoad()

@@ -159,7 +159,11 @@ void QNCommonFoldCell::layoutViews()
     m_labTitle->setGeometry(QRectF(kCellInset, kFoldTop, titleWidth, keyLine).toRect());
     m_labContent->setGeometry(QRectF(kCellInset + titleWidth + 10, kFoldTop, valueW, valueH).toRect());
     m_imgArrow->setGeometry(w - kCellInset - kArrowSize, kFoldTop + int((keyLine - kArrowSize) / 2), kArrowSize, kArrowSize);
-    m_tipsButton->setGeometry(kCellInset + int(titleWidth) + 4, kFoldTop, 20, int(keyLine));
+    // Beside the key; with the expand button there too, after it, so that neither covers the other.
+    int tipsLeft = kCellInset + int(titleWidth) + 4;
+    if (m_expandBtn && !m_expandBtn->isHidden())
+        tipsLeft = qMax(tipsLeft, m_expandBtn->geometry().right() + 1 + 4);
+    m_tipsButton->setGeometry(tipsLeft, kFoldTop, 20, int(keyLine));
     const int containerTop = int(kFoldTop + valueH + kFoldTop / 2);
     m_customContentView->setGeometry(0, containerTop, w, m_customContentView->height());
     if (!m_customContentView->isHidden())
@@ -193,6 +197,7 @@ void QNCommonFoldCell::setIsShowTipsBtn(bool show)
 {
     m_isShowTipsBtn = show;
     m_tipsButton->setVisible(show);
+    layoutViews();
 }
 
 void QNCommonFoldCell::setIsShowExpandBtn(bool show)
@@ -216,4 +221,5 @@ void QNCommonFoldCell::setIsShowExpandBtn(bool show)
         m_expandBtn->setGeometry(QRectF(15 + w + 9, key.top() + (key.height() - 15) / 2.0, 15, 15).toRect());
     }
     m_expandBtn->setVisible(show);
+    layoutViews();
 }

@@ -19,11 +19,19 @@ void QNMainWindow::setRootPage(QWidget *page)
 {
     if (page == m_root)
         return;
-    if (m_root)
+    if (m_root) {
+        // Out of the layout and off screen now: until it is deleted it would share the window
+        // with the new root.
+        m_layout->removeWidget(m_root);
+        m_root->hide();
         m_root->deleteLater();
+    }
     m_root = page;
-    if (page)
+    if (page) {
         m_layout->addWidget(page);
+        // At once, not on the layout's queued show: whoever sets the root acts on it next.
+        page->show();
+    }
 }
 
 void QNMainWindow::resizeEvent(QResizeEvent *event)

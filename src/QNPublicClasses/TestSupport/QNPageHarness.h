@@ -1,0 +1,62 @@
+#pragma once
+// The stage every page test plays on: a 375 × 812 main window, shown and active, whose root is
+// a navigation stack over a blank base page, optionally with a signed-in session on an
+// in-process sandbox gateway (QNTestSession). Pages are pushed as the app pushes them and the
+// user then acts through QNTestInput. reset() between cases puts the gateway and the window
+// back: no fixtures, behaviours, received requests or changed accounts, no toasts, the stack
+// at its root. GUI thread; the harness owns the window and the gateway.
+
+#include "SandboxGateway.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QNBaseViewController;
+class QNMainWindow;
+class QNNavigationViewController;
+class QWidget;
+
+class QNPageHarness
+{
+public:
+    enum class Session { None, SignedIn };
+
+    QNPageHarness();
+    ~QNPageHarness();
+    QNPageHarness(const QNPageHarness &) = delete;
+    QNPageHarness &operator=(const QNPageHarness &) = delete;
+
+    // Makes the window (and with SignedIn the session and gateway, user defaults in `dir`);
+    // false when the gateway did not start or the window was never exposed.
+    [[nodiscard]] bool start(const QTemporaryDir &dir, Session session = Session::SignedIn);
+    // Destroys the window; the gateway stays until the harness goes.
+    void finish();
+
+    SandboxGateway *gateway() const { return m_gateway.get(); }
+    QNMainWindow *window() const { return m_window.get(); }
+    QNNavigationViewController *navigation() const { return m_nav; }
+
+    // Pushes `page` without animation onto the stack and lets it load and lay out.
+    template<class Page>
+    Page *push(Page *page)
+    {
+        pushPage(page);
+        return page;
+    }
+    // Makes `root` the window's root page (the stack of the harness goes away).
+    void setRoot(QWidget *root);
+
+    // Gateway state, toasts and the stack back to how start() left them (a running transition
+    // ends first). A false answer means a transition never ended.
+    [[nodiscard]] bool reset();
+    // Only the stack: back to the blank root, popped pages deleted.
+    [[nodiscard]] bool popToRoot();
+
+private:
+    void pushPage(QWidget *page);
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNMainWindow> m_window;
+    QNNavigationViewController *m_nav = nullptr;
+};
