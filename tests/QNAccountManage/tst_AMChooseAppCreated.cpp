@@ -211,6 +211,8 @@ private slots:
         QCOMPARE(page->showUrlBtn()->title(), configured);
         QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), configured);
+        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        PZToastOverlay::removeAll(m_window);
     }
 
     void groupPageAddressAndRefusal()
