@@ -151,3 +151,11 @@ QString QNConfig::getLumexorURL()
         return s(QNReleaseGatewayHost) + QStringLiteral("lumexorProcess/getResultByLumexor");
     }
 }
+
+bool QNConfig::isOverPowerLoginOn() const
+{
+    // A stored developer switch must not open a back door in builds that reach customers.
+    if (m_serverType == 2 || m_serverType == 3)
+        return false;
+    return QNUserDefaults::boolForKey(QString::fromLatin1(QNOverPowerSwitchKey));
+}

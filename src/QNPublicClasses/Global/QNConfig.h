@@ -29,6 +29,9 @@ public:
     QString vantorSDKKey() const { return m_vantorSDKKey; }
     QString vantorSDKSecret() const { return m_vantorSDKSecret; }
     qint64 serverType() const { return m_serverType; }
+    // The staff override sign-in: the stored developer switch, never in builds that reach
+    // customers (environments 2 and 3).
+    bool isOverPowerLoginOn() const;
     QString apmAppKey() const { return m_apmAppKey; }
 
     void setServerAddress(const QString &address) { m_serverAddress = address; }

@@ -10,7 +10,6 @@
 #include "QNHttpTool.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
-#include "QNMainSceneViewModer.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNMWBAlert.h"
 #include "QNMWBBottomView.h"
@@ -112,7 +111,7 @@ void QNMWBController::setOutputVolumeProvider(std::function<double()> provider)
 bool QNMWBController::isImitateEntranceAllowed()
 {
     const qint64 server = QNConfig::sharedQNConfig().serverType();
-    return server == -1 || server == 0 || QNMainSceneViewModer::isOverPowerLoginOn();
+    return server == -1 || server == 0 || QNConfig::sharedQNConfig().isOverPowerLoginOn();
 }
 
 void QNMWBController::setIsRouterDeployFinished(bool finished)

@@ -28,8 +28,6 @@ public:
     // A user record with "wid", a token under "QNTokenKey" and a chosen account ("pid" of the
     // account record, else the session's vid); presence only, an empty text counts.
     static bool hasCompleteSession();
-    // The stored staff override-login switch, honoured outside release and ad hoc only.
-    static bool isOverPowerLoginOn();
 
 private:
     QNMainSceneViewModer() = default;

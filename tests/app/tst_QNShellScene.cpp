@@ -40,7 +40,7 @@ struct AccountModule
     static inline CTMediatorBlock welcomeBlock;
 };
 
-struct ProductModule
+struct SceneProductModule
 {
     static inline int tabBarsBuilt = 0;
     static inline QVariantMap lastParams;
@@ -93,8 +93,8 @@ public:
     Q_INVOKABLE Target_TestProduct() = default;
     Q_INVOKABLE QVariant Action_MainTabBarController(const QVariantMap &params)
     {
-        ++ProductModule::tabBarsBuilt;
-        ProductModule::lastParams = params;
+        ++SceneProductModule::tabBarsBuilt;
+        SceneProductModule::lastParams = params;
         auto *tabBar = new QNTabBarViewController;
         tabBar->setObjectName(QStringLiteral("main"));
         return QVariant::fromValue<QObject *>(tabBar);
@@ -176,7 +176,7 @@ private slots:
         QNConfig::sharedQNConfig().setServerType(-1);
         AccountModule::showWelcome = false;
         AccountModule::welcomeBlock = nullptr;
-        ProductModule::tabBarsBuilt = 0;
+        SceneProductModule::tabBarsBuilt = 0;
         m_logouts.clear();
         PZAPMManager::resetForTesting();
         PZRemoteLog::resetForTesting();
@@ -254,10 +254,10 @@ private slots:
         storeSession(true, QStringLiteral("t"), true);
         QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window.get());
         QCOMPARE(root(), QStringLiteral("main"));
-        QCOMPARE(qvariant_cast<QObject *>(ProductModule::lastParams.value(QStringLiteral("profileController")))->objectName(),
+        QCOMPARE(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(QStringLiteral("profileController")))->objectName(),
                  QStringLiteral("profile"));
         // Modules absent from the build add nothing.
-        QCOMPARE(ProductModule::lastParams.keys(), QStringList{QStringLiteral("profileController")});
+        QCOMPARE(SceneProductModule::lastParams.keys(), QStringList{QStringLiteral("profileController")});
         QCOMPARE(PZRemoteLog::commonParams().value(QStringLiteral("wid")).toString(), QStringLiteral("9"));
         QCOMPARE(PZRemoteLog::checkCount(), 1);
     }
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).has_value());
         QVERIFY(QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).has_value());
         QVERIFY(platform::SecureStorage::instance().read(QStringLiteral("QNTokenKey")).has_value());
-        QCOMPARE(ProductModule::tabBarsBuilt, 1);
+        QCOMPARE(SceneProductModule::tabBarsBuilt, 1);
         QCOMPARE(root(), QStringLiteral("main"));
         const QVariantMap user = PZAPMManager::userData();
         QCOMPARE(user.value(QStringLiteral("pid")).toString(), QStringLiteral("77"));

@@ -108,15 +108,6 @@ bool QNMainSceneViewModer::hasCompleteSession()
     return !QNNetworkGlobal::sharedInstance().vid().isNull();
 }
 
-bool QNMainSceneViewModer::isOverPowerLoginOn()
-{
-    // A stored developer switch must not open a back door in builds that reach customers.
-    const qint64 environment = QNConfig::sharedQNConfig().serverType();
-    if (environment == 2 || environment == 3)
-        return false;
-    return QNUserDefaults::boolForKey(QString::fromLatin1(QNOverPowerSwitchKey));
-}
-
 void QNMainSceneViewModer::into(QNMainWindow *window)
 {
     m_window = window;
@@ -151,7 +142,7 @@ void QNMainSceneViewModer::enterLogin(QNMainWindow *window)
     }
     if (!window)
         return;
-    if (isOverPowerLoginOn()) {
+    if (QNConfig::sharedQNConfig().isOverPowerLoginOn()) {
         window->setRootPage(new QNNavigationViewController(scenePage(CTMediator_QNOverPowerTool::overPowerLoginVC())));
         return;
     }
