@@ -7,7 +7,8 @@
 #                                  a PNG each; add --request-log for the request log
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${QN_BUILD_DIR:-$root/build}"
+# Its own build folder: the test build (scripts/test.sh, build/) keeps its tests and benchmarks.
+build="${QN_RUN_BUILD_DIR:-$root/build-run}"
 port="${QN_GATEWAY_PORT:-18080}"
 
 app_args=()
@@ -20,7 +21,7 @@ while [ $# -gt 0 ]; do
 done
 
 "$root/scripts/install-deps.sh"
-QN_BUILD_DIR="$build" "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF
+QN_BUILD_DIR="$build" "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF -DQN_DEBUG_INFO=ON
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$build/xdg-runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
