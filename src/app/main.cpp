@@ -5,6 +5,7 @@
 //                   each, then quit with the list of PNGs.
 //   --request-log   with --screens: also print the app's debug log (requests and answers).
 
+#include "AppDataFolder.h"
 #include "AppDelegate.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
+    // Before any service writes into it: the data folder is the user's alone.
+    platform::AppDataFolder::ensurePrivate();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -2,12 +2,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
+#include "AppDataFolder.h"
 #include "DeviceInfo.h"
 #include "Reachability.h"
 #include "SecureStorage.h"
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void overriddenFactsKeepRealValuesForEmptyFields();
 
     void reachabilityOverrideSignals();
+    void dataFolderIsTheUsersAlone_data();
+    void dataFolderIsTheUsersAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -69,6 +73,33 @@ void tst_PlatformServices::init()
     QVERIFY(m_home->isValid());
     qputenv("XDG_DATA_HOME", m_home->path().toLocal8Bit());
     platform::DeviceInfo::resetFacts();
+}
+
+void tst_PlatformServices::dataFolderIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("existedOpen");
+    QTest::newRow("fresh install") << false;
+    QTest::newRow("older install, folder open to others") << true;
+}
+
+// The data folder holds the session and the queued events: owner-only (0700), also when an
+// older install left it readable by others.
+void tst_PlatformServices::dataFolderIsTheUsersAlone()
+{
+    QFETCH(bool, existedOpen);
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(expected.startsWith(m_home->path()));
+    if (existedOpen) {
+        QVERIFY(QDir().mkpath(expected));
+        QVERIFY(QFile::setPermissions(expected, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                    | QFile::ExeOther));
+    }
+    QCOMPARE(platform::AppDataFolder::ensurePrivate(), expected);
+    QCOMPARE(QFileInfo(expected).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                 | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    QVERIFY(QFileInfo(expected).permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void tst_PlatformServices::fileBackendRoundTripAndPersistence()
