@@ -9,7 +9,6 @@
 #include "PZToastOverlay.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
-#include "QNCommonTool.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
@@ -45,7 +44,6 @@ int main(int argc, char *argv[])
     auto &application = QNApplication::sharedApplication();
     application.setDelegate(&delegate);
     delegate.applicationDidFinishLaunchingWithOptions(&application, {});
-    QNCommonTool::primeCapabilities();
     application.sendMessage(QNAppMessage::didBecomeActive);
 
     std::unique_ptr<QNScreensWalk> walk;

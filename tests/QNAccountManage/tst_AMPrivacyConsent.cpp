@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include "AMConfiGurableTextView.h"
+#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QTest>
 
