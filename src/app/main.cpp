@@ -2,6 +2,8 @@
 // Options:
 //   --screens DIR   headless-friendly: walk the way in (first scene, login, store list, main tab
 //                   bar) with the sandbox's fixture account, one PNG each, then quit.
+//   --exit-after-first-paint   quit as soon as the first scene has been painted (start-up
+//                   measurements); QN_EXIT_AFTER_FIRST_PAINT=1 does the same.
 
 #include "AppDelegate.h"
 #include "PZDataBISDK.h"
@@ -15,10 +17,47 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
+
+namespace {
+// Runs `then` once the window's first paint has been delivered. The window itself may get no
+// paint event (opaque children cover it), so the first paint of any widget in it counts; the
+// whole tree paints in the same pass, so the scene is on screen when the queued call runs.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> then) : m_window(window), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_then, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_then;
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The web engine is a plugin loaded with the first web page, after the application object
+    // exists; it renders through contexts shared with the window's, which must be asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
@@ -29,6 +68,9 @@ int main(int argc, char *argv[])
     QCommandLineOption screens(QStringLiteral("screens"), QStringLiteral("Save a PNG of the first scene into DIR."),
                                QStringLiteral("DIR"));
     parser.addOption(screens);
+    QCommandLineOption exitAfterFirstPaint(QStringLiteral("exit-after-first-paint"),
+                                           QStringLiteral("Quit once the first scene has been painted."));
+    parser.addOption(exitAfterFirstPaint);
     parser.process(app);
 
     // Failure messages of the request road show as the components' toast on the key window.
@@ -44,7 +86,17 @@ int main(int argc, char *argv[])
     auto &application = QNApplication::sharedApplication();
     application.setDelegate(&delegate);
     delegate.applicationDidFinishLaunchingWithOptions(&application, {});
-    application.sendMessage(QNAppMessage::didBecomeActive);
+
+    // The app becomes active once its window is on screen: what the modules do then (version
+    // check, session reads from secure storage and their keyring probe) waits for the first paint.
+    const bool exitAfterPaint =
+        parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
+    AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+        if (exitAfterPaint)
+            QCoreApplication::quit();
+        else
+            application.sendMessage(QNAppMessage::didBecomeActive);
+    });
 
     std::unique_ptr<QNScreensWalk> walk;
     if (parser.isSet(screens)) {
