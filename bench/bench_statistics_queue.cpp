@@ -1,7 +1,10 @@
 // Cost of recording analytics events through the statistics pipeline (complete the record, keep
 // it waiting, store it in SQLite) against bare SQLite inserts of the same rows, and the size of
 // one gzip upload batch against its plain JSON. The pipeline should reach at least half the
-// bare insert rate; the ratio and the sizes are printed at the end.
+// bare insert rate; the ratio and the sizes are printed at the end. Both sides write with the
+// same SQLite settings (those a connection set up like the store's ends with), one implicit
+// transaction per row, and the ratio is taken between the medians of repeated rounds so it
+// holds from run to run.
 
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
@@ -24,6 +27,45 @@
 namespace {
 
 constexpr int BatchSize = 50; // events per upload request
+constexpr int Rounds = 9;     // repetitions of each benchmark; the ratio uses their medians
+
+struct JournalSettings
+{
+    QString journalMode;
+    int synchronous = -1;
+};
+JournalSettings g_storeSettings;
+
+JournalSettings readSettings(QSqlQuery &query)
+{
+    JournalSettings settings;
+    if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next())
+        settings.journalMode = query.value(0).toString().toLower();
+    if (query.exec(QStringLiteral("PRAGMA synchronous")) && query.next())
+        settings.synchronous = query.value(0).toInt();
+    return settings;
+}
+
+// What the statistics store writes with: its connection turns the WAL journal on and keeps
+// SQLite's synchronous level, whose default may differ in WAL mode; a connection set up the
+// same way reads both back.
+JournalSettings storeSettings(const QString &path)
+{
+    const QString connection = QStringLiteral("bench-store-settings");
+    JournalSettings settings;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            settings = readSettings(query);
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return settings;
+}
 
 QTemporaryDir *g_dir = nullptr;
 double g_pipelineNs = 0;
@@ -102,7 +144,14 @@ void BM_RawSQLiteInsert(benchmark::State &state)
             return;
         }
         QSqlQuery setup(database);
-        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        setup.exec(QStringLiteral("PRAGMA journal_mode=%1").arg(g_storeSettings.journalMode));
+        setup.exec(QStringLiteral("PRAGMA synchronous=%1").arg(g_storeSettings.synchronous));
+        // Checked, not assumed: a different journal or sync level would compare unlike things.
+        const JournalSettings bare = readSettings(setup);
+        if (bare.journalMode != g_storeSettings.journalMode || bare.synchronous != g_storeSettings.synchronous) {
+            state.SkipWithError("the bare database does not use the store's journal and sync settings");
+            return;
+        }
         setup.exec(QStringLiteral(
             "create table if not exists StatisticsLog(identityID text PRIMARY KEY,url text,httpMethod text,params "
             "text,failcount integer, createtime timestamp not null default (datetime('now','localtime')))"));
@@ -138,6 +187,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const auto &run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
             if (run.benchmark_name().rfind("BM_PipelineQueue", 0) == 0)
                 g_pipelineNs = run.GetAdjustedRealTime();
             if (run.benchmark_name().rfind("BM_RawSQLiteInsert", 0) == 0)
@@ -150,8 +201,8 @@ public:
 } // namespace
 
 // The pipeline runs first: its completed records feed the raw inserts and the size report.
-BENCHMARK(BM_PipelineQueue)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSQLiteInsert)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineQueue)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(Rounds)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSQLiteInsert)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(Rounds)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -161,6 +212,10 @@ int main(int argc, char **argv)
     g_dir = &dir;
     QNUserDefaults::setStandardPathForTesting(dir.filePath(QStringLiteral("defaults.ini")));
 
+    g_storeSettings = storeSettings(dir.filePath(QStringLiteral("settings.sqlite")));
+    std::printf("both sides: journal_mode=%s synchronous=%d\n", qPrintable(g_storeSettings.journalMode),
+                g_storeSettings.synchronous);
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -168,7 +223,8 @@ int main(int argc, char **argv)
 
     if (g_pipelineNs > 0 && g_rawNs > 0) {
         // Same event count per iteration on both sides: the rate ratio is the inverse time ratio.
-        std::printf("pipeline rate / bare SQLite insert rate: %.2f (target: at least 0.5)\n", g_rawNs / g_pipelineNs);
+        std::printf("pipeline rate / bare SQLite insert rate (medians of %d rounds): %.2f (target: at least 0.5)\n",
+                    Rounds, g_rawNs / g_pipelineNs);
     }
     if (!g_records.isEmpty()) {
         QVariantList batch;
