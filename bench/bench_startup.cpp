@@ -34,6 +34,7 @@ constexpr int Rounds = 9;
 struct Sample
 {
     double seconds = 0;
+    double cpuSeconds = 0; // user + system time of the child: less sensitive to a busy machine
     double peakMiB = 0;
     bool ok = false;
 };
@@ -113,6 +114,8 @@ Sample runChild(const std::vector<std::string> &args, const std::string &home)
         return sample;
     sample.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sample.peakMiB = double(usage.ru_maxrss) / 1024.0; // KiB on Linux
+    sample.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     sample.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return sample;
 }
@@ -153,9 +156,13 @@ void measure(benchmark::State &state, bool app)
         samples.push_back(sample);
     }
     std::vector<double> peaks;
-    for (const Sample &s : samples)
+    std::vector<double> cpu;
+    for (const Sample &s : samples) {
         peaks.push_back(s.peakMiB);
+        cpu.push_back(s.cpuSeconds * 1000.0);
+    }
     state.counters["peak_MiB"] = median(peaks);
+    state.counters["cpu_ms"] = median(cpu);
 }
 
 void BM_BareWindowFirstPaint(benchmark::State &state) { measure(state, false); }
@@ -192,9 +199,12 @@ int main(int argc, char **argv)
     const double bareTime = pick(g_bare, &Sample::seconds);
     const double appPeak = pick(g_app, &Sample::peakMiB);
     const double barePeak = pick(g_bare, &Sample::peakMiB);
-    std::printf("first scene, medians of %d rounds: app %.3f s, %.1f MiB; bare window %.3f s, %.1f MiB\n",
-                Rounds, appTime, appPeak, bareTime, barePeak);
-    std::printf("app / bare window: wall time %.2f×, peak memory %.2f× (target: at most 2× each)\n",
-                appTime / bareTime, appPeak / barePeak);
+    const double appCpu = pick(g_app, &Sample::cpuSeconds);
+    const double bareCpu = pick(g_bare, &Sample::cpuSeconds);
+    std::printf("first scene, medians of %d rounds: app %.3f s (CPU %.3f s), %.1f MiB; bare window %.3f s (CPU %.3f s), "
+                "%.1f MiB\n",
+                Rounds, appTime, appCpu, appPeak, bareTime, bareCpu, barePeak);
+    std::printf("app / bare window: wall time %.2f×, peak memory %.2f× (target: at most 2× each); CPU time %.2f×\n",
+                appTime / bareTime, appPeak / barePeak, appCpu / bareCpu);
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Camera, sound and media files as the app sees them. QtMultimedia loads a media back end
+// Camera, codes in pictures, sound and media files as the app sees them. QtMultimedia loads a media back end
 // (GStreamer, which scans its plugins in a child process) as soon as it is asked anything, so
 // it lives in a plugin (qn_multimedia_plugin) that HeavyModules loads on the first such call;
 // nothing else in the app or its module libraries links it. QtMultimedia classes appear here
@@ -85,6 +85,10 @@ public:
     // GUI thread (after at most `timeoutMs`). With `blocking` the call returns only afterwards.
     virtual void probeVideo(const QUrl &url, bool wantFrame, int timeoutMs, bool blocking,
                             std::function<void(qint64 durationMs, const QImage &frame)> done) = 0;
+    // The text of the first bar code or QR code in the picture; empty when it holds none. Any thread.
+    virtual QString decodeCode(const QImage &image) = 0;
+    // A QR code picture of the text; null for text it cannot hold. Any thread.
+    virtual QImage encodeQRCode(const QString &text, int size) = 0;
     // Builds the picker's camera panel into `parent`'s layout slot; the widget returned belongs to `parent`.
     virtual QWidget *createCameraCapture(QWidget *parent, CameraCaptureRequest request) = 0;
 };

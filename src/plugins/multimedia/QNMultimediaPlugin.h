@@ -1,6 +1,7 @@
 #pragma once
-// The multimedia service: camera feeds and capture, music and sounds, media-file probes, all on
-// QtMultimedia. Loading this plugin is what starts the media back end.
+// The multimedia service: camera feeds and capture, music and sounds, media-file probes on
+// QtMultimedia, and codes in pictures on ZXing. The media back end starts with the first call
+// that needs it, not with the plugin.
 
 #include "MultimediaService.h"
 
@@ -23,5 +24,7 @@ public:
     double mediaDuration(const QString &path, int timeoutMs) override;
     void probeVideo(const QUrl &url, bool wantFrame, int timeoutMs, bool blocking,
                     std::function<void(qint64, const QImage &)> done) override;
+    QString decodeCode(const QImage &image) override;
+    QImage encodeQRCode(const QString &text, int size) override;
     QWidget *createCameraCapture(QWidget *parent, platform::CameraCaptureRequest request) override;
 };
