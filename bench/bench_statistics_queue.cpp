@@ -1,7 +1,11 @@
 // Cost of recording analytics events through the statistics pipeline (complete the record, keep
 // it waiting, store it in SQLite) against bare SQLite inserts of the same rows, and the size of
 // one gzip upload batch against its plain JSON. The pipeline should reach at least half the
-// bare insert rate; the ratio and the sizes are printed at the end.
+// bare insert rate; the ratio and the sizes are printed at the end. Both sides write with the
+// same SQLite settings (those a connection set up like the store's ends with), one implicit
+// transaction per row. Disk syncs dominate both and their cost drifts with the machine's other
+// writes, so the ratio comes from rounds of the two sides taken back to back, as the median of
+// the per-round ratios: it holds from run to run.
 
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
@@ -19,15 +23,57 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int BatchSize = 50; // events per upload request
+constexpr int Rounds = 9;        // repetitions of each side's benchmark (medians reported)
+constexpr int PairedRounds = 31; // interleaved pipeline/bare rounds behind the printed ratio
+
+struct JournalSettings
+{
+    QString journalMode;
+    int synchronous = -1;
+};
+JournalSettings g_storeSettings;
+
+JournalSettings readSettings(QSqlQuery &query)
+{
+    JournalSettings settings;
+    if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next())
+        settings.journalMode = query.value(0).toString().toLower();
+    if (query.exec(QStringLiteral("PRAGMA synchronous")) && query.next())
+        settings.synchronous = query.value(0).toInt();
+    return settings;
+}
+
+// What the statistics store writes with: its connection turns the WAL journal on and keeps
+// SQLite's synchronous level, whose default may differ in WAL mode; a connection set up the
+// same way reads both back.
+JournalSettings storeSettings(const QString &path)
+{
+    const QString connection = QStringLiteral("bench-store-settings");
+    JournalSettings settings;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            settings = readSettings(query);
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return settings;
+}
 
 QTemporaryDir *g_dir = nullptr;
-double g_pipelineNs = 0;
-double g_rawNs = 0;
 QList<QVariantMap> g_records; // completed records, for the upload size
 
 QVariantMap eventParams(int index)
@@ -60,98 +106,188 @@ private:
     StatisticsDAO m_dao;
 };
 
+// The pipeline side: events through the collection facade until the store has them on disk.
+class PipelineSide
+{
+public:
+    PipelineSide()
+    {
+        auto configuration = std::make_shared<StatisticsConfiguration>();
+        const QString folder = g_dir->filePath(QStringLiteral("pipeline"));
+        m_store = std::make_shared<CountingStore>(folder);
+        configuration->cacheFolder = folder;
+        configuration->setCache(m_store);
+        configuration->url = QStringLiteral("http://127.0.0.1:9/pz/post");
+        // Offline and no mobile uploads: the events stay waiting, nothing leaves the process.
+        configuration->supportGPRS = false;
+        configuration->setLimitCount(quint64(1) << 40);
+        m_core = PZStatistics::sharedManager();
+        m_core->resetForTesting();
+        m_core->registerConfiguration(configuration);
+        m_core->setReachabilityStatus(PZStatistics::ReachabilityStatus::NotReachable);
+    }
+    ~PipelineSide() { m_core->resetForTesting(); }
+
+    void round(int count)
+    {
+        const int target = m_store->inserted + count;
+        for (int n = 0; n < count; ++n)
+            m_core->addStatistic(StatisticsObject::makeObjectWithParams(eventParams(m_index++)),
+                                 QStringLiteral("custom"), QStringLiteral("sdk_tap"));
+        while (m_store->inserted < target)
+            QCoreApplication::processEvents();
+    }
+
+private:
+    std::shared_ptr<CountingStore> m_store;
+    PZStatistics *m_core = nullptr;
+    int m_index = 0;
+};
+
+// The bare side: the same rows through one prepared insert on a connection with the store's
+// journal and sync settings.
+class BareSide
+{
+public:
+    BareSide() : m_connection(QStringLiteral("bench-raw-%1").arg(++s_count))
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        database.setDatabaseName(g_dir->filePath(QStringLiteral("raw.sqlite")));
+        if (!database.open()) {
+            m_error = "cannot open the database";
+            return;
+        }
+        QSqlQuery setup(database);
+        setup.exec(QStringLiteral("PRAGMA journal_mode=%1").arg(g_storeSettings.journalMode));
+        setup.exec(QStringLiteral("PRAGMA synchronous=%1").arg(g_storeSettings.synchronous));
+        // Checked, not assumed: a different journal or sync level would compare unlike things.
+        const JournalSettings bare = readSettings(setup);
+        if (bare.journalMode != g_storeSettings.journalMode || bare.synchronous != g_storeSettings.synchronous) {
+            m_error = "the bare database does not use the store's journal and sync settings";
+            return;
+        }
+        setup.exec(QStringLiteral(
+            "create table if not exists StatisticsLog(identityID text PRIMARY KEY,url text,httpMethod text,params "
+            "text,failcount integer, createtime timestamp not null default (datetime('now','localtime')))"));
+        // The same record text the pipeline stores, so both write the same bytes.
+        m_params = QString::fromUtf8(
+            QJsonDocument(QJsonObject::fromVariantMap(g_records.isEmpty() ? eventParams(0) : g_records.first()))
+                .toJson(QJsonDocument::Compact));
+        m_insert = std::make_unique<QSqlQuery>(database);
+        m_insert->prepare(QStringLiteral(
+            "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));
+    }
+    ~BareSide()
+    {
+        m_insert.reset();
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    const char *error() const { return m_error; }
+
+    bool round(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            m_insert->addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+            m_insert->addBindValue(QString());
+            m_insert->addBindValue(QString());
+            m_insert->addBindValue(m_params);
+            m_insert->addBindValue(0);
+            if (!m_insert->exec())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_connection;
+    QString m_params;
+    std::unique_ptr<QSqlQuery> m_insert;
+    const char *m_error = nullptr;
+};
+
 void BM_PipelineQueue(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    auto configuration = std::make_shared<StatisticsConfiguration>();
-    const QString folder = g_dir->filePath(QStringLiteral("pipeline"));
-    auto store = std::make_shared<CountingStore>(folder);
-    configuration->cacheFolder = folder;
-    configuration->setCache(store);
-    configuration->url = QStringLiteral("http://127.0.0.1:9/pz/post");
-    // Offline and no mobile uploads: the events stay waiting, nothing leaves the process.
-    configuration->supportGPRS = false;
-    configuration->setLimitCount(quint64(1) << 40);
-    PZStatistics *core = PZStatistics::sharedManager();
-    core->resetForTesting();
-    core->registerConfiguration(configuration);
-    core->setReachabilityStatus(PZStatistics::ReachabilityStatus::NotReachable);
-
-    int index = 0;
-    for (auto _ : state) {
-        const int target = store->inserted + count;
-        for (int n = 0; n < count; ++n)
-            core->addStatistic(StatisticsObject::makeObjectWithParams(eventParams(index++)), QStringLiteral("custom"),
-                               QStringLiteral("sdk_tap"));
-        while (store->inserted < target)
-            QCoreApplication::processEvents();
-    }
+    PipelineSide pipeline;
+    for (auto _ : state)
+        pipeline.round(count);
     state.SetItemsProcessed(state.iterations() * count);
-    core->resetForTesting();
 }
 
 void BM_RawSQLiteInsert(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const QString connection = QStringLiteral("bench-raw");
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(g_dir->filePath(QStringLiteral("raw.sqlite")));
-        if (!database.open()) {
-            state.SkipWithError("cannot open the database");
-            return;
-        }
-        QSqlQuery setup(database);
-        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        setup.exec(QStringLiteral(
-            "create table if not exists StatisticsLog(identityID text PRIMARY KEY,url text,httpMethod text,params "
-            "text,failcount integer, createtime timestamp not null default (datetime('now','localtime')))"));
-        // The same record text the pipeline stores, so both write the same bytes.
-        const QString params = QString::fromUtf8(
-            QJsonDocument(QJsonObject::fromVariantMap(g_records.isEmpty() ? eventParams(0) : g_records.first()))
-                .toJson(QJsonDocument::Compact));
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral(
-            "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));
-        for (auto _ : state) {
-            for (int n = 0; n < count; ++n) {
-                insert.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-                insert.addBindValue(QString());
-                insert.addBindValue(QString());
-                insert.addBindValue(params);
-                insert.addBindValue(0);
-                if (!insert.exec()) {
-                    state.SkipWithError("insert failed");
-                    break;
-                }
-            }
-        }
-        state.SetItemsProcessed(state.iterations() * count);
-        database.close();
+    BareSide bare;
+    if (bare.error()) {
+        state.SkipWithError(bare.error());
+        return;
     }
-    QSqlDatabase::removeDatabase(connection);
+    for (auto _ : state) {
+        if (!bare.round(count)) {
+            state.SkipWithError("insert failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
+double median(std::vector<double> values)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &run : runs) {
-            if (run.benchmark_name().rfind("BM_PipelineQueue", 0) == 0)
-                g_pipelineNs = run.GetAdjustedRealTime();
-            if (run.benchmark_name().rfind("BM_RawSQLiteInsert", 0) == 0)
-                g_rawNs = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The ratio itself: each iteration writes one round through the pipeline and one round bare,
+// back to back, so both meet the same disk; the median of the per-round ratios is printed.
+double g_pairedRatio = 0;
+
+void BM_PairedRounds(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    PipelineSide pipeline;
+    // A first round off the clock: it also yields the completed record the bare side writes.
+    pipeline.round(count);
+    BareSide bare;
+    if (bare.error()) {
+        state.SkipWithError(bare.error());
+        return;
     }
-};
+    bare.round(count);
+    std::vector<double> ratios;
+    bool pipelineFirst = true;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        double pipelineSeconds = 0;
+        double bareSeconds = 0;
+        // The order alternates, so neither side always meets the disk the other just left busy.
+        for (int side = 0; side < 2; ++side) {
+            const bool doPipeline = (side == 0) == pipelineFirst;
+            const auto start = Clock::now();
+            if (doPipeline) {
+                pipeline.round(count);
+            } else if (!bare.round(count)) {
+                state.SkipWithError("insert failed");
+                return;
+            }
+            (doPipeline ? pipelineSeconds : bareSeconds) = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        pipelineFirst = !pipelineFirst;
+        // Same event count on both sides: the rate ratio is the inverse time ratio.
+        ratios.push_back(bareSeconds / pipelineSeconds);
+    }
+    g_pairedRatio = median(ratios);
+    state.counters["rate_ratio"] = g_pairedRatio;
+}
 
 } // namespace
 
 // The pipeline runs first: its completed records feed the raw inserts and the size report.
-BENCHMARK(BM_PipelineQueue)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSQLiteInsert)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineQueue)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(Rounds)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSQLiteInsert)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(Rounds)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PairedRounds)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(PairedRounds);
 
 int main(int argc, char **argv)
 {
@@ -161,14 +297,17 @@ int main(int argc, char **argv)
     g_dir = &dir;
     QNUserDefaults::setStandardPathForTesting(dir.filePath(QStringLiteral("defaults.ini")));
 
+    g_storeSettings = storeSettings(dir.filePath(QStringLiteral("settings.sqlite")));
+    std::printf("both sides: journal_mode=%s synchronous=%d\n", qPrintable(g_storeSettings.journalMode),
+                g_storeSettings.synchronous);
+
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (g_pipelineNs > 0 && g_rawNs > 0) {
-        // Same event count per iteration on both sides: the rate ratio is the inverse time ratio.
-        std::printf("pipeline rate / bare SQLite insert rate: %.2f (target: at least 0.5)\n", g_rawNs / g_pipelineNs);
+    if (g_pairedRatio > 0) {
+        std::printf("pipeline rate / bare SQLite insert rate (median of %d interleaved rounds): %.2f (target: at least 0.5)\n",
+                    PairedRounds, g_pairedRatio);
     }
     if (!g_records.isEmpty()) {
         QVariantList batch;

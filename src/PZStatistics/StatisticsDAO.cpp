@@ -107,8 +107,10 @@ StatisticsDAO::StatisticsDAO(const QString &folder)
     d->worker->moveToThread(&d->thread);
     QObject::connect(&d->thread, &QThread::finished, d->worker, &QObject::deleteLater);
     d->thread.start();
-    const bool ok = d->run<bool>([this] { return d->connectDB() && d->createStatisticsTable(); });
-    d->open.store(ok);
+    // Opened on the store's thread without waiting: the store is made during launch, and
+    // creating the file syncs to disk. Every later statement queues behind the opening.
+    QMetaObject::invokeMethod(
+        d->worker, [this] { d->open.store(d->connectDB() && d->createStatisticsTable()); }, Qt::QueuedConnection);
 }
 
 StatisticsDAO::~StatisticsDAO()
@@ -126,7 +128,11 @@ StatisticsDAO::~StatisticsDAO()
 }
 
 QString StatisticsDAO::databasePath() const { return d->path; }
-bool StatisticsDAO::isOpen() const { return d->open.load(); }
+bool StatisticsDAO::isOpen() const
+{
+    // Asked on the store's thread, so the answer comes after the opening.
+    return d->run<bool>([this] { return d->open.load(); });
+}
 
 qint64 StatisticsDAO::insertOneStatistics(const StatisticsObject &object)
 {

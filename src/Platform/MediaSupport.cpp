@@ -1,6 +1,7 @@
 #include "MediaSupport.h"
 
-#include <QMediaFormat>
+#include "HeavyModules.h"
+#include "MultimediaService.h"
 
 #include <atomic>
 
@@ -14,8 +15,11 @@ bool MediaSupport::playbackAvailable()
     const int forced = g_override.load();
     if (forced >= 0)
         return forced == 1;
-    // Without decoders the backend offers no readable formats; asking is safe, a player is not.
-    static const bool available = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+    // Without decoders the back end offers no readable formats; asking is safe, a player is not.
+    static const bool available = [] {
+        MultimediaService *media = HeavyModules::multimedia();
+        return media && media->canDecodeMedia();
+    }();
     return available;
 }
 

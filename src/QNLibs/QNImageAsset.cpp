@@ -133,7 +133,9 @@ QImage loadPicture(const QString &name)
         const QString path = QStringLiteral(":/images/") + name + suffix;
         if (!QFile::exists(path))
             continue;
-        QImage image(path);
+        // Named, the format goes straight to the built-in PNG decoder; unnamed, the reader would
+        // load every image-format plugin to ask it first.
+        QImage image(path, suffix.isEmpty() ? nullptr : "png");
         if (image.isNull())
             continue;
         if (suffix.startsWith(u'@'))

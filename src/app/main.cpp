@@ -4,6 +4,8 @@
 //                   login, store list, creation wizard, main tab bar) against the sandbox, one PNG
 //                   each, then quit with the list of PNGs.
 //   --request-log   with --screens: also print the app's debug log (requests and answers).
+//   --exit-after-first-paint   quit as soon as the first scene has been painted (start-up
+//                   measurements); QN_EXIT_AFTER_FIRST_PAINT=1 does the same.
 
 #include "AppDataFolder.h"
 #include "AppDelegate.h"
@@ -12,7 +14,6 @@
 #include "PZToastOverlay.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
-#include "QNCommonTool.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
@@ -21,13 +22,50 @@
 #include <QCommandLineParser>
 #include <QLoggingCategory>
 #include <cstdio>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
+
+namespace {
+// Runs `then` once the window's first paint has been delivered. The window itself may get no
+// paint event (opaque children cover it), so the first paint of any widget in it counts; the
+// whole tree paints in the same pass, so the scene is on screen when the queued call runs.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> then) : m_window(window), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_then, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_then;
+};
+} // namespace
 
 #include <fcntl.h>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // The web engine is a plugin loaded with the first web page, after the application object
+    // exists; it renders through contexts shared with the window's, which must be asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
@@ -44,6 +82,9 @@ int main(int argc, char *argv[])
     QCommandLineOption requestLog(QStringLiteral("request-log"),
                                   QStringLiteral("With --screens, print the debug log of requests and answers."));
     parser.addOption(requestLog);
+    QCommandLineOption exitAfterFirstPaint(QStringLiteral("exit-after-first-paint"),
+                                           QStringLiteral("Quit once the first scene has been painted."));
+    parser.addOption(exitAfterFirstPaint);
     parser.process(app);
     // The walk's output is its list of pictures and its verdict; the request log (and the rest
     // of what the app prints on the error stream) would drown both, so it goes to /dev/null and
@@ -74,8 +115,17 @@ int main(int argc, char *argv[])
     auto &application = QNApplication::sharedApplication();
     application.setDelegate(&delegate);
     delegate.applicationDidFinishLaunchingWithOptions(&application, {});
-    QNCommonTool::primeCapabilities();
-    application.sendMessage(QNAppMessage::didBecomeActive);
+
+    // The app becomes active once its window is on screen: what the modules do then (version
+    // check, session reads from secure storage and their keyring probe) waits for the first paint.
+    const bool exitAfterPaint =
+        parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
+    AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+        if (exitAfterPaint)
+            QCoreApplication::quit();
+        else
+            application.sendMessage(QNAppMessage::didBecomeActive);
+    });
 
     std::unique_ptr<QNScreensWalk> walk;
     if (parser.isSet(screens)) {

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QTest>
 
 #include <memory>

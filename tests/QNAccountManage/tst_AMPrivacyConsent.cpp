@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include "AMConfiGurableTextView.h"
+#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QTest>
 

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QTest>
 
 class tst_QNWebPage : public QObject

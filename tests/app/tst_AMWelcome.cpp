@@ -181,6 +181,19 @@ private slots:
         QCOMPARE(page->titleLabel()->text(), title);
         QCOMPARE(page->subTitleLabel()->text(), subtitle);
         QCOMPARE(page->pageControl()->currentPage(), index);
+        // The slide in view shows its picture.
+        const auto pictures = page->scrollView()->widget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(pictures.size(), 7);
+        const int offset = page->scrollView()->horizontalScrollBar()->value();
+        int shown = 0;
+        for (QLabel *picture : pictures) {
+            if (picture->x() != offset)
+                continue;
+            ++shown;
+            QVERIFY(!picture->pixmap().isNull());
+            QVERIFY(picture->pixmap().width() > 0);
+        }
+        QCOMPARE(shown, 1);
     }
 
     // Dragging the band: a short drag springs back, a long one turns one slide; the ends hold.

@@ -8,6 +8,8 @@
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
+#include "AMNetworkService.h"
+#include "HeavyModules.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
 #include "QNAccountManageModule.h"
@@ -28,6 +30,7 @@
 #include "QNTestSession.h"
 
 #include <QLabel>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +122,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!nav->isTransitionRunning() && !nav->viewTransitionInProgress());
         QN_TAP(back->customView());
         QTRY_COMPARE(nav->topViewController(), list);
+    }
+
+    // The way in, first scene to workbench, needs none of the heavy Qt modules: their plugins
+    // stay unloaded and their libraries out of the process.
+    void theWayInLoadsNoHeavyModule()
+    {
+        QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::WebEngine));
+        QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Multimedia));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets")); // the listing is the process's own
+        for (const char *library : {"libQt6WebEngineCore", "libQt6WebChannel", "libQt6Multimedia", "libQt6Bluetooth",
+                                    "libQt6Positioning", "libZXing", "qn_webengine_plugin", "qn_multimedia_plugin"})
+            QVERIFY2(!mapped.contains(library), library);
     }
 };
 

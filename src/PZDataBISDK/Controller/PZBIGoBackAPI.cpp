@@ -4,15 +4,13 @@
 #include "PZDataBIWebController.h"
 #include "QNNavigationViewController.h"
 
-#include <QWebEngineHistory>
-
 void PZBIGoBackAPI::callApiWithParams(const QVariantMap &, CompletionHandler)
 {
     auto *page = qobject_cast<PZDataBIWebController *>(PZDataBIConfig::sharedInstance().webController.data());
     if (!page)
         return;
-    if (page->hasWebView() && page->webView()->history()->canGoBack()) {
-        page->webView()->back();
+    if (page->canGoBack()) {
+        page->goBack();
         return;
     }
     if (auto *nav = QNNavigationViewController::navigationControllerOf(page))

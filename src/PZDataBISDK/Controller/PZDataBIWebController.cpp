@@ -1,17 +1,14 @@
 #include "PZDataBIWebController.h"
 
-#include "CustomProcessPool.h"
+#include "HeavyModules.h"
 #include "PZBILoading.h"
 #include "PZDataBIBridge.h"
 #include "PZDataBIConfig.h"
 #include "QNNavigationViewController.h"
-#include "QNWebScriptBridge.h"
+#include "WebEngineService.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 
 #include <cstdio>
 
@@ -23,62 +20,50 @@ void diagnostic(const QString &line)
 }
 } // namespace
 
-class PZDataBIWebPage : public QWebEnginePage
-{
-public:
-    PZDataBIWebPage(QWebEngineProfile *profile, PZDataBIWebController *controller)
-        : QWebEnginePage(profile, controller), m_controller(controller)
-    {
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
-    {
-        return m_controller && m_controller->acceptNavigation(url, isMainFrame);
-    }
-
-private:
-    QPointer<PZDataBIWebController> m_controller;
-};
-
 PZDataBIWebController::PZDataBIWebController(QWidget *parent)
     : QNBaseViewController(parent)
 {
 }
 
-PZDataBIWebController::~PZDataBIWebController()
-{
-    if (m_webView) {
-        QWebEnginePage *page = m_webView->page();
-        delete m_webView;
-        delete page;
-    }
-}
+// The surface takes its view and page with it (the page before the shared profile), and calls
+// none of our hooks on the way.
+PZDataBIWebController::~PZDataBIWebController() = default;
 
 QWebEngineView *PZDataBIWebController::webView()
 {
-    if (m_webView)
-        return m_webView;
-    auto *view = new QWebEngineView(this);
-    auto *page = new PZDataBIWebPage(CustomProcessPool::shareInstance(), this);
-    view->setPage(page);
-    m_webView = view;
-    QNWebScriptBridge *scripts = QNWebScriptBridge::install(page);
-    connect(scripts, &QNWebScriptBridge::messageReceived, this, &PZDataBIWebController::receive);
-    connect(page, &QWebEnginePage::loadingChanged, this, [](const QWebEngineLoadingInfo &info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-            diagnostic(QStringLiteral("webView加载失败---%1").arg(info.errorString()));
-    });
-    connect(view, &QWebEngineView::loadFinished, this, [this] {
+    webWidget();
+    return m_surface ? m_surface->view() : nullptr;
+}
+
+QWidget *PZDataBIWebController::webWidget()
+{
+    if (m_surface)
+        return m_surface->widget();
+    platform::WebEngineService *engine = platform::HeavyModules::webEngine();
+    if (!engine)
+        return nullptr;
+    platform::WebSurface::Hooks hooks;
+    hooks.acceptNavigation = [this](const QUrl &url, bool isMainFrame) { return acceptNavigation(url, isMainFrame); };
+    hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
+        receive(name, body, frameUrl);
+    };
+    hooks.loadFailed = [](const QString &error) { diagnostic(QStringLiteral("webView加载失败---%1").arg(error)); };
+    hooks.loadFinished = [this](bool) {
         PZBILoading::hideLoading();
         updateBackSwipe();
-    });
-    connect(view, &QWebEngineView::urlChanged, this, [this] { updateBackSwipe(); });
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        if (m_webView)
-            m_webView->reload();
-    });
-    return view;
+    };
+    hooks.urlChanged = [this] { updateBackSwipe(); };
+    hooks.reloadOnRendererCrash = true;
+    m_surface = engine->createSurface(this, std::move(hooks));
+    return m_surface->widget();
+}
+
+bool PZDataBIWebController::canGoBack() const { return m_surface && m_surface->canGoBack(); }
+
+void PZDataBIWebController::goBack()
+{
+    if (m_surface)
+        m_surface->back();
 }
 
 void PZDataBIWebController::viewDidLoad()
@@ -88,10 +73,11 @@ void PZDataBIWebController::viewDidLoad()
     setStyleSheet(QStringLiteral("PZDataBIWebController { background-color: white; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(webView());
+    if (QWidget *view = webWidget())
+        layout->addWidget(view);
     const QUrl address(url);
-    if (!url.isEmpty() && address.isValid())
-        webView()->load(address);
+    if (!url.isEmpty() && address.isValid() && m_surface)
+        m_surface->load(address);
     bridge = std::make_unique<PZDataBIBridge>();
     PZBILoading::showLoading();
 }
@@ -138,5 +124,5 @@ void PZDataBIWebController::receive(const QString &name, const QJsonValue &body,
 
 void PZDataBIWebController::updateBackSwipe()
 {
-    QNNavigationViewController::setInteractivePopDisabled(this, m_webView && m_webView->history()->canGoBack());
+    QNNavigationViewController::setInteractivePopDisabled(this, canGoBack());
 }

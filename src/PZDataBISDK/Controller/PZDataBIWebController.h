@@ -7,9 +7,12 @@
 #include "PZDataBIAPIProtocol.h"
 #include "QNBaseViewController.h"
 
-#include <QPointer>
-#include <QWebEngineView>
 #include <memory>
+
+class QWebEngineView;
+namespace platform {
+class WebSurface;
+}
 
 class PZDataBIWebController : public QNBaseViewController
 {
@@ -21,8 +24,12 @@ public:
     QString url;
     std::unique_ptr<PZDataBIBridgeProtocol> bridge;
 
+    // The engine's view (complete only for code that links the engine); null without the engine.
     QWebEngineView *webView();
-    bool hasWebView() const { return m_webView != nullptr; }
+    QWidget *webWidget();
+    bool hasWebView() const { return m_surface != nullptr; }
+    bool canGoBack() const;
+    void goBack();
     bool isAcceptingMessages() const { return m_acceptMessages; }
 
 Q_SIGNALS:
@@ -35,11 +42,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    friend class PZDataBIWebPage;
     bool acceptNavigation(const QUrl &target, bool isMainFrame);
     void receive(const QString &name, const QJsonValue &body, const QUrl &frameUrl);
     void updateBackSwipe();
 
-    QPointer<QWebEngineView> m_webView;
+    std::unique_ptr<platform::WebSurface> m_surface;
     bool m_acceptMessages = false;
 };

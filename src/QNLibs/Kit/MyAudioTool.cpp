@@ -1,27 +1,26 @@
 #include "MyAudioTool.h"
 
+#include "HeavyModules.h"
 #include "MediaSupport.h"
+#include "MultimediaService.h"
 
 #include "QNLog.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QUrl>
+
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
 struct Tables
 {
-    QHash<QString, QMediaPlayer *> musicPlayers;
+    std::unordered_map<QString, std::unique_ptr<platform::MusicPlayer>> musicPlayers;
     QHash<QString, quint32> soundIDs;
-    QHash<quint32, QSoundEffect *> sounds;
+    std::unordered_map<quint32, std::unique_ptr<platform::SoundEffect>> sounds;
     quint32 nextSoundID = 1;
 };
 
@@ -31,50 +30,52 @@ Tables &tables()
     return t;
 }
 
-QObject *owner() { return QCoreApplication::instance(); }
+platform::MusicPlayer *musicPlayerOf(const QString &key)
+{
+    const auto &players = tables().musicPlayers;
+    const auto it = players.find(key);
+    return it == players.end() ? nullptr : it->second.get();
+}
 
 bool play(const QString &key, const QString &path)
 {
     if (key.isEmpty())
         return false;
-    Tables &t = tables();
-    QMediaPlayer *player = t.musicPlayers.value(key);
+    platform::MusicPlayer *player = musicPlayerOf(key);
     if (!player) {
         if (path.isEmpty() || !QFileInfo::exists(path))
             return false;
-        // No output device or no decoder: report failure without touching the media backend,
-        // which may not even construct a player then.
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !MyAudioTool::canDecodeMedia())
+        // No decoder: report failure without touching the media back end, which may not even
+        // construct a player then.
+        if (!MyAudioTool::canDecodeMedia())
             return false;
-        player = new QMediaPlayer(owner());
-        auto *output = new QAudioOutput(device, player);
-        player->setAudioOutput(output);
-        player->setSource(QUrl::fromLocalFile(path));
-        if (player->error() != QMediaPlayer::NoError || player->mediaStatus() == QMediaPlayer::InvalidMedia) {
-            delete player;
+        platform::MultimediaService *media = platform::HeavyModules::multimedia();
+        std::unique_ptr<platform::MusicPlayer> opened = media ? media->openMusic(path) : nullptr;
+        if (!opened)
             return false;
-        }
-        t.musicPlayers.insert(key, player);
+        player = opened.get();
+        tables().musicPlayers.emplace(key, std::move(opened));
     }
-    if (player->playbackState() == QMediaPlayer::PlayingState)
+    if (player->isPlaying())
         return true;
-    player->play();
-    return player->playbackState() == QMediaPlayer::PlayingState && player->error() == QMediaPlayer::NoError;
+    return player->play();
 }
 
 void pause(const QString &key)
 {
-    if (QMediaPlayer *player = tables().musicPlayers.value(key))
+    if (platform::MusicPlayer *player = musicPlayerOf(key))
         player->pause();
 }
 
 void stop(const QString &key)
 {
-    if (QMediaPlayer *player = tables().musicPlayers.take(key)) {
-        player->stop();
-        player->deleteLater();
-    }
+    auto &players = tables().musicPlayers;
+    const auto it = players.find(key);
+    if (it == players.end())
+        return;
+    std::unique_ptr<platform::MusicPlayer> player = std::move(it->second);
+    players.erase(it);
+    player->stop();
 }
 
 } // namespace
@@ -115,24 +116,25 @@ void MyAudioTool::playSound(const QString &name)
     quint32 id = t.soundIDs.value(name, 0);
     if (id == 0) {
         const QString path = bundlePath(name);
-        if (path.isEmpty() || QMediaDevices::defaultAudioOutput().isNull())
+        if (path.isEmpty())
             return;
-        auto *effect = new QSoundEffect(owner());
-        effect->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                            : QUrl::fromLocalFile(path));
-        const int status = effect->status() == QSoundEffect::Error ? -1 : 0;
+        platform::MultimediaService *media = platform::HeavyModules::multimedia();
+        std::unique_ptr<platform::SoundEffect> effect =
+            media ? media->openSound(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                                       : QUrl::fromLocalFile(path))
+                  : nullptr;
+        const int status = effect ? 0 : -1;
         QNLog(QString::number(status));
-        if (status != 0) {
-            // Not stored: the next call tries again.
-            delete effect;
+        // Not stored when it failed: the next call tries again.
+        if (!effect)
             return;
-        }
         id = t.nextSoundID++;
         t.soundIDs.insert(name, id);
-        t.sounds.insert(id, effect);
+        t.sounds.emplace(id, std::move(effect));
     }
-    if (QSoundEffect *effect = t.sounds.value(id))
-        effect->play();
+    const auto it = t.sounds.find(id);
+    if (it != t.sounds.end())
+        it->second->play();
 }
 
 void MyAudioTool::disposeSound(const QString &name)
@@ -142,9 +144,10 @@ void MyAudioTool::disposeSound(const QString &name)
     if (id == 0)
         return;
     t.soundIDs.remove(name);
-    if (QSoundEffect *effect = t.sounds.take(id)) {
-        effect->stop();
-        effect->deleteLater();
+    const auto it = t.sounds.find(id);
+    if (it != t.sounds.end()) {
+        it->second->stop();
+        t.sounds.erase(it);
     }
 }
 
@@ -153,6 +156,10 @@ bool MyAudioTool::canDecodeMedia()
     return platform::MediaSupport::playbackAvailable();
 }
 
-QMediaPlayer *MyAudioTool::musicPlayer(const QString &key) { return tables().musicPlayers.value(key); }
+QMediaPlayer *MyAudioTool::musicPlayer(const QString &key)
+{
+    platform::MusicPlayer *player = musicPlayerOf(key);
+    return player ? player->player() : nullptr;
+}
 
 quint32 MyAudioTool::soundID(const QString &name) { return tables().soundIDs.value(name, 0); }

@@ -1,18 +1,15 @@
 #include "WBPhoto.h"
 
+#include "HeavyModules.h"
 #include "MediaSupport.h"
+#include "MultimediaService.h"
 #include "QNScreen.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QTransform>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 
 WBPhoto WBPhoto::photoWithInfoDict(const QVariantMap &info)
@@ -106,68 +103,19 @@ WBImageOrientation WBPhoto::orientationOfFile(const QString &path)
 }
 
 namespace {
-// Opens the video in a player that paints into a sink; `onReady` runs once the length is
-// known (or the file failed, with a null player state), on the GUI thread.
-struct VideoProbe : QObject
-{
-    QMediaPlayer player;
-    QVideoSink sink;
-    qint64 durationMs = 0;
-    QImage frame;
-    bool finished = false;
-    std::function<void()> onFinished;
-
-    explicit VideoProbe(const QUrl &url, bool wantFrame)
-    {
-        player.setVideoSink(&sink);
-        QObject::connect(&player, &QMediaPlayer::errorOccurred, this, [this] { finish(); });
-        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, this, [this, wantFrame](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia) {
-                finish();
-            } else if (status == QMediaPlayer::LoadedMedia) {
-                durationMs = player.duration();
-                if (!wantFrame || !player.hasVideo()) {
-                    finish();
-                    return;
-                }
-                player.setPosition(durationMs / 2);
-                player.play();
-                player.pause();
-            }
-        });
-        QObject::connect(&sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &f) {
-            if (f.isValid() && frame.isNull()) {
-                frame = f.toImage();
-                finish();
-            }
-        });
-        player.setSource(url);
-    }
-    void finish()
-    {
-        if (finished)
-            return;
-        finished = true;
-        player.stop();
-        if (onFinished)
-            onFinished();
-    }
-};
-
 constexpr int kProbeTimeoutMs = 3000;
 
 std::pair<qint64, QImage> probeBlocking(const QUrl &url, bool wantFrame)
 {
     if (!url.isValid() || url.isEmpty() || !platform::MediaSupport::playbackAvailable())
         return {0, {}};
-    VideoProbe probe(url, wantFrame);
-    if (!probe.finished) {
-        QEventLoop loop;
-        probe.onFinished = [&loop] { loop.quit(); };
-        QTimer::singleShot(kProbeTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    return {probe.durationMs, probe.frame};
+    platform::MultimediaService *media = platform::HeavyModules::multimedia();
+    std::pair<qint64, QImage> result{0, {}};
+    if (media)
+        media->probeVideo(url, wantFrame, kProbeTimeoutMs, true, [&result](qint64 durationMs, const QImage &frame) {
+            result = {durationMs, frame};
+        });
+    return result;
 }
 } // namespace
 
@@ -177,22 +125,14 @@ double WBPhoto::durationOfVideoURL(const QUrl &url) { return probeBlocking(url, 
 
 void WBPhoto::centerFrameImageWithVideoURL(const QUrl &url, std::function<void(const QImage &)> completion)
 {
-    if (!platform::MediaSupport::playbackAvailable()) {
+    platform::MultimediaService *media =
+        platform::MediaSupport::playbackAvailable() ? platform::HeavyModules::multimedia() : nullptr;
+    if (!media) {
         QMetaObject::invokeMethod(qApp, [completion] { if (completion) completion(QImage()); }, Qt::QueuedConnection);
         return;
     }
-    // The player decodes on its own threads; the probe only waits for it on the GUI thread.
-    auto *probe = new VideoProbe(url, true);
-    auto deliver = [probe, completion] {
-        const QImage frame = probe->frame;
-        probe->deleteLater();
+    media->probeVideo(url, true, kProbeTimeoutMs, false, [completion](qint64, const QImage &frame) {
         if (completion)
             completion(frame);
-    };
-    if (probe->finished) {
-        QMetaObject::invokeMethod(qApp, deliver, Qt::QueuedConnection);
-        return;
-    }
-    probe->onFinished = [deliver] { QMetaObject::invokeMethod(qApp, deliver, Qt::QueuedConnection); };
-    QTimer::singleShot(kProbeTimeoutMs, probe, [probe] { probe->finish(); });
+    });
 }

@@ -83,9 +83,9 @@ void AMWelcomeVC::fillArrays()
         QStringLiteral("构建完整分销体系，激发全员营销提升业绩"), QStringLiteral("门店数字化升级，打通线上线下销售渠道"),
         QStringLiteral("数字化会员营销，提升客户资产留存"),
     };
-    m_contentImageArray.clear();
+    m_contentImageNames.clear();
     for (int i = 1; i <= kSlideCount; ++i)
-        m_contentImageArray.append(QNImageAsset::imageNamed(QStringLiteral("am_image_welcome_%1").arg(i)));
+        m_contentImageNames.append(QStringLiteral("am_image_welcome_%1").arg(i));
 }
 
 void AMWelcomeVC::viewDidLoad()
@@ -185,19 +185,9 @@ void AMWelcomeVC::layoutViews()
     m_scrollView->setGeometry(band);
     const int slideW = std::max(1, band.width());
     m_slideContent->resize(slideW * kSlideCount, band.height());
-    for (int i = 0; i < m_slides.size(); ++i) {
-        QLabel *slide = m_slides.at(i);
-        slide->setGeometry(i * slideW, 0, slideW, band.height());
-        const QImage &image = m_contentImageArray.value(i);
-        if (image.isNull()) {
-            slide->setPixmap(QPixmap());
-        } else {
-            QPixmap pixmap = QPixmap::fromImage(image.scaled(QSize(slideW, band.height()) * 2, Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(2);
-            slide->setPixmap(pixmap);
-        }
-    }
+    for (int i = 0; i < m_slides.size(); ++i)
+        m_slides.at(i)->setGeometry(i * slideW, 0, slideW, band.height());
+    showSlidePictures();
     // A new width moves the slide boundaries: keep showing the current slide.
     m_scrollView->horizontalScrollBar()->setValue(m_currentSlide * slideW);
 
@@ -207,6 +197,38 @@ void AMWelcomeVC::layoutViews()
     m_loginButton->setGeometry(30, buttonY, buttonWidth, static_cast<int>(kButtonHeight));
     m_registButton->setGeometry(30 + buttonWidth + 30, buttonY, buttonWidth, static_cast<int>(kButtonHeight));
     m_pageControl->setGeometry(0, buttonY - 50, static_cast<int>(W), 20);
+}
+
+QList<QImage> AMWelcomeVC::contentImageArray() const
+{
+    QList<QImage> images;
+    for (const QString &name : m_contentImageNames)
+        images.append(QNImageAsset::imageNamed(name));
+    return images;
+}
+
+void AMWelcomeVC::showSlidePictures(int reach)
+{
+    // Decoding and smooth scaling the pictures is the costly part of the first scene: the slide
+    // on screen gets its picture at once, the two a drag can reveal when a drag begins, each
+    // once per slide size.
+    m_slidePictureSizes.resize(m_slides.size());
+    const int last = int(m_slides.size()) - 1;
+    for (int i = std::max(0, m_currentSlide - reach); i <= std::min(last, m_currentSlide + reach); ++i) {
+        QLabel *slide = m_slides.at(i);
+        if (m_slidePictureSizes.at(i) == slide->size())
+            continue;
+        m_slidePictureSizes[i] = slide->size();
+        const QImage image = QNImageAsset::imageNamed(m_contentImageNames.value(i));
+        if (image.isNull()) {
+            slide->setPixmap(QPixmap());
+            continue;
+        }
+        QPixmap pixmap =
+            QPixmap::fromImage(image.scaled(slide->size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(2);
+        slide->setPixmap(pixmap);
+    }
 }
 
 void AMWelcomeVC::resizeEvent(QResizeEvent *event)
@@ -222,6 +244,7 @@ void AMWelcomeVC::scrollViewDidEndDecelerating()
     const double offset = m_scrollView->horizontalScrollBar()->value();
     const int index = std::clamp(static_cast<int>(std::floor(offset / slideWidth())), 0, kSlideCount - 1);
     m_currentSlide = index;
+    showSlidePictures();
     m_pageControl->setCurrentPage(index);
     m_titleLabel->setText(m_titleArray.value(index));
     m_subTitleLabel->setText(m_subTitleArray.value(index));
@@ -258,6 +281,7 @@ bool AMWelcomeVC::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton)
             return false;
         m_dragging = true;
+        showSlidePictures(1);
         m_dragStartX = mouse->position().x();
         m_dragStartOffset = bar->value();
         return true;

@@ -45,7 +45,9 @@ public:
     QStringList titleArray() const { return m_titleArray; }
     QStringList subTitleArray() const { return m_subTitleArray; }
     // Always seven entries; a picture the bundle lacks is a null image.
-    QList<QImage> contentImageArray() const { return m_contentImageArray; }
+    // Decoded on request (the picture cache keeps them); the page itself decodes only the
+    // slides it shows.
+    QList<QImage> contentImageArray() const;
     CallBlock callBlock() const { return m_callBlock; }
 
     // Views (null until the page has loaded).
@@ -73,13 +75,15 @@ private:
     void fillArrays();
     void initUI();
     void layoutViews();
+    // Gives the current slide, and `reach` slides on each side of it, their pictures.
+    void showSlidePictures(int reach = 0);
     void loginAction();
     void registAction();
     double slideWidth() const;
 
     QStringList m_titleArray;
     QStringList m_subTitleArray;
-    QList<QImage> m_contentImageArray;
+    QStringList m_contentImageNames;
     CallBlock m_callBlock;
     int m_currentSlide = 0;
 
@@ -88,6 +92,7 @@ private:
     QScrollArea *m_scrollView = nullptr;
     QWidget *m_slideContent = nullptr;
     QList<QLabel *> m_slides;
+    QList<QSize> m_slidePictureSizes; // the slide size each picture was scaled for
     AMWelcomePageControl *m_pageControl = nullptr;
     QPushButton *m_loginButton = nullptr;
     QPushButton *m_registButton = nullptr;

@@ -1,21 +1,18 @@
 #include "QNCommonTool.h"
 
+#include "HeavyModules.h"
 #include "QNAlertView.h"
+#include "MultimediaService.h"
 #include "MyAudioTool.h"
 #include "QNAlertController.h"
 #include "QNLog.h"
 #include "QNSharedCookieJar.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QCameraDevice>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMetaMethod>
 #include <QMutex>
 #include <QThreadPool>
@@ -86,7 +83,8 @@ bool probeCamera()
     const int known = g_cameraProbe.load();
     if (known >= 0)
         return known == 1;
-    const bool has = !QMediaDevices::videoInputs().isEmpty();
+    platform::MultimediaService *media = platform::HeavyModules::multimedia();
+    const bool has = media && media->hasVideoInput();
     g_cameraProbe.store(has ? 1 : 0);
     return has;
 }
@@ -169,19 +167,9 @@ double mediaDuration(const QString &path)
 {
     if (!MyAudioTool::canDecodeMedia())
         return 0.0;
-    QMediaPlayer player;
-    QEventLoop loop;
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
-            loop.quit();
-    });
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    // A media backend that never answers must not hang the caller.
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    player.setSource(QUrl::fromLocalFile(path));
-    if (player.mediaStatus() != QMediaPlayer::LoadedMedia && player.error() == QMediaPlayer::NoError)
-        loop.exec();
-    return player.duration() > 0 ? player.duration() / 1000.0 : 0.0;
+    // A media back end that never answers must not hang the caller.
+    platform::MultimediaService *media = platform::HeavyModules::multimedia();
+    return media ? media->mediaDuration(path, 3000) : 0.0;
 }
 
 } // namespace

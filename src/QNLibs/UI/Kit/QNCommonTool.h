@@ -55,8 +55,9 @@ public:
     // The settings prompt: "温馨提示" with 取消 (0) and 立即开启 (1).
     static void showAlertWithmessage(const QString &message, std::function<void(int)> actionBlock);
 
-    // Starts the camera probe off the GUI thread (listing video inputs is slow the first time);
-    // the app calls it once after launch. Checks made before it answers probe in place.
+    // Starts the camera probe off the GUI thread (listing video inputs is slow the first time and
+    // starts the media back end, so nothing calls it at launch); a page that is about to check
+    // may call it early. Checks made before it answers probe in place.
     static void primeCapabilities();
     static void setCapabilities(const QNDeviceCapabilities &capabilities);
     static void resetCapabilities();

@@ -1,26 +1,20 @@
 #include "WBImagePickerController.h"
 
+#include "HeavyModules.h"
+#include "MultimediaService.h"
 #include "QNHexColor.h"
 #include "WBPhoto.h"
 
-#include <QCamera>
-#include <QCameraDevice>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageCapture>
 #include <QImageReader>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaRecorder>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QUuid>
 #include <QVBoxLayout>
 
 WBImagePickerController::WBImagePickerController(QWidget *parent)
@@ -94,56 +88,28 @@ void WBImagePickerController::buildLibrary()
 void WBImagePickerController::buildCamera()
 {
     m_title->setText(wantsMovies() ? tr("录像") : tr("拍照"));
-    auto *status = new QLabel(this);
-    status->setObjectName(QStringLiteral("pickerCameraStatus"));
-    status->setAlignment(Qt::AlignCenter);
-    status->setWordWrap(true);
-    m_layout->addWidget(status, 1);
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-    if (!inputs.isEmpty())
-        m_camera = new QCamera(inputs.first(), this);
-    if (!m_camera || !m_camera->isAvailable()) {
-        status->setText(tr("无法使用相机，请检查相机是否连接并已允许访问"));
+    platform::MultimediaService *media = platform::HeavyModules::multimedia();
+    if (!media) {
+        auto *status = new QLabel(tr("无法使用相机，请检查相机是否连接并已允许访问"), this);
+        status->setObjectName(QStringLiteral("pickerCameraStatus"));
+        status->setAlignment(Qt::AlignCenter);
+        status->setWordWrap(true);
+        m_layout->addWidget(status, 1);
         return;
     }
-    m_session = new QMediaCaptureSession(this);
-    m_session->setCamera(m_camera);
-    auto *shutter = new QPushButton(wantsMovies() ? tr("开始录制") : tr("拍照"), this);
-    shutter->setObjectName(QStringLiteral("pickerShutterButton"));
-    m_layout->addWidget(shutter);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (wantsMovies()) {
-        m_recorder = new QMediaRecorder(this);
-        m_session->setRecorder(m_recorder);
-        m_recorder->setVideoResolution(640, 480);
-        const QString file = QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mp4"));
-        m_recorder->setOutputLocation(QUrl::fromLocalFile(file));
-        connect(shutter, &QPushButton::clicked, this, [this, shutter] {
-            if (m_recorder->recorderState() == QMediaRecorder::RecordingState) {
-                m_recorder->stop();
-                return;
-            }
-            shutter->setText(tr("停止录制"));
-            m_recorder->record();
-            if (videoMaximumDuration > 0)
-                QTimer::singleShot(int(videoMaximumDuration * 1000), m_recorder, &QMediaRecorder::stop);
-        });
-        connect(m_recorder, &QMediaRecorder::recorderStateChanged, this, [this](QMediaRecorder::RecorderState state) {
-            if (state == QMediaRecorder::StoppedState && !m_recorder->actualLocation().isEmpty())
-                finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kMovieType},
-                                {WBPickerInfo::kMediaURL, m_recorder->actualLocation()}});
-        });
-    } else {
-        m_imageCapture = new QImageCapture(this);
-        m_session->setImageCapture(m_imageCapture);
-        connect(shutter, &QPushButton::clicked, m_imageCapture, [this] { m_imageCapture->capture(); });
-        connect(m_imageCapture, &QImageCapture::imageCaptured, this, [this](int, const QImage &image) {
-            finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType},
-                            {WBPickerInfo::kOriginalImage, image}});
-        });
-    }
-    status->setText(tr("相机已就绪"));
-    m_camera->start();
+    platform::CameraCaptureRequest request;
+    request.movies = wantsMovies();
+    request.maximumDuration = videoMaximumDuration;
+    QPointer<WBImagePickerController> self(this);
+    request.captured = [self](const QImage &image) {
+        if (self)
+            self->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, image}});
+    };
+    request.recorded = [self](const QUrl &movie) {
+        if (self)
+            self->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kMovieType}, {WBPickerInfo::kMediaURL, movie}});
+    };
+    m_layout->addWidget(media->createCameraCapture(this, std::move(request)), 1);
 }
 
 QVariantMap WBImagePickerController::infoForFile(const QString &path) const

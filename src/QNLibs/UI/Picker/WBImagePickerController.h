@@ -1,7 +1,8 @@
 #pragma once
 // The picker page: takes one photo or video from the camera, or one from the album (files on
 // this computer). It reports through its two callbacks with a result dictionary keyed like
-// WBPickerInfo. Shown over the whole window; GUI thread.
+// WBPickerInfo. The camera runs in the media plugin, loaded when the camera page first shows.
+// Shown over the whole window; GUI thread.
 
 #include <QColor>
 #include <QImage>
@@ -10,12 +11,8 @@
 #include <QWidget>
 #include <functional>
 
-class QCamera;
 class QFileDialog;
-class QImageCapture;
 class QLabel;
-class QMediaCaptureSession;
-class QMediaRecorder;
 class QPushButton;
 class QVBoxLayout;
 
@@ -60,8 +57,4 @@ private:
     QLabel *m_title = nullptr;
     bool m_prepared = false;
     QPointer<QFileDialog> m_fileDialog;
-    QCamera *m_camera = nullptr;
-    QMediaCaptureSession *m_session = nullptr;
-    QImageCapture *m_imageCapture = nullptr;
-    QMediaRecorder *m_recorder = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Bar-code and QR-code reading of one picture. Stateless; any thread.
+// Bar-code and QR-code reading of one picture, through the media plugin (loaded on first use).
+// Stateless; any thread.
 
 #include <QImage>
 #include <QString>

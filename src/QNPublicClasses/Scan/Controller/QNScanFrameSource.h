@@ -1,16 +1,17 @@
 #pragma once
 // Where the scanning page gets its pictures from. The camera source runs the first video
-// input through QtMultimedia; tests and desktops without a camera hand pictures in directly.
+// input through the media plugin (loaded on the first start); tests and desktops without a
+// camera hand pictures in directly.
 // GUI thread.
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
+#include <memory>
+
+namespace platform {
+class CameraFeed;
+}
 
 class QNScanFrameSource : public QObject
 {
@@ -44,13 +45,8 @@ public:
     void start() override;
     void stop() override;
     QString unavailableReason() const override { return m_reason; }
-    QVideoSink *videoSink() const { return m_sink; }
 
 private:
-    void onFrame(const QVideoFrame &frame);
-
-    QCamera *m_camera = nullptr;
-    QMediaCaptureSession *m_session = nullptr;
-    QVideoSink *m_sink = nullptr;
+    std::unique_ptr<platform::CameraFeed> m_feed;
     QString m_reason;
 };

@@ -1,20 +1,17 @@
 #include "QNBaseWebViewController.h"
 
-#include "CustomProcessPool.h"
+#include "HeavyModules.h"
 #include "PZThemeManager.h"
 #include "QNCallManagerVC.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
-#include "QNWebScriptBridge.h"
 #include "UIBarButtonItem_Extension.h"
+#include "WebEngineService.h"
 
 #include <QHideEvent>
 #include <QHostAddress>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 const QString kMarker = QStringLiteral("APP=true");
@@ -27,25 +24,6 @@ bool isLoopback(const QUrl &url)
 }
 } // namespace
 
-// Routes the engine's navigation decisions to the page.
-class QNBaseWebPage : public QWebEnginePage
-{
-public:
-    QNBaseWebPage(QWebEngineProfile *profile, QNBaseWebViewController *controller)
-        : QWebEnginePage(profile, controller), m_controller(controller)
-    {
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
-    {
-        return m_controller ? m_controller->decidePolicyForNavigation(url) : true;
-    }
-
-private:
-    QPointer<QNBaseWebViewController> m_controller;
-};
-
 QNBaseWebViewController::QNBaseWebViewController(QWidget *parent)
     : QNBaseViewController(parent)
 {
@@ -55,12 +33,9 @@ QNBaseWebViewController::~QNBaseWebViewController()
 {
     if (m_progressLayer && !m_progressLayer->parent())
         delete m_progressLayer;
-    // The page must go before the shared profile does; it is ours, so delete it with us.
-    if (m_webView) {
-        QWebEnginePage *page = m_webView->page();
-        delete m_webView;
-        delete page;
-    }
+    // The surface takes its view and page with it (the page before the shared profile), and
+    // calls none of our hooks on the way.
+    m_surface.reset();
 }
 
 QString QNBaseWebViewController::normalisedWebPath(const QString &address)
@@ -101,38 +76,44 @@ void QNBaseWebViewController::setWebPath(const QString &webPath)
 
 QWebEngineView *QNBaseWebViewController::webView()
 {
-    if (m_webView)
-        return m_webView;
-    auto *view = new QWebEngineView(this);
-    auto *page = new QNBaseWebPage(CustomProcessPool::shareInstance(), this);
-    view->setPage(page);
-    page->setBackgroundColor(Qt::white);
-    view->setGeometry(rect());
-    m_webView = view;
+    webWidget();
+    return m_surface ? m_surface->view() : nullptr;
+}
 
-    m_bridge = QNWebScriptBridge::install(page);
-    connect(m_bridge, &QNWebScriptBridge::messageReceived, this,
-            [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
-                emit scriptMessageArrived(name, frameUrl);
-                didReceiveScriptMessage(name, body, frameUrl);
-            });
-    connect(view, &QWebEngineView::loadProgress, this, [this](int percent) {
+QWidget *QNBaseWebViewController::webWidget()
+{
+    if (m_surface)
+        return m_surface->widget();
+    platform::WebEngineService *engine = platform::HeavyModules::webEngine();
+    if (!engine)
+        return nullptr;
+    platform::WebSurface::Hooks hooks;
+    hooks.acceptNavigation = [this](const QUrl &url, bool) { return decidePolicyForNavigation(url); };
+    hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
+        emit scriptMessageArrived(name, frameUrl);
+        didReceiveScriptMessage(name, body, frameUrl);
+    };
+    hooks.loadProgress = [this](int percent) {
         if (m_showProgress)
             observeEstimatedProgress(percent / 100.0);
-    });
+    };
     const auto applyTitle = [this] {
         // Without a <title> the engine reports the address; that is no document title.
-        if (!m_webView || m_webView->url().isEmpty() || m_webView->title() == m_webView->url().toString())
+        if (!m_surface || m_surface->url().isEmpty() || m_surface->title() == m_surface->url().toString())
             return;
-        setWindowTitle(m_webView->title());
+        setWindowTitle(m_surface->title());
     };
-    connect(view, &QWebEngineView::titleChanged, this, applyTitle);
-    connect(view, &QWebEngineView::urlChanged, this, [this] { updateBackSwipe(); });
+    hooks.titleChanged = applyTitle;
+    hooks.urlChanged = [this] { updateBackSwipe(); };
     // A document restored from the history reports no title change of its own.
-    connect(view, &QWebEngineView::loadFinished, this, [this, applyTitle] {
+    hooks.loadFinished = [this, applyTitle](bool) {
         updateBackSwipe();
         applyTitle();
-    });
+    };
+    m_surface = engine->createSurface(this, std::move(hooks));
+    m_surface->setBackgroundColor(Qt::white);
+    QWidget *view = m_surface->widget();
+    view->setGeometry(rect());
 
     m_progressLayer = new QWidget(view);
     m_progressLayer->setObjectName(QStringLiteral("qn_webProgressLayer"));
@@ -154,10 +135,11 @@ void QNBaseWebViewController::viewDidLoad()
 
 void QNBaseWebViewController::bessicSetting()
 {
-    QWebEngineView *view = webView();
+    QWidget *view = webWidget();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    if (view)
+        layout->addWidget(view);
     if (m_progressLayer)
         m_progressLayer->raise();
 
@@ -180,8 +162,8 @@ void QNBaseWebViewController::loadDatas()
     // Server pages travel over https; plain http is kept only for loopback development hosts.
     if (url.scheme() == QLatin1String("http") && !isLoopback(url))
         url.setScheme(QStringLiteral("https"));
-    if (url.isValid())
-        webView()->load(url);
+    if (url.isValid() && webWidget())
+        m_surface->load(url);
 }
 
 void QNBaseWebViewController::setShowProgress(bool showProgress)
@@ -190,8 +172,8 @@ void QNBaseWebViewController::setShowProgress(bool showProgress)
     if (!showProgress && m_progressLayer) {
         m_progressLayer->hide();
         m_progressLayer->setParent(nullptr);
-    } else if (showProgress && m_progressLayer && m_webView && m_progressLayer->parent() != m_webView) {
-        m_progressLayer->setParent(m_webView);
+    } else if (showProgress && m_progressLayer && m_surface && m_progressLayer->parent() != m_surface->widget()) {
+        m_progressLayer->setParent(m_surface->widget());
         m_progressLayer->raise();
     }
 }
@@ -228,7 +210,7 @@ void QNBaseWebViewController::setNavigationBarHidden(bool hidden)
 
 bool QNBaseWebViewController::canGoBack() const
 {
-    return m_webView && m_webView->history()->canGoBack();
+    return m_surface && m_surface->canGoBack();
 }
 
 void QNBaseWebViewController::updateBackSwipe()
@@ -240,7 +222,7 @@ void QNBaseWebViewController::updateBackSwipe()
 void QNBaseWebViewController::backPopAction()
 {
     if (canGoBack()) {
-        m_webView->back();
+        m_surface->back();
         return;
     }
     auto *nav = QNNavigationViewController::navigationControllerOf(this);
@@ -275,8 +257,8 @@ void QNBaseWebViewController::hideEvent(QHideEvent *event)
 void QNBaseWebViewController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
-    if (m_webView && !layout())
-        m_webView->setGeometry(rect());
+    if (m_surface && !layout())
+        m_surface->widget()->setGeometry(rect());
 }
 
 bool QNBaseWebViewController::isOwnOrigin(const QUrl &frameUrl)

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every page that shows a web document: owns one web view (made on first use, since a
-// view costs a renderer process), draws a thin loading bar, takes the page title from the
+// view costs a renderer process; the engine itself is a plugin loaded with the first view), draws a thin loading bar, takes the page title from the
 // document, lets the document's history take the back button and the back swipe while it can
 // go back, lets the document close the page with the script message "finishWebView" (only
 // from the origin of the page's own address), hands "tel:" links to the phone-call routine,
@@ -13,8 +13,12 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <QWebEngineView>
-class QNWebScriptBridge;
+#include <memory>
+
+class QWebEngineView;
+namespace platform {
+class WebSurface;
+}
 
 class QNBaseWebViewController : public QNBaseViewController
 {
@@ -35,8 +39,11 @@ public:
     void setWebPath(const QString &webPath);
     static QString normalisedWebPath(const QString &address);
 
+    // The engine's view (complete only for code that links the engine); null without the engine.
     QWebEngineView *webView();
-    bool hasWebView() const { return m_webView != nullptr; }
+    // The same view as a widget.
+    QWidget *webWidget();
+    bool hasWebView() const { return m_surface != nullptr; }
     QWidget *progressLayer() const { return m_progressLayer; }
     double progressOpacity() const { return m_progressOpacity; }
 
@@ -74,15 +81,13 @@ protected:
     virtual bool decidePolicyForNavigation(const QUrl &url);
 
 private:
-    friend class QNBaseWebPage;
     void updateBackSwipe();
     void dismissSelf();
 
     QString m_webPath;
     bool m_webPathNormalised = false;
-    QPointer<QWebEngineView> m_webView;
+    std::unique_ptr<platform::WebSurface> m_surface;
     QPointer<QWidget> m_progressLayer;
-    QNWebScriptBridge *m_bridge = nullptr;
     double m_progressOpacity = 0;
     bool m_showProgress = false;
     bool m_navigationBarHidden = false;

@@ -1,0 +1,99 @@
+#include "HeavyModules.h"
+
+#include "MultimediaService.h"
+#include "QNPluginPaths.h"
+#include "WebEngineService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QPluginLoader>
+
+#include <array>
+#include <atomic>
+
+namespace platform {
+namespace {
+
+Q_LOGGING_CATEGORY(lcHeavy, "qn.heavymodules")
+
+struct Slot
+{
+    QMutex mutex;
+    std::atomic<QObject *> instance{nullptr};
+    bool tried = false;
+};
+
+Slot &slotOf(HeavyModules::Family family)
+{
+    static std::array<Slot, 2> all;
+    return all[family == HeavyModules::Family::WebEngine ? 0 : 1];
+}
+
+QObject *load(HeavyModules::Family family)
+{
+    Slot &slot = slotOf(family);
+    if (QObject *ready = slot.instance.load())
+        return ready;
+    QMutexLocker lock(&slot.mutex);
+    if (slot.tried)
+        return slot.instance.load();
+    slot.tried = true;
+    const QString base = HeavyModules::pluginName(family);
+    QStringList errors;
+    for (const QString &dir : HeavyModules::searchPaths()) {
+        for (const QString &suffix : {QStringLiteral(".so"), QString()}) {
+            const QString path = QDir(dir).filePath(base + suffix);
+            if (!QFileInfo::exists(path))
+                continue;
+            // Kept for the process: the services hand out objects whose code lives in the plugin.
+            auto *loader = new QPluginLoader(path);
+            if (QObject *object = loader->instance()) {
+                // A probe on a pool thread may load first; the service belongs to the GUI thread.
+                if (QCoreApplication::instance() && object->thread() != QCoreApplication::instance()->thread())
+                    object->moveToThread(QCoreApplication::instance()->thread());
+                slot.instance.store(object);
+                return object;
+            }
+            errors << loader->errorString();
+            delete loader;
+        }
+    }
+    qCWarning(lcHeavy) << "no usable" << base << "in" << HeavyModules::searchPaths() << errors;
+    return nullptr;
+}
+
+} // namespace
+
+QString HeavyModules::pluginName(Family family)
+{
+    return family == Family::WebEngine ? QStringLiteral("qn_webengine_plugin") : QStringLiteral("qn_multimedia_plugin");
+}
+
+QStringList HeavyModules::searchPaths()
+{
+    QStringList paths;
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        paths << appDir << appDir + QStringLiteral("/plugins") << appDir + QStringLiteral("/../lib/qnmerchant");
+    }
+    paths << QStringLiteral(QN_PLUGIN_BUILD_DIR);
+    paths.removeDuplicates();
+    return paths;
+}
+
+bool HeavyModules::isLoaded(Family family) { return slotOf(family).instance.load() != nullptr; }
+
+WebEngineService *HeavyModules::webEngine()
+{
+    return qobject_cast<WebEngineService *>(load(Family::WebEngine));
+}
+
+MultimediaService *HeavyModules::multimedia()
+{
+    return qobject_cast<MultimediaService *>(load(Family::Multimedia));
+}
+
+} // namespace platform

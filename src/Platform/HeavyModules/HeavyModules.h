@@ -1,0 +1,32 @@
+#pragma once
+// Finds and loads the plugins that carry the heavy Qt modules, each on its first use, so
+// launching the app maps none of them. A plugin is looked for beside the executable, in its
+// "plugins" folder, and in the build tree's plugin folder (tests run from there); a missing
+// plugin makes the service null, and callers treat that as "not available on this machine".
+// Thread-safe; the services live on the GUI thread and stay loaded for the process.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class MultimediaService;
+class WebEngineService;
+
+class HeavyModules
+{
+public:
+    enum class Family { WebEngine, Multimedia };
+
+    static WebEngineService *webEngine();
+    static MultimediaService *multimedia();
+
+    // Whether the family's plugin has been loaded in this process.
+    static bool isLoaded(Family family);
+    // The plugin's file base name ("qn_webengine_plugin").
+    static QString pluginName(Family family);
+    // Folders searched, in order.
+    static QStringList searchPaths();
+};
+
+} // namespace platform

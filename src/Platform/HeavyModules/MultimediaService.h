@@ -1,0 +1,99 @@
+#pragma once
+// Camera, codes in pictures, sound and media files as the app sees them. QtMultimedia loads a media back end
+// (GStreamer, which scans its plugins in a child process) as soon as it is asked anything, so
+// it lives in a plugin (qn_multimedia_plugin) that HeavyModules loads on the first such call;
+// nothing else in the app or its module libraries links it. QtMultimedia classes appear here
+// only as incomplete types. GUI thread unless a function says otherwise.
+
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QImage;
+class QMediaPlayer;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// A running video input handing its pictures to a callback.
+class CameraFeed
+{
+public:
+    virtual ~CameraFeed() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+};
+
+// A music player for one file, on the default audio output.
+class MusicPlayer
+{
+public:
+    virtual ~MusicPlayer() = default;
+    // True when the player is playing afterwards, without an error.
+    virtual bool play() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual QMediaPlayer *player() const = 0;
+};
+
+// A short sound, loaded once and played as often as asked.
+class SoundEffect
+{
+public:
+    virtual ~SoundEffect() = default;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+};
+
+// The still-or-movie camera panel of the picture picker: a status line and, when a camera
+// works, a shutter button; a picture or a finished recording comes back through the callbacks.
+struct CameraCaptureRequest
+{
+    bool movies = false;
+    double maximumDuration = 0; // seconds; 0: no limit
+    std::function<void(const QImage &image)> captured;
+    std::function<void(const QUrl &movie)> recorded;
+};
+
+class MultimediaService
+{
+public:
+    virtual ~MultimediaService() = default;
+    // Any thread.
+    virtual bool hasVideoInput() = 0;
+    virtual bool hasAudioOutput() = 0;
+    // Whether the back end can decode media files at all.
+    virtual bool canDecodeMedia() = 0;
+
+    // Null with `reason` set when no camera can run.
+    virtual std::unique_ptr<CameraFeed> openCamera(std::function<void(const QImage &frame)> onFrame,
+                                                   QString *reason) = 0;
+    // Null when the file cannot be opened or there is no output.
+    virtual std::unique_ptr<MusicPlayer> openMusic(const QString &path) = 0;
+    // Null when the source cannot be loaded or there is no output.
+    virtual std::unique_ptr<SoundEffect> openSound(const QUrl &source) = 0;
+    // The length of a media file in seconds (0 when unknown), waiting at most `timeoutMs`.
+    virtual double mediaDuration(const QString &path, int timeoutMs) = 0;
+    // The length in ms of a video and, when asked, its middle frame; `done` runs once on the
+    // GUI thread (after at most `timeoutMs`). With `blocking` the call returns only afterwards.
+    virtual void probeVideo(const QUrl &url, bool wantFrame, int timeoutMs, bool blocking,
+                            std::function<void(qint64 durationMs, const QImage &frame)> done) = 0;
+    // The text of the first bar code or QR code in the picture; empty when it holds none. Any thread.
+    virtual QString decodeCode(const QImage &image) = 0;
+    // A QR code picture of the text; null for text it cannot hold. Any thread.
+    virtual QImage encodeQRCode(const QString &text, int size) = 0;
+    // Builds the picker's camera panel into `parent`'s layout slot; the widget returned belongs to `parent`.
+    virtual QWidget *createCameraCapture(QWidget *parent, CameraCaptureRequest request) = 0;
+};
+
+} // namespace platform
+
+#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/1"
+Q_DECLARE_INTERFACE(platform::MultimediaService, QN_MULTIMEDIA_SERVICE_IID)

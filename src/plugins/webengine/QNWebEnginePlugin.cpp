@@ -1,0 +1,143 @@
+#include "QNWebEnginePlugin.h"
+
+#include "QNWebScriptBridge.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// Routes the engine's navigation decisions to the surface's hook.
+class Page : public QWebEnginePage
+{
+public:
+    Page(QWebEngineProfile *profile, std::function<bool(const QUrl &, bool)> policy)
+        : QWebEnginePage(profile), m_policy(std::move(policy))
+    {
+    }
+    void dropPolicy() { m_policy = nullptr; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        return m_policy ? m_policy(url, isMainFrame) : true;
+    }
+
+private:
+    std::function<bool(const QUrl &, bool)> m_policy;
+};
+
+class Surface : public QObject, public platform::WebSurface
+{
+public:
+    Surface(QWidget *parent, QWebEngineProfile *profile, Hooks hooks)
+        : m_hooks(std::move(hooks))
+    {
+        m_page = new Page(profile, [this](const QUrl &url, bool isMainFrame) {
+            return m_hooks.acceptNavigation ? m_hooks.acceptNavigation(url, isMainFrame) : true;
+        });
+        m_view = new QWebEngineView(parent);
+        m_view->setPage(m_page);
+
+        QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page);
+        connect(bridge, &QNWebScriptBridge::messageReceived, this,
+                [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
+                    if (m_hooks.scriptMessage)
+                        m_hooks.scriptMessage(name, body, frameUrl);
+                });
+        connect(m_view, &QWebEngineView::loadProgress, this, [this](int percent) {
+            if (m_hooks.loadProgress)
+                m_hooks.loadProgress(percent);
+        });
+        connect(m_view, &QWebEngineView::titleChanged, this, [this] {
+            if (m_hooks.titleChanged)
+                m_hooks.titleChanged();
+        });
+        connect(m_view, &QWebEngineView::urlChanged, this, [this] {
+            if (m_hooks.urlChanged)
+                m_hooks.urlChanged();
+        });
+        connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            if (m_hooks.loadFinished)
+                m_hooks.loadFinished(ok);
+        });
+        connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && m_hooks.loadFailed)
+                m_hooks.loadFailed(info.errorString());
+        });
+        if (m_hooks.reloadOnRendererCrash) {
+            connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+                if (m_view)
+                    m_view->reload();
+            });
+        }
+    }
+
+    ~Surface() override
+    {
+        // No hook runs while the page and view go (the owner is being torn down), and the page
+        // goes before the shared profile does.
+        m_hooks = Hooks{};
+        m_page->dropPolicy();
+        delete m_view;
+        delete m_page;
+    }
+
+    QWidget *widget() const override { return m_view; }
+    QWebEngineView *view() const override { return m_view; }
+    void load(const QUrl &url) override
+    {
+        if (m_view)
+            m_view->load(url);
+    }
+    void reload() override
+    {
+        if (m_view)
+            m_view->reload();
+    }
+    QUrl url() const override { return m_view ? m_view->url() : QUrl(); }
+    QString title() const override { return m_view ? m_view->title() : QString(); }
+    bool canGoBack() const override { return m_view && m_view->history()->canGoBack(); }
+    void back() override
+    {
+        if (m_view)
+            m_view->back();
+    }
+    void setBackgroundColor(const QColor &color) override { m_page->setBackgroundColor(color); }
+    void runJavaScript(const QString &script) override { m_page->runJavaScript(script); }
+
+private:
+    Hooks m_hooks;
+    QPointer<QWebEngineView> m_view;
+    Page *m_page = nullptr;
+};
+
+} // namespace
+
+QWebEngineProfile *QNWebEnginePlugin::sharedProfile()
+{
+    static QWebEngineProfile *profile = [] {
+        // Off the record: cookies and web storage live in memory for the process. Owned by the
+        // application object, so it outlives every page.
+        auto *p = new QWebEngineProfile(QCoreApplication::instance());
+        // Links of other schemes ("tel:") reach the pages' navigation policy, which decides; the
+        // policy never lets the engine hand them to the desktop itself.
+        p->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        return p;
+    }();
+    return profile;
+}
+
+std::unique_ptr<platform::WebSurface> QNWebEnginePlugin::createSurface(QWidget *parent, platform::WebSurface::Hooks hooks)
+{
+    return std::make_unique<Surface>(parent, sharedProfile(), std::move(hooks));
+}
+
+QString QNWebEnginePlugin::bridgeScriptSource() { return QNWebScriptBridge::shimSource(); }
