@@ -318,8 +318,9 @@ void tst_PZStepView::endOfTypingRules()
     StepViewFixture f(minNumber);
     f.view->setSupportInput(true);
     QFETCH(QString, typed);
-    f.view->numberTextField()->setText(typed);
-    f.view->textFieldDidEndEditing();
+    // Typed into the field and confirmed with the return key, as the merchant does.
+    QN_TYPE(f.view->numberTextField(), typed);
+    QN_KEY(f.view->numberTextField(), Qt::Key_Return);
     QFETCH(qint64, number);
     QCOMPARE(f.reported.last(), number);
 }

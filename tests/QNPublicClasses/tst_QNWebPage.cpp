@@ -3,6 +3,8 @@
 // which origin), telephone links, and the disappearing notification.
 
 #include "QNTestMain.h"
+#include "QNTestInput.h"
+#include "QNBarButtonItem.h"
 #include "QNBaseWebViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNNavigationViewController.h"
@@ -104,12 +106,18 @@ private Q_SLOTS:
         QTRY_VERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
 
         // The stack's back item asks the page, which gives the step to the document.
-        m_nav->vcRespondsbackSel(page, false, false);
+        const auto backItem = [page] {
+            QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+            return item ? item->customView() : nullptr;
+        };
+        QVERIFY(backItem());
+        QN_TAP(backItem());
         QTRY_COMPARE(page->windowTitle(), QStringLiteral("First"));
         QCOMPARE(m_nav->viewControllers().size(), 2);
         QTRY_VERIFY(!page->canGoBack());
 
-        page->backPopAction();
+        // With no history left, the same back item leaves the page.
+        QN_TAP(backItem());
         QTRY_COMPARE(m_nav->viewControllers().size(), 1);
     }
 
