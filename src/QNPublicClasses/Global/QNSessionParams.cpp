@@ -55,6 +55,14 @@ void QNSessionParams::insertInto(QVariantMap &params, Fields fields)
     });
 }
 
+void QNSessionParams::insertInto(QJsonObject &params, Fields fields)
+{
+    forEachField(fields, [&params](const QString &key, const QString &value) {
+        if (!value.isEmpty())
+            params.insert(key, value);
+    });
+}
+
 void QNSessionParams::enforceOn(QVariantMap &params, Fields fields)
 {
     forEachField(fields, [&params](const QString &key, const QString &value) {

@@ -6,6 +6,7 @@
 // Main thread, like the session it reads.
 
 #include <QFlags>
+#include <QJsonObject>
 #include <QVariantMap>
 
 class QNSessionParams
@@ -33,6 +34,8 @@ public:
     // Adds the session's non-empty values of `fields` to `params`, replacing what is there;
     // keys the session has no value for keep the caller's value.
     static void insertInto(QVariantMap &params, Fields fields);
+    // The same for a request body, which stays a JSON object on the request road.
+    static void insertInto(QJsonObject &params, Fields fields);
     // The session is the only authority for `fields`: like insertInto, and a caller's value of
     // a key the session has no value for is removed, so no caller can name another store.
     static void enforceOn(QVariantMap &params, Fields fields);

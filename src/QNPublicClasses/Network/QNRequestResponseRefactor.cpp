@@ -134,13 +134,11 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
                                                 ? param.value(QStringLiteral("timestamp"))
                                                 : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
 
-    const QVariantMap wid = QNSessionParams::build(QNSessionParams::Wid);
-    for (auto it = wid.cbegin(); it != wid.cend(); ++it)
-        param.insert(it.key(), it.value().toString());
+    QNSessionParams::insertInto(param, QNSessionParams::Wid);
 
     if (!session.bosId().isEmpty()) {
-        QJsonObject basicInfo = QJsonObject::fromVariantMap(
-            QNSessionParams::build(QNSessionParams::Organisation | QNSessionParams::MerchantId));
+        QJsonObject basicInfo;
+        QNSessionParams::insertInto(basicInfo, QNSessionParams::Organisation | QNSessionParams::MerchantId);
         // A node type means nothing without its node.
         if (!basicInfo.contains(QStringLiteral("vid")))
             basicInfo.remove(QStringLiteral("vidType"));
