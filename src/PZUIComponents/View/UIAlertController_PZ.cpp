@@ -3,6 +3,7 @@
 #include "PZAlertController.h"
 #include "QNAlertController.h"
 #include "QNCommonTool.h"
+#include "QNPresentedOverlay.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,21 +24,6 @@ QWidget *invokeGetter(const QWidget *widget, const char *name)
     QMetaObject::invokeMethod(const_cast<QWidget *>(widget), name, Qt::DirectConnection,
                               Q_RETURN_ARG(QWidget *, result));
     return result;
-}
-
-QWidget *lastVisibleDialogChild(const QWidget *owner)
-{
-    QWidget *found = nullptr;
-    for (QObject *child : owner->children()) {
-        auto *dialog = qobject_cast<QDialog *>(child);
-        if (dialog && dialog->isWindow() && dialog->isVisible())
-            found = dialog;
-        // Alerts are overlays inside the window they cover.
-        auto *alert = qobject_cast<QNAlertController *>(child);
-        if (alert && alert->isVisible())
-            found = alert;
-    }
-    return found;
 }
 
 // A stack or sheet that sits over the window and names `vc` as the page it was presented from;
@@ -90,12 +76,12 @@ QWidget *UIAlertController_PZ::presentedViewControllerOf(QWidget *vc)
         return presented;
     if (QWidget *overlay = overlayPresentedBy(vc))
         return overlay;
-    if (QWidget *dialog = lastVisibleDialogChild(vc))
+    if (QWidget *dialog = QNLibsInternal::lastPresentedChild(vc))
         return dialog;
     // Dialogs opened while the window had no root page hang on the window itself.
     QWidget *window = vc->window();
     if (window && window != vc && rootViewControllerOf(window) == vc)
-        return lastVisibleDialogChild(window);
+        return QNLibsInternal::lastPresentedChild(window);
     return nullptr;
 }
 

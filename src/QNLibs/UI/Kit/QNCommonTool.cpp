@@ -1,4 +1,5 @@
 #include "QNCommonTool.h"
+#include "QNPresentedOverlay.h"
 
 #include "HeavyModules.h"
 #include "QNAlertView.h"
@@ -47,28 +48,12 @@ bool isOrdinaryWindow(const QWidget *w)
     return type == Qt::Window || type == Qt::Dialog;
 }
 
-// The last visible dialog window owned by `w`: what `w` presents.
-QWidget *presentedDialog(QWidget *w)
-{
-    QWidget *found = nullptr;
-    const auto children = w->children();
-    for (QObject *child : children) {
-        auto *dialog = qobject_cast<QDialog *>(child);
-        if (dialog && dialog->isWindow() && dialog->isVisible())
-            found = dialog;
-        // Alerts are overlays inside the window they cover.
-        auto *alert = qobject_cast<QNAlertController *>(child);
-        if (alert && alert->isVisible())
-            found = alert;
-    }
-    return found;
-}
-
+// What `w` presents: its own presented page, else its last dialog or alert.
 QWidget *presentedOf(QWidget *w)
 {
     if (QWidget *p = invokeWidgetGetter(w, "presentedViewController"))
         return p;
-    return presentedDialog(w);
+    return QNLibsInternal::lastPresentedChild(w);
 }
 
 // -- capabilities ------------------------------------------------------------------------------
@@ -207,7 +192,7 @@ QWidget *QNCommonTool::topPresentingWidget()
         QWidget *next = presentedOf(current);
         // A dialog may also hang on the window rather than on its root page.
         if (!next && current->window() != current)
-            next = presentedDialog(current->window());
+            next = QNLibsInternal::lastPresentedChild(current->window());
         if (!next || next == current)
             break;
         current = next;
@@ -328,3 +313,20 @@ void QNCommonTool::primeCapabilities()
 void QNCommonTool::setCapabilities(const QNDeviceCapabilities &capabilities) { overrides() = capabilities; }
 
 void QNCommonTool::resetCapabilities() { overrides() = QNDeviceCapabilities{}; }
+
+QWidget *QNLibsInternal::lastPresentedChild(const QWidget *owner)
+{
+    QWidget *found = nullptr;
+    if (!owner)
+        return found;
+    for (QObject *child : owner->children()) {
+        auto *dialog = qobject_cast<QDialog *>(child);
+        if (dialog && dialog->isWindow() && dialog->isVisible())
+            found = dialog;
+        // Alerts are overlays inside the window they cover.
+        auto *alert = qobject_cast<QNAlertController *>(child);
+        if (alert && alert->isVisible())
+            found = alert;
+    }
+    return found;
+}
