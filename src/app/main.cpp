@@ -20,13 +20,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLoggingCategory>
-#include <cstdio>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -56,10 +59,25 @@ private:
     QWidget *m_window;
     std::function<void()> m_then;
 };
-} // namespace
 
-#include <fcntl.h>
-#include <unistd.h>
+// The walk's output is its list of pictures and its verdict; the request log (and the rest of
+// what the app prints on the error stream) would drown both. The process's error stream goes to
+// /dev/null and the returned stream, the real one, is the walk's own.
+std::FILE *quietErrorStreamForTheWalk()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
+    std::FILE *walkErrors = stderr;
+    const int kept = ::dup(STDERR_FILENO);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    if (kept >= 0 && sink >= 0 && ::dup2(sink, STDERR_FILENO) >= 0) {
+        if (std::FILE *stream = ::fdopen(kept, "w"))
+            walkErrors = stream;
+    }
+    if (sink >= 0)
+        ::close(sink);
+    return walkErrors;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -86,21 +104,8 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Quit once the first scene has been painted."));
     parser.addOption(exitAfterFirstPaint);
     parser.process(app);
-    // The walk's output is its list of pictures and its verdict; the request log (and the rest
-    // of what the app prints on the error stream) would drown both, so it goes to /dev/null and
-    // the walk keeps the real error stream for itself.
-    std::FILE *walkErrors = stderr;
-    if (parser.isSet(screens) && !parser.isSet(requestLog)) {
-        QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
-        const int kept = ::dup(STDERR_FILENO);
-        const int sink = ::open("/dev/null", O_WRONLY);
-        if (kept >= 0 && sink >= 0 && ::dup2(sink, STDERR_FILENO) >= 0) {
-            if (std::FILE *stream = ::fdopen(kept, "w"))
-                walkErrors = stream;
-        }
-        if (sink >= 0)
-            ::close(sink);
-    }
+    std::FILE *walkErrors =
+        parser.isSet(screens) && !parser.isSet(requestLog) ? quietErrorStreamForTheWalk() : stderr;
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();

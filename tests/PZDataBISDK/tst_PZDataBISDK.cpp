@@ -26,9 +26,7 @@ public:
     static inline QList<QVariantMap> calls;
     void callApiWithParams(const QVariantMap &params, CompletionHandler) override { calls.append(params); }
 };
-} // namespace
 
-namespace {
 // Registered in the class registry under the name the old lookup would have built for "evil".
 class PZBIEvilAPI : public QObject, public PZDataBIAPIProtocol
 {
@@ -38,9 +36,7 @@ public:
     static inline int calls = 0;
     void callApiWithParams(const QVariantMap &, CompletionHandler) override { ++calls; }
 };
-} // namespace
 
-namespace {
 // A registered class that is no bridge operation.
 class NotAnAPI : public QObject
 {

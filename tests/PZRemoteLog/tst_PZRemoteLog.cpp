@@ -22,15 +22,12 @@ class QNBaseViewController : public QWidget
 {
     Q_OBJECT
 };
-} // namespace
-namespace {
+
 class OrderListVC : public QNBaseViewController
 {
     Q_OBJECT
 };
-} // namespace
 
-namespace {
 const QString kConfig = QStringLiteral("/applog/getServiceLogConfig");
 const QString kUpload = QStringLiteral("/applog/uploadLog");
 

@@ -20,15 +20,12 @@ class QNBaseViewController : public QWidget
 {
     Q_OBJECT
 };
-} // namespace
-namespace {
+
 class DemoPageVC : public QNBaseViewController
 {
     Q_OBJECT
 };
-} // namespace
 
-namespace {
 using StatisticsTest::Capture;
 } // namespace
 

@@ -24,9 +24,7 @@ public:
     QPointer<QWidget> root;
     Q_INVOKABLE QWidget *rootViewController() const { return root; }
 };
-} // namespace
 
-namespace {
 class TestStack : public QWidget
 {
     Q_OBJECT
@@ -35,9 +33,7 @@ public:
     QPointer<QWidget> top;
     Q_INVOKABLE QWidget *topViewController() const { return top; }
 };
-} // namespace
 
-namespace {
 class TestTabs : public QWidget
 {
     Q_OBJECT
@@ -46,9 +42,7 @@ public:
     QPointer<QWidget> selected;
     Q_INVOKABLE QWidget *selectedViewController() const { return selected; }
 };
-} // namespace
 
-namespace {
 class TestPresented : public QWidget
 {
     Q_OBJECT

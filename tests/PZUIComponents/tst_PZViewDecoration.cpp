@@ -9,16 +9,12 @@
 
 namespace {
 using QNTestEvents::settle;
-} // namespace
 
-namespace {
 class SampleCell : public QWidget
 {
     Q_OBJECT
 };
-} // namespace
 
-namespace {
 class SampleSubCell : public SampleCell
 {
     Q_OBJECT

@@ -40,9 +40,7 @@ public:
 private:
     QString m_webPath;
 };
-} // namespace
 
-namespace {
 struct Recorder : AMConfiGurableTextViewDelegate
 {
     QList<QPair<QString, QString>> clicks;

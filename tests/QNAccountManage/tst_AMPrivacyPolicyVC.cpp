@@ -34,9 +34,7 @@ qint64 ms(const QString &isoUtc)
 {
     return QDateTime::fromString(isoUtc, Qt::ISODate).toMSecsSinceEpoch();
 }
-} // namespace
 
-namespace {
 class BlockOutside : public QWebEngineUrlRequestInterceptor
 {
 public:

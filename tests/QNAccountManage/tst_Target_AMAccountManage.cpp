@@ -30,9 +30,7 @@ class StandInPage : public QWidget
 public:
     Q_INVOKABLE explicit StandInPage(QWidget *parent = nullptr) : QWidget(parent) {}
 };
-} // namespace
 
-namespace {
 // A main-scene module target answering its own business-settings rows.
 class Target_SettingsLine : public QObject
 {
@@ -44,9 +42,7 @@ public:
         return QVariantList{QVariantMap{{"title", "打印设置"}, {"vcName", "PrintVC"}}};
     }
 };
-} // namespace
 
-namespace {
 QStringList titlesOf(const QVariant &answer)
 {
     QStringList titles;

@@ -9,9 +9,7 @@
 namespace {
 int g_created = 0;
 int g_destroyed = 0;
-} // namespace
 
-namespace {
 // Implements all three lookups, so the first one must win.
 class Target_All : public QObject
 {
@@ -24,9 +22,7 @@ public:
     Q_INVOKABLE QVariant notFound(const QVariantMap &) { return QStringLiteral("notFound"); }
     Q_INVOKABLE QVariant Action_Self(const QVariantMap &) { return QVariant::fromValue(static_cast<void *>(this)); }
 };
-} // namespace
 
-namespace {
 class Target_ParamsOnly : public QObject
 {
     Q_OBJECT
@@ -36,9 +32,7 @@ public:
     Q_INVOKABLE QVariant Action_OpenWithParams(const QVariantMap &) { return QStringLiteral("withParams"); }
     Q_INVOKABLE QVariant notFound(const QVariantMap &) { return QStringLiteral("notFound"); }
 };
-} // namespace
 
-namespace {
 class Target_NotFoundOnly : public QObject
 {
     Q_OBJECT
@@ -47,9 +41,7 @@ public:
     ~Target_NotFoundOnly() override { ++g_destroyed; }
     Q_INVOKABLE QVariant notFound(const QVariantMap &p) { return QStringLiteral("notFound:") + p.value("k").toString(); }
 };
-} // namespace
 
-namespace {
 class Target_Mute : public QObject
 {
     Q_OBJECT
@@ -67,9 +59,7 @@ public:
     Q_INVOKABLE QVariant Action_Echo(const QVariantMap &p) { return p; }
     static inline QVariantMap lastFired;
 };
-} // namespace
 
-namespace {
 class Target_QNMessageNotice : public QObject
 {
     Q_OBJECT

@@ -16,9 +16,7 @@ class TstRegisteredPage : public QObject
 {
     Q_OBJECT
 };
-} // namespace
 
-namespace {
 class TstInvokablePage : public QObject
 {
     Q_OBJECT

@@ -23,9 +23,7 @@ public:
 
     bool operator==(const TstItemModel &) const = default;
 };
-} // namespace
 
-namespace {
 struct TstAddress
 {
     Q_GADGET
@@ -38,9 +36,7 @@ public:
 
     bool operator==(const TstAddress &) const = default;
 };
-} // namespace
 
-namespace {
 struct TstOrderModel : QNBaseModel
 {
     Q_GADGET
@@ -93,9 +89,7 @@ public:
     QJsonValue any;
     QVariant anything;
 };
-} // namespace
 
-namespace {
 class TstObjectModel : public QObject
 {
     Q_OBJECT
@@ -107,9 +101,7 @@ public:
     QString title;
     qint64 id = 0;
 };
-} // namespace
 
-namespace {
 
 QJsonObject parse(const QByteArray &text)
 {

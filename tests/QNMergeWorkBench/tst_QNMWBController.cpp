@@ -62,9 +62,7 @@ bool toastShown(const QString &message)
     return false;
 }
 
-} // namespace
 
-namespace {
 // Stand-ins for the organisation switch and the workbench editor, which other modules
 // provide: they keep the block the workbench hands them.
 class QNMWBChangeOrganizationController : public QWidget
@@ -79,9 +77,7 @@ public:
 private:
     CTMediatorBlock m_block;
 };
-} // namespace
 
-namespace {
 class QNMWBEditController : public QWidget
 {
     Q_OBJECT
@@ -94,9 +90,7 @@ public:
 private:
     CTMediatorBlock m_block;
 };
-} // namespace
 
-namespace {
 // A tab bar without the mini-app container, holding plain pages.
 class TestTabBar : public QNTabBarViewController
 {

@@ -121,9 +121,7 @@ public:
         QNMiniAppService::registerExtensionAPIs(apis);
     }
 };
-} // namespace
 
-namespace {
 // Stands in for the message-notice module, which is not part of this system.
 class DeployOrderMessageNoticeTarget : public QObject
 {

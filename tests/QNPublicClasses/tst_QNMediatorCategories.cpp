@@ -27,9 +27,7 @@ struct Call
     QVariantMap params;
     bool cached = false;
 };
-} // namespace
 
-namespace {
 // Stands for a module that answers main-tab-bar requests with nothing.
 class Target_VAVIrezorir_Data : public QObject
 {
@@ -38,9 +36,7 @@ public:
     Q_INVOKABLE Target_VAVIrezorir_Data() = default;
     Q_INVOKABLE void Action_MainTabBarController(const QVariantMap &) {}
 };
-} // namespace
 
-namespace {
 class Target_QNMessageNotice : public QObject
 {
     Q_OBJECT
@@ -48,9 +44,7 @@ public:
     Q_INVOKABLE Target_QNMessageNotice() = default;
     Q_INVOKABLE void notFound(const QVariantMap &) {}
 };
-} // namespace
 
-namespace {
 class CategoriesAccountTarget : public QObject
 {
     Q_OBJECT
@@ -64,9 +58,7 @@ public:
     }
     static inline bool answer = false;
 };
-} // namespace
 
-namespace {
 // A goods module that answers one action only.
 class Target_VAVIrezorir_Goods : public QObject
 {

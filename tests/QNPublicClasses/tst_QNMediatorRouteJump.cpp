@@ -28,9 +28,7 @@ public:
     QString webPath;
     QString orderNo;
 };
-} // namespace
 
-namespace {
 struct RouteAnswer
 {
     int calls = 0;

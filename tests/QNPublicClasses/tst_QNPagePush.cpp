@@ -21,9 +21,7 @@ class ActivityViewModel : public QObject
 public:
     QString activityId;
 };
-} // namespace
 
-namespace {
 // A page whose view model is installed by a plain key; key paths then fill it.
 class ActivityPage : public QNBaseViewController
 {
@@ -42,9 +40,7 @@ public:
     QPointer<ActivityViewModel> m_viewModel;
     QString source;
 };
-} // namespace
 
-namespace {
 // A registered class that is no page.
 class NotAPage : public QObject
 {
@@ -52,9 +48,7 @@ class NotAPage : public QObject
 public:
     Q_INVOKABLE NotAPage() = default;
 };
-} // namespace
 
-namespace {
 using QNTestNavigation::finishTransition;
 } // namespace
 

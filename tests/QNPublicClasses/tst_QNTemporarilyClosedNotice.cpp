@@ -27,9 +27,7 @@ class AMSelectAccountVC : public QNBaseViewController
 public:
     Q_INVOKABLE explicit AMSelectAccountVC(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
 };
-} // namespace
 
-namespace {
 QList<QNTemporailyClosedNoticeView *> noticesOn(QWidget *window)
 {
     return window->findChildren<QNTemporailyClosedNoticeView *>(Qt::FindDirectChildrenOnly);

@@ -51,9 +51,7 @@ struct Notice
     bool hidden = true;
     bool settingsHidden = true;
 };
-} // namespace
 
-namespace {
 // A plug-in module's mediator target: counts how often it is started.
 class Target_TestPlug : public QObject
 {

@@ -76,9 +76,7 @@ public:
 private:
     std::unique_ptr<TablesViewModel> m_model;
 };
-} // namespace
 
-namespace {
 class Target_ViewsPlug : public QObject
 {
     Q_OBJECT

@@ -42,9 +42,7 @@ struct ProductModule
 {
     static inline int tabBarsBuilt = 0;
 };
-} // namespace
 
-namespace {
 // The product module the stored session belongs to, with a real tab bar.
 class Target_WelcomeProduct : public QObject
 {

@@ -45,9 +45,7 @@ struct ModuleLaunch
     static inline int launches = 0;
     static inline bool servicesStartedBefore = false;
 };
-} // namespace
 
-namespace {
 // The account module's delegate: notes whether any service had started when it launched.
 class LaunchProbeDelegate : public QObject
 {
@@ -61,9 +59,7 @@ public:
         return true;
     }
 };
-} // namespace
 
-namespace {
 class Target_AMAccountManage : public QObject
 {
     Q_OBJECT

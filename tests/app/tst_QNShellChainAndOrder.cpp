@@ -17,9 +17,7 @@ QStringList &events()
     static QStringList list;
     return list;
 }
-} // namespace
 
-namespace {
 // A module's application delegate: logs every message it gets under its name.
 class RecordingDelegate : public QObject
 {
@@ -37,9 +35,7 @@ public:
 private:
     QString m_name;
 };
-} // namespace
 
-namespace {
 // The e-commerce delegate also handles URLs, and answers YES to them.
 class UrlDelegate : public RecordingDelegate
 {
@@ -52,9 +48,7 @@ public:
         return true;
     }
 };
-} // namespace
 
-namespace {
 // The shell's delegate at the inner end.
 class ShellDelegate : public QObject
 {
@@ -68,9 +62,7 @@ public:
     Q_INVOKABLE void applicationDidBecomeActive(QObject *) { events().append(QStringLiteral("shell:active")); }
     Q_INVOKABLE void applicationWillResignActive(QObject *) { events().append(QStringLiteral("shell:resign")); }
 };
-} // namespace
 
-namespace {
 class ChainAccountTarget : public QObject
 {
     Q_OBJECT
@@ -81,9 +73,7 @@ public:
         return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("am")));
     }
 };
-} // namespace
 
-namespace {
 class Target_VAVIrezorir : public QObject
 {
     Q_OBJECT
@@ -91,9 +81,7 @@ public:
     Q_INVOKABLE Target_VAVIrezorir() = default;
     Q_INVOKABLE QVariant Action_ZODudDelegate(const QVariantMap &) { return QVariant::fromValue<QObject *>(new UrlDelegate); }
 };
-} // namespace
 
-namespace {
 class Target_QNMergeWorkBench : public QObject
 {
     Q_OBJECT
@@ -104,9 +92,7 @@ public:
         return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("mwb")));
     }
 };
-} // namespace
 
-namespace {
 // A present module whose target answers no delegate at all.
 class Target_QNHotel : public QObject
 {

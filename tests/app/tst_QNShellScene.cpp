@@ -45,9 +45,7 @@ struct SceneProductModule
     static inline int tabBarsBuilt = 0;
     static inline QVariantMap lastParams;
 };
-} // namespace
 
-namespace {
 class SceneAccountTarget : public QObject
 {
     Q_OBJECT
@@ -69,9 +67,7 @@ public:
         return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("profile")));
     }
 };
-} // namespace
 
-namespace {
 class Target_QNOverPower : public QObject
 {
     Q_OBJECT
@@ -82,9 +78,7 @@ public:
         return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("overpower")));
     }
 };
-} // namespace
 
-namespace {
 // A product module with a real tab bar.
 class Target_TestProduct : public QObject
 {
@@ -100,9 +94,7 @@ public:
         return QVariant::fromValue<QObject *>(tabBar);
     }
 };
-} // namespace
 
-namespace {
 // A product module whose "tab bar" is some other page.
 class Target_PlainProduct : public QObject
 {

@@ -38,6 +38,16 @@ void forEachField(QNSessionParams::Fields fields, Visit &&visit)
     }
 }
 
+// Variant maps and JSON objects take the same values under the same names.
+template<class Params>
+void insertNonEmpty(Params &params, QNSessionParams::Fields fields)
+{
+    forEachField(fields, [&params](const QString &key, const QString &value) {
+        if (!value.isEmpty())
+            params.insert(key, value);
+    });
+}
+
 } // namespace
 
 QVariantMap QNSessionParams::build(Fields fields)
@@ -49,18 +59,12 @@ QVariantMap QNSessionParams::build(Fields fields)
 
 void QNSessionParams::insertInto(QVariantMap &params, Fields fields)
 {
-    forEachField(fields, [&params](const QString &key, const QString &value) {
-        if (!value.isEmpty())
-            params.insert(key, value);
-    });
+    insertNonEmpty(params, fields);
 }
 
 void QNSessionParams::insertInto(QJsonObject &params, Fields fields)
 {
-    forEachField(fields, [&params](const QString &key, const QString &value) {
-        if (!value.isEmpty())
-            params.insert(key, value);
-    });
+    insertNonEmpty(params, fields);
 }
 
 void QNSessionParams::enforceOn(QVariantMap &params, Fields fields)
