@@ -40,6 +40,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    using QNBaseTableViewCell::dataFill;
     virtual void dataFill(const QNCommonCellModelPtr &model);
     void resizeEvent(QResizeEvent *event) override;
 

@@ -82,6 +82,8 @@ public:
     virtual void judgeJurisdiction();
 
 protected:
+    // The widget's own close handler stays reachable beside the tip's close action above.
+    using QNBaseViewController::closeEvent;
     void viewDidLoad() override;
     virtual void defaultSettings();
     virtual void addSubViews();
