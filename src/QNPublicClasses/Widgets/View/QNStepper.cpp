@@ -36,13 +36,15 @@ qint64 stepperLeadingInteger(const QString &text)
     return negative ? -value : value;
 }
 
-// current ± step without overflowing: a step past the 64-bit range lands on its end, which the
-// limits then clamp like any other request outside them.
-qint64 stepperSaturatingAdd(qint64 a, qint64 b)
+// current ± step without overflowing. A step past the 64-bit range is a request beyond every
+// limit: `beyond` says which way (+1 above, -1 below, 0 none).
+qint64 stepperSaturatingAdd(qint64 a, qint64 b, int *beyond)
 {
     qint64 result = 0;
+    *beyond = 0;
     if (!__builtin_add_overflow(a, b, &result))
         return result;
+    *beyond = b > 0 ? 1 : -1;
     return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 } // namespace
@@ -213,29 +215,44 @@ void QNStepper::refreshButtonIcons()
     m_plusBtn->setIconSize(QSize(side, side));
 }
 
-void QNStepper::minus() { step(stepperSaturatingAdd(m_value, -m_stepValue)); }
+void QNStepper::minus()
+{
+    // -step itself overflows for the smallest step; that is a step up past the range.
+    int beyond = 0;
+    const qint64 proposed = m_stepValue == std::numeric_limits<qint64>::min()
+                                ? stepperSaturatingAdd(m_value, std::numeric_limits<qint64>::max(), &beyond)
+                                : stepperSaturatingAdd(m_value, -m_stepValue, &beyond);
+    step(proposed, beyond);
+}
 
-void QNStepper::plus() { step(stepperSaturatingAdd(m_value, m_stepValue)); }
+void QNStepper::plus()
+{
+    int beyond = 0;
+    const qint64 proposed = stepperSaturatingAdd(m_value, m_stepValue, &beyond);
+    step(proposed, beyond);
+}
 
-void QNStepper::step(qint64 proposed)
+void QNStepper::step(qint64 proposed, int beyond)
 {
     if (valueShouldChanged && !valueShouldChanged(m_value, proposed))
         return;
-    changeValue(m_value, proposed);
+    applyRequest(m_value, proposed, beyond);
 }
 
-void QNStepper::changeValue(qint64 from, qint64 to)
+void QNStepper::changeValue(qint64 from, qint64 to) { applyRequest(from, to, 0); }
+
+void QNStepper::applyRequest(qint64 from, qint64 to, int beyond)
 {
     // Copies: a callback may replace the stepper's callbacks or the limits.
     const qint64 min = m_minimumValue;
     const qint64 max = m_maximumValue;
-    if (to < min) {
+    if (to < min || beyond < 0) {
         displayValue(min);
         m_minusBtn->setEnabled(false);
         m_plusBtn->setEnabled(true);
         if (valueDidMin)
             valueDidMin();
-    } else if (to > max) {
+    } else if (to > max || beyond > 0) {
         displayValue(max);
         m_minusBtn->setEnabled(true);
         m_plusBtn->setEnabled(false);

@@ -85,7 +85,8 @@ private:
     void setup();
     void textFieldDidChange(const QString &text);
     void textFieldDidEndEditing();
-    void step(qint64 proposed);
+    void step(qint64 proposed, int beyond);
+    void applyRequest(qint64 from, qint64 to, int beyond);
     void refreshButtonIcons();
 
     qint64 m_value = 0;
