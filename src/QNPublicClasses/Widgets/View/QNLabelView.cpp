@@ -47,7 +47,11 @@ public:
     void relayout(int width)
     {
         m_document.setTextWidth(qMax(1, width));
-        resize(width, qCeil(shownHeight()));
+        // Tall enough for the borders too, which reach half a point beyond their tags.
+        double height = shownHeight();
+        for (const QRectF &border : borderRects())
+            height = std::max(height, border.bottom());
+        resize(width, qCeil(height));
         update();
     }
 
@@ -136,6 +140,7 @@ protected:
         context.clip = shown;
         context.palette = palette();
         m_document.documentLayout()->draw(&painter, context);
+        painter.setClipping(false);
         const QList<QRectF> rects = borderRects();
         int i = 0;
         for (const TagBorder &border : m_borders) {
