@@ -221,7 +221,7 @@ void QNLabelView::resizeEvent(QResizeEvent *event)
 
 void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString &title)
 {
-    namespace S = QNWidgetControlsStyle;
+    namespace ControlsStyle = QNWidgetControlsStyle;
     QTextDocument &document = m_label->m_document;
     if (tagList.isEmpty() && title.isEmpty())
         return; // nothing to show: the label keeps its text
@@ -244,7 +244,7 @@ void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString
     document.clear();
     QTextCursor cursor(&document);
     QTextCharFormat base;
-    base.setFont(S::systemFont(m_titleFontSize));
+    base.setFont(ControlsStyle::systemFont(m_titleFontSize));
     if (tagList.isEmpty() && m_titleColor)
         base.setForeground(*m_titleColor);
     cursor.insertText(text, base);
@@ -257,7 +257,7 @@ void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString
     if (!tagList.isEmpty()) {
         // Each tag and then the title styles the first place its text occurs, as the row has
         // always done (a tag that repeats an earlier one's text styles that one again).
-        const QFont tagFont = S::systemFont(m_tagFontSize);
+        const QFont tagFont = ControlsStyle::systemFont(m_tagFontSize);
         for (const QNLabelModel &tag : tagList) {
             const qsizetype at = tag.tagText.isEmpty() ? -1 : text.indexOf(tag.tagText);
             if (at < 0)
@@ -289,7 +289,7 @@ void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString
             range.setPosition(int(at));
             range.setPosition(int(at + title.size()), QTextCursor::KeepAnchor);
             QTextCharFormat format;
-            format.setFont(S::systemFont(m_titleFontSize));
+            format.setFont(ControlsStyle::systemFont(m_titleFontSize));
             if (m_titleColor)
                 format.setForeground(*m_titleColor);
             range.mergeCharFormat(format);

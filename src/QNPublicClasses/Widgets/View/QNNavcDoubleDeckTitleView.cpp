@@ -12,7 +12,7 @@
 #include <QVariantAnimation>
 
 namespace {
-namespace S = QNWidgetControlsStyle;
+namespace ControlsStyle = QNWidgetControlsStyle;
 
 constexpr double kDoubleDeckTitleFontSize = 16;
 constexpr double kDoubleDeckSubTitleFontSize = 11;
@@ -61,11 +61,11 @@ QNNavcDoubleDeckTitleView::QNNavcDoubleDeckTitleView(QWidget *parent)
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(S::systemFont(kDoubleDeckTitleFontSize, true));
+    m_titleLabel->setFont(ControlsStyle::systemFont(kDoubleDeckTitleFontSize, true));
     m_subTitleLabel = new QLabel(this);
     m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
     m_subTitleLabel->setTextFormat(Qt::PlainText);
-    m_subTitleLabel->setFont(S::systemFont(kDoubleDeckSubTitleFontSize));
+    m_subTitleLabel->setFont(ControlsStyle::systemFont(kDoubleDeckSubTitleFontSize));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
     m_imageView = new DoubleDeckArrowView(this);
 
@@ -170,7 +170,7 @@ void QNNavcDoubleDeckTitleView::reset()
     m_targetRotation = std::fmod(m_targetRotation + 180.0, 360.0);
     const double to = m_targetRotation == 0 && from > 0 ? 360.0 : m_targetRotation;
     auto *turn = new QVariantAnimation(this);
-    turn->setDuration(S::kArrowTurnMs);
+    turn->setDuration(ControlsStyle::kArrowTurnMs);
     turn->setStartValue(from);
     turn->setEndValue(to);
     connect(turn, &QVariantAnimation::valueChanged, arrow, [arrow](const QVariant &value) {

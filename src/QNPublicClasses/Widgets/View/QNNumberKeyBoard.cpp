@@ -15,7 +15,7 @@
 #include <QThreadPool>
 
 namespace {
-namespace S = QNWidgetControlsStyle;
+namespace ControlsStyle = QNWidgetControlsStyle;
 
 const char kNumberKeyTagProperty[] = "tag";
 // Our stand-in for the system's keyboard click.
@@ -54,7 +54,7 @@ QNNumberKeyBoard *QNNumberKeyBoard::loadKeyboardWithType(qint64 type,
 {
     auto *keyboard = new QNNumberKeyBoard(parent);
     const double width = QNScreen::mainScreenWidth();
-    keyboard->setGeometry(0, 0, qRound(width), qRound(S::kKeyboardHeight * width / S::kKeyboardDesignWidth));
+    keyboard->setGeometry(0, 0, qRound(width), qRound(ControlsStyle::kKeyboardHeight * width / ControlsStyle::kKeyboardDesignWidth));
     keyboard->integerNumberBlock = std::move(integerNumberClickedEvent);
     keyboard->leftBottomBlock = std::move(leftBottomBtnClickedEvent);
     keyboard->rightBottomBlock = std::move(rightBottomBtnClickedEvent);
@@ -69,18 +69,18 @@ void QNNumberKeyBoard::build()
     setObjectName(QStringLiteral("QNNumberKeyBoard"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, S::keyboardBackgroundColor());
+    palette.setColor(QPalette::Window, ControlsStyle::keyboardBackgroundColor());
     setPalette(palette);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, S::kKeyGap, 0, 0);
-    grid->setSpacing(S::kKeyGap);
+    grid->setContentsMargins(0, ControlsStyle::kKeyGap, 0, 0);
+    grid->setSpacing(ControlsStyle::kKeyGap);
     const auto makeKey = [this](const QString &title, int tag) {
         auto *key = new QPushButton(title, this);
         key->setObjectName(QStringLiteral("key%1").arg(tag));
         key->setProperty(kNumberKeyTagProperty, tag);
         key->setFocusPolicy(Qt::NoFocus);
-        key->setFont(S::systemFont(S::kDigitFontSize));
+        key->setFont(ControlsStyle::systemFont(ControlsStyle::kDigitFontSize));
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return key;
     };
@@ -107,18 +107,18 @@ void QNNumberKeyBoard::awakeFromNib()
         QPushButton *key = keyWithTag(tag);
         if (!key)
             continue;
-        key->setStyleSheet(numberKeyStyleSheet(S::keyHighlightColor()));
+        key->setStyleSheet(numberKeyStyleSheet(ControlsStyle::keyHighlightColor()));
         connect(key, &QPushButton::clicked, this, [this, key] { keyboardNumberBtnOnClickedEvent(key); });
         connect(key, &QPushButton::pressed, this, &QNNumberKeyBoard::playClick);
     }
-    m_leftBottomButton->setStyleSheet(numberKeyStyleSheet(S::keyBottomLeftHighlightColor()));
+    m_leftBottomButton->setStyleSheet(numberKeyStyleSheet(ControlsStyle::keyBottomLeftHighlightColor()));
     const QPointer<QNNumberKeyBoard> weakSelf(this);
     m_rightBottomButton->clickBlock = [weakSelf] {
         if (weakSelf && weakSelf->rightBottomBlock)
             weakSelf->rightBottomBlock(QVariant());
     };
-    m_rightBottomButton->selectedBgImage = numberKeyOnePointImage(S::deleteKeyPressedColor());
-    m_rightBottomButton->normalBgImage = numberKeyOnePointImage(S::deleteKeyRestColor());
+    m_rightBottomButton->selectedBgImage = numberKeyOnePointImage(ControlsStyle::deleteKeyPressedColor());
+    m_rightBottomButton->normalBgImage = numberKeyOnePointImage(ControlsStyle::deleteKeyRestColor());
     m_rightBottomButton->showRestImages();
 }
 
@@ -142,7 +142,7 @@ void QNNumberKeyBoard::setKeyboardType(qint64 type)
         m_leftBottomButton->setEnabled(false);
     } else if (type == 2) {
         m_leftBottomButton->setText(QStringLiteral("·"));
-        m_leftBottomButton->setFont(S::systemFont(S::kDecimalPointFontSize));
+        m_leftBottomButton->setFont(ControlsStyle::systemFont(ControlsStyle::kDecimalPointFontSize));
     }
 }
 

@@ -7,19 +7,20 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QtMath>
 
 #include <cmath>
 
 namespace {
-namespace S = QNWidgetControlsStyle;
+namespace ControlsStyle = QNWidgetControlsStyle;
 
-constexpr int kTitleTagBase = 100;
+constexpr int kTitleRowTagBase = 100;
 
 void titleRowSetTitleLook(QPushButton *button, bool selected)
 {
-    button->setFont(S::systemFont(S::kTitleFontSize, selected));
+    button->setFont(ControlsStyle::systemFont(ControlsStyle::kTitleFontSize, selected));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, selected ? S::titleSelectedColor() : QColor(Qt::black));
+    palette.setColor(QPalette::ButtonText, selected ? ControlsStyle::titleSelectedColor() : QColor(Qt::black));
     button->setPalette(palette);
 }
 } // namespace
@@ -42,8 +43,8 @@ void QNPageNavcTitleView::setTitleViewType(qint64 type)
 QRect QNPageNavcTitleView::rowFrame() const
 {
     // The row sits in the bar's title slot, which the bar itself places, so it starts at x 0.
-    const double width = m_titleViewType == 0 ? QNScreen::mainScreenWidth() - 108 : S::kCompactTitleRowWidth;
-    return QRect(0, 0, qRound(width), qRound(S::kTitleRowHeight));
+    const double width = m_titleViewType == 0 ? QNScreen::mainScreenWidth() - 108 : ControlsStyle::kCompactTitleRowWidth;
+    return QRect(0, 0, qRound(width), qRound(ControlsStyle::kTitleRowHeight));
 }
 
 void QNPageNavcTitleView::setFrame(const QRect &) { keepFrame(); }
@@ -101,19 +102,19 @@ void QNPageNavcTitleView::prepareUI()
     const qsizetype n = m_titleItems.size();
     if (n == 0)
         return;
-    const double rowWidth = m_titleViewType == 0 ? QNScreen::mainScreenWidth() - 108 : S::kCompactTitleRowWidth;
+    const double rowWidth = m_titleViewType == 0 ? QNScreen::mainScreenWidth() - 108 : ControlsStyle::kCompactTitleRowWidth;
     const double w = rowWidth / double(n);
     for (qsizetype i = 0; i < n; ++i) {
         const std::shared_ptr<QNPageNavcTitleModel> &item = m_titleItems.at(i);
         auto *button = new QPushButton(item ? item->title : QString(), this);
         button->setObjectName(QStringLiteral("titleBtn%1").arg(i));
-        button->setProperty("tag", int(kTitleTagBase + i));
+        button->setProperty("tag", int(kTitleRowTagBase + i));
         button->setFlat(true);
         button->setFocusPolicy(Qt::NoFocus);
         titleRowSetTitleLook(button, false);
-        const double top = (S::kTitleRowHeight - S::kTitleRowHeight) / 2;
+        const double top = (ControlsStyle::kTitleRowHeight - ControlsStyle::kTitleRowHeight) / 2;
         button->setGeometry(qRound(w * double(i)), qRound(top), qRound(w * double(i + 1)) - qRound(w * double(i)),
-                            qRound(S::kTitleRowHeight));
+                            qRound(ControlsStyle::kTitleRowHeight));
         connect(button, &QPushButton::clicked, this, [this, button] { menuSwitch(button); });
         button->show();
 
@@ -125,11 +126,11 @@ void QNPageNavcTitleView::prepareUI()
             m_indicatorLine->setObjectName(QStringLiteral("indicatorLine"));
             m_indicatorLine->setAutoFillBackground(true);
             QPalette palette = m_indicatorLine->palette();
-            palette.setColor(QPalette::Window, S::titleSelectedColor());
+            palette.setColor(QPalette::Window, ControlsStyle::titleSelectedColor());
             m_indicatorLine->setPalette(palette);
-            const double y = button->y() + title.bottom() + S::kIndicatorGap;
-            const double x = button->x() + button->width() / 2.0 - S::kIndicatorWidth / 2;
-            m_indicatorLine->setGeometry(qRound(x), qRound(y), qRound(S::kIndicatorWidth), qRound(S::kIndicatorHeight));
+            const double y = button->y() + title.bottom() + ControlsStyle::kIndicatorGap;
+            const double x = button->x() + button->width() / 2.0 - ControlsStyle::kIndicatorWidth / 2;
+            m_indicatorLine->setGeometry(qRound(x), qRound(y), qRound(ControlsStyle::kIndicatorWidth), qRound(ControlsStyle::kIndicatorHeight));
             m_indicatorLine->show();
         }
 
@@ -138,12 +139,12 @@ void QNPageNavcTitleView::prepareUI()
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
         badge->setAlignment(Qt::AlignCenter);
         badge->setTextFormat(Qt::PlainText);
-        badge->setFont(S::systemFont(S::kTabBadgeFontSize));
+        badge->setFont(ControlsStyle::systemFont(ControlsStyle::kTabBadgeFontSize));
         badge->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border-radius: %3px; }")
-                                 .arg(S::badgeColor().name(), QColor(Qt::white).name())
-                                 .arg(S::kTabBadgeHeight / 2));
-        badge->move(qRound(title.x() + title.width() - S::kTabBadgeHeight / 2),
-                    qRound(title.y() - S::kTabBadgeHeight / 2));
+                                 .arg(ControlsStyle::badgeColor().name(), QColor(Qt::white).name())
+                                 .arg(qFloor(ControlsStyle::kTabBadgeHeight / 2)));
+        badge->move(qRound(title.x() + title.width() - ControlsStyle::kTabBadgeHeight / 2),
+                    qRound(title.y() - ControlsStyle::kTabBadgeHeight / 2));
         m_badges.append(badge);
         renderBadgeLabel(badge, item ? item->count : 0);
 
@@ -165,7 +166,7 @@ void QNPageNavcTitleView::renderBadgeLabel(QLabel *badge, qint64 count)
     badge->setText(text);
     // A text narrower than 8/18 of the height gets a circle, a wider one a pill with a margin
     // of 5/18 of the height on each side.
-    const double h = S::kTabBadgeHeight;
+    const double h = ControlsStyle::kTabBadgeHeight;
     const double t = QFontMetricsF(badge->font()).horizontalAdvance(text);
     const double width = h > t + h * 10.0 / 18.0 ? h : t + 2 * (h * 5.0 / 18.0);
     badge->resize(qCeil(width), qRound(h));
@@ -199,12 +200,12 @@ void QNPageNavcTitleView::menuSwitch(QPushButton *button)
         if (m_slide)
             m_slide->stop();
         auto *slide = new QPropertyAnimation(m_indicatorLine, "pos", this);
-        slide->setDuration(S::kIndicatorSlideMs);
+        slide->setDuration(ControlsStyle::kIndicatorSlideMs);
         slide->setEndValue(target);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
         m_slide = slide;
     }
     m_selectedBtn = button;
     if (switchBlock)
-        switchBlock(button->property("tag").toInt() - kTitleTagBase, m_titleItems);
+        switchBlock(button->property("tag").toInt() - kTitleRowTagBase, m_titleItems);
 }

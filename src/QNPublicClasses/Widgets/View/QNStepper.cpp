@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-namespace S = QNWidgetControlsStyle;
+namespace ControlsStyle = QNWidgetControlsStyle;
 
 // The field's text read as C's integer conversion reads it: the leading digits, 0 when there
 // are none; a number past the 64-bit range saturates (and is then clamped to the maximum).
@@ -73,6 +73,10 @@ void QNStepper::setup()
     }
     m_textField->setAlignment(Qt::AlignCenter);
     m_textField->setFrame(false);
+    // The stepper's border runs behind the field, so the field paints no ground of its own.
+    QPalette fieldPalette = m_textField->palette();
+    fieldPalette.setColor(QPalette::Base, Qt::transparent);
+    m_textField->setPalette(fieldPalette);
     // The number pad: digits only.
     m_textField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
                                                               m_textField));
@@ -85,7 +89,7 @@ void QNStepper::setup()
 
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(S::kStepperGap);
+    m_layout->setSpacing(ControlsStyle::kStepperGap);
     m_layout->addWidget(m_minusBtn);
     m_layout->addWidget(m_textField, 1);
     m_layout->addWidget(m_plusBtn);
@@ -95,12 +99,12 @@ void QNStepper::setup()
     m_maximumValue = std::numeric_limits<qint64>::max();
     m_stepValue = 1;
     setInputable(true);
-    setBorderColor(S::stepperBorderColor());
-    setBtnWidth(S::kStepperButtonWidth);
+    setBorderColor(ControlsStyle::stepperBorderColor());
+    setBtnWidth(ControlsStyle::kStepperButtonWidth);
     setBorderWidth(0);
-    setTextFieldWidth(S::kStepperFieldWidth);
-    setTextFieldTextColor(S::stepperTextColor());
-    setTextFieldFont(S::systemFont(S::kStepperFontSize, true));
+    setTextFieldWidth(ControlsStyle::kStepperFieldWidth);
+    setTextFieldTextColor(ControlsStyle::stepperTextColor());
+    setTextFieldFont(ControlsStyle::systemFont(ControlsStyle::kStepperFontSize, true));
     m_minusNormalImage = QNImageAsset::imageNamed(QStringLiteral("btn_minus_normal"));
     m_plusNormalImage = QNImageAsset::imageNamed(QStringLiteral("btn_plus_normal"));
     m_minusDisableImage = QNImageAsset::imageNamed(QStringLiteral("btn_minus_disable"));
@@ -299,7 +303,7 @@ void QNStepper::textFieldDidEndEditing()
 
 QSize QNStepper::sizeHint() const
 {
-    const int width = 2 * qRound(m_btnWidth) + 2 * S::kStepperGap + qRound(m_textFieldWidth);
+    const int width = 2 * qRound(m_btnWidth) + 2 * ControlsStyle::kStepperGap + qRound(m_textFieldWidth);
     return QSize(width, qMax(qRound(m_btnWidth), m_textField->sizeHint().height()));
 }
 
