@@ -116,6 +116,8 @@ private slots:
         QCOMPARE(tagLabelFormatAt(*view, first).foreground().color(), QColor(Qt::black));
         QCOMPARE(tagLabelFormatAt(*view, title).font().pixelSize(), 13);
         QCOMPARE(tagLabelFormatAt(*view, title).foreground().color(), QColor(Qt::darkGray));
+        // The blanks are in the label's own font, the system font of 17 points.
+        QCOMPARE(tagLabelFormatAt(*view, 0).font().pixelSize(), 17);
 
         // Borders in list order: 4 points beyond the text at each side, the first drawn tag
         // (the last in the list) leftmost, with the blanks keeping them apart.
@@ -138,7 +140,7 @@ private slots:
         const int firstPlace = int(text.indexOf(QStringLiteral("热卖")));
         const int secondPlace = int(text.lastIndexOf(QStringLiteral("热卖")));
         QCOMPARE(tagLabelFormatAt(*view, firstPlace).font().pixelSize(), 12);
-        QCOMPARE(tagLabelFormatAt(*view, secondPlace).font().pixelSize(), 13); // plain
+        QCOMPARE(tagLabelFormatAt(*view, secondPlace).font().pixelSize(), 17); // plain: the label's own font
         QCOMPARE(view->tagBorderRects().size(), 1);
     }
 
@@ -152,6 +154,9 @@ private slots:
         QCOMPARE(tagLabelFormatAt(*view, 0).font().pixelSize(), 15);
         view->setUpTagList({}, QString());
         QCOMPARE(view->text(), QStringLiteral("标题"));
+        // A title alone also gave the label its font, which the blanks of later tags take.
+        view->setUpTagList({tagLabelTag("新")}, QStringLiteral("标题"));
+        QCOMPARE(tagLabelFormatAt(*view, 0).font().pixelSize(), 15);
     }
 
     void atMostTwoLinesUnlessTold()

@@ -37,8 +37,11 @@ public:
         setObjectName(QStringLiteral("label"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         m_document.setDocumentMargin(0);
-        m_document.setDefaultFont(QNWidgetControlsStyle::systemFont(17));
+        m_document.setDefaultFont(m_font);
     }
+
+    // The label's own font: what the blanks between the tags are set in.
+    QFont m_font = QNWidgetControlsStyle::systemFont(17);
 
     QTextDocument m_document;
     QList<TagBorder> m_borders;
@@ -244,9 +247,14 @@ void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString
     document.clear();
     QTextCursor cursor(&document);
     QTextCharFormat base;
-    base.setFont(ControlsStyle::systemFont(m_titleFontSize));
-    if (tagList.isEmpty() && m_titleColor)
-        base.setForeground(*m_titleColor);
+    if (tagList.isEmpty()) {
+        // A title alone: its font and colour over the whole text, and the label takes the font.
+        m_label->m_font = ControlsStyle::systemFont(m_titleFontSize);
+        if (m_titleColor)
+            base.setForeground(*m_titleColor);
+    }
+    base.setFont(m_label->m_font);
+    document.setDefaultFont(m_label->m_font);
     cursor.insertText(text, base);
     QTextBlockFormat spacing;
     spacing.setLineHeight(kTagLabelLineSpacing, QTextBlockFormat::LineDistanceHeight);
