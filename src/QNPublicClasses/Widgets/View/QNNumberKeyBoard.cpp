@@ -1,6 +1,8 @@
 #include "QNNumberKeyBoard.h"
 
+#include "HeavyModules.h"
 #include "MediaSupport.h"
+#include "MultimediaService.h"
 #include "MyAudioTool.h"
 #include "QNImageAsset.h"
 #include "QNNumberKeyButton.h"
@@ -166,9 +168,13 @@ void QNNumberKeyBoard::playClick()
 {
     // Loading the media back end on first use and asking it whether it can play are slow, so
     // they happen on a pool thread; the sound itself belongs to the GUI thread and is played
-    // there. Where nothing can play (no back end, headless) the click is silently skipped.
+    // there. Where nothing can play (no back end, no decoders, no output: headless machines)
+    // the click is silently skipped.
     QThreadPool::globalInstance()->start([] {
         if (!platform::MediaSupport::playbackAvailable())
+            return;
+        platform::MultimediaService *media = platform::HeavyModules::multimedia();
+        if (!media || !media->hasAudioOutput())
             return;
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [] { MyAudioTool::playSound(kNumberKeyClickSound); }, Qt::QueuedConnection);
