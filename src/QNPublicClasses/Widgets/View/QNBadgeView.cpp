@@ -1,5 +1,7 @@
 #include "QNBadgeView.h"
 
+#include "QNWidgetControlsStyle.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QPainterPath>
 
 namespace {
-const QColor kBadgeColor(255, 80, 80);
 
 // The leading integer of a text ("12abc" -> 12, "abc" -> 0), as a C integer conversion reads it.
 qint64 leadingInteger(const QString &text)
@@ -73,6 +74,20 @@ void QNBadgeView::setCustomCenterPosition(const QPointF &position)
     layoutBadge();
 }
 
+void QNBadgeView::setBadgeLabel(QLabel *label)
+{
+    if (label == m_badgeLabel)
+        return;
+    if (label && label->parentWidget() != this)
+        label->setParent(this);
+    m_badgeLabel = label;
+    if (m_badgeLabel) {
+        m_badgeLabel->setText(m_shownText);
+        m_badgeLabel->show();
+    }
+    layoutBadge();
+}
+
 QString QNBadgeView::shownText() const
 {
     return m_shownText;
@@ -99,8 +114,10 @@ void QNBadgeView::layoutBadge()
 {
     QWidget *host = parentWidget();
     if (m_style == QNBadgeViewStyleNumber) {
-        const QFont font = m_badgeLabel ? m_badgeLabel->font() : this->font();
-        const float textWidth = float(QFontMetricsF(font).horizontalAdvance(m_shownText));
+        // A badge made as a dot has no label to measure: switched to a number later it is an
+        // empty pill of the smallest width.
+        const float textWidth =
+            m_badgeLabel ? float(QFontMetricsF(m_badgeLabel->font()).horizontalAdvance(m_badgeLabel->text())) : 0.0f;
         const float contentWidth = std::max(textWidth, float(kHeight - 2 * kSidePadding));
         const int width = qCeil(contentWidth + 2 * kSidePadding);
         if (m_badgeAlignment == QNBadgeViewAlignmentTopRight && host)
@@ -134,5 +151,5 @@ void QNBadgeView::paintEvent(QPaintEvent *)
     const double radius = m_style == QNBadgeViewStyleDot ? kDotSize / 2.0 : kHeight / 2.0;
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(path, kBadgeColor);
+    painter.fillPath(path, QNWidgetControlsStyle::badgeColor());
 }

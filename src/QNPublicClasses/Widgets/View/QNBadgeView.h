@@ -41,6 +41,8 @@ public:
     qint64 maximumBadgeValue() const { return m_maximumBadgeValue; }
     void setMaximumBadgeValue(qint64 maximum) { m_maximumBadgeValue = maximum; }
     QLabel *badgeLabel() const { return m_badgeLabel; }
+    // Takes the label as the badge's child.
+    void setBadgeLabel(QLabel *label);
     QPointF customCenterPosition() const { return m_customCenterPosition; }
     // Only meaningful with the custom alignment; otherwise reported as a caller's error and kept.
     void setCustomCenterPosition(const QPointF &position);
