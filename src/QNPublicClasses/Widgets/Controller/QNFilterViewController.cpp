@@ -187,6 +187,11 @@ void QNFilterViewController::animate(double fromHeight, double toHeight, double 
     m_animation->start();
 }
 
+bool QNFilterViewController::isAnimating() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+}
+
 void QNFilterViewController::dismiss()
 {
     if (m_dismissing || !isVisible())

@@ -63,6 +63,8 @@ public:
     // The list's height (its full height once shown, 0 while a top list is closed).
     double tableViewHeightConstant() const { return m_heightConstant; }
     bool isDismissing() const { return m_dismissing; }
+    // True while the list drops, slides or closes.
+    bool isAnimating() const;
 
     void show();
     void dismiss();
