@@ -18,6 +18,7 @@ inline constexpr const char *kBrandColorId = "kMain_one";
 inline constexpr const char *kNormalBorderColorId = "kMain_four";
 inline constexpr const char *kRowTextColorId = "kMain_three";
 inline constexpr const char *kCardRowBackgroundId = "kAssist_sex";
+inline constexpr const char *kSearchFieldColorId = "kAssist_eight";
 inline constexpr const char *kPaleHex = "BDDBFF";
 inline constexpr const char *kCancelRowHex = "61616a";
 inline constexpr const char *kDisabledHex = "8A8A8F";

@@ -37,7 +37,9 @@ void QNCommonSearchBarField::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setFont(m_placeholderFont.value_or(font()));
     painter.setPen(m_placeholderColor.value_or(palette().color(QPalette::PlaceholderText)));
-    const QRect area = textArea.adjusted(2, 0, -2, 0);
+    // The text starts where the caret of the empty field stands (after the magnifier).
+    QRect area = textArea.adjusted(2, 0, -2, 0);
+    area.setLeft(qMax(area.left(), cursorRect().center().x()));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(m_placeholder, Qt::ElideRight, area.width()));
 }
@@ -58,6 +60,10 @@ void QNCommonSearchBar::defaultSettings()
     m_field = new QNCommonSearchBarField(this);
     m_field->setObjectName(QStringLiteral("searchBarField"));
     m_field->setClearButtonEnabled(true);
+    m_field->setFrame(false);
+    QPalette fieldPal = m_field->palette();
+    fieldPal.setColor(QPalette::Base, QNBarsStyle::theme(QNBarsStyle::kSearchFieldColorId));
+    m_field->setPalette(fieldPal);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &QNCommonSearchBar::textDidChange);
     connect(m_field, &QLineEdit::returnPressed, this, [this] { emit searchButtonClicked(m_field->text()); });
