@@ -5,6 +5,8 @@
 #include "QNFilterViewController.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
+#include "SandboxGateway.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -32,6 +34,7 @@ class tst_QNFilterViewController : public QObject
 
     std::unique_ptr<QWidget> m_window;
     QList<FilterCall> m_calls;
+    SandboxGateway m_gateway;
 
     QNFilterViewController *make(qint64 direction, qint64 showType, bool mark, const QVariantList &entries, qint64 initial,
                                  const QNEdgeInsets &insets = {64, 0, 0, 0})
@@ -61,6 +64,7 @@ class tst_QNFilterViewController : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_gateway.start(0));
         QNScreen::setMainScreenSize(QSizeF(375, 812));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         m_window = std::make_unique<QWidget>();
@@ -254,21 +258,28 @@ private slots:
         QTRY_VERIFY(scrolling->tableView()->contentOffsetY() > 0);
     }
 
+    // Pictures load from the server; the shared placeholder shows meanwhile and stays for an
+    // empty address.
     void imageRows()
     {
+        const QString address = m_gateway.baseUrl() + QStringLiteral("/download/img_sample.png");
         const QVariantList entries{
-            QVariantMap{{QNFilterContentStringKey, QStringLiteral("顺丰速运")}, {QNFilterImageKey, QString()}},
+            QVariantMap{{QNFilterContentStringKey, QStringLiteral("顺丰速运")}, {QNFilterImageKey, address}},
             QVariantMap{{QNFilterContentStringKey, QStringLiteral("达达配送")}, {QNFilterImageKey, QString()}}};
         QNFilterViewController *vc = make(1, 2, true, entries, 0, QNEdgeInsets{});
         QCOMPARE(vc->selectedTitle(), QStringLiteral("顺丰速运"));
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         auto *cell = qobject_cast<PZFilterLeftImgRightStringCell *>(vc->tableView()->cellForRowAtIndexPath({0, 1}));
-        QVERIFY(cell);
+        auto *loaded = qobject_cast<PZFilterLeftImgRightStringCell *>(vc->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell && loaded);
         QN_SETTLE(cell);
         QCOMPARE(cell->height(), 70);
         QCOMPARE(cell->titleImageView()->geometry(), QRect(15, 10, 40, 40));
-        QVERIFY(!cell->titleImageView()->pixmap().isNull()); // the placeholder for an empty address
+        const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
+        QCOMPARE(cell->titleImageView()->pixmap().toImage().size(), placeholder.size());
+        QTRY_COMPARE(loaded->titleImageView()->pixmap().toImage().size(), QSize(64, 48));
+        QCOMPARE(m_gateway.count(QStringLiteral("/download/img_sample.png")), 1);
         QCOMPARE(cell->contentLabel()->text(), QStringLiteral("达达配送"));
         QN_TAP(cell);
         QCOMPARE(m_calls.value(0), (FilterCall{QStringLiteral("selected"), 1, QStringLiteral("达达配送")}));

@@ -1,7 +1,7 @@
 #include "PZFilterLeftImgRightStringCell.h"
 
 #include "QNBarsStyle.h"
-#include "QNImageAsset.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 
@@ -31,9 +31,8 @@ PZFilterLeftImgRightStringCell::PZFilterLeftImgRightStringCell(QWidget *parent)
 
 void PZFilterLeftImgRightStringCell::setImageURLString(const QString &urlString)
 {
-    // The placeholder shows until the image loader has the picture.
-    Q_UNUSED(urlString);
-    m_titleImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"))));
+    // The shared placeholder shows while the picture loads, and stays for an empty address.
+    UIImageView_QNExtension::qn_setImageWithURLString(m_titleImageView, urlString);
 }
 
 void PZFilterLeftImgRightStringCell::resizeEvent(QResizeEvent *event)

@@ -4,31 +4,12 @@
 #include "QNBarsStyle.h"
 #include "QNMorePopView.h"
 #include "QNScreen.h"
+#include "UIImage_AutoGeneration.h"
 
 #include <QEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-// The blue left-to-right gradient of the filled look, as a rounded image of the button's size.
-QImage generalButtonsGradientImage(const QSizeF &size, double radius)
-{
-    const qreal scale = 2;
-    QImage image((size * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(QPointF(0, 0), QPointF(size.width(), 0));
-    gradient.setColorAt(0, QNBarsStyle::hex(QNBarsStyle::kGradientStartHex));
-    gradient.setColorAt(1, QNBarsStyle::hex(QNBarsStyle::kGradientEndHex));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
-    painter.fillPath(path, gradient);
-    return image;
-}
-} // namespace
 
 void QNGeneralButtonsViewButton::paintEvent(QPaintEvent *)
 {
@@ -190,7 +171,12 @@ void QNGeneralButtonsView::setupButtonBackgroudColor(QNGeneralButtonsViewButton 
     } else {
         size = QSizeF((screen - 30 - 3 * 10) / 4, 30);
     }
-    button->setBackgroundImage(generalButtonsGradientImage(size, radius), QNControlState::Normal);
+    // A left-to-right gradient (the unit points' y lies outside the rectangle on purpose).
+    const QString colors = QStringLiteral("#%1,#%2").arg(QString::fromLatin1(QNBarsStyle::kGradientStartHex),
+                                                         QString::fromLatin1(QNBarsStyle::kGradientEndHex));
+    const QImage image = UIImage_AutoGeneration::gradientLayerImageWithColors(
+        colors, QRectF(QPointF(0, 0), size), QPointF(0, 1.46), QPointF(1, 1.46), radius, UIRectCorner::allCorners, {0, 1});
+    button->setBackgroundImage(image, QNControlState::Normal);
 }
 
 double QNGeneralButtonsView::buttonWidth() const
