@@ -16,16 +16,16 @@
 #include <memory>
 
 namespace {
-struct FilterCall
+struct FilterListCall
 {
     QString what; // "selected", "willDisappear", "dismissed"
     qint64 index = -1;
     QString title;
-    bool operator==(const FilterCall &) const = default;
+    bool operator==(const FilterListCall &) const = default;
 };
 
-const QVariantList kFilterSorts{QStringLiteral("默认排序"), QStringLiteral("销量优先"), QStringLiteral("价格最低")};
-const QVariantList kFilterActions{QStringLiteral("修改价格"), QStringLiteral("备注"), QStringLiteral("取消")};
+const QVariantList kFilterListSorts{QStringLiteral("默认排序"), QStringLiteral("销量优先"), QStringLiteral("价格最低")};
+const QVariantList kFilterListActions{QStringLiteral("修改价格"), QStringLiteral("备注"), QStringLiteral("取消")};
 } // namespace
 
 class tst_QNFilterViewController : public QObject
@@ -33,7 +33,7 @@ class tst_QNFilterViewController : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_window;
-    QList<FilterCall> m_calls;
+    QList<FilterListCall> m_calls;
     SandboxGateway m_gateway;
 
     QNFilterViewController *make(qint64 direction, qint64 showType, bool mark, const QVariantList &entries, qint64 initial,
@@ -95,9 +95,9 @@ private slots:
     {
         QFETCH(qint64, initial);
         QFETCH(qint64, selected);
-        QNFilterViewController *vc = make(0, 0, true, kFilterSorts, initial);
+        QNFilterViewController *vc = make(0, 0, true, kFilterListSorts, initial);
         QCOMPARE(vc->selectedIndex(), selected);
-        QCOMPARE(vc->selectedTitle(), kFilterSorts.at(selected).toString());
+        QCOMPARE(vc->selectedTitle(), kFilterListSorts.at(selected).toString());
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         QN_SETTLE(row(vc, 2));
@@ -111,7 +111,7 @@ private slots:
     // before the list closes.
     void dropDownCommit()
     {
-        QNFilterViewController *vc = make(0, 0, true, kFilterSorts, 0);
+        QNFilterViewController *vc = make(0, 0, true, kFilterListSorts, 0);
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         QCOMPARE(vc->parentWidget(), m_window.get());
@@ -124,11 +124,11 @@ private slots:
         QN_TAP(row(vc, 1));
         QCOMPARE(vc->selectedIndex(), qint64(1));
         QCOMPARE(checkMarks(vc), (QList<bool>{false, true, false}));
-        QCOMPARE(m_calls.value(0), (FilterCall{QStringLiteral("selected"), 1, QStringLiteral("销量优先")}));
+        QCOMPARE(m_calls.value(0), (FilterListCall{QStringLiteral("selected"), 1, QStringLiteral("销量优先")}));
         QCOMPARE(m_calls.value(1).what, QStringLiteral("willDisappear"));
         QTRY_VERIFY(!vc->isVisible());
         QCOMPARE(m_calls.size(), 3);
-        QCOMPARE(m_calls.value(2), (FilterCall{QStringLiteral("dismissed"), 1, QStringLiteral("销量优先")}));
+        QCOMPARE(m_calls.value(2), (FilterListCall{QStringLiteral("dismissed"), 1, QStringLiteral("销量优先")}));
         QCOMPARE(vc->tableViewHeightConstant(), 0.0);
 
         // Shown again it starts from the last choice; the same row again reports the same choice.
@@ -138,7 +138,7 @@ private slots:
         QN_SETTLE(row(vc, 1));
         QCOMPARE(checkMarks(vc), (QList<bool>{false, true, false}));
         QN_TAP(row(vc, 1));
-        QCOMPARE(m_calls.value(0), (FilterCall{QStringLiteral("selected"), 1, QStringLiteral("销量优先")}));
+        QCOMPARE(m_calls.value(0), (FilterListCall{QStringLiteral("selected"), 1, QStringLiteral("销量优先")}));
         QTRY_VERIFY(!vc->isVisible());
     }
 
@@ -153,13 +153,13 @@ private slots:
     void touchOutsideCancels()
     {
         QFETCH(QPoint, where);
-        QNFilterViewController *vc = make(0, 0, true, kFilterSorts, 2);
+        QNFilterViewController *vc = make(0, 0, true, kFilterListSorts, 2);
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         QN_SETTLE(row(vc, 0));
         QN_TAP(vc, where);
         QTRY_VERIFY(!vc->isVisible());
-        QCOMPARE(m_calls, (QList<FilterCall>{{QStringLiteral("willDisappear"), -1, QString()},
+        QCOMPARE(m_calls, (QList<FilterListCall>{{QStringLiteral("willDisappear"), -1, QString()},
                                              {QStringLiteral("dismissed"), 2, QStringLiteral("价格最低")}}));
         QCOMPARE(vc->selectedIndex(), qint64(2));
     }
@@ -178,7 +178,7 @@ private slots:
         QFETCH(double, safeArea);
         QFETCH(int, footer);
         QNScreen::setBottomSafeAreaInset(safeArea);
-        QNFilterViewController *vc = make(1, 1, true, kFilterActions, 0, QNEdgeInsets{});
+        QNFilterViewController *vc = make(1, 1, true, kFilterListActions, 0, QNEdgeInsets{});
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         QN_SETTLE(row(vc, 2));
@@ -195,13 +195,19 @@ private slots:
         QCOMPARE(row(vc, 0)->titleStringLabel()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         QN_TAP(cancel);
         QTRY_VERIFY(!vc->isVisible());
-        QCOMPARE(m_calls, (QList<FilterCall>{{QStringLiteral("willDisappear"), -1, QString()},
+        QCOMPARE(m_calls, (QList<FilterListCall>{{QStringLiteral("willDisappear"), -1, QString()},
                                              {QStringLiteral("dismissed"), 0, QStringLiteral("修改价格")}}));
+        // Shown again, the list slides up from below with the old choice still marked.
+        vc->show();
+        QTRY_VERIFY(!vc->isAnimating());
+        QCOMPARE(vc->tableView()->geometry(), QRect(0, 812 - listHeight, 375, listHeight));
+        QCOMPARE(row(vc, 0)->titleStringLabel()->palette().color(QPalette::WindowText),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
     }
 
     void withoutMarking()
     {
-        QNFilterViewController *vc = make(1, 1, false, kFilterActions, 1, QNEdgeInsets{});
+        QNFilterViewController *vc = make(1, 1, false, kFilterListActions, 1, QNEdgeInsets{});
         vc->show();
         QTRY_VERIFY(!vc->isAnimating());
         QN_SETTLE(row(vc, 1));
@@ -209,7 +215,7 @@ private slots:
         QCOMPARE(row(vc, 1)->titleStringLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(row(vc, 2)->titleStringLabel()->palette().color(QPalette::WindowText), QColor(0x61, 0x61, 0x6a));
         QN_TAP(row(vc, 0));
-        QCOMPARE(m_calls.value(0), (FilterCall{QStringLiteral("selected"), 0, QStringLiteral("修改价格")}));
+        QCOMPARE(m_calls.value(0), (FilterListCall{QStringLiteral("selected"), 0, QStringLiteral("修改价格")}));
     }
 
     void emptyList()
@@ -222,7 +228,7 @@ private slots:
         QCOMPARE(vc->tableView()->height(), 0);
         QN_TAP(vc, QPoint(180, 400));
         QTRY_VERIFY(!vc->isVisible());
-        QCOMPARE(m_calls.constLast(), (FilterCall{QStringLiteral("dismissed"), 0, QString()}));
+        QCOMPARE(m_calls.constLast(), (FilterListCall{QStringLiteral("dismissed"), 0, QString()}));
     }
 
     void tallListCapsAt300()
@@ -282,12 +288,12 @@ private slots:
         QCOMPARE(m_gateway.count(QStringLiteral("/download/img_sample.png")), 1);
         QCOMPARE(cell->contentLabel()->text(), QStringLiteral("达达配送"));
         QN_TAP(cell);
-        QCOMPARE(m_calls.value(0), (FilterCall{QStringLiteral("selected"), 1, QStringLiteral("达达配送")}));
+        QCOMPARE(m_calls.value(0), (FilterListCall{QStringLiteral("selected"), 1, QStringLiteral("达达配送")}));
     }
 
     void setSelectedIndexOutsideIsIgnored()
     {
-        QNFilterViewController *vc = make(0, 0, true, kFilterSorts, 1);
+        QNFilterViewController *vc = make(0, 0, true, kFilterListSorts, 1);
         vc->setSelectedIndex(7);
         vc->setSelectedIndex(-2);
         QCOMPARE(vc->selectedIndex(), qint64(1));

@@ -12,10 +12,10 @@
 #include <QStyleOptionFrame>
 
 namespace {
-constexpr int kSearchBarHeight = 44;
-constexpr int kSearchFieldInset = 8;
-constexpr int kSearchFieldHeight = 36;
-constexpr int kSearchCancelWidth = 48;
+constexpr int kCommonSearchBarHeight = 44;
+constexpr int kCommonSearchFieldInset = 8;
+constexpr int kCommonSearchFieldHeight = 36;
+constexpr int kCommonSearchCancelWidth = 48;
 } // namespace
 
 void QNCommonSearchBarField::setPlaceholderAttributes(const std::optional<QColor> &color, const std::optional<QFont> &font)
@@ -139,7 +139,7 @@ void QNCommonSearchBar::setShowsCancelButton(bool shows)
     layoutBar();
 }
 
-QSize QNCommonSearchBar::sizeHint() const { return QSize(QNBarsStyle::kBarMargin * 20, kSearchBarHeight); }
+QSize QNCommonSearchBar::sizeHint() const { return QSize(QNBarsStyle::kBarMargin * 20, kCommonSearchBarHeight); }
 
 void QNCommonSearchBar::resizeEvent(QResizeEvent *event)
 {
@@ -149,11 +149,11 @@ void QNCommonSearchBar::resizeEvent(QResizeEvent *event)
 
 void QNCommonSearchBar::layoutBar()
 {
-    const int cancel = m_showsCancelButton ? kSearchCancelWidth : 0;
-    const int fieldHeight = qMin(kSearchFieldHeight, qMax(0, height() - 2));
-    m_field->setGeometry(kSearchFieldInset, (height() - fieldHeight) / 2,
-                         qMax(0, width() - 2 * kSearchFieldInset - cancel), fieldHeight);
-    m_cancelButton->setGeometry(width() - cancel - kSearchFieldInset / 2, 0, cancel, height());
+    const int cancel = m_showsCancelButton ? kCommonSearchCancelWidth : 0;
+    const int fieldHeight = qMin(kCommonSearchFieldHeight, qMax(0, height() - 2));
+    m_field->setGeometry(kCommonSearchFieldInset, (height() - fieldHeight) / 2,
+                         qMax(0, width() - 2 * kCommonSearchFieldInset - cancel), fieldHeight);
+    m_cancelButton->setGeometry(width() - cancel - kCommonSearchFieldInset / 2, 0, cancel, height());
 }
 
 bool QNCommonSearchBar::eventFilter(QObject *watched, QEvent *event)
