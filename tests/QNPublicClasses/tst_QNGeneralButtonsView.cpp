@@ -177,6 +177,24 @@ private slots:
         QVERIFY(taps.isEmpty());
     }
 
+    // A bar in the upper half of the window opens its list downwards, 1 point below itself.
+    void overflowBelowAnUpperBar()
+    {
+        QList<GeneralButtonsTap> taps;
+        auto *bar = QNGeneralButtonsView::buttonsViewWithFrame(QRect(), 1, generalButtonsCallerModels(7));
+        bar->addSuperView(m_page, 1, QColor());
+        bar->setGeometry(0, 120, 375, 50);
+        bar->setActionBlock([&taps](qint64 index, const QNGeneralButtonsModel &model) { taps.append({index, model.operationType}); });
+        QN_TAP(bar->getButtonWithIndex(3));
+        QNMorePopView *pop = QNMorePopView::shownPopViews().value(0);
+        QVERIFY(pop);
+        QCOMPARE(pop->listView()->geometry(), QRect(15, 120 + 50 + 1, 130, 4 * 50));
+        QN_TAP(pop->tableView()->cellForRowAtIndexPath({0, 3}));
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps.last().operationType, QStringLiteral("op3"));
+        QCOMPARE(taps.last().index, qint64(7 - 1 - 3));
+    }
+
     void docking_data()
     {
         QTest::addColumn<qint64>("style");
