@@ -44,6 +44,13 @@ void tst_QNKitTextAndCopy::limitedEdit_data()
     QTest::newRow("over-long text replace keeps rest") << "123456789012" << 10 << 0 << 4 << "ab" << "ab56789012";
     QTest::newRow("no limit") << "12345678" << -1 << 8 << 0 << "abcde" << "12345678abcde";
     QTest::newRow("surrogate pair never split") << "12345678" << 10 << 8 << 0 << QStringLiteral("a😀b") << "12345678a";
+    QTest::newRow("flag is never split") << "12345678" << 10 << 8 << 0 << QStringLiteral("a\U0001F1E8\U0001F1F3") << "12345678a";
+    QTest::newRow("accent stays with its letter") << "12345678" << 10 << 8 << 0 << QStringLiteral("ae\u0301") << "12345678a";
+    QTest::newRow("family emoji kept whole when it fits")
+        << "12" << 10 << 2 << 0 << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467x")
+        << QStringLiteral("12\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("emoji before a like emoji is refused")
+        << QStringLiteral("\U0001F600") << 2 << 0 << 0 << QStringLiteral("\U0001F601") << QStringLiteral("\U0001F600");
     QTest::newRow("chinese counts per character") << QStringLiteral("订单") << 4 << 2 << 0 << QStringLiteral("取消原因")
                                                   << QStringLiteral("订单取消");
     QTest::newRow("text set in code is cut") << "" << 10 << -1 << 0 << "123456789012345" << "1234567890";

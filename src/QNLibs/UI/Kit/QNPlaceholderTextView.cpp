@@ -3,6 +3,7 @@
 #include "QNHexColor.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -31,35 +32,67 @@ void QNPlaceholderTextView::addPlaceHolder(const QString &placeHolder)
 
 bool QNPlaceholderTextView::isPlaceHolderVisible() const { return m_hasPlaceHolder && document()->isEmpty(); }
 
+namespace {
+bool placeholderIsGraphemeBoundary(const QString &text, qsizetype position)
+{
+    if (position <= 0 || position >= text.size())
+        return true;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary();
+}
+
+// The last grapheme boundary of `text` at or before `position`.
+qsizetype placeholderBoundaryAtOrBefore(const QString &text, qsizetype position)
+{
+    if (position <= 0)
+        return 0;
+    if (position >= text.size())
+        return text.size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    if (finder.isAtBoundary())
+        return position;
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? 0 : previous;
+}
+} // namespace
+
 void QNPlaceholderTextView::onContentsChange(int, int, int)
 {
     // The document reports changes per block, often wider than the edit itself, so the edit is
     // found by comparing the text before and after: what differs between the common prefix
-    // and the common suffix is what was inserted, in place of what was removed.
+    // and the common suffix is what was inserted, in place of what was removed. Both ends are
+    // moved to character (grapheme) boundaries, so an emoji or a letter with its accent is
+    // never taken apart, even when the old and the new character share their first units.
     const QString now = toPlainText();
     const QString before = std::exchange(m_lastText, now);
     if (m_adjusting || !m_maxLength || now.size() <= *m_maxLength)
         return;
-    const int limitPrefix = int(qMin(before.size(), now.size()));
-    int prefix = 0;
-    while (prefix < limitPrefix && before.at(prefix) == now.at(prefix))
+    const qsizetype common = qMin(before.size(), now.size());
+    qsizetype prefix = 0;
+    while (prefix < common && before.at(prefix) == now.at(prefix))
         ++prefix;
-    int suffix = 0;
-    while (suffix < limitPrefix - prefix && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
+    while (prefix > 0 && !(placeholderIsGraphemeBoundary(before, prefix) && placeholderIsGraphemeBoundary(now, prefix)))
+        --prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
         ++suffix;
-    const int added = int(now.size()) - prefix - suffix;
-    const int removed = int(before.size()) - prefix - suffix;
+    while (suffix > 0 && !(placeholderIsGraphemeBoundary(before, before.size() - suffix)
+                           && placeholderIsGraphemeBoundary(now, now.size() - suffix)))
+        --suffix;
+    const qsizetype added = now.size() - prefix - suffix;
+    const qsizetype removed = before.size() - prefix - suffix;
     if (added <= 0)
         return;
-    const int kept = int(before.size()) - removed;  // text around the edit
-    const int room = qMax(0, *m_maxLength - kept); // what the insertion may still add
+    const qsizetype kept = before.size() - removed;  // text around the edit
+    const qsizetype room = qMax<qsizetype>(0, *m_maxLength - kept); // what the insertion may still add
     if (added <= room)
         return;
-    int cutFrom = prefix + room;
-    const int cutTo = prefix + added;
-    // Never split a surrogate pair.
-    if (cutFrom > prefix && now.at(cutFrom).isLowSurrogate())
-        --cutFrom;
+    // Only whole characters of the inserted text are kept.
+    const qsizetype keptInserted = placeholderBoundaryAtOrBefore(now.mid(prefix, added), room);
+    const int cutFrom = int(prefix + keptInserted);
+    const int cutTo = int(prefix + added);
     m_adjusting = true;
     QTextCursor cursor(document());
     cursor.setPosition(cutFrom);

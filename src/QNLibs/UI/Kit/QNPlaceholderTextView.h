@@ -4,7 +4,8 @@
 //
 // The limit works on the edit itself: whatever is inserted lands at the edited range (the
 // range's own characters count as removed), and only the inserted text is cut to what still
-// fits. An edit never empties the field and never moves text to the end. Text set in code
+// fits, cut between whole characters (an emoji, a flag or a letter with its accent stays
+// whole). An edit never empties the field and never moves text to the end. Text set in code
 // obeys the same rule. GUI thread.
 
 #include <QPlainTextEdit>

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -173,10 +174,20 @@ QString type(QWidget *target, const QString &text)
     QPointer<QWidget> focus = focusInside(target);
     if (!focus)
         return QStringLiteral("%1 took no typing focus when tapped").arg(describe(target));
-    for (const QChar ch : text) {
+    // One key event per character as the user sees it: a keyboard commits an emoji, a flag or a
+    // letter with its accent whole, never half of it.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (start < text.size()) {
         if (!focus)
             return QStringLiteral("the field went away while typing");
-        sendKey(focus, keyForCharacter(ch), Qt::NoModifier, QString(ch));
+        finder.setPosition(start);
+        qsizetype end = finder.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        const QString character = text.mid(start, end - start);
+        sendKey(focus, keyForCharacter(character.at(0)), Qt::NoModifier, character);
+        start = end;
     }
     return {};
 }

@@ -1,0 +1,273 @@
+#include "QNPopListController.h"
+
+#include "QNBarsOverlay.h"
+#include "QNBarsStyle.h"
+#include "QNButton.h"
+#include "QNScreen.h"
+#include "QNTableViewCell.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kPopListRowHeight = 44;
+constexpr int kPopListFoldedRows = 3;
+constexpr int kPopListButtonHeight = 44;
+const QString kPopListCellId = QStringLiteral("CELL");
+
+QList<QPointer<QNPopListController>> &popListShown()
+{
+    static QList<QPointer<QNPopListController>> list;
+    return list;
+}
+
+void popListSetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, color);
+    widget->setPalette(pal);
+}
+} // namespace
+
+QNPopListController::QNPopListController(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QNPopListController"));
+    hide();
+}
+
+QNPopListController *QNPopListController::PopListControllerrWithShowTitle(const QString &title, const QStringList &dataList,
+                                                                         const QString &detailName,
+                                                                         const QString &confirmTitle, bool,
+                                                                         SelectedBlock didSelectedBlock,
+                                                                         WillDisappearBlock willDisappearBlock)
+{
+    auto *vc = new QNPopListController;
+    vc->m_title = title;
+    vc->m_dataList = dataList;
+    vc->m_detailName = detailName;
+    vc->m_confirmTitle = confirmTitle;
+    vc->m_didSelectedBlock = std::move(didSelectedBlock);
+    vc->m_willDisappearBlock = std::move(willDisappearBlock);
+    return vc;
+}
+
+QList<QNPopListController *> QNPopListController::shownControllers()
+{
+    QList<QNPopListController *> list;
+    for (const auto &vc : popListShown())
+        if (vc && !vc->m_dismissed)
+            list.append(vc);
+    return list;
+}
+
+void QNPopListController::viewDidLoad()
+{
+    m_contentView = new QWidget(this);
+    m_contentView->setObjectName(QStringLiteral("popListContentView"));
+    m_contentView->setAutoFillBackground(true);
+    QColor dim(Qt::black);
+    dim.setAlphaF(QNBarsStyle::kDimAlpha);
+    popListSetColor(m_contentView, QPalette::Window, dim);
+
+    m_popView = new QWidget(m_contentView);
+    m_popView->setObjectName(QStringLiteral("QNPopListView"));
+    m_popView->setAttribute(Qt::WA_StyledBackground);
+    m_popView->setStyleSheet(QStringLiteral("#QNPopListView { background-color: white; border-radius: 8px; }"));
+    auto *layout = new QVBoxLayout(m_popView);
+    layout->setContentsMargins(0, 20, 0, 0);
+    layout->setSpacing(12);
+
+    m_titleLabel = new QLabel(m_popView);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setWordWrap(true);
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPixelSize(17);
+    titleFont.setBold(true);
+    m_titleLabel->setFont(titleFont);
+    popListSetColor(m_titleLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardTitleHex));
+    layout->addWidget(m_titleLabel);
+
+    m_tableView = new QNTableView(QNTableView::Style::Plain);
+    m_tableView->setObjectName(QStringLiteral("popListTable"));
+    m_tableView->setFrameShape(QFrame::NoFrame);
+    m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableView->setRowHeight(kPopListRowHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    layout->addWidget(m_tableView);
+
+    m_sumInfoView = new QWidget(m_popView);
+    m_sumInfoView->setObjectName(QStringLiteral("sumInfoView"));
+    auto *sumLayout = new QHBoxLayout(m_sumInfoView);
+    sumLayout->setContentsMargins(QNBarsStyle::kCardSideMargin, 0, QNBarsStyle::kCardSideMargin, 0);
+    m_sumInfoLabel = new QLabel(m_sumInfoView);
+    m_sumInfoLabel->setObjectName(QStringLiteral("sumInfoLabel"));
+    m_sumInfoLabel->setWordWrap(true);
+    popListSetColor(m_sumInfoLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardBodyHex));
+    sumLayout->addWidget(m_sumInfoLabel, 1);
+    m_seeButton = new QNButton(m_sumInfoView);
+    m_seeButton->setObjectName(QStringLiteral("seeButton"));
+    m_seeButton->setTitle(QStringLiteral("查看全部"));
+    m_seeButton->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kBrandColorId));
+    connect(m_seeButton, &QAbstractButton::clicked, this, [this] { seeEvent(); });
+    sumLayout->addWidget(m_seeButton);
+    layout->addWidget(m_sumInfoView);
+
+    auto *buttons = new QWidget(m_popView);
+    auto *buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(QNBarsStyle::kCardSideMargin, 0, QNBarsStyle::kCardSideMargin, QNBarsStyle::kCardSideMargin);
+    buttonsLayout->setSpacing(QNBarsStyle::kCardSideMargin);
+    m_cancelButton = new QNButton(buttons);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setProperty("tag", kCancelTag);
+    m_cancelButton->setTitle(QStringLiteral("取消"));
+    m_cancelButton->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
+    m_sendBtn = new QNButton(buttons);
+    m_sendBtn->setObjectName(QStringLiteral("sendBtn"));
+    m_sendBtn->setProperty("tag", kConfirmTag);
+    m_sendBtn->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kBrandColorId));
+    for (QNButton *button : {m_cancelButton, m_sendBtn}) {
+        button->setFixedHeight(kPopListButtonHeight);
+        QFont font = button->titleFont();
+        font.setPixelSize(16);
+        button->setTitleFont(font);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { tapEvent(button); });
+        buttonsLayout->addWidget(button, 1);
+    }
+    layout->addWidget(buttons);
+
+    // Filling the card.
+    m_titleLabel->setText(m_title);
+    m_sumInfoLabel->setText(m_detailName);
+    m_tableView->reloadData();
+    m_sendBtn->setTitle(m_confirmTitle);
+    m_tableView->setFixedHeight(int(qMin<double>(m_tableView->contentHeight(), kPopListFoldedRows * kPopListRowHeight)));
+}
+
+double QNPopListController::middleViewHeight() const { return m_tableView ? m_tableView->height() : 0; }
+
+void QNPopListController::show()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        viewDidLoad();
+    }
+    QNBarsOverlay::present(this);
+    popListShown().removeAll(nullptr);
+    if (!popListShown().contains(this))
+        popListShown().append(this);
+    m_contentView->show();
+    resizeEvent(nullptr);
+    // Entrance: a small bounce of the card (0.95, 1.08, back to 1).
+    if (!m_animation)
+        m_animation = new QVariantAnimation(this);
+    m_animation->stop();
+    m_animation->setDuration(3 * QNBarsStyle::kCardStepMs);
+    m_animation->setKeyValues({{0.0, 1.0}, {1.0 / 3, 0.95}, {2.0 / 3, 1.08}, {1.0, 1.0}});
+    m_animation->disconnect(this);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
+    m_animation->start();
+}
+
+void QNPopListController::placeCard(double scale)
+{
+    if (!m_popView)
+        return;
+    m_scale = scale;
+    const int width = int(QNScreen::mainScreenWidth()) - 2 * QNBarsStyle::kCardSideMargin;
+    const int h = m_popView->layout()->hasHeightForWidth() ? m_popView->layout()->totalHeightForWidth(width)
+                                                           : m_popView->layout()->totalSizeHint().height();
+    const QSizeF size(width * scale, h * scale);
+    const QPointF centre = QRectF(m_contentView->rect()).center();
+    m_popView->setGeometry(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height())
+                               .toRect());
+}
+
+void QNPopListController::resizeEvent(QResizeEvent *)
+{
+    if (!m_contentView)
+        return;
+    m_contentView->setGeometry(rect());
+    placeCard(m_scale);
+}
+
+void QNPopListController::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
+void QNPopListController::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    if (m_willDisappearBlock) {
+        const WillDisappearBlock block = m_willDisappearBlock;
+        block();
+    }
+    hide();
+    deleteLater();
+}
+
+void QNPopListController::tapEvent(QAbstractButton *sender)
+{
+    if (m_dismissed || !sender)
+        return;
+    QPointer<QNPopListController> guard(this);
+    if (m_didSelectedBlock) {
+        const SelectedBlock block = m_didSelectedBlock;
+        block(QVariant(), QVariant(), sender->property("tag").toLongLong());
+    }
+    if (guard)
+        dismiss();
+}
+
+void QNPopListController::seeEvent()
+{
+    if (!m_tableView || m_dismissed)
+        return;
+    m_tableView->setFixedHeight(int(m_tableView->contentHeight()));
+    // The summary fades out while the card grows, and stays hidden from then on.
+    auto *fade = new QVariantAnimation(this);
+    fade->setDuration(QNBarsStyle::kSlideMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    const int startHeight = m_popView->height();
+    m_sumInfoView->hide();
+    m_popView->layout()->activate();
+    const int width = m_popView->width();
+    const int endHeight = m_popView->layout()->hasHeightForWidth() ? m_popView->layout()->totalHeightForWidth(width)
+                                                                   : m_popView->layout()->totalSizeHint().height();
+    connect(fade, &QVariantAnimation::valueChanged, this, [this, startHeight, endHeight, width](const QVariant &v) {
+        const double h = startHeight + (endHeight - startHeight) * v.toDouble();
+        const QPointF centre = QRectF(m_contentView->rect()).center();
+        m_popView->setGeometry(QRectF(centre.x() - width / 2.0, centre.y() - h / 2, width, h).toRect());
+    });
+    connect(fade, &QVariantAnimation::finished, fade, &QObject::deleteLater);
+    fade->start();
+}
+
+int QNPopListController::tableViewNumberOfRowsInSection(QNTableView *, int) { return int(m_dataList.size()); }
+
+double QNPopListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return kPopListRowHeight; }
+
+QNTableViewCell *QNPopListController::tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
+{
+    QNTableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kPopListCellId);
+    if (!cell)
+        cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kPopListCellId);
+    const QColor background = QNBarsStyle::theme(QNBarsStyle::kCardRowBackgroundId);
+    cell->setAutoFillBackground(true);
+    popListSetColor(cell, QPalette::Window, background);
+    QLabel *label = cell->textLabel();
+    QFont font = label->font();
+    font.setPixelSize(QNBarsStyle::kFilterFontSize);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    popListSetColor(label, QPalette::WindowText, QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
+    label->setText(m_dataList.value(indexPath.row));
+    return cell;
+}

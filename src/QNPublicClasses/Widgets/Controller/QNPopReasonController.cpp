@@ -1,0 +1,239 @@
+#include "QNPopReasonController.h"
+
+#include "PZIphoneAdaptation.h"
+#include "QNBarsOverlay.h"
+#include "QNBarsStyle.h"
+#include "QNButton.h"
+#include "QNPlaceholderTextView.h"
+#include "QNScreen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kPopReasonTextHeight = 110;
+constexpr int kPopReasonButtonHeight = 40;
+
+QList<QPointer<QNPopReasonController>> &popReasonShown()
+{
+    static QList<QPointer<QNPopReasonController>> list;
+    return list;
+}
+
+void popReasonSetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, color);
+    widget->setPalette(pal);
+}
+} // namespace
+
+QNPopReasonController::QNPopReasonController(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QNPopReasonController"));
+    hide();
+}
+
+QNPopReasonController *QNPopReasonController::popControllerWithShowTitle(const QString &showTitle, const QString &placeHoder,
+                                                                         qint64 limt, const QString &confirmTitle,
+                                                                         SelectedBlock didSelectedBlock)
+{
+    auto *vc = new QNPopReasonController;
+    vc->m_showTitle = showTitle;
+    vc->m_placeHoder = placeHoder;
+    vc->m_limt = qMax<qint64>(0, limt);
+    vc->m_confirmTitle = confirmTitle;
+    vc->m_didSelectedBlock = std::move(didSelectedBlock);
+    return vc;
+}
+
+QList<QNPopReasonController *> QNPopReasonController::shownControllers()
+{
+    QList<QNPopReasonController *> list;
+    for (const auto &vc : popReasonShown())
+        if (vc && !vc->m_dismissed)
+            list.append(vc);
+    return list;
+}
+
+double QNPopReasonController::restingTop()
+{
+    // The status bar is hidden over the card: its height is the device's fixed one.
+    const double statusBar = PZIphoneAdaptation::isIPhoneX() ? QNBarsStyle::kNotchStatusBar : QNBarsStyle::kPlainStatusBar;
+    return QNBarsStyle::kReasonCardSideMargin + statusBar;
+}
+
+void QNPopReasonController::viewDidLoad()
+{
+    m_contentView = new QWidget(this);
+    m_contentView->setObjectName(QStringLiteral("popReasonContentView"));
+    m_contentView->setAutoFillBackground(true);
+    QColor dim(Qt::black);
+    dim.setAlphaF(QNBarsStyle::kDimAlpha);
+    popReasonSetColor(m_contentView, QPalette::Window, dim);
+
+    m_popMessageView = new QWidget(m_contentView);
+    m_popMessageView->setObjectName(QStringLiteral("QNPopReasonView"));
+    m_popMessageView->setAttribute(Qt::WA_StyledBackground);
+    m_popMessageView->setStyleSheet(QStringLiteral("#QNPopReasonView { background-color: white; border-radius: 8px; }"));
+    auto *layout = new QVBoxLayout(m_popMessageView);
+    layout->setContentsMargins(QNBarsStyle::kCardSideMargin, 16, QNBarsStyle::kCardSideMargin, QNBarsStyle::kCardSideMargin);
+    layout->setSpacing(12);
+
+    m_labShowTitle = new QLabel(m_popMessageView);
+    m_labShowTitle->setObjectName(QStringLiteral("labShowTitle"));
+    m_labShowTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = m_labShowTitle->font();
+    titleFont.setPixelSize(17);
+    titleFont.setBold(true);
+    m_labShowTitle->setFont(titleFont);
+    popReasonSetColor(m_labShowTitle, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardTitleHex));
+    layout->addWidget(m_labShowTitle);
+
+    m_textView = new QNPlaceholderTextView(m_popMessageView);
+    m_textView->setObjectName(QStringLiteral("textView"));
+    m_textView->setFixedHeight(kPopReasonTextHeight);
+    QFont textFont = m_textView->font();
+    textFont.setPixelSize(QNBarsStyle::kFilterFontSize);
+    m_textView->setFont(textFont);
+    layout->addWidget(m_textView);
+
+    auto *buttons = new QWidget(m_popMessageView);
+    auto *buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    buttonsLayout->setSpacing(QNBarsStyle::kCardSideMargin);
+    m_btnCancel = new QNButton(buttons);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnCancel->setProperty("tag", kCancelTag);
+    m_btnCancel->setTitle(QStringLiteral("取消"));
+    m_btnCancel->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
+    m_btnConfirm = new QNButton(buttons);
+    m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    m_btnConfirm->setProperty("tag", kConfirmTag);
+    m_btnConfirm->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kBrandColorId));
+    for (QNButton *button : {m_btnCancel, m_btnConfirm}) {
+        button->setFixedHeight(kPopReasonButtonHeight);
+        QFont font = button->titleFont();
+        font.setPixelSize(16);
+        button->setTitleFont(font);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { tapEvent(button); });
+        buttonsLayout->addWidget(button, 1);
+    }
+    layout->addWidget(buttons);
+
+    m_textView->setMaxLength(int(qMin<qint64>(m_limt, std::numeric_limits<int>::max())));
+    m_textView->addPlaceHolder(m_placeHoder);
+    m_btnConfirm->setTitle(m_confirmTitle);
+    m_labShowTitle->setText(m_showTitle);
+}
+
+void QNPopReasonController::show()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        viewDidLoad();
+    }
+    QNBarsOverlay::present(this);
+    popReasonShown().removeAll(nullptr);
+    if (!popReasonShown().contains(this))
+        popReasonShown().append(this);
+    m_contentView->show();
+    resizeEvent(nullptr);
+    // The card starts just above the window.
+    placeCard(-m_popMessageView->height());
+    m_textView->setFocus(Qt::OtherFocusReason);
+    viewWillAppear();
+}
+
+void QNPopReasonController::viewWillAppear()
+{
+    const double rest = restingTop();
+    if (!m_animation)
+        m_animation = new QVariantAnimation(this);
+    m_animation->stop();
+    m_animation->disconnect(this);
+    const double start = m_top;
+    const int total = QNBarsStyle::kSlideMs + 2 * QNBarsStyle::kCardStepMs;
+    const double first = double(QNBarsStyle::kSlideMs) / total;
+    const double second = double(QNBarsStyle::kSlideMs + QNBarsStyle::kCardStepMs) / total;
+    m_animation->setDuration(total);
+    m_animation->setKeyValues({{0.0, start}, {first, rest - 20}, {second, rest + 8}, {1.0, rest}});
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
+    m_animation->start();
+}
+
+void QNPopReasonController::viewWillDisappear()
+{
+    if (!m_animation)
+        m_animation = new QVariantAnimation(this);
+    m_animation->stop();
+    m_animation->disconnect(this);
+    m_animation->setDuration(QNBarsStyle::kSlideMs);
+    m_animation->setKeyValues({{0.0, m_top}, {1.0, double(-m_popMessageView->height())}});
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
+    m_animation->start();
+    // At once, not at the end of the slide.
+    if (m_popWillDisappear) {
+        const WillDisappearBlock block = m_popWillDisappear;
+        block();
+    }
+}
+
+void QNPopReasonController::placeCard(double top)
+{
+    if (!m_popMessageView)
+        return;
+    m_top = top;
+    const int width = qMax(0, int(QNScreen::mainScreenWidth()) - 2 * QNBarsStyle::kReasonCardSideMargin);
+    const int h = m_popMessageView->layout()->totalSizeHint().height();
+    m_popMessageView->setGeometry(QNBarsStyle::kReasonCardSideMargin, qRound(top), width, h);
+}
+
+void QNPopReasonController::resizeEvent(QResizeEvent *)
+{
+    if (!m_contentView)
+        return;
+    m_contentView->setGeometry(rect());
+    placeCard(m_top);
+}
+
+void QNPopReasonController::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the dimming layer and on the card's bare parts reach the controller.
+    event->accept();
+    dismiss();
+}
+
+void QNPopReasonController::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    if (m_textView)
+        m_textView->clearFocus();
+    if (m_popMessageView)
+        viewWillDisappear();
+    else
+        deleteLater();
+}
+
+void QNPopReasonController::tapEvent(QAbstractButton *sender)
+{
+    if (m_dismissed || !sender)
+        return;
+    QPointer<QNPopReasonController> guard(this);
+    if (m_didSelectedBlock) {
+        const SelectedBlock block = m_didSelectedBlock;
+        block(sender->property("tag").toLongLong(), m_textView->toPlainText());
+    }
+    if (guard)
+        dismiss();
+}
