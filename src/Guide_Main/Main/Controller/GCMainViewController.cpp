@@ -19,7 +19,11 @@ QWidget *gcMainMakeCard(const char *className)
 template<class T>
 void gcMainSetList(QWidget *card, const char *setter, const QList<T> &list)
 {
-    QMetaObject::invokeMethod(card, setter, Qt::DirectConnection, Q_ARG(QList<T>, list));
+    const QMetaType type = QMetaType::fromType<QList<T>>();
+    const bool delivered =
+        QMetaObject::invokeMethod(card, setter, Qt::DirectConnection, QArgument<QList<T>>(type.name(), list));
+    Q_ASSERT_X(delivered, "GCMainViewController", "a card without its list setter");
+    Q_UNUSED(delivered);
 }
 } // namespace
 
