@@ -6,6 +6,7 @@
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
+#include "CTMediator.h"
 #include "GCMainMineTaskItem.h"
 #include "GCMainMineTaskView.h"
 #include "Guide_MainModule.h"
@@ -27,9 +28,12 @@
 #include "QNTestSession.h"
 #include "QNUserInput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +43,16 @@ class tst_GuideWorkbenchCard : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
+    QPointer<QNMWBController> m_workbench;
+
+    static QSet<QWidget *> existingTaskCards()
+    {
+        QSet<QWidget *> cards;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<GCMainMineTaskView *>(w))
+                cards.insert(w);
+        return cards;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -81,6 +95,7 @@ private Q_SLOTS:
         auto *workbench = qobject_cast<QNMWBController *>(
             qobject_cast<QNMergeTabBarController *>(window->rootPage())->mwbController());
         QVERIFY(workbench);
+        m_workbench = workbench;
 
         // The guide module's row gets the my-tasks card with the height of a card with tasks.
         const auto tasksRow = [workbench]() -> QNMWBModelPtr {
@@ -111,6 +126,58 @@ private Q_SLOTS:
         QN_SETTLE(first->taskCountdownBtn());
         QCOMPARE(first->taskTitle()->text(), QStringLiteral("回访沉睡客户"));
         QVERIFY(first->taskCountdownBtn()->text().endsWith(QStringLiteral(" 去完成")));
+    }
+
+    // A card answer that arrives after the workbench reloaded its modules carries the old sign
+    // and is dropped; the card of the latest load takes the row.
+    void lateCardOfAnEarlierLoadIsDropped()
+    {
+        QVERIFY(m_workbench);
+        QNMWBViewModel *model = m_workbench->viewModel();
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 600; // keeps both card requests in flight while the second load starts
+        m_stage.gateway()->setBehaviour(QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList"), slow);
+        struct Call
+        {
+            QString sign;
+            QSet<QWidget *> cardsBefore;
+        };
+        QList<Call> calls;
+        CTMediator::sharedInstance()->setCallObserver(
+            [&calls](const QString &target, const QString &action, const QVariantMap &params, bool) {
+                if (target == QStringLiteral("Guide_Main") && action == QStringLiteral("GetComponents")
+                    && params.value(QStringLiteral("routerUrl")).toString().endsWith(QStringLiteral("/mytaskcard")))
+                    calls.append({params.value(QStringLiteral("sign")).toString(), existingTaskCards()});
+            });
+        QList<QObject *> taken; // what the guide row holds each time a card answer is taken
+        const auto refresh = model->pullCustomModulesFinishedBlock;
+        model->pullCustomModulesFinishedBlock = [&taken, model, refresh](int section) {
+            taken.append(model->moduleAt(section)->customView.data());
+            if (refresh)
+                refresh(section);
+        };
+
+        model->requestWorkBenchModulesWithCompleteBlock(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 10000);
+        model->requestWorkBenchModulesWithCompleteBlock(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 10000);
+        QVERIFY(calls.at(0).sign != calls.at(1).sign);
+        QCOMPARE(model->requestSign(), calls.at(1).sign);
+        QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), 10000);
+        const QSet<QWidget *> earlierCards = calls.at(1).cardsBefore; // the first load's card among them
+        const auto isEarlier = [&earlierCards](QObject *card) {
+            return earlierCards.contains(qobject_cast<QWidget *>(card));
+        };
+        // Only the latest load's card was ever taken.
+        QCOMPARE(taken.size(), 1);
+        QVERIFY(taken.first());
+        QVERIFY(!isEarlier(taken.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<GCMainMineTaskView *>(model->rows().at(4)->customView.data()), 10000);
+        QVERIFY(!isEarlier(model->rows().at(4)->customView.data()));
+
+        CTMediator::sharedInstance()->setCallObserver(nullptr);
+        model->pullCustomModulesFinishedBlock = refresh;
+        m_stage.gateway()->clearBehaviours();
     }
 };
 
