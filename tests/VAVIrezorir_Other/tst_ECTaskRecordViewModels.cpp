@@ -368,6 +368,8 @@ private slots:
         QNLogging::setSink([this](const QString &line) { m_log << line; });
         int staleCalls = 0;
         vm->loadDatas(true, [&](bool) { ++staleCalls; }, [&] { ++staleCalls; });
+        // The slow answer belongs to this first request: it must reach the gateway first.
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kViewModelListApi), 1, 10000);
         // A newer refresh (a filter, say) answers first with its own rows.
         m_gateway->setFixture(kViewModelListApi, taskPage(2, 2, 500));
         const ViewModelLoad latest = load(*vm, true);
