@@ -2,6 +2,7 @@
 
 #include "ECTaskRecordFilterHook.h"
 #include "ECTaskRecordSubController.h"
+#include "QNImageAsset.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
@@ -12,9 +13,9 @@
 #include <QHBoxLayout>
 
 namespace {
-const QString kSearchImage = QStringLiteral("ECSearch_Big");
-const QString kFilterImage = QStringLiteral("ECOrderMagageFilter");
-const QString kFilterOnImage = QStringLiteral("ECOrderMagageFilter_height");
+const QString kSearchImage = QN_PICTURE("ECSearch_Big");
+const QString kFilterImage = QN_PICTURE("ECOrderMagageFilter");
+const QString kFilterOnImage = QN_PICTURE("ECOrderMagageFilter_height");
 } // namespace
 
 ECTaskRecordCenterController::ECTaskRecordCenterController(QWidget *parent)
