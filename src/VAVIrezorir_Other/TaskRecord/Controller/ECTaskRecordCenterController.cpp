@@ -13,9 +13,9 @@
 #include <QHBoxLayout>
 
 namespace {
-const QString kSearchImage = QN_PICTURE("ECSearch_Big");
-const QString kFilterImage = QN_PICTURE("ECOrderMagageFilter");
-const QString kFilterOnImage = QN_PICTURE("ECOrderMagageFilter_height");
+const QString kCentreSearchImage = QN_PICTURE("ECSearch_Big");
+const QString kCentreFilterImage = QN_PICTURE("ECOrderMagageFilter");
+const QString kCentreFilterOnImage = QN_PICTURE("ECOrderMagageFilter_height");
 } // namespace
 
 ECTaskRecordCenterController::ECTaskRecordCenterController(QWidget *parent)
@@ -112,7 +112,7 @@ void ECTaskRecordCenterController::reloadChildrenVCData()
 void ECTaskRecordCenterController::addBarButtonItems()
 {
     QPointer<ECTaskRecordCenterController> self(this);
-    m_filterImageName = viewModel()->isHaveFilter() ? kFilterOnImage : kFilterImage;
+    m_filterImageName = viewModel()->isHaveFilter() ? kCentreFilterOnImage : kCentreFilterImage;
     // The bar shows one item per side: both buttons ride in one container item, filter left
     // of search. The old items (and their buttons) go with the old container.
     auto *container = new QWidget();
@@ -125,7 +125,7 @@ void ECTaskRecordCenterController::addBarButtonItems()
                 self->openFilter();
         });
     QNBarButtonItem *search =
-        UIBarButtonItem_Extension::itemWithImageName(kSearchImage, kSearchImage, [self](QAbstractButton *) {
+        UIBarButtonItem_Extension::itemWithImageName(kCentreSearchImage, kCentreSearchImage, [self](QAbstractButton *) {
             if (self)
                 self->jumpToSearchVC();
         });
