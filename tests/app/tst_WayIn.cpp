@@ -147,7 +147,8 @@ private Q_SLOTS:
     }
 
     // The workbench's "任务记录" entry opens the task record centre through the route table.
-    // Last: the workbench it leaves behind keeps its alerts and checks going.
+    // Last: with the version check passing, the workbench it leaves behind goes on to show its
+    // advert pop-up later, over whatever page comes next.
     void workbenchEntryOpensTheTaskRecordCentre()
     {
         // The app is up to date, so the entry's version check lets it through at once.

@@ -23,7 +23,12 @@ ECTaskRecordCenterController::ECTaskRecordCenterController(QWidget *parent)
 {
 }
 
-ECTaskRecordCenterController::~ECTaskRecordCenterController() = default;
+ECTaskRecordCenterController::~ECTaskRecordCenterController()
+{
+    // The filter lives as long as this page, wherever it was shown (an overlay of the window).
+    if (m_filterViewController && m_filterViewController->parent() != this)
+        delete m_filterViewController.data();
+}
 
 ECTaskRecordCenterViewModel *ECTaskRecordCenterController::viewModel()
 {
