@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +234,10 @@ private slots:
         QVERIFY(failedRow->failListBtn()->isVisible());
         QCOMPARE(done->tableView()->rectForRowAtIndexPath({0, 1}).height(), 184.0);
         QCOMPARE(done->tableView()->rectForRowAtIndexPath({0, 0}).height(), 142.0);
+        // The status text shows in the failure colour as the list draws it.
+        QLabel *status = failedRow->statusTitle();
+        QCOMPARE(status->palette().color(status->foregroundRole()),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
         // The cancelled tab, shown later, lists its own tasks.
         QVERIFY(tapTab(centre, 3));
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(3)), 4, 10000);
