@@ -18,6 +18,7 @@
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
+#include "VAVIrezorir_OtherModule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -117,6 +118,7 @@ int main(int argc, char *argv[])
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
     Guide_MainModule::registerModule();
+    VAVIrezorir_OtherModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

@@ -161,7 +161,8 @@ public:
 
     // Route key: the body's top-level "appApiName" for gateway calls, else the URL path (without
     // a leading "/manageapp"). A fixture file may answer by one business parameter:
-    // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}.
+    // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}; an answer may choose
+    // again by another parameter, and a dotted name ("queryParameter.search") reads a nested one.
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 
