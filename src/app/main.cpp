@@ -17,6 +17,7 @@
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
+#include "VAVIrezorir_OtherModule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,6 +116,7 @@ int main(int argc, char *argv[])
     // Business modules register their targets and pages before the launch asks for them.
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
+    VAVIrezorir_OtherModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

@@ -1,0 +1,132 @@
+#include "ECTaskRecordSubController.h"
+
+#include "ECTaskRecordCell.h"
+#include "ECTaskRecordStyle.h"
+#include "ECTaskRecordSubModel.h"
+#include "QNJumpVCViewModel.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNString.h"
+
+#include <QPointer>
+
+namespace {
+const QString kTaskDetailPage = QStringLiteral("ECTaskRecordTaskDetailController");
+const QString kFailedListPage = QStringLiteral("ECTaskFailedListViewController");
+const QString kTaskRecordCellId = QStringLiteral("ECTaskRecordCell");
+} // namespace
+
+ECTaskRecordSubController::ECTaskRecordSubController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+}
+
+ECTaskRecordSubController::~ECTaskRecordSubController() = default;
+
+ECTaskRecordSubViewModel *ECTaskRecordSubController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECTaskRecordSubViewModel>(this);
+    return m_viewModel.get();
+}
+
+void ECTaskRecordSubController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    tableView()->setGeometry(0, 0, width(), height());
+    tableView()->reloadData();
+}
+
+void ECTaskRecordSubController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    if (isViewLoaded())
+        tableView()->setGeometry(0, 0, width(), height());
+}
+
+void ECTaskRecordSubController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    if (m_isBeginRefresh)
+        tableHeaderBeginRefreshing();
+}
+
+void ECTaskRecordSubController::tableHeaderBeginRefreshing()
+{
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    if (header && header->isRefreshing()) {
+        // The running refresh carries the old conditions: ask again; only the newest answer counts.
+        loadData(true);
+        return;
+    }
+    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+}
+
+void ECTaskRecordSubController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas)
+{
+    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload, haveMoreDatas);
+    // Only a successful refresh satisfies a pending reload; a failed one tries again next time.
+    if (isHeader)
+        m_isBeginRefresh = false;
+}
+
+void ECTaskRecordSubController::searchAction(const QString &text)
+{
+    if (QNString::isEmpty(text))
+        return;
+    const ECTaskRecordQueryParameterPtr &parameter = viewModel()->queryParameter();
+    if (!parameter)
+        viewModel()->setQueryParameter(std::make_shared<ECTaskRecordQueryParameterModel>());
+    viewModel()->queryParameter()->search = text;
+    viewModel()->queryParameter()->searchType = 1;
+    viewModel()->queryParameter()->taskStatus = QVariant();
+    tableHeaderBeginRefreshing();
+}
+
+QString ECTaskRecordSubController::noDataShowDetailContent()
+{
+    const ECTaskRecordQueryParameterPtr &parameter = viewModel()->queryParameter();
+    const QVariant search = parameter ? parameter->search : QVariant();
+    if (QNString::isEmpty(search))
+        return QStringLiteral("暂无任务");
+    return QStringLiteral("未搜索到\u2019%1\u2018相关任务").arg(search.toString());
+}
+
+QNTableViewCell *ECTaskRecordSubController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                          const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECTaskRecordCell *>(table->dequeueReusableCellWithIdentifier(kTaskRecordCellId));
+    if (!cell)
+        cell = new ECTaskRecordCell(QNTableViewCell::CellStyle::Default, kTaskRecordCellId);
+    const auto &rows = viewModel()->dataList();
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return cell;
+    auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
+    cell->setBaseModel(model);
+    QPointer<ECTaskRecordSubController> self(this);
+    const qint64 taskId = model->taskId;
+    cell->showFailTaskListBtnClickBlock = [self, taskId] {
+        if (self)
+            QNJumpVCViewModel::viewController(self, kFailedListPage, QVariantMap{{QStringLiteral("mainTaskId"), taskId}});
+    };
+    return cell;
+}
+
+double ECTaskRecordSubController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const auto &rows = viewModel()->dataList();
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return ECTaskRecordStyle::kCellHeight;
+    const auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
+    return model->isFailureStyle() ? ECTaskRecordStyle::kFailureCellHeight : ECTaskRecordStyle::kCellHeight;
+}
+
+void ECTaskRecordSubController::tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const auto &rows = viewModel()->dataList();
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return;
+    const auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
+    QNJumpVCViewModel::viewController(this, kTaskDetailPage, QVariantMap{{QStringLiteral("taskId"), model->taskId}});
+}

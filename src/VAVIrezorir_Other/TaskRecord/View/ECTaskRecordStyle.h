@@ -1,0 +1,39 @@
+#pragma once
+// Metrics, fonts and colours of the task record pages, in one place.
+
+#include "PZThemeManager.h"
+#include "QNHexColor.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace ECTaskRecordStyle {
+// Row heights: the card is the row less its 10-point top gap.
+inline constexpr double kCellHeight = 142;
+inline constexpr double kFailureCellHeight = 184;
+inline constexpr int kCardTop = 10;
+inline constexpr int kCardInset = 10;
+inline constexpr double kCardRadius = 5;
+inline constexpr int kLineTop = 42;
+inline constexpr int kCenterLineTop = 126;
+inline constexpr int kFailButtonWidth = 80;
+inline constexpr int kFailButtonHeight = 26;
+inline constexpr int kSearchBarHeight = 50;
+// Hex without the mark: the line colour the theme map has no id for.
+inline constexpr const char *kLineHex = "E1E0E6";
+
+inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor lineColor() { return QNHexColor::colorWithHexString(QString::fromLatin1(kLineHex)).value_or(QColor()); }
+
+// The spec'd PingFang faces map to the app's CJK font at the given weight.
+inline QFont font(int pixelSize, QFont::Weight weight)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}
+inline QFont semibold(int pixelSize) { return font(pixelSize, QFont::DemiBold); }
+inline QFont regular(int pixelSize) { return font(pixelSize, QFont::Normal); }
+} // namespace ECTaskRecordStyle

@@ -1,0 +1,74 @@
+#include "ECTaskRecordSubViewModel.h"
+
+#include "ECService.h"
+#include "ECTaskRecordItemModel.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+const QString kTaskListApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskList");
+const QString kTaskListMalformed = QStringLiteral("任务列表数据异常，请稍后重试");
+} // namespace
+
+ECTaskRecordSubViewModel::ECTaskRecordSubViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QVariantMap ECTaskRecordSubViewModel::requestParams(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("status"), m_status);
+    if (!m_orderBy.isEmpty())
+        params.insert(QStringLiteral("orderBy"), QNModelMapper::toJsonArray(m_orderBy).toVariantList());
+    const ECTaskRecordQueryParameterModel none;
+    params.insert(QStringLiteral("queryParameter"),
+                  (m_queryParameter ? *m_queryParameter : none).modelToJSONObject().toVariantMap());
+    return params;
+}
+
+void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECTaskRecordSubViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kTaskListApi, requestVCName(), requestParams(isHeader),
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue pageList = data.value(QStringLiteral("pageList"));
+            if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())) {
+                // Rows already shown stay; the page tells the user.
+                self->m_unshownError = kTaskListMalformed;
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const ECTaskRecordItemModel page = QNModelMapper::map<ECTaskRecordItemModel>(data);
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECTaskRecordSubModel &task : page.pageList)
+                self->dataList().append(std::make_shared<ECTaskRecordSubModel>(task));
+            // A further page that brings nothing ends the paging even if the count says
+            // otherwise; else the footer would ask for the same empty page forever.
+            const bool more = self->dataList().size() < page.totalCount && (isHeader || !page.pageList.isEmpty());
+            if (completeBlock)
+                completeBlock(more);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+QString ECTaskRecordSubViewModel::takeUnshownError()
+{
+    QString message;
+    std::swap(message, m_unshownError);
+    return message;
+}

@@ -1,0 +1,110 @@
+#include "QN_Title_Detail_Arrows.h"
+
+#include "PZThemeManager.h"
+#include "QNImageAsset.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+constexpr int kTitleLeft = 15;
+constexpr int kTitleWidth = 100;
+constexpr int kArrowSide = 16;
+constexpr int kArrowRight = 15;
+constexpr int kFontPixels = 15;
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+} // namespace
+
+QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    QWidget *content = contentView();
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    content->setPalette(palette);
+
+    QFont font = this->font();
+    font.setPixelSize(kFontPixels);
+    m_titleLabel = new QLabel(content);
+    m_titleLabel->setFont(font);
+    setTextColor(m_titleLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+    m_detailLabel = new QLabel(content);
+    m_detailLabel->setFont(font);
+    m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cellDetailColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
+    setTextColor(m_detailLabel, m_cellDetailColor);
+    m_arrow = new QLabel(content);
+    m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
+                           .scaled(kArrowSide, kArrowSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_arrow->hide();
+    m_bottomLine = new QWidget(content);
+    m_bottomLine->setAutoFillBackground(true);
+    QPalette linePalette = m_bottomLine->palette();
+    linePalette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
+    m_bottomLine->setPalette(linePalette);
+    m_bottomLine->hide();
+    setShowsSeparator(false);
+}
+
+QN_Title_Detail_Arrows *QN_Title_Detail_Arrows::cellFromTableView(QNTableView *tableView)
+{
+    return QNBaseTableViewCell::cellFromTableView<QN_Title_Detail_Arrows>(tableView);
+}
+
+void QN_Title_Detail_Arrows::setCellTitle(const QString &title)
+{
+    m_cellTitle = title;
+    m_titleLabel->setText(title);
+}
+
+void QN_Title_Detail_Arrows::setCellDetail(const QString &detail)
+{
+    m_cellDetail = detail;
+    m_detailLabel->setText(detail);
+}
+
+void QN_Title_Detail_Arrows::setCellDetailColor(const QColor &color)
+{
+    m_cellDetailColor = color;
+    setTextColor(m_detailLabel, color);
+}
+
+void QN_Title_Detail_Arrows::setShowBottomLine(bool show)
+{
+    m_showBottomLine = show;
+    m_bottomLine->setVisible(show);
+}
+
+void QN_Title_Detail_Arrows::setShowArrows(bool show)
+{
+    m_showArrows = show;
+    m_arrow->setVisible(show);
+    m_detailRight = show ? kDetailRightWithArrow : kDetailRightWithoutArrow;
+    layoutParts();
+}
+
+void QN_Title_Detail_Arrows::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutParts();
+}
+
+void QN_Title_Detail_Arrows::layoutParts()
+{
+    const QWidget *content = contentView();
+    const int w = content->width();
+    const int h = content->height();
+    m_titleLabel->setGeometry(kTitleLeft, 0, kTitleWidth, h);
+    const int detailLeft = kTitleLeft + kTitleWidth + 10;
+    m_detailLabel->setGeometry(detailLeft, 0, qMax(0, w - m_detailRight - detailLeft), h);
+    m_arrow->setGeometry(w - kArrowRight - kArrowSide, (h - kArrowSide) / 2, kArrowSide, kArrowSide);
+    m_bottomLine->setGeometry(kTitleLeft, h - 1, qMax(0, w - 2 * kTitleLeft), 1);
+}
