@@ -649,7 +649,14 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     const QJsonValue byParam = object.value(QStringLiteral("_byParam"));
     if (byParam.isString()) {
         const QJsonValue value = body.value(QStringLiteral("param")).toObject().value(byParam.toString());
-        const QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        // A list parameter (the ids of a batch) answers by its elements joined with commas.
+        if (value.isArray()) {
+            QStringList parts;
+            for (const QJsonValue &element : value.toArray())
+                parts << (element.isDouble() ? QString::number(element.toInteger()) : element.toString());
+            valueText = parts.join(QLatin1Char(','));
+        }
         const QJsonObject answers = object.value(QStringLiteral("_answers")).toObject();
         if (!valueText.isEmpty() && answers.value(valueText).isObject())
             return {200, compact(answers.value(valueText).toObject())};
