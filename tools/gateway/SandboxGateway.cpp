@@ -643,12 +643,21 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
-    const QJsonObject object = document.object();
+    QJsonObject object = document.object();
     // {"_byParam": name, "_answers": {value: answer}, "_otherwise": answer}: answers that depend
-    // on one business parameter (the children of an area code, say).
-    const QJsonValue byParam = object.value(QStringLiteral("_byParam"));
-    if (byParam.isString()) {
-        const QJsonValue value = body.value(QStringLiteral("param")).toObject().value(byParam.toString());
+    // on one business parameter (the children of an area code, say). An answer may itself choose
+    // by a further parameter (a list by status, then by page); a dotted name ("query.search")
+    // reads a nested object of the parameters.
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    for (QJsonValue byParam = object.value(QStringLiteral("_byParam")); byParam.isString();
+         byParam = object.value(QStringLiteral("_byParam"))) {
+        QJsonValue value = param.value(byParam.toString());
+        if (value.isUndefined()) {
+            const QStringList path = byParam.toString().split(QLatin1Char('.'));
+            value = param;
+            for (const QString &key : path)
+                value = value.toObject().value(key);
+        }
         QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
         // A list parameter (the ids of a batch) answers by its elements joined with commas.
         if (value.isArray()) {
@@ -658,12 +667,14 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
             valueText = parts.join(QLatin1Char(','));
         }
         const QJsonObject answers = object.value(QStringLiteral("_answers")).toObject();
-        if (!valueText.isEmpty() && answers.value(valueText).isObject())
-            return {200, compact(answers.value(valueText).toObject())};
+        if (!valueText.isEmpty() && answers.value(valueText).isObject()) {
+            object = answers.value(valueText).toObject();
+            continue;
+        }
         const QJsonValue otherwise = object.value(QStringLiteral("_otherwise"));
-        if (otherwise.isObject())
-            return {200, compact(otherwise.toObject())};
-        return missing;
+        if (!otherwise.isObject())
+            return missing;
+        object = otherwise.toObject();
     }
     return {200, compact(object)};
 }
