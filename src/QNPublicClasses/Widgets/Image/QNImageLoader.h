@@ -24,8 +24,8 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QNetworkDiskCache;
-class QNetworkReply;
+class QThreadPool;
+struct QNImageDiskStore;
 
 class QNImageLoader : public QObject
 {
@@ -88,21 +88,24 @@ private:
         QPointer<QObject> context;
         bool hasContext = false;
         Completion done;
+        QMetaObject::Connection destroyedConnection;
     };
     struct Job; // one address in flight: its waiters, transfer and body
 
     Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs);
-    void readFromDisk(const QString &key);
-    void startTransfer(const QString &key);
-    void transferFinished(const QString &key, QNetworkReply *reply);
-    void decodeAndStore(const QString &key, QByteArray bytes, bool store);
+    void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
+    void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
+    void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
     void finish(const QString &key, const QImage &image, const QString &error);
+    void deliver(Waiter &waiter, const QImage &image, const QString &error);
     void deliverLater(Waiter waiter, const QImage &image, const QString &error);
 
     Limits m_limits;
     QNetworkAccessManager *m_network = nullptr;
-    // Used only on worker threads, behind the mutex in the .cpp's shared state.
-    std::shared_ptr<struct QNImageDiskStore> m_disk;
+    // Decoding and disk access; waited for on destruction, since workers post back to this.
+    std::unique_ptr<QThreadPool> m_pool;
+    // Used only on worker threads, behind its own lock.
+    std::shared_ptr<QNImageDiskStore> m_disk;
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Job>> m_jobs;
     QHash<Ticket, QString> m_ticketKeys;
