@@ -4,7 +4,7 @@
 #include "ECTaskDetailCouponsModel.h"
 #include "ECTaskPagesStyle.h"
 #include "PZImageView.h"
-#include "QNImageAsset.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 
@@ -33,8 +33,9 @@ void ECTaskDetailCustometCell::dataFill(const QNBaseModelPtr &model)
 {
     auto customer = std::static_pointer_cast<ECTaskDetailCustomerInfoModel>(model);
     m_nameLabel->setText(customer ? customer->nickname : QString());
-    // The shared placeholder until the app's image loader can fetch the avatar.
-    m_headerImgV->setImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
+    // The shared placeholder while loading and for a customer without an avatar.
+    UIImageView_QNExtension::qn_setImageWithURLString(m_headerImgV, customer ? customer->headurl : QString(),
+                                                      UIImageView_QNExtension::defaultPlaceholder());
 }
 
 void ECTaskDetailCustometCell::resizeEvent(QResizeEvent *event)
