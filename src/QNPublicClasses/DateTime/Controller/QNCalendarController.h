@@ -42,6 +42,8 @@ public:
     virtual void showEndAnimate();
     virtual void subDismiss();
     virtual void clickCalendarAction(qint64 section, qint64 itemIndex);
+    // Brings the month of the chosen start (the current month without one) to the top.
+    void scrollToStartMonth();
 
     // Table answers.
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
@@ -56,7 +58,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Header and table in place for a panel whose own frame is the visible calendar.
     virtual void layoutPanel();
-    void scrollToStartMonth();
     void setSwipeWatching(bool on);
 
 private:

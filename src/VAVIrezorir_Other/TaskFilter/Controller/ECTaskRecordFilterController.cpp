@@ -266,9 +266,12 @@ void ECTaskRecordFilterController::chooseTime()
     const qint64 start = m_startTimeStamp / 1000;
     const qint64 end = m_endTimeStamp / 1000;
     calendar->showWithPrevSection(m_prevSection, m_prevItemIndex, start, end);
-    // On the first showing the months did not exist yet when the range was handed over.
-    if (calendar->viewModel()->isResetDataListWithStartTimeStamp(start, end))
+    // On the first showing the months did not exist yet when the range was handed over: mark
+    // it now, redraw, and open at its first month.
+    if (calendar->viewModel()->isResetDataListWithStartTimeStamp(start, end)) {
         calendar->tableView()->reloadData();
+        calendar->scrollToStartMonth();
+    }
 }
 
 bool ECTaskRecordFilterController::checkStartTimeStamp(qint64 startTimeStamp, qint64 endTimeStamp)
