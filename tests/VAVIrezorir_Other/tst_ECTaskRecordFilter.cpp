@@ -156,7 +156,7 @@ private slots:
         PZToastPresenter::clearRecentMessages();
         // A toast still on screen would swallow the next one.
         QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }
 
     void cleanup()

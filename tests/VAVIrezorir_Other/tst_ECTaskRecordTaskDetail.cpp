@@ -132,7 +132,7 @@ private slots:
         QVERIFY(m_stage.reset());
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }
 
     // ---- detail
