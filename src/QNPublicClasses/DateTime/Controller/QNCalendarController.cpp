@@ -115,7 +115,10 @@ void QNCalendarController::scrollToStartMonth()
 
 void QNCalendarController::showStartAnimate()
 {
-    m_rememberedFrame = geometry();
+    // Shown again while open: the frame to go back to is still the one from before.
+    if (!m_isOpen)
+        m_rememberedFrame = geometry();
+    m_isOpen = true;
     QWidget::show();
     raise();
     setSwipeWatching(true);
@@ -129,6 +132,7 @@ void QNCalendarController::showStartAnimate()
 
 void QNCalendarController::showEndAnimate()
 {
+    m_isOpen = false;
     setSwipeWatching(false);
     auto *animation = new QPropertyAnimation(this, "geometry", this);
     animation->setDuration(QNCalendarStyle::kSlideMs);

@@ -66,6 +66,7 @@ private:
     bool m_isDirectBack = false;
     SelectedBlock m_selectedBlock;
     QRect m_rememberedFrame;
+    bool m_isOpen = false;
     bool m_swipeWatching = false;
     bool m_swipePressed = false;
     QPoint m_swipeStart;
