@@ -168,7 +168,7 @@ private slots:
         // The custom module with two entries becomes two rows; the unknown type stays a row.
         QCOMPARE(types(rows), (QList<uint>{1, 2, 3, 4, 5, 5, 9}));
         QCOMPARE(names(rows.at(0)), (QStringList{"开单", "核销", "扫码", "收款", "商品"}));
-        QCOMPARE(names(rows.at(2)), QStringList{"全部"}); // hidden and empty on the server
+        QCOMPARE(names(rows.at(2)), (QStringList{"任务记录", "全部"})); // hidden on the server, one entry
         QCOMPARE(names(rows.at(4)), QStringList{"我的客户"});
         QCOMPARE(names(rows.at(5)), QStringList{"热销商品"});
         QCOMPARE(model.messageNoticeSection(), 3);

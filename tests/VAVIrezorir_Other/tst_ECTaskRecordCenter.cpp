@@ -301,11 +301,21 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_gateway->count(kCentreListApi), 2);
 
+        // A tab never shown before loads once, with the filter's conditions.
+        QVERIFY(tapTab(centre, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(3)->isBeginRefresh(), 10000);
+        QCOMPARE(m_gateway->lastParam(kCentreListApi).value("status").toInteger(), 3);
+        QCOMPARE(m_gateway->lastParam(kCentreListApi).value("queryParameter").toObject().value("taskType").toInteger(), 5);
+        QVERIFY(tapTab(centre, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_gateway->count(kCentreListApi), 3);
+
         // A reset (type 0 and the default range) brings the plain icon back.
         centre->didSelectFilter(0, centre->viewModel()->initialTaskCreateStartTime(),
                                 centre->viewModel()->initialTaskCreateEndTime());
         QCOMPARE(centre->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 4, 10000);
         QVERIFY(!m_gateway->lastParam(kCentreListApi).value("queryParameter").toObject().contains("taskType"));
     }
 

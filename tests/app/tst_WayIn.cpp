@@ -8,6 +8,7 @@
 #include "AMNetworkService.h"
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
+#include "ECTaskRecordCenterController.h"
 #include "AMNetworkService.h"
 #include "HeavyModules.h"
 #include "PZAppConfigClass.h"
@@ -17,6 +18,10 @@
 #include "QNMainSceneViewModer.h"
 #include "QNBarButtonItem.h"
 #include "QNMainWindow.h"
+#include "PZButton.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
+#include "QNMWBCell.h"
 #include "QNMWBHeaderView.h"
 #include "QNMediatorRegistration.h"
 #include "QNMergeTabBarController.h"
@@ -28,6 +33,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "VAVIrezorir_OtherModule.h"
 
 #include <QLabel>
 #include <QFile>
@@ -58,6 +64,7 @@ private Q_SLOTS:
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
+        VAVIrezorir_OtherModule::registerModule();
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
     }
 
@@ -137,6 +144,52 @@ private Q_SLOTS:
         for (const char *library : {"libQt6WebEngineCore", "libQt6WebChannel", "libQt6Multimedia", "libQt6Bluetooth",
                                     "libQt6Positioning", "libZXing", "qn_webengine_plugin", "qn_multimedia_plugin"})
             QVERIFY2(!mapped.contains(library), library);
+    }
+
+    // The workbench's "任务记录" entry opens the task record centre through the route table.
+    // Last: with the version check passing, the workbench it leaves behind goes on to show its
+    // advert pop-up later, over whatever page comes next.
+    void workbenchEntryOpensTheTaskRecordCentre()
+    {
+        // The app is up to date, so the entry's version check lets it through at once.
+        m_gateway->setFixture(QStringLiteral("/sdk/version/getNewestVersion"),
+                              QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
+        auto *list = new AMSelectAccountVC(true);
+        m_stage.setRoot(new QNNavigationViewController(list));
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QNTableView *stores = list->tableView();
+        const QRectF first = stores->rectForRowAtIndexPath({0, 0});
+        QN_TAP(stores->viewport(), QPoint(int(first.center().x()), int(first.center().y()) - stores->contentOffsetY()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
+        auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
+        auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
+        QVERIFY(workbench);
+        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, 10000);
+        // The common-functions card (the third module) lists the entry before its "全部".
+        QNMWBCell *usual = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((usual = qobject_cast<QNMWBCell *>(workbench->tableView()->cellForRowAtIndexPath({0, 2})))
+                                     && usual->itemCount() == 2,
+                                 10000);
+        // Notices the workbench put up on arrival are answered first, as the merchant would.
+        (void)QTest::qWaitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
+        for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
+            if (alert->isVisible())
+                QN_TAP(alert->buttons().value(0));
+        }
+        for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
+            if (advert->isVisible())
+                QN_TAP(advert->closeButton());
+        }
+        QWidget *entry = usual->itemWidget(0);
+        QVERIFY(entry);
+        QN_SETTLE(entry);
+        QN_TAP(entry);
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(workbench);
+        QVERIFY(nav);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()), 10000);
+        auto *centre = qobject_cast<ECTaskRecordCenterController *>(nav->topViewController());
+        QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, 10000);
+        m_gateway->clearFixtures();
     }
 };
 

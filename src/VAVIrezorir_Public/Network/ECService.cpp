@@ -9,20 +9,20 @@
 
 namespace {
 
-const QString kStoreId = QStringLiteral("storeId");
-const QString kSiteId = QStringLiteral("siteId");
-const QString kCommunityId = QStringLiteral("communityId");
-const QString kSceneType = QStringLiteral("sceneType");
+const QString kECServiceStoreId = QStringLiteral("storeId");
+const QString kECServiceSiteId = QStringLiteral("siteId");
+const QString kECServiceCommunityId = QStringLiteral("communityId");
+const QString kECServiceSceneType = QStringLiteral("sceneType");
 
 // The scene the chosen store works in (store, site, community...); 0 when none was stored.
-qint64 storedSceneType()
+qint64 ecServiceStoredScene()
 {
     bool ok = false;
     const qint64 scene = QNUserDefaults::idForKey(QString::fromLatin1(ECStoreSceneTypeKey)).toString().toLongLong(&ok);
     return ok ? scene : 0;
 }
 
-bool isMissing(const QVariantMap &params, const QString &key)
+bool ecServiceKeyMissing(const QVariantMap &params, const QString &key)
 {
     const auto it = params.constFind(key);
     if (it == params.cend() || !it->isValid() || it->isNull())
@@ -30,10 +30,10 @@ bool isMissing(const QVariantMap &params, const QString &key)
     return it->typeId() == QMetaType::QString && it->toString().isEmpty();
 }
 
-void fillMissing(QVariantMap &params, const QString &key, const QString &value)
+void ecServiceFillMissing(QVariantMap &params, const QString &key, const QString &value)
 {
     // No id to give (no store chosen): the key stays absent rather than empty.
-    if (!value.isEmpty() && isMissing(params, key))
+    if (!value.isEmpty() && ecServiceKeyMissing(params, key))
         params.insert(key, value);
 }
 
@@ -68,28 +68,28 @@ void ECService::postWithLumexorUrl(const QString &apiName, const QString &vcName
 QVariantMap ECService::paramsExtent(const QVariantMap &given)
 {
     QVariantMap params = given;
-    const qint64 scene = storedSceneType();
+    const qint64 scene = ecServiceStoredScene();
     const QString workbenchId = QNGlobalVariable::sharedQNGlobalVariable().storeId();
     switch (scene) {
     case 1:
     case 2:
     case 6:
-        fillMissing(params, kStoreId, workbenchId);
+        ecServiceFillMissing(params, kECServiceStoreId, workbenchId);
         break;
     case 3:
-        fillMissing(params, kSiteId, workbenchId);
-        fillMissing(params, kStoreId, workbenchId);
+        ecServiceFillMissing(params, kECServiceSiteId, workbenchId);
+        ecServiceFillMissing(params, kECServiceStoreId, workbenchId);
         break;
     case 4:
-        fillMissing(params, kCommunityId, workbenchId);
-        fillMissing(params, kStoreId, QStringLiteral("0"));
+        ecServiceFillMissing(params, kECServiceCommunityId, workbenchId);
+        ecServiceFillMissing(params, kECServiceStoreId, QStringLiteral("0"));
         break;
     default:
         break;
     }
     params.insert(QStringLiteral("ua"), QStringLiteral("IOS/%1").arg(QCoreApplication::applicationVersion()));
-    if (params.value(kSceneType).toString().toLongLong() == 0)
-        params.insert(kSceneType, scene);
+    if (params.value(kECServiceSceneType).toString().toLongLong() == 0)
+        params.insert(kECServiceSceneType, scene);
     const auto &currency = QNGlobalVariable::sharedQNGlobalVariable().currencyVar;
     const QString sign = currency && !currency->currencySign.isEmpty() ? currency->currencySign : QStringLiteral("￥");
     const QString unit = currency && !currency->currencyName.isEmpty() ? currency->currencyName : QStringLiteral("元");

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 namespace {
-const QString kTaskRecordCenterPage = QStringLiteral("ECTaskRecordCenterController");
+const QString kTargetCentrePage = QStringLiteral("ECTaskRecordCenterController");
 } // namespace
 
 void Target_VAVIrezorir_Other::Action_TaskRecordCenter(const QVariantMap &params)
@@ -14,7 +14,7 @@ void Target_VAVIrezorir_Other::Action_TaskRecordCenter(const QVariantMap &params
     auto *from = qobject_cast<QWidget *>(params.value(QStringLiteral("superController")).value<QObject *>());
     if (!from)
         return;
-    QNJumpVCViewModel::viewController(from, kTaskRecordCenterPage, params);
+    QNJumpVCViewModel::viewController(from, kTargetCentrePage, params);
 }
 
 void Target_VAVIrezorir_Other::Action_RouterJump(const QVariantMap &params)
@@ -23,10 +23,10 @@ void Target_VAVIrezorir_Other::Action_RouterJump(const QVariantMap &params)
         params.value(QStringLiteral("navigationController")).value<QObject *>());
     const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
     // Route tables come from the server: they reach the centre and nothing else here.
-    if (!nav || routerUrl.typeId() != QMetaType::QString || routerUrl.toString() != kTaskRecordCenterPage)
+    if (!nav || routerUrl.typeId() != QMetaType::QString || routerUrl.toString() != kTargetCentrePage)
         return;
     QWidget *top = nav->topViewController();
     if (!top)
         return;
-    QNJumpVCViewModel::viewController(top, kTaskRecordCenterPage, QVariantMap());
+    QNJumpVCViewModel::viewController(top, kTargetCentrePage, QVariantMap());
 }

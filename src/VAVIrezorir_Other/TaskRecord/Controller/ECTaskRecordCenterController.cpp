@@ -2,6 +2,7 @@
 
 #include "ECTaskRecordFilterHook.h"
 #include "ECTaskRecordSubController.h"
+#include "QNImageAsset.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
@@ -12,9 +13,9 @@
 #include <QHBoxLayout>
 
 namespace {
-const QString kSearchImage = QStringLiteral("ECSearch_Big");
-const QString kFilterImage = QStringLiteral("ECOrderMagageFilter");
-const QString kFilterOnImage = QStringLiteral("ECOrderMagageFilter_height");
+const QString kCentreSearchImage = QN_PICTURE("ECSearch_Big");
+const QString kCentreFilterImage = QN_PICTURE("ECOrderMagageFilter");
+const QString kCentreFilterOnImage = QN_PICTURE("ECOrderMagageFilter_height");
 } // namespace
 
 ECTaskRecordCenterController::ECTaskRecordCenterController(QWidget *parent)
@@ -22,7 +23,12 @@ ECTaskRecordCenterController::ECTaskRecordCenterController(QWidget *parent)
 {
 }
 
-ECTaskRecordCenterController::~ECTaskRecordCenterController() = default;
+ECTaskRecordCenterController::~ECTaskRecordCenterController()
+{
+    // The filter lives as long as this page, wherever it was shown (an overlay of the window).
+    if (m_filterViewController && m_filterViewController->parent() != this)
+        delete m_filterViewController.data();
+}
 
 ECTaskRecordCenterViewModel *ECTaskRecordCenterController::viewModel()
 {
@@ -111,7 +117,7 @@ void ECTaskRecordCenterController::reloadChildrenVCData()
 void ECTaskRecordCenterController::addBarButtonItems()
 {
     QPointer<ECTaskRecordCenterController> self(this);
-    m_filterImageName = viewModel()->isHaveFilter() ? kFilterOnImage : kFilterImage;
+    m_filterImageName = viewModel()->isHaveFilter() ? kCentreFilterOnImage : kCentreFilterImage;
     // The bar shows one item per side: both buttons ride in one container item, filter left
     // of search. The old items (and their buttons) go with the old container.
     auto *container = new QWidget();
@@ -124,7 +130,7 @@ void ECTaskRecordCenterController::addBarButtonItems()
                 self->openFilter();
         });
     QNBarButtonItem *search =
-        UIBarButtonItem_Extension::itemWithImageName(kSearchImage, kSearchImage, [self](QAbstractButton *) {
+        UIBarButtonItem_Extension::itemWithImageName(kCentreSearchImage, kCentreSearchImage, [self](QAbstractButton *) {
             if (self)
                 self->jumpToSearchVC();
         });

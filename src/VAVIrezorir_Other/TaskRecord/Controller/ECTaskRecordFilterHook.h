@@ -15,8 +15,9 @@ class ECTaskRecordFilterHook
 public:
     using Result = std::function<void(qint64 taskType, qint64 startTimeStamp, qint64 endTimeStamp)>;
 
-    // A new filter page owned by `centre` with `result` installed as its handler, or nullptr
-    // when this build has no filter page.
+    // A new filter page with `result` installed as its handler, or nullptr when this build has
+    // no filter page. The centre keeps it and deletes it when the centre goes (a child of the
+    // centre goes with it anyway), so it may be an overlay of the centre's window.
     static QWidget *createFilter(QWidget *centre, Result result);
     // Shows `filter` with these criteria.
     static void showFilter(QWidget *filter, qint64 taskType, qint64 startTimeStamp, qint64 endTimeStamp);

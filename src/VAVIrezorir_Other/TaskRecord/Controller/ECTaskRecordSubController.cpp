@@ -11,9 +11,9 @@
 #include <QPointer>
 
 namespace {
-const QString kTaskDetailPage = QStringLiteral("ECTaskRecordTaskDetailController");
-const QString kFailedListPage = QStringLiteral("ECTaskFailedListViewController");
-const QString kTaskRecordCellId = QStringLiteral("ECTaskRecordCell");
+const QString kTaskListDetailPage = QStringLiteral("ECTaskRecordTaskDetailController");
+const QString kTaskListFailedPage = QStringLiteral("ECTaskFailedListViewController");
+const QString kTaskListCellId = QStringLiteral("ECTaskRecordCell");
 } // namespace
 
 ECTaskRecordSubController::ECTaskRecordSubController(QWidget *parent)
@@ -46,8 +46,11 @@ void ECTaskRecordSubController::resizeEvent(QResizeEvent *event)
 
 void ECTaskRecordSubController::showEvent(QShowEvent *event)
 {
+    // A list shown for the first time loads as its view loads, already with the conditions in
+    // force; only a list loaded before needs the pending reload.
+    const bool wasLoaded = isViewLoaded();
     QNBaseGeneralTableController::showEvent(event);
-    if (m_isBeginRefresh)
+    if (wasLoaded && m_isBeginRefresh)
         tableHeaderBeginRefreshing();
 }
 
@@ -95,9 +98,9 @@ QString ECTaskRecordSubController::noDataShowDetailContent()
 QNTableViewCell *ECTaskRecordSubController::tableViewCellForRowAtIndexPath(QNTableView *table,
                                                                           const QNIndexPath &indexPath)
 {
-    auto *cell = qobject_cast<ECTaskRecordCell *>(table->dequeueReusableCellWithIdentifier(kTaskRecordCellId));
+    auto *cell = qobject_cast<ECTaskRecordCell *>(table->dequeueReusableCellWithIdentifier(kTaskListCellId));
     if (!cell)
-        cell = new ECTaskRecordCell(QNTableViewCell::CellStyle::Default, kTaskRecordCellId);
+        cell = new ECTaskRecordCell(QNTableViewCell::CellStyle::Default, kTaskListCellId);
     const auto &rows = viewModel()->dataList();
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return cell;
@@ -107,7 +110,7 @@ QNTableViewCell *ECTaskRecordSubController::tableViewCellForRowAtIndexPath(QNTab
     const qint64 taskId = model->taskId;
     cell->showFailTaskListBtnClickBlock = [self, taskId] {
         if (self)
-            QNJumpVCViewModel::viewController(self, kFailedListPage, QVariantMap{{QStringLiteral("mainTaskId"), taskId}});
+            QNJumpVCViewModel::viewController(self, kTaskListFailedPage, QVariantMap{{QStringLiteral("mainTaskId"), taskId}});
     };
     return cell;
 }
@@ -128,5 +131,5 @@ void ECTaskRecordSubController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return;
     const auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
-    QNJumpVCViewModel::viewController(this, kTaskDetailPage, QVariantMap{{QStringLiteral("taskId"), model->taskId}});
+    QNJumpVCViewModel::viewController(this, kTaskListDetailPage, QVariantMap{{QStringLiteral("taskId"), model->taskId}});
 }

@@ -12,16 +12,15 @@
 #include <QPushButton>
 
 namespace {
-using namespace ECTaskRecordStyle;
 
-void paintText(QLabel *label, const QColor &color)
+void taskCellTextColor(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
 
-void paintBackground(QWidget *view, const QColor &color)
+void taskCellBackground(QWidget *view, const QColor &color)
 {
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
@@ -29,14 +28,14 @@ void paintBackground(QWidget *view, const QColor &color)
     view->setPalette(palette);
 }
 
-QLabel *makeLabel(QWidget *parent, const QFont &font, const char *colorId, Qt::Alignment alignment,
+QLabel *taskCellLabel(QWidget *parent, const QFont &font, const char *colorId, Qt::Alignment alignment,
                   const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText); // server texts are never markup
-    paintText(label, theme(colorId));
+    taskCellTextColor(label, ECTaskRecordStyle::theme(colorId));
     return label;
 }
 
@@ -52,12 +51,12 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(rect(), kCardRadius, kCardRadius);
+        path.addRoundedRect(rect(), ECTaskRecordStyle::kCardRadius, ECTaskRecordStyle::kCardRadius);
         painter.fillPath(path, Qt::white);
     }
 };
 
-QString textOrEmpty(const QString &text)
+QString taskCellTextOrEmpty(const QString &text)
 {
     return QNString::isEmpty(text) ? QString(QLatin1String("")) : text;
 }
@@ -66,24 +65,25 @@ QString textOrEmpty(const QString &text)
 ECTaskRecordCell::ECTaskRecordCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    using namespace ECTaskRecordStyle;
     setShowsSeparator(false);
     QWidget *content = contentView();
-    paintBackground(content, theme("kAssist_sex"));
+    taskCellBackground(content, theme("kAssist_sex"));
 
     m_contentBG = new ECTaskRecordCardView(content);
     const Qt::Alignment left = Qt::AlignLeft;
-    m_titleLabel = makeLabel(m_contentBG, semibold(13), "kMain_two", left);
-    m_statusTitle = makeLabel(m_contentBG, semibold(13), "kMain_one", Qt::AlignRight);
+    m_titleLabel = taskCellLabel(m_contentBG, semibold(13), "kMain_two", left);
+    m_statusTitle = taskCellLabel(m_contentBG, semibold(13), "kMain_one", Qt::AlignRight);
     m_topLineView = new QWidget(m_contentBG);
-    paintBackground(m_topLineView, lineColor());
-    m_bizTypeTitle = makeLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("所属业务"));
-    m_bizTypeContent = makeLabel(m_contentBG, semibold(12), "kMain_three", left);
-    m_createTimeTitle = makeLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起时间"));
-    m_createTimeContent = makeLabel(m_contentBG, semibold(12), "kMain_three", left);
-    m_accountNameTitle = makeLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起人"));
-    m_accountNameContent = makeLabel(m_contentBG, semibold(12), "kMain_three", left);
+    taskCellBackground(m_topLineView, lineColor());
+    m_bizTypeTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("所属业务"));
+    m_bizTypeContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
+    m_createTimeTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起时间"));
+    m_createTimeContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
+    m_accountNameTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起人"));
+    m_accountNameContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
     m_centerLineView = new QWidget(m_contentBG);
-    paintBackground(m_centerLineView, lineColor());
+    taskCellBackground(m_centerLineView, lineColor());
     m_centerLineView->hide();
 
     m_failListBtn = new QPushButton(QStringLiteral("失败明细"), m_contentBG);
@@ -102,11 +102,12 @@ ECTaskRecordCell::ECTaskRecordCell(CellStyle style, const QString &reuseIdentifi
 
 void ECTaskRecordCell::dataFill(const QNBaseModelPtr &baseModel)
 {
+    using namespace ECTaskRecordStyle;
     auto model = std::static_pointer_cast<ECTaskRecordSubModel>(baseModel);
     if (!model)
         return;
     const bool failure = model->isFailureStyle();
-    paintText(m_statusTitle, theme(failure ? "kAssist_one" : "kMain_one"));
+    taskCellTextColor(m_statusTitle, theme(failure ? "kAssist_one" : "kMain_one"));
     model->cellHeight = failure ? kFailureCellHeight : kCellHeight;
     m_failListBtn->setVisible(failure);
     m_centerLineView->setVisible(failure);
@@ -118,7 +119,7 @@ void ECTaskRecordCell::dataFill(const QNBaseModelPtr &baseModel)
     const QDateTime created = QDateTime::fromSecsSinceEpoch(model->createTime / 1000);
     m_createTimeContent->setText(QNDate::stringWithFormat(created, QStringLiteral("yyyy/MM/dd HH:mm:ss")));
     m_accountNameContent->setText(
-        QStringLiteral("%1(%2)").arg(textOrEmpty(model->loginName), textOrEmpty(model->accountName)));
+        QStringLiteral("%1(%2)").arg(taskCellTextOrEmpty(model->loginName), taskCellTextOrEmpty(model->accountName)));
     layoutParts();
 }
 
@@ -130,6 +131,7 @@ void ECTaskRecordCell::resizeEvent(QResizeEvent *event)
 
 void ECTaskRecordCell::layoutParts()
 {
+    using namespace ECTaskRecordStyle;
     const int W = contentView()->width();
     const int H = contentView()->height();
     const int cardW = W - 2 * kCardInset;

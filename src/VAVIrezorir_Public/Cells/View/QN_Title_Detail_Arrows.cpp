@@ -8,13 +8,13 @@
 #include <QPalette>
 
 namespace {
-constexpr int kTitleLeft = 15;
-constexpr int kTitleWidth = 100;
-constexpr int kArrowSide = 16;
-constexpr int kArrowRight = 15;
-constexpr int kFontPixels = 15;
+constexpr int kArrowsRowTitleLeft = 15;
+constexpr int kArrowsRowTitleWidth = 100;
+constexpr int kArrowsRowArrowSide = 16;
+constexpr int kArrowsRowArrowRight = 15;
+constexpr int kArrowsRowFontPixels = 15;
 
-void setTextColor(QLabel *label, const QColor &color)
+void arrowsRowTextColor(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -32,18 +32,18 @@ QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &r
     content->setPalette(palette);
 
     QFont font = this->font();
-    font.setPixelSize(kFontPixels);
+    font.setPixelSize(kArrowsRowFontPixels);
     m_titleLabel = new QLabel(content);
     m_titleLabel->setFont(font);
-    setTextColor(m_titleLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+    arrowsRowTextColor(m_titleLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
     m_detailLabel = new QLabel(content);
     m_detailLabel->setFont(font);
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cellDetailColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
-    setTextColor(m_detailLabel, m_cellDetailColor);
+    arrowsRowTextColor(m_detailLabel, m_cellDetailColor);
     m_arrow = new QLabel(content);
     m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
-                           .scaled(kArrowSide, kArrowSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                           .scaled(kArrowsRowArrowSide, kArrowsRowArrowSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_arrow->hide();
     m_bottomLine = new QWidget(content);
     m_bottomLine->setAutoFillBackground(true);
@@ -74,7 +74,7 @@ void QN_Title_Detail_Arrows::setCellDetail(const QString &detail)
 void QN_Title_Detail_Arrows::setCellDetailColor(const QColor &color)
 {
     m_cellDetailColor = color;
-    setTextColor(m_detailLabel, color);
+    arrowsRowTextColor(m_detailLabel, color);
 }
 
 void QN_Title_Detail_Arrows::setShowBottomLine(bool show)
@@ -102,9 +102,9 @@ void QN_Title_Detail_Arrows::layoutParts()
     const QWidget *content = contentView();
     const int w = content->width();
     const int h = content->height();
-    m_titleLabel->setGeometry(kTitleLeft, 0, kTitleWidth, h);
-    const int detailLeft = kTitleLeft + kTitleWidth + 10;
+    m_titleLabel->setGeometry(kArrowsRowTitleLeft, 0, kArrowsRowTitleWidth, h);
+    const int detailLeft = kArrowsRowTitleLeft + kArrowsRowTitleWidth + 10;
     m_detailLabel->setGeometry(detailLeft, 0, qMax(0, w - m_detailRight - detailLeft), h);
-    m_arrow->setGeometry(w - kArrowRight - kArrowSide, (h - kArrowSide) / 2, kArrowSide, kArrowSide);
-    m_bottomLine->setGeometry(kTitleLeft, h - 1, qMax(0, w - 2 * kTitleLeft), 1);
+    m_arrow->setGeometry(w - kArrowsRowArrowRight - kArrowsRowArrowSide, (h - kArrowsRowArrowSide) / 2, kArrowsRowArrowSide, kArrowsRowArrowSide);
+    m_bottomLine->setGeometry(kArrowsRowTitleLeft, h - 1, qMax(0, w - 2 * kArrowsRowTitleLeft), 1);
 }
