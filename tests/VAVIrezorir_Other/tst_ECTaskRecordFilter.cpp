@@ -269,6 +269,19 @@ private slots:
         QCOMPARE(filter->creationTime(), QStringLiteral("2026/06/17-2026/12/16"));
     }
 
+    void deletedWhileShownTakesItsStackAlong()
+    {
+        ECTaskRecordFilterController *filter = openFilter(0, 0);
+        QVERIFY(filter);
+        auto *stack = qobject_cast<QNNavigationViewController *>(filter->parentWidget()->parentWidget());
+        QVERIFY(stack && stack != m_stage.navigation());
+        QPointer<QNNavigationViewController> watched(stack);
+        delete filter;
+        QTRY_VERIFY(!watched);
+        // The page below can be used again.
+        QN_REACHABLE(m_stage.navigation());
+    }
+
     // ---- creation time
 
     void rangeText()

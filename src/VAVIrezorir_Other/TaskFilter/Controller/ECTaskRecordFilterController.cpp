@@ -42,7 +42,15 @@ ECTaskRecordFilterController::ECTaskRecordFilterController(QWidget *parent)
 {
 }
 
-ECTaskRecordFilterController::~ECTaskRecordFilterController() = default;
+ECTaskRecordFilterController::~ECTaskRecordFilterController()
+{
+    // Gone while shown (its owner went): the stack it was shown in goes too, not left empty.
+    if (QNNavigationViewController *navigation = m_navigation) {
+        m_navigation.clear();
+        navigation->hide();
+        navigation->deleteLater();
+    }
+}
 
 ECTaskRecordFilterViewModel *ECTaskRecordFilterController::viewModel()
 {
