@@ -5,7 +5,13 @@
 // dialog, a failed resend request, and the search by customer number.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECAlertController.h"
+#include "ECTaskRecordCell.h"
+#include "ECTaskRecordCenterController.h"
+#include "ECTaskRecordSubController.h"
+#include "ECTaskRecordTaskDetailController.h"
+#include "QNPageMenuView.h"
 #include "ECTaskFailedCells.h"
 #include "ECTaskFailedListViewController.h"
 #include "ECTaskFailedResultListController.h"
@@ -459,6 +465,64 @@ private slots:
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
         QCOMPARE(labelOf(page), QStringLiteral("共 13 条"));
+    }
+
+    // ---- the road from the task record centre
+
+    void resendRoadFromTheCentre()
+    {
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Other"), QStringLiteral("TaskRecordCenter"),
+            {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
+        auto *centre = waitForTop<ECTaskRecordCenterController>();
+        QVERIFY(centre);
+        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, 10000);
+        QN_TAP(centre->menuView(), centre->menuView()->itemRect(2).center().toPoint());
+        ECTaskRecordSubController *done = centre->subVcArr().at(2);
+        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, 10000);
+        auto *row = qobject_cast<ECTaskRecordCell *>(done->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(row);
+        QN_SETTLE(row->failListBtn());
+        QN_TAP(row->failListBtn());
+        auto *failed = waitForTop<ECTaskFailedListViewController>();
+        QVERIFY(failed);
+        QTRY_COMPARE_WITH_TIMEOUT(failed->tableView()->numberOfRowsInSection(0), 10, 10000);
+        QCOMPARE(m_gateway->lastParam(kFailedListApi).value("mainTaskId").toInteger(), failed->mainTaskId());
+        QVERIFY(failed->mainTaskId() != 0);
+        QN_TAP(failed->bottomView()->batchOperationBtn());
+        for (int card : {0, 1, 2})
+            QVERIFY(tapCard(failed, card));
+        QN_TAP(failed->bottomView()->batchRetrySendBtn());
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QN_TAP(alert->buttonWithTag(1));
+        auto *results = waitForTop<ECTaskFailedResultListController>();
+        QVERIFY(results);
+        QCOMPARE(results->tableView()->numberOfRowsInSection(0), 2);
+    }
+
+    void detailRoadFromTheCentre()
+    {
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Other"), QStringLiteral("TaskRecordCenter"),
+            {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
+        auto *centre = waitForTop<ECTaskRecordCenterController>();
+        QVERIFY(centre);
+        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, 10000);
+        QN_TAP(centre->menuView(), centre->menuView()->itemRect(2).center().toPoint());
+        ECTaskRecordSubController *done = centre->subVcArr().at(2);
+        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, 10000);
+        const QRectF rect = done->tableView()->rectForRowAtIndexPath({0, 0});
+        QN_TAP(done->tableView()->viewport(),
+               QPoint(int(rect.left()) + 40, int(rect.top()) + 30 - done->tableView()->contentOffsetY()));
+        auto *detail = waitForTop<ECTaskRecordTaskDetailController>();
+        QVERIFY(detail);
+        QVERIFY(detail->taskId() != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskDetail"))
+                     .value("mainTaskId")
+                     .toInteger(),
+                 detail->taskId());
     }
 
     // ---- search
