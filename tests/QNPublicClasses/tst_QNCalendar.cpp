@@ -9,6 +9,7 @@
 #include "QNCalendarControllerHeaderView.h"
 #include "QNCalendarView.h"
 #include "QNCalendarViewModel.h"
+#include "PZThemeManager.h"
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
@@ -98,6 +99,7 @@ private slots:
         QNClock::setFixed(calendarNow());
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
 
     void cleanupTestCase()
@@ -296,6 +298,13 @@ private slots:
                                  .arg(calendarMidnight(2026, 3, 17))
                                  .arg(calendarMidnight(2026, 3, 20) + 86399)});
         QCOMPARE(dayCell(2026, 3, 20)->titleLabel()->text(), QStringLiteral("结束"));
+        // Ends in the brand colour with white text, the days between in its light tint.
+        const QColor brand = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        QCOMPARE(dayCell(2026, 3, 17)->backgroundColor(), brand);
+        QCOMPARE(dayCell(2026, 3, 17)->textColor(), QColor(Qt::white));
+        QCOMPARE(dayCell(2026, 3, 18)->backgroundColor().rgb(), brand.rgb());
+        QCOMPARE(qRound(dayCell(2026, 3, 18)->backgroundColor().alphaF() * 10), 1);
+        QCOMPARE(dayCell(2026, 3, 21)->backgroundColor(), QColor(Qt::white));
         // isDirectBack: the panel slides back out.
         QTRY_COMPARE(panel->x(), m_stage.window()->width());
         delete panel;

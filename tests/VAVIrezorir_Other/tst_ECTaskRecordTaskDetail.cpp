@@ -179,8 +179,8 @@ private slots:
         ECTaskProgressCell *sending = stepRow(table, 1);
         ECTaskProgressCell *current = stepRow(table, 2);
         QVERIFY(created && sending && current);
-        QCOMPARE(created->contentLabel()->text(), QStringLiteral("任务已创建   ") + detailTestTime(1765330212000));
-        QCOMPARE(sending->contentLabel()->text(), QStringLiteral("发放中   ") + detailTestTime(1765330275000));
+        QCOMPARE(created->contentLabel()->text(), QStringLiteral("任务已创建   ") + detailTestTime(1796866212000));
+        QCOMPARE(sending->contentLabel()->text(), QStringLiteral("发放中   ") + detailTestTime(1796866275000));
         // No start time: the three spaces stay.
         QCOMPARE(current->contentLabel()->text(), QStringLiteral("部分失败   "));
         // The current step in the last place is green, with a ring; the others grey.
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(only);
         QVERIFY(!only->leftLineView()->isVisible());
         QVERIFY(only->pointView()->isVisible());
-        QCOMPARE(only->contentLabel()->text(), QStringLiteral("已完成   ") + detailTestTime(1765330212000));
+        QCOMPARE(only->contentLabel()->text(), QStringLiteral("已完成   ") + detailTestTime(1796866212000));
         // Current but last: green.
         QCOMPARE(only->textColor(), QColor(0x19, 0xBB, 0x54));
         // A status row without style 1: no colour, no arrow, yet it opens the failed sends.
@@ -340,6 +340,10 @@ private slots:
         QCOMPARE(first->nameLabel()->text(), QStringLiteral("张晓梅"));
         QCOMPARE(first->headerImgV()->size(), QSize(30, 30));
         QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/img_sample.png"));
+        // The avatar arrives in place of the placeholder.
+        const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
+        QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder,
+                                 10000);
         QVERIFY(page->haveMoreDatas());
 
         QVERIFY(wheelToEnd(page->tableView()));

@@ -12,7 +12,6 @@ QNCalendarCell::QNCalendarCell(QWidget *parent)
     , m_titleLabel(new QLabel(this))
 {
     setAttribute(Qt::WA_StyledBackground, true);
-    setAutoFillBackground(true);
     for (QLabel *label : {m_dayLabel, m_titleLabel}) {
         label->setAlignment(Qt::AlignCenter);
         // Taps belong to the cell, not to its texts.
@@ -54,14 +53,14 @@ void QNCalendarCell::setUpDayModel(const QNCalendarDayModelPtr &model)
             background = QNCalendarStyle::hex(QNCalendarStyle::kTodayBackground);
         break;
     }
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
-    for (QLabel *label : {m_dayLabel, m_titleLabel}) {
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::WindowText, text);
-        label->setPalette(lp);
-    }
+    // Style sheets, as the month view's own sheet would override a palette.
+    const auto css = [](const QColor &c) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    };
+    setStyleSheet(QStringLiteral("QNCalendarCell { background: %1; } QLabel { color: %2; background: transparent; }")
+                      .arg(css(background), css(text)));
+    m_textColor = text;
+    m_backgroundColor = background;
 }
 
 void QNCalendarCell::mousePressEvent(QMouseEvent *event)

@@ -20,6 +20,9 @@ public:
     void setUpDayModel(const QNCalendarDayModelPtr &model);
     QLabel *dayLabel() const { return m_dayLabel; }
     QLabel *titleLabel() const { return m_titleLabel; }
+    // The colours the day is drawn in.
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor textColor() const { return m_textColor; }
     std::function<void()> tapBlock;
 
 protected:
@@ -31,4 +34,6 @@ private:
     QLabel *m_dayLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
     bool m_pressed = false;
+    QColor m_backgroundColor;
+    QColor m_textColor;
 };

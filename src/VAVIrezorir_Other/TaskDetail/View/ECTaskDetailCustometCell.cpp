@@ -21,6 +21,7 @@ ECTaskDetailCustometCell::ECTaskDetailCustometCell(CellStyle style, const QStrin
     , m_headerImgV(new PZImageView(contentView()))
     , m_nameLabel(new QLabel(contentView()))
 {
+    m_headerImgV->resize(kCustomerAvatar, kCustomerAvatar);
     CALayer_PZ::setCornerRadius(m_headerImgV, kCustomerAvatar / 2.0);
     m_nameLabel->setFont(ECTaskRecordStyle::regular(13));
     QPalette pal = m_nameLabel->palette();
