@@ -2,7 +2,8 @@
 // their count, paging, a single resend (sent, or failed again), batch mode with its limits of
 // 10 customers and 20 sends, a batch resend that partly fails (the dialog, then the list of
 // sends that failed again, then back in normal mode) or fully succeeds, a tap beside the
-// dialog, a failed resend request, and the search by customer number.
+// dialog, a failed resend request, the search by customer number, and the roads to the failed
+// sends and the detail from the task record centre's rows.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
