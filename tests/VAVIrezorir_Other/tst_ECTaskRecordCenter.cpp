@@ -16,6 +16,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -26,6 +27,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,10 +235,38 @@ private slots:
         QVERIFY(failedRow->failListBtn()->isVisible());
         QCOMPARE(done->tableView()->rectForRowAtIndexPath({0, 1}).height(), 184.0);
         QCOMPARE(done->tableView()->rectForRowAtIndexPath({0, 0}).height(), 142.0);
+        // The status text shows in the failure colour as the list draws it.
+        QLabel *status = failedRow->statusTitle();
+        QCOMPARE(status->palette().color(status->foregroundRole()),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
         // The cancelled tab, shown later, lists its own tasks.
         QVERIFY(tapTab(centre, 3));
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(3)), 4, 10000);
         QCOMPARE(m_gateway->lastParam(kCentreListApi).value("status").toInteger(), 3);
+    }
+
+    // Wheeling past the end of the "全部" list (25 tasks) loads pages 2 and 3, then no more.
+    void scrollingPastTheEndLoadsTheNextPages()
+    {
+        ECTaskRecordCenterController *centre = openCentre();
+        QVERIFY(centre);
+        ECTaskRecordSubController *all = centre->subVcArr().at(0);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), 10, 10000);
+        QNRefreshFooter *footer = all->tableView()->refreshFooter();
+        QVERIFY(footer && !footer->isRefreshHidden());
+        for (int expected : {20, 25}) {
+            // Until the footer starts loading (it ignores wheels while it loads).
+            for (int turn = 0; turn < 40 && !footer->isRefreshing() && rowsOf(all) < expected; ++turn)
+                QN_SCROLL(all->tableView()->viewport(), QPoint(0, -1200));
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), expected, 10000);
+            QCOMPARE(m_gateway->lastParam(kCentreListApi).value("pageIndex").toInt(), expected == 20 ? 2 : 3);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!footer->isRefreshing(), 10000);
+        const int requests = m_gateway->count(kCentreListApi);
+        for (int turn = 0; turn < 5; ++turn)
+            QN_SCROLL(all->tableView()->viewport(), QPoint(0, -1200));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_gateway->count(kCentreListApi), requests); // the server has no more
     }
 
     void rowOpensTheDetailAndTheButtonTheFailedSends()

@@ -6,6 +6,8 @@
 #include "QNTestMain.h"
 #include "ECTaskRecordCenterViewModel.h"
 #include "ECTaskRecordSubController.h"
+#include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -15,6 +17,7 @@
 #include "PZThemeManager.h"
 #include "TaskRecordSearchController.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +50,18 @@ class tst_TaskRecordSearch : public QObject
     static int rows(TaskRecordSearchController *page)
     {
         return page->listViewController()->tableView()->numberOfRowsInSection(0);
+    }
+
+    // A toast with the text, from the page or from the network layer.
+    bool searchToastShown(const QString &message) const
+    {
+        if (PZToastPresenter::recentMessages().contains(message))
+            return true;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (PZToastOverlay::isShowing(window, message))
+                return true;
+        }
+        return false;
     }
 
     // The empty state's text, as the list shows it.
@@ -182,6 +197,31 @@ private slots:
         const QJsonObject param = m_gateway->lastParam(kSearchListApi);
         QCOMPARE(param.value("pageIndex").toInt(), 1);
         QCOMPARE(param.value("queryParameter").toObject().value("search").toString(), QStringLiteral("13800000002"));
+    }
+
+    void failedSearchKeepsTheRows_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("server error") << QJsonObject{{"errcode", "500100"}, {"errmsg", "系统繁忙，请稍后再试"}}
+                                      << "系统繁忙，请稍后再试";
+        QTest::newRow("task page of the wrong kind")
+            << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 3}, {"pageList", "三条"}}}}
+            << "任务列表数据异常，请稍后重试";
+    }
+
+    void failedSearchKeepsTheRows()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        TaskRecordSearchController *page = openSearch();
+        QVERIFY(page);
+        m_gateway->setFixture(kSearchListApi, answer);
+        QN_TYPE(page->searchBarTextFild(), QStringLiteral("13800000001"));
+        QN_TAP(page->searchBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(searchToastShown(toast), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->listViewController()->tableView()->refreshHeader()->isRefreshing(), 10000);
+        QCOMPARE(rows(page), 10); // what was listed stays
     }
 
     void emptyListWithoutSearch()

@@ -2,8 +2,8 @@
 
 #include "ECTaskRecordFilterHook.h"
 #include "ECTaskRecordSubController.h"
-#include "QNImageAsset.h"
 #include "QNBarButtonItem.h"
+#include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "TaskRecordSearchController.h"

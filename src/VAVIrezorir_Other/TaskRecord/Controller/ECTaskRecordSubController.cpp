@@ -5,7 +5,6 @@
 #include "ECTaskRecordSubModel.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
-#include "QNSVP.h"
 #include "QNString.h"
 
 #include <QPointer>
@@ -71,6 +70,16 @@ void ECTaskRecordSubController::tableViewDidFinishTriggerHeader(bool isHeader, b
     // Only a successful refresh satisfies a pending reload; a failed one tries again next time.
     if (isHeader)
         m_isBeginRefresh = false;
+}
+
+void ECTaskRecordSubController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+{
+    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
+    if (reload)
+        return;
+    const QString message = viewModel()->takeUnshownError();
+    if (!message.isEmpty())
+        makeToastWithMessage(message);
 }
 
 void ECTaskRecordSubController::searchAction(const QString &text)

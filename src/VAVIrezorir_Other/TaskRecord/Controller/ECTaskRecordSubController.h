@@ -31,7 +31,9 @@ public:
     // earlier answer is dropped.
     void tableHeaderBeginRefreshing() override;
     void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
-    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
+    // A failed load: an answer the network layer accepted but that held no task page is told
+    // here (server failures it has shown itself).
+    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload) override;
     QString noDataShowDetailContent() override;
 
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;

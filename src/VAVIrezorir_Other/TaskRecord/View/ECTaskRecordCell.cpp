@@ -15,14 +15,17 @@ namespace {
 
 void taskCellTextColor(QLabel *label, const QColor &color)
 {
+    // Inside a table's viewport labels draw with the Text role, elsewhere with WindowText.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
     label->setPalette(palette);
 }
 
 void taskCellBackground(QWidget *view, const QColor &color)
 {
     view->setAutoFillBackground(true);
+    view->setBackgroundRole(QPalette::Window);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, color);
     view->setPalette(palette);

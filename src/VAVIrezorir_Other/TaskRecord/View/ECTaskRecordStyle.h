@@ -26,7 +26,7 @@ inline constexpr const char *kLineHex = "E1E0E6";
 inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
 inline QColor lineColor() { return QNHexColor::colorWithHexString(QString::fromLatin1(kLineHex)).value_or(QColor()); }
 
-// The spec'd PingFang faces map to the app's CJK font at the given weight.
+// The PingFang faces of the design map to the app's CJK font at the given weight.
 inline QFont font(int pixelSize, QFont::Weight weight)
 {
     QFont f;

@@ -16,8 +16,10 @@ constexpr int kArrowsRowFontPixels = 15;
 
 void arrowsRowTextColor(QLabel *label, const QColor &color)
 {
+    // Inside a table's viewport labels draw with the Text role, elsewhere with WindowText.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
     label->setPalette(palette);
 }
 } // namespace
@@ -27,6 +29,7 @@ QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &r
 {
     QWidget *content = contentView();
     content->setAutoFillBackground(true);
+    content->setBackgroundRole(QPalette::Window);
     QPalette palette = content->palette();
     palette.setColor(QPalette::Window, Qt::white);
     content->setPalette(palette);
@@ -47,6 +50,7 @@ QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &r
     m_arrow->hide();
     m_bottomLine = new QWidget(content);
     m_bottomLine->setAutoFillBackground(true);
+    m_bottomLine->setBackgroundRole(QPalette::Window);
     QPalette linePalette = m_bottomLine->palette();
     linePalette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
     m_bottomLine->setPalette(linePalette);
