@@ -661,7 +661,14 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
             for (const QString &key : path)
                 value = value.toObject().value(key);
         }
-        const QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        QString valueText = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        // A list parameter (the ids of a batch) answers by its elements joined with commas.
+        if (value.isArray()) {
+            QStringList parts;
+            for (const QJsonValue &element : value.toArray())
+                parts << (element.isDouble() ? QString::number(element.toInteger()) : element.toString());
+            valueText = parts.join(QLatin1Char(','));
+        }
         const QJsonObject answers = object.value(QStringLiteral("_answers")).toObject();
         if (!valueText.isEmpty() && answers.value(valueText).isObject()) {
             object = answers.value(valueText).toObject();

@@ -162,7 +162,8 @@ public:
     // Route key: the body's top-level "appApiName" for gateway calls, else the URL path (without
     // a leading "/manageapp"). A fixture file may answer by one business parameter:
     // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}; an answer may choose
-    // again by another parameter, and a dotted name ("queryParameter.search") reads a nested one.
+    // again by another parameter, and a dotted name ("queryParameter.search") reads a nested one;
+    // a list parameter is looked up by its elements joined with commas ("9001,9002").
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 

@@ -1,0 +1,106 @@
+#include "ECTaskDetailCouponsListViewModel.h"
+#include "ECTaskDetailCustomerListViewModel.h"
+
+#include "ECService.h"
+#include "ECTaskReplyShape.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+const QString kTaskCouponsApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskCouponInfoList");
+const QString kTaskCustomersApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskCustomerInfoList");
+
+void taskListMalformed(const QNBaseViewModel::ErrorBlock &errorBlock)
+{
+    QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+    if (errorBlock)
+        errorBlock();
+}
+} // namespace
+
+ECTaskDetailCouponsListViewModel::ECTaskDetailCouponsListViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECTaskDetailCouponsListViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECTaskDetailCouponsListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kTaskCouponsApi, requestVCName(), {{QStringLiteral("mainTaskId"), mainTaskId}},
+        [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            // All coupons come as one array; a null list is an empty one.
+            if (!response.data.isArray() && !response.data.isNull() && !response.data.isUndefined())
+                return taskListMalformed(errorBlock);
+            QList<QNBaseModelPtr> rows;
+            for (const ECTaskDetailCouponsModel &coupon :
+                 QNModelMapper::mapList<ECTaskDetailCouponsModel>(response.data.toArray()))
+                rows.append(std::make_shared<ECTaskDetailCouponsModel>(coupon));
+            self->setDataList(rows);
+            if (completeBlock)
+                completeBlock(false);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+std::shared_ptr<ECTaskDetailCouponsModel> ECTaskDetailCouponsListViewModel::couponAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECTaskDetailCouponsModel>(dataList().at(row));
+}
+
+ECTaskDetailCustomerListViewModel::ECTaskDetailCustomerListViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECTaskDetailCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("mainTaskId"), mainTaskId);
+    QPointer<ECTaskDetailCustomerListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kTaskCustomersApi, requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("pageList")}))
+                return taskListMalformed(errorBlock);
+            const auto page = QNModelMapper::map<ECTaskDetailCustomerModel>(response.data.toObject());
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECTaskDetailCustomerInfoModel &customer : page.pageList)
+                self->dataList().append(std::make_shared<ECTaskDetailCustomerInfoModel>(customer));
+            // A further page that brings nothing ends the paging whatever the count says, or
+            // the footer would ask for the same empty page for ever.
+            const bool more = self->dataList().size() < page.totalCount && (isHeader || !page.pageList.isEmpty());
+            if (completeBlock)
+                completeBlock(more);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+std::shared_ptr<ECTaskDetailCustomerInfoModel> ECTaskDetailCustomerListViewModel::customerAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECTaskDetailCustomerInfoModel>(dataList().at(row));
+}

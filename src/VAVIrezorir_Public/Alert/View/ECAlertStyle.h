@@ -1,0 +1,21 @@
+#pragma once
+// Colours and metrics of the e-commerce alert. Hex colours without the mark.
+
+#include "QNHexColor.h"
+
+#include <QColor>
+
+namespace ECAlertStyle {
+inline QColor hex(const char *text)
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
+}
+inline constexpr const char *kTitleHex = "191919";
+inline constexpr const char *kMessageHex = "61616A";
+inline constexpr const char *kMainHex = "2589FF";
+inline constexpr const char *kGrayBorderHex = "CACCD1";
+inline constexpr int kCardInset = 15;
+inline constexpr int kCardRadius = 10;
+inline constexpr int kBarHeight = 60;
+inline constexpr int kButtonRadius = 20;
+} // namespace ECAlertStyle

@@ -1,0 +1,340 @@
+// The range calendar: its 24 months and their grids, how taps choose a start and an end (swap,
+// one-day range, a new range after a complete one), how a given range is marked again, and the
+// panel itself driven by taps on its days, its back control and a swipe.
+
+#include "QNTestMain.h"
+#include "QNCalendarCell.h"
+#include "QNCalendarController.h"
+#include "QNCalendarControllerCell.h"
+#include "QNCalendarControllerHeaderView.h"
+#include "QNCalendarView.h"
+#include "QNCalendarViewModel.h"
+#include "PZThemeManager.h"
+#include "QNClock.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// 15 March 2026, noon local time: the current month is March.
+qint64 calendarNow()
+{
+    return QDateTime(QDate(2026, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
+}
+
+qint64 calendarMidnight(int y, int m, int d)
+{
+    return QDate(y, m, d).startOfDay().toSecsSinceEpoch();
+}
+
+// Month index in the 24-month list built in March 2026.
+int calendarSection(int y, int m)
+{
+    return (y - 2025) * 12 + m - 3;
+}
+
+int calendarItem(int y, int m, int d)
+{
+    return d - 1 + QDate(y, m, 1).dayOfWeek() % 7;
+}
+
+struct CalendarTap
+{
+    int y, m, d;
+};
+} // namespace
+
+
+class tst_QNCalendar : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    static std::unique_ptr<QNCalendarViewModel> preparedModel()
+    {
+        auto model = std::make_unique<QNCalendarViewModel>();
+        model->prepareData();
+        return model;
+    }
+
+    static void tap(QNCalendarViewModel *model, int y, int m, int d)
+    {
+        model->dataHandleWithSection(calendarSection(y, m), calendarItem(y, m, d));
+    }
+
+    static qint64 typeOf(QNCalendarViewModel *model, int y, int m, int d)
+    {
+        return model->dayAt(calendarSection(y, m), calendarItem(y, m, d))->selectedType();
+    }
+
+    // Every day of the list with its type, as "yyyy-MM-dd:type" for days not of type 0.
+    static QStringList markedDays(QNCalendarViewModel *model)
+    {
+        QStringList marked;
+        for (int s = 0; s < model->monthCount(); ++s) {
+            const QNCalendarModelPtr month = model->monthAt(s);
+            for (const QNCalendarDayModelPtr &day : month->dayList) {
+                if (day->selectedType() != 0)
+                    marked << QStringLiteral("%1-%2-%3:%4")
+                                  .arg(month->year())
+                                  .arg(month->month(), 2, 10, QLatin1Char('0'))
+                                  .arg(day->day, 2, 10, QLatin1Char('0'))
+                                  .arg(day->selectedType());
+            }
+        }
+        return marked;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QNClock::setFixed(calendarNow());
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_stage.finish();
+        QNClock::reset();
+    }
+
+    // ---- the months
+
+    void monthListRunsFromAYearAgo()
+    {
+        auto model = preparedModel();
+        QCOMPARE(model->monthCount(), 24);
+        QCOMPARE(model->monthAt(0)->year(), 2025);
+        QCOMPARE(model->monthAt(0)->month(), 3);
+        QCOMPARE(model->monthAt(12)->year(), 2026);
+        QCOMPARE(model->monthAt(12)->month(), 3);
+        QCOMPARE(model->monthAt(23)->year(), 2027);
+        QCOMPARE(model->monthAt(23)->month(), 2);
+        QCOMPARE(model->getScrollToRowNum(), 12);
+        // Today is marked in the current month only.
+        QVERIFY(model->dayAt(12, calendarItem(2026, 3, 15))->isToday);
+        QVERIFY(!model->dayAt(0, calendarItem(2025, 3, 15))->isToday);
+    }
+
+    void monthGrid_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("fillers");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("first day a Sunday") << 2026 << 2 << 0 << 28 << 4;       // 1 Feb 2026 is a Sunday
+        QTest::newRow("31 days from a Saturday") << 2026 << 8 << 6 << 37 << 6; // 1 Aug 2026 is a Saturday
+        QTest::newRow("31 days from a Wednesday") << 2025 << 10 << 3 << 34 << 5;
+    }
+
+    void monthGrid()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, fillers);
+        QFETCH(int, cells);
+        QFETCH(int, lines);
+        QNCalendarModel model;
+        model.setYear(year);
+        model.setMonth(month);
+        QCOMPARE(model.firstDayInMonth, fillers);
+        QCOMPARE(model.dayList.size(), cells);
+        QCOMPARE(model.calendarLineNum(), double(lines));
+        for (int i = 0; i < fillers; ++i) {
+            QCOMPARE(model.dayList.at(i)->day, 0);
+            QCOMPARE(model.dayList.at(i)->timeStamp, 0.0);
+            model.dayList.at(i)->setSelectedType(1); // a filler keeps 0
+            QCOMPARE(model.dayList.at(i)->selectedType(), 0);
+        }
+        QCOMPARE(model.dayList.at(fillers)->day, 1);
+        QCOMPARE(qint64(model.dayList.at(fillers)->timeStamp), calendarMidnight(year, month, 1));
+        QCOMPARE(qint64(model.dayList.last()->timeStamp), calendarMidnight(year, month, cells - fillers));
+    }
+
+    // ---- taps
+
+    void tapsChooseARange_data()
+    {
+        QTest::addColumn<QList<int>>("taps"); // y, m, d triples
+        QTest::addColumn<QString>("dateStr");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("end before start swaps")
+            << QList<int>{2026, 5, 10, 2026, 5, 3} << "2026/05/03-2026/05/10" << calendarMidnight(2026, 5, 3)
+            << calendarMidnight(2026, 5, 10) + 86399
+            << QStringList{"2026-05-03:1", "2026-05-04:2", "2026-05-05:2", "2026-05-06:2", "2026-05-07:2",
+                           "2026-05-08:2", "2026-05-09:2", "2026-05-10:1"};
+        QTest::newRow("one day") << QList<int>{2026, 4, 7, 2026, 4, 7} << "2026/04/07" << calendarMidnight(2026, 4, 7)
+                                 << calendarMidnight(2026, 4, 7) + 86399 << QStringList{"2026-04-07:1"};
+        QTest::newRow("across the year")
+            << QList<int>{2025, 12, 30, 2026, 1, 2} << "2025/12/30-2026/01/02" << calendarMidnight(2025, 12, 30)
+            << calendarMidnight(2026, 1, 2) + 86399
+            << QStringList{"2025-12-30:1", "2025-12-31:2", "2026-01-01:2", "2026-01-02:1"};
+        QTest::newRow("a third tap starts again")
+            << QList<int>{2026, 1, 20, 2026, 2, 10, 2026, 6, 1} << "" << calendarMidnight(2026, 6, 1) << qint64(-1)
+            << QStringList{"2026-06-01:1"};
+    }
+
+    void tapsChooseARange()
+    {
+        QFETCH(QList<int>, taps);
+        QFETCH(QString, dateStr);
+        QFETCH(qint64, start);
+        QFETCH(qint64, end);
+        QFETCH(QStringList, marked);
+        auto model = preparedModel();
+        for (int i = 0; i + 2 < taps.size(); i += 3)
+            tap(model.get(), taps[i], taps[i + 1], taps[i + 2]);
+        QCOMPARE(model->startTimeStamp(), start);
+        QCOMPARE(model->endTimeStamp(), end);
+        QCOMPARE(markedDays(model.get()), marked);
+        if (!dateStr.isEmpty())
+            QCOMPARE(model->getDateStr(), dateStr);
+    }
+
+    void startAndEndMarks()
+    {
+        auto model = preparedModel();
+        tap(model.get(), 2026, 5, 10);
+        tap(model.get(), 2026, 5, 3);
+        const auto start = model->dayAt(calendarSection(2026, 5), calendarItem(2026, 5, 3));
+        const auto end = model->dayAt(calendarSection(2026, 5), calendarItem(2026, 5, 10));
+        QVERIFY(start->isStart && !start->isEnd);
+        QVERIFY(end->isEnd && !end->isStart);
+        QCOMPARE(model->getScrollToRowNum(), calendarSection(2026, 5));
+
+        auto single = preparedModel();
+        tap(single.get(), 2026, 4, 7);
+        tap(single.get(), 2026, 4, 7);
+        const auto day = single->dayAt(calendarSection(2026, 4), calendarItem(2026, 4, 7));
+        QVERIFY(day->isEnd);
+        QVERIFY(!day->isStart); // a one-day range shows only the end mark
+    }
+
+    void fillerTapChangesNothing()
+    {
+        auto model = preparedModel();
+        // August 2026 starts on a Saturday: cells 0 to 5 are fillers.
+        QVERIFY(model->dataHandleWithSection(calendarSection(2026, 8), 2).isEmpty());
+        QVERIFY(!model->hasStart());
+    }
+
+    // ---- restoring a range
+
+    void restoringARange()
+    {
+        auto empty = std::make_unique<QNCalendarViewModel>();
+        QVERIFY(!empty->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 3, 1), calendarMidnight(2026, 3, 5)));
+
+        auto model = preparedModel();
+        // End given as its day's midnight, as the panel hands it on.
+        QVERIFY(model->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 3, 1), calendarMidnight(2026, 3, 3)));
+        QCOMPARE(markedDays(model.get()), (QStringList{"2026-03-01:1", "2026-03-02:2", "2026-03-03:1"}));
+        QCOMPARE(model->endTimeStamp(), calendarMidnight(2026, 3, 3) + 86399);
+        // The same range again is already shown.
+        QVERIFY(!model->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 3, 1), calendarMidnight(2026, 3, 3)));
+        // Swapped bounds are put in order.
+        QVERIFY(model->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 2, 2), calendarMidnight(2026, 1, 31)));
+        QCOMPARE(markedDays(model.get()), (QStringList{"2026-01-31:1", "2026-02-01:2", "2026-02-02:1"}));
+        // No bounds: the selection is cleared.
+        QVERIFY(model->isResetDataListWithStartTimeStamp(0, 0));
+        QVERIFY(markedDays(model.get()).isEmpty());
+        QVERIFY(!model->hasStart());
+        QCOMPARE(model->startTimeStamp(), -1);
+    }
+
+    void restoringOutsideTheMonthsMarksNothing()
+    {
+        auto model = preparedModel();
+        // March 2024 is not among the months: placed by its month alone it would mark March 2025.
+        QVERIFY(model->isResetDataListWithStartTimeStamp(calendarMidnight(2024, 3, 4), calendarMidnight(2024, 3, 6)));
+        QVERIFY(markedDays(model.get()).isEmpty());
+        QVERIFY(!model->hasStart());
+    }
+
+    // ---- the panel
+
+    void panelChoosesARangeByTaps()
+    {
+        auto *panel = new QNCalendarController(m_stage.window());
+        panel->setGeometry(m_stage.window()->width(), 0, m_stage.window()->width() - 45, m_stage.window()->height());
+        panel->setIsDirectBack(true);
+        QStringList received;
+        panel->setSelectedCalendarItemBlock(
+            [&received](const QString &text, qint64 start, qint64 end, qint64 section, qint64 index) {
+                received << QStringLiteral("%1|%2|%3|%4|%5").arg(text).arg(start).arg(end).arg(section).arg(index);
+            });
+        panel->showWithPrevSection(4, 9, 0, 0);
+        QTRY_COMPARE(panel->x(), 45);
+        // The current month is at the top.
+        auto dayCell = [panel](int y, int m, int d) -> QNCalendarCell * {
+            for (QNTableViewCell *cell : panel->tableView()->visibleCells()) {
+                auto *row = qobject_cast<QNCalendarControllerCell *>(cell);
+                if (row && row->section == calendarSection(y, m))
+                    return row->calendarView()->cellAt(calendarItem(y, m, d));
+            }
+            return nullptr;
+        };
+        QVERIFY(dayCell(2026, 3, 20));
+        QCOMPARE(dayCell(2026, 3, 15)->titleLabel()->text(), QStringLiteral("今天"));
+        QN_TAP(dayCell(2026, 3, 20));
+        QCOMPARE(dayCell(2026, 3, 20)->titleLabel()->text(), QStringLiteral("起始"));
+        QVERIFY(received.isEmpty());
+        QN_TAP(dayCell(2026, 3, 17));
+        QCOMPARE(received,
+                 QStringList{QStringLiteral("2026/03/17-2026/03/20|%1|%2|4|9")
+                                 .arg(calendarMidnight(2026, 3, 17))
+                                 .arg(calendarMidnight(2026, 3, 20) + 86399)});
+        QCOMPARE(dayCell(2026, 3, 20)->titleLabel()->text(), QStringLiteral("结束"));
+        // Ends in the brand colour with white text, the days between in its light tint.
+        const QColor brand = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        QCOMPARE(dayCell(2026, 3, 17)->backgroundColor(), brand);
+        QCOMPARE(dayCell(2026, 3, 17)->textColor(), QColor(Qt::white));
+        QCOMPARE(dayCell(2026, 3, 18)->backgroundColor().rgb(), brand.rgb());
+        QCOMPARE(qRound(dayCell(2026, 3, 18)->backgroundColor().alphaF() * 10), 1);
+        QCOMPARE(dayCell(2026, 3, 21)->backgroundColor(), QColor(Qt::white));
+        // isDirectBack: the panel slides back out.
+        QTRY_COMPARE(panel->x(), m_stage.window()->width());
+        delete panel;
+    }
+
+    void backAndSwipeCloseWithoutAnswer_data()
+    {
+        QTest::addColumn<bool>("swipe");
+        QTest::newRow("back control") << false;
+        QTest::newRow("swipe right") << true;
+    }
+
+    void backAndSwipeCloseWithoutAnswer()
+    {
+        QFETCH(bool, swipe);
+        auto *panel = new QNCalendarController(m_stage.window());
+        panel->setGeometry(m_stage.window()->width(), 0, m_stage.window()->width() - 45, m_stage.window()->height());
+        int answers = 0;
+        panel->setSelectedCalendarItemBlock([&answers](const QString &, qint64, qint64, qint64, qint64) { ++answers; });
+        panel->showWithPrevSection(0, 0, 0, 0);
+        QTRY_COMPARE(panel->x(), 45);
+        if (swipe)
+            QN_SWIPE(panel->tableView()->viewport(), QPoint(120, 0));
+        else
+            QN_TAP(panel->headerView()->backButton());
+        QTRY_COMPARE(panel->x(), m_stage.window()->width());
+        QCOMPARE(answers, 0);
+        delete panel;
+    }
+};
+
+QN_TEST_MAIN(tst_QNCalendar)
+#include "tst_QNCalendar.moc"
