@@ -362,6 +362,28 @@ private slots:
         QCOMPARE(page->bottomView()->batchRetrySendBtn()->property("selected").toBool(), true);
     }
 
+    void secondTapWhileSendingSendsNothing()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        QN_TAP(page->bottomView()->batchOperationBtn());
+        QVERIFY(tapCard(page, 3));
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        m_gateway->setBehaviour(kFailedRetryApi, slow);
+        QN_TAP(page->bottomView()->batchRetrySendBtn());
+        QN_TAP(page->bottomView()->batchRetrySendBtn());
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QCOMPARE(m_gateway->count(kFailedRetryApi), 1);
+        // Once answered, the next resend goes out again.
+        QN_TAP(alert, QPoint(20, 20));
+        QTRY_VERIFY(!ECAlertController::lastPresented());
+        m_gateway->clearBehaviours();
+        QN_TAP(page->bottomView()->batchRetrySendBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 2, 10000);
+    }
+
     void failedResendRequestKeepsTheChoice()
     {
         ECTaskFailedListViewController *page = openList();

@@ -355,14 +355,22 @@ void ECTaskFailedListViewController::retrySendCoupon(qint64 subTaskId)
         failedToast(1, QStringLiteral("请选择需要重发的任务"));
         return;
     }
+    if (m_retryInFlight)
+        return;
+    m_retryInFlight = true;
     QPointer<ECTaskFailedListViewController> self(this);
     viewModel()->requestRetrySendCouponWithCouponIdList(
         m_retryMutArr,
         [self, subTaskId](const QList<ECTaskFailureCouponModel> &failures) {
-            if (self)
-                self->showAlertControllerWithFailureCouponList(failures, subTaskId);
+            if (!self)
+                return;
+            self->m_retryInFlight = false;
+            self->showAlertControllerWithFailureCouponList(failures, subTaskId);
         },
-        {});
+        [self] {
+            if (self)
+                self->m_retryInFlight = false;
+        });
 }
 
 void ECTaskFailedListViewController::showAlertControllerWithFailureCouponList(

@@ -86,6 +86,8 @@ private:
     bool m_isBatch = false;
     bool m_isShowFailedResult = false;
     bool m_shownOnce = false;
+    // One resend at a time: a second tap while the first is under way would send the coupons twice.
+    bool m_retryInFlight = false;
     QVariantList m_filterList;
     QList<qint64> m_retryMutArr;
     QSet<qint64> m_retryCustomerMutSet;
