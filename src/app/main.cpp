@@ -9,6 +9,7 @@
 
 #include "AppDataFolder.h"
 #include "AppDelegate.h"
+#include "Guide_MainModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZToastOverlay.h"
@@ -115,6 +116,7 @@ int main(int argc, char *argv[])
     // Business modules register their targets and pages before the launch asks for them.
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
+    Guide_MainModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

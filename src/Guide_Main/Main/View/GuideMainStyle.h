@@ -1,0 +1,39 @@
+#pragma once
+// Colours, fonts and metrics of the guide's workbench cards, in design points.
+
+#include "QNHexColor.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace GuideMainStyle {
+// "RRGGBB" text; white for a text that is no colour.
+inline QColor hex(const char *text)
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
+}
+
+// The design's PingFang faces map to the CJK font the desktop has; "system" is the same face.
+inline QFont font(QFont::Weight weight, int pixelSize)
+{
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}
+inline QFont semibold(int size) { return font(QFont::DemiBold, size); }
+inline QFont regular(int size) { return font(QFont::Normal, size); }
+inline QFont bold(int size) { return font(QFont::Bold, size); }
+
+inline constexpr const char *kCardBackground = "F7F9FD";
+inline constexpr const char *kFaintText = "BBBBC0";     // hints, empty lines, the more tile
+inline constexpr const char *kCardBorder = "E5E9ED";
+inline constexpr const char *kBadgeText = "0075FF";
+inline constexpr const char *kCountdownButton = "004DA8";
+inline constexpr const char *kPageDotOther = "C7C7CC";   // a non-current dot: grey
+inline constexpr const char *kPageDotCurrent = "FF8C00"; // the current dot: orange
+
+inline constexpr double kCardRadius = 10;
+inline constexpr double kBorderWidth = 0.5;
+} // namespace GuideMainStyle

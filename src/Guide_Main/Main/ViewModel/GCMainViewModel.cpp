@@ -1,0 +1,104 @@
+#include "GCMainViewModel.h"
+
+#include "GCService.h"
+#include "Guide_CommonGlobalVariable.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+void gcMainPutWid(QVariantMap &params, const char *key, const QString &wid)
+{
+    if (!wid.isNull())
+        params.insert(QLatin1String(key), wid);
+}
+
+void gcMainRequestUrl(const QString &api, const QVariantMap &params, GCMainViewModel::UrlBlock successBlock,
+                      GCMainViewModel::ErrorBlock errorBlock)
+{
+    GCService::postWithLumexorUrl(
+        api, QString(), params,
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            const QJsonObject data = response.data.toObject();
+            // Only a text counts: an address of another type could not be routed anyway.
+            const QJsonValue link = data.value(QStringLiteral("urlLink"));
+            if (data.contains(QStringLiteral("urlLink")) && link.isString()) {
+                if (successBlock)
+                    successBlock(link.toString());
+            } else if (errorBlock) {
+                errorBlock(QString());
+            }
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}
+} // namespace
+
+void GCMainViewModel::requestGCMainHotGoodsListSuccessBlock(ListBlock<GCMainHotGoodInfoModel> successBlock,
+                                                            ErrorBlock errorBlock)
+{
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList"), QString(), QVariantMap(),
+        [successBlock](const PZNetworkResponseModel &response) {
+            if (successBlock)
+                successBlock(QNModelMapper::mapList<GCMainHotGoodInfoModel>(response.data.toArray()));
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}
+
+void GCMainViewModel::requestGCMainMineCustomerListSuccessBlock(
+    ListBlock<GCMainMineCustomerBehaviorListModel> successBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params;
+    gcMainPutWid(params, "guiderWid", Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().wid());
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors"), QString(), params,
+        [successBlock](const PZNetworkResponseModel &response) {
+            if (successBlock)
+                successBlock(QNModelMapper::map<GCMainMineCustomerModel>(response.data.toObject()).customerList);
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}
+
+void GCMainViewModel::requestGCMainMineTaskListSuccessBlock(ListBlock<GCMainMineTaskCyclicQuestInfoModel> successBlock,
+                                                            ErrorBlock errorBlock)
+{
+    QVariantMap params;
+    gcMainPutWid(params, "guiderWid", Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().wid());
+    params.insert(QStringLiteral("isNew"), true);
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList"), QString(), params,
+        [successBlock](const PZNetworkResponseModel &response) {
+            if (successBlock)
+                successBlock(QNModelMapper::map<GCMainMineTaskModel>(response.data.toObject()).cyclicQuestList);
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}
+
+void GCMainViewModel::requestGCMainCustomDetailURLWithWid(const QString &wid, UrlBlock successBlock,
+                                                          ErrorBlock errorBlock)
+{
+    QVariantMap params;
+    gcMainPutWid(params, "customWid", wid);
+    gcMainRequestUrl(QStringLiteral("OSGuide.customer.getCustomDetailURL"), params, std::move(successBlock),
+                     std::move(errorBlock));
+}
+
+void GCMainViewModel::requestGCMainSendCouponPageURLWithParam(const std::optional<QVariantMap> &param,
+                                                              UrlBlock successBlock, ErrorBlock errorBlock)
+{
+    gcMainRequestUrl(QStringLiteral("OSGuide.customer.getSendCouponPageUrl"), param.value_or(QVariantMap()),
+                     std::move(successBlock), std::move(errorBlock));
+}
