@@ -12,18 +12,20 @@
 #include <memory>
 
 namespace {
-struct PZShareBuiltIn
+// Indexed by the share type's number: title and picture.
+const QList<std::pair<QString, QString>> &pzShareBuiltIns()
 {
-    const char *title;
-    const char *image;
-};
-// Indexed by the share type's number.
-constexpr PZShareBuiltIn kPZShareBuiltIns[] = {
-    {"微信", "pzui_icon_share_wechat"},        {"朋友圈", "pzui_icon_share_timeline"},
-    {"当面扫码", "pzui_icon_share_scan"},      {"复制链接", "pzui_icon_share_copylink"},
-    {"海报分享", "pzui_icon_share_poster"},    {"多商品分享", "pzui_icon_share_moreGoods"},
-    {"保存图片", "pzui_icon_share_saveimage"},
-};
+    static const QList<std::pair<QString, QString>> builtIns{
+        {QStringLiteral("微信"), QN_PICTURE("pzui_icon_share_wechat")},
+        {QStringLiteral("朋友圈"), QN_PICTURE("pzui_icon_share_timeline")},
+        {QStringLiteral("当面扫码"), QN_PICTURE("pzui_icon_share_scan")},
+        {QStringLiteral("复制链接"), QN_PICTURE("pzui_icon_share_copylink")},
+        {QStringLiteral("海报分享"), QN_PICTURE("pzui_icon_share_poster")},
+        {QStringLiteral("多商品分享"), QN_PICTURE("pzui_icon_share_moreGoods")},
+        {QStringLiteral("保存图片"), QN_PICTURE("pzui_icon_share_saveimage")},
+    };
+    return builtIns;
+}
 constexpr int kPZShareColumns = 4;
 
 QPointer<PZShareView> &pzSharePresented()
@@ -39,11 +41,10 @@ QList<PZShareItem> PZShareItem::itemsWithShareTypes(const QList<int> &shareTypes
 {
     QList<PZShareItem> items;
     for (int type : shareTypes) {
-        if (type < 0 || type >= int(std::size(kPZShareBuiltIns)))
+        if (type < 0 || type >= int(pzShareBuiltIns().size()))
             continue;
-        const PZShareBuiltIn &builtIn = kPZShareBuiltIns[type];
-        items.append(itemWithTitle(QString::fromUtf8(builtIn.title),
-                                   QNImageAsset::imageNamed(QString::fromLatin1(builtIn.image))));
+        const auto &builtIn = pzShareBuiltIns().at(type);
+        items.append(itemWithTitle(builtIn.first, QNImageAsset::imageNamed(builtIn.second)));
     }
     return items;
 }
