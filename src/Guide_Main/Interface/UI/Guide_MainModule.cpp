@@ -1,6 +1,8 @@
 #include "Guide_MainModule.h"
 
 #include "CTMediator.h"
+#include "GCMainHotGoodsView.h"
+#include "GCMainMineCustomerView.h"
 #include "GCMainMineTaskView.h"
 #include "GCMainShareTool.h"
 #include "GCMainWebViewController.h"
@@ -13,6 +15,8 @@ void Guide_MainModule::registerModule()
     registry.registerClass<Target_Guide_Main>();
     // The card host makes the cards by class name: a card missing here gives no card.
     registry.registerClass<GCMainMineTaskView>();
+    registry.registerClass<GCMainHotGoodsView>();
+    registry.registerClass<GCMainMineCustomerView>();
     registry.registerClass<GCMainWebViewController>();
     // The guide web page's share button opens the web flow of the share tool.
     GCMainWebViewController::setShareHandler(
