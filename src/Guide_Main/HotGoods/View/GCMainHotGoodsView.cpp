@@ -54,6 +54,7 @@ GCMainHotGoodsItem::GCMainHotGoodsItem(const QRect &frame, QWidget *parent) : QW
     m_goodTitle->setGeometry(8, w + 8, w - 16, 16);
     m_goodRanking = new QLabel(this);
     m_goodRanking->setTextFormat(Qt::RichText);
+    m_goodRanking->setTextInteractionFlags(Qt::NoTextInteraction);
     m_goodRanking->setGeometry(8, w + 8 + 16 + 5, w - 16, 16);
     m_shareBtn = new QPushButton(QStringLiteral("去推荐"), this);
     m_shareBtn->setFont(GuideMainStyle::semibold(12));

@@ -19,7 +19,9 @@ QWidget *gcMainMakeCard(const char *className)
 template<class T>
 void gcMainSetList(QWidget *card, const char *setter, const QList<T> &list)
 {
-    QMetaObject::invokeMethod(card, setter, Qt::DirectConnection, Q_ARG(QList<T>, list));
+    // Q_ARG would name the argument "QList<T>" and match no method: name the real type.
+    QMetaObject::invokeMethod(card, setter, Qt::DirectConnection,
+                              QArgument<QList<T>>(QMetaType::fromType<QList<T>>().name(), list));
 }
 } // namespace
 

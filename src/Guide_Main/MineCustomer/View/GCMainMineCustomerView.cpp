@@ -75,6 +75,8 @@ GCMainCustomerBehaviorCell::GCMainCustomerBehaviorCell(const QRect &frame, QWidg
     m_contentLabel = new QLabel(this);
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setTextFormat(Qt::RichText);
+    // Server text is never a link target; the row passes drags on to the strip.
+    m_contentLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_contentLabel->setFont(GuideMainStyle::bold(13));
     m_contentLabel->setStyleSheet(
         QStringLiteral("background: white; color: %1;").arg(customerColour(kCustomerRowColour)));
