@@ -656,3 +656,84 @@ QString QNString::chineseWithArab(int weekday)
         return QString(QLatin1String(""));
     return QString::fromUtf16(names[weekday - 1]);
 }
+
+QString QNString::formatTwoDecimals(double value)
+{
+    return fixed2(value);
+}
+
+double QNString::leadingDoubleValue(const QString &text)
+{
+    return leadingDouble(text);
+}
+
+namespace {
+// A stamp as a local date: the unit by intervalScal, fractions of a millisecond dropped.
+QDateTime stringDateOfStamp(double timeStamp)
+{
+    if (!std::isfinite(timeStamp))
+        timeStamp = 0;
+    const double seconds = timeStamp / double(QNString::intervalScal(timeStamp));
+    constexpr double kLimit = 9.2e15; // keeps the milliseconds inside 64 bits
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(qBound(-kLimit, seconds * 1000, kLimit))));
+}
+} // namespace
+
+QString QNString::ymdWithTimeInterval(double timeStamp)
+{
+    const QDateTime date = stringDateOfStamp(timeStamp);
+    const QDate day = date.date();
+    // QDate counts Monday 1 .. Sunday 7; the weekday characters count Sunday 1 .. Saturday 7.
+    const int weekday = day.dayOfWeek() % 7 + 1;
+    return QStringLiteral("%1.%2.%3 星期%4")
+        .arg(day.year())
+        .arg(formatPrefixString(day.month()), formatPrefixString(day.day()), chineseWithArab(weekday));
+}
+
+QString QNString::hmsWithTimeInterval(double timeStamp)
+{
+    const QTime time = stringDateOfStamp(timeStamp).time();
+    return QStringLiteral("%1:%2:%3")
+        .arg(formatPrefixString(time.hour()), formatPrefixString(time.minute()), formatPrefixString(time.second()));
+}
+
+std::optional<QNString::DateComponents> QNString::componentsWithTimeInterval(double timeStamp)
+{
+    if (timeStamp == 0)
+        return std::nullopt;
+    const QDateTime date = stringDateOfStamp(timeStamp);
+    return DateComponents{date.date().year(), date.date().month(), date.date().day(), date.time().hour(),
+                          date.time().minute()};
+}
+
+QString QNString::spaceWithTimeInterval(double target, double reference)
+{
+    const std::optional<DateComponents> to = componentsWithTimeInterval(target);
+    const std::optional<DateComponents> from = componentsWithTimeInterval(reference);
+    if (!to || !from)
+        return QString(QLatin1String(""));
+    const QString hour = formatPrefixString(to->hour);
+    const QString minute = formatPrefixString(to->minute);
+    const QString month = formatPrefixString(to->month);
+    const QString day = formatPrefixString(to->day);
+    if (to->year != from->year)
+        return QStringLiteral("%1/%2/%3 %4:%5").arg(formatPrefixString(to->year), month, day, hour, minute);
+    if (to->month == from->month) {
+        switch (to->day - from->day) {
+        case 0:
+            return QStringLiteral("今天 %1:%2").arg(hour, minute);
+        case 1:
+            return QStringLiteral("明天 %1:%2").arg(hour, minute);
+        case 2:
+            return QStringLiteral("后天 %1:%2").arg(hour, minute);
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("%1/%2 %3:%4").arg(month, day, hour, minute);
+}
+
+QString QNString::formatPrefixString(qint64 value)
+{
+    return value > 9 ? QString::number(value) : QStringLiteral("0") + QString::number(value);
+}

@@ -114,4 +114,34 @@ public:
     static QString dateWithTimeInterval(qint64 timeStamp, const QString &dateFormatter);
     static QString dateWithTimeIntervalString(const QVariant &timeStamp, const QString &dateFormatter);
     static QString chineseWithArab(int weekday);
+
+    // ---- Dates of time stamps (seconds or milliseconds as above), in the local time zone.
+    struct DateComponents
+    {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        int hour = 0;
+        int minute = 0;
+        friend bool operator==(const DateComponents &, const DateComponents &) = default;
+    };
+    // "2023.11.15 星期三".
+    static QString ymdWithTimeInterval(double timeStamp);
+    // "06:13:20".
+    static QString hmsWithTimeInterval(double timeStamp);
+    // Nothing for a stamp of exactly 0.
+    static std::optional<DateComponents> componentsWithTimeInterval(double timeStamp);
+    // The target relative to the reference: "今天 09:05", "明天 09:05", "后天 09:05", "12/01 09:05",
+    // "2024/01/02 08:00"; "" when either stamp is 0.
+    static QString spaceWithTimeInterval(double target, double reference);
+    // At least two digits: 5 → "05", 12 → "12".
+    static QString formatPrefixString(qint64 value);
+
+    // ---- Shared number conversions.
+    // "%.2f" as C prints it in the C locale whatever the user's locale ("0.12" for 0.125, never
+    // "-0.00").
+    static QString formatTwoDecimals(double value);
+    // The number at the start of a text (leading white space skipped, the rest ignored), 0 when
+    // there is none; "." is the decimal point.
+    static double leadingDoubleValue(const QString &text);
 };

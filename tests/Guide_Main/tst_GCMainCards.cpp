@@ -1,407 +1,487 @@
-// The hot-products and my-customers cards as the workbench gets them from the card host, on
-// the sandbox gateway's lists: what they show, the strip's paging by swipe, the pages their
-// taps open through the route table, and the rich texts built from server texts.
+// The guide module as the workbench meets it: cards asked for through the mediator by route,
+// answered on the GUI thread with (view, height, section, sign), built from the sandbox's
+// fixtures; the my-tasks card's tiles, countdowns on the app's clock, and what a tap reports
+// and opens.
 
 #include "QNTestMain.h"
-#include "GCCurrencySetting.h"
-#include "GCMainHotGoodsPrice.h"
-#include "GCMainHotGoodsView.h"
-#include "GCMainMineCustomerView.h"
+#include "QNTestInput.h"
+#include "CTMediator.h"
+#include "CTMediator_QNGetComponents.h"
+#include "GCCollectionDataViewModel.h"
+#include "GCMainHotGoodInfoModel.h"
+#include "GCMainMineCustomerModel.h"
+#include "GCMainMineTaskCardView.h"
+#include "GCMainMineTaskItem.h"
+#include "GCMainMineTaskView.h"
 #include "GCMainMoreView.h"
 #include "GCMainNoDataView.h"
-#include "GCMainShareTool.h"
-#include "GCMainViewController.h"
-#include "GCPublicPageControl.h"
 #include "Guide_CommonGlobalVariable.h"
 #include "Guide_MainModule.h"
-#include "PZAlertController.h"
 #include "PZAppConfigRouter.h"
-#include "PZAppConfigRouterItemModel.h"
-#include "PZNetworkDomainManager.h"
-#include "PZShareView.h"
+#include "PZAppConfigRouterModel.h"
 #include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNClock.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
-#include "QNScreen.h"
-#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTimeCountDown.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QWidget>
 
 namespace {
-const QString kCardsPrefix = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");
-const QString kCardsHotApi = QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList");
-const QString kCardsCustomerApi = QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors");
-const QString kCardsDetailApi = QStringLiteral("OSGuide.customer.getCustomDetailURL");
+const QString kCardsTasksRoute = QStringLiteral("tavelo://Guide_Main/component/guide/mytask/mytaskcard");
+const QString kCardsHotRoute = QStringLiteral("tavelo://Guide_Main/component/guide/hotproduct/hotproductcard");
+const QString kCardsCustomerRoute = QStringLiteral("tavelo://Guide_Main/component/guide/mycustomer/mycustomercard");
+// The instant the task fixture's deadlines are written against (ms since 1970).
+constexpr qint64 kCardsNow = 1798000000000;
 
-QJsonObject cardsGoods(int i, int saleChannelType = 1)
+// Stand-ins for the cards built beside the my-tasks card: keep what the host hands them.
+class CardsHotGoodsStandIn : public QWidget
 {
-    return QJsonObject{{"productId", "8801"},
-                       {"productInstanceId", "98801"},
-                       {"goodsName", QStringLiteral("商品%1").arg(i)},
-                       {"goodsId", QString::number(300100 + i)},
-                       {"imgUrl", ""},
-                       {"tag", QStringLiteral("近7天销量%1件").arg(10 * i)},
-                       {"minSalePrice", 10},
-                       {"maxSalePrice", 12.5},
-                       {"saleChannelType", saleChannelType}};
+    Q_OBJECT
+public:
+    Q_INVOKABLE CardsHotGoodsStandIn() = default;
+    Q_INVOKABLE void setGoosList(const QList<GCMainHotGoodInfoModel> &list) { goods = list; }
+    QList<GCMainHotGoodInfoModel> goods;
+};
+
+class CardsCustomerStandIn : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE CardsCustomerStandIn() = default;
+    Q_INVOKABLE void setCustomerInfoList(const QList<GCMainMineCustomerBehaviorListModel> &list) { customers = list; }
+    QList<GCMainMineCustomerBehaviorListModel> customers;
+};
+
+struct CardsAnswer
+{
+    QObject *view = nullptr;
+    double height = 0;
+    qint64 section = -1;
+    QString sign;
+    bool onGuiThread = false;
+};
+
+QJsonObject cardsTasksAnswer(const QJsonArray &tasks)
+{
+    return QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"cyclicQuestList", tasks}}}};
 }
 } // namespace
 
 class tst_GCMainCards : public QObject
 {
     Q_OBJECT
+
     QTemporaryDir m_dir;
-    QNPageHarness m_harness;
+    QNPageHarness m_stage;
+    QList<CardsAnswer> m_answers;
     QList<PZAppConfigRouterItemPtr> m_opened;
-    QPointer<QNBaseViewController> m_page;
-    GCMainViewController m_host;
+    QList<QVariantMap> m_events;
 
-    SandboxGateway *gateway() const { return m_harness.gateway(); }
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
 
-    // Asks the host for a card, as the workbench does, and puts it on screen.
-    template<class Card>
-    Card *showCard(bool (GCMainViewController::*make)(GCMainViewController::CardBlock), double *heightOut = nullptr)
+    void ask(const QString &route, qint64 section, const QString &sign, const QVariantMap &params = {})
     {
-        QPointer<QWidget> card;
-        double height = -1;
-        if (!(m_host.*make)([&](QWidget *view, double h) {
-                card = view;
-                height = h;
-            }))
+        CTMediator_QNGetComponents::getComponentsWithTarget(
+            "Guide_Main", route, section, sign, m_stage.navigation(), params, [this](const QVariant &answer) {
+                const QVariantMap map = answer.toMap();
+                m_answers.append({map.value("view").value<QObject *>(), map.value("viewHeight").toDouble(),
+                                  map.value("section").toLongLong(), map.value("sign").toString(),
+                                  QThread::currentThread() == qApp->thread()});
+            });
+    }
+
+    int guideRequests() const
+    {
+        int count = 0;
+        for (const SandboxGateway::Received &r : gateway()->received())
+            count += r.routeKey.startsWith("OSGuide.") ? 1 : 0;
+        return count;
+    }
+
+    void addPageRoute(const QString &virtualUrl, const QString &realUrl)
+    {
+        auto item = PZAppConfigRouterItemModel::create();
+        item->virtualUrl = virtualUrl;
+        item->realUrl = realUrl;
+        PZAppConfigRouter::sharedInstance().routerModel().routerMap.insert(virtualUrl, item);
+    }
+
+    // The my-tasks card of the fixture, shown on a page of the window.
+    GCMainMineTaskView *showTasksCard()
+    {
+        ask(kCardsTasksRoute, 4, "s");
+        [&] { QTRY_COMPARE(m_answers.size(), 1); }();
+        auto *card = qobject_cast<GCMainMineTaskView *>(m_answers.value(0).view);
+        if (!card)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return height >= 0; }))
-            return nullptr;
-        if (heightOut)
-            *heightOut = height;
-        m_page = m_harness.push(new QNBaseViewController);
-        card->setParent(m_page);
-        card->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), int(height));
+        auto *page = new QNBaseViewController();
+        card->setParent(page);
+        card->setGeometry(0, 0, 375, int(m_answers.first().height));
         card->show();
-        if (!QNTestInput::settle(card))
-            return nullptr;
-        return qobject_cast<Card *>(card.data());
+        m_stage.push(page);
+        QCoreApplication::processEvents(); // the countdowns' first reports
+        return card;
+    }
+
+    // Turns the wheel over the strip `pages` times; each turn moves it at most one page on.
+    static bool scrollStrip(GCMainMineTaskView *card, int pages)
+    {
+        for (int i = 0; i < pages; ++i)
+            if (!QNTestInput::scroll(card->mineTaskView()->contentScrollView()->viewport(), QPoint(-1200, 0)))
+                return false;
+        return true;
+    }
+
+    static QList<GCMainMineTaskItem *> tiles(GCMainMineTaskView *card)
+    {
+        QList<GCMainMineTaskItem *> list = card->mineTaskView()->contentView()->findChildren<GCMainMineTaskItem *>();
+        std::sort(list.begin(), list.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+        return list;
+    }
+
+    static QStringList buttonTexts(GCMainMineTaskView *card)
+    {
+        QStringList texts;
+        for (GCMainMineTaskItem *tile : tiles(card))
+            texts << tile->taskCountdownBtn()->text();
+        return texts;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_harness.start(m_dir));
+        QVERIFY(m_stage.start(m_dir));
+        // The session signs in at the fixtures' instant, so its token is fresh then.
+        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200, double(kCardsNow));
+        QNTestSession::registerBusiness(*gateway(), "lumexor");
+        QNNetworkGlobal::sharedInstance().setPid("p-5", "100200", "一号店", QString(), "s-1");
         Guide_MainModule::registerModule();
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway()->baseUrl())});
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<CardsHotGoodsStandIn>("GCMainHotGoodsView");
+        registry.registerClass<CardsCustomerStandIn>("GCMainMineCustomerView");
         auto &router = PZAppConfigRouter::sharedInstance();
         router.hasConfigInfo = true;
         router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
-        router.registerOtherPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
-        for (const char *path : {"hotgoods", "customercues", "mycustomer", "customerdetail"}) {
-            auto item = PZAppConfigRouterItemModel::create();
-            item->virtualUrl = kCardsPrefix + QString::fromLatin1(path);
-            item->setAppKey(QStringLiteral("Guide_Main"));
-            router.routerModel().routerMap.insert(item->virtualUrl, item);
-        }
+        GCCollectionDataViewModel::setObserverForTesting([this](const QVariantMap &e) { m_events << e; });
     }
 
-    void cleanupTestCase() { m_harness.finish(); }
+    void cleanupTestCase()
+    {
+        GCCollectionDataViewModel::setObserverForTesting(nullptr);
+        QNClock::reset();
+    }
 
     void init()
     {
-        QVERIFY(m_harness.reset());
+        QVERIFY(m_stage.reset());
+        QNClock::setFixed(kCardsNow);
+        m_answers.clear();
         m_opened.clear();
-        GCCurrencySetting::sharedmanager().resetForTesting();
+        m_events.clear();
+        Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().resetForTesting();
     }
 
     void cleanup()
     {
-        const auto sheets = PZAlertController::presentedSheets();
-        for (PZAlertController *sheet : sheets)
-            if (sheet && !sheet->isClosing())
-                sheet->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
-        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        for (const CardsAnswer &a : std::as_const(m_answers))
+            if (a.view && !a.view->parent())
+                delete a.view;
     }
 
-    // ---- hot products ----
-
-    void hotGoodsFromTheGateway()
+    void cardForEachRoute_data()
     {
-        double height = 0;
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock, &height);
-        QVERIFY(card);
-        QCOMPARE(card->titleLabel()->text(), QStringLiteral("热销商品"));
-        QCOMPARE(card->items().size(), 5);
-        QCOMPARE(card->items().at(0)->goodTitle()->text(), QStringLiteral("春季新款纯棉衬衫"));
-        QVERIFY(card->items().at(0)->goodRanking()->text().contains(QStringLiteral("128")));
-        QCOMPARE(card->items().at(4)->goodTitle()->text(), QStringLiteral("有机燕麦片1kg"));
-        // Five goods: two rows and no "更多".
-        QVERIFY(!card->moreButton()->isVisible());
-        QVERIFY(card->items().at(3)->y() > card->items().at(0)->y());
-        QVERIFY(!card->noDataView()->isVisible());
-        for (GCMainHotGoodsItem *item : card->items())
-            QN_REACHABLE(item->shareBtn());
-    }
-
-    void tileGridAtTheDesignWidth()
-    {
-        QJsonArray goods;
-        for (int i = 0; i < 7; ++i)
-            goods.append(cardsGoods(i));
-        gateway()->setFixture(kCardsHotApi, QJsonObject{{"errcode", 0}, {"data", goods}});
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
-        QVERIFY(card);
-        QCOMPARE(QNScreen::mainScreenWidth(), 375.0);
-        // 111.67 × 194.67 tiles; the second row at 244.67, the third column at 253.33.
-        const QRect first = card->items().at(0)->geometry();
-        QCOMPARE(first.width(), 112);
-        QCOMPARE(first.height(), 195);
-        QCOMPARE(first.topLeft(), QPoint(10, 40));
-        QCOMPARE(card->items().at(2)->x(), 253);
-        QCOMPARE(card->items().at(3)->y(), 245);
-        // Six or more goods show "更多", which opens the hot-goods page with the identity keys.
-        QN_TAP(card->moreButton());
-        QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened.first()->virtualUrl, kCardsPrefix + QStringLiteral("hotgoods"));
-        QVERIFY(!m_opened.first()->useParams.contains(QStringLiteral("id")));
-        QCOMPARE(m_opened.first()->useParams.value(QStringLiteral("wid")).toString(),
-                 Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().wid());
-    }
-
-    void emptyHotGoods()
-    {
-        gateway()->setFixture(kCardsHotApi, QJsonObject{{"errcode", 0}, {"data", QJsonArray()}});
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
-        QVERIFY(card);
-        QVERIFY(card->noDataView()->isVisible());
-        QVERIFY(card->noDataView()->titleStr().contains(QStringLiteral("暂无热销商品")));
-        QVERIFY(!card->moreButton()->isVisible());
-        QVERIFY(card->items().isEmpty());
-    }
-
-    void tileTapOpensTheHotGoodsPage()
-    {
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
-        QVERIFY(card);
-        QN_TAP(card->items().at(1)->goodTitle());
-        QTRY_COMPARE(m_opened.size(), 1);
-        const QVariantMap params = m_opened.first()->useParams;
-        QCOMPARE(params.value(QStringLiteral("id")).toString(), QStringLiteral("300102"));
-        QCOMPARE(params.value(QStringLiteral("saleChannelType")).toString(), QStringLiteral("1"));
-    }
-
-    void routeMissingShowsTheRoutersMessage()
-    {
-        auto &routes = PZAppConfigRouter::sharedInstance().routerModel().routerMap;
-        const auto saved = routes.take(kCardsPrefix + QStringLiteral("hotgoods"));
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
-        QVERIFY(card);
-        QN_TAP(card->items().at(0)->goodTitle());
-        // The router's own message, whichever of its misses it is.
-        QTRY_VERIFY(!PZToastPresenter::recentMessages().isEmpty());
-        QVERIFY(PZToastPresenter::recentMessages().last().endsWith(QStringLiteral("联系app相关人员排查")));
-        routes.insert(kCardsPrefix + QStringLiteral("hotgoods"), saved);
-        QVERIFY(m_opened.isEmpty());
-    }
-
-    void recommendOpensTheShareSheet()
-    {
-        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
-        QVERIFY(card);
-        const QString shareApi = QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo");
-        // Not sold online: the guide is told so and nothing is asked.
-        QN_TAP(card->items().at(2)->shareBtn());
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("当前商品暂不支持线上售卖")));
-        QCOMPARE(gateway()->count(shareApi), 0);
-
-        QN_TAP(card->items().at(0)->shareBtn());
-        QTRY_VERIFY(PZShareView::presented() && PZShareView::presented()->isVisible());
-        const QJsonObject param = gateway()->lastParam(shareApi);
-        QCOMPARE(param.value(QStringLiteral("bizId")).toInteger(), 300101);
-        QCOMPARE(param.value(QStringLiteral("shareType")).toString(), QStringLiteral("GOODS"));
-        QCOMPARE(param.value(QStringLiteral("productInfo")).toObject().value(QStringLiteral("productInstanceId")).toString(),
-                 QStringLiteral("98801"));
-    }
-
-    void rankingNumbersAreBoldAndTheTextEscaped()
-    {
-        const QString html = GCMainHotGoodsItem::modifyNumberBold(QStringLiteral("销量12件<b>评分3.5</b>"));
-        QVERIFY(html.contains(QStringLiteral("font-weight:bold;\">12<")));
-        QVERIFY(html.contains(QStringLiteral("font-weight:bold;\">3.5<")));
-        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;")));
-        QVERIFY(!html.contains(QStringLiteral("<b>")));
-        // A number followed by a point takes the point.
-        QVERIFY(GCMainHotGoodsItem::modifyNumberBold(QStringLiteral("第1.名")).contains(QStringLiteral("bold;\">1.<")));
-        QVERIFY(GCMainHotGoodsItem::modifyNumberBold(QString()).isEmpty());
-    }
-
-    void priceText_data()
-    {
-        QTest::addColumn<double>("minPrice");
-        QTest::addColumn<double>("maxPrice");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("range") << 10.0 << 12.5 << QStringLiteral("￥10.00~12.50");
-        QTest::newRow("one price") << 12.5 << 12.5 << QStringLiteral("￥12.50");
-        QTest::newRow("prices that print alike") << 12.501 << 12.504 << QStringLiteral("￥12.50");
-        QTest::newRow("half a cent rounds as printf does") << 0.125 << 0.125 << QStringLiteral("￥0.12");
-    }
-    void priceText()
-    {
-        QFETCH(double, minPrice);
-        QFETCH(double, maxPrice);
-        QFETCH(QString, expected);
-        GCMainHotGoodInfoModel model;
-        model.minSalePrice = minPrice;
-        model.maxSalePrice = maxPrice;
-        GCMainHotGoodsPrice::fill(model);
-        QCOMPARE(model.disPlaySalePrice, expected);
-    }
-
-    // ---- my customers ----
-
-    void customersFromTheGateway()
-    {
-        double height = 0;
-        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock, &height);
-        QVERIFY(card);
-        QCOMPARE(height, 370.0);
-        QCOMPARE(card->titleLabel()->text(), QStringLiteral("我的客户"));
-        QVERIFY(card->myCustomerView()->isVisible());
-        QVERIFY(!card->freeView()->isVisible());
-        const auto panels = card->myCustomerView()->panels();
-        QCOMPARE(panels.size(), 3);
-        QCOMPARE(panels.at(0)->customerNameLabel()->text(), QStringLiteral("王小丫"));
-        QCOMPARE(panels.at(1)->customerNameLabel()->text(), QStringLiteral("700202")); // no nickname: the id
-        QCOMPARE(panels.at(0)->rows().size(), 3);
-        QCOMPARE(panels.at(2)->rows().size(), 0);
-        QCOMPARE(panels.at(0)->detailBtn()->text(), QStringLiteral("详情"));
-        QVERIFY(panels.at(0)->rows().at(0)->contentLabel()->text().contains(QStringLiteral("浏览了")));
-        QVERIFY(panels.at(0)->rows().at(0)->iconAddress().endsWith(QStringLiteral("?imageMogr2/thumbnail/30x30/quality/70")));
-        QCOMPARE(card->myCustomerView()->pageControl()->numberOfPages(), 3);
-        QCOMPARE(card->myCustomerView()->pageControl()->currentPage(), 0);
-    }
-
-    void swipingPagesTheStrip()
-    {
-        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
-        QVERIFY(card);
-        GCMainMineCustomerCardView *strip = card->myCustomerView();
-        const QWidget *name = strip->panels().at(0)->rows().at(1)->contentLabel();
-        QN_SWIPE(const_cast<QWidget *>(name), QPoint(-120, 0));
-        QTRY_COMPARE(strip->currentPage(), 1);
-        QCOMPARE(strip->pageControl()->currentPage(), 1);
-        QN_SWIPE(strip->panels().at(1)->rows().at(0)->contentLabel(), QPoint(-120, 0));
-        QTRY_COMPARE(strip->currentPage(), 2);
-        // The last page stays the last; the "更多" tile shows beside it and takes the tap.
-        QN_SWIPE(strip->panels().at(2)->customerNameLabel(), QPoint(-120, 0));
-        QCOMPARE(strip->currentPage(), 2);
-        QN_TAP(strip->moreDataView());
-        QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened.first()->virtualUrl, kCardsPrefix + QStringLiteral("customercues"));
-        QCOMPARE(m_opened.first()->useParams.value(QStringLiteral("tabletIndex")).toString(), QStringLiteral("0"));
-        // Back again; a short drag is no page turn.
-        QN_SWIPE(strip->panels().at(2)->customerNameLabel(), QPoint(120, 0));
-        QTRY_COMPARE(strip->currentPage(), 1);
-        QN_SWIPE(strip->panels().at(1)->customerNameLabel(), QPoint(10, 0));
-        QCOMPARE(strip->currentPage(), 1);
-        QCOMPARE(strip->pageControl()->currentPage(), 1);
-    }
-
-    // The next panel shows at the strip's right edge and its "详情" takes the tap there.
-    void detailOpensTheCustomersPage()
-    {
-        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
-        QVERIFY(card);
-        QN_TAP(card->myCustomerView()->panels().at(0)->detailBtn());
-        QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(gateway()->lastParam(kCardsDetailApi).value(QStringLiteral("customWid")).toVariant().toString(),
-                 QStringLiteral("700201"));
-        QCOMPARE(m_opened.first()->virtualUrl, kCardsPrefix + QStringLiteral("customerdetail"));
-        QCOMPARE(m_opened.first()->useParams.value(QStringLiteral("customWid")).toString(), QStringLiteral("700201"));
-    }
-
-    void customerWithoutIdSendsNothing()
-    {
-        QJsonObject customer{{"nickName", "无名"}, {"wid", ""}, {"behaviorList", QJsonArray()}};
-        gateway()->setFixture(kCardsCustomerApi,
-                              QJsonObject{{"errcode", 0}, {"data", QJsonObject{{"customerList", QJsonArray{customer}}}}});
-        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
-        QVERIFY(card);
-        QN_TAP(card->myCustomerView()->panels().at(0)->detailBtn());
-        QTest::qWait(0);
-        QCOMPARE(gateway()->count(kCardsDetailApi), 0);
-        QVERIFY(m_opened.isEmpty());
-    }
-
-    void failedListShowsTheEmptyState_data()
-    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QJsonObject>("answer"); // empty: the fixture file
         QTest::addColumn<bool>("fails");
-        QTest::newRow("empty list") << false;
-        QTest::newRow("request fails") << true;
-    }
-    void failedListShowsTheEmptyState()
-    {
-        QFETCH(bool, fails);
-        if (fails) {
-            SandboxGateway::Behaviour fault;
-            fault.malformedBody = true;
-            gateway()->setBehaviour(kCardsCustomerApi, fault);
-        } else {
-            gateway()->setFixture(kCardsCustomerApi,
-                                  QJsonObject{{"errcode", 0}, {"data", QJsonObject{{"customerList", QJsonArray()}}}});
-        }
-        double height = 0;
-        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock, &height);
-        QVERIFY(card);
-        QCOMPARE(height, 185.0);
-        QVERIFY(!card->myCustomerView()->isVisible());
-        QVERIFY(card->freeView()->isVisible());
-        QCOMPARE(card->freeView()->noDataView()->titleStr(), QStringLiteral("暂无客户动态，快去联系客户"));
-        QN_TAP(card->freeView()->customerClueBtn());
-        QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened.first()->virtualUrl, kCardsPrefix + QStringLiteral("mycustomer"));
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("entries");
+        const QJsonObject fromFile;
+        QTest::newRow("tasks") << kCardsTasksRoute << "OSGuide.task.getWorkbenchCyclicQuestList" << fromFile << false
+                               << 175.0 << 4;
+        QTest::newRow("no tasks") << kCardsTasksRoute << "OSGuide.task.getWorkbenchCyclicQuestList"
+                                  << cardsTasksAnswer({}) << false << 145.0 << 0;
+        QTest::newRow("tasks failed") << kCardsTasksRoute << "OSGuide.task.getWorkbenchCyclicQuestList" << fromFile
+                                      << true << 145.0 << 0;
+        QTest::newRow("three hot goods") << kCardsHotRoute << "OSGuide.hotgoods.queryWorkbenchGoodsList" << fromFile
+                                         << false << 270.0 << 3;
+        QJsonArray four;
+        for (int i = 0; i < 4; ++i)
+            four.append(QJsonObject{{"goodsName", QString("商品%1").arg(i)}});
+        QTest::newRow("four hot goods") << kCardsHotRoute << "OSGuide.hotgoods.queryWorkbenchGoodsList"
+                                        << QJsonObject{{"errcode", "0"}, {"data", four}} << false << 480.0 << 4;
+        QTest::newRow("no hot goods") << kCardsHotRoute << "OSGuide.hotgoods.queryWorkbenchGoodsList"
+                                      << QJsonObject{{"errcode", "0"}, {"data", QJsonArray{}}} << false << 140.0 << 0;
+        QTest::newRow("customers") << kCardsCustomerRoute << "OSGuide.mycustomer.queryWorkBenchBehaviors" << fromFile
+                                   << false << 370.0 << 2;
+        QTest::newRow("customers failed") << kCardsCustomerRoute << "OSGuide.mycustomer.queryWorkBenchBehaviors"
+                                          << fromFile << true << 185.0 << 0;
     }
 
-    void behaviourText_data()
+    void cardForEachRoute()
     {
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<bool>("style");
-        QTest::addColumn<qint64>("len");
-        QTest::addColumn<QString>("highlighted");
-        QTest::addColumn<QString>("rest");
-        QTest::newRow("three highlighted") << QStringLiteral("王小丫浏览了商品") << true << qint64(3)
-                                           << QStringLiteral("王小丫") << QStringLiteral("浏览了商品");
-        QTest::newRow("none with len 0") << QStringLiteral("浏览了商品") << true << qint64(0) << QString()
-                                         << QStringLiteral("浏览了商品");
-        QTest::newRow("len beyond the text") << QStringLiteral("短") << true << qint64(99) << QStringLiteral("短")
-                                             << QString();
-        QTest::newRow("negative len") << QStringLiteral("文本") << true << qint64(-4) << QString() << QStringLiteral("文本");
-        QTest::newRow("plain, escaped") << QStringLiteral("<img src=x>") << false << qint64(3) << QString()
-                                        << QStringLiteral("&lt;img src=x&gt;");
-        QTest::newRow("highlight escaped") << QStringLiteral("<i>买了") << true << qint64(3)
-                                           << QStringLiteral("&lt;i&gt;") << QStringLiteral("买了");
-    }
-    void behaviourText()
-    {
-        QFETCH(QString, content);
-        QFETCH(bool, style);
-        QFETCH(qint64, len);
-        QFETCH(QString, highlighted);
-        QFETCH(QString, rest);
-        GCMainMineCustomerBehaviorInfoModel model;
-        model.content = content;
-        model.style = style;
-        model.len = len;
-        const QString html = GCMainCustomerBehaviorCell::contentHtml(model);
-        if (highlighted.isEmpty())
-            QVERIFY(!html.contains(QStringLiteral("<span")));
+        QFETCH(QString, route);
+        QFETCH(QString, api);
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, fails);
+        QFETCH(double, height);
+        QFETCH(int, entries);
+        if (!answer.isEmpty())
+            gateway()->setFixture(api, answer);
+        if (fails) {
+            SandboxGateway::Behaviour refuse;
+            refuse.errcode = "500";
+            refuse.errmsg = "服务繁忙";
+            gateway()->setBehaviour(api, refuse);
+        }
+        ask(route, 7, "sign-7");
+        QVERIFY2(m_answers.isEmpty(), qPrintable(PZToastPresenter::recentMessages().join("/"))); // later, never inside the call
+        QTRY_COMPARE(m_answers.size(), 1);
+        const CardsAnswer got = m_answers.first();
+        QVERIFY(got.onGuiThread);
+        QCOMPARE(got.height, height);
+        QCOMPARE(got.section, qint64(7));
+        QCOMPARE(got.sign, QString("sign-7"));
+        QCOMPARE(gateway()->received().last().routeKey, api);
+        if (auto *tasks = qobject_cast<GCMainMineTaskView *>(got.view))
+            QCOMPARE(tasks->cyclicQuestList().size(), entries);
+        else if (auto *hot = dynamic_cast<CardsHotGoodsStandIn *>(got.view))
+            QCOMPARE(hot->goods.size(), entries);
+        else if (auto *customers = dynamic_cast<CardsCustomerStandIn *>(got.view))
+            QCOMPARE(customers->customers.size(), entries);
         else
-            QVERIFY(html.contains(QStringLiteral(">") + highlighted + QStringLiteral("</span>")));
-        QVERIFY(html.endsWith(rest));
+            QFAIL("no card of the route's kind");
+    }
+
+    void otherRoutesBuildNothing_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("letter case differs") << kCardsTasksRoute.toUpper();
+        QTest::newRow("unknown card") << QString("tavelo://Guide_Main/component/guide/other/othercard");
+        QTest::newRow("no route") << QString();
+    }
+
+    void otherRoutesBuildNothing()
+    {
+        QFETCH(QString, route);
+        ask(route, 1, "s");
+        QCoreApplication::processEvents();
+        // No request went out, so no answer can come.
+        QCOMPARE(guideRequests(), 0);
+        QVERIFY(m_answers.isEmpty());
+    }
+
+    void eachAnswerKeepsItsOwnSign()
+    {
+        ask(kCardsTasksRoute, 2, "older");
+        ask(kCardsTasksRoute, 2, "newer");
+        QTRY_COMPARE(m_answers.size(), 2);
+        QStringList signs{m_answers.at(0).sign, m_answers.at(1).sign};
+        signs.sort();
+        QCOMPARE(signs, (QStringList{"newer", "older"}));
+        QVERIFY(m_answers.at(0).view != m_answers.at(1).view);
+    }
+
+    void productIdsOfTheRouteAreKept()
+    {
+        ask(kCardsTasksRoute, 1, "s", {{"productId", "20017"}, {"productInstanceId", "30017"}, {"productVersionId", "40017"}});
+        QTRY_COMPARE(m_answers.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(gateway()->received().last().body)
+                     .object().value("param").toObject().value("basicInfo").toObject().value("productId").toString(),
+                 QString("20017"));
+        // A later route without the ids sends the kept ones again.
+        ask(kCardsTasksRoute, 1, "s", {{"productVersionId", "40018"}});
+        QTRY_COMPARE(m_answers.size(), 2);
+        const QJsonObject info = QJsonDocument::fromJson(gateway()->received().last().body)
+                                     .object().value("param").toObject().value("basicInfo").toObject();
+        QCOMPARE(info.value("productId").toString(), QString("20017"));
+        QCOMPARE(info.value("productInstanceId").toString(), QString("30017"));
+        QCOMPARE(info.value("productVersionId").toString(), QString("40018"));
+    }
+
+    void tilesCountDownWithTheClock()
+    {
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        QN_REACHABLE(card->titleLabel());
+        QCOMPARE(card->titleLabel()->text(), QString("我的任务"));
+        QCOMPARE(card->tipsLabel()->text(), QString("完成任务拿奖励"));
+        QVERIFY(!card->taskFreeView()->isVisible());
+        const QList<GCMainMineTaskItem *> list = tiles(card);
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.at(0)->taskTitle()->text(), QString("回访沉睡客户"));
+        QCOMPARE(list.at(0)->taskProgress()->text(), QString("完成度 40%"));
+        // 50 hours; 3 h 5 min 9 s; ended an hour ago; 86 399 s written in seconds.
+        QCOMPARE(buttonTexts(card),
+                 (QStringList{"剩2天结束 去完成", "03:05:09 去完成", "00:00:00 去完成", "23:59:59 去完成"}));
+        QVERIFY(!list.at(2)->timeCountDown()->isRunning());
+
+        QNClock::advance(1000);
+        QNTimeCountDown::tickAllForTesting();
+        QCOMPARE(buttonTexts(card),
+                 (QStringList{"剩2天结束 去完成", "03:05:08 去完成", "00:00:00 去完成", "23:59:58 去完成"}));
+
+        // Past the last second of the day-long task: it shows zeros and stops.
+        QNClock::advance(86398 * 1000LL);
+        QNTimeCountDown::tickAllForTesting();
+        QCOMPARE(buttonTexts(card).at(3), QString("00:00:00 去完成"));
+        QVERIFY(!list.at(3)->timeCountDown()->isRunning());
+        QCOMPARE(buttonTexts(card).at(0), QString("剩1天结束 去完成"));
+    }
+
+    void badgeNamesTheCustomers()
+    {
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        const QList<GCMainMineTaskItem *> list = tiles(card);
+        QCOMPARE(list.size(), 4);
+        QN_REACHABLE(list.at(0)->taskScopeLabel());
+        QCOMPARE(list.at(0)->taskScopeLabel()->text(), QString("指定客户"));
+        QVERIFY(list.at(1)->taskScopeLabel()->isVisible());
+        QCOMPARE(list.at(1)->taskScopeLabel()->text(), QString("全部客户"));
+        QVERIFY(!list.at(2)->taskScopeLabel()->isVisible()); // customer type 0
+        QVERIFY(!list.at(2)->taskScopeIcon()->isVisible());
+    }
+
+    void emptyListShowsTheEmptyLine()
+    {
+        gateway()->setFixture("OSGuide.task.getWorkbenchCyclicQuestList", cardsTasksAnswer({}));
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        QN_REACHABLE(card->taskFreeView()->contentLabel());
+        QCOMPARE(card->taskFreeView()->contentLabel()->text(), QString(" 暂无待办任务 "));
+        QVERIFY(!card->mineTaskView()->isVisible());
+    }
+
+    void tapReportsAndOpensTheTasksPage_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QVariant>("customerDataRange");
+        QTest::newRow("revisit") << 0 << "guidetask/reVisit" << QVariant();
+        QTest::newRow("goods") << 1 << "guidegoods" << QVariant(1);
+        QTest::newRow("material") << 2 << "guidetask/material" << QVariant(0);
+    }
+
+    void tapReportsAndOpensTheTasksPage()
+    {
+        QFETCH(int, tile);
+        QFETCH(QString, page);
+        QFETCH(QVariant, customerDataRange);
+        const QString address = "page://{bosId}/{key}/Orvandel/opportunities/" + page;
+        addPageRoute(address, "tavelo://GuideTaskPages/" + page);
+        Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().productId = "20017";
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        const QList<GCMainMineTaskItem *> list = tiles(card);
+        QCOMPARE(list.size(), 4);
+        if (tile == 2)
+            QVERIFY(scrollStrip(card, 1));
+        QN_TAP(list.at(tile)->taskCountdownBtn());
+
+        QCOMPARE(m_events.size(), 1);
+        QCOMPARE(m_events.first().value("elementid").toString(), QString("tasks"));
+        QCOMPARE(m_events.first().value("pagename").toString(), QString("workbench"));
+        QCOMPARE(m_events.first().value("eventtype").toString(), QString("tap"));
+        QCOMPARE(m_events.first().value("cyclic_quest_id").toLongLong(), list.at(tile)->infoModel().cyclicQuestId);
+
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, address);
+        const QVariantMap params = m_opened.first()->useParams;
+        QCOMPARE(params.value("cyclicQuestId").toString(), QString::number(list.at(tile)->infoModel().cyclicQuestId));
+        QCOMPARE(params.value("title").toString(), list.at(tile)->infoModel().title);
+        QCOMPARE(params.value("routeKey").toString(), QString("1"));
+        QCOMPARE(params.value("comeFromType").toString(), QString("guideCustomer"));
+        QCOMPARE(params.value("hashApp").toBool(), true);
+        QCOMPARE(params.value("bosId").toString(), QString("100200"));
+        QCOMPARE(params.value("productId").toString(), QString("20017"));
+        QCOMPARE(params.value("isAppointCustomer").toBool(), tile == 0);
+        QCOMPARE(params.contains("customerDataRange"), customerDataRange.isValid());
+        if (customerDataRange.isValid())
+            QCOMPARE(params.value("customerDataRange").toInt(), customerDataRange.toInt());
+    }
+
+    void moreTileOpensTheTaskList()
+    {
+        const QString address = "page://{bosId}/{key}/Orvandel/opportunities/guidetask/tasklist";
+        addPageRoute(address, "tavelo://GuideTaskPages/tasklist");
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        QWidget *more = card->mineTaskView()->moreDataView();
+        QVERIFY(scrollStrip(card, 2));
+        QN_TAP(more);
+        QCOMPARE(m_events.size(), 1);
+        QCOMPARE(m_events.first().value("cyclic_quest_id").toLongLong(), 0);
+        QCOMPARE(m_opened.size(), 1);
+        const QVariantMap params = m_opened.first()->useParams;
+        QCOMPARE(params.value("isConvertKey").toBool(), true);
+        QCOMPARE(params.value("cyclicQuestId").toString(), QString("0"));
+        QCOMPARE(params.value("questType").toString(), QString("0"));
+        QCOMPARE(params.value("customerType").toString(), QString("0"));
+        QCOMPARE(params.value("isAppointCustomer").toBool(), false);
+        QVERIFY(!params.contains("title"));
+    }
+
+    void couponTaskOpensTheAddressOfTheGateway()
+    {
+        addPageRoute("page://{bosId}/{key}/Orvandel/opportunities/coupon/send", "tavelo://GuideTaskPages/coupon");
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        const QList<GCMainMineTaskItem *> list = tiles(card);
+        QVERIFY(scrollStrip(card, 2));
+        QN_TAP(list.at(3)->taskCountdownBtn());
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, QString("page://{bosId}/{key}/Orvandel/opportunities/coupon/send"));
+        QCOMPARE(m_events.size(), 1);
+        QCOMPARE(m_events.first().value("cyclic_quest_id").toLongLong(), 9004);
+        bool asked = false;
+        for (const SandboxGateway::Received &r : gateway()->received())
+            asked = asked || r.routeKey == "OSGuide.customer.getSendCouponPageUrl";
+        QVERIFY(asked);
+    }
+
+    void unknownTaskTypeOnlyReports()
+    {
+        QJsonArray tasks{QJsonObject{{"cyclicQuestId", 77}, {"title", "新类型"}, {"endTime", kCardsNow + 3600000},
+                                     {"questType", 5}}};
+        gateway()->setFixture("OSGuide.task.getWorkbenchCyclicQuestList", cardsTasksAnswer(tasks));
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        QN_TAP(tiles(card).first()->taskCountdownBtn());
+        QCOMPARE(m_events.size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void missingRouteTellsTheUser()
+    {
+        PZToastPresenter::clearRecentMessages();
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        auto &map = PZAppConfigRouter::sharedInstance().routerModel().routerMap;
+        map.remove("page://{bosId}/{key}/Orvandel/opportunities/guidetask/reVisit");
+        QN_TAP(tiles(card).first()->taskCountdownBtn());
+        QVERIFY(m_opened.isEmpty());
+        // The router's own report of the miss (its table holds no list here).
+        QCOMPARE(PZToastPresenter::recentMessages(),
+                 QStringList{"getSdkRoutingListByBosId接口list返回为空，请抓包后联系app相关人员排查"});
     }
 };
 

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(types(rows), (QList<uint>{1, 2, 3, 4, 5, 5, 9}));
         QCOMPARE(names(rows.at(0)), (QStringList{"开单", "核销", "扫码", "收款", "商品"}));
         QCOMPARE(names(rows.at(2)), QStringList{"全部"}); // hidden and empty on the server
-        QCOMPARE(names(rows.at(4)), QStringList{"我的客户"});
+        QCOMPARE(names(rows.at(4)), QStringList{"我的任务"});
         QCOMPARE(names(rows.at(5)), QStringList{"热销商品"});
         QCOMPARE(model.messageNoticeSection(), 3);
         QList<double> heights;

@@ -19,9 +19,11 @@ QWidget *gcMainMakeCard(const char *className)
 template<class T>
 void gcMainSetList(QWidget *card, const char *setter, const QList<T> &list)
 {
-    // Q_ARG would name the argument "QList<T>" and match no method: name the real type.
-    QMetaObject::invokeMethod(card, setter, Qt::DirectConnection,
-                              QArgument<QList<T>>(QMetaType::fromType<QList<T>>().name(), list));
+    const QMetaType type = QMetaType::fromType<QList<T>>();
+    const bool delivered =
+        QMetaObject::invokeMethod(card, setter, Qt::DirectConnection, QArgument<QList<T>>(type.name(), list));
+    Q_ASSERT_X(delivered, "GCMainViewController", "a card without its list setter");
+    Q_UNUSED(delivered);
 }
 } // namespace
 

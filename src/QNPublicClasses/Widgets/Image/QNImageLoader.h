@@ -1,0 +1,114 @@
+#pragma once
+// The app's one loader of server pictures. Memory cache (decoded images, by cost) → disk cache
+// (the downloaded bytes, QNetworkDiskCache under the app's cache folder) → HTTP GET with a
+// transfer time-out and a byte cap. Bytes are read from the disk cache and decoded on worker
+// threads (QThreadPool) with an allocation limit; the GUI thread only starts transfers and
+// delivers results. Concurrent requests for one address share one transfer and one decode.
+//
+// Addresses: https, or plain http to a loopback host (127.0.0.1, localhost, ::1) only.
+//
+// Thread: every member function is for the GUI thread; completions run on the GUI thread,
+// never after their context object is gone and never after cancel(). shared() lives as long as
+// the application; tests may create their own instances (with their own cache folder).
+
+#include <QByteArray>
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QThreadPool;
+struct QNImageDiskStore;
+
+class QNImageLoader : public QObject
+{
+    Q_OBJECT
+public:
+    // image is null exactly when error is not empty (a Chinese message fit to show).
+    using Completion = std::function<void(const QImage &image, const QString &error)>;
+    // 0 is never a ticket.
+    using Ticket = quint64;
+
+    struct Limits
+    {
+        qint64 maxDownloadBytes = 20 * 1024 * 1024; // a body past this is refused while it arrives
+        int allocationLimitMB = 128; // QImageReader's limit for one decoded image
+        int timeoutMs = 15000; // transfer time-out (no bytes for this long)
+        int memoryCacheKB = 64 * 1024; // decoded images kept, by their byte size
+        qint64 diskCacheBytes = 100 * 1024 * 1024;
+    };
+
+    // The loader of the process, caching under QStandardPaths::CacheLocation + "/images".
+    static QNImageLoader *shared();
+
+    // cacheDirectory empty: no disk cache.
+    explicit QNImageLoader(const QString &cacheDirectory, QObject *parent = nullptr);
+    explicit QNImageLoader(const QString &cacheDirectory, const Limits &limits, QObject *parent = nullptr);
+    ~QNImageLoader() override;
+
+    // Starts loading; done runs later (never inside this call), on the GUI thread, unless the
+    // context (when given) is destroyed first or the ticket is cancelled. A refused address
+    // (see isAllowedUrl) completes with an error without any traffic.
+    Ticket load(const QUrl &url, QObject *context, Completion done);
+    // As load, with its own transfer time-out (for callers that are not image views, such as
+    // share thumbnails that must not hold a sheet for long).
+    Ticket downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs);
+    // Drops the completion; a transfer nobody waits for any more is aborted.
+    void cancel(Ticket ticket);
+
+    // The decoded image when it is in the memory cache (no disk or network access).
+    QImage cachedImage(const QUrl &url) const;
+    void clearMemoryCache();
+    void clearDiskCache();
+
+    Limits limits() const { return m_limits; }
+    // Transfers started since creation (cache hits start none).
+    int networkRequestCount() const { return m_networkRequests; }
+
+    // https, or http to 127.0.0.1 / localhost / ::1; nothing else (no file:, data:, ftp:).
+    static bool isAllowedUrl(const QUrl &url);
+
+    // Messages of the completions.
+    static QString refusedAddressMessage(); // "图片地址无效"
+    static QString downloadFailedMessage(); // "图片下载失败"
+    static QString tooLargeMessage(); // "图片过大"
+    static QString decodeFailedMessage(); // "图片格式错误"
+
+private:
+    struct Waiter
+    {
+        Ticket ticket = 0;
+        QPointer<QObject> context;
+        bool hasContext = false;
+        Completion done;
+        QMetaObject::Connection destroyedConnection;
+    };
+    struct Job; // one address in flight: its waiters, transfer and body
+
+    Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs);
+    void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
+    void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
+    void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
+    void finish(const QString &key, const QImage &image, const QString &error);
+    void deliver(Waiter &waiter, const QImage &image, const QString &error);
+    void deliverLater(Waiter waiter, const QImage &image, const QString &error);
+
+    Limits m_limits;
+    QNetworkAccessManager *m_network = nullptr;
+    // Decoding and disk access; waited for on destruction, since workers post back to this.
+    std::unique_ptr<QThreadPool> m_pool;
+    // Used only on worker threads, behind its own lock.
+    std::shared_ptr<QNImageDiskStore> m_disk;
+    QCache<QString, QImage> m_memory;
+    QHash<QString, std::shared_ptr<Job>> m_jobs;
+    QHash<Ticket, QString> m_ticketKeys;
+    Ticket m_nextTicket = 1;
+    int m_networkRequests = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Loading of server pictures into image views through the app's one loader (QNImageLoader).
+// Each view remembers the address it was last given: an answer for an older address, or for a
+// view that is gone, is dropped. GUI thread.
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class PZImageView;
+
+class UIImageView_QNExtension
+{
+public:
+    // The shared placeholder picture "qn_public_image_placehoder".
+    static QImage defaultPlaceholder();
+
+    // Shows the placeholder (the shared one when none is given) at once and the picture when it
+    // arrives; the placeholder stays when the address is empty or the load fails.
+    static void qn_setImageWithURLString(PZImageView *view, const QString &urlString,
+                                         const QImage &placeholder = QImage());
+    static void qn_setImageWithURL(PZImageView *view, const QUrl &url, const QImage &placeholder = QImage());
+
+    // Keeps the view's current image while loading (an empty address still shows the
+    // placeholder); the picture arrives upright. completion runs after every load that was
+    // started, with or without a picture, unless the view is gone or has been given another
+    // address since.
+    static void qn_setImageAlwaysOrientationUpWithURLString(PZImageView *view, const QString &urlString,
+                                                            const QImage &placeholder = QImage(),
+                                                            std::function<void()> completion = {});
+
+    // The address the view was last given (empty when none); for the view's owner and tests.
+    static QString currentURLString(const PZImageView *view);
+};

@@ -1,0 +1,368 @@
+// The guide's request service against the sandbox gateway: the identity block and the common
+// parameters on the wire, the "gcapp" path business, the five workbench requests and their
+// answers, the route parameters' identity keys, the analytics facade and the currency.
+
+#include "QNTestMain.h"
+#include "GCCollectionDataViewModel.h"
+#include "GCCurrencySetting.h"
+#include "GCMainViewModel.h"
+#include "GCService.h"
+#include "Guide_CommonGlobalVariable.h"
+#include "PZNetworkDomainManager.h"
+#include "QNNetworkGlobal.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+enum class GCServiceSession { Full, WithoutVid, Nothing };
+
+void gcServiceSetSession(GCServiceSession session)
+{
+    auto &global = QNNetworkGlobal::sharedInstance();
+    global.removeNetworkGlobalShopInfo();
+    global.removeNetworkGlobalVidInfo();
+    if (session == GCServiceSession::Full || session == GCServiceSession::WithoutVid)
+        global.setPid("p-5", "100200", "一号店", QString(), "s-1");
+    if (session == GCServiceSession::Full)
+        global.setVid("v-7", "导购一组", "2", "1/7", "门店", "mer-1");
+}
+} // namespace
+
+class tst_GCService : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    // The last request's business parameters ("param") and its common top level.
+    QJsonObject lastBody() const { return QJsonDocument::fromJson(m_gateway->received().last().body).object(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+    }
+
+    void cleanupTestCase() { m_gateway->stop(); }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().resetForTesting();
+        gcServiceSetSession(GCServiceSession::Full);
+    }
+
+    void identityBlockFollowsTheSession_data()
+    {
+        QTest::addColumn<int>("session");
+        QTest::addColumn<bool>("products");
+        QTest::addColumn<QJsonObject>("basicInfo");
+        QTest::newRow("organisation and products")
+            << int(GCServiceSession::Full) << true
+            << QJsonObject{{"vid", "v-7"}, {"vidType", "2"}, {"bosId", "100200"}, {"merchantId", "mer-1"},
+                           {"productId", "20017"}, {"productInstanceId", "30017"}, {"productVersionId", "40017"},
+                           {"tcode", "tavelo"}}
+           ;
+        QTest::newRow("no organisation node, no products")
+            << int(GCServiceSession::WithoutVid) << false
+            << QJsonObject{{"bosId", "100200"}, {"tcode", "tavelo"}};
+        // No account chosen: nothing is added, the caller's block stays.
+        QTest::newRow("no account") << int(GCServiceSession::Nothing) << false << QJsonObject()
+                                   ;
+    }
+
+    void identityBlockFollowsTheSession()
+    {
+        QFETCH(int, session);
+        QFETCH(bool, products);
+        QFETCH(QJsonObject, basicInfo);
+        gcServiceSetSession(GCServiceSession(session));
+        if (products) {
+            auto &global = Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable();
+            global.productId = "20017";
+            global.productInstanceId = "30017";
+            global.productVersionId = "40017";
+        }
+        // A caller's own block never survives next to the session's.
+        const QVariantMap extended = GCService::paramsExtent(
+            {{"basicInfo", QVariantMap{{"bosId", "forged"}, {"extra", 1}}}, {"keep", "1"}});
+        QCOMPARE(extended.value("keep").toString(), QString("1"));
+        if (session == int(GCServiceSession::Nothing)) {
+            QVERIFY(!extended.contains("pid"));
+            QCOMPARE(extended.value("basicInfo").toMap().value("bosId").toString(), QString("forged"));
+        } else {
+            QCOMPARE(QJsonObject::fromVariantMap(extended.value("basicInfo").toMap()), basicInfo);
+            QVERIFY(!extended.contains("pid"));
+        }
+    }
+
+    void gatewayRequestCarriesTheApiNameAndTheBlock()
+    {
+        Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().productId = "20017";
+        m_gateway->setFixture("OSGuide.test.echo", QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"v", 1}}}});
+        bool succeeded = false;
+        GCService::postWithLumexorUrl("OSGuide.test.echo", QString(), {{"guiderWid", "9"}},
+                                      [&](const PZNetworkResponseModel &r) { succeeded = r.data.toObject().value("v") == 1; },
+                                      nullptr);
+        QTRY_VERIFY(succeeded);
+        const QJsonObject body = lastBody();
+        QCOMPARE(body.value("appApiName").toString(), QString("OSGuide.test.echo"));
+        const QJsonObject param = body.value("param").toObject();
+        QCOMPARE(param.value("guiderWid").toString(), QString("9"));
+        const QJsonObject info = param.value("basicInfo").toObject();
+        QCOMPARE(info.value("tcode").toString(), QString("tavelo"));
+        QCOMPARE(info.value("productId").toString(), QString("20017"));
+        QCOMPARE(info.value("vid").toString(), QString("v-7"));
+    }
+
+    void failureReachesTheFailBlockOnly()
+    {
+        SandboxGateway::Behaviour refuse;
+        refuse.errcode = "5001";
+        refuse.errmsg = "导购不存在";
+        m_gateway->setBehaviour("OSGuide.test.fail", refuse);
+        int successes = 0;
+        QString message;
+        GCService::postWithLumexorUrl(
+            "OSGuide.test.fail", QString(), {}, false, [&](const PZNetworkResponseModel &) { ++successes; },
+            [&](const PZNetworkResponseModel &r, const PZNetworkError &) { message = r.message; });
+        QTRY_COMPARE(message, QString("导购不存在"));
+        QCOMPARE(successes, 0);
+    }
+
+    void emptyApiNameSendsNoApiName()
+    {
+        bool done = false;
+        GCService::postWithLumexorUrl(QString(), QString(), {}, false, [&](const PZNetworkResponseModel &) { done = true; },
+                                      [&](const PZNetworkResponseModel &, const PZNetworkError &) { done = true; });
+        QTRY_VERIFY(done);
+        QVERIFY(!lastBody().contains("appApiName"));
+    }
+
+    void pathRequestsTravelOnTheGuideBusiness()
+    {
+        GCService::guideNetworkServiceConfig();
+        const auto domains = PZNetworkDomainManager::sharedManager().getDomainsForBusiness("gcapp");
+        QVERIFY(domains);
+        QStringList titles;
+        for (const PZNetworkDomainModel &d : *domains) {
+            titles << d.networkTitle;
+            const QUrl url(d.networkDomain);
+            // Clear text only ever to the loopback sandbox.
+            QVERIFY2(url.scheme() == "https" || url.host() == "127.0.0.1", qPrintable(d.networkDomain));
+        }
+        QCOMPARE(titles, (QStringList{"dev", "qa", "pl", "release", "hoc"}));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QUrl(domains->at(i).networkDomain).path().endsWith("/zodud"));
+        QVERIFY(!QUrl(domains->at(3).networkDomain).path().endsWith("/zodud"));
+        QCOMPARE(domains->at(4).networkDomain, domains->at(3).networkDomain);
+
+        // The guide's path server in this process is the sandbox.
+        QNTestSession::registerBusiness(*m_gateway, "gcapp", "/zodud");
+        m_gateway->setFixture("/zodud/guide/ping", QJsonObject{{"errcode", "0"}, {"data", "pong"}});
+        QString answer;
+        GCService::postWithUrl("guide/ping", QString(), {{"a", 1}},
+                               [&](const PZNetworkResponseModel &r) { answer = r.data.toString(); }, nullptr);
+        QTRY_COMPARE(answer, QString("pong"));
+        const SandboxGateway::Received request = m_gateway->received().last();
+        QCOMPARE(request.path, QString("/zodud/guide/ping"));
+        QVERIFY(!QJsonDocument::fromJson(request.body).object().contains("appApiName"));
+        QCOMPARE(QJsonDocument::fromJson(request.body).object().value("param").toObject().value("basicInfo")
+                     .toObject().value("bosId").toString(),
+                 QString("100200"));
+    }
+
+    void taskListComesFromTheFixture()
+    {
+        GCMainViewModel model;
+        QList<GCMainMineTaskCyclicQuestInfoModel> tasks;
+        bool done = false;
+        model.requestGCMainMineTaskListSuccessBlock(
+            [&](const QList<GCMainMineTaskCyclicQuestInfoModel> &list) {
+                tasks = list;
+                done = true;
+            },
+            nullptr);
+        QTRY_VERIFY(done);
+        const QJsonObject body = lastBody();
+        QCOMPARE(body.value("appApiName").toString(), QString("OSGuide.task.getWorkbenchCyclicQuestList"));
+        QCOMPARE(body.value("param").toObject().value("guiderWid").toString(), QString("9"));
+        QCOMPARE(body.value("param").toObject().value("isNew"), QJsonValue(true));
+        QCOMPARE(tasks.size(), 4);
+        QCOMPARE(tasks.at(0).title, QString("回访沉睡客户"));
+        QCOMPARE(tasks.at(0).customerType, 2u);
+        // Derived from the range, whatever the server's flag said.
+        QVERIFY(tasks.at(0).isAppointCustomer());
+        QVERIFY(!tasks.at(1).isAppointCustomer());
+        // Numbers given as text still map.
+        QCOMPARE(tasks.at(3).cyclicQuestId, qint64(9004));
+        QCOMPARE(tasks.at(3).questType, 4u);
+    }
+
+    void listsOfTheOtherCards()
+    {
+        GCMainViewModel model;
+        QList<GCMainHotGoodInfoModel> goods;
+        QList<GCMainMineCustomerBehaviorListModel> customers;
+        model.requestGCMainHotGoodsListSuccessBlock([&](const QList<GCMainHotGoodInfoModel> &l) { goods = l; }, nullptr);
+        model.requestGCMainMineCustomerListSuccessBlock(
+            [&](const QList<GCMainMineCustomerBehaviorListModel> &l) { customers = l; }, nullptr);
+        QTRY_COMPARE(goods.size(), 3);
+        QTRY_COMPARE(customers.size(), 2);
+        QCOMPARE(goods.at(1).goodsName, QString("羊毛混纺围巾"));
+        QCOMPARE(goods.at(0).minSalePrice, 299.0);
+        QCOMPARE(customers.at(0).behaviorList.size(), 2);
+        QCOMPARE(customers.at(0).behaviorList.at(0).descriptionList, QVariantList{"来自小程序"});
+        QCOMPARE(customers.at(0).behaviorList.at(0).len, qint64(4));
+    }
+
+    void failedListHandsNoText()
+    {
+        SandboxGateway::Behaviour broken;
+        broken.malformedBody = true;
+        m_gateway->setBehaviour("OSGuide.task.getWorkbenchCyclicQuestList", broken);
+        GCMainViewModel model;
+        std::optional<QString> error;
+        int successes = 0;
+        model.requestGCMainMineTaskListSuccessBlock([&](const auto &) { ++successes; },
+                                                    [&](const QString &m) { error = m; });
+        QTRY_VERIFY(error.has_value());
+        QVERIFY(error->isEmpty());
+        QCOMPARE(successes, 0);
+    }
+
+    void addressAnswers_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("address") << QJsonObject{{"urlLink", "page://1/k/coupon"}} << true << "page://1/k/coupon";
+        QTest::newRow("empty address") << QJsonObject{{"urlLink", ""}} << true << "";
+        QTest::newRow("no address") << QJsonObject{{"other", "x"}} << false << "";
+        QTest::newRow("address of another type") << QJsonObject{{"urlLink", QJsonArray{1}}} << false << "";
+    }
+
+    void addressAnswers()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, address);
+        m_gateway->setFixture("OSGuide.customer.getSendCouponPageUrl", QJsonObject{{"errcode", "0"}, {"data", data}});
+        GCMainViewModel model;
+        std::optional<QString> got;
+        bool failed = false;
+        model.requestGCMainSendCouponPageURLWithParam(std::nullopt, [&](const QString &u) { got = u; },
+                                                      [&](const QString &) { failed = true; });
+        QTRY_VERIFY(got.has_value() || failed);
+        QCOMPARE(got.has_value(), succeeds);
+        if (succeeds)
+            QCOMPARE(*got, address);
+    }
+
+    void customerDetailSendsTheWidWhenGiven()
+    {
+        GCMainViewModel model;
+        QString address;
+        model.requestGCMainCustomDetailURLWithWid("880001", [&](const QString &u) { address = u; }, nullptr);
+        QTRY_VERIFY(!address.isEmpty());
+        QCOMPARE(lastBody().value("param").toObject().value("customWid").toString(), QString("880001"));
+        bool done = false;
+        model.requestGCMainCustomDetailURLWithWid(QString(), [&](const QString &) { done = true; }, nullptr);
+        QTRY_VERIFY(done);
+        QVERIFY(!lastBody().value("param").toObject().contains("customWid"));
+    }
+
+    void routeParametersGetTheIdentityKeys()
+    {
+        auto &global = Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable();
+        global.productId = "20017";
+        gcServiceSetSession(GCServiceSession::WithoutVid);
+        const QVariantMap params = Guide_CommonGlobalVariable::paramsExtent(
+            {{"title", "t"}, {"vid", "forged"}, {"productVersionId", "old"}});
+        QCOMPARE(params.value("title").toString(), QString("t"));
+        QCOMPARE(params.value("wid").toString(), QString("9"));
+        QCOMPARE(params.value("bosId").toString(), QString("100200"));
+        QCOMPARE(params.value("productId").toString(), QString("20017"));
+        // Unset values remove the caller's same-named keys.
+        QVERIFY(!params.contains("vid"));
+        QVERIFY(!params.contains("vidType"));
+        QVERIFY(!params.contains("productVersionId"));
+    }
+
+    void analyticsEvents_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantMap>("param");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("tap keeps the caller's element")
+            << 0 << QVariantMap{{"elementid", "tasks"}, {"cyclic_quest_id", 7}}
+            << QVariantMap{{"elementid", "tasks"}, {"cyclic_quest_id", 7}, {"pagename", "workbench"}, {"eventtype", "tap"}};
+        QTest::newRow("tap without element") << 0 << QVariantMap{}
+                                             << QVariantMap{{"elementid", ""}, {"pagename", "workbench"}, {"eventtype", "tap"}};
+        QTest::newRow("page view keeps its type") << 1 << QVariantMap{{"eventtype", "signin"}}
+                                                  << QVariantMap{{"eventtype", "signin"}, {"pagename", "workbench"}, {"elementid", "pv"}};
+        QTest::newRow("page view without type") << 1 << QVariantMap{}
+                                                << QVariantMap{{"eventtype", "view"}, {"pagename", "workbench"}, {"elementid", "pv"}};
+    }
+
+    void analyticsEvents()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantMap, param);
+        QFETCH(QVariantMap, expected);
+        QList<QVariantMap> events;
+        GCCollectionDataViewModel::setObserverForTesting([&](const QVariantMap &e) { events << e; });
+        if (kind == 0)
+            GCCollectionDataViewModel::dotWorkbenchTypeTapActionWithdotParam(param);
+        else
+            GCCollectionDataViewModel::dotWorkbenchTypePvActionWithdotParam(param);
+        GCCollectionDataViewModel::dotWorkbenchTypeTapActionWithdotParam(std::nullopt); // nothing for none
+        GCCollectionDataViewModel::setObserverForTesting(nullptr);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first(), expected);
+    }
+
+    void guideWidJoinsEventsOfAGuide()
+    {
+        auto &global = Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable();
+        global.isGuide = true;
+        global.guideWid = "g-3";
+        QVariantMap event;
+        GCCollectionDataViewModel::setObserverForTesting([&](const QVariantMap &e) { event = e; });
+        GCCollectionDataViewModel::dotECommerceTypeTapActionWithPagename("guide", "share", QVariantMap{});
+        GCCollectionDataViewModel::setObserverForTesting(nullptr);
+        QCOMPARE(event.value("guiderwid").toString(), QString("g-3"));
+        QCOMPARE(event.value("elementid").toString(), QString("share"));
+    }
+
+    void currencyDefaultsAndSetters()
+    {
+        auto &currency = GCCurrencySetting::sharedmanager();
+        currency.resetForTesting();
+        QCOMPARE(currency.currencySign(), QString("￥"));
+        QCOMPARE(currency.currencyName(), QString("元"));
+        currency.setCurrencySign("$");
+        QCOMPARE(currency.currencySign(), QString("$"));
+        currency.resetForTesting();
+        QNUserDefaults::setStr(QStringLiteral("美元"), QStringLiteral("GCCurrencyNameKey"));
+        QCOMPARE(currency.currencyName(), QString("美元"));
+        currency.resetForTesting();
+    }
+};
+
+QN_TEST_MAIN(tst_GCService)
+#include "tst_GCService.moc"

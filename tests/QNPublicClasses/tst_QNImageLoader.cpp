@@ -1,0 +1,463 @@
+// The one loader of server pictures and its image-view binding, against the sandbox gateway:
+// formats, refused addresses, broken and oversized pictures, the byte cap, shared transfers,
+// memory and disk cache, cancellation, and the views' placeholder and stale-answer rules.
+
+#include "QNTestMain.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNImageLoader.h"
+#include "SandboxGateway.h"
+#include "UIImageView_QNExtension.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+struct ImageLoaderOutcome
+{
+    bool called = false;
+    int calls = 0;
+    QImage image;
+    QString error;
+};
+
+// Starts a load whose outcome the test then waits for.
+std::shared_ptr<ImageLoaderOutcome> imageLoaderStart(QNImageLoader *loader, const QUrl &url, QObject *context = nullptr)
+{
+    auto outcome = std::make_shared<ImageLoaderOutcome>();
+    loader->load(url, context, [outcome](const QImage &image, const QString &error) {
+        outcome->called = true;
+        ++outcome->calls;
+        outcome->image = image;
+        outcome->error = error;
+    });
+    return outcome;
+}
+
+bool imageLoaderTopLeftIsDark(const QImage &image)
+{
+    const QColor c = image.pixelColor(2, 2);
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+} // namespace
+
+class tst_QNImageLoader : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+    QTemporaryDir m_cacheDir;
+
+    QUrl picture(const QString &name, const QString &query = QString()) const
+    {
+        QUrl url(m_gateway.baseUrl() + QStringLiteral("/download/") + name);
+        if (!query.isEmpty())
+            url.setQuery(query);
+        return url;
+    }
+    int requests(const QString &name) const { return m_gateway.count(QStringLiteral("/download/") + name); }
+
+    // Waits until a fresh load of `url` on the shared loader completes: every answer for that
+    // address that was in flight has been handed out by then.
+    static bool settleShared(const QUrl &url)
+    {
+        const auto outcome = imageLoaderStart(QNImageLoader::shared(), url);
+        return QTest::qWaitFor([&] { return outcome->called; }, 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_cacheDir.isValid());
+    }
+
+    void init()
+    {
+        m_gateway.clearBehaviours();
+        m_gateway.clearReceived();
+        QNImageLoader::shared()->clearMemoryCache();
+        QNImageLoader::shared()->clearDiskCache();
+    }
+
+    void addressRules_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://img.example.com/a.png" << true;
+        QTest::newRow("http loopback v4") << "http://127.0.0.1:8080/a.png" << true;
+        QTest::newRow("http localhost") << "http://localhost/a.png" << true;
+        QTest::newRow("http loopback v6") << "http://[::1]:80/a.png" << true;
+        QTest::newRow("http elsewhere") << "http://img.example.com/a.png" << false;
+        QTest::newRow("http private address") << "http://192.168.1.2/a.png" << false;
+        QTest::newRow("http host named like loopback") << "http://127.0.0.1.example.com/a.png" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp loopback") << "ftp://127.0.0.1/a.png" << false;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << false;
+        QTest::newRow("no scheme") << "img.example.com/a.png" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void addressRules()
+    {
+        QFETCH(QString, address);
+        QTEST(QNImageLoader::isAllowedUrl(QUrl(address)), "allowed");
+    }
+
+    void refusedAddressSendsNothing()
+    {
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("refused")));
+        // The gateway's own picture, but over plain http to a name that is not loopback.
+        QUrl url = picture(QStringLiteral("img_sample.png"));
+        url.setHost(QStringLiteral("sandbox.example.com"));
+        const auto outcome = imageLoaderStart(&loader, url);
+        QVERIFY(!outcome->called); // never inside load()
+        QTRY_VERIFY(outcome->called);
+        QVERIFY(outcome->image.isNull());
+        QCOMPARE(outcome->error, QStringLiteral("图片地址无效"));
+        QCOMPARE(loader.networkRequestCount(), 0);
+        QCOMPARE(m_gateway.received().size(), 0);
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "img_sample.png";
+        QTest::newRow("jpeg") << "img_sample.jpg";
+        QTest::newRow("webp") << "img_sample.webp";
+    }
+
+    void formats()
+    {
+        QFETCH(QString, name);
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("formats")));
+        const auto outcome = imageLoaderStart(&loader, picture(name));
+        QTRY_VERIFY(outcome->called);
+        QCOMPARE(outcome->error, QString());
+        QCOMPARE(outcome->image.size(), QSize(64, 48));
+        QVERIFY(imageLoaderTopLeftIsDark(outcome->image));
+    }
+
+    // A phone picture stored sideways with its orientation flag arrives upright.
+    void orientationFlagApplied()
+    {
+        QNImageLoader loader(QString{});
+        const auto outcome = imageLoaderStart(&loader, picture(QStringLiteral("img_rotated.jpg")));
+        QTRY_VERIFY(outcome->called);
+        QCOMPARE(outcome->image.size(), QSize(64, 48));
+        QVERIFY(imageLoaderTopLeftIsDark(outcome->image));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("huge dimensions") << "img_oversized.png" << "图片过大";
+        QTest::newRow("corrupt") << "img_corrupt.png" << "图片格式错误";
+        QTest::newRow("not a picture") << "report.txt" << "图片格式错误";
+        QTest::newRow("missing") << "img_missing.png" << "图片下载失败";
+    }
+
+    void failures()
+    {
+        QFETCH(QString, name);
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("failures")));
+        const auto outcome = imageLoaderStart(&loader, picture(name));
+        QTRY_VERIFY(outcome->called);
+        QVERIFY(outcome->image.isNull());
+        QTEST(outcome->error, "error");
+        // A failure is not cached: the next load asks again.
+        const auto again = imageLoaderStart(&loader, picture(name));
+        QTRY_VERIFY(again->called);
+        QCOMPARE(requests(name), 2);
+    }
+
+    void serverErrorFails()
+    {
+        SandboxGateway::Behaviour broken;
+        broken.httpStatus = 500;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), broken);
+        QNImageLoader loader(QString{});
+        const auto outcome = imageLoaderStart(&loader, picture(QStringLiteral("img_sample.png")));
+        QTRY_VERIFY(outcome->called);
+        QVERIFY(outcome->image.isNull());
+        QCOMPARE(outcome->error, QStringLiteral("图片下载失败"));
+    }
+
+    // A body above the cap is refused (here from its declared length) and never decoded.
+    void byteCap()
+    {
+        QNImageLoader::Limits limits;
+        limits.maxDownloadBytes = 100; // the fixture PNG has 427 bytes
+        QNImageLoader loader(QString{}, limits);
+        const auto outcome = imageLoaderStart(&loader, picture(QStringLiteral("img_sample.png")));
+        QTRY_VERIFY(outcome->called);
+        QVERIFY(outcome->image.isNull());
+        QCOMPARE(outcome->error, QStringLiteral("图片过大"));
+        QVERIFY(loader.cachedImage(picture(QStringLiteral("img_sample.png"))).isNull());
+    }
+
+    void concurrentLoadsShareOneTransfer()
+    {
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("shared-transfer")));
+        const auto first = imageLoaderStart(&loader, picture(QStringLiteral("img_sample.webp")));
+        const auto second = imageLoaderStart(&loader, picture(QStringLiteral("img_sample.webp")));
+        QTRY_VERIFY(first->called && second->called);
+        QCOMPARE(first->image.size(), QSize(64, 48));
+        QCOMPARE(second->image, first->image);
+        QCOMPARE(requests(QStringLiteral("img_sample.webp")), 1);
+        QCOMPARE(loader.networkRequestCount(), 1);
+    }
+
+    void cacheHitsSendNothing()
+    {
+        const QString dir = m_cacheDir.filePath(QStringLiteral("cache-hits"));
+        const QUrl url = picture(QStringLiteral("img_sample.jpg"));
+        {
+            QNImageLoader loader(dir);
+            const auto first = imageLoaderStart(&loader, url);
+            QTRY_VERIFY(first->called);
+            QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 1);
+            // Memory.
+            QCOMPARE(loader.cachedImage(url).size(), QSize(64, 48));
+            const auto second = imageLoaderStart(&loader, url);
+            QVERIFY(!second->called);
+            QTRY_VERIFY(second->called);
+            QCOMPARE(second->image, first->image);
+            QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 1);
+        }
+        // Disk: a loader started afresh on the same folder.
+        QNImageLoader restarted(dir);
+        QVERIFY(restarted.cachedImage(url).isNull());
+        const auto third = imageLoaderStart(&restarted, url);
+        QTRY_VERIFY(third->called);
+        QCOMPARE(third->image.size(), QSize(64, 48));
+        QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 1);
+        QCOMPARE(restarted.networkRequestCount(), 0);
+        // Cleared disk: asked again.
+        restarted.clearMemoryCache();
+        restarted.clearDiskCache();
+        const auto fourth = imageLoaderStart(&restarted, url);
+        QTRY_VERIFY(fourth->called);
+        QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 2);
+    }
+
+    void goneContextAndCancelledTicketGetNothing()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 150;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        QNImageLoader loader(QString{});
+        const QUrl url = picture(QStringLiteral("img_sample.png"));
+        auto context = std::make_unique<QObject>();
+        const auto toGone = imageLoaderStart(&loader, url, context.get());
+        auto cancelled = std::make_shared<bool>(false);
+        const QNImageLoader::Ticket ticket = loader.load(url, nullptr, [cancelled](const QImage &, const QString &) {
+            *cancelled = true;
+        });
+        QVERIFY(ticket != 0);
+        const auto kept = imageLoaderStart(&loader, url);
+        context.reset();
+        loader.cancel(ticket);
+        QTRY_VERIFY(kept->called);
+        QCOMPARE(kept->image.size(), QSize(64, 48));
+        QVERIFY(!toGone->called);
+        QVERIFY(!*cancelled);
+        QCOMPARE(requests(QStringLiteral("img_sample.png")), 1);
+    }
+
+    // Nobody waits any more: the transfer is dropped, and a later load starts afresh.
+    void lastWaiterGoneEndsTransfer()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 150;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        QNImageLoader loader(QString{});
+        const QUrl url = picture(QStringLiteral("img_sample.png"));
+        auto context = std::make_unique<QObject>();
+        const auto gone = imageLoaderStart(&loader, url, context.get());
+        QTRY_COMPARE(requests(QStringLiteral("img_sample.png")), 1);
+        context.reset();
+        const auto later = imageLoaderStart(&loader, url);
+        QTRY_VERIFY(later->called);
+        QCOMPARE(later->image.size(), QSize(64, 48));
+        QVERIFY(!gone->called);
+        QCOMPARE(loader.networkRequestCount(), 2);
+    }
+
+    void downloadHelper()
+    {
+        auto outcome = std::make_shared<ImageLoaderOutcome>();
+        QObject context;
+        QNImageLoader::shared()->downloadImage(picture(QStringLiteral("img_sample.webp")), &context,
+                                               [outcome](const QImage &image, const QString &error) {
+                                                   outcome->called = true;
+                                                   outcome->image = image;
+                                                   outcome->error = error;
+                                               },
+                                               5000);
+        QTRY_VERIFY(outcome->called);
+        QCOMPARE(outcome->image.size(), QSize(64, 48));
+    }
+
+    // ---- The image-view binding.
+
+    void emptyAddressShowsPlaceholderAtOnce_data()
+    {
+        QTest::addColumn<bool>("orientation");
+        QTest::newRow("plain") << false;
+        QTest::newRow("orientation") << true;
+    }
+
+    void emptyAddressShowsPlaceholderAtOnce()
+    {
+        QFETCH(bool, orientation);
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
+        QVERIFY(!placeholder.isNull());
+        bool completed = false;
+        if (orientation)
+            UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(view, QString(), QImage(),
+                                                                                 [&] { completed = true; });
+        else
+            UIImageView_QNExtension::qn_setImageWithURLString(view, QString());
+        QCOMPARE(view->image(), placeholder);
+        QCOMPARE(m_gateway.received().size(), 0);
+        QVERIFY(!completed);
+    }
+
+    void viewShowsPlaceholderThenPicture()
+    {
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        QImage own(8, 8, QImage::Format_RGB32);
+        own.fill(Qt::gray);
+        UIImageView_QNExtension::qn_setImageWithURLString(view, picture(QStringLiteral("img_sample.png")).toString(), own);
+        QCOMPARE(view->image(), own);
+        QTRY_COMPARE(view->image().size(), QSize(64, 48));
+        QCOMPARE(UIImageView_QNExtension::currentURLString(view), picture(QStringLiteral("img_sample.png")).toString());
+    }
+
+    void failedLoadKeepsPlaceholder_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("corrupt") << "img_corrupt.png";
+        QTest::newRow("oversized") << "img_oversized.png";
+        QTest::newRow("not https") << "http://img.example.com/a.png";
+        QTest::newRow("not an address") << "::not a url::";
+    }
+
+    void failedLoadKeepsPlaceholder()
+    {
+        QFETCH(QString, address);
+        const QString full = address.contains(QLatin1Char(':')) ? address : picture(address).toString();
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        UIImageView_QNExtension::qn_setImageWithURLString(view, full);
+        const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
+        QCOMPARE(view->image(), placeholder);
+        QVERIFY(settleShared(QUrl(full)));
+        QCOMPARE(view->image(), placeholder);
+    }
+
+    // The view is given another address before the first answer: the old picture never shows.
+    void staleAnswerDropped()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 200;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        const QUrl older = picture(QStringLiteral("img_sample.png"));
+        const QUrl newer = picture(QStringLiteral("img_rotated.jpg"));
+        UIImageView_QNExtension::qn_setImageWithURL(view, older);
+        UIImageView_QNExtension::qn_setImageWithURL(view, newer);
+        QTRY_COMPARE(view->image().size(), QSize(64, 48));
+        const QImage shown = view->image();
+        QVERIFY(settleShared(older)); // the older answer has been handed out by now
+        QCOMPARE(view->image(), shown);
+        QCOMPARE(view->image(), QNImageLoader::shared()->cachedImage(newer));
+        QVERIFY(view->image() != QNImageLoader::shared()->cachedImage(older));
+    }
+
+    void viewDeletedBeforeAnswer()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 150;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.webp"), slow);
+        const QUrl url = picture(QStringLiteral("img_sample.webp"));
+        auto host = std::make_unique<QWidget>();
+        QPointer<PZImageView> view = new PZImageView(host.get());
+        host->show();
+        bool completed = false;
+        UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(view, url.toString(), QImage(),
+                                                                             [&] { completed = true; });
+        host.reset();
+        QVERIFY(!view);
+        QVERIFY(settleShared(url));
+        QVERIFY(!completed);
+    }
+
+    void orientationVariantKeepsCurrentImage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("sideways picture") << "img_rotated.jpg" << true;
+        QTest::newRow("broken picture") << "img_corrupt.png" << false;
+    }
+
+    void orientationVariantKeepsCurrentImage()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, arrives);
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        QImage current(10, 10, QImage::Format_RGB32);
+        current.fill(Qt::white);
+        view->setImage(current);
+        int completions = 0;
+        UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(view, picture(name).toString(), QImage(),
+                                                                             [&] { ++completions; });
+        QCOMPARE(view->image(), current); // no placeholder put in
+        QTRY_COMPARE(completions, 1);
+        if (arrives) {
+            QCOMPARE(view->image().size(), QSize(64, 48));
+            QVERIFY(imageLoaderTopLeftIsDark(view->image()));
+        } else {
+            QCOMPARE(view->image(), current);
+        }
+        QVERIFY(settleShared(picture(name)));
+        QCOMPARE(completions, 1);
+    }
+
+    // Text that is no address: nothing changes and no completion comes.
+    void orientationVariantIgnoresNonAddress()
+    {
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        host.show();
+        QImage current(10, 10, QImage::Format_RGB32);
+        current.fill(Qt::white);
+        view->setImage(current);
+        bool completed = false;
+        UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(view, QStringLiteral("not an address"),
+                                                                             QImage(), [&] { completed = true; });
+        QVERIFY(settleShared(picture(QStringLiteral("img_sample.png"))));
+        QCOMPARE(view->image(), current);
+        QVERIFY(!completed);
+    }
+};
+
+QN_TEST_MAIN(tst_QNImageLoader)
+#include "tst_QNImageLoader.moc"
