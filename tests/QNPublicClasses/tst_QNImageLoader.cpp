@@ -290,6 +290,29 @@ private Q_SLOTS:
         QCOMPARE(loader.networkRequestCount(), 2);
     }
 
+    // A long list: a few transfers at a time, the rest wait in order; one that nobody waits for
+    // any more by its turn is never sent.
+    void transfersWaitTheirTurn()
+    {
+        QNImageLoader loader(QString{});
+        QList<std::shared_ptr<ImageLoaderOutcome>> kept;
+        std::vector<std::unique_ptr<QObject>> contexts;
+        for (int i = 0; i < 12; ++i) {
+            contexts.push_back(std::make_unique<QObject>());
+            kept.append(imageLoaderStart(&loader, picture(QStringLiteral("img_sample.png"), QStringLiteral("n=%1").arg(i)),
+                                         contexts.back().get()));
+        }
+        contexts.resize(8); // the last four rows scrolled away before their turn
+        QTRY_VERIFY(std::all_of(kept.begin(), kept.begin() + 8, [](const auto &o) { return o->called; }));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(kept.at(i)->image.size(), QSize(64, 48));
+        QVERIFY(settleShared(picture(QStringLiteral("img_sample.png"), QStringLiteral("n=settle"))));
+        QCOMPARE(requests(QStringLiteral("img_sample.png")), 9);
+        QCOMPARE(loader.networkRequestCount(), 8);
+        for (int i = 8; i < 12; ++i)
+            QVERIFY(!kept.at(i)->called);
+    }
+
     void downloadHelper()
     {
         auto outcome = std::make_shared<ImageLoaderOutcome>();

@@ -640,7 +640,10 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
         return missing;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    // Picture addresses in fixtures point back at this gateway, whatever port it was given.
+    QByteArray text = file.readAll();
+    text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
+    const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
     const QJsonObject object = document.object();

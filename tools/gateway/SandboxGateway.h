@@ -85,6 +85,9 @@ public:
     //  "accessKey": header or null}. GET "/web/<name>" answers fixtures "web/<name>" as HTML, and
     // GET "/bi/..." (any BI dashboard address) answers fixtures "web/bi.html".
     static constexpr const char *DownloadPrefix = "/download/";
+    // In fixture files, this text stands for the gateway's own address ("http://127.0.0.1:PORT"),
+    // so answers can name pictures that "/download/" serves.
+    static constexpr const char *GatewayAddressMarker = "{{GATEWAY}}";
     static constexpr const char *UploadPath = "/upload";
     static constexpr const char *WebPrefix = "/web/";
     static constexpr const char *BIPrefix = "/bi/";

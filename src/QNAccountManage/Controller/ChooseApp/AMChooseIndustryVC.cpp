@@ -9,6 +9,8 @@
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "UIAlertController_PZ.h"
+#include "UIImageView_QNExtension.h"
+#include "UIImage_PZ.h"
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
 
@@ -190,6 +192,11 @@ void AMChooseIndustryVC::reloadData()
         UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(QStringLiteral("F5F5F5"))));
         UIView_PZ::setBorder(logo, 0, std::nullopt, 4);
         logo->setProperty("logoUrl", group.logoMobile);
+        if (!group.logoMobile.isEmpty()) {
+            UIImageView_QNExtension::qn_setImageWithURLString(
+                logo, group.logoMobile,
+                UIImage_PZ::image(UIColor_PZ::shex(QStringLiteral("F5F5F5")), QSizeF(logoSide, logoSide), 4).image);
+        }
         auto *name = new QLabel(group.industryName, header);
         name->setObjectName(QStringLiteral("industryNameLabel"));
         const int nameX = logo->geometry().right() + 1 + qRound(AMChooseAppStyle::rateWidth(this, 8));

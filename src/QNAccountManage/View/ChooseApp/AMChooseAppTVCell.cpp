@@ -4,6 +4,8 @@
 #include "AMSolutionInfoModel.h"
 #include "PZButton.h"
 #include "PZTagLabel.h"
+#include "UIImageView_QNExtension.h"
+#include "UIImage_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QLabel>
@@ -65,6 +67,9 @@ void AMChooseAppTVCell::setSolution(const AMSolutionInfoModel &solution)
     m_solutionNameLabel->setText(solution.solutionName);
     m_solutionDescription->setText(solution.solutionDescription);
     m_storeLogoUrl = solution.storeLogo;
+    // Without an address the grey round placeholder stays.
+    UIImageView_QNExtension::qn_setImageWithURLString(
+        m_storeLogo, solution.storeLogo, UIImage_PZ::image(UIColor_PZ::shex(QStringLiteral("F5F5F5")), QSizeF(32, 32), 16).image);
     const QString text = tagText(solution.tag);
     if (text.isEmpty()) {
         m_tagLabel->hide();

@@ -3,6 +3,7 @@
 #include "AMChooseAppStyle.h"
 #include "PZButton.h"
 #include "UIColor_PZ.h"
+#include "UIImageView_QNExtension.h"
 #include "UIView_PZ.h"
 
 #include <QLabel>
@@ -46,9 +47,14 @@ void AMChooseProductSoulutionTVCell::updatelogo(const QString &logo, const QStri
 {
     m_nameLabel->setText(solutionName);
     m_introduceLabel->setText(introduce);
-    // Images load through the app's image cache where one is set up; the grey placeholder
-    // stays until then.
     m_logoUrl = logo;
+    // A row reused for a solution without a logo shows none (and drops a load still running).
+    if (logo.isEmpty()) {
+        UIImageView_QNExtension::cancelImageLoad(m_logoView);
+        m_logoView->clear();
+        return;
+    }
+    UIImageView_QNExtension::qn_setImageWithURLString(m_logoView, logo);
 }
 
 void AMChooseProductSoulutionTVCell::setIsLastRow(bool last)

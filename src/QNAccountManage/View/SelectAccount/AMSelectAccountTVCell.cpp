@@ -7,6 +7,7 @@
 #include "QNHexColor.h"
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -110,7 +111,7 @@ void AMSelectAccountTVCell::dataFill(const QNBaseModelPtr &model)
         return;
     }
     m_logoUrl = account->logo;
-    m_shopLogoImageView->setImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
+    UIImageView_QNExtension::qn_setImageWithURLString(m_shopLogoImageView, m_logoUrl);
     m_shopNameLabel->setText(account->merchantName);
     m_effectiveLabel->setVisible(AMSelectAccountViewModel::showsExpiredTag(*account));
     m_selectedImageIcon->setVisible(AMSelectAccountViewModel::isSelectedAccount(*account));

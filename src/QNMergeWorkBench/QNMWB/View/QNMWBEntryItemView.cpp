@@ -2,6 +2,7 @@
 
 #include "QNImageAsset.h"
 #include "QNMergeWorkBenchStyle.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -14,7 +15,10 @@ QNMWBEntryItemView::QNMWBEntryItemView(const QNMWBItemBaseModel &entry, int icon
 {
     m_icon->setScaledContents(true);
     const QString icon = entry.icon.isEmpty() ? entry.menuIcon : entry.icon;
-    if (!icon.contains(QStringLiteral("://")))
+    // The server names an entry's icon either by a picture of the app or by an address.
+    if (icon.contains(QStringLiteral("://")))
+        UIImageView_QNExtension::qn_setImageWithURLString(m_icon, icon);
+    else
         m_icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(icon)));
     m_name->setTextFormat(Qt::PlainText);
     m_name->setAlignment(Qt::AlignCenter);

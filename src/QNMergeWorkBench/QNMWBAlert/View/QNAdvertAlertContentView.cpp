@@ -2,6 +2,7 @@
 
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNImageLoader.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "UIImage_PZ.h"
 
@@ -9,9 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPixmap>
 #include <QUrl>
 
@@ -19,7 +17,6 @@ namespace {
 constexpr int kImageHeight = 400;
 constexpr int kCloseTop = 435;
 constexpr int kCloseSize = 25;
-constexpr int kTransferTimeoutMs = 15000;
 } // namespace
 
 QNAdvertAlertContentView::QNAdvertAlertContentView(const QRect &frame, const QString &imageUrl, QWidget *parent)
@@ -44,19 +41,13 @@ QNAdvertAlertContentView::QNAdvertAlertContentView(const QRect &frame, const QSt
 
 void QNAdvertAlertContentView::load(const QString &imageUrl)
 {
-    const QUrl url(imageUrl);
-    // Only network pictures: a server text must never make the app read local files.
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+    if (imageUrl.isEmpty())
         return;
-    m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        QImage image;
-        if (reply->error() != QNetworkReply::NoError || !image.loadFromData(reply->readAll()))
-            return; // the placeholder stays
+    // The loader refuses anything but https (and loopback http): a server text never makes the
+    // app read local files. A failed load leaves the placeholder.
+    QNImageLoader::shared()->load(QUrl(imageUrl), this, [this](const QImage &image, const QString &) {
+        if (image.isNull())
+            return;
         m_imageView->setStyleSheet(QString());
         m_imageView->setPixmap(QPixmap::fromImage(image).scaled(m_imageView->size(), Qt::KeepAspectRatio,
                                                                 Qt::SmoothTransformation));

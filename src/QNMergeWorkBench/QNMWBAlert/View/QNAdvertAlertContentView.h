@@ -1,7 +1,7 @@
 #pragma once
 // The advert of a workbench message: the picture (fitted into the top 400 points, keeping its
 // aspect ratio; a light placeholder until it has loaded) and a round close button under it.
-// Loads the picture itself over http(s). GUI thread; owned by its presenter.
+// The picture comes through the app's image loader. GUI thread; owned by its presenter.
 
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +10,6 @@
 
 class PZButton;
 class QLabel;
-class QNetworkAccessManager;
 
 class QNAdvertAlertContentView : public QWidget
 {
@@ -36,7 +35,6 @@ private:
 
     QLabel *m_imageView = nullptr;
     PZButton *m_closeButton = nullptr;
-    QNetworkAccessManager *m_network = nullptr;
     bool m_pressed = false;
     bool m_hasImage = false;
 };

@@ -253,6 +253,7 @@ void QNImageLoader::cancel(Ticket ticket)
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
+        transferEnded();
     }
 }
 
@@ -310,6 +311,28 @@ void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> 
 
 void QNImageLoader::startTransfer(const QString &key, const std::shared_ptr<Job> &job)
 {
+    if (m_activeTransfers >= MaxConcurrentTransfers) {
+        m_transferQueue.append(QueuedTransfer{key, job});
+        return;
+    }
+    sendRequest(key, job);
+}
+
+void QNImageLoader::transferEnded()
+{
+    --m_activeTransfers;
+    while (m_activeTransfers < MaxConcurrentTransfers && !m_transferQueue.isEmpty()) {
+        const QueuedTransfer next = m_transferQueue.takeFirst();
+        const auto job = next.job.lock();
+        // Skipped when nobody waits for it any more (cancelled meanwhile).
+        if (job && m_jobs.value(next.key) == job && !job->reply)
+            sendRequest(next.key, job);
+    }
+}
+
+void QNImageLoader::sendRequest(const QString &key, const std::shared_ptr<Job> &job)
+{
+    ++m_activeTransfers;
     QNetworkRequest request(job->url);
     request.setTransferTimeout(job->timeoutMs);
     // Each redirect is checked against the same address rules as the first request.
@@ -349,6 +372,7 @@ void QNImageLoader::startTransfer(const QString &key, const std::shared_ptr<Job>
     });
     connect(reply, &QNetworkReply::finished, this, [this, key, reply, weak] {
         reply->deleteLater();
+        transferEnded();
         const auto job = weak.lock();
         if (!job || m_jobs.value(key) != job)
             return;
@@ -394,9 +418,8 @@ void QNImageLoader::finish(const QString &key, const QImage &image, const QStrin
         return;
     if (!image.isNull())
         m_memory.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
-    // A completion may load again (even the same address): work on the list taken out.
     for (Waiter &waiter : job->waiters)
-        deliver(waiter, image, error);
+        deliverLater(std::move(waiter), image, error);
 }
 
 void QNImageLoader::deliver(Waiter &waiter, const QImage &image, const QString &error)
@@ -413,7 +436,26 @@ void QNImageLoader::deliver(Waiter &waiter, const QImage &image, const QString &
 void QNImageLoader::deliverLater(Waiter waiter, const QImage &image, const QString &error)
 {
     // Never inside load(): callers may not be ready for their completion yet.
-    QMetaObject::invokeMethod(this, [this, waiter = std::move(waiter), image, error]() mutable {
-        deliver(waiter, image, error);
-    }, Qt::QueuedConnection);
+    m_outbox.append(Delivery{std::move(waiter), image, error});
+    if (m_drainScheduled)
+        return;
+    m_drainScheduled = true;
+    QMetaObject::invokeMethod(this, &QNImageLoader::drainOutbox, Qt::QueuedConnection);
+}
+
+void QNImageLoader::drainOutbox()
+{
+    m_drainScheduled = false;
+    // Taken out first: a completion may load again (even the same address) and so add to the
+    // outbox; those wait for a later turn.
+    const qsizetype count = std::min<qsizetype>(DeliveriesPerTurn, m_outbox.size());
+    QList<Delivery> batch(std::make_move_iterator(m_outbox.begin()), std::make_move_iterator(m_outbox.begin() + count));
+    m_outbox.erase(m_outbox.begin(), m_outbox.begin() + count);
+    if (!m_outbox.isEmpty()) {
+        m_drainScheduled = true;
+        // A zero timer, not a posted call: timers and input get their turn in between.
+        QTimer::singleShot(0, this, &QNImageLoader::drainOutbox);
+    }
+    for (Delivery &delivery : batch)
+        deliver(delivery.waiter, delivery.image, delivery.error);
 }

@@ -69,6 +69,10 @@ public:
     void clearDiskCache();
 
     Limits limits() const { return m_limits; }
+    // Completions run per turn of the event loop at most.
+    static constexpr int DeliveriesPerTurn = 8;
+    // Transfers running at once (more wait in the loader's queue, first come first served).
+    static constexpr int MaxConcurrentTransfers = 8;
     // Transfers started since creation (cache hits start none).
     int networkRequestCount() const { return m_networkRequests; }
 
@@ -95,10 +99,13 @@ private:
     Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs);
     void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
     void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
+    void sendRequest(const QString &key, const std::shared_ptr<Job> &job);
+    void transferEnded();
     void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
     void finish(const QString &key, const QImage &image, const QString &error);
     void deliver(Waiter &waiter, const QImage &image, const QString &error);
     void deliverLater(Waiter waiter, const QImage &image, const QString &error);
+    void drainOutbox();
 
     Limits m_limits;
     QNetworkAccessManager *m_network = nullptr;
@@ -109,6 +116,25 @@ private:
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Job>> m_jobs;
     QHash<Ticket, QString> m_ticketKeys;
+    // Completions waiting to run, handed out a few per turn of the event loop so that a burst of
+    // answers (a list scrolled into view, a page of cache hits) never holds the GUI thread long.
+    struct Delivery
+    {
+        Waiter waiter;
+        QImage image;
+        QString error;
+    };
+    QList<Delivery> m_outbox;
+    bool m_drainScheduled = false;
+    // Transfers beyond this many wait here, so that a long list does not start (and the network
+    // stack does not book-keep) hundreds of requests in one turn of the event loop.
+    struct QueuedTransfer
+    {
+        QString key;
+        std::weak_ptr<Job> job;
+    };
+    QList<QueuedTransfer> m_transferQueue;
+    int m_activeTransfers = 0;
     Ticket m_nextTicket = 1;
     int m_networkRequests = 0;
 };

@@ -4,6 +4,8 @@
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 
@@ -14,7 +16,7 @@ constexpr const char *kImageViewURLProperty = "qn_imageURL";
 constexpr const char *kImageViewTicketProperty = "qn_imageTicket";
 
 // Remembers the new address and drops the view's earlier load.
-void imageViewRemember(PZImageView *view, const QString &address)
+void imageViewRemember(QWidget *view, const QString &address)
 {
     const QVariant ticket = view->property(kImageViewTicketProperty);
     if (ticket.isValid())
@@ -23,10 +25,10 @@ void imageViewRemember(PZImageView *view, const QString &address)
     view->setProperty(kImageViewURLProperty, address);
 }
 
-void imageViewStart(PZImageView *view, const QUrl &url, const QString &address,
-                    std::function<void(PZImageView *, const QImage &)> arrived)
+template<class View>
+void imageViewStart(View *view, const QUrl &url, const QString &address, std::function<void(View *, const QImage &)> arrived)
 {
-    QPointer<PZImageView> guard(view);
+    QPointer<View> guard(view);
     const QNImageLoader::Ticket ticket = QNImageLoader::shared()->load(
         url, view, [guard, address, arrived = std::move(arrived)](const QImage &image, const QString &) {
             if (!guard || guard->property(kImageViewURLProperty).toString() != address)
@@ -35,6 +37,15 @@ void imageViewStart(PZImageView *view, const QUrl &url, const QString &address,
             arrived(guard, image);
         });
     view->setProperty(kImageViewTicketProperty, QVariant::fromValue<qulonglong>(ticket));
+}
+// A label that does not stretch its picture gets it fitted into its bounds, aspect kept.
+void imageLabelShow(QLabel *label, const QImage &image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (!label->hasScaledContents() && !label->size().isEmpty() && !pixmap.isNull())
+        pixmap = pixmap.scaled(label->size() * label->devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(label->hasScaledContents() ? 1.0 : label->devicePixelRatioF());
+    label->setPixmap(pixmap);
 }
 } // namespace
 
@@ -60,7 +71,7 @@ void UIImageView_QNExtension::qn_setImageWithURL(PZImageView *view, const QUrl &
     if (url.isEmpty())
         return;
     // A failed load leaves the placeholder in place.
-    imageViewStart(view, url, address, [](PZImageView *target, const QImage &image) {
+    imageViewStart<PZImageView>(view, url, address, [](PZImageView *target, const QImage &image) {
         if (!image.isNull())
             target->setImage(image);
     });
@@ -85,7 +96,7 @@ void UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(PZImag
     imageViewRemember(view, address);
     // The current image stays while loading. The loader decodes pictures upright already
     // (it applies their orientation flag), so what arrives is shown as it is.
-    imageViewStart(view, url, address, [completion = std::move(completion)](PZImageView *target, const QImage &image) {
+    imageViewStart<PZImageView>(view, url, address, [completion = std::move(completion)](PZImageView *target, const QImage &image) {
         if (!image.isNull())
             target->setImage(image);
         if (completion)
@@ -93,7 +104,29 @@ void UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(PZImag
     });
 }
 
-QString UIImageView_QNExtension::currentURLString(const PZImageView *view)
+void UIImageView_QNExtension::qn_setImageWithURLString(QLabel *label, const QString &urlString, const QImage &placeholder)
+{
+    if (!label)
+        return;
+    const QUrl url = urlString.isEmpty() ? QUrl() : QUrl(urlString);
+    const QString address = url.toString(QUrl::FullyEncoded);
+    imageViewRemember(label, address);
+    imageLabelShow(label, placeholder.isNull() ? defaultPlaceholder() : placeholder);
+    if (url.isEmpty())
+        return;
+    imageViewStart<QLabel>(label, url, address, [](QLabel *target, const QImage &image) {
+        if (!image.isNull())
+            imageLabelShow(target, image);
+    });
+}
+
+void UIImageView_QNExtension::cancelImageLoad(QWidget *view)
+{
+    if (view)
+        imageViewRemember(view, QString());
+}
+
+QString UIImageView_QNExtension::currentURLString(const QWidget *view)
 {
     return view ? view->property(kImageViewURLProperty).toString() : QString();
 }

@@ -10,6 +10,8 @@
 #include <functional>
 
 class PZImageView;
+class QLabel;
+class QWidget;
 
 class UIImageView_QNExtension
 {
@@ -31,6 +33,14 @@ public:
                                                             const QImage &placeholder = QImage(),
                                                             std::function<void()> completion = {});
 
+    // The same for a label (logos and icons laid out as labels): the picture becomes its pixmap,
+    // fitted into the label unless the label stretches its contents.
+    static void qn_setImageWithURLString(QLabel *label, const QString &urlString, const QImage &placeholder = QImage());
+
+    // Forgets the view's address and drops its load, leaving the image as it is (a reused row
+    // that has no picture to show).
+    static void cancelImageLoad(QWidget *view);
+
     // The address the view was last given (empty when none); for the view's owner and tests.
-    static QString currentURLString(const PZImageView *view);
+    static QString currentURLString(const QWidget *view);
 };
