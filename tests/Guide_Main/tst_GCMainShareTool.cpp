@@ -21,6 +21,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNImageLoader.h"
 #include "QNShareManager.h"
 #include "QNTestInput.h"
 
@@ -161,6 +162,9 @@ private slots:
         platform::MessagingPlatform::setInstance(nullptr);
         QNShareManager::sharedQNShareManager().resetForTesting();
         tool().resetForTesting();
+        // Every case fetches its pictures afresh.
+        QNImageLoader::shared()->clearMemoryCache();
+        QNImageLoader::shared()->clearDiskCache();
         m_harness.finish();
     }
 

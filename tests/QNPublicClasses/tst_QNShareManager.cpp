@@ -7,6 +7,7 @@
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
+#include "QNImageLoader.h"
 #include "QNShareManager.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
@@ -52,6 +53,9 @@ private slots:
         platform::MessagingPlatform::setInstance(std::move(messaging));
         manager().resetForTesting();
         m_gateway->clearBehaviours();
+        // Every case fetches its pictures afresh.
+        QNImageLoader::shared()->clearMemoryCache();
+        QNImageLoader::shared()->clearDiskCache();
         PZToastPresenter::clearRecentMessages();
     }
 

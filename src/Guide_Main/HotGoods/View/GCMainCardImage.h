@@ -1,7 +1,6 @@
 #pragma once
-// Server pictures of the guide cards: the shared placeholder at once, the picture when it has
-// been fetched (off the GUI thread, with a time-out). An answer for a view that is gone, or
-// that has been given another address since, is dropped. GUI thread.
+// Server pictures of the guide cards, through the app's image loader: the shared placeholder at
+// once, the picture when it arrives. GUI thread.
 
 #include <QString>
 

@@ -1,18 +1,16 @@
 #include "QNShareManager.h"
 
 #include "MessagingPlatform.h"
-#include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
 #include "QNConfig.h"
+#include "QNImageLoader.h"
 #include "QNString.h"
+#include "UIImage_QNCompress.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QThreadPool>
 #include <memory>
@@ -50,7 +48,6 @@ void writeToAlbum(const QImage &image, std::function<void(bool)> done)
 
 constexpr int kShareThumbSide = 200;
 constexpr int kShareThumbLimitKB = 60;
-constexpr int kShareMaxImageBytes = 20 * 1024 * 1024; // a share image larger than this is refused
 } // namespace
 
 QNShareManager &QNShareManager::sharedQNShareManager()
@@ -72,32 +69,6 @@ bool QNShareManager::handleOpenUniversalLink(const QVariant &) { return false; }
 
 bool QNShareManager::isWeixinInstalled() const { return platform::MessagingPlatform::instance().isInstalled(); }
 
-QByteArray QNShareManager::compressWithLengthLimit(const QImage &image, int limitKB)
-{
-    const qsizetype limit = qsizetype(limitKB) * 1000;
-    if (image.isNull() || limit <= 0)
-        return {};
-    QImage current = image.convertToFormat(QImage::Format_RGB32);
-    auto encode = [](const QImage &img, int quality) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        img.save(&buffer, "JPEG", quality);
-        return bytes;
-    };
-    for (;;) {
-        for (int quality : {90, 70, 50, 30, 10}) {
-            QByteArray bytes = encode(current, quality);
-            if (bytes.size() < limit)
-                return bytes;
-        }
-        if (current.width() <= 1 && current.height() <= 1)
-            return encode(current, 10);
-        current = current.scaled(qMax(1, current.width() * 3 / 4), qMax(1, current.height() * 3 / 4),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-}
-
 QByteArray QNShareManager::thumbnailData(const QImage &image)
 {
     if (image.isNull())
@@ -112,7 +83,7 @@ QByteArray QNShareManager::thumbnailData(const QImage &image)
         painter.drawImage(QPoint((kShareThumbSide - scaled.width()) / 2, (kShareThumbSide - scaled.height()) / 2),
                           scaled);
     }
-    return compressWithLengthLimit(canvas, kShareThumbLimitKB);
+    return UIImage_QNCompress::compressWithLengthLimit(canvas, kShareThumbLimitKB);
 }
 
 bool QNShareManager::shareLinkURL(const QString &url, const QString &title, const QString &description,
@@ -170,10 +141,6 @@ void QNShareManager::fetchImagesWithUrls(const QStringList &urls, ImagesFetched 
     fetch->images.resize(urls.size());
     fetch->pending = int(urls.size());
     fetch->done = std::move(done);
-    auto leave = [fetch] {
-        if (--fetch->pending == 0 && fetch->done)
-            fetch->done(fetch->images);
-    };
     if (urls.isEmpty()) {
         shareOnMainThread([fetch] {
             if (fetch->done)
@@ -181,34 +148,17 @@ void QNShareManager::fetchImagesWithUrls(const QStringList &urls, ImagesFetched 
         });
         return;
     }
-    QNetworkAccessManager *manager = PZNetworkServiceManager::sharedManager().downloadManager();
+    // The app's one loader: its cache, size caps and address rules (https, or loopback http),
+    // decoding on its workers; the time-out is the share's own, shorter than an image view's.
     for (int i = 0; i < urls.size(); ++i) {
-        const QUrl url(urls.at(i));
-        // Only web addresses are fetched: a server text must not make us read local files.
-        if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-            shareOnMainThread(leave);
-            continue;
-        }
-        QNetworkRequest request(url);
-        request.setTransferTimeout(m_fetchTimeoutMs);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply *reply = manager->get(request);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, fetch, leave, i] {
-            reply->deleteLater();
-            if (reply->error() != QNetworkReply::NoError) {
-                leave();
-                return;
-            }
-            const QByteArray bytes = reply->read(kShareMaxImageBytes);
-            // Decoding a large image takes long enough to stall the interface: do it on a worker.
-            QThreadPool::globalInstance()->start([bytes, fetch, leave, i] {
-                const QImage image = QImage::fromData(bytes);
-                shareOnMainThread([image, fetch, leave, i] {
-                    fetch->images[i] = image;
-                    leave();
-                });
-            });
-        });
+        QNImageLoader::shared()->downloadImage(
+            QUrl(urls.at(i)), nullptr,
+            [fetch, i](const QImage &image, const QString &) {
+                fetch->images[i] = image;
+                if (--fetch->pending == 0 && fetch->done)
+                    fetch->done(fetch->images);
+            },
+            m_fetchTimeoutMs);
     }
 }
 

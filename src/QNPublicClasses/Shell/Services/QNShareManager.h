@@ -4,8 +4,8 @@
 // photo album. The platform itself is platform::MessagingPlatform (the desktop form has no
 // messaging app and answers every message as failed) and the album platform::PhotoAlbum.
 //
-// Images named by URL are fetched asynchronously with a transfer time-out and decoded on a
-// worker; nothing here blocks the GUI thread. Album writes run on one worker. Every callback
+// Images named by URL are fetched through the app's image loader with a transfer time-out and
+// decoded on its workers; nothing here blocks the GUI thread. Album writes run on one worker. Every callback
 // and toast is delivered on the main thread. One instance for the process; main thread.
 
 #include <QImage>
@@ -58,8 +58,6 @@ public:
 
     // The thumbnail as it is handed to the platform (see shareLinkURL).
     static QByteArray thumbnailData(const QImage &image);
-    // JPEG bytes of `image` below `limitKB` × 1000 bytes: lower quality first, then smaller sizes.
-    static QByteArray compressWithLengthLimit(const QImage &image, int limitKB);
 
     QString registeredAppId() const { return m_appId; }
     QString registeredUniversalLink() const { return m_universalLink; }
