@@ -390,6 +390,34 @@ private slots:
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享失败")));
     }
 
+    // A missing text makes the title the description; an empty one is still used.
+    void linkDescriptionFallsBackToTheTitle_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("missing") << false << QStringLiteral("春季新款纯棉衬衫");
+        QTest::newRow("empty") << true << QString();
+    }
+    void linkDescriptionFallsBackToTheTitle()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, description);
+        QJsonObject answer = shareInfo(ShareToolFlags{true, false, false, false});
+        QJsonObject data = answer.value("data").toObject();
+        if (present)
+            data.insert("shareText", "");
+        else
+            data.remove("shareText");
+        answer.insert("data", data);
+        gateway()->setFixture(kShareInfoApi, answer);
+        tool().showShareViewWithGoodsID(QStringLiteral("300101"), {}, QStringLiteral("GOODS"));
+        PZShareView *view = waitForSheet();
+        QVERIFY(view);
+        QN_TAP(cell(view, QStringLiteral("微信好友")));
+        QTRY_COMPARE(m_messaging->sentLinks.size(), 1);
+        QCOMPARE(m_messaging->sentLinks.first().description, description);
+    }
+
     // Without the messaging app (the desktop) the guide is told the share failed.
     void messagingAppMissing()
     {

@@ -183,7 +183,8 @@ QVariantMap GCMainShareTool::publicParameters()
     putText(wechat, "userName", share.userName);
     putText(wechat, "url", share.shareUrl.h5Url);
     putText(wechat, "title", share.shareTitle);
-    putText(wechat, "description", share.shareText);
+    if (share.hasShareText)
+        wechat.insert(QStringLiteral("description"), share.shareText);
     putText(wechat, "imgPath", share.defaultImageUrl);
 
     QVariantMap params{{QStringLiteral("shareWechatParams"), wechat},
@@ -265,7 +266,7 @@ void GCMainShareTool::jumpAciton(const GCMainShareItemModel &item)
 void GCMainShareTool::sharePost(int scene)
 {
     const GCMainShareModel share = viewModel()->shareModel();
-    const QString description = share.shareText.isNull() ? share.shareTitle : share.shareText;
+    const QString description = share.hasShareText ? share.shareText : share.shareTitle;
     // The thumbnail is fetched off the GUI thread with a time-out; without it the link still goes.
     QNShareManager::sharedQNShareManager().fetchImagesWithUrls(
         {share.defaultImageUrl}, [share, description, scene](const QList<QImage> &images) {

@@ -50,8 +50,10 @@ public:
     QString shareTitle;
     QStringList imageUrl;
     QString relatedCustomMaterialIds;
-    // Absent (null) and empty are told apart: a missing text makes the title the description.
     QString shareText;
+    // Whether the answer carried a shareText at all: a missing text makes the title the link's
+    // description, an empty one is used as it is (the mapper reads both as an empty text).
+    bool hasShareText = false;
     QString storeVidName;
     QString defaultImageUrl;
     GCGoodsShareInfo shareUrl;

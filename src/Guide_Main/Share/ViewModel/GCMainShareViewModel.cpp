@@ -51,7 +51,10 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
         [self, success](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            self->m_shareModel = QNModelMapper::map<GCMainShareModel>(response.data.toObject());
+            const QJsonObject data = response.data.toObject();
+            self->m_shareModel = QNModelMapper::map<GCMainShareModel>(data);
+            const QJsonValue text = data.value(QStringLiteral("shareText"));
+            self->m_shareModel->hasShareText = !text.isUndefined() && !text.isNull();
             if (success)
                 success();
         },
