@@ -543,6 +543,39 @@ private slots:
             QVERIFY(!lastEvent(element).isEmpty());
     }
 
+    // Content material: the related material travels to the material page; a web page also
+    // names the material itself, the workbench card does not.
+    void contentMaterialOpensTheMaterialPage_data()
+    {
+        QTest::addColumn<bool>("fromWeb");
+        QTest::addColumn<bool>("namesTheMaterial");
+        QTest::newRow("workbench card") << false << false;
+        QTest::newRow("web page") << true << true;
+    }
+    void contentMaterialOpensTheMaterialPage()
+    {
+        QFETCH(bool, fromWeb);
+        QFETCH(bool, namesTheMaterial);
+        const ShareToolFlags flags{true, false, false, true};
+        PZShareView *view = nullptr;
+        if (fromWeb) {
+            gateway()->setFixture(kShareInfoApi, shareInfo(flags));
+            tool().showWebShareViewWithParams({{"bizId", "300101"}, {"pagename", "h5page"}});
+            view = waitForSheet();
+        } else {
+            view = openGoodsSheet(flags);
+        }
+        QVERIFY(view);
+        QN_TAP(cell(view, QStringLiteral("内容素材")));
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, kShareToolPrefix + QStringLiteral("materialmanage"));
+        const QVariantMap params = m_opened.first()->useParams;
+        QCOMPARE(params.value("relatedObj").toMap().value("relatedCategory").toString(), QStringLiteral("material"));
+        QCOMPARE(params.contains("materialIdList"), namesTheMaterial);
+        if (namesTheMaterial)
+            QCOMPARE(params.value("materialIdList").toStringList(), QStringList{QStringLiteral("550001")});
+    }
+
     // The web flow's QR poster: the poster request for the page's material, then the poster
     // page with its addresses; the page's analytics names travel with the events.
     void qrCodePosterFromAShopPage()
