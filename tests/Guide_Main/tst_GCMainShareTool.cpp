@@ -286,6 +286,30 @@ private slots:
         QCOMPARE(again.value("cyclicQuestId").toInteger(), -1);
     }
 
+    // Two goods asked for quickly, the first answering late with a failure: the late answer is
+    // dropped (only the request layer's own toast shows it) and the later goods' sheet works.
+    void anOvertakenAnswerIsDropped()
+    {
+        gateway()->setFixture(kShareInfoApi, shareInfo(ShareToolFlags{true, false, false, false}));
+        SandboxGateway::Behaviour slowFailure;
+        slowFailure.delayMs = 400;
+        slowFailure.times = 1;
+        slowFailure.errcode = QStringLiteral("60012");
+        slowFailure.errmsg = QStringLiteral("商品已下架，无法分享");
+        gateway()->setBehaviour(kShareInfoApi, slowFailure);
+        tool().showShareViewWithGoodsID(QStringLiteral("1"), {}, QStringLiteral("GOODS"));
+        QTRY_COMPARE(gateway()->count(kShareInfoApi), 1);
+        tool().showShareViewWithGoodsID(QStringLiteral("2"), {}, QStringLiteral("GOODS"));
+        PZShareView *view = waitForSheet();
+        QVERIFY(view);
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(slowFailure.errmsg));
+        QCOMPARE(PZToastPresenter::recentMessages().count(slowFailure.errmsg), 1);
+        QVERIFY(tool().viewModel()->hasShareModel());
+        QN_TAP(cell(view, QStringLiteral("微信好友")));
+        QTRY_COMPARE(m_messaging->sentLinks.size(), 1);
+        QCOMPARE(m_messaging->sentLinks.first().title, QStringLiteral("春季新款纯棉衬衫"));
+    }
+
     // A goods id that is no number sends nothing and shows nothing.
     void noGoodsIdSendsNothing()
     {

@@ -46,10 +46,11 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
     if (goodsId == 0)
         return;
     QPointer<GCMainShareViewModel> self(this);
+    const quint64 generation = ++m_purchaseGeneration;
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo"), requestVCName(), purchaseDataParams(),
-        [self, success](const PZNetworkResponseModel &response) {
-            if (!self)
+        [self, success, generation](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_purchaseGeneration)
                 return;
             const QJsonObject data = response.data.toObject();
             self->m_shareModel = QNModelMapper::map<GCMainShareModel>(data);
@@ -58,8 +59,8 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
             if (success)
                 success();
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self)
+        [self, errorBlock, generation](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_purchaseGeneration)
                 return;
             self->m_shareModel.reset();
             if (errorBlock)

@@ -42,7 +42,8 @@ public:
     // sends what an earlier flow left behind.
     void resetFlowFields();
 
-    // Nothing (neither block) when goodsId is 0.
+    // Nothing (neither block) when goodsId is 0. Only the latest request answers: an answer
+    // that a newer share has overtaken is dropped.
     void requestPurchaseDataSuccess(SuccessBlock success, ErrorBlock errorBlock);
     void requestGCMainGuiderId();
     // The error block gets no message.
@@ -54,4 +55,5 @@ public:
 private:
     std::optional<GCMainShareModel> m_shareModel;
     std::optional<GCMainWebShareModel> m_webShareModel;
+    quint64 m_purchaseGeneration = 0;
 };
