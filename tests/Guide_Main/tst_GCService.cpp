@@ -5,10 +5,13 @@
 #include "QNTestMain.h"
 #include "GCCollectionDataViewModel.h"
 #include "GCCurrencySetting.h"
+#include "GCImageManager.h"
 #include "GCMainViewModel.h"
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
 #include "PZNetworkDomainManager.h"
+#include "PZToastPresenter.h"
+#include "PhotoAlbum.h"
 #include "QNNetworkGlobal.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -17,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -50,6 +54,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        QStandardPaths::setTestModeEnabled(true); // the image loader's cache stays out of the user's
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
@@ -347,6 +352,49 @@ private slots:
         GCCollectionDataViewModel::setObserverForTesting(nullptr);
         QCOMPARE(event.value("guiderwid").toString(), QString("g-3"));
         QCOMPARE(event.value("elementid").toString(), QString("share"));
+    }
+
+    void pictureDownloadAndSave_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("albumRefuses");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("downloaded") << "album_red.png" << false << false << 1 << "";
+        QTest::newRow("saved") << "album_green.png" << true << false << 3 << "已保存到手机相册";
+        QTest::newRow("album refuses") << "album_blue.png" << true << true << 0 << "保存失败";
+        // Bytes that are no picture: no image is a failure, never "downloaded".
+        QTest::newRow("not a picture") << "report.txt" << false << false << 0 << "";
+        QTest::newRow("missing") << "no_such_picture.png" << true << false << 0 << "";
+    }
+
+    void pictureDownloadAndSave()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, save);
+        QFETCH(bool, albumRefuses);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        auto album = std::make_unique<platform::MemoryPhotoAlbum>();
+        if (albumRefuses)
+            album->failingWrites = {0};
+        platform::MemoryPhotoAlbum *albumPtr = album.get();
+        platform::PhotoAlbum::setInstance(std::move(album));
+        PZToastPresenter::clearRecentMessages();
+        std::optional<int> reported;
+        QImage picture;
+        GCImageManager::sharedECImageManager().requestImageWithURL(
+            m_gateway->baseUrl() + "/download/" + file, save, [&](const QImage &image, int s) {
+                reported = s;
+                picture = image;
+            });
+        QVERIFY(!reported); // later, never inside the call
+        QTRY_VERIFY(reported.has_value());
+        QCOMPARE(*reported, status);
+        QCOMPARE(picture.isNull(), status == 0 && !albumRefuses);
+        QCOMPARE(albumPtr->written.size(), status == 3 ? 1 : 0);
+        QCOMPARE(PZToastPresenter::recentMessages(), toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
     void currencyDefaultsAndSetters()

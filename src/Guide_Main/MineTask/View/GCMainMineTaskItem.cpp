@@ -6,7 +6,9 @@
 #include "QNString.h"
 #include "QNTimeCountDown.h"
 
+#include <QBitmap>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -36,7 +38,6 @@ QLabel *GCMainMineTaskItem::taskBGImgView()
         m_taskBGImgView = new QLabel(this);
         m_taskBGImgView->setScaledContents(true);
         m_taskBGImgView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("GC_WB_Task_BGIMG"))));
-        // Rounded corners: the picture is clipped by a rounded mask on layout.
     }
     return m_taskBGImgView;
 }
@@ -124,6 +125,16 @@ QNTimeCountDown *GCMainMineTaskItem::timeCountDown()
 void GCMainMineTaskItem::layoutTile()
 {
     m_taskBGImgView->setGeometry(rect());
+    // Rounded corners that clip the picture and the badge in its corner.
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    {
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::color1);
+        painter.drawRoundedRect(QRectF(rect()), GuideMainStyle::kCardRadius, GuideMainStyle::kCardRadius);
+    }
+    m_taskBGImgView->setMask(mask);
     const QRect badge(width() - kTaskItemBadgeWidth, 0, kTaskItemBadgeWidth, kTaskItemBadgeHeight);
     m_taskScopeIcon->setGeometry(badge);
     m_taskScopeLabel->setGeometry(badge);
