@@ -17,6 +17,8 @@
 #include "PZToastOverlay.h"
 #include "QNAccountManageRoutes.h"
 #include "QNBarButtonItem.h"
+#include "QNImageAsset.h"
+#include "QNImageLoader.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -323,6 +325,33 @@ private slots:
             QCOMPARE(cell->selectedImageIcon()->isVisibleTo(cell), rows[i].checked);
             QCOMPARE(cell->lineView()->isVisibleTo(cell), i != rows.size() - 1);
         }
+    }
+
+    // Each store's logo loads from its address (pictures on the gateway); stores without one
+    // keep the shared placeholder.
+    void logosLoadFromTheirAddresses()
+    {
+        // Loads that earlier pages left running end first; then every logo must be asked for.
+        int settled = 0;
+        for (const QString &name : {QStringLiteral("img_sample.png"), QStringLiteral("img_sample.jpg")})
+            QNImageLoader::shared()->load(QUrl(m_gateway->baseUrl() + QStringLiteral("/download/") + name), nullptr,
+                                          [&settled](const QImage &, const QString &) { ++settled; });
+        QTRY_COMPARE(settled, 2);
+        QNImageLoader::shared()->clearMemoryCache();
+        QNImageLoader::shared()->clearDiskCache();
+        m_gateway->clearReceived();
+        AMSelectAccountVC *page = openList(4);
+        const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
+        for (int row = 0; row < 4; ++row) {
+            AMSelectAccountTVCell *cell = cellAt(page, row);
+            QVERIFY(cell);
+            if (row < 2)
+                QTRY_COMPARE(cell->shopLogoImageView()->image().size(), QSize(64, 48));
+            else
+                QCOMPARE(cell->shopLogoImageView()->image(), placeholder);
+        }
+        QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.png")), 1);
+        QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.jpg")), 1);
     }
 
     // What the merchant sees: rows on the "F9F9F9" page, the first rounded at the top and the

@@ -328,6 +328,27 @@ private Q_SLOTS:
         QCOMPARE(outcome->image.size(), QSize(64, 48));
     }
 
+    // A server that does not answer in time: the helper's own time-out ends the wait.
+    void downloadHelperTimesOut()
+    {
+        SandboxGateway::Behaviour silent;
+        silent.delayMs = 3000;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.jpg"), silent);
+        auto outcome = std::make_shared<ImageLoaderOutcome>();
+        QObject context;
+        QNImageLoader::shared()->downloadImage(picture(QStringLiteral("img_sample.jpg")), &context,
+                                               [outcome](const QImage &image, const QString &error) {
+                                                   outcome->called = true;
+                                                   outcome->image = image;
+                                                   outcome->error = error;
+                                               },
+                                               100);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->called, 2500);
+        QVERIFY(outcome->image.isNull());
+        QCOMPARE(outcome->error, QStringLiteral("图片下载失败"));
+        m_gateway.clearBehaviours();
+    }
+
     // ---- The image-view binding.
 
     void emptyAddressShowsPlaceholderAtOnce_data()

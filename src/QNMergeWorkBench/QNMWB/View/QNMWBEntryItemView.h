@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the quick-operation and common-function grids: its icon above its name. Icons
-// named by the bundle show at once; icons given as addresses keep the empty placeholder.
+// named by the bundle show at once; icons given as addresses show the shared placeholder until
+// the image loader brings them.
 // GUI thread.
 
 #include "QNMWBItemBaseModel.h"
