@@ -152,7 +152,9 @@ private Q_SLOTS:
         QList<QObject *> taken; // what the guide row holds each time a card answer is taken
         const auto refresh = model->pullCustomModulesFinishedBlock;
         model->pullCustomModulesFinishedBlock = [&taken, model, refresh](int section) {
-            taken.append(model->moduleAt(section)->customView.data());
+            // The other guide cards (customers, hot goods) answer for their own rows.
+            if (qobject_cast<GCMainMineTaskView *>(model->moduleAt(section)->customView.data()))
+                taken.append(model->moduleAt(section)->customView.data());
             if (refresh)
                 refresh(section);
         };
