@@ -25,6 +25,7 @@
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,7 +330,14 @@ private slots:
     {
         auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
         QVERIFY(card);
-        QN_TAP(card->myCustomerView()->panels().at(0)->detailBtn());
+        GCMainMineCustomerItemView *panel = card->myCustomerView()->panels().at(0);
+        QN_TAP(panel->detailBtn());
+        // The tapped panel stays dimmed: name and button at half opacity.
+        for (QWidget *dimmed : {static_cast<QWidget *>(panel->detailBtn()), static_cast<QWidget *>(panel->customerNameLabel())}) {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dimmed->graphicsEffect());
+            QVERIFY(effect);
+            QCOMPARE(effect->opacity(), 0.5);
+        }
         QTRY_COMPARE(m_opened.size(), 1);
         QCOMPARE(gateway()->lastParam(kHotCustDetailApi).value(QStringLiteral("customWid")).toVariant().toString(),
                  QStringLiteral("700201"));
