@@ -360,6 +360,26 @@ private slots:
         QVERIFY(!list.at(2)->taskScopeIcon()->isVisible());
     }
 
+    void newListReplacesTheTiles()
+    {
+        GCMainMineTaskView *card = showTasksCard();
+        QVERIFY(card);
+        QCOMPARE(tiles(card).size(), 4);
+        GCMainMineTaskCyclicQuestInfoModel task;
+        task.cyclicQuestId = 5;
+        task.title = "唯一任务";
+        task.endTime = kCardsNow + 60'000;
+        card->setCyclicQuestList({task});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const QList<GCMainMineTaskItem *> now = tiles(card);
+        QCOMPARE(now.size(), 1);
+        QCOMPARE(now.first()->taskTitle()->text(), QString("唯一任务"));
+        QCOMPARE(now.first()->taskCountdownBtn()->text(), QString("00:01:00 去完成"));
+        // The "更多" tile follows the last task.
+        QCOMPARE(card->mineTaskView()->moreDataView()->geometry(), QRect(235, 0, 45, 110));
+    }
+
     void emptyListShowsTheEmptyLine()
     {
         gateway()->setFixture("OSGuide.task.getWorkbenchCyclicQuestList", cardsTasksAnswer({}));

@@ -128,6 +128,19 @@ private slots:
         QTRY_COMPARE(page->windowTitle(), QString("Second"));
     }
 
+    void newWindowsOpenInThePageUnderItsPolicy()
+    {
+        GCMainWebViewController *page = jump({{"loadUrl", pageUrl("qn_page1.html")}});
+        QVERIFY(page);
+        QTRY_COMPARE(page->windowTitle(), QString("First"));
+        page->webView()->page()->runJavaScript("window.open('https://evil.example.com/popup')");
+        QTRY_COMPARE(page->refusedNavigations().size(), 1);
+        QCOMPARE(page->windowTitle(), QString("First"));
+        page->webView()->page()->runJavaScript("window.open('qn_page2.html')");
+        QTRY_COMPARE(page->windowTitle(), QString("Second"));
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+    }
+
     void scriptMessagesReachNoNativeCode()
     {
         // This document asks the native side to close the page while it loads.

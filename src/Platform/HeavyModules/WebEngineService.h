@@ -40,6 +40,9 @@ public:
         std::function<void(const QString &error)> loadFailed;
         // Load the document again when its renderer process dies.
         bool reloadOnRendererCrash = false;
+        // A link or script that asks for a new window loads in this view instead (the policy
+        // still decides); false: such requests open nothing.
+        bool openNewWindowsInPlace = false;
     };
 
     virtual ~WebSurface() = default;

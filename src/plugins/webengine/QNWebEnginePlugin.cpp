@@ -23,8 +23,14 @@ public:
     {
     }
     void dropPolicy() { m_policy = nullptr; }
+    void setOpensNewWindowsInPlace(bool inPlace) { m_inPlace = inPlace; }
 
 protected:
+    // The new window is a stand-in page that hands its first address to this page, where the
+    // policy decides as for any other navigation (answering this page itself would blank the
+    // document before the policy saw the address).
+    QWebEnginePage *createWindow(WebWindowType) override;
+
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
         return m_policy ? m_policy(url, isMainFrame) : true;
@@ -32,7 +38,37 @@ protected:
 
 private:
     std::function<bool(const QUrl &, bool)> m_policy;
+    bool m_inPlace = false;
 };
+
+// Stands in for a window a document asked for: its first real address goes to the page that
+// asked, and the stand-in goes away.
+class NewWindowCatcher : public QWebEnginePage
+{
+public:
+    NewWindowCatcher(QWebEngineProfile *profile, QWebEnginePage *opener) : QWebEnginePage(profile, opener), m_opener(opener) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        if (!isMainFrame || url.isEmpty() || url == QUrl(QStringLiteral("about:blank")))
+            return true;
+        if (m_opener)
+            m_opener->setUrl(url);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWebEnginePage *m_opener;
+};
+
+QWebEnginePage *Page::createWindow(WebWindowType)
+{
+    if (!m_inPlace || !m_policy)
+        return nullptr;
+    return new NewWindowCatcher(profile(), this);
+}
 
 class Surface : public QObject, public platform::WebSurface
 {
@@ -43,6 +79,7 @@ public:
         m_page = new Page(profile, [this](const QUrl &url, bool isMainFrame) {
             return m_hooks.acceptNavigation ? m_hooks.acceptNavigation(url, isMainFrame) : true;
         });
+        m_page->setOpensNewWindowsInPlace(m_hooks.openNewWindowsInPlace);
         m_view = new QWebEngineView(parent);
         m_view->setPage(m_page);
 

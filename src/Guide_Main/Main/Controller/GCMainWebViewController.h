@@ -40,6 +40,8 @@ public:
 protected:
     void viewDidLoad() override;
     bool decidePolicyForNavigation(const QUrl &url) override;
+    // A link that asks for a new window loads here, under the same policy.
+    bool opensNewWindowsInPlace() const override { return true; }
     void didReceiveScriptMessage(const QString &name, const QJsonValue &body, const QUrl &frameUrl) override;
 
 private:

@@ -89,6 +89,7 @@ QWidget *QNBaseWebViewController::webWidget()
         return nullptr;
     platform::WebSurface::Hooks hooks;
     hooks.acceptNavigation = [this](const QUrl &url, bool) { return decidePolicyForNavigation(url); };
+    hooks.openNewWindowsInPlace = opensNewWindowsInPlace();
     hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
         emit scriptMessageArrived(name, frameUrl);
         didReceiveScriptMessage(name, body, frameUrl);

@@ -79,6 +79,8 @@ protected:
     bool isOwnOrigin(const QUrl &frameUrl);
     // The navigation policy; true lets the navigation go on.
     virtual bool decidePolicyForNavigation(const QUrl &url);
+    // Whether a request for a new window loads in this page's view (read when the view is made).
+    virtual bool opensNewWindowsInPlace() const { return false; }
 
 private:
     void updateBackSwipe();
