@@ -32,6 +32,7 @@ public:
     PZTagLabel *tagLabel() const { return m_tagLabel; }
     PZButton *createAppBtn() const { return m_createAppBtn; }
     QString storeLogoUrl() const { return m_storeLogoUrl; }
+    QLabel *storeLogo() const { return m_storeLogo; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
