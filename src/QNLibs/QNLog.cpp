@@ -11,7 +11,7 @@ namespace {
 
 // Secret keys: the listed names, and any key ending in "token" or "password" (accessToken,
 // payPassword, x-token), compared case-insensitively and never inside a longer word.
-constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|verifycode|checkcode))re";
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode))re";
 QString keyPattern()
 {
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])%1)re").arg(QLatin1String(kSecretNames));

@@ -1,0 +1,32 @@
+#include "GCMainHotGoodsPrice.h"
+
+#include "GCCurrencySetting.h"
+
+#include <charconv>
+
+namespace GCMainHotGoodsPrice {
+QString fixed2(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (result.ec != std::errc())
+        return QStringLiteral("0.00");
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+QString displaySalePrice(double minSalePrice, double maxSalePrice, const QString &currencySign)
+{
+    const QString maxText = fixed2(maxSalePrice);
+    const QString minText = fixed2(minSalePrice);
+    // Two prices that print alike are one price.
+    if (minText == maxText)
+        return currencySign + maxText;
+    return currencySign + minText + QLatin1Char('~') + maxText;
+}
+
+void fill(GCMainHotGoodInfoModel &model)
+{
+    model.disPlaySalePrice = displaySalePrice(model.minSalePrice, model.maxSalePrice,
+                                              GCCurrencySetting::sharedmanager().currencySign());
+}
+} // namespace GCMainHotGoodsPrice

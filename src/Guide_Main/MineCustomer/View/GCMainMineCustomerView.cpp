@@ -1,0 +1,384 @@
+#include "GCMainMineCustomerView.h"
+
+#include "GCMainCardImage.h"
+#include "GCMainMoreView.h"
+#include "GCMainNoDataView.h"
+#include "GCMainViewModel.h"
+#include "GCPublicPageControl.h"
+#include "Guide_CommonGlobalVariable.h"
+#include "GuideMainStyle.h"
+#include "PZAppConfigRouter.h"
+#include "PZImageView.h"
+#include "PZMediaCenterDealImage.h"
+#include "PZThemeManager.h"
+#include "PZToastPresenter.h"
+#include "QNAppConfigRouterHelper.h"
+#include "QNImageAsset.h"
+#include "QNScreen.h"
+#include "QNString.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+const QString kCustomerPagePrefix = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");
+constexpr const char *kCustomerNameColour = "212121";
+constexpr const char *kCustomerRowColour = "8A8A8F";
+constexpr const char *kCustomerLineColour = "E1E0E6";
+constexpr const char *kCustomerDotOther = "E5E6E9";
+constexpr const char *kCustomerDotCurrent = "004DA8";
+constexpr int kCustomerMaxRows = 4;
+// A drag shorter than this is a tap, not a page turn.
+constexpr int kCustomerSwipeThreshold = 20;
+
+QString customerColour(const char *hex) { return GuideMainStyle::hex(hex).name(); }
+
+void customerToast(const QString &message) { PZToastPresenter::makeToastWithMessage(message); }
+
+void customerLookUp(const QString &path, const QVariantMap &params)
+{
+    PZAppConfigRouter::queryRouterConfig(kCustomerPagePrefix + path, params, false,
+                                         [](bool success, const PZAppConfigRouterItemPtr &, const QString &message) {
+                                             if (!success)
+                                                 customerToast(message);
+                                         });
+}
+
+QWidget *customerLine(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(customerColour(kCustomerLineColour)));
+    return line;
+}
+
+QString customerPanelStyle(const char *objectName, double border)
+{
+    return QStringLiteral("#%1 { background: white; border: %2px solid %3; border-radius: %4px; }")
+        .arg(QLatin1String(objectName))
+        .arg(border)
+        .arg(GuideMainStyle::hex(GuideMainStyle::kCardBorder).name())
+        .arg(GuideMainStyle::kCardRadius);
+}
+} // namespace
+
+// ---- behaviour row ----
+
+GCMainCustomerBehaviorCell::GCMainCustomerBehaviorCell(const QRect &frame, QWidget *parent) : QWidget(parent)
+{
+    setGeometry(frame);
+    m_icon = new PZImageView(this);
+    m_icon->setGeometry(10, (frame.height() - 40) / 2, 40, 40);
+    m_contentLabel = new QLabel(this);
+    m_contentLabel->setWordWrap(true);
+    m_contentLabel->setTextFormat(Qt::RichText);
+    // Server text is never a link target; the row passes drags on to the strip.
+    m_contentLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_contentLabel->setFont(GuideMainStyle::bold(13));
+    m_contentLabel->setStyleSheet(
+        QStringLiteral("background: white; color: %1;").arg(customerColour(kCustomerRowColour)));
+    m_contentLabel->setGeometry(60, 0, frame.width() - 60 - 10, frame.height());
+}
+
+QString GCMainCustomerBehaviorCell::contentHtml(const GCMainMineCustomerBehaviorInfoModel &model)
+{
+    const QString content = model.content;
+    if (!model.style)
+        return content.toHtmlEscaped();
+    // A length outside the text is clamped to it.
+    const qsizetype len = qBound<qsizetype>(0, qsizetype(model.len), content.size());
+    const QString highlight = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name();
+    QString html;
+    if (len > 0)
+        html += QStringLiteral("<span style=\"color:%1;\">%2</span>").arg(highlight, content.left(len).toHtmlEscaped());
+    return html + content.mid(len).toHtmlEscaped();
+}
+
+void GCMainCustomerBehaviorCell::setInfoModel(const GCMainMineCustomerBehaviorInfoModel &model)
+{
+    m_infoModel = model;
+    m_iconAddress = model.iconUrl.isEmpty()
+                        ? QString()
+                        : PZMediaCenterDealImage::scaleImageUrl(model.iconUrl, QSizeF(30, 30), QVariant(), QVariant(), 70);
+    GCMainCardImage::load(m_icon, m_iconAddress);
+    m_contentLabel->setText(contentHtml(model));
+}
+
+// ---- customer panel ----
+
+GCMainMineCustomerItemView::GCMainMineCustomerItemView(const QRect &frame, QWidget *parent) : QWidget(parent)
+{
+    setGeometry(frame);
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("GCMainMineCustomerItemView"));
+    setStyleSheet(customerPanelStyle("GCMainMineCustomerItemView", 1));
+    const int w = frame.width();
+    m_customerNameLabel = new QLabel(this);
+    m_customerNameLabel->setFont(GuideMainStyle::bold(14));
+    m_customerNameLabel->setStyleSheet(QStringLiteral("background: white; color: %1;").arg(customerColour(kCustomerNameColour)));
+    m_customerNameLabel->setGeometry(10, 15, w - 10 - 70, 16);
+    m_detailBtn = new QPushButton(QStringLiteral("详情"), this);
+    m_detailBtn->setFont(GuideMainStyle::bold(14));
+    m_detailBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("GC_WB_Customer_arrow")))));
+    m_detailBtn->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
+    m_detailBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; }")
+                                   .arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name()));
+    m_detailBtn->setGeometry(w - 10 - 60, 15, 60, 16);
+    connect(m_detailBtn, &QPushButton::clicked, this, &GCMainMineCustomerItemView::touchCustomer);
+    m_verticalView = customerLine(this);
+    m_verticalView->setGeometry(w - 10 - 60 - 5, 15 + 1, 1, 14);
+    m_lineView = customerLine(this);
+    m_lineView->setGeometry(10, 50, w - 20, 1);
+}
+
+void GCMainMineCustomerItemView::setBehaviorListModel(const GCMainMineCustomerBehaviorListModel &model)
+{
+    m_model = model;
+    m_customerNameLabel->setText(QNString::isEmpty(model.nickName) ? model.wid : model.nickName);
+    const int rows = int(qMin<qsizetype>(model.behaviorList.size(), kCustomerMaxRows));
+    for (int j = 0; j < rows; ++j) {
+        auto *row = new GCMainCustomerBehaviorCell(QRect(0, 55 + 60 * j, width(), 60), this);
+        row->setInfoModel(model.behaviorList.at(j));
+        row->show();
+        m_rows.append(row);
+    }
+}
+
+void GCMainMineCustomerItemView::touchCustomer()
+{
+    // The dimming marks the panel as visited for the life of the card.
+    for (QWidget *w : {static_cast<QWidget *>(m_detailBtn), static_cast<QWidget *>(m_customerNameLabel)}) {
+        if (!w->graphicsEffect()) {
+            auto *effect = new QGraphicsOpacityEffect(w);
+            effect->setOpacity(0.5);
+            w->setGraphicsEffect(effect);
+        }
+    }
+    if (touchCustomerActionBlock)
+        touchCustomerActionBlock(m_model);
+}
+
+// ---- pager ----
+
+GCMainMineCustomerCardView::GCMainMineCustomerCardView(QWidget *parent) : QWidget(parent)
+{
+    m_content = new QWidget(this);
+    m_content->setGeometry(0, 0, kPageWidth, 325);
+    m_pageControl = new GCPublicPageControl(this);
+    m_pageControl->setGeometry(0, 300, int(QNScreen::mainScreenWidth()), 30);
+    m_pageControl->setOtherColor(GuideMainStyle::hex(kCustomerDotOther));
+    m_pageControl->setCurrentColor(GuideMainStyle::hex(kCustomerDotCurrent));
+    m_pageControl->setControlSize(3);
+    m_pageControl->setControlSpacing(7);
+    m_pageControl->setOtherMultiple(3);
+    m_pageControl->setCurrentMultiple(3);
+    m_moreDataView = new GCMainMoreView(m_content);
+    connect(m_moreDataView, &GCMainMoreView::tapped, this, &GCMainMineCustomerCardView::moreDataAction);
+}
+
+void GCMainMineCustomerCardView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The dots sit 12 points above the strip's bottom edge, across the whole pager.
+    m_pageControl->setGeometry(0, 325 - 12 - 20, width(), 20);
+    m_pageControl->raise();
+}
+
+void GCMainMineCustomerCardView::setCustomerInfoList(const QList<GCMainMineCustomerBehaviorListModel> &list)
+{
+    m_list = list;
+    if (!m_list.isEmpty()) {
+        m_pageControl->setNumberOfPages(m_list.size());
+        reloadScrollView();
+    }
+}
+
+void GCMainMineCustomerCardView::reloadScrollView()
+{
+    const int n = int(m_list.size());
+    // Wide enough for every panel and the tile: nothing of the strip is cut off at its end.
+    m_content->setGeometry(-contentOffset(), 0, 10 + kPageWidth * n + 45 + 10, 325);
+    QPointer<GCMainMineCustomerCardView> self(this);
+    for (int i = 0; i < n; ++i) {
+        auto *panel = new GCMainMineCustomerItemView(QRect(10 + kPageWidth * i, 0, 300, 305), m_content);
+        panel->setBehaviorListModel(m_list.at(i));
+        panel->touchCustomerActionBlock = [self](const GCMainMineCustomerBehaviorListModel &customer) {
+            if (self && self->touchCustomerActionBlock)
+                self->touchCustomerActionBlock(customer, false);
+        };
+        panel->show();
+        m_panels.append(panel);
+    }
+    m_moreDataView->setGeometry(10 + kPageWidth * n, 0, 45, 305);
+    m_moreDataView->show();
+    m_pageControl->raise();
+}
+
+void GCMainMineCustomerCardView::scrollToPage(int page)
+{
+    m_page = qBound(0, page, qMax(0, int(m_list.size()) - 1));
+    m_content->move(-contentOffset(), 0);
+    m_pageControl->setCurrentPage(m_page);
+}
+
+void GCMainMineCustomerCardView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_list.isEmpty()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragStartX = int(event->position().x());
+    m_dragStartContentX = m_content->x();
+    event->accept();
+}
+
+void GCMainMineCustomerCardView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragStartX)
+        return;
+    // The strip follows the finger between its first and last page.
+    const int dx = int(event->position().x()) - *m_dragStartX;
+    const int minX = -kPageWidth * qMax(0, int(m_list.size()) - 1);
+    m_content->move(qBound(minX, m_dragStartContentX + dx, 0), 0);
+}
+
+void GCMainMineCustomerCardView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragStartX)
+        return;
+    const int dx = int(event->position().x()) - *m_dragStartX;
+    m_dragStartX.reset();
+    if (dx <= -kCustomerSwipeThreshold)
+        scrollToPage(m_page + 1);
+    else if (dx >= kCustomerSwipeThreshold)
+        scrollToPage(m_page - 1);
+    else
+        scrollToPage(m_page);
+}
+
+void GCMainMineCustomerCardView::moreDataAction()
+{
+    if (touchCustomerActionBlock)
+        touchCustomerActionBlock(std::nullopt, true);
+}
+
+// ---- empty state ----
+
+GCMainMineCustomerFreeView::GCMainMineCustomerFreeView(QWidget *parent) : QWidget(parent)
+{
+    m_bgView = new QWidget(this);
+    m_bgView->setAttribute(Qt::WA_StyledBackground);
+    m_bgView->setObjectName(QStringLiteral("GCMainMineCustomerFreeBg"));
+    m_bgView->setStyleSheet(customerPanelStyle("GCMainMineCustomerFreeBg", GuideMainStyle::kBorderWidth));
+    m_noDataView = new GCMainNoDataView(m_bgView);
+    m_noDataView->setTitleStr(QStringLiteral("暂无客户动态，快去联系客户"));
+    m_customerClueBtn = new QPushButton(QStringLiteral("我的客户"), m_bgView);
+    m_customerClueBtn->setFont(GuideMainStyle::bold(13));
+    m_customerClueBtn->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 15px; "
+                                                    "background: %1; }")
+                                         .arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name()));
+    connect(m_customerClueBtn, &QPushButton::clicked, this, [this] {
+        if (customerFreeViewActionBlock)
+            customerFreeViewActionBlock();
+    });
+}
+
+void GCMainMineCustomerFreeView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = int(QNScreen::mainScreenWidth()) - 20;
+    m_bgView->setGeometry((width() - w) / 2, (height() - 130) / 2, w, 130);
+    m_noDataView->setGeometry(0, 20, w, 40);
+    m_customerClueBtn->setGeometry((w - 100) / 2, 20 + 40 + 20, 100, 30);
+}
+
+// ---- the card ----
+
+GCMainMineCustomerView::GCMainMineCustomerView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("GCMainMineCustomerView"));
+    setStyleSheet(QStringLiteral("#GCMainMineCustomerView { background: #%1; }")
+                      .arg(QLatin1String(GuideMainStyle::kCardBackground)));
+    m_titleLabel = new QLabel(QStringLiteral("我的客户"), this);
+    m_titleLabel->setFont(GuideMainStyle::semibold(15));
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")).name()));
+    m_titleLabel->setGeometry(10, 15, int(QNScreen::mainScreenWidth()) - 20, 15);
+    const int screenWidth = int(QNScreen::mainScreenWidth());
+    m_myCustomerView = new GCMainMineCustomerCardView(this);
+    m_myCustomerView->setGeometry(0, 15 + 15 + 15, screenWidth, 325);
+    m_myCustomerView->hide();
+    m_freeView = new GCMainMineCustomerFreeView(this);
+    m_freeView->setGeometry(0, 15 + 15 + 15, screenWidth, 130);
+    m_freeView->hide();
+    QPointer<GCMainMineCustomerView> self(this);
+    m_myCustomerView->touchCustomerActionBlock =
+        [self](const std::optional<GCMainMineCustomerBehaviorListModel> &customer, bool isAll) {
+            if (self)
+                self->touchCustomerAction(customer, isAll);
+        };
+    m_freeView->customerFreeViewActionBlock = [self] {
+        if (self)
+            self->freeViewAction();
+    };
+}
+
+GCMainMineCustomerView::~GCMainMineCustomerView() = default;
+
+void GCMainMineCustomerView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_myCustomerView->resize(width(), 325);
+    m_freeView->resize(width(), 130);
+}
+
+GCMainViewModel *GCMainMineCustomerView::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = GCMainViewModel::viewModelWithVC<GCMainViewModel>(nullptr);
+    return m_viewModel.get();
+}
+
+void GCMainMineCustomerView::setCustomerInfoList(const QList<GCMainMineCustomerBehaviorListModel> &list)
+{
+    m_customerInfoList = list;
+    m_myCustomerView->setVisible(!list.isEmpty());
+    m_freeView->setVisible(list.isEmpty());
+    if (!list.isEmpty())
+        m_myCustomerView->setCustomerInfoList(list);
+}
+
+QVariantMap GCMainMineCustomerView::paramsExtent(const std::optional<QVariantMap> &params)
+{
+    QVariantMap out = params.value_or(QVariantMap());
+    out.insert(QStringLiteral("tabletIndex"), QStringLiteral("0"));
+    return Guide_CommonGlobalVariable::paramsExtent(out);
+}
+
+void GCMainMineCustomerView::touchCustomerAction(const std::optional<GCMainMineCustomerBehaviorListModel> &customer,
+                                                 bool isAllCustomer)
+{
+    const QVariantMap params = paramsExtent(std::nullopt);
+    if (isAllCustomer) {
+        customerLookUp(QStringLiteral("customercues"), params);
+        return;
+    }
+    if (!customer || customer->wid.isEmpty())
+        return;
+    viewModel()->requestGCMainCustomDetailURLWithWid(
+        customer->wid,
+        [params](const QString &urlLink) {
+            QNAppConfigRouterHelper::routerForChangeKeysWithPath(
+                urlLink, params, true, [](bool success, const PZAppConfigRouterItemPtr &, const QString &message) {
+                    if (!success)
+                        customerToast(message);
+                });
+        },
+        [](const QString &message) { customerToast(message); });
+}
+
+void GCMainMineCustomerView::freeViewAction() { customerLookUp(QStringLiteral("mycustomer"), paramsExtent(std::nullopt)); }

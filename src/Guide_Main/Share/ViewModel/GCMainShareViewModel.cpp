@@ -1,0 +1,107 @@
+#include "GCMainShareViewModel.h"
+
+#include "GCService.h"
+#include "Guide_CommonGlobalVariable.h"
+#include "QNModelMapper.h"
+#include "QNString.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+GCMainShareModel &GCMainShareViewModel::shareModel()
+{
+    if (!m_shareModel)
+        m_shareModel.emplace();
+    return *m_shareModel;
+}
+
+GCMainWebShareModel &GCMainShareViewModel::webShareModel()
+{
+    if (!m_webShareModel)
+        m_webShareModel.emplace();
+    return *m_webShareModel;
+}
+
+void GCMainShareViewModel::resetFlowFields()
+{
+    materialType.clear();
+    cyclicQuestId = 0;
+}
+
+QVariantMap GCMainShareViewModel::purchaseDataParams() const
+{
+    QVariantMap params{{QStringLiteral("needPoster"), false}, {QStringLiteral("bizId"), goodsId}};
+    if (productInfo)
+        params.insert(QStringLiteral("productInfo"), *productInfo);
+    if (!shareType.isNull())
+        params.insert(QStringLiteral("shareType"), shareType);
+    if (!materialType.isEmpty())
+        params.insert(QStringLiteral("materialType"), materialType);
+    params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId != 0 ? cyclicQuestId : qint64(-1));
+    return params;
+}
+
+void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, ErrorBlock errorBlock)
+{
+    if (goodsId == 0)
+        return;
+    QPointer<GCMainShareViewModel> self(this);
+    const quint64 generation = ++m_purchaseGeneration;
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo"), requestVCName(), purchaseDataParams(),
+        [self, success, generation](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_purchaseGeneration)
+                return;
+            const QJsonObject data = response.data.toObject();
+            self->m_shareModel = QNModelMapper::map<GCMainShareModel>(data);
+            const QJsonValue text = data.value(QStringLiteral("shareText"));
+            self->m_shareModel->hasShareText = !text.isUndefined() && !text.isNull();
+            if (success)
+                success();
+        },
+        [self, errorBlock, generation](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_purchaseGeneration)
+                return;
+            self->m_shareModel.reset();
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void GCMainShareViewModel::requestGCMainGuiderId()
+{
+    const QString guideWid = Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().wid();
+    QVariantMap params;
+    if (!guideWid.isNull())
+        params.insert(QStringLiteral("wid"), guideWid);
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.getGuider"), QString(), params,
+        [](const PZNetworkResponseModel &response) {
+            const QJsonObject data = response.data.toObject();
+            if (!data.contains(QStringLiteral("guiderId")))
+                return;
+            const QString guiderId = QNModelMapper::textOf(data.value(QStringLiteral("guiderId")));
+            if (!guiderId.isEmpty())
+                Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().guiderId = guiderId;
+        },
+        [](const PZNetworkResponseModel &, const PZNetworkError &) {});
+}
+
+void GCMainShareViewModel::requestSharePosterWithParam(const QVariantMap &param, SuccessBlock success,
+                                                       ErrorBlock errorBlock)
+{
+    QPointer<GCMainShareViewModel> self(this);
+    GCService::postWithLumexorUrl(
+        QStringLiteral("OSGuide.poster.generateMultiGoodsPoster"), QString(), param,
+        [self, success](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->posterDetailsModel = QNModelMapper::map<GCMainSharePosterDetailsModel>(response.data.toObject());
+            if (success)
+                success();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(QString());
+        });
+}

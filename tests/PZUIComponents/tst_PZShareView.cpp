@@ -1,0 +1,119 @@
+// The share panel in its bottom sheet: which targets it offers for built-in types and custom
+// items, in which order, how many rows, and what each way of closing reports.
+
+#include "QNTestMain.h"
+#include "PZAlertController.h"
+#include "PZButton.h"
+#include "PZShareView.h"
+#include "QNTestInput.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_PZShareView : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QWidget> m_window;
+    QList<int> m_reports;
+
+    static QStringList titlesOf(PZShareView *view)
+    {
+        QStringList titles;
+        for (PZShareItemCell *cell : view->cells())
+            titles.append(cell->text());
+        return titles;
+    }
+
+    PZShareView *open(const QList<int> &types, const QList<PZShareItem> &custom)
+    {
+        PZShareView *view = PZShareView::sheetShareWithShareTypes(types, custom, [this](int index) { m_reports << index; });
+        if (!QNTestInput::settle(view))
+            return nullptr;
+        return view;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 812);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void init() { m_reports.clear(); }
+
+    void cleanup() { QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty()); }
+
+    void targetsInDisplayOrder_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<QStringList>("custom");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("custom items only") << QList<int>{} << QStringList{"多图海报", "当面扫"}
+                                           << QStringList{"多图海报", "当面扫"} << 1;
+        QTest::newRow("unknown type takes no place") << QList<int>{3, 9, 0} << QStringList{}
+                                                     << QStringList{"复制链接", "微信"} << 1;
+        QTest::newRow("built-in before custom") << QList<int>{0} << QStringList{"内容素材"}
+                                                << QStringList{"微信", "内容素材"} << 1;
+        QTest::newRow("repeated type") << QList<int>{0, 0} << QStringList{} << QStringList{"微信", "微信"} << 1;
+        QTest::newRow("all seven, two rows") << QList<int>{0, 1, 2, 3, 4, 5, 6} << QStringList{}
+                                             << QStringList{"微信", "朋友圈", "当面扫码", "复制链接", "海报分享",
+                                                            "多商品分享", "保存图片"}
+                                             << 2;
+        QTest::newRow("nine make three rows") << QList<int>{} << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                              << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << 3;
+    }
+    void targetsInDisplayOrder()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(QStringList, custom);
+        QFETCH(QStringList, expected);
+        QFETCH(int, rows);
+        QList<PZShareItem> items;
+        for (const QString &title : custom)
+            items.append(PZShareItem::itemWithTitle(title, QImage()));
+        PZShareView *view = open(types, items);
+        QVERIFY(view);
+        QCOMPARE(titlesOf(view), expected);
+        QSet<int> rowTops;
+        for (PZShareItemCell *cell : view->cells()) {
+            QN_REACHABLE(cell);
+            rowTops.insert(cell->y());
+        }
+        QCOMPARE(int(rowTops.size()), rows);
+        PZAlertController *sheet = PZAlertController::presentedSheets().last();
+        QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("快去分享吧~"));
+        QN_TAP(sheet->cancelButton());
+        QTRY_COMPARE(m_reports, QList<int>{PZShareView::kCancelActionIndex});
+    }
+
+    // A tap reports the target's position once the sheet has gone.
+    void tapReportsThePosition()
+    {
+        PZShareView *view = open({0}, {PZShareItem::itemWithTitle(QStringLiteral("发送给客户"), QImage())});
+        QVERIFY(view);
+        QPointer<PZAlertController> sheet = PZAlertController::presentedSheets().last();
+        QN_TAP(view->cells().at(1));
+        QTRY_COMPARE(m_reports, QList<int>{1});
+        QTRY_VERIFY(!sheet);
+    }
+
+    void backdropReportsCancel()
+    {
+        PZShareView *view = open({}, {PZShareItem::itemWithTitle(QStringLiteral("复制链接"), QImage())});
+        QVERIFY(view);
+        PZAlertController *sheet = PZAlertController::presentedSheets().last();
+        QN_TAP(sheet, QPoint(sheet->width() / 2, 20));
+        QTRY_COMPARE(m_reports, QList<int>{PZShareView::kCancelActionIndex});
+    }
+};
+
+QN_TEST_MAIN(tst_PZShareView)
+#include "tst_PZShareView.moc"
