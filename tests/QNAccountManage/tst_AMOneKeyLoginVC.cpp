@@ -72,7 +72,7 @@ private:
         return ids;
     }
 
-    QVariantMap event(const QString &elementId) const
+    QVariantMap recordedEvent(const QString &elementId) const
     {
         for (const QVariantMap &event : m_events)
             if (event.value(QStringLiteral("elementid")).toString() == elementId)
@@ -145,7 +145,7 @@ private Q_SLOTS:
         if (opens) {
             QTRY_COMPARE(m_sdk->callCount(QStringLiteral("open")), 1);
             QVERIFY(!page->contentPage());
-            QCOMPARE(event(QStringLiteral("openLoginAuth")).value(QStringLiteral("sdkAppID")), QVariant(1));
+            QCOMPARE(recordedEvent(QStringLiteral("openLoginAuth")).value(QStringLiteral("sdkAppID")), QVariant(1));
         } else {
             QTRY_VERIFY(page->contentPage());
             QTRY_VERIFY(page->contentPage()->parentWidget() == page);
@@ -153,8 +153,8 @@ private Q_SLOTS:
             QCOMPARE(m_sdk->callCount(QStringLiteral("open")), 0);
             QVERIFY(!page->isLoadingShown());
         }
-        QCOMPARE(event(QStringLiteral("pv")).value(QStringLiteral("eventtype")), QVariant(QStringLiteral("view")));
-        QCOMPARE(event(QStringLiteral("pv")).value(QStringLiteral("pagename")), QVariant(QStringLiteral("OnKeyLoginPage")));
+        QCOMPARE(recordedEvent(QStringLiteral("pv")).value(QStringLiteral("eventtype")), QVariant(QStringLiteral("view")));
+        QCOMPARE(recordedEvent(QStringLiteral("pv")).value(QStringLiteral("pagename")), QVariant(QStringLiteral("OnKeyLoginPage")));
     }
 
     void failedSwitchRequestFallsBackToRegistration()
@@ -189,9 +189,9 @@ private Q_SLOTS:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first().kind, platform::InstallAttribution::Report::Login);
         QCOMPARE(reports.first().type, QStringLiteral("SY_Quick"));
-        QCOMPARE(event(QStringLiteral("SY_Login")).value(QStringLiteral("requestStatus")),
+        QCOMPARE(recordedEvent(QStringLiteral("SY_Login")).value(QStringLiteral("requestStatus")),
                  QVariant(QStringLiteral("success")));
-        QCOMPARE(event(QStringLiteral("SY_Login")).value(QStringLiteral("sdkAppID")),
+        QCOMPARE(recordedEvent(QStringLiteral("SY_Login")).value(QStringLiteral("sdkAppID")),
                  QVariant(QString::fromLatin1(QNBuildSettings::QNOneTapAppId)));
     }
 
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(m_loginNotifications, 0);
         QVERIFY(!AMUserInfoModel::userInfo());
         if (failure == QLatin1String("open")) {
-            const QVariantMap opened = event(QStringLiteral("openLoginAuthpage"));
+            const QVariantMap opened = recordedEvent(QStringLiteral("openLoginAuthpage"));
             QCOMPARE(opened.value(QStringLiteral("requestStatus")), QVariant(QStringLiteral("failure")));
             QCOMPARE(opened.value(QStringLiteral("errorCode")), QVariant(1023));
             QCOMPARE(opened.value(QStringLiteral("innerCode")), QVariant(7));

@@ -108,7 +108,7 @@ private slots:
     {
         makeKeyboard(2);
         // 1 2 3 / 4 5 6 / 7 8 9 / left-bottom 0 delete, in equal columns and rows.
-        const auto centre = [this](QWidget *w) { return w->geometry().center(); };
+        const auto centre = [](QWidget *w) { return w->geometry().center(); };
         QPushButton *one = m_keyboard->keyWithTag(1001);
         QPushButton *three = m_keyboard->keyWithTag(1003);
         QPushButton *seven = m_keyboard->keyWithTag(1007);

@@ -62,7 +62,7 @@ PZEmptyStatusView::PZEmptyStatusView(const QRectF &frame, PZEmptyStatusToTop toT
     m_subTitleLabel->setFrame(m_layout.subTitleFrame);
 
     QPointer<PZEmptyStatusView> self(this);
-    auto placed = [this](const QString &title, const QRectF &frame) {
+    auto placed = [](const QString &title, const QRectF &frame) {
         PZButton *button = makeButton(title);
         button->setFrame(QRectF(frame.topLeft(), QSizeF(btnWitdh, button->frame().height())));
         return button;

@@ -55,7 +55,7 @@ bool reachable(const QWidget *target, const char *file, int line)
 bool settle(const QWidget *target, QPoint pos, const char *file, int line)
 {
     QPointer<const QWidget> guard(target);
-    QTest::qWaitFor([&] { return guard && QNUserInput::whyUnreachable(guard, pos).isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return guard && QNUserInput::whyUnreachable(guard, pos).isEmpty(); }, 5000);
     return verdict(guard ? QNUserInput::whyUnreachable(guard, pos) : QStringLiteral("the widget went away"), file, line);
 }
 
