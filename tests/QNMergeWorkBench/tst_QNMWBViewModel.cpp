@@ -14,8 +14,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 using QNMWBTestAnswers::kAppsApi;
@@ -454,10 +457,40 @@ private slots:
         QVERIFY(load(model));
         const QString earlier = model.requestSign();
         QVERIFY(load(model)); // the same rows again, a new sign
-        QObject card;
-        model.getComponentFinished(&card, 80, section, oldSign ? earlier : model.requestSign());
+        QPointer<QObject> card = new QObject;
+        model.getComponentFinished(card, 80, section, oldSign ? earlier : model.requestSign());
         QCOMPARE(refreshed, 0);
         QVERIFY(!model.moduleAt(1)->customView);
+        // Nobody else owns a card handed in: a dropped one is deleted, not left behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!card);
+    }
+
+    void keptCardsLiveUntilReplaced()
+    {
+        auto model = std::make_unique<QNMWBViewModel>();
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1), moduleJson(5, 1, "x")}));
+        QVERIFY(load(*model));
+        QPointer<QObject> first = new QObject;
+        model->getComponentFinished(first, 80, 1, model->requestSign());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QCOMPARE(model->moduleAt(1)->customView.data(), first.data());
+        // The same module answered again: the older card goes.
+        QPointer<QObject> second = new QObject;
+        model->getComponentFinished(second, 90, 1, model->requestSign());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(second);
+        // A new list asks again; the old list's card goes with it.
+        QVERIFY(load(*model));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+        QPointer<QObject> third = new QObject;
+        model->getComponentFinished(third, 80, 1, model->requestSign());
+        model.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!third);
     }
 
     void currencyIsStored()

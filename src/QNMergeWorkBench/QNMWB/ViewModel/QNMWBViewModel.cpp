@@ -41,6 +41,7 @@ QNMWBViewModel::QNMWBViewModel(QObject *parent)
 
 QNMWBViewModel::~QNMWBViewModel()
 {
+    releaseCardViews();
     if (m_hasAddObserve) {
         CTMediator_QNMessageNotice::removeObserverForWorkbenchMsgList();
         m_hasAddObserve = false;
@@ -167,6 +168,8 @@ void QNMWBViewModel::applyModulesAnswer(const QJsonObject &data)
     QList<QNMWBModelPtr> modules;
     if (!hidden)
         modules = QNMWBModel::listFromJson(data.value(QStringLiteral("workbenchList")).toArray());
+    // The new list's modules ask for their cards again; the old cards go with the old list.
+    releaseCardViews();
     const QList<QNMWBModelPtr> shaped = handleDataList(modules);
     QList<QNBaseModelPtr> list;
     list.reserve(shaped.size());
@@ -306,15 +309,36 @@ void QNMWBViewModel::pullCustomModules()
 
 void QNMWBViewModel::getComponentFinished(QObject *view, double viewHeight, int section, const QString &sign)
 {
-    if (sign != m_requestSign)
+    // Cards arrive without an owner: the workbench owns what it keeps and deletes what it drops,
+    // or every reload would leave a card (and its timers) behind.
+    if (sign != m_requestSign) {
+        releaseCardView(view);
         return;
+    }
     const QNMWBModelPtr module = moduleAt(section);
-    if (!module || module->moduleType() != QNMWBModel::ModuleTypeCustomerModules)
+    if (!module || module->moduleType() != QNMWBModel::ModuleTypeCustomerModules) {
+        releaseCardView(view);
         return;
+    }
+    if (module->customView != view)
+        releaseCardView(module->customView);
     module->customView = view;
     module->viewHeight = viewHeight;
     if (pullCustomModulesFinishedBlock)
         pullCustomModulesFinishedBlock(section);
+}
+
+void QNMWBViewModel::releaseCardView(QObject *view)
+{
+    if (view)
+        view->deleteLater();
+}
+
+void QNMWBViewModel::releaseCardViews()
+{
+    for (const QNMWBModelPtr &module : rows())
+        if (module)
+            releaseCardView(module->customView);
 }
 
 void QNMWBViewModel::renewRequestSign()

@@ -79,6 +79,8 @@ public:
 private:
     void applyModulesAnswer(const QJsonObject &data);
     void renewRequestSign();
+    static void releaseCardView(QObject *view);
+    void releaseCardViews();
 
     std::optional<bool> m_hasData;
     bool m_showPlaceholder = false;
