@@ -219,9 +219,9 @@ private slots:
     void rowsFollowTheServersModules()
     {
         open();
-        // Quick operations, figures, common functions, messages, two custom cards, unknown.
-        QCOMPARE(table()->numberOfRowsInSection(0), 7);
-        const QList<double> expected{93, 173, 98, 0, 0, 0, 0};
+        // Quick operations, figures, common functions, messages, three custom cards, unknown.
+        QCOMPARE(table()->numberOfRowsInSection(0), 8);
+        const QList<double> expected{93, 173, 98, 0, 0, 0, 0, 0};
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(table()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, 0)).height(), expected.at(row));
         QVERIFY(card(0));
@@ -250,7 +250,7 @@ private slots:
         QTRY_COMPARE(table()->rectForRowAtIndexPath(messageRow).height(), 86.0);
         m_page->refreshAtIndex(7); // past the rows: nothing happens
         m_page->refreshAtIndex(-1);
-        QCOMPARE(table()->numberOfRowsInSection(0), 7);
+        QCOMPARE(table()->numberOfRowsInSection(0), 8);
     }
 
     void hiddenWorkbenchShowsTheEmptyState()
@@ -291,7 +291,7 @@ private slots:
         table()->refreshHeader()->beginRefreshing();
         QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
         QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
-        QCOMPARE(table()->numberOfRowsInSection(0), 7);
+        QCOMPARE(table()->numberOfRowsInSection(0), 8);
         QVERIFY(m_page->placeholderView()->isVisible());
     }
 

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(modules[1]->cellHeight(), 173.0);
         QVERIFY(modules[2]->isHide);
         QCOMPARE(modules[3]->messageNoticeList.size(), 0);
-        QCOMPARE(modules[4]->menuList.size(), 2);
+        QCOMPARE(modules[4]->menuList.size(), 3);
         QCOMPARE(modules[5]->customModel.cellClassName, QString());
         QCOMPARE(modules[5]->cellHeight(), 0.0);
     }

@@ -168,19 +168,20 @@ private slots:
         QCOMPARE(model.hasData(), std::optional<bool>(true));
         QVERIFY(model.showPlaceholder());
         const QList<QNMWBModelPtr> rows = model.rows();
-        // The custom module with two entries becomes two rows; the unknown type stays a row.
-        QCOMPARE(types(rows), (QList<uint>{1, 2, 3, 4, 5, 5, 9}));
+        // The custom module with three entries becomes three rows; the unknown type stays a row.
+        QCOMPARE(types(rows), (QList<uint>{1, 2, 3, 4, 5, 5, 5, 9}));
         QCOMPARE(names(rows.at(0)), (QStringList{"开单", "核销", "扫码", "收款", "商品"}));
         QCOMPARE(names(rows.at(2)), (QStringList{"任务记录", "全部"})); // hidden on the server, one entry
         QCOMPARE(names(rows.at(4)), QStringList{"我的任务"});
         QCOMPARE(names(rows.at(5)), QStringList{"热销商品"});
+        QCOMPARE(names(rows.at(6)), QStringList{"我的客户"});
         QCOMPARE(model.messageNoticeSection(), 3);
         QList<double> heights;
         for (const auto &row : rows)
             heights << row->cellHeight();
         // One line of 93; two lines of 71 with 16 + 15 of insets; one line of 80 with 16 + 2;
         // no messages yet; no cards yet; an unknown module.
-        QCOMPARE(heights, (QList<double>{93, 173, 98, 0, 0, 0, 0}));
+        QCOMPARE(heights, (QList<double>{93, 173, 98, 0, 0, 0, 0, 0}));
         QCOMPARE(model.requestType(), int(QNMWBViewModel::RequestDone));
     }
 
