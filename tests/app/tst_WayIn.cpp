@@ -9,30 +9,30 @@
 #include "AMSelAccountModel.h"
 #include "AMSelectAccountVC.h"
 #include "ECTaskRecordCenterController.h"
-#include "AMNetworkService.h"
 #include "HeavyModules.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
-#include "QNAccountManageModule.h"
-#include "QNBuildSettings.h"
-#include "QNMainSceneViewModer.h"
-#include "QNBarButtonItem.h"
-#include "QNMainWindow.h"
 #include "PZButton.h"
+#include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
 #include "QNAlertController.h"
+#include "QNBarButtonItem.h"
+#include "QNBuildSettings.h"
 #include "QNMWBCell.h"
+#include "QNMWBController.h"
 #include "QNMWBHeaderView.h"
+#include "QNMWBViewModel.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMainWindow.h"
 #include "QNMediatorRegistration.h"
 #include "QNMergeTabBarController.h"
 #include "QNMergeWorkBenchModule.h"
-#include "QNMWBController.h"
-#include "QNMWBViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNUserInput.h"
 #include "VAVIrezorir_OtherModule.h"
 
 #include <QLabel>
@@ -189,6 +189,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()), 10000);
         auto *centre = qobject_cast<ECTaskRecordCenterController *>(nav->topViewController());
         QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, 10000);
+        // The workbench hides the navigation bar only for itself: the centre has its bar, its
+        // buttons and its way back, and the workbench is bare again once back.
+        // The workbench's notices (one after another) and its advert may arrive only now, over
+        // the centre: each is answered as before, until the centre's own buttons are in reach.
+        const auto popUpsAnswered = [this, centre] {
+            for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
+                if (alert->isVisible())
+                    (void)QNUserInput::tap(alert->buttons().value(0));
+            }
+            for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
+                if (advert->isVisible())
+                    (void)QNUserInput::tap(advert->closeButton());
+            }
+            return QNUserInput::whyUnreachable(centre->filterButton()).isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(popUpsAnswered(), 15000);
+        // A back tap while the centre still slides in is dropped, as on the device: wait for it.
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        QN_SETTLE(centre->filterButton());
+        QVERIFY(nav->navigationBar()->isVisible());
+        QN_TAP(QNNavigationViewController::leftBarButtonItem(centre)->customView());
+        QTRY_COMPARE_WITH_TIMEOUT(nav->topViewController(), static_cast<QWidget *>(workbench), 10000);
+        QTRY_VERIFY(!nav->navigationBar()->isVisible());
         m_gateway->clearFixtures();
     }
 };

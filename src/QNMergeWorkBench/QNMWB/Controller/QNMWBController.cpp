@@ -353,8 +353,9 @@ void QNMWBController::showEvent(QShowEvent *event)
 
 void QNMWBController::viewWillAppear()
 {
-    if (auto *navigation = QNNavigationViewController::navigationControllerOf(this))
-        navigation->setNavigationBarHidden(true);
+    // Hidden only while this page is on top: pages pushed from the workbench keep their bar
+    // (and their way back).
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
     volumeSetUp();
     showImitateEntrance();
 }

@@ -16,6 +16,7 @@
 #include "AMSelectAccountVC.h"
 #include "AMSelectAccountViewModel.h"
 #include "AMWelcomeVC.h"
+#include "ECTaskRecordCenterController.h"
 #include "PZAppConfigClass.h"
 #include "PZButton.h"
 #include "PZMenuBar.h"
@@ -27,6 +28,7 @@
 #include "QNBuildSettings.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
+#include "QNMWBCell.h"
 #include "QNMWBController.h"
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
@@ -241,7 +243,39 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          }},
         {QStringLiteral("workbench's more menu"),
          [this] { return visible<QNMWBHeaderPopController>(m_window) != nullptr; },
-         [this] { save(QStringLiteral("12-more-menu")); }},
+         [this] {
+             save(QStringLiteral("12-more-menu"));
+             // A touch beside the menu puts it away.
+             QNMWBHeaderPopController *menu = visible<QNMWBHeaderPopController>(m_window);
+             tap(menu, QPoint(menu->width() / 2, menu->height() - 120));
+         }},
+        // The shopping guide's cards sit below the common functions: scroll down to them.
+        {QStringLiteral("workbench without its menu"),
+         [this] { return !visible<QNMWBHeaderPopController>(m_window) && visible<QNMWBController>(m_window); },
+         [this] { scroll(visible<QNMWBController>(m_window)->tableView()->viewport(), QPoint(0, -720)); }},
+        {QStringLiteral("guide cards"),
+         [this] { return visibleNamed("GCMainMineCustomerView") != nullptr; },
+         [this] {
+             save(QStringLiteral("13-guide-cards"));
+             scroll(visible<QNMWBController>(m_window)->tableView()->viewport(), QPoint(0, 1440));
+         }},
+        {QStringLiteral("common functions' task record entry"),
+         [this] { return taskRecordEntry() != nullptr; },
+         [this] { tap(taskRecordEntry()); }},
+        {QStringLiteral("task record centre"),
+         [this] {
+             if (passFirstRunCards())
+                 return false;
+             auto *centre = visible<ECTaskRecordCenterController>(m_window);
+             return settled(centre) && !centre->titles().isEmpty();
+         },
+         [this] {
+             save(QStringLiteral("14-task-record-centre"));
+             tap(visible<ECTaskRecordCenterController>(m_window)->filterButton());
+         }},
+        {QStringLiteral("task filter"),
+         [this] { return settled(visibleNamed("ECTaskRecordFilterController")); },
+         [this] { save(QStringLiteral("15-task-filter")); }},
     };
 }
 
@@ -364,6 +398,45 @@ bool QNScreensWalk::tap(QWidget *target, QPoint pos)
     if (!why.isEmpty())
         fail(QStringLiteral("cannot tap: %1").arg(why));
     return why.isEmpty();
+}
+
+bool QNScreensWalk::scroll(QWidget *target, QPoint angleDelta)
+{
+    if (m_finished)
+        return false;
+    const QString why = QNUserInput::scroll(target, angleDelta);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot scroll: %1").arg(why));
+    return why.isEmpty();
+}
+
+QWidget *QNScreensWalk::visibleNamed(const char *className) const
+{
+    // Pages of modules the app links but whose headers it does not use, found by class name.
+    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+        if (widget->inherits(className) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget *QNScreensWalk::taskRecordEntry() const
+{
+    QNMWBController *workbench = visible<QNMWBController>(m_window);
+    if (!workbench)
+        return nullptr;
+    for (QNMWBCell *cell : workbench->findChildren<QNMWBCell *>()) {
+        for (int item = 0; cell->isVisible() && item < cell->itemCount(); ++item) {
+            QWidget *entry = cell->itemWidget(item);
+            if (!entry || !QNUserInput::whyUnreachable(entry).isEmpty())
+                continue;
+            for (const QLabel *label : entry->findChildren<QLabel *>()) {
+                if (label->text() == QStringLiteral("任务记录"))
+                    return entry;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool QNScreensWalk::type(QWidget *target, const QString &text)

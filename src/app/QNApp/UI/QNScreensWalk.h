@@ -3,7 +3,8 @@
 // events on what is on screen (QNUserInput), and saves one PNG of the whole window per stop:
 // first scene, welcome page, registration and its password page, the creation wizard's first
 // two steps, then (the app started again) login by password and by SMS code, the store list,
-// the main tab bar and the workbench's more menu. It signs up a new phone number and signs in
+// the main tab bar, the workbench's more menu, the guide cards further down, and the task record
+// centre with its filter, opened from the workbench's entry. It signs up a new phone number and signs in
 // with the sandbox's fixture account.
 //
 // The walk ends with exit status 1 and a message (after saving what is on screen) when a stop
@@ -46,6 +47,11 @@ private:
     // Real input on what the user sees; a control out of reach ends the walk.
     bool tap(QWidget *target, QPoint pos = QPoint());
     bool type(QWidget *target, const QString &text);
+    bool scroll(QWidget *target, QPoint angleDelta);
+    // A visible widget of the class named, by the meta-object's name.
+    QWidget *visibleNamed(const char *className) const;
+    // The workbench's "任务记录" entry when a user can reach it.
+    QWidget *taskRecordEntry() const;
     // Passes the consent prompt and the update card; true while one of them was there.
     bool passFirstRunCards();
     // A visible window other than the main one, described; empty when there is none.
