@@ -9,6 +9,7 @@
 #include "GCMainViewModel.h"
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
+#include "PZMediaCenterNetworkService.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
@@ -395,6 +396,51 @@ private slots:
         QCOMPARE(picture.isNull(), status == 0 && !albumRefuses);
         QCOMPARE(albumPtr->written.size(), status == 3 ? 1 : 0);
         QCOMPARE(PZToastPresenter::recentMessages(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
+    void watermarkAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new address") << QByteArray("{\"errcode\":0,\"data\":{\"url\":\"https://img.example.invalid/w.png\"}}")
+                                     << QStringLiteral("https://img.example.invalid/w.png") << QString();
+        QTest::newRow("no address") << QByteArray("{\"errcode\":0,\"data\":{\"mediaId\":\"m-1\"}}") << QString()
+                                    << QStringLiteral("添加水印失败");
+        QTest::newRow("address of another type") << QByteArray("{\"errcode\":0,\"data\":{\"url\":7}}") << QString()
+                                                 << QStringLiteral("添加水印失败");
+        QTest::newRow("refused") << QByteArray("{\"errcode\":\"40001\",\"errmsg\":\"水印图片不存在\"}") << QString()
+                                 << QStringLiteral("水印图片不存在");
+    }
+    void watermarkAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, url);
+        QFETCH(QString, message);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterNetworkService::kBusiness),
+            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/file"))});
+        SandboxGateway::Behaviour fixed;
+        fixed.rawBody = answer;
+        m_gateway->setBehaviour(QStringLiteral("/file/imageCiWatermark"), fixed);
+        int calls = 0;
+        QString gotUrl;
+        QString gotMessage;
+        GCService::requestAddWaterMaskForImageUrl(
+            QStringLiteral("https://img.example.invalid/a.jpg"), QStringLiteral("https://img.example.invalid/logo.png"),
+            QPointF(12, 30),
+            [&](const QString &address) {
+                ++calls;
+                gotUrl = address;
+            },
+            [&](const QString &text) {
+                ++calls;
+                gotMessage = text;
+            });
+        QTRY_COMPARE(calls, 1);
+        QCOMPARE(gotUrl, url);
+        QCOMPARE(gotMessage, message);
+        QCOMPARE(m_gateway->count(QStringLiteral("/file/imageCiWatermark")), 1);
     }
 
     void currencyDefaultsAndSetters()

@@ -1,6 +1,7 @@
 #include "GCService.h"
 
 #include "Guide_CommonGlobalVariable.h"
+#include "PZMediaCenterNetworkService.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkServiceManager.h"
 #include "QNBuildSettings.h"
@@ -143,6 +144,28 @@ void GCService::uploadImage(const QImage &image, UploadSuccess successBlock, Upl
                 successBlock(url);
         },
         [errorBlock = std::move(errorBlock)](const QString &message) {
+            if (errorBlock)
+                errorBlock(message);
+        });
+}
+
+void GCService::requestAddWaterMaskForImageUrl(const QString &imageUrl, const QString &waterMaskIconUrl,
+                                               const QPointF &location, UploadSuccess successBlock,
+                                               UploadError errorBlock)
+{
+    const qint64 accessKey = QNConfig::sharedQNConfig().updataFileAccessKey().toLongLong();
+    PZMediaCenterNetworkService::addWatermark(
+        waterMaskIconUrl, imageUrl, QVariant(accessKey), location,
+        [successBlock, errorBlock](const QVariant &result) {
+            const QVariant url = result.toMap().value(QStringLiteral("url"));
+            if (url.typeId() == QMetaType::QString && !url.toString().isEmpty()) {
+                if (successBlock)
+                    successBlock(url.toString());
+            } else if (errorBlock) {
+                errorBlock(QStringLiteral("添加水印失败"));
+            }
+        },
+        [errorBlock](const QString &message) {
             if (errorBlock)
                 errorBlock(message);
         });

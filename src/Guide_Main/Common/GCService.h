@@ -7,6 +7,7 @@
 #include "PZNetworkResponseModel.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -36,4 +37,10 @@ public:
     using UploadSuccess = std::function<void(const QString &url)>;
     using UploadError = std::function<void(const QString &message)>;
     static void uploadImage(const QImage &image, UploadSuccess successBlock, UploadError errorBlock);
+
+    // A watermarked copy of the image from the media centre, the icon laid on at the point. An
+    // answer without an address is a failure too ("添加水印失败"), so a caller never waits forever.
+    static void requestAddWaterMaskForImageUrl(const QString &imageUrl, const QString &waterMaskIconUrl,
+                                               const QPointF &location, UploadSuccess successBlock,
+                                               UploadError errorBlock);
 };

@@ -30,7 +30,6 @@ QScrollArea *GCMainMineTaskCardView::contentScrollView()
         m_contentScrollView->setWidgetResizable(false);
         m_contentScrollView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         m_content = new QWidget;
-        m_content->setAttribute(Qt::WA_TranslucentBackground);
         m_contentScrollView->setWidget(m_content);
         m_contentScrollView->viewport()->setAutoFillBackground(false);
         m_contentScrollView->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), kTaskCardTileHeight);
