@@ -366,7 +366,8 @@ private slots:
         const QStringList urls(25, image("album_red.png"));
         QNNetworkService::downloadImagesWithUrls(urls, true, false, k.begin, k.finished, k.completion);
         QTRY_COMPARE(b.completions, 1);
-        QCOMPARE(m_gateway->count(QStringLiteral("/download/album_red.png")), 20);
+        // Repeats count as pictures of their own; the image loader fetches the address once.
+        QVERIFY(m_gateway->count(QStringLiteral("/download/album_red.png")) <= 1);
         QCOMPARE(b.images.size(), 20);
         QCOMPARE(b.begins.size(), 20);
         for (const auto &begin : b.begins)
@@ -405,8 +406,10 @@ private slots:
         m_gateway->setBehaviour(QStringLiteral("/download/album_blue.png"), slow);
         Batch b;
         const Blocks k = recordInto(&b);
-        QNNetworkService::downloadImagesWithUrls({image("album_red.png"), image("missing.png"), image("album_blue.png")},
-                                                 true, true, k.begin, k.finished, k.completion);
+        // An address no earlier test loaded, so that no cache answers it before the delay.
+        QNNetworkService::downloadImagesWithUrls(
+            {image("album_red.png"), image("missing.png"), image("album_blue.png") + QStringLiteral("?cancelled=1")},
+            true, true, k.begin, k.finished, k.completion);
         QTRY_COMPARE(b.completions, 1);
         QVERIFY(b.hasErrors);
         // The first image may or may not have arrived before the failure; the slow one cannot.

@@ -9,6 +9,7 @@
 #include "QNBuildSettings.h"
 #include "QNClock.h"
 #include "QNGlobalVariable.h"
+#include "QNImageLoader.h"
 #include "QNMiniAppService.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
@@ -22,9 +23,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <atomic>
@@ -53,8 +52,9 @@ void onMainThread(std::function<void()> work)
 const QString kAuthThrottleKey = QStringLiteral("lyxKeyForAuth_placeholder");
 constexpr int kMaxImages = 20;
 
-// One download batch: all its bookkeeping happens on the main thread.
-struct ImageBatch
+// One download batch: all its bookkeeping happens on the main thread. The pictures come through
+// the app's one image loader (caps on size, decoding off the GUI thread, https only).
+struct ImageBatch : std::enable_shared_from_this<ImageBatch>
 {
     struct Entry
     {
@@ -63,8 +63,13 @@ struct ImageBatch
         QImage image;
         QString error;
     };
+    struct Running
+    {
+        QNImageLoader::Ticket ticket = 0;
+        qint64 urlIndex = 0;
+    };
     QList<Entry> entries;
-    QHash<QString, QPointer<QNetworkReply>> running;
+    QHash<int, Running> running; // by entry
     qint64 total = 0;
     qint64 downloaded = 0;
     int pending = 0;
@@ -105,14 +110,40 @@ struct ImageBatch
         });
     }
 
+    // One picture's ending, downloaded or not.
+    void entryDone(int entryIndex, const QImage &image, const QString &error)
+    {
+        const Running run = running.take(entryIndex);
+        Entry &entry = entries[entryIndex];
+        if (!image.isNull()) {
+            ++downloaded;
+            entry.isSuccess = true;
+            entry.image = image;
+            if (progressFinished)
+                progressFinished(downloaded, total, entry.url, run.urlIndex, true);
+        } else {
+            if (progressFinished)
+                progressFinished(downloaded, total, entry.url, run.urlIndex, false);
+            entry.isSuccess = false;
+            entry.error = error;
+            anyFailed = true;
+            if (isFinishedWhenError && !stopped)
+                stop();
+        }
+        leave();
+    }
+
+    // The pictures still on their way end as failed, as an aborted download does.
     void stop()
     {
         stopped = true;
-        const auto replies = running.values();
-        running.clear();
-        for (const auto &reply : replies) {
-            if (reply)
-                reply->abort();
+        const auto self = shared_from_this();
+        const QList<int> left = running.keys();
+        for (int entryIndex : left) {
+            if (!running.contains(entryIndex))
+                continue;
+            QNImageLoader::shared()->cancel(running.value(entryIndex).ticket);
+            entryDone(entryIndex, QImage(), QStringLiteral("Operation canceled"));
         }
     }
 };
@@ -120,38 +151,16 @@ struct ImageBatch
 void requestImage(const std::shared_ptr<ImageBatch> &batch, int entryIndex, qint64 urlIndex)
 {
     const QString url = batch->entries.at(entryIndex).url;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(30000);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = PZNetworkServiceManager::sharedManager().downloadManager()->get(request);
-    if (!batch->stopped)
-        batch->running.insert(url, reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [batch, reply, entryIndex, urlIndex, url] {
-        reply->deleteLater();
-        if (batch->running.value(url) == reply)
-            batch->running.remove(url);
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image = QImage::fromData(reply->readAll());
-        auto &entry = batch->entries[entryIndex];
-        if (!image.isNull()) {
-            ++batch->downloaded;
-            entry.isSuccess = true;
-            entry.image = image;
-            if (batch->progressFinished)
-                batch->progressFinished(batch->downloaded, batch->total, url, urlIndex, true);
-        } else {
-            if (batch->progressFinished)
-                batch->progressFinished(batch->downloaded, batch->total, url, urlIndex, false);
-            entry.isSuccess = false;
-            entry.error = reply->error() == QNetworkReply::NoError ? QStringLiteral("image data cannot be decoded")
-                                                                    : reply->errorString();
-            batch->anyFailed = true;
-            if (batch->isFinishedWhenError && !batch->stopped)
-                batch->stop();
-        }
-        batch->leave();
-    });
+    batch->running.insert(entryIndex, {0, urlIndex});
+    const QNImageLoader::Ticket ticket = QNImageLoader::shared()->downloadImage(
+        QUrl(url), QCoreApplication::instance(),
+        [batch, entryIndex](const QImage &image, const QString &error) {
+            if (batch->running.contains(entryIndex))
+                batch->entryDone(entryIndex, image, error);
+        },
+        30000);
+    if (batch->running.contains(entryIndex))
+        batch->running[entryIndex].ticket = ticket;
 }
 
 // The album writes: one worker, so a batch writes one image at a time and two batches queue.
