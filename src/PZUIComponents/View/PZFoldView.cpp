@@ -159,7 +159,9 @@ QScrollArea *PZFoldView::mainTableView()
         m_mainTableView = new QScrollArea;
         m_mainTableView->setGeometry(rect());
         m_mainTableView->setFrameShape(QFrame::NoFrame);
+        // Scrolled by wheel or drag, without bars, as on a phone.
         m_mainTableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_mainTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_mainTableView->setWidgetResizable(false);
         m_mainTableView->setAutoFillBackground(false);
         m_mainTableView->viewport()->setAutoFillBackground(false);
@@ -221,7 +223,8 @@ void PZFoldView::reloadData()
     }
     m_rows.clear();
 
-    const double w = m_mainTableView->viewport()->width() > 0 ? m_mainTableView->viewport()->width() : width();
+    // The table spans the fold view; its viewport may not be laid out yet.
+    const double w = width();
     double y = 0;
     for (int s = 0; s < m_dataArray.size(); ++s) {
         const PZFoldItemPtr item = m_dataArray.at(s);

@@ -363,7 +363,7 @@ QList<int> PZMenuBar::indexPathsForVisibleItems() const
     if (!m_collectionView)
         return rows;
     const double left = contentOffsetX();
-    const double right = left + m_collectionView->viewport()->width();
+    const double right = left + m_collectionView->width();
     for (int i = 0; i < m_frames.size() && i < m_items.size(); ++i) {
         const QRectF &f = m_frames.at(i);
         if (f.width() > 0 && f.left() < right && f.right() > left)
@@ -412,7 +412,7 @@ void PZMenuBar::scrollItemToEdge(int index, bool rightEdge)
     if (!m_collectionView || index < 0 || index >= m_frames.size())
         return;
     const QRectF f = m_frames.at(index);
-    const double viewport = m_collectionView->viewport()->width();
+    const double viewport = m_collectionView->width();
     setContentOffsetX(rightEdge ? f.right() - viewport : f.left());
 }
 
@@ -428,7 +428,7 @@ void PZMenuBar::scrollToSelectedCell(const PZIndexPath &selectedIndexPath)
         scrollItemToEdge(getPreviousInexPath(selectedIndexPath).item, false);
     if (!visible.isEmpty() && !visible.contains(r) && r >= 0 && r < m_frames.size()) {
         const QRectF f = m_frames.at(r);
-        setContentOffsetX(f.center().x() - m_collectionView->viewport()->width() / 2.0);
+        setContentOffsetX(f.center().x() - m_collectionView->width() / 2.0);
     }
 }
 
