@@ -90,6 +90,7 @@ private Q_SLOTS:
     void longTitleLeavesSubtitleNoRoom();
     void rowsTakeTheRowStyle();
     void toggleOutlivesTheView();
+    void dataChangedWithoutReload();
 };
 
 void tst_PZFoldView::itemFactories_data()
@@ -299,6 +300,27 @@ void tst_PZFoldView::toggleOutlivesTheView()
     m_window.reset();
     toggle(nullptr, 0);
     QVERIFY(!section->isFold);
+}
+
+void tst_PZFoldView::dataChangedWithoutReload()
+{
+    // The owner shrinks the data without reloading; a tap on a header of a section that is gone
+    // shows what the data holds now, and nothing more.
+    const QList<PZFoldItemPtr> sections = foldSections();
+    PZFoldView *view = showFold(sections);
+    view->setDataArray({sections.at(0)});
+    QCOMPARE(view->findChildren<PZFoldSectionView *>().size(), 3); // not reloaded yet
+    QN_TAP(arrowOf(view, 2));
+    QVERIFY(!sections.at(2)->isFold);
+    QCOMPARE(view->numberOfSections(), 1);
+    QCOMPARE(view->headerViewForSection(0)->foldContentView()->titleLabel()->text(), QStringLiteral("分组0"));
+    QVERIFY(view->headerViewForSection(2) == nullptr);
+    QVERIFY(foldShownRowTitles(view).isEmpty());
+    // A bare fold view loads data into a table it has not added.
+    PZFoldView bare(QRect(0, 0, 200, 300));
+    bare.reloadDataArray(sections);
+    QVERIFY(bare.mainTableView()->parentWidget() != &bare);
+    QCOMPARE(bare.numberOfSections(), 3);
 }
 
 QN_TEST_MAIN(tst_PZFoldView)

@@ -153,6 +153,13 @@ PZFoldView::PZFoldView(const QRect &frame, const QList<PZFoldItemPtr> &items, QW
     reloadDataArray(items);
 }
 
+PZFoldView::~PZFoldView()
+{
+    // A table made but never added to the view (no initUI) is still ours.
+    if (m_mainTableView && m_mainTableView->parentWidget() != this)
+        delete m_mainTableView;
+}
+
 QScrollArea *PZFoldView::mainTableView()
 {
     if (!m_mainTableView) {

@@ -98,6 +98,7 @@ public:
     PZFoldView(const QRect &frame, const QList<PZFoldItemPtr> &items, QWidget *parent = nullptr);
     // Defaults only: no table until initUI().
     explicit PZFoldView(const QRect &frame = QRect(), QWidget *parent = nullptr);
+    ~PZFoldView() override;
 
     bool canUnfoldAll() const { return m_canUnfoldAll; }
     void setCanUnfoldAll(bool on) { m_canUnfoldAll = on; }
