@@ -118,6 +118,7 @@ private Q_SLOTS:
     void updatesShowAndHideTheLine();
     void selectedIndexOutsideNewList();
     void menuItemsKeepCallerFlags();
+    void tabBordersAndCorners();
     void badges_data();
     void badges();
     void badgeReloadsOnlyOnChange();
@@ -429,6 +430,31 @@ void tst_PZMenuBar::menuItemsKeepCallerFlags()
     // The bar clears only what it selected itself.
     QVERIFY(first->selected);
     QVERIFY(bar->cellForItemAt(0)->titleBtn()->isChecked());
+}
+
+void tst_PZMenuBar::tabBordersAndCorners()
+{
+    PZMenuBar *bar = showBar(QRect(0, 0, 375, 44), PZMenuItemEqualSpace::equalSpacing, [](PZMenuBar *b) {
+        b->setNormalBorderWidth(1);
+        b->setNormalBorderColor(QColor(Qt::red));
+        b->setNormalCornerRadius(4);
+        b->setSelectedCornerRadius(8);
+        b->setNormalBackgroundColor(QColor(Qt::lightGray));
+        b->updateWithTitleItems(kMenuThreeTitles);
+    });
+    settleBar(); // borders and corners are applied on the next turn
+    PZMenuItemCell *normal = bar->cellForItemAt(1);
+    QCOMPARE(UIView_PZ::borderWidth(normal), 1.0);
+    QCOMPARE(UIView_PZ::borderColor(normal), std::optional<QColor>(QColor(Qt::red)));
+    QCOMPARE(UIView_PZ::cornerRadius(normal), 4.0);
+    QCOMPARE(UIView_PZ::backgroundColor(normal)->color(), QColor(Qt::lightGray));
+    // The selected tab has no border width of its own: its corners are rounded instead.
+    PZMenuItemCell *selected = bar->cellForItemAt(0);
+    QCOMPARE(UIView_PZ::borderWidth(selected), 0.0);
+    QVERIFY(!selected->mask().isEmpty());
+    QVERIFY(!selected->mask().contains(QPoint(0, 0)));
+    QVERIFY(selected->mask().contains(selected->rect().center()));
+    QCOMPARE(UIView_PZ::backgroundColor(selected)->color(), QColor(Qt::white));
 }
 
 void tst_PZMenuBar::badges_data()
