@@ -45,40 +45,49 @@ QImage menuImage(int w, int h)
 class MenuLinkedPages : public QWidget
 {
 public:
-    MenuLinkedPages(QScrollArea *area, PZMenuBar *bar, int pages)
-        : m_area(area), m_bar(bar)
+    MenuLinkedPages(QScrollArea *area, PZMenuBar *bar, int pages, Qt::Orientation axis = Qt::Horizontal)
+        : m_area(area), m_bar(bar), m_axis(axis)
     {
-        resize(area->viewport()->width() * pages, area->viewport()->height());
+        if (axis == Qt::Horizontal)
+            resize(area->viewport()->width() * pages, area->viewport()->height());
+        else
+            resize(area->viewport()->width(), area->viewport()->height() * pages);
         area->setWidget(this);
-        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area,
+        QObject::connect(scrollBar(), &QScrollBar::valueChanged, area,
                          [this] { m_bar->contentViewDidScrollWithScrollView(m_area); });
     }
     bool settleOnRelease = true;
 
 protected:
+    QScrollBar *scrollBar() const
+    {
+        return m_axis == Qt::Horizontal ? m_area->horizontalScrollBar() : m_area->verticalScrollBar();
+    }
+    double along(const QPointF &p) const { return m_axis == Qt::Horizontal ? p.x() : p.y(); }
     void mousePressEvent(QMouseEvent *event) override
     {
-        m_pressX = event->globalPosition().x();
-        m_startValue = m_area->horizontalScrollBar()->value();
+        m_press = along(event->globalPosition());
+        m_startValue = scrollBar()->value();
         m_bar->contentViewWillBeginDraggingWithScrollView(m_area);
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
-        m_area->horizontalScrollBar()->setValue(m_startValue - int(event->globalPosition().x() - m_pressX));
+        scrollBar()->setValue(m_startValue - int(along(event->globalPosition()) - m_press));
     }
     void mouseReleaseEvent(QMouseEvent *) override
     {
         if (!settleOnRelease)
             return;
-        const int page = m_area->viewport()->width();
-        m_area->horizontalScrollBar()->setValue(int(std::lround(double(m_area->horizontalScrollBar()->value()) / page)) * page);
+        const int page = m_axis == Qt::Horizontal ? m_area->viewport()->width() : m_area->viewport()->height();
+        scrollBar()->setValue(int(std::lround(double(scrollBar()->value()) / page)) * page);
         m_bar->contentViewDidEndDeceleratingWithScrollView(m_area);
     }
 
 private:
     QScrollArea *m_area;
     PZMenuBar *m_bar;
-    double m_pressX = 0;
+    Qt::Orientation m_axis;
+    double m_press = 0;
     int m_startValue = 0;
 };
 } // namespace
@@ -130,6 +139,7 @@ private Q_SLOTS:
     void linkedPagesDriveTheLine();
     void lineStaysWithoutTransition();
     void linkedPagesSelectByScrolling();
+    void verticalContentPagesByItsHeight();
     void degenerateContentIsIgnored();
 };
 
@@ -698,6 +708,33 @@ void tst_PZMenuBar::linkedPagesSelectByScrolling()
     QN_SWIPE(area, QPoint(300, 0));
     QCOMPARE(bar->selectedIndex(), 1);
     QCOMPARE(reports, 0); // paging is not a tap
+}
+
+void tst_PZMenuBar::verticalContentPagesByItsHeight()
+{
+    PZMenuBar *bar = showBar(QRect(0, 0, 360, 44), PZMenuItemEqualSpace::equalWidth, [&](PZMenuBar *b) {
+        b->setItemSpace(0);
+        b->setLineTransitionAnimation(true);
+        b->setContentScrollDirection(PZMenuContentScrollDirection::vertical);
+        b->updateWithTitleItems(kMenuThreeTitles);
+    });
+    auto *area = new QScrollArea(m_window.get());
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setGeometry(0, 50, 360, 300);
+    area->show();
+    auto *pages = new MenuLinkedPages(area, bar, 3, Qt::Vertical);
+    pages->settleOnRelease = false;
+    pages->show();
+    // Half a page of 300 up: the line reaches half way to the next tab.
+    QN_SWIPE(area, QPoint(0, -150));
+    QCOMPARE(bar->selectedLineView()->geometry().width(), 16 + 52);
+    pages->settleOnRelease = true;
+    QN_SWIPE(area, QPoint(0, -100)); // from 150 to 250: settles on page 1
+    QCOMPARE(area->verticalScrollBar()->value(), 300);
+    QCOMPARE(bar->selectedIndex(), 1);
+    QCOMPARE(bar->selectedLineView()->geometry().left(), 172);
 }
 
 void tst_PZMenuBar::degenerateContentIsIgnored()
