@@ -85,17 +85,35 @@ void PZCalendarCollectionView::reloadData()
         top += sectionHeight(s);
     }
     m_sectionTops.append(top);
-    // Every cell and header in view is asked for again.
-    for (PZCalendarDayCell *cell : std::as_const(m_visibleCells)) {
-        cell->hide();
-        m_freeCells.append(cell);
+    // Every cell and header in view is asked for again, in place, so a tap's redraw does not
+    // move widgets between days.
+    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
+        const int s = int(it.key() >> 32);
+        const int item = int(quint32(it.key()));
+        if (s < sections && item < m_itemCounts.at(s)) {
+            if (cellForItemBlock)
+                cellForItemBlock(it.value(), s, item);
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        m_freeCells.append(it.value());
+        it = m_visibleCells.erase(it);
     }
-    m_visibleCells.clear();
-    for (PZCalendarYearMonthView *header : std::as_const(m_visibleHeaders)) {
-        header->hide();
-        m_freeHeaders.append(header);
+    for (auto it = m_visibleHeaders.begin(); it != m_visibleHeaders.end();) {
+        if (it.key() < sections) {
+            if (headerForSectionBlock)
+                headerForSectionBlock(it.value(), it.key());
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        m_freeHeaders.append(it.value());
+        it = m_visibleHeaders.erase(it);
     }
-    m_visibleHeaders.clear();
+    // Sections that are gone are no longer displayed.
+    for (auto it = m_displayedHeaders.begin(); it != m_displayedHeaders.end();)
+        it = *it < sections ? std::next(it) : m_displayedHeaders.erase(it);
     m_offset.setY(clampedY(m_offset.y()));
     layoutVisible();
 }
