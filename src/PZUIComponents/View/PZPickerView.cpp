@@ -19,6 +19,31 @@
 namespace {
 constexpr double kPickerRowHeight = 54;
 constexpr int kPickerSheetHeight = 304;
+
+// Two hairlines over a column mark its selection band; taps pass through to the rows.
+class PZPickerBandLines : public QWidget
+{
+public:
+    explicit PZPickerBandLines(PZPickerWheelColumn *column)
+        : QWidget(column)
+        , m_column(column)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect band = m_column->bandRect();
+        const QColor line = UIColor_PZ::shex(QStringLiteral("E5E5E5"));
+        painter.fillRect(QRect(0, band.top(), width(), 1), line);
+        painter.fillRect(QRect(0, band.bottom(), width(), 1), line);
+    }
+
+private:
+    PZPickerWheelColumn *m_column;
+};
 } // namespace
 
 // ---- wheel ------------------------------------------------------------------------------
@@ -86,6 +111,7 @@ PZPickerWheelColumn::PZPickerWheelColumn(PZPickerWheel *wheel, int component)
     , m_component(component)
 {
     setObjectName(QStringLiteral("pickerColumn%1").arg(component));
+    m_bandLines = new PZPickerBandLines(this);
 }
 
 double PZPickerWheelColumn::rowHeight() const
@@ -161,6 +187,8 @@ void PZPickerWheelColumn::showEvent(QShowEvent *event)
 void PZPickerWheelColumn::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_bandLines->setGeometry(rect());
+    m_bandLines->raise();
     layoutRows();
 }
 

@@ -83,6 +83,7 @@ private:
     int m_rowCount = 0;
     int m_selected = -1;
     QHash<int, QWidget *> m_views;
+    QWidget *m_bandLines = nullptr;
     int m_wheelRemainder = 0;
     double m_pressY = 0;
     double m_dragY = 0;
