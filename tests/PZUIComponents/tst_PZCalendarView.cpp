@@ -322,6 +322,7 @@ private slots:
         QTest::newRow("one day past the longest") << 7 << QList<int>{10, 17} << QStringList{"10,16,7"} << "10,16";
         QTest::newRow("three days at most") << 3 << QList<int>{10, 20} << QStringList{"10,12,3"} << "10,12";
         QTest::newRow("one day at most") << 1 << QList<int>{10, 11} << QStringList{"10,10,1"} << "10,10";
+        QTest::newRow("no days at most counts as one") << 0 << QList<int>{12, 10} << QStringList{"10,10,1"} << "10,10";
         QTest::newRow("range, then inside") << 7 << QList<int>{10, 12, 11} << QStringList{"10,12,3"} << "10,11";
         QTest::newRow("range, then its end") << 7 << QList<int>{10, 12, 12} << QStringList{"10,12,3"} << "12,12";
         QTest::newRow("range, then its start") << 7 << QList<int>{10, 12, 10} << QStringList{"10,12,3"} << "10,10";

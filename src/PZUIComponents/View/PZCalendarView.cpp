@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -265,7 +266,8 @@ void PZCalendarView::didSelectItem(int section, int item)
     if (section < 0 || section >= m_dataArray.size() || item < 0 || item >= m_dataArray.at(section).days.size())
         return;
     const std::optional<QDateTime> tapped = m_dataArray.at(section).days.at(item).date;
-    const qint64 span = qint64(maxSelectedDayCount - 1) * kCalendarSecondsPerDay;
+    // Below one day the shortened end would fall before the start: one day is the least range.
+    const qint64 span = qint64(std::max(maxSelectedDayCount, 1) - 1) * kCalendarSecondsPerDay;
     QPointer<PZCalendarView> self(this);
 
     if (!startDate || optionsType == PZCalendarOptionsType::single) {

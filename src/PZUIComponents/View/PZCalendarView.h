@@ -51,7 +51,7 @@ public:
     int dataStartYear = 0;
     int dataStartMonth = 1;
     int rangMonthCount = 36;
-    int maxSelectedDayCount = 7;
+    int maxSelectedDayCount = 7; // below 1 counts as 1
     // An invalid date is no bound (the platform's distant past and future).
     QDateTime canSelectedMinDate;
     QDateTime canSelectedMaxDate;
