@@ -218,7 +218,7 @@ private slots:
         // Choosing another province resets the deeper choices; the district list keeps its
         // rows (reachable through the menu) until a city is chosen again.
         const QList<QNAreaModel> districts = view->dataForLevel(3);
-        view->menuBar()->didSelectedItemAction()(1);
+        view->menuBar()->didSelectedItemAction()(PZIndexPath{1, 0});
         QCOMPARE(view->currentIndex(), 1);
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
         QVERIFY(cell(view.get(), 1, 1)->selectedImage()->isVisible());
@@ -328,7 +328,7 @@ private slots:
         m_gateway->setBehaviour(kChildren, {300, 0, false, {}, {}, std::nullopt, 1});
         tapRow(view.get(), 0);
         QCOMPARE(view->currentIndex(), 1);
-        view->menuBar()->didSelectedItemAction()(0); // back to the countries before the answer
+        view->menuBar()->didSelectedItemAction()(PZIndexPath{0, 0}); // back to the countries before the answer
         QCOMPARE(view->currentIndex(), 0);
         QTRY_COMPARE(view->dataForLevel(1).size(), 3);
         QCOMPARE(names(view->dataForLevel(0)), (QStringList{"中国", "新加坡"}));
@@ -349,7 +349,7 @@ private slots:
         m_gateway->setBehaviour(kChildren, {400, 0, false, {}, {}, std::nullopt, 1});
         tapRow(view.get(), 0);
         QCOMPARE(view->currentIndex(), 2);
-        view->menuBar()->didSelectedItemAction()(1);
+        view->menuBar()->didSelectedItemAction()(PZIndexPath{1, 0});
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
         tapRow(view.get(), 1);
         QTRY_COMPARE(answered.count(), 2);
@@ -381,12 +381,12 @@ private slots:
         QCOMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 0);
 
         // The menu item brings its rows back.
-        view->menuBar()->didSelectedItemAction()(0);
+        view->menuBar()->didSelectedItemAction()(PZIndexPath{0, 0});
         QCOMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
         QTRY_COMPARE(view->contentView()->contentOffsetX(), 0.0);
 
         // A level never loaded shows its empty state and no rows.
-        view->menuBar()->didSelectedItemAction()(3);
+        view->menuBar()->didSelectedItemAction()(PZIndexPath{3, 0});
         QCOMPARE(view->currentIndex(), 3);
         QCOMPARE(view->contentView()->targetContentOffsetX(), 3.0 * view->contentView()->width());
         QCOMPARE(view->tableViewArray().at(3)->numberOfRowsInSection(0), 0);

@@ -1,11 +1,19 @@
 #pragma once
-// A horizontal menu of titled items with a line under the selected one. Items are painted by
-// the bar itself (no child widget per item); a tap on an item first tells the owner through
-// didSelectedItemAction (also when the item is already selected) and then selects it. Selecting
-// from code never calls the action. GUI thread; owned by its parent.
+// The horizontal tab bar: a row of tab cells that scrolls sideways, and a selection line under
+// the selected tab that scrolls with them. Tabs come as titles, images or ready-made items;
+// a tap tells the owner through didSelectedItemAction (also on the tab already selected) and
+// then selects the tab; selecting from code never calls it. After each selection the row
+// scrolls so the selected tab's neighbour at an edge comes into view, and a paged content view
+// can drive the line while it is dragged. Style properties take effect at the next reload,
+// layout pass or selection. GUI thread; owns its cells and line, shares its items.
+
+#include "PZMenuBarItem.h"
+#include "UICollectionViewLeftAlignedFlowLayout.h"
+#include "UIView_PZ.h"
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -14,103 +22,195 @@
 
 #include <functional>
 
-// How items share the bar: by their titles' widths, or equally over the bar's width.
-enum class PZMenuItemEqualSpace { titleWidth = 0, equalWidth = 1 };
+class QAbstractScrollArea;
+class QScrollArea;
+class PZImageView;
+class PZMenuItemCell;
 
 class PZMenuBar : public QWidget
 {
     Q_OBJECT
 public:
-    using SelectAction = std::function<void(int index)>;
+    using DidSelectedItemAction = std::function<void(const PZIndexPath &indexPath)>;
+    using CellForItemAt = std::function<void(const PZIndexPath &indexPath, const PZMenuBarItemPtr &item,
+                                             PZMenuItemCell *cell)>;
 
-    explicit PZMenuBar(const QRect &frame = QRect(), PZMenuItemEqualSpace mode = PZMenuItemEqualSpace::titleWidth,
-                       QWidget *parent = nullptr);
-    // `itemEqualSpace` 1 shares the width equally; any other value sizes items by their titles.
+    explicit PZMenuBar(const QRect &frame = QRect(), QWidget *parent = nullptr);
+    // The frame, then the mode, then a white background.
+    PZMenuBar(const QRect &frame, PZMenuItemEqualSpace itemEqualSpace, QWidget *parent = nullptr);
+    // A raw mode outside the enumeration falls back to equal spacing.
     static PZMenuBar *barWithFrame(const QRect &frame, int itemEqualSpace);
 
-    PZMenuItemEqualSpace itemEqualSpace() const { return m_mode; }
+    // Content. `selected` is the tab to select; an empty list hides the line and keeps the tabs.
+    // The reload and the selection follow on the next main-loop turn.
+    void updateWithTitleItems(const QStringList &titleItems);
+    void updateWithTitleItems(const QStringList &titleItems, int selected);
+    void updateWithImageItems(const QList<QImage> &imageItems);
+    void updateWithImageItems(const QList<QImage> &imageItems, int selected);
+    void updateWithMenuItems(const QList<PZMenuBarItemPtr> &menuItems);
+    void updateWithMenuItems(const QList<PZMenuBarItemPtr> &menuItems, int selected);
 
-    // Style. Each setter repaints and lays the items out again.
+    // Selection from code (never calls didSelectedItemAction); indexes outside the tabs do nothing.
+    virtual void didSelectItemAtIndex(int index);
+    virtual void didSelectItemAtIndexPath(const PZIndexPath &indexPath);
+    // Badges: 0 hides, negative shows a dot, positive the number. Indexes outside do nothing.
+    virtual void showUnReadDotAt(int index, int unReadCount);
+    virtual void hiddenUnReadDotAt(int index);
+
+    // The paged content linked to the bar forwards these three events of its scroll area.
+    void contentViewWillBeginDraggingWithScrollView(const QAbstractScrollArea *scrollView);
+    void contentViewDidScrollWithScrollView(const QAbstractScrollArea *scrollView);
+    void contentViewDidEndDeceleratingWithScrollView(const QAbstractScrollArea *scrollView);
+
+    // Properties.
+    QList<PZMenuBarItemPtr> items() const { return m_items; }
+    bool lineTransitionAnimation() const { return m_lineTransitionAnimation; }
+    void setLineTransitionAnimation(bool on) { m_lineTransitionAnimation = on; }
+    PZMenuBarItemPtr selectedItem() const { return m_selectedItem; }
+    void setSelectedItem(const PZMenuBarItemPtr &item) { m_selectedItem = item; }
+    DidSelectedItemAction didSelectedItemAction() const { return m_didSelectedItemAction; }
+    void setDidSelectedItemAction(DidSelectedItemAction action) { m_didSelectedItemAction = std::move(action); }
+    CellForItemAt cellForItemAt() const { return m_cellForItemAt; }
+    void setCellForItemAt(CellForItemAt block) { m_cellForItemAt = std::move(block); }
+    PZMenuItemEqualSpace itemEqualSpace() const { return m_itemEqualSpace; }
+    void setItemEqualSpace(PZMenuItemEqualSpace mode) { m_itemEqualSpace = mode; }
+    PZMenuContentScrollDirection contentScrollDirection() const { return m_contentScrollDirection; }
+    void setContentScrollDirection(PZMenuContentScrollDirection d) { m_contentScrollDirection = d; }
+    PZIndexPath currentSelectedIndexPath() const { return m_currentSelectedIndexPath; }
+    void setCurrentSelectedIndexPath(const PZIndexPath &indexPath) { m_currentSelectedIndexPath = indexPath; }
+    // The row of currentSelectedIndexPath.
+    int selectedIndex() const { return m_currentSelectedIndexPath.item; }
     double itemSpace() const { return m_itemSpace; }
-    void setItemSpace(double space);
-    QSizeF minItemSize() const { return m_minItemSize; }
-    void setMinItemSize(const QSizeF &size);
+    void setItemSpace(double space) { m_itemSpace = space; }
     double itemTitleSpace() const { return m_itemTitleSpace; }
-    void setItemTitleSpace(double space);
-    QFont selectedTitleFont() const { return m_selectedFont; }
-    void setSelectedTitleFont(const QFont &font);
-    QColor selectedTitleColor() const { return m_selectedColor; }
-    void setSelectedTitleColor(const QColor &color);
-    QFont normalTitleFont() const { return m_normalFont; }
-    void setNormalTitleFont(const QFont &font);
-    QColor normalTitleColor() const { return m_normalColor; }
-    void setNormalTitleColor(const QColor &color);
-    QSizeF selectedlineSize() const { return m_lineSize; }
-    void setSelectedlineSize(const QSizeF &size);
-    double selectedLineCornerRadius() const { return m_lineRadius; }
-    void setSelectedLineCornerRadius(double radius);
-    // The gap between the bottom of the titles and the top of the selection line.
-    double selectedLineSpace() const { return m_lineSpace; }
-    void setSelectedLineSpace(double space);
-    QColor selectedLineColor() const { return m_lineColor; }
-    void setSelectedLineColor(const QColor &color);
-    // An invalid colour paints nothing (the parent shows through).
-    void setBackgroundColor(const QColor &color);
-    QColor backgroundColor() const { return m_backgroundColor; }
-    void setNormalBackgroundColor(const QColor &color);
-    void setSelectedBackgroundColor(const QColor &color);
+    void setItemTitleSpace(double space) { m_itemTitleSpace = space; }
+    QSizeF minItemSize() const { return m_minItemSize; }
+    void setMinItemSize(const QSizeF &size) { m_minItemSize = size; }
+    PZLayoutInsets contentEdgeInsets() const { return m_contentEdgeInsets; }
+    void setContentEdgeInsets(const PZLayoutInsets &insets) { m_contentEdgeInsets = insets; }
+    QSizeF selectedlineSize() const { return m_selectedlineSize; }
+    void setSelectedlineSize(const QSizeF &size) { m_selectedlineSize = size; }
+    QColor selectedLineBackgroundColor() const { return m_selectedLineBackgroundColor; }
+    void setSelectedLineBackgroundColor(const QColor &color) { m_selectedLineBackgroundColor = color; }
+    double selectedLineSpace() const { return m_selectedLineSpace; }
+    void setSelectedLineSpace(double space) { m_selectedLineSpace = space; }
+    QImage selectedLineImage() const { return m_selectedLineImage; }
+    void setSelectedLineImage(const QImage &image) { m_selectedLineImage = image; }
+    double selectedLineCornerRadius() const { return m_selectedLineCornerRadius; }
+    void setSelectedLineCornerRadius(double radius) { m_selectedLineCornerRadius = radius; }
+    QColor normalTitleColor() const { return m_normalTitleColor; }
+    void setNormalTitleColor(const QColor &color) { m_normalTitleColor = color; }
+    QFont normalTitleFont() const { return m_normalTitleFont; }
+    void setNormalTitleFont(const QFont &font) { m_normalTitleFont = font; }
+    QColor normalBackgroundColor() const { return m_normalBackgroundColor; }
+    void setNormalBackgroundColor(const QColor &color) { m_normalBackgroundColor = color; }
+    double normalBorderWidth() const { return m_normalBorderWidth; }
+    void setNormalBorderWidth(double width) { m_normalBorderWidth = width; }
+    QColor normalBorderColor() const { return m_normalBorderColor; }
+    void setNormalBorderColor(const QColor &color) { m_normalBorderColor = color; }
+    double normalCornerRadius() const { return m_normalCornerRadius; }
+    void setNormalCornerRadius(double radius) { m_normalCornerRadius = radius; }
+    UIRectCorner normalCorners() const { return m_normalCorners; }
+    void setNormalCorners(UIRectCorner corners) { m_normalCorners = corners; }
+    QColor selectedTitleColor() const { return m_selectedTitleColor; }
+    void setSelectedTitleColor(const QColor &color) { m_selectedTitleColor = color; }
+    QFont selectedTitleFont() const { return m_selectedTitleFont; }
+    void setSelectedTitleFont(const QFont &font) { m_selectedTitleFont = font; }
+    QColor selectedBackgroundColor() const { return m_selectedBackgroundColor; }
+    void setSelectedBackgroundColor(const QColor &color) { m_selectedBackgroundColor = color; }
+    double selectedBorderWidth() const { return m_selectedBorderWidth; }
+    void setSelectedBorderWidth(double width) { m_selectedBorderWidth = width; }
+    QColor selectedBorderColor() const { return m_selectedBorderColor; }
+    void setSelectedBorderColor(const QColor &color) { m_selectedBorderColor = color; }
+    double selectedCornerRadius() const { return m_selectedCornerRadius; }
+    void setSelectedCornerRadius(double radius) { m_selectedCornerRadius = radius; }
+    UIRectCorner selectedCorners() const { return m_selectedCorners; }
+    void setSelectedCorners(UIRectCorner corners) { m_selectedCorners = corners; }
+    PZImageView *selectedLineView() const { return m_selectedLineView; }
+    // The scrolling row of tabs, made on first use.
+    QScrollArea *collectionView();
 
-    // Replaces the items and selects item 0. An empty list keeps the items and hides the line.
-    void updateWithTitleItems(const QStringList &titles);
-    // The same with item `selected` selected (0 when out of range).
-    void updateWithTitleItems(const QStringList &titles, int selected);
-    // Selects an item from code without calling the action; out-of-range indexes do nothing.
-    void didSelectItemAtIndex(int index);
+    // The bar's background (absent: none, the parent shows through).
+    void setBackgroundColor(const std::optional<QColor> &color);
 
-    SelectAction didSelectedItemAction() const { return m_action; }
-    void setDidSelectedItemAction(SelectAction action) { m_action = std::move(action); }
-
-    int selectedIndex() const { return m_selected; }
-    QStringList titleItems() const { return m_titles; }
-    // Where item `index` sits in the bar's coordinates (empty rectangle when out of range).
+    // Reading the row (pages and tests): the tabs' titles, the cell of a tab (null outside),
+    // a tab's frame in the row's coordinates and in the bar's.
+    QStringList titleItems() const;
+    PZMenuItemCell *cellForItemAt(int index) const;
+    QRectF layoutFrameAt(int index) const;
     QRectF itemRect(int index) const;
-    // The selection line, or an empty rectangle while it is hidden.
-    QRectF selectedLineRect() const;
-    bool isSelectedLineHidden() const { return m_lineHidden; }
+    // The rows whose cells overlap the visible part of the row, ascending.
+    QList<int> indexPathsForVisibleItems() const;
+    // The row's scroll offset.
+    double contentOffsetX() const;
 
-    QSize sizeHint() const override;
+    // The flow layout's answers.
+    virtual QSizeF sizeForItemAt(const PZIndexPath &indexPath);
+    double minimumLineSpacing() const { return m_itemSpace; }
+    double minimumInteritemSpacing() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The line's rest frame under a tab, in the row's coordinates; the zero rectangle when there
+    // is no such tab or no valid selected tab to take the title height from.
+    virtual QRectF selectedLineFrame(const PZIndexPath &indexPath);
+    virtual void updateSelectedLineFrame();
+    virtual void scrollToSelectedCell(const PZIndexPath &selectedIndexPath);
+    virtual PZIndexPath getNextInexPath(const PZIndexPath &currendIndexPath) const;
+    virtual PZIndexPath getPreviousInexPath(const PZIndexPath &currendIndexPath) const;
+
+    // Re-applies the current selection; runs on every resize and on the first show.
+    virtual void layoutSubviews();
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void relayout();
-    int itemAt(const QPointF &point) const;
-    double titleWidth(const QString &title) const;
+    void replaceItems(const QList<PZMenuBarItemPtr> &items, int selected, bool lineShown);
+    void reloadData();
+    void reloadItemAt(int index);
+    void configureCell(int index);
+    void relayoutRow();
+    void tapItemAt(int index);
+    void setContentOffsetX(double x);
+    void scrollItemToEdge(int index, bool rightEdge);
+    double contentAxisOffset(const QAbstractScrollArea *scrollView) const;
+    double contentAxisSize(const QAbstractScrollArea *scrollView) const;
 
-    PZMenuItemEqualSpace m_mode;
+    QList<PZMenuBarItemPtr> m_items;
+    bool m_isTapSelected = false;
+    bool m_lineTransitionAnimation = false;
+    PZMenuBarItemPtr m_selectedItem = std::make_shared<PZMenuBarItem>();
+    DidSelectedItemAction m_didSelectedItemAction;
+    CellForItemAt m_cellForItemAt;
+    PZMenuItemEqualSpace m_itemEqualSpace = PZMenuItemEqualSpace::equalSpacing;
+    double m_contentScrollStartOffset = 0;
+    PZMenuContentScrollDirection m_contentScrollDirection = PZMenuContentScrollDirection::horizontal;
+    PZIndexPath m_currentSelectedIndexPath{0, 0};
     double m_itemSpace = 30;
+    double m_itemTitleSpace = 5;
     QSizeF m_minItemSize{75, 44};
-    double m_itemTitleSpace = 0;
-    QFont m_selectedFont;
-    QColor m_selectedColor;
-    QFont m_normalFont;
-    QColor m_normalColor;
-    QSizeF m_lineSize{20, 2};
-    double m_lineRadius = 0;
-    double m_lineSpace = 4;
-    QColor m_lineColor;
-    QColor m_backgroundColor;
-    QColor m_normalBackgroundColor;
-    QColor m_selectedBackgroundColor;
-
-    QStringList m_titles;
-    QList<QRectF> m_itemRects;
-    int m_selected = 0;
-    bool m_lineHidden = true;
-    int m_pressed = -1;
-    SelectAction m_action;
+    PZLayoutInsets m_contentEdgeInsets;
+    QSizeF m_selectedlineSize{16, 3};
+    QColor m_selectedLineBackgroundColor;
+    double m_selectedLineSpace = 10;
+    QImage m_selectedLineImage;
+    double m_selectedLineCornerRadius = 0;
+    QColor m_normalTitleColor;
+    QFont m_normalTitleFont;
+    QColor m_normalBackgroundColor{Qt::white};
+    double m_normalBorderWidth = 0;
+    QColor m_normalBorderColor{Qt::transparent};
+    double m_normalCornerRadius = 0;
+    UIRectCorner m_normalCorners = UIRectCorner::allCorners;
+    QColor m_selectedTitleColor;
+    QFont m_selectedTitleFont;
+    QColor m_selectedBackgroundColor{Qt::white};
+    double m_selectedBorderWidth = 0;
+    QColor m_selectedBorderColor{Qt::transparent};
+    double m_selectedCornerRadius = 0;
+    UIRectCorner m_selectedCorners = UIRectCorner::allCorners;
+    PZImageView *m_selectedLineView = nullptr;
+    QScrollArea *m_collectionView = nullptr;
+    QWidget *m_row = nullptr;
+    QList<PZMenuItemCell *> m_cells;
+    QList<QRectF> m_frames;
 };

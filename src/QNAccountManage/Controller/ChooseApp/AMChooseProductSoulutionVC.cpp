@@ -56,9 +56,9 @@ void AMChooseProductSoulutionVC::viewDidLoad()
     m_menuBar->updateWithTitleItems(menuItemTitles());
     m_menuBar->show();
     QPointer<AMChooseProductSoulutionVC> self(this);
-    m_menuBar->setDidSelectedItemAction([self](int index) {
+    m_menuBar->setDidSelectedItemAction([self](const PZIndexPath &indexPath) {
         if (self)
-            self->menuTapped(index);
+            self->menuTapped(indexPath.item);
     });
 
     QNTableView *table = tableView();

@@ -97,7 +97,10 @@ void AMLoginVC::setupViews()
     m_menuBar->setSelectedTitleColor(AMLoginStyle::titleColor());
     m_menuBar->setNormalTitleFont(UIFont_PZ::barndMediumFont(18));
     m_menuBar->setNormalTitleColor(AMLoginStyle::greyTextColor());
-    m_menuBar->setBackgroundColor(QColor());
+    m_menuBar->setBackgroundColor(std::nullopt);
+    // The tabs stand on the page's own background.
+    m_menuBar->setNormalBackgroundColor(QColor(Qt::transparent));
+    m_menuBar->setSelectedBackgroundColor(QColor(Qt::transparent));
     m_menuBar->setSelectedlineSize(QSizeF(20, 4));
     m_menuBar->setSelectedLineCornerRadius(2);
     m_menuBar->setItemTitleSpace(0);
@@ -143,9 +146,10 @@ void AMLoginVC::setupActions()
 {
     QPointer<AMLoginVC> self(this);
 
-    m_menuBar->setDidSelectedItemAction([self](int index) {
+    m_menuBar->setDidSelectedItemAction([self](const PZIndexPath &indexPath) {
         if (!self)
             return;
+        const int index = indexPath.item;
         self->updateUIWithIsVerificationCodeLogin(index == 0);
         self->m_agreeOptionView->updateLoginType(index == 1);
     });

@@ -236,10 +236,10 @@ void AMChooseCountryAreaView::setup(uint chooseType, const QStringList &chooseTi
     else
         requestChildren(std::nullopt, 0);
     QPointer<AMChooseCountryAreaView> self(this);
-    m_menuBar->setDidSelectedItemAction([self](int index) {
+    m_menuBar->setDidSelectedItemAction([self](const PZIndexPath &indexPath) {
         if (!self)
             return;
-        self->contentScrollNextCurrentIndex(index);
+        self->contentScrollNextCurrentIndex(indexPath.item);
         self->reloadLevel(self->m_currentIndex);
     });
 }
