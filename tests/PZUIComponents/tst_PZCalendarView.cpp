@@ -11,7 +11,9 @@
 #include "PZCalendarDayCell.h"
 #include "PZCalendarView.h"
 #include "PZCalendarYearMonthView.h"
+#include "PZImageView.h"
 #include "PZLabel.h"
+#include "PZMenuItemCell.h"
 #include "PZMenuBar.h"
 #include "QNClock.h"
 #include "QNTestInput.h"
@@ -295,9 +297,12 @@ private slots:
         QCOMPARE(bar->selectedTitleColor(), bar->normalTitleColor());
         for (int i = 1; i < 7; ++i)
             QCOMPARE(bar->itemRect(i).width(), bar->itemRect(0).width());
-        QN_TAP(bar, bar->itemRect(3).center().toPoint());
+        QTRY_VERIFY(bar->cellForItemAt(3));
+        QVERIFY(bar->selectedLineView()->isHidden());
+        QN_TAP(bar->cellForItemAt(3));
         QVERIFY(m_reports.isEmpty());
         QVERIFY(!view->startDate);
+        QVERIFY(bar->selectedLineView()->isHidden());
         // The row lines up with the grid's columns: Friday the 1st under "五".
         const QRect friday = view->cellForDate(calendarViewMarch(1))->geometry();
         const QRectF underFive = bar->itemRect(5).translated(bar->pos());

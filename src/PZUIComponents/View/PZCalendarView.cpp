@@ -7,6 +7,7 @@
 #include "PZCalendarDayCell.h"
 #include "PZCalendarYearMonthView.h"
 #include "PZLabel.h"
+#include "PZImageView.h"
 #include "PZMenuBar.h"
 #include "PZSheetItem.h"
 #include "QNClock.h"
@@ -71,10 +72,9 @@ PZMenuBar *PZCalendarView::weekBar()
         m_weekBar->updateWithTitleItems({QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
                                          QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
                                          QStringLiteral("六")});
-        // No selection line: the bar offers no way to hide it, so it is drawn with nothing.
-        m_weekBar->setSelectedLineColor(Qt::transparent);
-        m_weekBar->setSelectedlineSize(QSizeF(0, 0));
-        m_weekBar->setBackgroundColor(Qt::white);
+        // After the titles, which show the line: the week row has no selection line.
+        m_weekBar->selectedLineView()->hide();
+        m_weekBar->setBackgroundColor(QColor(Qt::white));
     }
     return m_weekBar;
 }
