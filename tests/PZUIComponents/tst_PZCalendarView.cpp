@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "Date_PZ.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZCalendarCollectionView.h"
 #include "PZCalendarDayCell.h"
@@ -90,6 +91,8 @@ class tst_PZCalendarView : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         Date_PZ::setTimeZoneForTesting(QTimeZone::utc());
         m_window = std::make_unique<QWidget>();
         m_window->resize(375, 812);
@@ -515,10 +518,12 @@ private slots:
         QTest::addColumn<QList<int>>("taps");
         QTest::addColumn<bool>("tapSure");
         QTest::addColumn<QString>("report");
-        QTest::newRow("range completes and closes") << false << QList<int>{10, 12} << false << "10,12,3";
-        QTest::newRow("closed before a choice") << false << QList<int>{} << false << "-,-,0";
-        QTest::newRow("start only, closed") << false << QList<int>{10} << false << "-,-,0";
-        QTest::newRow("with the bar, on 确定") << true << QList<int>{10, 12} << true << "10,12,3";
+        QTest::addColumn<int>("closeBy"); // 0 the choice closes it, 1 the dimmed area, 2 the close icon
+        QTest::newRow("range completes and closes") << false << QList<int>{10, 12} << false << "10,12,3" << 0;
+        QTest::newRow("dimmed area before a choice") << false << QList<int>{} << false << "-,-,0" << 1;
+        QTest::newRow("close icon with a start only") << false << QList<int>{10} << false << "-,-,0" << 2;
+        QTest::newRow("with the bar, on 确定") << true << QList<int>{10, 12} << true << "10,12,3" << 0;
+        QTest::newRow("with the bar, closed unconfirmed") << true << QList<int>{10, 12} << false << "-,-,0" << 2;
     }
     void sheetReportsAfterClosing()
     {
@@ -526,6 +531,7 @@ private slots:
         QFETCH(QList<int>, taps);
         QFETCH(bool, tapSure);
         QFETCH(QString, report);
+        QFETCH(int, closeBy);
         QStringList reports;
         PZCalendarView *view = PZCalendarView::sheetCalendarView(
             PZCalendarOptionsType::range, showSure,
@@ -536,6 +542,7 @@ private slots:
         QPointer<PZAlertController> sheet = view->sheetController();
         QVERIFY(sheet);
         QN_SETTLE(view);
+        QN_SETTLE(view->collectionView());
         QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("选择日期"));
         QCOMPARE(view->yearMonthView()->text(), QStringLiteral("2024年3月"));
         for (int day : taps)
@@ -543,13 +550,34 @@ private slots:
                 return;
         if (tapSure)
             QN_TAP(view->sureButton());
-        if (report.startsWith('-')) {
+        if (closeBy != 0) {
             QVERIFY(sheet && sheet->isVisible());
             QVERIFY(reports.isEmpty());
-            QN_TAP(sheet, QPoint(sheet->width() / 2, 20)); // the dimmed area above the sheet
+            QN_TAP(closeBy == 1 ? sheet->tapArea() : static_cast<QWidget *>(sheet->closeButton()));
         }
         QTRY_VERIFY(!sheet);
         QCOMPARE(reports, QStringList{report});
+    }
+
+    // The window going away with the sheet open closes it and reports nothing chosen.
+    void windowClosedWithTheSheetOpen()
+    {
+        QStringList reports;
+        PZCalendarView *view = PZCalendarView::sheetCalendarView(
+            PZCalendarOptionsType::range, false,
+            [&reports](std::optional<QDateTime> s, std::optional<QDateTime> e, int n) {
+                reports << calendarViewReport(s, e, n);
+            });
+        QN_SETTLE(view);
+        if (!tapMarch(view, 10))
+            return;
+        m_window.reset();
+        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        QCOMPARE(reports, QStringList{"-,-,0"});
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "QNTestMain.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "PZPickerView.h"
@@ -44,11 +45,14 @@ class tst_PZPickerView : public QObject
     {
         PZPickerView::sheetPicker(QStringLiteral("选择区域号"), sections, rows, titles,
                                   [this](const QList<int> &chosen, int index) { m_reports.append({chosen, index}); });
-        const QList<PZAlertController *> sheets = PZAlertController::presentedSheets();
-        if (sheets.isEmpty())
+        // The sheet comes up on a later turn of the loop, as it does for a user.
+        if (!QTest::qWaitFor([] {
+                const QList<PZAlertController *> sheets = PZAlertController::presentedSheets();
+                return !sheets.isEmpty() && qobject_cast<PZPickerView *>(sheets.last()->contentView());
+            }))
             return nullptr;
-        auto *picker = qobject_cast<PZPickerView *>(sheets.last()->contentView());
-        if (!picker || !QNTestInput::settle(picker))
+        auto *picker = qobject_cast<PZPickerView *>(PZAlertController::presentedSheets().last()->contentView());
+        if (!QNTestInput::settle(picker))
             return nullptr;
         return picker;
     }
@@ -58,6 +62,8 @@ class tst_PZPickerView : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         m_window = std::make_unique<QWidget>();
         m_window->resize(375, 812);
         m_window->show();
@@ -72,7 +78,7 @@ private slots:
     void cleanup()
     {
         if (PZAlertController *open = sheet())
-            open->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            open->dismissSheetView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 
@@ -226,7 +232,7 @@ private slots:
         QVERIFY(picker);
         QPointer<PZAlertController> open = sheet();
         if (way == 0)
-            QN_TAP(open.data(), QPoint(open->width() / 2, 20));
+            QN_TAP(open->tapArea());
         else
             QN_TAP(way == 1 ? open->cancelButton() : open->sureButton());
         QTRY_VERIFY(!open);

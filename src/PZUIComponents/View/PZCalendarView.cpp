@@ -346,7 +346,7 @@ PZCalendarView *PZCalendarView::sheetCalendarView(PZCalendarOptionsType optionsT
         shared->end = std::move(end);
         shared->dayCount = count;
         if (shared->sheet)
-            shared->sheet->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            shared->sheet->dismissSheetView();
         PZCalendarService::resetdata();
     };
     PZAlertController *sheet = PZAlertController::sheetWithTitleItem(
