@@ -115,6 +115,8 @@ private slots:
 
     void cleanup()
     {
+        for (PZAlertController *open : PZAlertController::presentedSheets())
+            open->dismissSheetView();
         for (PZCalendarView *view : m_window->findChildren<PZCalendarView *>(Qt::FindDirectChildrenOnly))
             delete view;
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
@@ -532,11 +534,12 @@ private slots:
         QFETCH(bool, tapSure);
         QFETCH(QString, report);
         QFETCH(int, closeBy);
-        QStringList reports;
+        // A member, not a local: a sheet left open by a failure reports after this function.
+        QStringList &reports = m_reports;
         PZCalendarView *view = PZCalendarView::sheetCalendarView(
             PZCalendarOptionsType::range, showSure,
-            [&reports](std::optional<QDateTime> s, std::optional<QDateTime> e, int n) {
-                reports << calendarViewReport(s, e, n);
+            [this](std::optional<QDateTime> s, std::optional<QDateTime> e, int n) {
+                m_reports << calendarViewReport(s, e, n);
             });
         QVERIFY(view);
         QPointer<PZAlertController> sheet = view->sheetController();
@@ -562,11 +565,11 @@ private slots:
     // The window going away with the sheet open closes it and reports nothing chosen.
     void windowClosedWithTheSheetOpen()
     {
-        QStringList reports;
+        QStringList &reports = m_reports;
         PZCalendarView *view = PZCalendarView::sheetCalendarView(
             PZCalendarOptionsType::range, false,
-            [&reports](std::optional<QDateTime> s, std::optional<QDateTime> e, int n) {
-                reports << calendarViewReport(s, e, n);
+            [this](std::optional<QDateTime> s, std::optional<QDateTime> e, int n) {
+                m_reports << calendarViewReport(s, e, n);
             });
         QN_SETTLE(view);
         if (!tapMarch(view, 10))
