@@ -19,11 +19,11 @@ public:
     std::optional<QColor> titleColor;
     std::optional<QColor> subTitleColor;
 
-    // Title #333333, subtitle #666666.
+    // Title dark grey, subtitle mid grey.
     static PZSheetItem itemWithTitle(const QString &title);
     static PZSheetItem itemWithTitle(const QString &title, const QString &subTitle);
     static PZSheetItem itemWithTitle(const QString &title, const QString &subTitle, const QImage &leftImage);
-    // With a title colour the subtitle defaults to #333333; an absent colour is #333333.
+    // With a title colour the subtitle defaults to dark grey; an absent colour is dark grey.
     static PZSheetItem itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor);
     static PZSheetItem itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor,
                                                const QString &subTitle);
@@ -33,7 +33,7 @@ public:
                                                const QString &subTitle, const std::optional<QColor> &subTitleColor,
                                                const QImage &leftImage);
 
-    // Sets all five fields: absent texts and image clear theirs, absent colours become #333333.
+    // Sets all five fields: absent texts and image clear theirs, absent colours become dark grey.
     void update(const QString &title, const std::optional<QColor> &titleColor, const QString &subTitle,
                 const std::optional<QColor> &subTitleColor, const QImage &leftImage);
 };
