@@ -118,7 +118,6 @@ protected:
 private:
     QList<QStringList> m_sections;
     PZPickerWheel *m_pickerView = nullptr;
-    DidSelectBlock m_didSelectBlock; // kept, never called: the sheet's handler holds the caller's
     std::optional<QStringList> m_selectedRowTitles;
     QHash<int, QWidget *> m_captions;
 };
