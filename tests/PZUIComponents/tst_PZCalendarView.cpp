@@ -269,6 +269,33 @@ private slots:
         QVERIFY(!view->sureBar()->isVisible());
     }
 
+    // Today is the device's calendar day, while day cells carry 00:00 UTC of their day.
+    void todayIsTheDevicesDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("evening behind UTC")
+            << QByteArray("America/Los_Angeles") << QDateTime(QDate(2024, 3, 16), QTime(3, 0), QTimeZone::utc());
+        QTest::newRow("early morning ahead of UTC")
+            << QByteArray("Pacific/Kiritimati") << QDateTime(QDate(2024, 3, 14), QTime(12, 0), QTimeZone::utc());
+    }
+    void todayIsTheDevicesDay()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        Date_PZ::setTimeZoneForTesting(QTimeZone(zone));
+        QNClock::setFixed(now.toMSecsSinceEpoch());
+        PZCalendarView *view = place(PZCalendarOptionsType::range, false);
+        const QString label = view->yearMonthView()->text();
+        QString marked;
+        for (int d = 13; d <= 17; ++d)
+            if (view->cellForDate(calendarViewMarch(d))->todayTitleLabel()->text() == QStringLiteral("今天"))
+                marked += QString::number(d);
+        Date_PZ::setTimeZoneForTesting(QTimeZone::utc());
+        QCOMPARE(label, QStringLiteral("2024年3月"));
+        QCOMPARE(marked, QStringLiteral("15"));
+    }
+
     void opensOnTodaysMonthLaterInTheRun_data()
     {
         QTest::addColumn<int>("startYear");
