@@ -386,6 +386,7 @@ private slots:
         QTest::newRow("header sure") << "sure" << -1;
         QTest::newRow("header cancel") << "headerCancel" << -2;
         QTest::newRow("close icon") << "close" << -2;
+        QTest::newRow("window closes") << "window" << -2;
     }
     void sheetDismissal()
     {
@@ -412,6 +413,8 @@ private slots:
             QN_TAP(sheet->closeButton());
         else if (way == QLatin1String("backdrop"))
             QN_TAP(sheet->tapArea());
+        else if (way == QLatin1String("window"))
+            m_window->close();
         else
             QN_KEY(sheet.data(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet);

@@ -483,7 +483,8 @@ bool PZAlertController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_host) {
         if (event->type() == QEvent::Resize) {
             setGeometry(m_host->rect());
-        } else if ((event->type() == QEvent::Close || event->type() == QEvent::Hide) && !m_gone) {
+        } else if ((event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous()))
+                   && !m_gone) {
             // The window goes: the caller still hears once that nothing was chosen.
             m_dismissing = true;
             m_isShowIng = false;
