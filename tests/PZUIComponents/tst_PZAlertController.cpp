@@ -144,6 +144,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setInstant(true); // also after a test that ran on the real clock failed
         m_window.reset();
         QNScreen::setBottomSafeAreaInset(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -654,6 +655,20 @@ private slots:
         QTRY_COMPARE(m_report.calls, 1);
         QCOMPARE(m_report.index, index);
         QVERIFY(m_report.buttonWasNull);
+    }
+
+    // With the real clock the sheet still slides to rest and reports after it has gone.
+    void realClockSheet()
+    {
+        PZAnimationClock::setInstant(false);
+        QPointer<PZAlertController> sheet =
+            PZAlertController::sheetWithActions({QStringLiteral("拍照")}, QStringLiteral("取消"), recorder());
+        QVERIFY(waitShown(sheet, sheet->cancelButton()));
+        QTRY_COMPARE(sheet->sheetView()->y() + sheet->sheetView()->height(), 812);
+        QTRY_COMPARE(sheet->backgroundAlpha(), 0.6);
+        QN_TAP(sheet->actionButtons().at(0));
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(m_report.index, 0);
     }
 
     // Closed by its caller before it came up: never shown, reported once.
