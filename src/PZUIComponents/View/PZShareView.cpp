@@ -109,8 +109,10 @@ PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes,
     // A target closes the sheet with its own position; the cancel bar and the backdrop report -2.
     auto holder = std::make_shared<QPointer<PZAlertController>>();
     auto *view = new PZShareView(shareTypes, customShareTypes, [holder](int index) {
-        if (*holder && !(*holder)->isClosing())
-            (*holder)->dismissWithButton(nullptr, index);
+        if (*holder && !(*holder)->isDismissing()) {
+            (*holder)->setActionIndex(index);
+            (*holder)->dismissSheetView();
+        }
     });
     PZAlertController *sheet = PZAlertController::sheetWithTitleItem(
         PZSheetItem::itemWithTitle(QStringLiteral("快去分享吧~")), view, QStringLiteral("取消"), QString(),
