@@ -8,6 +8,7 @@
 #include "QNImageAsset.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "UIView_PZ.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -102,6 +103,8 @@ PZButton *albumBarButton(const QString &text, QWidget *parent)
     PZButton *button = PZButton::button(text, QColor(Qt::white), UIFont_PZ::barndFont(15));
     button->setParent(parent);
     button->setObjectName(text);
+    // Text on the dark bars: the bar's own colour shows through.
+    UIView_PZ::setBackgroundColor(button, std::nullopt);
     return button;
 }
 
@@ -265,7 +268,7 @@ void PZAlbumChooser::layoutBars()
     m_done->setGeometry(width() - 96, 8, 84, kAlbumBottomHeight - 16);
     m_scroll->setGeometry(0, kAlbumBarHeight, width(), qMax(height() - kAlbumBarHeight - kAlbumBottomHeight, 0));
     m_empty->setGeometry(m_scroll->geometry());
-    const int side = qMax(m_scroll->viewport()->width() / kAlbumColumns, 1);
+    const int side = qMax(width() / kAlbumColumns, 1);
     for (PZAlbumCell *cell : m_cells)
         cell->setFixedSize(side, side);
 }
@@ -393,6 +396,10 @@ PZCameraPanel::PZCameraPanel(QWidget *host, PZCameraAlbumService::CameraCompleti
     , m_completion(std::move(completion))
 {
     setObjectName(QStringLiteral("PZCameraPanel"));
+    // The capture's own texts are drawn on the dark panel.
+    QPalette panelPalette = palette();
+    panelPalette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(panelPalette);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
