@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -25,18 +27,58 @@ void postToGui(std::function<void()> fn)
     QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
 }
 
-// What the desktop learns once and slowly: loading the media plugin and asking it for devices
-// takes a noticeable time, and the session bus may be slow to answer. Shared with the pool
-// thread, so the service can be replaced while a probe runs.
+// One fact the desktop learns once and slowly (loading the media plugin and asking it for
+// devices, or asking the session bus for a notification service), found on a pool thread.
+// Shared with that thread, so the service can be replaced while a probe runs.
 struct PermissionProbe
 {
     QMutex mutex;
     bool started = false;
     bool done = false;
-    bool camera = false;
-    bool microphone = false;
-    bool notifications = false;
-    QList<std::function<void()>> waiting;
+    bool present = false;
+    QList<std::function<void(bool present)>> waiting;
+
+    // Starts the probe once; `find` runs on a pool thread.
+    static void start(const std::shared_ptr<PermissionProbe> &probe, std::function<bool()> find)
+    {
+        {
+            QMutexLocker lock(&probe->mutex);
+            if (probe->started)
+                return;
+            probe->started = true;
+        }
+        QThreadPool::globalInstance()->start([probe, find] {
+            const bool present = find();
+            QList<std::function<void(bool)>> waiting;
+            {
+                QMutexLocker lock(&probe->mutex);
+                probe->present = present;
+                probe->done = true;
+                waiting.swap(probe->waiting);
+            }
+            for (auto &fn : waiting)
+                postToGui([fn, present] { fn(present); });
+        });
+    }
+
+    // The answer once known: at once when it is, else when the probe ends; always queued.
+    void whenKnown(std::function<void(bool present)> fn)
+    {
+        QMutexLocker lock(&mutex);
+        if (!done) {
+            waiting.append(std::move(fn));
+            return;
+        }
+        const bool known = present;
+        lock.unlock();
+        postToGui([fn, known] { fn(known); });
+    }
+
+    std::optional<bool> known()
+    {
+        QMutexLocker lock(&mutex);
+        return done ? std::optional<bool>(present) : std::nullopt;
+    }
 };
 
 class DesktopSystemPermissions : public SystemPermissions
@@ -48,15 +90,8 @@ public:
         case Kind::Camera:
         case Kind::Microphone:
         case Kind::Notification: {
-            startProbe();
-            QMutexLocker lock(&m_probe->mutex);
-            if (!m_probe->done)
-                return kind == Kind::Notification ? int(NotificationNotDetermined) : int(NotDetermined);
-            if (kind == Kind::Notification)
-                return m_probe->notifications ? NotificationAuthorized : NotificationDenied;
-            // No device: nothing the user could switch on makes it work.
-            const bool present = kind == Kind::Camera ? m_probe->camera : m_probe->microphone;
-            return present ? Authorized : Restricted;
+            const std::optional<bool> present = probeFor(kind)->known();
+            return statusFor(kind, present);
         }
         case Kind::Album:
             return PhotoAlbum::instance().authorizationStatus();
@@ -84,33 +119,10 @@ public:
             return;
         }
         if (kind == Kind::Camera || kind == Kind::Microphone || kind == Kind::Notification) {
-            startProbe();
-            QMutexLocker lock(&m_probe->mutex);
-            if (!m_probe->done) {
-                // Answered on the GUI thread once the probe has ended.
-                std::weak_ptr<PermissionProbe> weak = m_probe;
-                m_probe->waiting.append([weak, kind, answer] {
-                    auto probe = weak.lock();
-                    if (!probe || !answer)
-                        return;
-                    bool present;
-                    {
-                        QMutexLocker inner(&probe->mutex);
-                        present = kind == Kind::Camera       ? probe->camera
-                                  : kind == Kind::Microphone ? probe->microphone
-                                                             : probe->notifications;
-                    }
-                    const int now = kind == Kind::Notification ? int(present ? NotificationAuthorized : NotificationDenied)
-                                                               : int(present ? Authorized : Restricted);
-                    answer(present, now);
-                });
-                return;
-            }
-            lock.unlock();
-            const int now = status(kind);
-            const bool granted = kind == Kind::Notification ? now == NotificationAuthorized : now == Authorized;
-            if (answer)
-                postToGui([answer, granted, now] { answer(granted, now); });
+            probeFor(kind)->whenKnown([kind, answer](bool present) {
+                if (answer)
+                    answer(present, statusFor(kind, present));
+            });
             return;
         }
         // Calendar and Bluetooth: the desktop asks nobody; the answer is the current status.
@@ -131,6 +143,39 @@ public:
     }
 
 private:
+    static int statusFor(Kind kind, std::optional<bool> present)
+    {
+        if (kind == Kind::Notification) {
+            if (!present)
+                return NotificationNotDetermined;
+            return *present ? NotificationAuthorized : NotificationDenied;
+        }
+        if (!present)
+            return NotDetermined;
+        // No device: nothing the user could switch on makes it work.
+        return *present ? Authorized : Restricted;
+    }
+
+    // Started on first use, so launching asks nothing.
+    std::shared_ptr<PermissionProbe> probeFor(Kind kind)
+    {
+        if (kind == Kind::Notification) {
+            PermissionProbe::start(m_notifications, [] {
+                QDBusConnection bus = QDBusConnection::sessionBus();
+                return bus.isConnected() && bus.interface()
+                       && bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value();
+            });
+            return m_notifications;
+        }
+        const bool camera = kind == Kind::Camera;
+        std::shared_ptr<PermissionProbe> probe = camera ? m_camera : m_microphone;
+        PermissionProbe::start(probe, [camera] {
+            MultimediaService *media = HeavyModules::multimedia();
+            return media && (camera ? media->hasVideoInput() : media->hasAudioInput());
+        });
+        return probe;
+    }
+
     static QString settingsProgram()
     {
         static const char *const programs[] = {"gnome-control-center", "systemsettings", "xfce4-settings-manager",
@@ -143,40 +188,9 @@ private:
         return {};
     }
 
-    void startProbe()
-    {
-        {
-            QMutexLocker lock(&m_probe->mutex);
-            if (m_probe->started)
-                return;
-            m_probe->started = true;
-        }
-        std::shared_ptr<PermissionProbe> probe = m_probe;
-        QThreadPool::globalInstance()->start([probe] {
-            MultimediaService *media = HeavyModules::multimedia();
-            const bool camera = media && media->hasVideoInput();
-            const bool microphone = media && media->hasAudioInput();
-            bool notifications = false;
-            {
-                QDBusConnection bus = QDBusConnection::sessionBus();
-                if (bus.isConnected() && bus.interface())
-                    notifications = bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
-            }
-            QList<std::function<void()>> waiting;
-            {
-                QMutexLocker lock(&probe->mutex);
-                probe->camera = camera;
-                probe->microphone = microphone;
-                probe->notifications = notifications;
-                probe->done = true;
-                waiting.swap(probe->waiting);
-            }
-            for (auto &fn : waiting)
-                postToGui(fn);
-        });
-    }
-
-    std::shared_ptr<PermissionProbe> m_probe = std::make_shared<PermissionProbe>();
+    std::shared_ptr<PermissionProbe> m_camera = std::make_shared<PermissionProbe>();
+    std::shared_ptr<PermissionProbe> m_microphone = std::make_shared<PermissionProbe>();
+    std::shared_ptr<PermissionProbe> m_notifications = std::make_shared<PermissionProbe>();
 };
 
 QMutex &permissionsMutex()

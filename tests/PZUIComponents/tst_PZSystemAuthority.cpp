@@ -291,6 +291,8 @@ private slots:
         QTest::newRow("calendar") << 4;
         QTest::newRow("bluetooth") << 5;
         QTest::newRow("notification") << 3;
+        QTest::newRow("camera") << 0;
+        QTest::newRow("microphone") << 2;
     }
     void desktopAnswersOnTheGuiThread()
     {
