@@ -30,6 +30,8 @@ constexpr int kAlbumBarHeight = 44;
 constexpr int kAlbumBottomHeight = 50;
 // The grid makes one widget per item: the newest items only.
 constexpr int kAlbumMaxItems = 300;
+// The folder is walked on the GUI thread when the chooser opens: a bounded walk.
+constexpr int kAlbumMaxEntries = 20000;
 
 QPointer<PZAlbumChooser> &albumPresented()
 {
@@ -67,7 +69,8 @@ QList<PZAsset> albumListItems(const QString &folder, bool images, bool videos)
         return items;
     QList<QFileInfo> files;
     QDirIterator it(root, QDir::Files | QDir::NoSymLinks | QDir::Readable, QDirIterator::Subdirectories);
-    while (it.hasNext() && files.size() < kAlbumMaxItems * 4) {
+    int entries = 0;
+    while (it.hasNext() && files.size() < kAlbumMaxItems * 4 && ++entries <= kAlbumMaxEntries) {
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString canonical = info.canonicalFilePath();
