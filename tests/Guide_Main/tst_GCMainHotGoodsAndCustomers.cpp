@@ -15,6 +15,7 @@
 #include "Guide_CommonGlobalVariable.h"
 #include "Guide_MainModule.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterItemModel.h"
 #include "PZNetworkDomainManager.h"
@@ -103,6 +104,8 @@ class tst_GCMainHotGoodsAndCustomers : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_harness.start(m_dir));
         Guide_MainModule::registerModule();
@@ -136,8 +139,8 @@ private slots:
     {
         const auto sheets = PZAlertController::presentedSheets();
         for (PZAlertController *sheet : sheets)
-            if (sheet && !sheet->isClosing())
-                sheet->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            if (sheet && !sheet->isDismissing())
+                sheet->dismissSheetView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 

@@ -10,6 +10,7 @@
 #include "Guide_CommonGlobalVariable.h"
 #include "MessagingPlatform.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterItemModel.h"
@@ -137,6 +138,8 @@ class tst_GCMainShareTool : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_harness.start(m_dir));
         PZNetworkDomainManager::sharedManager().setNetworkBusiness(
@@ -189,8 +192,8 @@ private slots:
         // Close a sheet a case left open, as the user would.
         const auto sheets = PZAlertController::presentedSheets();
         for (PZAlertController *sheet : sheets)
-            if (sheet && !sheet->isClosing())
-                sheet->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            if (sheet && !sheet->isDismissing())
+                sheet->dismissSheetView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         if (QNAlertController *alert = QNAlertView::lastPresented())
             alert->deleteLater();

@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "PZAlbumChooser.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZCameraAlbumService.h"
 #include "PZToastPresenter.h"
@@ -102,6 +103,7 @@ class tst_PZCameraAlbumService : public QObject
 private slots:
     void initTestCase()
     {
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_folder.isValid() && m_outside.isValid());
         const QDir dir(m_folder.path());
         writePicture(dir.filePath("red.png"), QSize(40, 30), Qt::red);

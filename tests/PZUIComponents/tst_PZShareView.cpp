@@ -3,6 +3,7 @@
 
 #include "QNTestMain.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
@@ -39,6 +40,8 @@ class tst_PZShareView : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         m_window = std::make_unique<QWidget>();
         m_window->resize(375, 812);
         m_window->show();

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZSystemAuthority.h"
 #include "PZToastPresenter.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -36,12 +39,16 @@ QAbstractButton *authorityButton(QWidget *root, const QString &text)
     return nullptr;
 }
 
+// The texts the alert shows: its labels and its message view.
 QStringList authorityVisibleTexts(QWidget *root)
 {
     QStringList texts;
     for (QLabel *label : root->findChildren<QLabel *>())
         if (label->isVisible() && !label->text().isEmpty())
             texts.append(label->text());
+    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
+        if (edit->isVisible())
+            texts.append(edit->toPlainText());
     return texts;
 }
 } // namespace
@@ -66,13 +73,17 @@ class tst_PZSystemAuthority : public QObject
     {
         if (!QTest::qWaitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
             return nullptr;
-        PZAlertController *alert = PZAlertController::presentedSheets().last();
-        return QNTestInput::settle(alert) ? alert : nullptr;
+        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
+        // Its card comes in once the presentation has finished.
+        if (!QTest::qWaitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
+            return nullptr;
+        return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
     }
 
 private slots:
     void initTestCase()
     {
+        PZAnimationClock::setInstant(true);
         m_window = std::make_unique<QWidget>();
         m_window->resize(375, 812);
         m_window->show();
@@ -98,7 +109,7 @@ private slots:
     void cleanup()
     {
         for (PZAlertController *alert : PZAlertController::presentedSheets())
-            alert->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            alert->dismissAlertView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 
@@ -280,8 +291,13 @@ private slots:
     void unknownKindShowsNothing()
     {
         PZSystemAuthority::alertGoToAppSystemSettingWithAuthorizationType(PZAuthorizationType(6), recorder());
-        QTest::qWait(PZSystemAuthority::kAlertDelayMs * 2);
-        QVERIFY(PZAlertController::presentedSheets().isEmpty());
+        // A valid call made afterwards shows its alert; it is the only one.
+        PZSystemAuthority::alertGoToAppSystemSettingWithAuthorizationType(PZAuthorizationType::calendar, recorder());
+        QVERIFY(waitForAlert());
+        QTest::qWait(0);
+        QCOMPARE(int(PZAlertController::presentedSheets().size()), 1);
+        QVERIFY(authorityVisibleTexts(PZAlertController::presentedSheets().first())
+                    .contains(QStringLiteral("请您设置允许App访问您的日历\n设置>日历")));
     }
 
     // The desktop form answers on the GUI thread with the status it reads.

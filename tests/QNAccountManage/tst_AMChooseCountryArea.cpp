@@ -8,6 +8,7 @@
 #include "AMSelectedAreaCodeView.h"
 #include "AMZoneInfoModel.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
@@ -107,6 +108,8 @@ class tst_AMChooseCountryArea : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         m_gateway = m_stage.gateway();
@@ -126,7 +129,8 @@ private slots:
     void cleanup()
     {
         for (PZAlertController *sheet : PZAlertController::presentedSheets())
-            sheet->dismissWithButton(nullptr, PZAlertController::kCancelIndex);
+            sheet->dismissSheetView();
+        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -251,10 +255,11 @@ private slots:
             QVERIFY(emptyShown(view->tableViewArray().at(level)));
         }
         QVERIFY(cell(view, 0, 1)->selectedImage()->isVisible());
+        QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
         PZAlertController *sheet = PZAlertController::presentedSheets().value(0);
-        QVERIFY(sheet);
+        QN_SETTLE(sheet->sureButton());
         QN_TAP(sheet->sureButton());
-        QCOMPARE(calls, 1);
+        QTRY_COMPARE(calls, 1);
         QCOMPARE(result.size(), 4);
         QCOMPARE(result.at(0).countryName, QStringLiteral("新加坡"));
         for (int level = 1; level < 4; ++level) {
@@ -290,10 +295,12 @@ private slots:
             ++called;
             result = chosen;
         });
-        PZAlertController *sheet = PZAlertController::presentedSheets().value(0);
-        QVERIFY(sheet);
+        QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
+        QPointer<PZAlertController> sheet = PZAlertController::presentedSheets().value(0);
         QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("请选择地区"));
+        QN_SETTLE(sure ? sheet->sureButton() : sheet->cancelButton());
         QN_TAP(sure ? sheet->sureButton() : sheet->cancelButton());
+        QTRY_VERIFY(!sheet);
         QCOMPARE(called, calls);
         QCOMPARE(result.size(), placeholders);
         for (const QNAreaModel &r : result)
@@ -431,6 +438,7 @@ private slots:
         AMSelectedAreaCodeView::sheetSelectedAreaCodeViewFinish([&](const AMZoneInfoModel &z) { picked << z; });
         QTRY_VERIFY(AMSelectedAreaCodeView::currentSheet());
         PZAlertController *sheet = AMSelectedAreaCodeView::currentSheet();
+        QN_SETTLE(sheet->sureButton());
         QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("选择区域号"));
         auto *view = qobject_cast<AMSelectedAreaCodeView *>(sheet->contentView());
         QVERIFY(view);
@@ -441,7 +449,7 @@ private slots:
         QN_TAP(view->tableView()->viewport(), row.center().toPoint());
         QCOMPARE(view->selectedRow(), 3);
         QN_TAP(sheet->sureButton());
-        QCOMPARE(picked.size(), 1);
+        QTRY_COMPARE(picked.size(), 1);
         QCOMPARE(picked.at(0).zone, QStringLiteral("00886"));
         QCOMPARE(AMZoneInfoModel::zoneInfo().zone, QStringLiteral("00886"));
     }
@@ -465,7 +473,10 @@ private slots:
             QVERIFY(PZAlertController::presentedSheets().isEmpty());
         } else {
             QTRY_VERIFY(AMSelectedAreaCodeView::currentSheet());
-            QN_TAP(AMSelectedAreaCodeView::currentSheet()->cancelButton());
+            QPointer<PZAlertController> sheet = AMSelectedAreaCodeView::currentSheet();
+            QN_SETTLE(sheet->cancelButton());
+            QN_TAP(sheet->cancelButton());
+            QTRY_VERIFY(!sheet);
         }
         QCOMPARE(calls, 0);
         QVERIFY(!QNUserDefaults::dictForKey(QString::fromLatin1(AMAreaDictKey)));

@@ -15,6 +15,7 @@
 #include "AMZoneInfoModel.h"
 #include "OneTapLogin.h"
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "PZSearchBar.h"
@@ -103,6 +104,8 @@ class tst_AMRegist : public QObject
 private slots:
     void initTestCase()
     {
+        // Sheets come up and go at once: the tests wait for what a user sees, not for the clock.
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         m_gateway = m_stage.gateway();
@@ -140,7 +143,8 @@ private slots:
     {
         QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         for (PZAlertController *sheet : PZAlertController::presentedSheets())
-            sheet->dismissWithButton(sheet->cancelButton(), PZAlertController::kCancelIndex);
+            sheet->dismissSheetView();
+        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         // A test may have replaced the whole stack: start each from a plain root again.
         m_nav->setViewControllers({new QNBaseViewController}, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -149,18 +149,18 @@ void PZCameraAlbumService::openCameraAlbum(QWidget *sender, PZMediaType mediaTyp
         layout->addWidget(button);
     }
     auto holder = std::make_shared<QPointer<PZAlertController>>();
-    camera->setActionBlock([holder](PZButton *, int) {
-        if (*holder)
-            (*holder)->dismissWithButton(nullptr, 0);
-    });
-    album->setActionBlock([holder](PZButton *, int) {
-        if (*holder)
-            (*holder)->dismissWithButton(nullptr, 1);
-    });
+    for (int index : {0, 1}) {
+        (index == 0 ? camera : album)->setActionBlock([holder, index](PZButton *, int) {
+            if (*holder && !(*holder)->isDismissing()) {
+                (*holder)->setActionIndex(index);
+                (*holder)->dismissSheetView();
+            }
+        });
+    }
     QPointer<QWidget> guard(sender);
     PZAlertController *sheet = PZAlertController::sheetWithTitleItem(
-        PZSheetItem::itemWithTitle(QString()), content, QStringLiteral("取消"), QString(),
-        [guard, mediaType, completion](QWidget *, int index) {
+        std::nullopt, content, QStringLiteral("取消"), QString(),
+        [guard, mediaType, completion](PZButton *, int index) {
             if (index == 1) {
                 openAlbum(guard, mediaType, completion);
             } else if (index == 0) {

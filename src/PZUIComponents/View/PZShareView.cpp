@@ -1,6 +1,7 @@
 #include "PZShareView.h"
 
 #include "PZAlertController.h"
+#include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
 #include "UIView_PZ.h"
@@ -171,12 +172,14 @@ PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes,
     // A target closes the sheet with its own position; the cancel bar and the backdrop report -2.
     auto holder = std::make_shared<QPointer<PZAlertController>>();
     auto *view = new PZShareView(QRectF(0, 0, 0, 0), shareTypes, customShareTypes, [holder](int index) {
-        if (*holder && !(*holder)->isClosing())
-            (*holder)->dismissWithButton(nullptr, index);
+        if (*holder && !(*holder)->isDismissing()) {
+            (*holder)->setActionIndex(index);
+            (*holder)->dismissSheetView();
+        }
     });
     PZAlertController *sheet = PZAlertController::sheetWithTitleItem(
         PZSheetItem::itemWithTitle(QStringLiteral("快去分享吧~")), view, QStringLiteral("取消"), QString(),
-        [actionBlock](QWidget *, int index) {
+        [actionBlock](PZButton *, int index) {
             if (actionBlock)
                 actionBlock(index >= 0 ? index : kCancelActionIndex);
         });

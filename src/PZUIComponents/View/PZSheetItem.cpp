@@ -1,11 +1,56 @@
 #include "PZSheetItem.h"
 
-#include "UIFont_PZ.h"
+#include "UIColor_PZ.h"
 
-PZSheetItem PZSheetItem::itemWithTitle(const QString &title)
+namespace {
+QColor pzSheetItemDarkGrey() { return UIColor_PZ::shex(QStringLiteral("333333")); }
+QColor pzSheetItemMidGrey() { return UIColor_PZ::shex(QStringLiteral("666666")); }
+} // namespace
+
+PZSheetItem PZSheetItem::itemWithTitle(const QString &title) { return itemWithTitle(title, QString()); }
+
+PZSheetItem PZSheetItem::itemWithTitle(const QString &title, const QString &subTitle)
+{
+    return itemWithTitleTitleColor(title, pzSheetItemDarkGrey(), subTitle, pzSheetItemMidGrey());
+}
+
+PZSheetItem PZSheetItem::itemWithTitle(const QString &title, const QString &subTitle, const QImage &leftImage)
+{
+    return itemWithTitleTitleColor(title, pzSheetItemDarkGrey(), subTitle, pzSheetItemMidGrey(), leftImage);
+}
+
+PZSheetItem PZSheetItem::itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor)
+{
+    return itemWithTitleTitleColor(title, titleColor, QString());
+}
+
+PZSheetItem PZSheetItem::itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor,
+                                                 const QString &subTitle)
+{
+    return itemWithTitleTitleColor(title, titleColor, subTitle, pzSheetItemDarkGrey());
+}
+
+PZSheetItem PZSheetItem::itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor,
+                                                 const QString &subTitle, const std::optional<QColor> &subTitleColor)
+{
+    return itemWithTitleTitleColor(title, titleColor, subTitle, subTitleColor, QImage());
+}
+
+PZSheetItem PZSheetItem::itemWithTitleTitleColor(const QString &title, const std::optional<QColor> &titleColor,
+                                                 const QString &subTitle, const std::optional<QColor> &subTitleColor,
+                                                 const QImage &leftImage)
 {
     PZSheetItem item;
-    item.title = title;
-    item.titleFont = UIFont_PZ::barndMediumFont(16);
+    item.update(title, titleColor, subTitle, subTitleColor, leftImage);
     return item;
+}
+
+void PZSheetItem::update(const QString &title, const std::optional<QColor> &titleColor, const QString &subTitle,
+                         const std::optional<QColor> &subTitleColor, const QImage &leftImage)
+{
+    this->title = title;
+    this->subTitle = subTitle;
+    this->leftImage = leftImage;
+    this->titleColor = titleColor ? *titleColor : pzSheetItemDarkGrey();
+    this->subTitleColor = subTitleColor ? *subTitleColor : pzSheetItemDarkGrey();
 }

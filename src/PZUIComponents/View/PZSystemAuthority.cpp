@@ -1,14 +1,12 @@
 #include "PZSystemAuthority.h"
 
 #include "PZAlertController.h"
+#include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
 #include "SystemPermissions.h"
-#include "UIFont_PZ.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMetaObject>
-#include <QTimer>
 
 namespace {
 using platform::SystemPermissions;
@@ -53,21 +51,6 @@ void pzAuthorityPostToGui(std::function<void()> fn)
         QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
 }
 
-// The two-button alert: the message under the title, "取消" on the left, "立即开启" on the right.
-void pzAuthorityShowAlert(const QString &title, const QString &message, const QString &cancel, const QString &sure,
-                          std::function<void(int index)> action)
-{
-    auto *label = new QLabel(message);
-    label->setObjectName(QStringLiteral("authorityMessage"));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(UIFont_PZ::barndFont(14));
-    label->setFixedHeight(96);
-    PZSheetItem titleItem = PZSheetItem::itemWithTitle(title);
-    PZAlertController::sheetWithTitleItem(titleItem, label, cancel, sure,
-                                          [action](QWidget *, int index) { action(index); });
-}
 } // namespace
 
 std::optional<PZAuthorizationType> PZSystemAuthority::authorizationTypeFromRaw(int raw)
@@ -171,12 +154,12 @@ void PZSystemAuthority::alertGoToAppSystemSettingWithMessage(const QString &mess
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    QTimer::singleShot(kAlertDelayMs, app, [message, completion] {
-        pzAuthorityShowAlert(QStringLiteral("温馨提示"), message, QStringLiteral("取消"), QStringLiteral("立即开启"),
-                             [completion](int index) {
-                                 if (index == PZAlertController::kSureIndex)
-                                     goToAppSystemSettingWithCompletionHandler(completion);
-                             });
+    PZAnimationClock::after(kAlertDelayMs / 1000.0, app, [message, completion] {
+        PZAlertController::alertWithTitle(QStringLiteral("温馨提示"), message, QStringLiteral("取消"),
+                                          QStringLiteral("立即开启"), [completion](PZButton *, int index) {
+                                              if (index == PZAlertController::sureActionIndex)
+                                                  goToAppSystemSettingWithCompletionHandler(completion);
+                                          });
     });
 }
 

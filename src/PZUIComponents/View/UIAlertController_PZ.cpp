@@ -4,6 +4,10 @@
 #include "QNAlertController.h"
 #include "QNCommonTool.h"
 #include "QNPresentedOverlay.h"
+#include "PZAnimationClock.h"
+
+#include <QPushButton>
+#include <memory>
 
 #include <QApplication>
 #include <QDialog>
@@ -105,4 +109,86 @@ QWidget *UIAlertController_PZ::getCurrentVCFromVc(QWidget *vc)
         vc = next;
     }
     return vc;
+}
+
+namespace {
+
+// Builds the platform alert over the top-most page when the delay has passed. `answered`
+// tells whether a handler ran; closing it any other way (Escape) reports -2.
+void pzShowPlatformAlert(const QString &title, const QString &message, QNAlertController::Style style,
+                         std::function<void(QNAlertController *, std::shared_ptr<bool>)> addActions,
+                         UIAlertController_PZ::ActionBlock actionBlock)
+{
+    PZAnimationClock::after(0.2, qApp, [=] {
+        QWidget *window = UIAlertController_PZ::window();
+        QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(UIAlertController_PZ::rootViewControllerOf(window));
+        auto *alert = new QNAlertController(title, message, style, top ? top : window);
+        auto answered = std::make_shared<bool>(false);
+        addActions(alert, answered);
+        QObject::connect(alert, &QObject::destroyed, qApp, [answered, actionBlock] {
+            if (!*answered && actionBlock)
+                actionBlock(nullptr, -2);
+        });
+        alert->show();
+    });
+}
+
+std::function<void()> pzReport(const std::shared_ptr<bool> &answered, const UIAlertController_PZ::ActionBlock &block,
+                               int index)
+{
+    return [answered, block, index] {
+        *answered = true;
+        if (block)
+            block(nullptr, index);
+    };
+}
+
+} // namespace
+
+void UIAlertController_PZ::alertWithTitle(const QString &title, const QString &cancel, ActionBlock actionBlock)
+{
+    alertWithTitle(title, QString(), cancel, QString(), std::move(actionBlock));
+}
+
+void UIAlertController_PZ::alertWithTitleSure(const QString &title, const QString &sure, ActionBlock actionBlock)
+{
+    alertWithTitle(title, QString(), QString(), sure, std::move(actionBlock));
+}
+
+void UIAlertController_PZ::alertWithTitle(const QString &title, const QString &message, const QString &cancel,
+                                          const QString &sure, ActionBlock actionBlock)
+{
+    pzShowPlatformAlert(
+        title, message, QNAlertController::Style::Alert,
+        [cancel, sure, actionBlock](QNAlertController *alert, std::shared_ptr<bool> answered) {
+            if (!cancel.isEmpty())
+                alert->addAction(cancel, QNAlertController::ActionStyleCancel, pzReport(answered, actionBlock, -2));
+            if (!sure.isEmpty())
+                alert->addAction(sure, QNAlertController::ActionStyleDefault, pzReport(answered, actionBlock, -1));
+        },
+        actionBlock);
+}
+
+void UIAlertController_PZ::sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
+                                          ActionBlock actionBlock)
+{
+    sheetWithTitle(title, message, actions, QStringLiteral("取消"), std::move(actionBlock));
+}
+
+void UIAlertController_PZ::sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
+                                          const QString &cancel, ActionBlock actionBlock)
+{
+    pzShowPlatformAlert(
+        title, message, QNAlertController::Style::ActionSheet,
+        [actions, cancel, actionBlock](QNAlertController *alert, std::shared_ptr<bool> answered) {
+            for (int i = 0; i < actions.size(); ++i) {
+                const QVariant &action = actions.at(i);
+                if (action.typeId() == QMetaType::QString)
+                    alert->addAction(action.toString(), QNAlertController::ActionStyleDefault,
+                                     pzReport(answered, actionBlock, i));
+            }
+            if (!cancel.isEmpty())
+                alert->addAction(cancel, QNAlertController::ActionStyleCancel, pzReport(answered, actionBlock, -2));
+        },
+        actionBlock);
 }

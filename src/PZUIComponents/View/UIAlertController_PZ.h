@@ -7,11 +7,35 @@
 // presented over a page's window (they name it as presentingViewController()), and the
 // library's own sheet, which answers the page it was presented from.
 
+// The platform alert and action sheet with the library's callback convention: -2 cancel,
+// -1 sure, or the position of the chosen action in the given list. They come up 0.2 s after
+// the call over the top-most page, close themselves, then report (the button is always null).
+// A null or empty text adds no button. Escape closes them as cancelled (-2), so an alert
+// without any button can still be left.
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class PZButton;
 class QWidget;
 
 class UIAlertController_PZ
 {
 public:
+    using ActionBlock = std::function<void(PZButton *button, int index)>;
+
+    static void alertWithTitle(const QString &title, const QString &cancel, ActionBlock actionBlock);
+    static void alertWithTitleSure(const QString &title, const QString &sure, ActionBlock actionBlock);
+    static void alertWithTitle(const QString &title, const QString &message, const QString &cancel,
+                               const QString &sure, ActionBlock actionBlock);
+    // Elements that are not text add no action but keep their position.
+    static void sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
+                               ActionBlock actionBlock);
+    static void sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
+                               const QString &cancel, ActionBlock actionBlock);
+
     // The key window; else the first ordinary top-level window, shown or not; else one empty
     // window made for the purpose (kept for the process). Never null.
     static QWidget *window();

@@ -1,0 +1,15 @@
+#pragma once
+// A view animation of the components: `step` receives the progress 0..1 (linear) over
+// `seconds`, then `completion` runs. With PZAnimationClock instant, the last step runs at once
+// and the completion on the next loop turn. Both are dropped when `owner` goes. GUI thread.
+
+#include <functional>
+
+class QWidget;
+
+class PZViewAnimation
+{
+public:
+    static void animate(QWidget *owner, double seconds, std::function<void(double progress)> step,
+                        std::function<void()> completion = {});
+};
