@@ -72,7 +72,7 @@ class tst_PZCameraAlbumService : public QObject
 
     PZAlbumChooser *openChooser(PZMediaType type)
     {
-        PZCameraAlbumService::openAlbum(m_window.get(), type, recorder());
+        PZCameraAlbumService::openAlbumWithSender(m_window.get(), type, recorder());
         PZAlbumChooser *chooser = PZAlbumChooser::presented();
         if (!chooser || !QNTestInput::settle(chooser))
             return nullptr;
@@ -104,6 +104,9 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        // Untouched, the service saves to the album and lets nine items be chosen.
+        QCOMPARE(PZCameraAlbumService::service().maxSelectedCount(), 9);
+        QVERIFY(PZCameraAlbumService::service().isSaveToAlbum());
         QVERIFY(m_folder.isValid() && m_outside.isValid());
         const QDir dir(m_folder.path());
         writePicture(dir.filePath("red.png"), QSize(40, 30), Qt::red);
@@ -136,7 +139,7 @@ private slots:
         album->folder = m_folder.path();
         m_album = album.get();
         platform::PhotoAlbum::setInstance(std::move(album));
-        PZCameraAlbumService::service().maxSelectedCount = 9;
+        PZCameraAlbumService::service().setMaxSelectedCount(9);
         m_pick = {};
         PZToastPresenter::clearRecentMessages();
     }
@@ -219,7 +222,7 @@ private slots:
         QFETCH(int, taps);
         QFETCH(int, chosen);
         QFETCH(bool, refused);
-        PZCameraAlbumService::service().maxSelectedCount = limit;
+        PZCameraAlbumService::service().setMaxSelectedCount(limit);
         PZAlbumChooser *chooser = openChooser(PZMediaType::image);
         QVERIFY(chooser);
         QCOMPARE(PZPickerConfiguration::shared().maxSelectCount, limit);
@@ -235,16 +238,16 @@ private slots:
     // A change made while the chooser is open waits for the next opening.
     void limitChangeReachesOnlyTheNextOpening()
     {
-        PZCameraAlbumService::service().maxSelectedCount = 1;
+        PZCameraAlbumService::service().setMaxSelectedCount(1);
         PZAlbumChooser *chooser = openChooser(PZMediaType::image);
         QVERIFY(chooser);
-        PZCameraAlbumService::service().maxSelectedCount = 3;
+        PZCameraAlbumService::service().setMaxSelectedCount(3);
         QN_TAP(albumCellNamed(chooser, "red.png"));
         QN_TAP(albumCellNamed(chooser, "green.png"));
         QCOMPARE(int(chooser->chosen().size()), 1);
         QN_TAP(chooser->cancelButton());
         QTRY_VERIFY(!PZAlbumChooser::presented());
-        QCOMPARE(PZCameraAlbumService::service().maxSelectedCount, 3);
+        QCOMPARE(PZCameraAlbumService::service().maxSelectedCount(), 3);
         chooser = openChooser(PZMediaType::image);
         QVERIFY(chooser);
         QN_TAP(albumCellNamed(chooser, "red.png"));
@@ -300,7 +303,7 @@ private slots:
     // Every opening writes the service's look into the shared settings, which stay afterwards.
     void sharedSettingsAfterOpening()
     {
-        PZCameraAlbumService::service().maxSelectedCount = 4;
+        PZCameraAlbumService::service().setMaxSelectedCount(4);
         PZAlbumChooser *chooser = openChooser(PZMediaType::video);
         QVERIFY(chooser);
         const PZPickerConfiguration &config = PZPickerConfiguration::shared();
@@ -332,7 +335,7 @@ private slots:
     // The quick sheet leads to the album chooser, which answers the sheet's caller.
     void quickSheetOpensTheAlbum()
     {
-        PZCameraAlbumService::openCameraAlbum(m_window.get(), PZMediaType::image, recorder());
+        PZCameraAlbumService::openCameraAlbumWithSender(m_window.get(), PZMediaType::image, recorder());
         QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
         PZAlertController *sheet = PZAlertController::presentedSheets().last();
         QN_SETTLE(sheet);
@@ -355,7 +358,7 @@ private slots:
     void cameraPanelCancel()
     {
         int calls = 0;
-        PZCameraAlbumService::openCamera(m_window.get(), PZMediaType::image,
+        PZCameraAlbumService::openCameraWithSender(m_window.get(), PZMediaType::image,
                                          [&calls](const QImage &, const QUrl &) { ++calls; });
         QVERIFY(!PZCameraPanel::presented());
         QTRY_VERIFY(PZCameraPanel::presented());
@@ -389,11 +392,11 @@ private slots:
             m_album->failingWrites = valid ? QList<int>{} : QList<int>{0};
             QImage image(4, 4, QImage::Format_RGB32);
             image.fill(Qt::red);
-            PZCameraAlbumService::saveImageToAlbum(image, completion);
+            PZCameraAlbumService::saveImageToAlbumWithImage(image, completion);
         } else {
             const QUrl url = valid ? QUrl::fromLocalFile(QDir(m_folder.path()).filePath("clip.mp4"))
                                    : QUrl(QStringLiteral("https://127.0.0.1/clip.mp4"));
-            PZCameraAlbumService::saveVideoToAlbum(url, completion);
+            PZCameraAlbumService::saveVideoToAlbumWithVideoUrl(url, completion);
         }
         QVERIFY(results.isEmpty());
         QTRY_COMPARE(results, QList<bool>{valid});
@@ -405,14 +408,14 @@ private slots:
     {
         // An absent item answers at once with nothing.
         int absent = 0;
-        PZCameraAlbumService::getOriginalImage(PZAsset{}, [&](const QImage &image, const QVariantMap &info) {
+        PZCameraAlbumService::getOriginalImageWithAsset(PZAsset{}, [&](const QImage &image, const QVariantMap &info) {
             absent += image.isNull() && info.isEmpty();
         });
-        PZCameraAlbumService::getCoverImage(PZAsset{}, QSize(10, 10), [&](const QImage &image, const QVariantMap &info) {
+        PZCameraAlbumService::getCoverImageWithAsset(PZAsset{}, QSize(10, 10), [&](const QImage &image, const QVariantMap &info) {
             absent += image.isNull() && info.isEmpty();
         });
-        PZCameraAlbumService::getVideo(PZAsset{}, [&](const QUrl &url, const QVariantMap &) { absent += url.isEmpty(); });
-        PZCameraAlbumService::getAVAssetForVideo(PZAsset{}, [&](const QUrl &url, const QVariant &mix, const QVariantMap &) {
+        PZCameraAlbumService::getVideoWithAsset(PZAsset{}, [&](const QUrl &url, const QVariantMap &) { absent += url.isEmpty(); });
+        PZCameraAlbumService::getAVAssetForVideoWithAsset(PZAsset{}, [&](const QUrl &url, const QVariant &mix, const QVariantMap &) {
             absent += url.isEmpty() && !mix.isValid();
         });
         QCOMPARE(absent, 4);
@@ -420,9 +423,9 @@ private slots:
         const PZAsset red{QDir(m_folder.path()).filePath("red.png"), false};
         QImage original, cover, broken;
         QVariantMap brokenInfo;
-        PZCameraAlbumService::getOriginalImage(red, [&](const QImage &image, const QVariantMap &) { original = image; });
-        PZCameraAlbumService::getCoverImage(red, QSize(10, 10), [&](const QImage &image, const QVariantMap &) { cover = image; });
-        PZCameraAlbumService::getOriginalImage(PZAsset{QDir(m_folder.path()).filePath("broken.jpg"), false},
+        PZCameraAlbumService::getOriginalImageWithAsset(red, [&](const QImage &image, const QVariantMap &) { original = image; });
+        PZCameraAlbumService::getCoverImageWithAsset(red, QSize(10, 10), [&](const QImage &image, const QVariantMap &) { cover = image; });
+        PZCameraAlbumService::getOriginalImageWithAsset(PZAsset{QDir(m_folder.path()).filePath("broken.jpg"), false},
                                                [&](const QImage &image, const QVariantMap &info) {
                                                    broken = image;
                                                    brokenInfo = info;
@@ -434,7 +437,7 @@ private slots:
         QVERIFY(brokenInfo.contains(QStringLiteral("error")));
 
         QUrl played;
-        PZCameraAlbumService::getVideo(PZAsset{QDir(m_folder.path()).filePath("clip.mp4"), true},
+        PZCameraAlbumService::getVideoWithAsset(PZAsset{QDir(m_folder.path()).filePath("clip.mp4"), true},
                                        [&](const QUrl &url, const QVariantMap &) { played = url; });
         QTRY_VERIFY(played.isLocalFile());
         QCOMPARE(QFileInfo(played.toLocalFile()).fileName(), QStringLiteral("clip.mp4"));

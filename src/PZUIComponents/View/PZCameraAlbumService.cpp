@@ -74,7 +74,7 @@ void PZCameraAlbumService::defoutConfiguration()
     config.separatorColor = QColor(Qt::transparent);
     config.arrowDownImageName = QN_PICTURE("pzui_picker_arrow_down");
     config.unselectedImageName = QN_PICTURE("pzui_picker_unselected");
-    config.maxSelectCount = service().maxSelectedCount;
+    config.maxSelectCount = service().maxSelectedCount();
 }
 
 void PZCameraAlbumService::applyMediaType(PZMediaType mediaType)
@@ -88,13 +88,13 @@ void PZCameraAlbumService::applyMediaType(PZMediaType mediaType)
     config.allowSelectVideo = videos;
 }
 
-void PZCameraAlbumService::saveImageToAlbum(const QImage &image, SaveCompletion completion)
+void PZCameraAlbumService::saveImageToAlbumWithImage(const QImage &image, SaveCompletion completion)
 {
     cameraAlbumSave([image](QString *error) { return platform::PhotoAlbum::instance().writeImage(image, error); },
                     std::move(completion));
 }
 
-void PZCameraAlbumService::saveVideoToAlbum(const QUrl &videoUrl, SaveCompletion completion)
+void PZCameraAlbumService::saveVideoToAlbumWithVideoUrl(const QUrl &videoUrl, SaveCompletion completion)
 {
     // Only a local file is copied; anything else is refused before a thread starts.
     if (!videoUrl.isLocalFile()) {
@@ -107,7 +107,7 @@ void PZCameraAlbumService::saveVideoToAlbum(const QUrl &videoUrl, SaveCompletion
                     std::move(completion));
 }
 
-void PZCameraAlbumService::openCamera(QWidget *sender, PZMediaType mediaType, CameraCompletion completion)
+void PZCameraAlbumService::openCameraWithSender(QWidget *sender, PZMediaType mediaType, CameraCompletion completion)
 {
     defoutConfiguration();
     applyMediaType(mediaType);
@@ -120,14 +120,14 @@ void PZCameraAlbumService::openCamera(QWidget *sender, PZMediaType mediaType, Ca
     });
 }
 
-void PZCameraAlbumService::openAlbum(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion)
+void PZCameraAlbumService::openAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion)
 {
     defoutConfiguration();
     applyMediaType(mediaType);
     new PZAlbumChooser(cameraAlbumHost(sender), std::move(completion));
 }
 
-void PZCameraAlbumService::openCameraAlbum(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion)
+void PZCameraAlbumService::openCameraAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion)
 {
     defoutConfiguration();
     applyMediaType(mediaType);
@@ -162,9 +162,9 @@ void PZCameraAlbumService::openCameraAlbum(QWidget *sender, PZMediaType mediaTyp
         std::nullopt, content, QStringLiteral("取消"), QString(),
         [guard, mediaType, completion](PZButton *, int index) {
             if (index == 1) {
-                openAlbum(guard, mediaType, completion);
+                openAlbumWithSender(guard, mediaType, completion);
             } else if (index == 0) {
-                openCamera(guard, mediaType, [completion](const QImage &image, const QUrl &video) {
+                openCameraWithSender(guard, mediaType, [completion](const QImage &image, const QUrl &video) {
                     if (!completion)
                         return;
                     if (!image.isNull())
@@ -177,7 +177,7 @@ void PZCameraAlbumService::openCameraAlbum(QWidget *sender, PZMediaType mediaTyp
     *holder = sheet;
 }
 
-void PZCameraAlbumService::getOriginalImage(const PZAsset &asset, ImageHandler resultHandler)
+void PZCameraAlbumService::getOriginalImageWithAsset(const PZAsset &asset, ImageHandler resultHandler)
 {
     if (!resultHandler)
         return;
@@ -197,7 +197,7 @@ void PZCameraAlbumService::getOriginalImage(const PZAsset &asset, ImageHandler r
     });
 }
 
-void PZCameraAlbumService::getCoverImage(const PZAsset &asset, const QSize &size, ImageHandler resultHandler)
+void PZCameraAlbumService::getCoverImageWithAsset(const PZAsset &asset, const QSize &size, ImageHandler resultHandler)
 {
     if (!resultHandler)
         return;
@@ -223,7 +223,7 @@ void PZCameraAlbumService::getCoverImage(const PZAsset &asset, const QSize &size
     });
 }
 
-void PZCameraAlbumService::getVideo(const PZAsset &asset, VideoHandler resultHandler)
+void PZCameraAlbumService::getVideoWithAsset(const PZAsset &asset, VideoHandler resultHandler)
 {
     if (!resultHandler)
         return;
@@ -236,7 +236,7 @@ void PZCameraAlbumService::getVideo(const PZAsset &asset, VideoHandler resultHan
     cameraAlbumPost([resultHandler, url, info] { resultHandler(url, info); });
 }
 
-void PZCameraAlbumService::getAVAssetForVideo(const PZAsset &asset, MediaAssetHandler resultHandler)
+void PZCameraAlbumService::getAVAssetForVideoWithAsset(const PZAsset &asset, MediaAssetHandler resultHandler)
 {
     if (!resultHandler)
         return;

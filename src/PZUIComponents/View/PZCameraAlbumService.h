@@ -64,36 +64,40 @@ public:
     static PZCameraAlbumService &service();
 
     // Kept for callers; nothing here reads it.
-    bool isSaveToAlbum = true;
-    // Items chosen at once at most; read at every opening.
-    int maxSelectedCount = 9;
+    bool isSaveToAlbum() const { return m_isSaveToAlbum; }
+    void setIsSaveToAlbum(bool save) { m_isSaveToAlbum = save; }
+    // Items chosen at once at most; read at every opening, so a change reaches the next one.
+    int maxSelectedCount() const { return m_maxSelectedCount; }
+    void setMaxSelectedCount(int count) { m_maxSelectedCount = count; }
 
     static std::optional<PZMediaType> mediaTypeFromRaw(int raw);
 
     // Saving runs off the GUI thread; the completion comes back on it.
-    static void saveImageToAlbum(const QImage &image, SaveCompletion completion);
-    static void saveVideoToAlbum(const QUrl &videoUrl, SaveCompletion completion);
+    static void saveImageToAlbumWithImage(const QImage &image, SaveCompletion completion);
+    static void saveVideoToAlbumWithVideoUrl(const QUrl &videoUrl, SaveCompletion completion);
 
     // The camera panel over the top-most page (on the next turn of the event loop). The
     // completion gets the photo or the recorded video's file; cancelling calls nothing.
-    static void openCamera(QWidget *sender, PZMediaType mediaType, CameraCompletion completion);
+    static void openCameraWithSender(QWidget *sender, PZMediaType mediaType, CameraCompletion completion);
     // The album chooser, shown at once. The completion gets the chosen images and their items
     // in the order chosen (a video's image is empty) and the original-size flag.
-    static void openAlbum(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
+    static void openAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
     // A sheet offering the camera and the album; either ends in the same completion.
-    static void openCameraAlbum(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
+    static void openCameraAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
 
     // Reading items back. An absent item answers at once with absent values; otherwise the
     // answer comes on the GUI thread.
-    static void getOriginalImage(const PZAsset &asset, ImageHandler resultHandler);
-    static void getCoverImage(const PZAsset &asset, const QSize &size, ImageHandler resultHandler);
-    static void getVideo(const PZAsset &asset, VideoHandler resultHandler);
-    static void getAVAssetForVideo(const PZAsset &asset, MediaAssetHandler resultHandler);
+    static void getOriginalImageWithAsset(const PZAsset &asset, ImageHandler resultHandler);
+    static void getCoverImageWithAsset(const PZAsset &asset, const QSize &size, ImageHandler resultHandler);
+    static void getVideoWithAsset(const PZAsset &asset, VideoHandler resultHandler);
+    static void getAVAssetForVideoWithAsset(const PZAsset &asset, MediaAssetHandler resultHandler);
 
     // Writes the service's settings into the shared chooser settings.
     static void defoutConfiguration();
 
 private:
     PZCameraAlbumService() = default;
+    bool m_isSaveToAlbum = true;
+    int m_maxSelectedCount = 9;
     static void applyMediaType(PZMediaType mediaType);
 };
