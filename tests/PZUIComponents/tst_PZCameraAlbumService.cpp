@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +353,21 @@ private slots:
         QN_TAP(chooser->doneButton());
         QTRY_COMPARE(m_pick.calls, 1);
         QCOMPARE(m_pick.images.value(0).size(), QSize(20, 20));
+    }
+
+    void quickSheetCancelReportsNothing()
+    {
+        PZCameraAlbumService::openCameraAlbumWithSender(m_window.get(), PZMediaType::all, recorder());
+        QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
+        QPointer<PZAlertController> sheet = PZAlertController::presentedSheets().last();
+        QTRY_VERIFY(sheet->isShowIng());
+        QN_SETTLE(sheet->cancelButton());
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!sheet);
+        QTest::qWait(0);
+        QVERIFY(!PZAlbumChooser::presented());
+        QVERIFY(!PZCameraPanel::presented());
+        QCOMPARE(m_pick.calls, 0);
     }
 
     // The camera panel comes on the next turn of the event loop; cancelling reports nothing.
