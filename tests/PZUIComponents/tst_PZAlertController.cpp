@@ -144,6 +144,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setInstant(true); // also after a test that ran on the real clock failed
         m_window.reset();
         QNScreen::setBottomSafeAreaInset(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -305,21 +306,25 @@ private slots:
         QTest::addColumn<bool>("capped");
         QTest::newRow("short message") << 1 << false;
         QTest::newRow("message taller than the limit") << 80 << true;
+        QTest::newRow("empty message still a text view") << 0 << false;
     }
     void alertMessageHeight()
     {
         QFETCH(int, repeat);
         QFETCH(bool, capped);
-        QPointer<PZAlertController> alert = PZAlertController::alertWithMessage(
-            QStringLiteral("请在手机设置中开启相机权限。").repeated(repeat), QStringLiteral("取消"), QString(), recorder());
+        const QString message = repeat > 0 ? QStringLiteral("请在手机设置中开启相机权限。").repeated(repeat) : QStringLiteral("");
+        QPointer<PZAlertController> alert =
+            PZAlertController::alertWithMessage(message, QStringLiteral("取消"), QString(), recorder());
         QVERIFY(waitShown(alert, alert->cancelButton()));
         QTextEdit *text = alert->messageView();
         QVERIFY(text && text->isVisible() && text->isReadOnly());
         QCOMPARE(text->width(), 232);
         if (capped)
             QCOMPARE(text->height(), 327);
-        else
+        else if (repeat > 0)
             QVERIFY(text->height() > 0 && text->height() < 327);
+        else
+            QVERIFY(text->toPlainText().isEmpty() && text->height() < 327);
         QN_TAP(alert->cancelButton());
         QTRY_VERIFY(!alert);
     }
@@ -386,6 +391,7 @@ private slots:
         QTest::newRow("header sure") << "sure" << -1;
         QTest::newRow("header cancel") << "headerCancel" << -2;
         QTest::newRow("close icon") << "close" << -2;
+        QTest::newRow("window closes") << "window" << -2;
     }
     void sheetDismissal()
     {
@@ -412,6 +418,8 @@ private slots:
             QN_TAP(sheet->closeButton());
         else if (way == QLatin1String("backdrop"))
             QN_TAP(sheet->tapArea());
+        else if (way == QLatin1String("window"))
+            m_window->close();
         else
             QN_KEY(sheet.data(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet);
@@ -483,6 +491,46 @@ private slots:
         QCOMPARE(list->sheetView()->height(), qRound(0.7 * 812));
         QN_TAP(list->cancelButton());
         QTRY_VERIFY(!list);
+    }
+
+    // Sheets without content: the cancel-bar form reaches 0.7 of the screen height, the other
+    // forms stay the bar height + 50 lower; an empty action list is lifted to 0.2 of it.
+    void sheetRoomWithoutContent_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("height");
+        QTest::newRow("cancel bar, no content") << "bar" << qRound(0.7 * 812);
+        QTest::newRow("sure in the header, no content") << "sure" << qRound(0.7 * 812 - 54 - 50);
+        QTest::newRow("empty action list") << "empty" << qRound(0.2 * 812);
+    }
+    void sheetRoomWithoutContent()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, height);
+        QPointer<PZAlertController> sheet;
+        if (form == QLatin1String("empty"))
+            sheet = PZAlertController::sheetWithActions(QStringList(), QStringLiteral("取消"), recorder());
+        else
+            sheet = PZAlertController::sheetWithTitleItem(PZSheetItem::itemWithTitle(QStringLiteral("标题")),
+                                                          static_cast<QWidget *>(nullptr), QStringLiteral("取消"),
+                                                          form == QLatin1String("sure") ? QStringLiteral("确定") : QString(),
+                                                          recorder());
+        QVERIFY(waitShown(sheet, sheet->cancelButton()));
+        QCOMPARE(sheet->sheetView()->height(), height);
+        if (form == QLatin1String("empty"))
+            QCOMPARE(sheet->contentView()->height(), 0);
+        // A second show while it is up changes nothing; a dismissal clears the flag only in its
+        // queued step.
+        auto *other = new QWidget;
+        other->resize(375, 100);
+        sheet->showSheetView(other);
+        pzAlertTestSpin();
+        QVERIFY(other->parentWidget() == nullptr);
+        delete other;
+        QN_TAP(sheet->cancelButton());
+        QVERIFY(sheet->isShowIng());
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(m_report.index, -2);
     }
 
     // Side panels: the left sheet rests at its given x, the right sheet at 0; a tap on the
@@ -607,6 +655,20 @@ private slots:
         QTRY_COMPARE(m_report.calls, 1);
         QCOMPARE(m_report.index, index);
         QVERIFY(m_report.buttonWasNull);
+    }
+
+    // With the real clock the sheet still slides to rest and reports after it has gone.
+    void realClockSheet()
+    {
+        PZAnimationClock::setInstant(false);
+        QPointer<PZAlertController> sheet =
+            PZAlertController::sheetWithActions({QStringLiteral("拍照")}, QStringLiteral("取消"), recorder());
+        QVERIFY(waitShown(sheet, sheet->cancelButton()));
+        QTRY_COMPARE(sheet->sheetView()->y() + sheet->sheetView()->height(), 812);
+        QTRY_COMPARE(sheet->backgroundAlpha(), 0.6);
+        QN_TAP(sheet->actionButtons().at(0));
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(m_report.index, 0);
     }
 
     // Closed by its caller before it came up: never shown, reported once.

@@ -328,7 +328,7 @@ void PZAlertController::dismissSheetView()
     PZAnimationClock::after(0, this, [this] {
         m_isShowIng = false;
         const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(0, height(), from.width(), from.height()), false, 0, true);
+        animateOut(m_sheetView, QRect(0, height(), from.width(), from.height()), 0, true);
     });
 }
 
@@ -367,7 +367,7 @@ void PZAlertController::dismissSheetLeftView()
     PZAnimationClock::after(0, this, [this] {
         m_isShowIng = false;
         const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(width(), 0, from.width(), from.height()), false, cancelActionIndex, false);
+        animateOut(m_sheetView, QRect(width(), 0, from.width(), from.height()), cancelActionIndex, false);
     });
 }
 
@@ -404,11 +404,11 @@ void PZAlertController::dismissSheetRightView()
     PZAnimationClock::after(0, this, [this] {
         m_isShowIng = false;
         const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(-width(), 0, from.width(), from.height()), false, cancelActionIndex, false);
+        animateOut(m_sheetView, QRect(-width(), 0, from.width(), from.height()), cancelActionIndex, false);
     });
 }
 
-void PZAlertController::animateOut(QWidget *view, const QRect &target, bool, int reportedIndex, bool useActionIndex)
+void PZAlertController::animateOut(QWidget *view, const QRect &target, int reportedIndex, bool useActionIndex)
 {
     // A content view that is not on this controller (never shown) is not moved.
     QPointer<QWidget> moving(view && view->parentWidget() == this ? view : nullptr);
@@ -483,7 +483,8 @@ bool PZAlertController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_host) {
         if (event->type() == QEvent::Resize) {
             setGeometry(m_host->rect());
-        } else if ((event->type() == QEvent::Close || event->type() == QEvent::Hide) && !m_gone) {
+        } else if ((event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous()))
+                   && !m_gone) {
             // The window goes: the caller still hears once that nothing was chosen.
             m_dismissing = true;
             m_isShowIng = false;

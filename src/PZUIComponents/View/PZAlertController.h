@@ -167,7 +167,7 @@ private:
     void presentLater(std::function<void(PZAlertController *)> show);
     void presentFrom(QWidget *presenting);
     QWidget *makeTapArea(const QRect &frame, void (PZAlertController::*action)());
-    void animateOut(QWidget *view, const QRect &target, bool fade, int reportedIndex, bool useActionIndex);
+    void animateOut(QWidget *view, const QRect &target, int reportedIndex, bool useActionIndex);
     void finishDismissal(int index);
     void setBackgroundAlpha(double alpha);
 
