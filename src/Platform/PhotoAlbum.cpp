@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMetaObject>
 #include <QMutex>
 #include <QStandardPaths>
@@ -26,28 +29,67 @@ public:
                 *error = QStringLiteral("no image");
             return false;
         }
-        QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (base.isEmpty())
-            base = QDir::home().filePath(QStringLiteral("Pictures"));
-        QDir dir(base);
-        const QString folder = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QNMerchant")
-                                                                             : QCoreApplication::applicationName();
-        if (!dir.mkpath(folder)) {
-            if (error)
-                *error = QStringLiteral("cannot create %1").arg(dir.filePath(folder));
+        const QString path = newFilePath(QStringLiteral("png"), error);
+        if (path.isEmpty())
             return false;
-        }
-        // A time stamp plus a random part: names never collide and never come from outside.
-        const QString name = QStringLiteral("%1-%2.png")
-                                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")),
-                                      QUuid::createUuid().toString(QUuid::Id128).left(8));
-        const QString path = QDir(dir.filePath(folder)).filePath(name);
         if (!image.save(path, "PNG")) {
             if (error)
                 *error = QStringLiteral("cannot write %1").arg(path);
             return false;
         }
         return true;
+    }
+
+    bool writeVideo(const QString &filePath, QString *error) override
+    {
+        const QFileInfo source(filePath);
+        if (filePath.isEmpty() || !source.isFile() || !source.isReadable()) {
+            if (error)
+                *error = QStringLiteral("no video file");
+            return false;
+        }
+        // Only the suffix comes from the source, and only when it is a plain word.
+        QString suffix = source.suffix().toLower();
+        static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
+        if (!plain.match(suffix).hasMatch())
+            suffix = QStringLiteral("mp4");
+        const QString path = newFilePath(suffix, error);
+        if (path.isEmpty())
+            return false;
+        if (!QFile::copy(source.absoluteFilePath(), path)) {
+            if (error)
+                *error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+        return true;
+    }
+
+    QString libraryFolder() const override { return picturesFolder(); }
+
+private:
+    static QString picturesFolder()
+    {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (base.isEmpty())
+            base = QDir::home().filePath(QStringLiteral("Pictures"));
+        return base;
+    }
+
+    static QString newFilePath(const QString &suffix, QString *error)
+    {
+        QDir dir(picturesFolder());
+        const QString folder = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("QNMerchant")
+                                                                             : QCoreApplication::applicationName();
+        if (!dir.mkpath(folder)) {
+            if (error)
+                *error = QStringLiteral("cannot create %1").arg(dir.filePath(folder));
+            return {};
+        }
+        // A time stamp plus a random part: names never collide and never come from outside.
+        const QString name = QStringLiteral("%1-%2.%3")
+                                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")),
+                                      QUuid::createUuid().toString(QUuid::Id128).left(8), suffix);
+        return QDir(dir.filePath(folder)).filePath(name);
     }
 };
 
@@ -102,6 +144,17 @@ bool MemoryPhotoAlbum::writeImage(const QImage &image, QString *error)
         return false;
     }
     written.append(image);
+    return true;
+}
+
+bool MemoryPhotoAlbum::writeVideo(const QString &filePath, QString *error)
+{
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("no video file");
+        return false;
+    }
+    writtenVideos.append(filePath);
     return true;
 }
 

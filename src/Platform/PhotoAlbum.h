@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,10 @@ public:
     virtual void requestAuthorization(std::function<void(int status)> answer) = 0;
     // Creates one album asset; false with a reason on failure.
     virtual bool writeImage(const QImage &image, QString *error) = 0;
+    // Copies a local video file into the album; false with a reason on failure. Any thread.
+    virtual bool writeVideo(const QString &filePath, QString *error) = 0;
+    // The folder whose pictures and videos the album chooser offers.
+    virtual QString libraryFolder() const = 0;
 
     static PhotoAlbum &instance();
     static void setInstance(std::unique_ptr<PhotoAlbum> album);
@@ -44,9 +49,15 @@ public:
     // Runs on the writing thread before each write (tests use it to act between two writes).
     std::function<void(int attempt)> beforeWrite;
 
+    QStringList writtenVideos;
+    // The chooser's folder (a test's temporary folder).
+    QString folder;
+
     int authorizationStatus() const override { return status; }
     void requestAuthorization(std::function<void(int)> answer) override;
     bool writeImage(const QImage &image, QString *error) override;
+    bool writeVideo(const QString &filePath, QString *error) override;
+    QString libraryFolder() const override { return folder; }
 };
 
 std::unique_ptr<PhotoAlbum> makeDesktopPhotoAlbum();

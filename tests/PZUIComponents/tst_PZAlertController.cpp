@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -319,8 +320,11 @@ private slots:
         QTextEdit *text = alert->messageView();
         QVERIFY(text && text->isVisible() && text->isReadOnly());
         QCOMPARE(text->width(), 232);
-        if (capped)
+        if (capped) {
             QCOMPARE(text->height(), 327);
+            QN_SCROLL(text->viewport(), QPoint(0, -120)); // the rest is read by scrolling
+            QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
+        }
         else if (repeat > 0)
             QVERIFY(text->height() > 0 && text->height() < 327);
         else
@@ -489,6 +493,8 @@ private slots:
         QCOMPARE(scroll->height(), qRound(0.7 * 812 - 54));
         QCOMPARE(scroll->widget()->height(), 20 * 54);
         QCOMPARE(list->sheetView()->height(), qRound(0.7 * 812));
+        QN_SCROLL(scroll->viewport(), QPoint(0, -120));
+        QTRY_VERIFY(scroll->verticalScrollBar()->value() > 0);
         QN_TAP(list->cancelButton());
         QTRY_VERIFY(!list);
     }

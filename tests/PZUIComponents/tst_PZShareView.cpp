@@ -5,6 +5,8 @@
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
 #include "PZButton.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
 #include "PZShareView.h"
 #include "QNTestInput.h"
 
@@ -106,6 +108,93 @@ private slots:
         QN_TAP(view->cells().at(1));
         QTRY_COMPARE(m_reports, QList<int>{1});
         QTRY_VERIFY(!sheet);
+    }
+
+    // Naming no types offers the seven built-in targets in their numeric order, in two rows.
+    void defaultTargets_data()
+    {
+        QTest::addColumn<bool>("viaEmptyList");
+        QTest::newRow("no types given") << false;
+        QTest::newRow("empty type list") << true;
+    }
+    void defaultTargets()
+    {
+        QFETCH(bool, viaEmptyList);
+        auto report = [this](int index) { m_reports << index; };
+        PZShareView *view = viaEmptyList ? PZShareView::sheetShareWithShareTypes(QList<int>{}, report)
+                                         : PZShareView::sheetShareWithActionBlock(report);
+        QN_SETTLE(view);
+        QCOMPARE(titlesOf(view), (QStringList{"微信", "朋友圈", "当面扫码", "复制链接", "海报分享", "多商品分享", "保存图片"}));
+        QCOMPARE(view->size(), QSize(375, 194));
+        for (PZShareItemCell *cell : view->cells())
+            QVERIFY2(!cell->image().isNull(), qPrintable(cell->text()));
+        QN_TAP(view->cells().at(6));
+        QTRY_COMPARE(m_reports, QList<int>{6});
+    }
+
+    // Built-in targets first (unknown numbers take no place), then the caller's own.
+    void tapReportsTheCombinedPosition()
+    {
+        PZShareView *view = open({3, 9, 0}, {PZShareItem::itemWithTitle(QStringLiteral("发送给客户"), QImage()),
+                                             PZShareItem::itemWithTitle(QStringLiteral("多图海报"), QImage())});
+        QVERIFY(view);
+        QCOMPARE(titlesOf(view), (QStringList{"复制链接", "微信", "发送给客户", "多图海报"}));
+        QN_TAP(view->cells().at(3));
+        QTRY_COMPARE(m_reports, QList<int>{3});
+    }
+
+    // At the 375 x 812 design size: 81 x 91 cells, 375 points wide, 91 per row plus 12.
+    void panelSize_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("height");
+        QTest::newRow("empty") << 0 << 103;
+        QTest::newRow("4") << 4 << 103;
+        QTest::newRow("5") << 5 << 194;
+        QTest::newRow("8") << 8 << 194;
+        QTest::newRow("9") << 9 << 285;
+    }
+    void panelSize()
+    {
+        QFETCH(int, count);
+        QFETCH(int, height);
+        QList<PZShareItem> items;
+        for (int i = 0; i < count; ++i)
+            items.append(PZShareItem::itemWithTitle(QString::number(i), QImage()));
+        PZShareView view(QRectF(0, 0, 0, 0), QList<int>{}, items, nullptr);
+        QCOMPARE(view.size(), QSize(375, height));
+        QVERIFY(view.contentCollectionView());
+        QCOMPARE(view.contentCollectionView()->geometry(), QRect(0, 0, 375, height));
+        QCOMPARE(int(view.cells().size()), count);
+        if (count > 4) {
+            QCOMPARE(view.cells().at(4)->geometry(), QRect(25, 91, 81, 91));
+        }
+    }
+
+    // A cell: a 44-point icon square centred 12 below the top, the title 8 under it, 15 high.
+    void cellLayout()
+    {
+        PZShareItemCell cell(QRectF(0, 0, 81, 91));
+        QImage icon(10, 10, QImage::Format_RGB32);
+        icon.fill(Qt::red);
+        cell.update(icon, QStringLiteral("微信"));
+        QCOMPARE(cell.imageView()->geometry(), QRect(18, 12, 44, 44));
+        QCOMPARE(cell.titleLabel()->geometry(), QRect(0, 64, 81, 15));
+        QCOMPARE(cell.titleLabel()->text(), QStringLiteral("微信"));
+        QCOMPARE(cell.titleLabel()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(cell.titleLabel()->font().pixelSize() > 0 ? cell.titleLabel()->font().pixelSize()
+                                                           : qRound(cell.titleLabel()->font().pointSizeF()),
+                 11);
+        QCOMPARE(cell.image(), icon);
+    }
+
+    // A panel made from a frame alone has no grid and no targets.
+    void plainPanelHasNoGrid()
+    {
+        PZShareView view(QRectF(0, 0, 200, 50));
+        QVERIFY(!view.contentCollectionView());
+        QVERIFY(view.cells().isEmpty());
+        QCOMPARE(view.size(), QSize(200, 50));
     }
 
     void backdropReportsCancel()

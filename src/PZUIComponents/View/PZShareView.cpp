@@ -1,6 +1,10 @@
 #include "PZShareView.h"
 
 #include "PZAlertController.h"
+#include "PZButton.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
+#include "UIView_PZ.h"
 #include "PZSheetItem.h"
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
@@ -28,6 +32,13 @@ const QList<std::pair<QString, QString>> &pzShareBuiltIns()
 }
 constexpr int kPZShareColumns = 4;
 
+// All seven built-in targets in their numeric order: what a caller gets who names none.
+const QList<int> &pzShareDefaultTypes()
+{
+    static const QList<int> types{0, 1, 2, 3, 4, 5, 6};
+    return types;
+}
+
 QPointer<PZShareView> &pzSharePresented()
 {
     static QPointer<PZShareView> view;
@@ -49,52 +60,93 @@ QList<PZShareItem> PZShareItem::itemsWithShareTypes(const QList<int> &shareTypes
     return items;
 }
 
-PZShareItemCell::PZShareItemCell(const PZShareItem &item, QWidget *parent)
+PZShareItemCell::PZShareItemCell(const QRectF &frame, QWidget *parent)
     : QAbstractButton(parent)
-    , m_image(item.image)
 {
-    setText(item.title);
+    const QRect rect = frame.toAlignedRect();
+    setGeometry(rect);
     setCursor(Qt::PointingHandCursor);
+    const int w = rect.width();
+    const int side = int(std::lround(UIScreen_PZ::rateWidth(44)));
+    const int top = int(std::lround(UIScreen_PZ::rateHeight(12)));
+    m_imageView = new PZImageView(this);
+    m_imageView->setGeometry((w - side) / 2, top, side, side);
+    UIView_PZ::setBackgroundColor(m_imageView, QBrush(Qt::white));
+    m_titleLabel = new PZLabel(QRectF(), this);
+    m_titleLabel->setGeometry(0, m_imageView->geometry().bottom() + 1 + 8, w, 15);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setFont(UIFont_PZ::barndFont(11));
+    // The cell takes every tap; its parts only draw.
+    m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QImage PZShareItemCell::image() const { return m_imageView->image(); }
+
+void PZShareItemCell::update(const QImage &image, const QString &title)
+{
+    m_imageView->setImage(image);
+    m_titleLabel->setText(title);
+    setText(title);
 }
 
 void PZShareItemCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), Qt::white);
-    const int side = int(std::lround(UIScreen_PZ::rateWidth(44)));
-    const int top = int(std::lround(UIScreen_PZ::rateHeight(12)));
-    const QRect imageRect((width() - side) / 2, top, side, side);
-    if (!m_image.isNull())
-        painter.drawImage(imageRect, m_image);
-    painter.setFont(UIFont_PZ::barndFont(11));
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(0, imageRect.bottom() + 1 + 8, width(), 15), Qt::AlignCenter, text());
     if (isDown())
         painter.fillRect(rect(), QColor(0, 0, 0, 20));
 }
 
-PZShareView::PZShareView(const QList<int> &shareTypes, const QList<PZShareItem> &customShareTypes,
-                         ActionBlock actionBlock, QWidget *parent)
+PZShareView::PZShareView(const QRectF &frame, QWidget *parent)
     : QWidget(parent)
-    , m_actionBlock(std::move(actionBlock))
 {
+    setGeometry(frame.toAlignedRect());
+}
+
+PZShareView::PZShareView(const QRectF &frame, ActionBlock actionBlock)
+    : PZShareView(frame, pzShareDefaultTypes(), std::move(actionBlock))
+{
+}
+
+PZShareView::PZShareView(const QRectF &frame, const QList<int> &shareTypes, ActionBlock actionBlock)
+    : PZShareView(frame, shareTypes.isEmpty() ? pzShareDefaultTypes() : shareTypes, QList<PZShareItem>(),
+                  std::move(actionBlock))
+{
+}
+
+PZShareView::PZShareView(const QRectF &frame, const QList<int> &shareTypes,
+                         const QList<PZShareItem> &customShareTypes, ActionBlock actionBlock)
+    : PZShareView(frame)
+{
+    m_actionBlock = std::move(actionBlock);
     m_items = PZShareItem::itemsWithShareTypes(shareTypes) + customShareTypes;
+    initUI();
+}
+
+void PZShareView::initUI()
+{
+    if (m_contentCollectionView)
+        return;
     const int itemWidth = int(std::lround(UIScreen_PZ::rateWidth(81)));
     const int itemHeight = int(std::lround(UIScreen_PZ::rateHeight(91)));
     const int inset = int(std::lround(UIScreen_PZ::rateWidth(25.1)));
     const int count = int(m_items.size());
     const int rows = count <= kPZShareColumns ? 1 : (count + kPZShareColumns - 1) / kPZShareColumns;
-    setFixedSize(kPZShareColumns * itemWidth + int(std::lround(UIScreen_PZ::rateWidth(51))),
-                 rows * itemHeight + int(std::lround(UIScreen_PZ::rateHeight(12))));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    const QSize size(kPZShareColumns * itemWidth + int(std::lround(UIScreen_PZ::rateWidth(51))),
+                     rows * itemHeight + int(std::lround(UIScreen_PZ::rateHeight(12))));
+    // The origin stays; the sheet lays the panel out by its height.
+    setGeometry(QRect(pos(), size));
+    resize(size);
+    m_contentCollectionView = new QWidget(this);
+    m_contentCollectionView->setObjectName(QStringLiteral("contentCollectionView"));
+    m_contentCollectionView->setGeometry(0, 0, size.width(), size.height());
+    UIView_PZ::setBackgroundColor(m_contentCollectionView, QBrush(Qt::white));
     for (int i = 0; i < count; ++i) {
-        auto *cell = new PZShareItemCell(m_items.at(i), this);
-        cell->setGeometry(inset + (i % kPZShareColumns) * itemWidth, (i / kPZShareColumns) * itemHeight, itemWidth,
-                          itemHeight);
+        auto *cell = new PZShareItemCell(QRectF(inset + (i % kPZShareColumns) * itemWidth,
+                                                (i / kPZShareColumns) * itemHeight, itemWidth, itemHeight),
+                                         m_contentCollectionView);
+        cell->update(m_items.at(i).image, m_items.at(i).title);
         connect(cell, &QAbstractButton::clicked, this, [this, i] {
             if (m_actionBlock)
                 m_actionBlock(i);
@@ -103,12 +155,23 @@ PZShareView::PZShareView(const QList<int> &shareTypes, const QList<PZShareItem> 
     }
 }
 
+PZShareView *PZShareView::sheetShareWithActionBlock(ActionBlock actionBlock)
+{
+    return sheetShareWithShareTypes(pzShareDefaultTypes(), std::move(actionBlock));
+}
+
+PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes, ActionBlock actionBlock)
+{
+    return sheetShareWithShareTypes(shareTypes.isEmpty() ? pzShareDefaultTypes() : shareTypes, QList<PZShareItem>(),
+                                    std::move(actionBlock));
+}
+
 PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes,
                                                    const QList<PZShareItem> &customShareTypes, ActionBlock actionBlock)
 {
     // A target closes the sheet with its own position; the cancel bar and the backdrop report -2.
     auto holder = std::make_shared<QPointer<PZAlertController>>();
-    auto *view = new PZShareView(shareTypes, customShareTypes, [holder](int index) {
+    auto *view = new PZShareView(QRectF(0, 0, 0, 0), shareTypes, customShareTypes, [holder](int index) {
         if (*holder && !(*holder)->isDismissing()) {
             (*holder)->setActionIndex(index);
             (*holder)->dismissSheetView();
@@ -116,7 +179,7 @@ PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes,
     });
     PZAlertController *sheet = PZAlertController::sheetWithTitleItem(
         PZSheetItem::itemWithTitle(QStringLiteral("快去分享吧~")), view, QStringLiteral("取消"), QString(),
-        [actionBlock](QWidget *, int index) {
+        [actionBlock](PZButton *, int index) {
             if (actionBlock)
                 actionBlock(index >= 0 ? index : kCancelActionIndex);
         });

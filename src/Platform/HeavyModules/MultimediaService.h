@@ -69,6 +69,8 @@ public:
     // Any thread.
     virtual bool hasVideoInput() = 0;
     virtual bool hasAudioOutput() = 0;
+    // Any thread: whether a microphone (or other audio input) is present.
+    virtual bool hasAudioInput() = 0;
     // Whether the back end can decode media files at all.
     virtual bool canDecodeMedia() = 0;
 
@@ -95,5 +97,5 @@ public:
 
 } // namespace platform
 
-#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/1"
+#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/2"
 Q_DECLARE_INTERFACE(platform::MultimediaService, QN_MULTIMEDIA_SERVICE_IID)

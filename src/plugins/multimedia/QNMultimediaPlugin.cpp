@@ -181,6 +181,8 @@ bool QNMultimediaPlugin::hasVideoInput() { return !QMediaDevices::videoInputs().
 
 bool QNMultimediaPlugin::hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
+bool QNMultimediaPlugin::hasAudioInput() { return !QMediaDevices::audioInputs().isEmpty(); }
+
 bool QNMultimediaPlugin::canDecodeMedia()
 {
     return !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();

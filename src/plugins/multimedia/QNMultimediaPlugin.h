@@ -17,6 +17,7 @@ class QNMultimediaPlugin : public QObject, public platform::MultimediaService
 public:
     bool hasVideoInput() override;
     bool hasAudioOutput() override;
+    bool hasAudioInput() override;
     bool canDecodeMedia() override;
     std::unique_ptr<platform::CameraFeed> openCamera(std::function<void(const QImage &)> onFrame, QString *reason) override;
     std::unique_ptr<platform::MusicPlayer> openMusic(const QString &path) override;
