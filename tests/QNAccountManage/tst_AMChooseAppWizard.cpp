@@ -90,6 +90,8 @@ class tst_AMChooseAppWizard : public QObject
 
     static void tapChip(AMChooseMainIndustryCVCell *cell)
     {
+        // The list's loading indicator may still be fading over the chips on a busy machine.
+        QN_SETTLE(cell, QPoint(cell->width() / 2, 5));
         QN_TAP(cell, QPoint(cell->width() / 2, 5));
     }
 
