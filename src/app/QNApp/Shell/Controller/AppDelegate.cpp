@@ -4,7 +4,7 @@
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
-#include "PZMediaCenterUpload.h"
+#include "PZMediaCenterConfig.h"
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
