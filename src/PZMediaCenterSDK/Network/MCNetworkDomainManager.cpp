@@ -61,7 +61,9 @@ std::optional<MCNetworkDomainModel> MCNetworkDomainManager::currentDomainForBusi
     const auto list = getDomainsForBusiness(business);
     if (!list || list->isEmpty()) {
         // Developer message: the configuration has not registered the addresses.
-        QNLog(QStringLiteral("请先调用\n[[MCNetworkDomainManager manager]setNetworkDomainKey:@domains:@[]]\n函数设置网络域名"));
+        QNLog(missingDomainsMessage());
+        if (m_alert)
+            m_alert(missingDomainsMessage());
         return std::nullopt;
     }
     return m_current < list->size() ? list->at(m_current) : list->constLast();
@@ -95,4 +97,24 @@ void MCNetworkDomainManager::reset()
     m_domainsGroup.clear();
     m_currentDomain.reset();
     m_current = 0;
+}
+
+QString MCNetworkDomainManager::missingDomainsMessage()
+{
+    return QStringLiteral("请先调用\n[[MCNetworkDomainManager manager]setNetworkDomainKey:@domains:@[]]\n函数设置网络域名");
+}
+
+void MCNetworkDomainManager::setPresenters(AlertPresenter alert, SheetPresenter sheet)
+{
+    m_alert = std::move(alert);
+    m_sheet = std::move(sheet);
+}
+
+void MCNetworkDomainManager::switchNetworkDomain()
+{
+    const QString main = QString::fromLatin1(kMainBusiness);
+    const auto current = currentDomainForBusiness(main);
+    const QString title = QStringLiteral("当前 %1 环境").arg(current ? current->networkTitle : QString());
+    if (m_sheet)
+        m_sheet(title, switchNetworkDomainTitles(), [](int index) { sharedManager().chooseNetworkDomain(index); });
 }

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 struct MCNetworkDomainModel
@@ -44,6 +46,17 @@ public:
     // -1 (cancel) changes nothing.
     QStringList switchNetworkDomainTitles() const;
     void chooseNetworkDomain(int index);
+    // Opens the environment-switch sheet through the installed presenter.
+    void switchNetworkDomain();
+
+    // The developer message shown when a lookup finds no list.
+    static QString missingDomainsMessage();
+    // The interface installs these (the registry itself shows nothing): the developer alert and
+    // the switch sheet (title, entry titles, choice callback taking the chosen index or -1).
+    using AlertPresenter = std::function<void(const QString &message)>;
+    using SheetPresenter =
+        std::function<void(const QString &title, const QStringList &actions, std::function<void(int index)> chosen)>;
+    void setPresenters(AlertPresenter alert, SheetPresenter sheet);
 
     // Tests: back to an empty registry at index 0.
     void reset();
@@ -51,6 +64,8 @@ public:
 private:
     MCNetworkDomainManager() = default;
     qint64 m_current = 0;
+    AlertPresenter m_alert;
+    SheetPresenter m_sheet;
     std::optional<std::optional<MCNetworkDomainModel>> m_currentDomain;
     QList<QPair<QString, QList<MCNetworkDomainModel>>> m_domainsGroup; // in registration order
 };

@@ -2,6 +2,7 @@
 
 #include "MCNetworkDomainManager.h"
 #include "QNLog.h"
+#include "QNModelMapper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,22 +40,6 @@ QString mcJsonText(const QJsonValue &value)
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     return value.toVariant().toString();
-}
-
-// The envelope's code as text: a text unchanged, a number in its plain decimal form.
-QString mcCodeText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
-    if (value.isNull())
-        return QStringLiteral("<null>");
-    return mcJsonText(value);
 }
 
 QString mcSuggestedName(const QByteArray &disposition)
@@ -98,19 +83,7 @@ bool QNMCResponseModel::succeed() const
 
 QNMCResponseModel QNMCResponseModel::modelWithDictionary(const QJsonObject &envelope)
 {
-    QNMCResponseModel model;
-    if (envelope.contains(QStringLiteral("errcode")))
-        model.errcode = mcCodeText(envelope.value(QStringLiteral("errcode")));
-    else if (envelope.contains(QStringLiteral("code")))
-        model.errcode = mcCodeText(envelope.value(QStringLiteral("code")));
-    if (envelope.contains(QStringLiteral("errmsg")))
-        model.message = mcJsonText(envelope.value(QStringLiteral("errmsg")));
-    else if (envelope.contains(QStringLiteral("msg")))
-        model.message = mcJsonText(envelope.value(QStringLiteral("msg")));
-    model.globalTicket = mcJsonText(envelope.value(QStringLiteral("globalTicket")));
-    model.monitorTrackId = mcJsonText(envelope.value(QStringLiteral("monitorTrackId")));
-    model.data = envelope.value(QStringLiteral("data"));
-    return model;
+    return QNModelMapper::map<QNMCResponseModel>(envelope);
 }
 
 QNMCResponseModel QNMCResponseModel::modelWithMissingEnvelope()

@@ -6,6 +6,8 @@
 // there, exactly once per sent request.
 
 #include <QJsonValue>
+#include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -13,6 +15,16 @@
 
 class QNMCResponseModel
 {
+    Q_GADGET
+    // The envelope through the app's lenient mapper: "errcode" else "code", "errmsg" else "msg".
+    Q_CLASSINFO("qn.key.errcode", "errcode|code")
+    Q_CLASSINFO("qn.key.message", "errmsg|msg")
+    Q_PROPERTY(QString errcode MEMBER errcode)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QString globalTicket MEMBER globalTicket)
+    Q_PROPERTY(QString monitorTrackId MEMBER monitorTrackId)
+    Q_PROPERTY(QJsonValue data MEMBER data)
+
 public:
     QString errcode;
     QString message;

@@ -4,6 +4,7 @@
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
+#include "MCNetworkAlertController.h"
 #include "PZMediaCenterConfig.h"
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
@@ -172,6 +173,7 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
 
     PZMediaCenterConfig::sharedInstance().configWithAccessKey(config.updataFileAccessKey().toLongLong(),
                                                               config.MCNetworkMode());
+    MCNetworkAlertController::install();
     step(QStringLiteral("mediaCenter"));
 
     QNShareManager::sharedQNShareManager().registerApp(config.wxAppId(), config.wxUniversalLink());
