@@ -252,6 +252,33 @@ private slots:
             QCOMPARE(out.response.errcode, errcode);
     }
 
+    // At most five requests are on the wire; the others wait and still complete.
+    void requestsBeyondFiveWaitTheirTurn()
+    {
+        pointAtGateway();
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 200; // holds the first ones open while the rest are started
+        m_gateway->setBehaviour(QStringLiteral("/media/test/slow"), slow);
+        QList<std::shared_ptr<LayerOutcome>> outcomes;
+        for (int i = 0; i < 7; ++i) {
+            auto out = std::make_shared<LayerOutcome>();
+            outcomes << out;
+            MCNetworkManager::requestBusiness(QString::fromLatin1(PZMediaCenterConfig::kBusiness), 1,
+                                              QStringLiteral("media/test/slow"), {{QStringLiteral("n"), i}},
+                                              [out](const QNMCResponseModel &response) {
+                                                  ++out->calls;
+                                                  out->response = response;
+                                              });
+        }
+        QCOMPARE(MCNetworkManager::runningRequests(), 5);
+        QCOMPARE(MCNetworkManager::waitingRequests(), 2);
+        for (const auto &out : outcomes)
+            QTRY_COMPARE(out->calls, 1);
+        QTRY_COMPARE(MCNetworkManager::runningRequests(), 0);
+        QCOMPARE(MCNetworkManager::waitingRequests(), 0);
+        QCOMPARE(m_gateway->count(QStringLiteral("/media/test/slow")), 7);
+    }
+
     void requestLogMasksCredentialsAndKeys()
     {
         pointAtGateway();

@@ -169,6 +169,16 @@ private slots:
         QCOMPARE(PZMediaCenterTool::getFileSizeUnitWithSize(bytes), unit);
     }
 
+    void compressionTarget()
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QCOMPARE(PZMediaCenterTool::compressImage(image, 0), image);
+        // Already below the target: re-encoded at full quality, same size.
+        const QImage small = PZMediaCenterTool::compressImage(image, 100);
+        QCOMPARE(small.size(), image.size());
+    }
+
     void proposedNamesFollowTheDeclaredType()
     {
         const QString pdf = writeFile(QStringLiteral("report.pdf"), QByteArray("%PDF-1.4 test"));

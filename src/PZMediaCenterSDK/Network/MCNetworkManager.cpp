@@ -58,6 +58,43 @@ QString mcSuggestedName(const QByteArray &disposition)
     return QString();
 }
 
+// Each client runs a few requests at a time (JSON 5, downloads 3); the rest
+// wait their turn.
+struct McQueue
+{
+    int running = 0;
+    QList<std::function<QNetworkReply *()>> waiting;
+};
+
+McQueue &mcQueue(int which)
+{
+    static McQueue queues[2];
+    return queues[which];
+}
+
+void mcPump(int which)
+{
+    McQueue &queue = mcQueue(which);
+    const int limit = which == 0 ? 5 : 3;
+    while (queue.running < limit && !queue.waiting.isEmpty()) {
+        const auto start = queue.waiting.takeFirst();
+        ++queue.running;
+        QNetworkReply *reply = start();
+        // Connected after the request's own handlers: its completion runs first.
+        QObject::connect(reply, &QNetworkReply::finished, reply, [which] {
+            --mcQueue(which).running;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [which] { mcPump(which); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void mcEnqueue(int which, std::function<QNetworkReply *()> start)
+{
+    mcQueue(which).waiting.append(std::move(start));
+    mcPump(which);
+}
+
 void mcFinish(const QNMCRequestModel &model, const QNMCResponseModel &response)
 {
     if (model.finishBlock)
@@ -179,30 +216,36 @@ void mcSendJson(QNMCRequestModel model, bool post)
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; encoding=utf-8"));
     request.setTransferTimeout(MCNetworkManager::kTimeoutMs);
-    QNetworkAccessManager *client = mcManager(0);
-    QNetworkReply *reply = post ? client->post(request, QJsonDocument(params).toJson(QJsonDocument::Compact))
-                                : client->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, model = std::move(model), url, post] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            const int code = reply->error() == QNetworkReply::OperationCanceledError ? -1001 : (status ? status : int(reply->error()));
-            const QString description = reply->error() == QNetworkReply::OperationCanceledError
-                ? QStringLiteral("请求超时") : reply->errorString();
-            const QNMCResponseModel response = QNMCResponseModel::modelWithError(code, description);
+    const QByteArray body = QJsonDocument(params).toJson(QJsonDocument::Compact);
+    mcEnqueue(0, [request, body, post, model = std::move(model), url]() -> QNetworkReply * {
+        QNetworkAccessManager *client = mcManager(0);
+        QNetworkReply *reply = post ? client->post(request, body) : client->get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, model, url, post] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+                const int code = reply->error() == QNetworkReply::OperationCanceledError
+                                     ? -1001
+                                     : (status ? status : int(reply->error()));
+                const QString description = reply->error() == QNetworkReply::OperationCanceledError
+                                                ? QStringLiteral("请求超时")
+                                                : reply->errorString();
+                const QNMCResponseModel response = QNMCResponseModel::modelWithError(code, description);
+                mcFinish(model, response);
+                if (post)
+                    QNLog(QStringLiteral("媒体中心 -> %1 接口请求失败 出参 -> error :%2").arg(url, description));
+                return;
+            }
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
+            const QNMCResponseModel response = document.isObject()
+                                                   ? QNMCResponseModel::modelWithDictionary(document.object())
+                                                   : QNMCResponseModel::modelWithMissingEnvelope();
             mcFinish(model, response);
             if (post)
-                QNLog(QStringLiteral("媒体中心 -> %1 接口请求失败 出参 -> error :%2").arg(url, description));
-            return;
-        }
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
-        const QNMCResponseModel response = document.isObject()
-            ? QNMCResponseModel::modelWithDictionary(document.object())
-            : QNMCResponseModel::modelWithMissingEnvelope();
-        mcFinish(model, response);
-        if (post)
-            QNLog(QStringLiteral("媒体中心 -> %1 接口请求成功 出参 -> %2")
-                      .arg(url, mcJsonText(MCNetworkManager::maskedForLog(response.data))));
+                QNLog(QStringLiteral("媒体中心 -> %1 接口请求成功 出参 -> %2")
+                          .arg(url, mcJsonText(MCNetworkManager::maskedForLog(response.data))));
+        });
+        return reply;
     });
 }
 } // namespace
@@ -219,76 +262,92 @@ void MCNetworkManager::GET(QNMCRequestModel model)
 
 void MCNetworkManager::download(QNMCRequestModel model)
 {
-    QNetworkReply *reply = mcManager(1)->get(QNetworkRequest(QUrl(model.url)));
-    // Bytes go to a partial file as they arrive, so a large download never sits in memory; the
-    // file takes its final name only when the transfer has finished.
-    auto part = std::make_shared<std::unique_ptr<QFile>>();
-    auto shared = std::make_shared<QNMCRequestModel>(std::move(model));
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, part, shared] {
-        if (!*part) {
-            const QString folder = shared->useSuggestedFilename ? shared->saveToPath
-                                                                : QFileInfo(shared->saveToPath).absolutePath();
-            QDir().mkpath(folder);
-            *part = std::make_unique<QFile>(QDir(folder).filePath(QStringLiteral(".mc-download-%1.part")
-                                                                      .arg(quintptr(reply), 0, 16)));
-            if (!(*part)->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                reply->abort();
+    auto start = [model = std::move(model)]() -> QNetworkReply * {
+        QNetworkReply *reply = mcManager(1)->get(QNetworkRequest(QUrl(model.url)));
+        // Bytes go to a partial file as they arrive, so a large download never sits
+        // in memory; the file takes its final name only when the transfer has
+        // finished.
+        auto part = std::make_shared<std::unique_ptr<QFile>>();
+        auto shared = std::make_shared<QNMCRequestModel>(model);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, part, shared] {
+            if (!*part) {
+                const QString folder
+                    = shared->useSuggestedFilename ? shared->saveToPath : QFileInfo(shared->saveToPath).absolutePath();
+                QDir().mkpath(folder);
+                *part = std::make_unique<QFile>(
+                    QDir(folder).filePath(QStringLiteral(".mc-download-%1.part").arg(quintptr(reply), 0, 16)));
+                if (!(*part)->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                    reply->abort();
+                    return;
+                }
+            }
+            (*part)->write(reply->readAll());
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [shared](qint64 received, qint64 total) {
+            if (shared->progressBlock && total > 0)
+                shared->progressBlock(double(received) / double(total));
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, part, shared] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            QString partPath;
+            if (*part) {
+                (*part)->write(reply->readAll());
+                (*part)->close();
+                partPath = (*part)->fileName();
+            }
+            const bool writeFailed = *part && (*part)->error() != QFileDevice::NoError;
+            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || writeFailed) {
+                if (!partPath.isEmpty())
+                    QFile::remove(partPath);
+                const int code = status >= 300 ? status : int(reply->error());
+                mcFinish(*shared, QNMCResponseModel::modelWithError(code, writeFailed ? QStringLiteral("文件写入失败")
+                                                                                      : reply->errorString()));
                 return;
             }
-        }
-        (*part)->write(reply->readAll());
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [shared](qint64 received, qint64 total) {
-        if (shared->progressBlock && total > 0)
-            shared->progressBlock(double(received) / double(total));
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, part, shared] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QString partPath;
-        if (*part) {
-            (*part)->write(reply->readAll());
-            (*part)->close();
-            partPath = (*part)->fileName();
-        }
-        const bool writeFailed = *part && (*part)->error() != QFileDevice::NoError;
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || writeFailed) {
-            if (!partPath.isEmpty())
+            QString target = shared->saveToPath;
+            if (shared->useSuggestedFilename) {
+                QString name = MCNetworkManager::safeBaseName(
+                    mcSuggestedName(reply->rawHeader(QByteArrayLiteral("Content-Disposition"))));
+                if (name.isEmpty())
+                    name = MCNetworkManager::safeBaseName(reply->url().fileName());
+                if (name.isEmpty())
+                    name = QStringLiteral("download");
+                target = MCNetworkManager::uniquePath(shared->saveToPath, name);
+            } else {
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                QFile::remove(target); // the caller named this exact file: a new
+                                       // download replaces it
+            }
+            if (partPath.isEmpty()) {
+                QFile empty(target);
+                empty.open(QIODevice::WriteOnly);
+            } else if (!QFile::rename(partPath, target)) {
                 QFile::remove(partPath);
-            const int code = status >= 300 ? status : int(reply->error());
-            mcFinish(*shared, QNMCResponseModel::modelWithError(code, writeFailed ? QStringLiteral("文件写入失败")
-                                                                                  : reply->errorString()));
-            return;
-        }
-        QString target = shared->saveToPath;
-        if (shared->useSuggestedFilename) {
-            QString name = MCNetworkManager::safeBaseName(
-                mcSuggestedName(reply->rawHeader(QByteArrayLiteral("Content-Disposition"))));
-            if (name.isEmpty())
-                name = MCNetworkManager::safeBaseName(reply->url().fileName());
-            if (name.isEmpty())
-                name = QStringLiteral("download");
-            target = MCNetworkManager::uniquePath(shared->saveToPath, name);
-        } else {
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::remove(target); // the caller named this exact file: a new download replaces it
-        }
-        if (partPath.isEmpty()) {
-            QFile empty(target);
-            empty.open(QIODevice::WriteOnly);
-        } else if (!QFile::rename(partPath, target)) {
-            QFile::remove(partPath);
-            mcFinish(*shared, QNMCResponseModel::modelWithError(-1, QStringLiteral("文件写入失败")));
-            return;
-        }
-        mcFinish(*shared, QNMCResponseModel::modelWithResponse(status, QUrl::fromLocalFile(target)));
-    });
+                mcFinish(*shared, QNMCResponseModel::modelWithError(-1, QStringLiteral("文件写入失败")));
+                return;
+            }
+            mcFinish(*shared, QNMCResponseModel::modelWithResponse(status, QUrl::fromLocalFile(target)));
+        });
+        return reply;
+    };
+    mcEnqueue(1, std::move(start));
+}
+
+int MCNetworkManager::runningRequests()
+{
+    return mcQueue(0).running;
+}
+
+int MCNetworkManager::waitingRequests()
+{
+    return int(mcQueue(0).waiting.size());
 }
 
 QJsonValue MCNetworkManager::maskedForLog(const QJsonValue &value)
 {
-    static const QStringList secret{QStringLiteral("secretid"), QStringLiteral("secretkey"),
+    static const QStringList secret{QStringLiteral("secretid"),     QStringLiteral("secretkey"),
                                     QStringLiteral("sessiontoken"), QStringLiteral("accesskey"),
-                                    QStringLiteral("uid"), QStringLiteral("authorization")};
+                                    QStringLiteral("uid"),          QStringLiteral("authorization")};
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {

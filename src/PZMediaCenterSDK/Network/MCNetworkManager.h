@@ -80,6 +80,10 @@ public:
     static void GET(QNMCRequestModel model);
     static void download(QNMCRequestModel model);
 
+    // JSON requests on the wire (at most 5) and waiting for a turn.
+    static int runningRequests();
+    static int waitingRequests();
+
     // The value as the request log may show it: storage credentials, access keys and user ids
     // masked at any depth.
     static QJsonValue maskedForLog(const QJsonValue &value);
