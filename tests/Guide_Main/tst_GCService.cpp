@@ -9,7 +9,8 @@
 #include "GCMainViewModel.h"
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
-#include "PZMediaCenterNetworkService.h"
+#include "MCNetworkDomainManager.h"
+#include "PZMediaCenterConfig.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
@@ -417,12 +418,12 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, url);
         QFETCH(QString, message);
-        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
-            QString::fromLatin1(PZMediaCenterNetworkService::kBusiness),
-            {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/file"))});
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/"))});
         SandboxGateway::Behaviour fixed;
         fixed.rawBody = answer;
-        m_gateway->setBehaviour(QStringLiteral("/file/imageCiWatermark"), fixed);
+        m_gateway->setBehaviour(QStringLiteral("/media/image/ci/watermark"), fixed);
         int calls = 0;
         QString gotUrl;
         QString gotMessage;
@@ -440,7 +441,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         QCOMPARE(gotUrl, url);
         QCOMPARE(gotMessage, message);
-        QCOMPARE(m_gateway->count(QStringLiteral("/file/imageCiWatermark")), 1);
+        QCOMPARE(m_gateway->count(QStringLiteral("/media/image/ci/watermark")), 1);
     }
 
     void currencyDefaultsAndSetters()

@@ -3,7 +3,8 @@
 // into a memory photo album (permission, failures, cancelling).
 
 #include "QNTestMain.h"
-#include "PZMediaCenterUpload.h"
+#include "MCNetworkDomainManager.h"
+#include "PZMediaCenterConfig.h"
 #include "PZNetworkDomainManager.h"
 #include "PhotoAlbum.h"
 #include "QNClock.h"
@@ -17,6 +18,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -127,7 +129,11 @@ private slots:
         for (const char *business : {"lumexor", "manageapp"})
             domains.setNetworkBusiness(QString::fromLatin1(business),
                                        {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl())});
-        PZMediaCenterConfig::sharedInstance().setUploadUrl(m_gateway->baseUrl() + QStringLiteral("/upload"));
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/"))});
+        PZMediaCenterConfig::sharedInstance().setStorageEndpoint(m_gateway->baseUrl()
+                                                                 + QStringLiteral("/cos/{bucket}/{region}/"));
         auto album = std::make_unique<platform::MemoryPhotoAlbum>();
         m_album = album.get();
         platform::PhotoAlbum::setInstance(std::move(album));
@@ -291,36 +297,38 @@ private slots:
     {
         QTest::addColumn<bool>("withImage");
         QTest::addColumn<uint>("kind");
-        QTest::addColumn<QString>("fileType");
-        QTest::addColumn<QString>("fileName");
-        QTest::newRow("image wins over path and kind") << true << 3u << "1" << "image.png";
-        QTest::newRow("audio") << false << 2u << "2" << "report.txt";
-        QTest::newRow("video") << false << 3u << "3" << "report.txt";
-        QTest::newRow("other kind") << false << 7u << "7" << "report.txt";
+        QTest::addColumn<QString>("confirmPath");
+        QTest::addColumn<QString>("contentType");
+        QTest::newRow("image wins over path and kind") << true << 3u << "/media/fileupload/image/confirmUpload" << "image/*";
+        QTest::newRow("audio") << false << 2u << "/media/fileupload/audio/confirmUpload" << "audio/mp3";
+        QTest::newRow("video") << false << 3u << "/media/fileupload/video/confirmUpload" << "video/*";
+        QTest::newRow("other kind") << false << 7u << "/media/fileupload/confirmUpload" << "text/plain";
     }
     void uploadsPickTheMediaCentreOperation()
     {
         QFETCH(bool, withImage);
         QFETCH(uint, kind);
-        QFETCH(QString, fileType);
-        QFETCH(QString, fileName);
+        QFETCH(QString, confirmPath);
+        QFETCH(QString, contentType);
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(Qt::red);
         const QString path = QNTestRunner::fixturesDir() + QStringLiteral("/gateway/files/report.txt");
+        m_gateway->clearReceived();
         int successes = 0;
-        QVariantMap media;
+        QString address;
         QNNetworkService::uploadFileWithFilePath(
             path, withImage ? picture : QImage(), 42, kind, nullptr,
-            [&](const QString &, const QVariantMap &answer) {
+            [&](const QString &url, const QVariant &) {
                 ++successes;
-                media = answer;
+                address = url;
             },
             [](const QString &message) { QFAIL(qPrintable(message)); });
         QTRY_COMPARE(successes, 1);
-        QCOMPARE(media.value(QStringLiteral("fields")).toMap().value(QStringLiteral("fileType")).toString(), fileType);
-        const QVariantMap file = media.value(QStringLiteral("files")).toList().value(0).toMap();
-        QCOMPARE(file.value(QStringLiteral("filename")).toString(), fileName);
-        QCOMPARE(media.value(QStringLiteral("accessKey")).toString(), QStringLiteral("42"));
+        QVERIFY(address.startsWith(m_gateway->baseUrl()));
+        QCOMPARE(m_gateway->count(confirmPath), 1);
+        const QJsonObject pre = QJsonDocument::fromJson(m_gateway->received().constFirst().body).object();
+        QCOMPARE(pre.value(QStringLiteral("accessKey")).toInteger(), 42);
+        QCOMPARE(pre.value(QStringLiteral("contentType")).toString(), contentType);
     }
 
     void emptyBatchAnswersAtOnceWithNothing()

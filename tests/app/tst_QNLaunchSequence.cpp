@@ -9,7 +9,8 @@
 #include "CTMediator.h"
 #include "PZAPMManager.h"
 #include "PZAppConfigClass.h"
-#include "PZMediaCenterUpload.h"
+#include "PZMediaCenterConfig.h"
+#include "MCNetworkDomainManager.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(PZRemoteLog::isDebug());
         QCOMPARE(PZAPMManager::appKey(), config.apmAppKey());
         QCOMPARE(PZMediaCenterConfig::sharedInstance().accessKey(), config.updataFileAccessKey().toLongLong());
-        QCOMPARE(PZMediaCenterConfig::sharedInstance().networkEnvironment(), config.MCNetworkMode());
+        QCOMPARE(MCNetworkDomainManager::sharedManager().currentNetworkEnvironment(), config.MCNetworkMode());
         QCOMPARE(QNShareManager::sharedQNShareManager().registeredAppId(), config.wxAppId());
         // Becoming active registers again.
         const int registrations = QNShareManager::sharedQNShareManager().registrations();

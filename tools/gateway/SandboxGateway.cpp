@@ -14,6 +14,9 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QUrl>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -291,6 +294,9 @@ struct SandboxGateway::Private
     Answer refresh(const QJsonObject &body);
     Answer fixture(const Route &route, const QJsonObject &body);
     Answer scriptedOpsStatus(Answer answer);
+    void storagePut(const httplib::Request &request, httplib::Response &response,
+                    const httplib::ContentReader &reader);
+    QList<StoredObject> stored;
     std::optional<Behaviour> takeBehaviour(const QString &key);
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
@@ -700,6 +706,86 @@ Answer SandboxGateway::Private::scriptedOpsStatus(Answer answer)
     return {200, compact(object)};
 }
 
+QString SandboxGateway::storageSignature(const QString &secretKey, const QString &method, const QString &path,
+                                         const QString &host, const QString &keyTime)
+{
+    const QByteArray signKey =
+        QMessageAuthenticationCode::hash(keyTime.toUtf8(), secretKey.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray httpString = method.toLower().toUtf8() + '\n' + path.toUtf8() + "\n\nhost="
+        + QUrl::toPercentEncoding(host) + '\n';
+    const QByteArray stringToSign = "sha1\n" + keyTime.toUtf8() + '\n'
+        + QCryptographicHash::hash(httpString, QCryptographicHash::Sha1).toHex() + '\n';
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(stringToSign, signKey, QCryptographicHash::Sha1).toHex());
+}
+
+QList<SandboxGateway::StoredObject> SandboxGateway::storedObjects() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->stored;
+}
+
+void SandboxGateway::Private::storagePut(const httplib::Request &request, httplib::Response &response,
+                                         const httplib::ContentReader &reader)
+{
+    StoredObject object;
+    object.path = QString::fromStdString(request.path);
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    reader([&](const char *data, size_t length) {
+        md5.addData(QByteArrayView(data, qsizetype(length)));
+        object.size += qint64(length);
+        return true;
+    });
+    object.md5 = QString::fromLatin1(md5.result().toHex());
+
+    Received entry;
+    entry.method = QStringLiteral("PUT");
+    entry.path = object.path;
+    entry.routeKey = QString::fromLatin1(StoragePrefix);
+    for (const auto &[name, value] : request.headers) {
+        if (!isPseudoHeader(name))
+            entry.headers.insert(QString::fromStdString(name).toLower(), QString::fromStdString(value));
+    }
+    std::optional<Behaviour> behaviour;
+    {
+        std::lock_guard lock(mutex);
+        record(entry);
+        behaviour = takeBehaviour(entry.routeKey);
+    }
+    const auto answer = [&response](int status, const char *code) {
+        response.status = status;
+        response.set_content(std::string("<Error><Code>") + code + "</Code></Error>", "application/xml");
+    };
+    if (behaviour && behaviour->httpStatus > 0) {
+        answer(behaviour->httpStatus, "InjectedError");
+        return;
+    }
+    // The credentials of the current pre-upload answer.
+    Route preUpload;
+    preUpload.path = preUpload.key = QStringLiteral("/media/fileupload/preUpload");
+    const QJsonObject cos = QJsonDocument::fromJson(fixture(preUpload, {}).body)
+                                .object().value(QStringLiteral("data")).toObject()
+                                .value(QStringLiteral("cosTempInfo")).toObject();
+    QMap<QString, QString> fields;
+    for (const QString &pair : entry.headers.value(QStringLiteral("authorization")).split(QLatin1Char('&')))
+        fields.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    const QString expected = storageSignature(cos.value(QStringLiteral("secretKey")).toString(), QStringLiteral("PUT"),
+                                              object.path, entry.headers.value(QStringLiteral("host")),
+                                              fields.value(QStringLiteral("q-key-time")));
+    if (fields.value(QStringLiteral("q-ak")) != cos.value(QStringLiteral("secretId")).toString()
+        || entry.headers.value(QStringLiteral("x-cos-security-token")) != cos.value(QStringLiteral("sessionToken")).toString()
+        || fields.value(QStringLiteral("q-signature")) != expected) {
+        answer(403, "SignatureDoesNotMatch");
+        return;
+    }
+    {
+        std::lock_guard lock(mutex);
+        stored.append(object);
+    }
+    response.status = 200;
+    response.set_header("ETag", ("\"" + object.md5 + "\"").toStdString());
+}
+
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
@@ -741,6 +827,9 @@ bool SandboxGateway::start(quint16 port)
         d->handle(request, response);
     };
     const std::string any = ".*";
+    // Registered first: the storage streams bodies instead of reading them whole.
+    server->Put("/cos/.*", [this](const httplib::Request &request, httplib::Response &response,
+                                  const httplib::ContentReader &reader) { d->storagePut(request, response, reader); });
     server->Get(any, handler);
     server->Post(any, handler);
     server->Put(any, handler);
@@ -873,6 +962,7 @@ void SandboxGateway::clearReceived()
 {
     std::lock_guard lock(d->mutex);
     d->received.clear();
+    d->stored.clear();
     d->counts.clear();
 }
 

@@ -139,6 +139,23 @@ public:
     static QString smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
                                 const QString &timestamp);
 
+    // The media centre's object storage: PUT "/cos/<bucket>/<region>/<key>" streams the object
+    // (never held whole), checks the Authorization signature and "x-cos-security-token" against
+    // the credentials that the "/media/fileupload/preUpload" answer hands out, and keeps the
+    // object's size and MD5. The route key for behaviours is StoragePrefix.
+    static constexpr const char *StoragePrefix = "/cos/";
+    struct StoredObject
+    {
+        QString path; // "/cos/<bucket>/<region>/<key>"
+        qint64 size = 0;
+        QString md5;
+    };
+    QList<StoredObject> storedObjects() const;
+    // HMAC-SHA1 object-storage signature: hex(HMAC(hex(HMAC(keyTime, secretKey)),
+    // "sha1\n" + keyTime + "\n" + hex(SHA1(method + "\n" + path + "\n\nhost=" + host + "\n")) + "\n")).
+    static QString storageSignature(const QString &secretKey, const QString &method, const QString &path,
+                                    const QString &host, const QString &keyTime);
+
     // The fixtures of the source tree this gateway was built from.
     static QString defaultFixturesDir();
 

@@ -135,11 +135,10 @@ void GCService::uploadImage(const QImage &image, UploadSuccess successBlock, Upl
     const QString wid = user ? user->value(QStringLiteral("wid")).toString() : QString();
     QNNetworkService::uploadFileWithFilePath(
         QString(), image, accessKey, qint64(10), QString(), wid, 1,
-        [](qint64 completed, qint64 total) {
-            QNLog(QStringLiteral("---------------- %1-----------------")
-                             .arg(total > 0 ? double(completed) / double(total) : 0.0, 0, 'f', 2));
+        [](float progress) {
+            QNLog(QStringLiteral("---------------- %1-----------------").arg(double(progress), 0, 'f', 2));
         },
-        [successBlock = std::move(successBlock)](const QString &url, const QVariantMap &) {
+        [successBlock = std::move(successBlock)](const QString &url, const QVariant &) {
             if (successBlock)
                 successBlock(url);
         },

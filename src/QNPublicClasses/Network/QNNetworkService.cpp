@@ -1,5 +1,7 @@
 #include "QNNetworkService.h"
 
+#include "PZMediaCenterUpload.h"
+
 #include "PhotoAlbum.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
@@ -199,9 +201,9 @@ void QNNetworkService::configNetworrkDomains()
 }
 
 void QNNetworkService::uploadFileWithFilePath(const QString &path, const QImage &image, qint64 accessKey,
-                                              quint64 fileRequireType, PZMediaCenterUpload::ProgressBlock progress,
-                                              PZMediaCenterUpload::SuccessBlock success,
-                                              PZMediaCenterUpload::FailureBlock failure)
+                                              quint64 fileRequireType, UploadProgressBlock progress,
+                                              UploadSuccessBlock success,
+                                              UploadFailureBlock failure)
 {
     uploadFileWithFilePath(path, image, accessKey, std::nullopt, QString(), QString(), fileRequireType,
                            std::move(progress), std::move(success), std::move(failure));
@@ -210,21 +212,21 @@ void QNNetworkService::uploadFileWithFilePath(const QString &path, const QImage 
 void QNNetworkService::uploadFileWithFilePath(const QString &path, const QImage &image, qint64 accessKey,
                                               std::optional<qint64> accountType, const QString &remoteIp,
                                               const QString &uid, quint64 fileRequireType,
-                                              PZMediaCenterUpload::ProgressBlock progress,
-                                              PZMediaCenterUpload::SuccessBlock success,
-                                              PZMediaCenterUpload::FailureBlock failure)
+                                              UploadProgressBlock progress,
+                                              UploadSuccessBlock success,
+                                              UploadFailureBlock failure)
 {
+    const QVariant key = QVariant::fromValue(accessKey);
+    const QVariant account = accountType ? QVariant::fromValue(*accountType) : QVariant();
     if (!image.isNull())
-        PZMediaCenterUpload::uploadImage(image, accessKey, accountType, remoteIp, uid, progress, success, failure);
+        PZMediaCenterUpload::uploadImage(image, key, account, remoteIp, uid, progress, success, failure);
     else if (fileRequireType == 2)
-        PZMediaCenterUpload::uploadAudioWithAudioPath(path, accessKey, accountType, remoteIp, uid, progress, success,
-                                                      failure);
+        PZMediaCenterUpload::uploadAudioWithAudioPath(path, key, account, remoteIp, uid, progress, success, failure);
     else if (fileRequireType == 3)
-        PZMediaCenterUpload::uploadVideoWithVideoPath(path, accessKey, accountType, remoteIp, uid, progress, success,
-                                                      failure);
+        PZMediaCenterUpload::uploadVideoWithVideoPath(path, key, account, remoteIp, uid, progress, success, failure);
     else
-        PZMediaCenterUpload::uploadFileWithFilePath(path, accessKey, accountType, remoteIp, uid, fileRequireType,
-                                                    progress, success, failure);
+        PZMediaCenterUpload::uploadFileWithFilePath(path, key, account, remoteIp, uid, uint(fileRequireType), progress,
+                                                    success, failure);
 }
 
 void QNNetworkService::downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,

@@ -7,7 +7,6 @@
 // Main thread: every completion and callback is delivered there. Only the album writes of a
 // saving batch run on a worker, one image at a time.
 
-#include "PZMediaCenterUpload.h"
 #include "PZNetworkRequestModel.h"
 
 #include <QImage>
@@ -23,6 +22,12 @@ class QNetworkReply;
 class QNNetworkService
 {
 public:
+    // The media upload's callbacks: progress 0...1, the stored file's address with the answer's
+    // data, or one failure text.
+    using UploadProgressBlock = std::function<void(float progress)>;
+    using UploadSuccessBlock = std::function<void(const QString &url, const QVariant &data)>;
+    using UploadFailureBlock = std::function<void(const QString &message)>;
+
     // Installs the app's hooks, registers the gateway domains, sets the environment index
     // (network mode 0..4) and the default key.
     static void configNetworrkServiceWithNetworkEnvironment(qint64 networkMode);
@@ -32,14 +37,14 @@ public:
     // Uploads through the media centre: an image when one is given (the path is then ignored),
     // else the file at `path` as audio (kind 2), video (kind 3) or a file of that kind.
     static void uploadFileWithFilePath(const QString &path, const QImage &image, qint64 accessKey,
-                                       quint64 fileRequireType, PZMediaCenterUpload::ProgressBlock progress,
-                                       PZMediaCenterUpload::SuccessBlock success,
-                                       PZMediaCenterUpload::FailureBlock failure);
+                                       quint64 fileRequireType, UploadProgressBlock progress,
+                                       UploadSuccessBlock success,
+                                       UploadFailureBlock failure);
     static void uploadFileWithFilePath(const QString &path, const QImage &image, qint64 accessKey,
                                        std::optional<qint64> accountType, const QString &remoteIp, const QString &uid,
-                                       quint64 fileRequireType, PZMediaCenterUpload::ProgressBlock progress,
-                                       PZMediaCenterUpload::SuccessBlock success,
-                                       PZMediaCenterUpload::FailureBlock failure);
+                                       quint64 fileRequireType, UploadProgressBlock progress,
+                                       UploadSuccessBlock success,
+                                       UploadFailureBlock failure);
 
     // The engine's file transfers, passed on unchanged.
     static void downloadWithUrl(const QString &url, const QString &saveToPath, bool useSuggestedFilename,

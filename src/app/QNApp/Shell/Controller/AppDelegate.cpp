@@ -4,7 +4,8 @@
 #include "PZAPMManager.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
-#include "PZMediaCenterUpload.h"
+#include "MCNetworkAlertController.h"
+#include "PZMediaCenterConfig.h"
 #include "PZNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
@@ -172,6 +173,7 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
 
     PZMediaCenterConfig::sharedInstance().configWithAccessKey(config.updataFileAccessKey().toLongLong(),
                                                               config.MCNetworkMode());
+    MCNetworkAlertController::install();
     step(QStringLiteral("mediaCenter"));
 
     QNShareManager::sharedQNShareManager().registerApp(config.wxAppId(), config.wxUniversalLink());
