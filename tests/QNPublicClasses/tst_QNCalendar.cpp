@@ -389,6 +389,45 @@ private slots:
         delete panel;
     }
 
+    void withoutDirectBackThePanelStaysOpen()
+    {
+        auto *panel = new QNCalendarController(m_stage.window());
+        panel->setGeometry(m_stage.window()->width(), 0, m_stage.window()->width() - 45, m_stage.window()->height());
+        QStringList received;
+        panel->setSelectedCalendarItemBlock([&received](const QString &text, qint64, qint64, qint64, qint64) {
+            received << text;
+        });
+        panel->showWithPrevSection(0, 0, 0, 0);
+        QTRY_COMPARE(panel->x(), 45);
+        auto dayCell = [panel](int d) -> QNCalendarCell * {
+            for (QNTableViewCell *cell : panel->tableView()->visibleCells()) {
+                auto *row = qobject_cast<QNCalendarControllerCell *>(cell);
+                if (row && row->section == calendarSection(2026, 3))
+                    return row->calendarView()->cellAt(calendarItem(2026, 3, d));
+            }
+            return nullptr;
+        };
+        QVERIFY(dayCell(20));
+        QN_TAP(dayCell(20));
+        QN_TAP(dayCell(22));
+        QCOMPARE(received, QStringList{"2026/03/20-2026/03/22"});
+        QCOMPARE(panel->x(), 45); // still open
+        // The next tap starts a new range and calls nobody.
+        QN_TAP(dayCell(25));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(dayCell(25)->titleLabel()->text(), QStringLiteral("起始"));
+        QVERIFY(dayCell(21)->titleLabel()->text().isEmpty());
+        QN_TAP(dayCell(26));
+        QCOMPARE(received.size(), 2);
+        // Shown again with the range it shows: nothing to mark again.
+        QVERIFY(!panel->viewModel()->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 3, 25),
+                                                                       calendarMidnight(2026, 3, 26)));
+        panel->showWithPrevSection(1, 2, calendarMidnight(2026, 3, 25), calendarMidnight(2026, 3, 26) + 86399);
+        QCOMPARE(panel->viewModel()->getScrollToRowNum(), calendarSection(2026, 3));
+        QCOMPARE(dayCell(26)->titleLabel()->text(), QStringLiteral("结束"));
+        delete panel;
+    }
+
     void backAndSwipeCloseWithoutAnswer_data()
     {
         QTest::addColumn<bool>("swipe");
