@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("today, a leap day") << "" << 29 << "2024年02月29日";
         QTest::newRow("a common February") << "2023年02月10日" << 28 << "2023年02月10日";
         QTest::newRow("a 31-day month") << "2024年05月31日" << 31 << "2024年05月31日";
+        QTest::newRow("a year without a row opens on today") << "1900年01月01日" << 31 << "2024年02月29日";
+        QTest::newRow("an unreadable text opens on today") << "soon" << 29 << "2024年02月29日";
     }
 
     void dateModeOpensOn()
@@ -264,6 +266,17 @@ private slots:
         QCOMPARE(model.month, QStringLiteral("03"));
         QCOMPARE(model.day, QStringLiteral("09"));
         QCOMPARE(model.timeStamp(), double(selectTimerAt(2024, 3, 9, 8, 30)));
+    }
+
+    void dateTimeModeUnknownDateOpensOnToday()
+    {
+        QNClock::setFixed(selectTimerAt(2024, 3, 5, 12, 0));
+        openSheet(3, [](QNSelectTimerView *s) { s->selectedTime = QStringLiteral("13月40日周八 08:30"); });
+        QCOMPARE(slotRow(0), 182);
+        QCOMPARE(slotRow(1), 12);
+        QN_TAP(m_sheet->confirmButton());
+        QCOMPARE(m_done.size(), 1);
+        QCOMPARE(m_done.first().model.outputTime, QStringLiteral("03月05日周二 12:00"));
     }
 
     void dateTimeModeChecks_data()
@@ -456,6 +469,8 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("tomorrow 14:20") << selectTimerAt(2024, 3, 15, 14, 20) << QList<int>{1, 14, 4} << true;
         QTest::newRow("a past moment is dropped") << selectTimerAt(2024, 3, 14, 9, 0) << QList<int>{0, 10, 1} << false;
+        QTest::newRow("beyond the window: the first free slot")
+            << selectTimerAt(2024, 3, 24, 14, 20) << QList<int>{0, 10, 1} << true;
     }
 
     void windowPreset()

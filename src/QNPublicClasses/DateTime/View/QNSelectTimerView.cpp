@@ -216,10 +216,15 @@ void QNSelectTimerView::defaultSelectedRow()
             const int yearRow = int(m_years.indexOf(selectedTime.left(qMax(0, yearEnd))));
             const int month = selectedTime.mid(yearEnd + 1, monthEnd - yearEnd - 1).toInt();
             const int day = selectedTime.mid(monthEnd + 1, dayEnd - monthEnd - 1).toInt();
-            // A year more than a century away has no row: the column stays where it is.
-            if (yearRow >= 0)
-                m_picker->selectRow(yearRow, 0);
-            m_picker->selectRow(qBound(0, month - 1, 11), 1);
+            if (yearRow < 0 || month < 1 || month > 12 || day < 1) {
+                // A year more than a century away or an unreadable text: open on today.
+                m_picker->selectRow(kSelectTimerYearSpan, 0);
+                m_picker->selectRow(now.date().month() - 1, 1);
+                m_picker->selectRow(qBound(0, now.date().day() - 1, int(m_days.size()) - 1), 2);
+                return;
+            }
+            m_picker->selectRow(yearRow, 0);
+            m_picker->selectRow(month - 1, 1);
             m_picker->selectRow(qBound(0, day - 1, int(m_days.size()) - 1), 2);
         } else {
             m_picker->selectRow(kSelectTimerYearSpan, 0);
@@ -234,26 +239,29 @@ void QNSelectTimerView::defaultSelectedRow()
             const int space = selectedTime.indexOf(QLatin1Char(' '));
             const QStringList time = selectedTime.mid(space + 1).split(QLatin1Char(':'));
             const int row = int(m_dates.indexOf(selectedTime.left(qMax(0, space))));
-            dateRow = row;
-            hour = time.value(0).toInt();
-            minute = time.value(1).toInt();
+            // A date outside the 365 days opens on today, at the current time.
+            if (row >= 0) {
+                dateRow = row;
+                hour = time.value(0).toInt();
+                minute = time.value(1).toInt();
+            }
         }
-        if (dateRow >= 0)
-            m_picker->selectRow(dateRow, 0);
+        m_picker->selectRow(dateRow, 0);
         m_picker->selectRow(qBound(0, hour, 23), 1);
         m_picker->selectRow(qBound(0, minute / minuteStep(), int(m_minutes.size()) - 1), 2);
     } else if (m_type == 3) {
         m_defaultTimerModel.computeFirstSlot(m_nowDate, minuteStep(), int(m_minutes.size()));
-        if (selectedTimeStamp != 0 && selectedTimeStamp > double(m_nowDate.toMSecsSinceEpoch())) {
-            const QDateTime preset = QDateTime::fromMSecsSinceEpoch(qint64(selectedTimeStamp)).toLocalTime();
-            const int row = int(m_dates.indexOf(preset.toString(QStringLiteral("MM月dd日"))));
-            // A preset beyond the window's last day has no date row: the date column stays put.
-            if (row >= 0)
-                m_picker->selectRow(row, 0);
+        const QDateTime preset = QDateTime::fromMSecsSinceEpoch(qint64(selectedTimeStamp)).toLocalTime();
+        // A preset beyond the window's last day has no date row: it opens on the first free slot.
+        const int row = selectedTimeStamp != 0 ? int(m_dates.indexOf(preset.toString(QStringLiteral("MM月dd日")))) : -1;
+        if (selectedTimeStamp != 0 && selectedTimeStamp > double(m_nowDate.toMSecsSinceEpoch()) && row >= 0) {
+            m_picker->selectRow(row, 0);
             m_picker->selectRow(preset.time().hour(), 1);
             m_picker->selectRow(qBound(0, preset.time().minute() / minuteStep(), int(m_minutes.size()) - 1), 2);
         } else {
-            selectedTimeStamp = 0;
+            // A passed preset is dropped; a later one beyond the window stays the caller's.
+            if (!(selectedTimeStamp > double(m_nowDate.toMSecsSinceEpoch())))
+                selectedTimeStamp = 0;
             m_picker->selectRow(int(m_defaultTimerModel.firstYMDIndex), 0);
             m_picker->selectRow(int(m_defaultTimerModel.firstHourIndex), 1);
             m_picker->selectRow(int(m_defaultTimerModel.firstMinuteIndex), 2);
