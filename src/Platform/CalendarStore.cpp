@@ -305,4 +305,38 @@ std::optional<CalendarStore::Event> IcsCalendarStore::eventWithIdentifier(const 
     return event;
 }
 
+bool MemoryCalendarStore::saveEvent(Event &event, QString *error)
+{
+    if (failSaves) {
+        if (error)
+            *error = QStringLiteral("日历事件保存失败");
+        return false;
+    }
+    event.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    events.append(event);
+    return true;
+}
+
+bool MemoryCalendarStore::removeEvent(const QString &identifier, QString *error)
+{
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (events.at(i).identifier == identifier && !failRemovals) {
+            events.removeAt(i);
+            removed << identifier;
+            return true;
+        }
+    }
+    if (error)
+        *error = failRemovals ? QStringLiteral("日历事件删除失败") : QStringLiteral("日历事件不存在");
+    return false;
+}
+
+std::optional<CalendarStore::Event> MemoryCalendarStore::eventWithIdentifier(const QString &identifier) const
+{
+    for (const Event &event : events)
+        if (event.identifier == identifier)
+            return event;
+    return std::nullopt;
+}
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,20 @@ private:
     QString pathFor(const QString &identifier) const;
 
     QString m_folder;
+};
+
+// Test double: events kept in memory; saves and removals fail while the flags say so.
+class MemoryCalendarStore : public CalendarStore
+{
+public:
+    QList<Event> events;
+    bool failSaves = false;
+    bool failRemovals = false;
+    QStringList removed;
+
+    bool saveEvent(Event &event, QString *error) override;
+    bool removeEvent(const QString &identifier, QString *error) override;
+    std::optional<Event> eventWithIdentifier(const QString &identifier) const override;
 };
 
 // "<app data>/Calendar".

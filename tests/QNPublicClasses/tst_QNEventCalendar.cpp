@@ -212,6 +212,25 @@ private slots:
         QVERIFY(m_answers.first().eventId.isEmpty());
     }
 
+    void failedRemovalIsAFailure()
+    {
+        setStatus(SystemPermissions::Authorized);
+        auto memory = std::make_unique<platform::MemoryCalendarStore>();
+        platform::MemoryCalendarStore *store = memory.get();
+        CalendarStore::setInstance(std::move(memory));
+        QNEventCalendar calendar;
+        createOne(calendar, QStringLiteral("1"), {});
+        QCOMPARE(store->events.size(), 1);
+        const QString id = m_answers.first().eventId;
+        m_answers.clear();
+        store->failRemovals = true;
+        calendar.removeEventWithId(id, recorder());
+        QCOMPARE(m_answers.size(), 1);
+        QVERIFY(!m_answers.first().success);
+        QCOMPARE(m_answers.first().error, QStringLiteral("日历事件删除失败"));
+        QCOMPARE(store->events.size(), 1);
+    }
+
     void askedAndAllowed()
     {
         setStatus(SystemPermissions::NotDetermined);

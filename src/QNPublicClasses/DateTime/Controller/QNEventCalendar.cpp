@@ -20,9 +20,8 @@ QNEventCalendar::QNEventCalendar(QObject *parent) : QObject(parent) {}
 
 CalendarStore &QNEventCalendar::eventStore()
 {
-    if (!m_eventStore)
-        m_eventStore = &CalendarStore::instance();
-    return *m_eventStore;
+    // The process's one store, made on first use; not cached, so a swapped store is never stale.
+    return CalendarStore::instance();
 }
 
 QString QNEventCalendar::reminderNotes(const QString &params)

@@ -42,7 +42,4 @@ public:
 
     // The notes of an event made with these parameters.
     static QString reminderNotes(const QString &params);
-
-private:
-    platform::CalendarStore *m_eventStore = nullptr;
 };
