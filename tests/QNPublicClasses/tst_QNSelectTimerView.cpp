@@ -407,7 +407,11 @@ private slots:
         // On the first day the earlier hours are outside.
         QVERIFY(turn(0, -2));
         QCOMPARE(colourAt(1, 9), warning());
+        QVERIFY(colourAt(1, 10) != warning());
         QVERIFY(colourAt(1, 11) != warning());
+        // At hour 10 of the first day the slot before the first free one (05) is past.
+        QCOMPARE(colourAt(2, 0), warning());
+        QVERIFY(colourAt(2, 1) != warning());
     }
 
     void windowRefusals_data()
