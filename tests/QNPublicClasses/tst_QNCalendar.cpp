@@ -231,6 +231,85 @@ private slots:
         QVERIFY(!model->hasStart());
     }
 
+    // ---- range length checks
+
+    void longestRange_data()
+    {
+        QTest::addColumn<qint64>("maxDays");
+        QTest::addColumn<qint64>("minDays");
+        QTest::addColumn<QList<int>>("tapped"); // y, m, d
+        QTest::addColumn<bool>("beyond");
+        QTest::addColumn<qint64>("check");
+        // Start on 1 January 2026 in every row.
+        QTest::newRow("31 January fits 31 days") << qint64(31) << qint64(-1) << QList<int>{2026, 1, 31} << false << qint64(0);
+        QTest::newRow("1 February is one too many") << qint64(31) << qint64(-1) << QList<int>{2026, 2, 1} << true << qint64(2);
+        QTest::newRow("backwards 2 December fits") << qint64(31) << qint64(-1) << QList<int>{2025, 12, 2} << false << qint64(0);
+        QTest::newRow("backwards 1 December is too far") << qint64(31) << qint64(-1) << QList<int>{2025, 12, 1} << true << qint64(2);
+        QTest::newRow("no limit") << qint64(-1) << qint64(5) << QList<int>{2027, 2, 28} << false << qint64(0);
+        QTest::newRow("shorter than the least gap") << qint64(31) << qint64(3) << QList<int>{2026, 1, 3} << false << qint64(1);
+        QTest::newRow("at the least gap") << qint64(31) << qint64(3) << QList<int>{2026, 1, 4} << false << qint64(0);
+    }
+
+    void longestRange()
+    {
+        QFETCH(qint64, maxDays);
+        QFETCH(qint64, minDays);
+        QFETCH(QList<int>, tapped);
+        QFETCH(bool, beyond);
+        QFETCH(qint64, check);
+        auto model = preparedModel();
+        model->maxDays = maxDays;
+        model->minDays = minDays;
+        tap(model.get(), 2026, 1, 1);
+        const qint64 section = calendarSection(tapped[0], tapped[1]);
+        const qint64 item = calendarItem(tapped[0], tapped[1], tapped[2]);
+        QCOMPARE(model->beyondMaxDays(section, item), beyond);
+        QList<qint64> reported;
+        model->checkSelectionDay(section, item, [&reported](qint64 result) { reported << result; });
+        QCOMPARE(reported, QList<qint64>{check});
+        // Asking changes nothing.
+        QCOMPARE(markedDays(model.get()), QStringList{"2026-01-01:1"});
+    }
+
+    void checksNeedAnOpenStart()
+    {
+        auto model = preparedModel();
+        model->maxDays = 2;
+        const qint64 section = calendarSection(2026, 6);
+        const qint64 far = calendarItem(2026, 6, 30);
+        // No start yet.
+        QVERIFY(!model->beyondMaxDays(section, far));
+        QList<qint64> reported;
+        model->checkSelectionDay(section, far, [&reported](qint64 result) { reported << result; });
+        // A complete range: the next tap starts again, so nothing is too long.
+        tap(model.get(), 2026, 6, 1);
+        tap(model.get(), 2026, 6, 2);
+        QVERIFY(!model->beyondMaxDays(section, far));
+        model->checkSelectionDay(section, far, [&reported](qint64 result) { reported << result; });
+        QCOMPARE(reported, (QList<qint64>{0, 0}));
+        // No callback is fine.
+        model->checkSelectionDay(section, far, {});
+    }
+
+    void compareDate_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint64>("days");
+        QTest::newRow("forwards") << "2024/03/05" << "2024/03/20" << qint64(15);
+        QTest::newRow("backwards") << "2024/03/05" << "2024/02/28" << qint64(-6);
+        QTest::newRow("leap day counted") << "2024/02/28" << "2024/03/01" << qint64(2);
+        QTest::newRow("same day") << "2024/03/05" << "2024/03/05" << qint64(0);
+    }
+
+    void compareDate()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(qint64, days);
+        QCOMPARE(QNCalendarViewModel::compareDate(from, to), days);
+    }
+
     // ---- restoring a range
 
     void restoringARange()
@@ -307,6 +386,45 @@ private slots:
         QCOMPARE(dayCell(2026, 3, 21)->backgroundColor(), QColor(Qt::white));
         // isDirectBack: the panel slides back out.
         QTRY_COMPARE(panel->x(), m_stage.window()->width());
+        delete panel;
+    }
+
+    void withoutDirectBackThePanelStaysOpen()
+    {
+        auto *panel = new QNCalendarController(m_stage.window());
+        panel->setGeometry(m_stage.window()->width(), 0, m_stage.window()->width() - 45, m_stage.window()->height());
+        QStringList received;
+        panel->setSelectedCalendarItemBlock([&received](const QString &text, qint64, qint64, qint64, qint64) {
+            received << text;
+        });
+        panel->showWithPrevSection(0, 0, 0, 0);
+        QTRY_COMPARE(panel->x(), 45);
+        auto dayCell = [panel](int d) -> QNCalendarCell * {
+            for (QNTableViewCell *cell : panel->tableView()->visibleCells()) {
+                auto *row = qobject_cast<QNCalendarControllerCell *>(cell);
+                if (row && row->section == calendarSection(2026, 3))
+                    return row->calendarView()->cellAt(calendarItem(2026, 3, d));
+            }
+            return nullptr;
+        };
+        QVERIFY(dayCell(20));
+        QN_TAP(dayCell(20));
+        QN_TAP(dayCell(22));
+        QCOMPARE(received, QStringList{"2026/03/20-2026/03/22"});
+        QCOMPARE(panel->x(), 45); // still open
+        // The next tap starts a new range and calls nobody.
+        QN_TAP(dayCell(25));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(dayCell(25)->titleLabel()->text(), QStringLiteral("起始"));
+        QVERIFY(dayCell(21)->titleLabel()->text().isEmpty());
+        QN_TAP(dayCell(26));
+        QCOMPARE(received.size(), 2);
+        // Shown again with the range it shows: nothing to mark again.
+        QVERIFY(!panel->viewModel()->isResetDataListWithStartTimeStamp(calendarMidnight(2026, 3, 25),
+                                                                       calendarMidnight(2026, 3, 26)));
+        panel->showWithPrevSection(1, 2, calendarMidnight(2026, 3, 25), calendarMidnight(2026, 3, 26) + 86399);
+        QCOMPARE(panel->viewModel()->getScrollToRowNum(), calendarSection(2026, 3));
+        QCOMPARE(dayCell(26)->titleLabel()->text(), QStringLiteral("结束"));
         delete panel;
     }
 

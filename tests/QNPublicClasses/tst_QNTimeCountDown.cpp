@@ -6,6 +6,7 @@
 #include "QNTimeCountDown.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,16 +76,99 @@ private slots:
         QCOMPARE(countDown.isRunning(), running);
     }
 
-    void noDifferenceStartsNothing()
+    void deadlineAtNowIsOverAtOnce()
     {
         QNTimeCountDown countDown;
         countDown.startTime("2026.12.01 10:00:00", "2026.12.01 10:00:00", recorder());
         QCoreApplication::processEvents();
+        QCOMPARE(m_reports, (QList<TimeCountDownReport>{{0, 0, 0, 0, true}}));
+        QVERIFY(!countDown.isRunning());
+    }
+
+    void unreadableTextsStartNothing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("bench");
+        QTest::newRow("now") << "not a date" << "2026.12.01 10:00:00";
+        QTest::newRow("deadline") << "2026.12.01 10:00:00" << "2026-12-01 10:00:00";
+        QTest::newRow("both") << "" << "";
+    }
+
+    void unreadableTextsStartNothing()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, bench);
+        QNTimeCountDown countDown;
+        countDown.startTime(start, bench, recorder());
+        QCoreApplication::processEvents();
+        QNClock::advance(1000);
+        QNTimeCountDown::tickAllForTesting();
         QVERIFY(!countDown.isRunning());
         QVERIFY(m_reports.isEmpty());
-        countDown.startTime("not a date", "2026.12.01 10:00:00", recorder());
+    }
+
+    void dateDifference_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("deadline");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("a day and a bit") << "2024.03.05 14:30:00" << "2024.03.06 15:31:01" << qint64(90061);
+        QTest::newRow("past") << "2024.03.05 14:30:00" << "2024.03.05 14:29:00" << qint64(-60);
+        QTest::newRow("unreadable both") << "x" << "y" << qint64(0);
+        QTest::newRow("unreadable now counts from 1970")
+            << "x" << "2024.03.05 14:30:00" << QDateTime(QDate(2024, 3, 5), QTime(14, 30)).toSecsSinceEpoch();
+    }
+
+    void dateDifference()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, deadline);
+        QFETCH(qint64, seconds);
+        QCOMPARE(QNTimeCountDown::getDateDifferenceWithNowDateStr(now, deadline), seconds);
+    }
+
+    void firstTwoReportsOfADayAndABit()
+    {
+        QNTimeCountDown countDown;
+        countDown.startTime("2024.03.05 14:30:00", "2024.03.06 15:31:01", recorder());
         QCoreApplication::processEvents();
+        QNClock::advance(1000);
+        QNTimeCountDown::tickAllForTesting();
+        QCOMPARE(m_reports, (QList<TimeCountDownReport>{{1, 1, 1, 1, false}, {1, 1, 1, 0, false}}));
+    }
+
+    void stopEndsWithoutAReport()
+    {
+        QNTimeCountDown countDown;
+        countDown.startTime("2026.12.01 10:00:00", "2026.12.01 10:00:05", recorder());
+        QCoreApplication::processEvents();
+        countDown.stop();
         QVERIFY(!countDown.isRunning());
+        QNClock::advance(10000);
+        QNTimeCountDown::tickAllForTesting();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_reports, (QList<TimeCountDownReport>{{0, 0, 0, 5, false}}));
+        // Stopped, it counts towards another deadline.
+        countDown.startTime("2026.12.01 10:00:00", "2026.12.01 10:01:00", recorder());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_reports.last(), (TimeCountDownReport{0, 0, 1, 0, false}));
+        countDown.stop();
+        countDown.stop(); // twice is harmless
+    }
+
+    void activityOverStopsAndReportsOver()
+    {
+        QNTimeCountDown countDown;
+        countDown.startTime("2026.12.01 10:00:00", "2026.12.02 10:00:00", recorder());
+        QCoreApplication::processEvents();
+        countDown.activityOver(false);
+        QVERIFY(!countDown.isRunning());
+        QCOMPARE(m_reports.size(), 1); // the end comes from the event loop
+        QCoreApplication::processEvents();
+        QCOMPARE(m_reports.last(), (TimeCountDownReport{0, 0, 0, 0, true}));
+        QNClock::advance(1000);
+        QNTimeCountDown::tickAllForTesting();
+        QCOMPARE(m_reports.size(), 2);
     }
 
     void followsTheClockAndStopsOnce()

@@ -197,6 +197,53 @@ bool QNCalendarViewModel::isResetDataListWithStartTimeStamp(qint64 startTimeStam
     return true;
 }
 
+qint64 QNCalendarViewModel::gapToTappedDay(qint64 section, qint64 itemIndex) const
+{
+    if (m_startTimeStamp == -1 || !m_hasStart || m_hasEnd)
+        return -1;
+    const QNCalendarDayModelPtr tapped = dayAt(section, itemIndex);
+    if (!tapped || tapped->day == 0)
+        return -1;
+    const QString start = getTimeStr(double(m_startTimeStamp));
+    const QString end = getTimeStr(double(qint64(tapped->timeStamp + double(kCalendarLastSecond))));
+    return qAbs(compareDate(start, end));
+}
+
+bool QNCalendarViewModel::beyondMaxDays(qint64 section, qint64 itemIndex) const
+{
+    if (maxDays < 0)
+        return false;
+    const qint64 gap = gapToTappedDay(section, itemIndex);
+    return gap >= 0 && gap >= maxDays;
+}
+
+void QNCalendarViewModel::checkSelectionDay(qint64 section, qint64 itemIndex,
+                                            const std::function<void(qint64)> &checkResultBlock) const
+{
+    qint64 result = 0;
+    if (maxDays >= 0) {
+        const qint64 gap = gapToTappedDay(section, itemIndex);
+        if (gap >= 0) {
+            if (gap >= maxDays)
+                result = 2;
+            else if (gap < minDays)
+                result = 1;
+        }
+    }
+    if (checkResultBlock)
+        checkResultBlock(result);
+}
+
+qint64 QNCalendarViewModel::compareDate(const QString &startStr, const QString &endStr)
+{
+    const QString pattern = QStringLiteral("yyyy/MM/dd");
+    const QDate start = QDate::fromString(startStr, pattern);
+    const QDate end = QDate::fromString(endStr, pattern);
+    if (!start.isValid() || !end.isValid())
+        return 0;
+    return start.daysTo(end);
+}
+
 qint64 QNCalendarViewModel::getSectionWithTimeStamp(double timeStamp) const
 {
     const QDate date = QNCalendarHelper::dateOfTimeStamp(timeStamp);

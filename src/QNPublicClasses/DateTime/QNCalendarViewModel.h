@@ -8,6 +8,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCalendarModel.h"
 
+#include <functional>
 #include <optional>
 
 class QNCalendarViewModel : public QNBaseViewModel
@@ -23,6 +24,10 @@ public:
     // Handed back unchanged with a completed range; the calendar does not read them.
     qint64 section = 0;
     qint64 itemIndex = 0;
+    // Longest range in days for the checks below; negative means no limit.
+    qint64 maxDays = -1;
+    // Shortest gap for checkSelectionDay.
+    qint64 minDays = -1;
 
     int monthCount() const { return int(dataList().size()); }
     // The month at `section`, or null outside the list.
@@ -40,6 +45,13 @@ public:
     // Clears the marks and marks the range holding the two days (seconds); false when the
     // month list is empty or that range is already shown.
     bool isResetDataListWithStartTimeStamp(qint64 startTimeStamp, qint64 endTimeStamp);
+    // Whether taking the tapped day as the end would make the range longer than maxDays
+    // (both days counted); either direction from the start.
+    bool beyondMaxDays(qint64 section, qint64 itemIndex) const;
+    // The tapped day as an end: 0 acceptable, 1 shorter than minDays, 2 maxDays or longer.
+    void checkSelectionDay(qint64 section, qint64 itemIndex, const std::function<void(qint64 result)> &checkResultBlock) const;
+    // Days from the first "yyyy/MM/dd" date to the second (negative when the second is earlier).
+    static qint64 compareDate(const QString &startStr, const QString &endStr);
     qint64 getSectionWithTimeStamp(double timeStamp) const;
     qint64 getItemIndexWithTimeStamp(double timeStamp) const;
     // "yyyy/MM/dd" of the start, or "start-end" when the two days differ.
@@ -51,6 +63,8 @@ private:
     void clearStart();
     void clearEnd();
     bool isShownDay(qint64 section, qint64 timeStamp) const;
+    // |days| from the start to the tapped day, or -1 when no open start or no such day.
+    qint64 gapToTappedDay(qint64 section, qint64 itemIndex) const;
 
     bool m_hasStart = false;
     bool m_hasEnd = false;

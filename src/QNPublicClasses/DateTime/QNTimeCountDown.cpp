@@ -25,17 +25,30 @@ QNTimeCountDown::~QNTimeCountDown()
     timeCountDownLive().remove(this);
 }
 
+namespace {
+QDateTime timeCountDownRead(const QString &text)
+{
+    return QDateTime::fromString(text, kTimeCountDownPattern);
+}
+} // namespace
+
+qint64 QNTimeCountDown::getDateDifferenceWithNowDateStr(const QString &nowStr, const QString &deadlineStr)
+{
+    const QDateTime now = timeCountDownRead(nowStr);
+    const QDateTime deadline = timeCountDownRead(deadlineStr);
+    const qint64 nowSecs = now.isValid() ? now.toSecsSinceEpoch() : 0;
+    const qint64 deadlineSecs = deadline.isValid() ? deadline.toSecsSinceEpoch() : 0;
+    return deadlineSecs - nowSecs;
+}
+
 void QNTimeCountDown::startTime(const QString &startTime, const QString &benchTime, CountDownBlock block)
 {
     m_block = std::move(block);
-    const QDateTime start = QDateTime::fromString(startTime, kTimeCountDownPattern);
-    const QDateTime bench = QDateTime::fromString(benchTime, kTimeCountDownPattern);
-    if (!start.isValid() || !bench.isValid())
+    if (m_running)
+        return; // the running count goes on and now reports to the new block
+    if (!timeCountDownRead(startTime).isValid() || !timeCountDownRead(benchTime).isValid())
         return;
-    const qint64 seconds = start.secsTo(bench);
-    if (seconds == 0 || m_running)
-        return;
-    m_totalSeconds = seconds;
+    m_totalSeconds = getDateDifferenceWithNowDateStr(startTime, benchTime);
     m_startedMs = QNClock::nowMs();
     m_running = true;
     timeCountDownLive().insert(this);
@@ -49,6 +62,33 @@ void QNTimeCountDown::startTime(const QString &startTime, const QString &benchTi
     QMetaObject::invokeMethod(this, &QNTimeCountDown::tick, Qt::QueuedConnection);
 }
 
+void QNTimeCountDown::stop()
+{
+    m_running = false;
+    timeCountDownLive().remove(this);
+    if (m_timer)
+        m_timer->stop();
+}
+
+void QNTimeCountDown::activityOver(bool)
+{
+    stop();
+    QPointer<QNTimeCountDown> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->actionBlock(true, 0, 0, 0, 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void QNTimeCountDown::actionBlock(bool over, qint64 day, qint64 hour, qint64 minute, qint64 second)
+{
+    if (m_block)
+        m_block(day, hour, minute, second, over);
+}
+
 void QNTimeCountDown::tick()
 {
     if (!m_running)
@@ -59,18 +99,16 @@ void QNTimeCountDown::tick()
         finish();
         return;
     }
-    if (m_block)
-        m_block(left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60, false);
+    const qint64 day = left / 86400;
+    const qint64 hour = (left - day * 86400) / 3600;
+    const qint64 minute = (left - day * 86400 - hour * 3600) / 60;
+    actionBlock(false, day, hour, minute, left - day * 86400 - hour * 3600 - minute * 60);
 }
 
 void QNTimeCountDown::finish()
 {
-    m_running = false;
-    timeCountDownLive().remove(this);
-    if (m_timer)
-        m_timer->stop();
-    if (m_block)
-        m_block(0, 0, 0, 0, true);
+    stop();
+    actionBlock(true, 0, 0, 0, 0);
 }
 
 void QNTimeCountDown::tickAllForTesting()

@@ -21,9 +21,19 @@ public:
     explicit QNTimeCountDown(QObject *parent = nullptr);
     ~QNTimeCountDown() override;
 
-    // Stores the block; with a non-zero difference and no countdown running, starts one. A
-    // deadline in the past reports `over` at the first tick. Unreadable texts start nothing.
+    // Stores the block; with no countdown running, starts one. A deadline at or before the start
+    // reports `over` at the first tick (an owner waiting for "over" must hear it). Unreadable
+    // texts start nothing: counting from or to 1970 would show a nonsense time.
     void startTime(const QString &startTime, const QString &benchTime, CountDownBlock block);
+    // Cancels the running countdown, if any; reports nothing.
+    void stop();
+    // Stops, then reports the end (zeros, over) from the event loop. The flag is not read.
+    void activityOver(bool over);
+    // Calls the block, when set.
+    void actionBlock(bool over, qint64 day, qint64 hour, qint64 minute, qint64 second);
+    // Deadline minus now in whole seconds; both read as "yyyy.MM.dd HH:mm:ss" local time, an
+    // unreadable text counting as 1970-01-01 00:00:00 UTC.
+    static qint64 getDateDifferenceWithNowDateStr(const QString &nowStr, const QString &deadlineStr);
     bool isRunning() const { return m_running; }
     CountDownBlock countDownBlock() const { return m_block; }
 
