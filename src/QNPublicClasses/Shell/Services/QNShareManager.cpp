@@ -5,10 +5,12 @@
 #include "PhotoAlbum.h"
 #include "QNConfig.h"
 #include "QNImageLoader.h"
+#include "QNModelMapper.h"
 #include "QNString.h"
 #include "UIImage_QNCompress.h"
 
 #include <QBuffer>
+#include <QJsonDocument>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -48,6 +50,15 @@ void writeToAlbum(const QImage &image, std::function<void(bool)> done)
 
 constexpr int kShareThumbSide = 200;
 constexpr int kShareThumbLimitKB = 60;
+constexpr int kShareImageThumbLimitKB = 32;
+constexpr int kShareMiniProgramImageLimitKB = 100;
+constexpr qint64 kShareImageDataLimit = 10485760;
+constexpr int kShareMinAppIdLength = 5;
+
+void shareAnswer(const platform::MessagingResponse &response)
+{
+    QNShareManager::sharedQNShareManager().onResp(response);
+}
 } // namespace
 
 QNShareManager &QNShareManager::sharedQNShareManager()
@@ -61,11 +72,15 @@ bool QNShareManager::registerApp(const QString &appId, const QString &universalL
     m_appId = appId;
     m_universalLink = QNString::isEmpty(universalLink) ? QNConfig::sharedQNConfig().wxUniversalLink() : universalLink;
     ++m_registrations;
-    return false;
+    return platform::MessagingPlatform::instance().registerApp(m_appId, m_universalLink);
 }
 
-bool QNShareManager::handleOpenUrl(const QUrl &) { return false; }
-bool QNShareManager::handleOpenUniversalLink(const QVariant &) { return false; }
+bool QNShareManager::handleOpenUrl(const QUrl &url) { return platform::MessagingPlatform::instance().handleOpenUrl(url); }
+
+bool QNShareManager::handleOpenUniversalLink(const QVariant &userActivity)
+{
+    return platform::MessagingPlatform::instance().handleOpenUniversalLink(userActivity);
+}
 
 bool QNShareManager::isWeixinInstalled() const { return platform::MessagingPlatform::instance().isInstalled(); }
 
@@ -95,13 +110,118 @@ bool QNShareManager::shareLinkURL(const QString &url, const QString &title, cons
     message.description = description;
     message.thumbData = thumbnailData(thumbImage);
     message.scene = int(shareType);
-    platform::MessagingPlatform::instance().sendLink(
-        message, [](const platform::MessagingResponse &response) { QNShareManager::sharedQNShareManager().onResp(response); });
+    platform::MessagingPlatform::instance().sendLink(message, shareAnswer);
     return true;
+}
+
+QByteArray QNShareManager::imageMessageData(const QByteArray &ownData)
+{
+    if (ownData.size() <= kShareImageDataLimit)
+        return ownData;
+    // The limit is in thousands of bytes: 10,485 keeps the data below 10,485,760 bytes.
+    return UIImage_QNCompress::compressWithLengthLimit(QImage::fromData(ownData), kShareImageDataLimit / 1000);
+}
+
+void QNShareManager::shareImage(const QImage &image, const QImage &thumbImage, const QString &title,
+                                const QString &description, quint64 shareType)
+{
+    QByteArray own;
+    if (!image.isNull()) {
+        QBuffer buffer(&own);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    platform::MessagingImageMessage message;
+    message.imageData = imageMessageData(own);
+    // The encoding is the thumbnail as the limit left it (its size is kept).
+    message.thumbData = thumbImage.isNull()
+        ? QByteArray()
+        : UIImage_QNCompress::compressWithLengthLimit(thumbImage, kShareImageThumbLimitKB);
+    message.title = title;
+    message.description = description;
+    message.scene = int(shareType);
+    platform::MessagingPlatform::instance().sendImage(message, shareAnswer);
+}
+
+void QNShareManager::shareMiniProgramwebPageUrl(const QString &webPageUrl, const QString &userName,
+                                                const QString &programPath, const QString &messageTitle,
+                                                const QString &messageDescription, const QImage &hdimage,
+                                                const QString &appId, const QString &universalLink)
+{
+    if (appId.size() < kShareMinAppIdLength) {
+        shareToast(QStringLiteral("请检查微信分享注册ID\n当前为:%1").arg(appId));
+        return;
+    }
+    if (!registerApp(appId, universalLink)) {
+        shareToast(QStringLiteral("分享失败"));
+        return;
+    }
+    platform::MessagingMiniProgramMessage message;
+    message.webPageUrl = webPageUrl;
+    message.userName = userName;
+    message.path = programPath;
+    message.title = messageTitle;
+    message.description = messageDescription;
+    message.hdImageData = hdimage.isNull()
+        ? QByteArray()
+        : UIImage_QNCompress::compressWithLengthLimit(hdimage, kShareMiniProgramImageLimitKB);
+    message.withShareTicket = false;
+    message.miniProgramType = 0;
+    message.scene = 0;
+    platform::MessagingPlatform::instance().sendMiniProgram(message, shareAnswer);
+}
+
+void QNShareManager::openWechat()
+{
+    const QUrl url(QStringLiteral("weixin://"));
+    auto &messaging = platform::MessagingPlatform::instance();
+    if (messaging.canOpenUrl(url))
+        messaging.openUrl(url);
+}
+
+void QNShareManager::openMiniProgramWithUserName(const QString &userName, const QString &path,
+                                                 quint64 miniProgramType, const QString &extMsg,
+                                                 const QVariantMap &extDic, const QString &appId,
+                                                 OpenMiniProgramBlock finish)
+{
+    if (!registerApp(appId, QString())) {
+        shareToast(QStringLiteral("打开小程序失败"));
+        return;
+    }
+    openMiniProgramWithUserName(userName, path, miniProgramType, extMsg, extDic, std::move(finish));
+}
+
+void QNShareManager::openMiniProgramWithUserName(const QString &userName, const QString &path,
+                                                 quint64 miniProgramType, const QString &extMsg,
+                                                 const QVariantMap &extDic, OpenMiniProgramBlock finish)
+{
+    m_openMiniProgramBlock = std::move(finish);
+    platform::MessagingLaunchRequest request;
+    request.userName = userName;
+    request.path = path;
+    request.miniProgramType = int(miniProgramType);
+    request.extMsg = extMsg;
+    request.extDic = extDic;
+    platform::MessagingPlatform::instance().launchMiniProgram(request, shareAnswer);
 }
 
 void QNShareManager::onResp(const platform::MessagingResponse &response)
 {
+    if (response.kind == platform::MessagingResponse::Kind::LaunchMiniProgram) {
+        if (!m_openMiniProgramBlock)
+            return;
+        QNShareLaunchResp answer;
+        answer.errCode = response.errCode;
+        answer.errStr = response.errStr;
+        answer.type = response.type;
+        answer.extMsg = response.extMsg;
+        // A copy: the callback may start another launch, which replaces the slot.
+        const OpenMiniProgramBlock block = m_openMiniProgramBlock;
+        block(QString::fromUtf8(QJsonDocument(QNModelMapper::toJson(answer)).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    if (response.kind != platform::MessagingResponse::Kind::SendMessage)
+        return;
     QString text;
     if (response.errCode == 0)
         text = QStringLiteral("分享成功");
@@ -214,4 +334,6 @@ void QNShareManager::resetForTesting()
     m_registrations = 0;
     m_fetchTimeoutMs = 15000;
     m_savePhoteBlock = nullptr;
+    m_saveImageBlock = nullptr;
+    m_openMiniProgramBlock = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The messaging-platform share manager: registering the app, sending web-page links to a chat
-// or the moments feed, offering images in the system share sheet, and saving images to the
-// photo album. The platform itself is platform::MessagingPlatform (the desktop form has no
+// The messaging-platform share manager: registering the app, sending web-page, image and
+// mini-program-card messages, opening the messaging app and launching mini programs in it,
+// offering images in the system share sheet, and saving images to the photo album. The platform itself is platform::MessagingPlatform (the desktop form has no
 // messaging app and answers every message as failed) and the album platform::PhotoAlbum.
 //
 // Images named by URL are fetched through the app's image loader with a transfer time-out and
@@ -14,11 +14,27 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 namespace platform {
 struct MessagingResponse;
 }
+
+// A mini program's launch answer as it is handed to the launch's finish callback (as JSON text).
+struct QNShareLaunchResp
+{
+    Q_GADGET
+    Q_PROPERTY(int errCode MEMBER errCode)
+    Q_PROPERTY(QString errStr MEMBER errStr)
+    Q_PROPERTY(int type MEMBER type)
+    Q_PROPERTY(QString extMsg MEMBER extMsg)
+public:
+    int errCode = 0;
+    QString errStr;
+    int type = 0;
+    QString extMsg;
+};
 
 class QNShareManager
 {
@@ -37,8 +53,33 @@ public:
     // sent without a thumbnail. The outcome arrives later through onResp. Always true.
     bool shareLinkURL(const QString &url, const QString &title, const QString &description, const QImage &thumbImage,
                       quint64 shareType);
-    // Shows the outcome of a sent message: "分享成功", "已取消分享", the platform's text, else "分享失败".
+    // Sends an image message. The image goes as its own (PNG) data up to 10,485,760 bytes,
+    // else JPEG-compressed below that; the thumbnail is JPEG-encoded below 32,000 bytes.
+    void shareImage(const QImage &image, const QImage &thumbImage, const QString &title,
+                    const QString &description, quint64 shareType);
+    // Sends a mini-program card to a chat after registering under `appId` (an empty universal
+    // link means the configured one). An app id shorter than 5 characters, or a refused
+    // registration, is told as a toast and nothing is sent.
+    void shareMiniProgramwebPageUrl(const QString &webPageUrl, const QString &userName, const QString &programPath,
+                                    const QString &messageTitle, const QString &messageDescription,
+                                    const QImage &hdimage, const QString &appId,
+                                    const QString &universalLink = QString());
+    // Opens the messaging app when the system can.
+    void openWechat();
+    // Launches a mini program; `finish` receives the launch answer as JSON text (errCode,
+    // errStr, type, extMsg). The variant with an app id registers under it first.
+    using OpenMiniProgramBlock = std::function<void(const QString &answer)>;
+    void openMiniProgramWithUserName(const QString &userName, const QString &path, quint64 miniProgramType,
+                                     const QString &extMsg, const QVariantMap &extDic, const QString &appId,
+                                     OpenMiniProgramBlock finish);
+    void openMiniProgramWithUserName(const QString &userName, const QString &path, quint64 miniProgramType,
+                                     const QString &extMsg, const QVariantMap &extDic, OpenMiniProgramBlock finish);
+    // A sent message's outcome as a toast: "分享成功", "已取消分享", the platform's text, else
+    // "分享失败"; a launch answer goes to the last launch's finish callback.
     void onResp(const platform::MessagingResponse &response);
+
+    // The data an image message carries for an image whose own data is `ownData`.
+    static QByteArray imageMessageData(const QByteArray &ownData);
 
     // Saves one image; toasts "已保存到手机相册" or "保存失败" and answers the outcome.
     void saveToPhoto(const QImage &image, std::function<void(bool success)> block);
@@ -71,4 +112,6 @@ private:
     int m_registrations = 0;
     int m_fetchTimeoutMs = 15000;
     std::function<void(bool)> m_savePhoteBlock;
+    std::function<void(bool)> m_saveImageBlock;
+    OpenMiniProgramBlock m_openMiniProgramBlock;
 };

@@ -263,6 +263,17 @@ QImage QNImageLoader::cachedImage(const QUrl &url) const
     return hit ? *hit : QImage();
 }
 
+QImage QNImageLoader::cachedImageInMemoryOrDisk(const QUrl &url) const
+{
+    const QImage hit = cachedImage(url);
+    if (!hit.isNull() || !m_disk || !isAllowedUrl(url))
+        return hit;
+    const QByteArray bytes = m_disk->read(url);
+    if (bytes.isEmpty())
+        return {};
+    return imageLoaderDecode(bytes, m_limits.allocationLimitMB).image;
+}
+
 void QNImageLoader::clearMemoryCache()
 {
     m_memory.clear();

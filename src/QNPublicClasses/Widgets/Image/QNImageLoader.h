@@ -65,6 +65,8 @@ public:
 
     // The decoded image when it is in the memory cache (no disk or network access).
     QImage cachedImage(const QUrl &url) const;
+    // The memory cache, then the disk cache (read and decoded on the calling thread).
+    QImage cachedImageInMemoryOrDisk(const QUrl &url) const;
     void clearMemoryCache();
     void clearDiskCache();
 
