@@ -44,3 +44,25 @@ inline constexpr int kSlideMs = 250;
 inline constexpr const char *kSheetBackgroundId = "kMain_white";
 inline constexpr const char *kSheetTitleColorId = "kMain_four";
 } // namespace QNShareStyle
+
+// The QR share page.
+namespace QNShareStyle {
+inline constexpr double kNavBarHeight = 44;
+inline constexpr double kStatusBarNotched = 44;
+inline constexpr double kStatusBarPlain = 20;
+inline constexpr double kQRRowHeight = 85;
+inline constexpr double kQRGridExtra = 10;
+inline constexpr double kQRIconSize = 45;
+inline constexpr double kQRTopSpace = 10;
+inline constexpr double kQRTitleHeight = 15;
+inline constexpr const char *kQRTitleColor = "8A8A8F";
+inline constexpr const char *kTabNormalColor = "61616A";
+inline constexpr const char *kTabOtherColor = "191919";
+inline constexpr const char *kTabSelectedColorId = "kMain_one";
+inline constexpr const char *kPageBackgroundId = "kAssist_sex";
+inline constexpr int kTabFontSize = 17;
+inline constexpr double kTabWidth = 80;
+inline constexpr double kUnderlineWidth = 20;
+inline constexpr double kUnderlineHeight = 3;
+inline constexpr double kBackSize = 44;
+} // namespace QNShareStyle
