@@ -202,6 +202,32 @@ private slots:
         QCOMPARE(list, (QList<bool>{true, false}));
     }
 
+    // One picture: its bytes reported while they arrive, then saved; a missing one fails with
+    // a reason and saves nothing.
+    void singleImageDownload()
+    {
+        QList<QPair<qint64, qint64>> progress;
+        QList<QPair<bool, QString>> outcomes;
+        manager().downloadImageToAlbumWithUrl(
+            file(QStringLiteral("album_red.png")),
+            [&](qint64 received, qint64 expected) { progress.append({received, expected}); },
+            [&](bool ok, const QString &error) { outcomes.append({ok, error}); });
+        QTRY_COMPARE(outcomes.size(), 1);
+        QVERIFY(outcomes.first().first);
+        QCOMPARE(m_album->written.size(), 1);
+        const qint64 size = QFileInfo(QFINDTESTDATA("../fixtures/gateway/files/album_red.png")).size();
+        QVERIFY(size > 0);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), (QPair<qint64, qint64>{size, size}));
+
+        manager().downloadImageToAlbumWithURL(QUrl(file(QStringLiteral("missing.png"))), nullptr,
+                                              [&](bool ok, const QString &error) { outcomes.append({ok, error}); });
+        QTRY_COMPARE(outcomes.size(), 2);
+        QVERIFY(!outcomes.last().first);
+        QVERIFY(!outcomes.last().second.isEmpty());
+        QCOMPARE(m_album->written.size(), 1);
+    }
+
     // The server's suggested name is cut to its base name inside the download folder and made
     // unique there; the album gets that file.
     void videoKeepsASafeUniqueName_data()

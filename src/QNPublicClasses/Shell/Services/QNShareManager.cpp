@@ -431,7 +431,8 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithUrl
     return downloadImageToAlbumWithURL(QUrl(url), std::move(progressBlock), std::move(completionBlock));
 }
 
-std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithURL(const QUrl &url, DownloadProgress,
+std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithURL(const QUrl &url,
+                                                                                 DownloadProgress progressBlock,
                                                                                  DownloadCompletion completionBlock)
 {
     auto task = std::make_shared<ShareImageTask>();
@@ -451,7 +452,7 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithURL
                 completionBlock(ok, ok ? QString() : QStringLiteral("保存失败"));
             });
         },
-        m_fetchTimeoutMs);
+        m_fetchTimeoutMs, std::move(progressBlock));
     return task;
 }
 

@@ -115,8 +115,8 @@ public:
     // cusSaveToPhotosWithUrl with the flag alone.
     void saveToPhotosWithUrl(const QStringList &urls, std::function<void(bool success)> block);
 
-    // Single downloads into the album. Progress: received and expected bytes (videos; the image
-    // loader reports none). The completion gets the outcome and, on failure, a reason; it runs
+    // Single downloads into the album. Progress: received and expected bytes while the transfer
+    // runs (an image already in the loader's caches reports none). The completion gets the outcome and, on failure, a reason; it runs
     // on the main thread unless the task was cancelled first.
     using DownloadProgress = std::function<void(qint64 received, qint64 expected)>;
     using DownloadCompletion = std::function<void(bool success, const QString &error)>;
