@@ -181,6 +181,32 @@ private slots:
         QVERIFY(cells.first()->geometry().right() < page.width() / 3 + 8);
     }
 
+    // With rounded corners on, the sheet's top corners are cut away and its bottom ones kept.
+    void roundedTopCorners_data()
+    {
+        QTest::addColumn<bool>("rounded");
+        QTest::newRow("rounded") << true;
+        QTest::newRow("square") << false;
+    }
+    void roundedTopCorners()
+    {
+        QFETCH(bool, rounded);
+        QNShareController page;
+        page.resize(375, 812);
+        page.isShowCornerRadiaus = rounded;
+        page.setShareItemViewUI(shareSheetItems(3), 1);
+        const QRegion mask = page.contentView()->mask();
+        QCOMPARE(mask.isEmpty(), !rounded);
+        if (!rounded)
+            return;
+        const QRect sheet = page.contentView()->rect();
+        QVERIFY(!mask.contains(sheet.topLeft()));
+        QVERIFY(!mask.contains(sheet.topRight()));
+        QVERIFY(mask.contains(QPoint(sheet.center().x(), 0)));
+        QVERIFY(mask.contains(QPoint(0, 10)));
+        QVERIFY(mask.contains(QPoint(1, sheet.height() - 2)));
+    }
+
     // The user sees the sheet slide up, taps a target and the page learns which one.
     void tappedTargetIsReported()
     {
