@@ -2,13 +2,25 @@
 
 #include "MessagingPlatform.h"
 #include "PZToastPresenter.h"
+#include "AppDataFolder.h"
 #include "PhotoAlbum.h"
 #include "QNConfig.h"
 #include "QNImageLoader.h"
+#include "QNModelMapper.h"
 #include "QNString.h"
 #include "UIImage_QNCompress.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUuid>
+#include <QJsonDocument>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -48,6 +60,78 @@ void writeToAlbum(const QImage &image, std::function<void(bool)> done)
 
 constexpr int kShareThumbSide = 200;
 constexpr int kShareThumbLimitKB = 60;
+constexpr int kShareImageThumbLimitKB = 32;
+constexpr int kShareMiniProgramImageLimitKB = 100;
+constexpr qint64 kShareImageDataLimit = 10485760;
+constexpr int kShareMinAppIdLength = 5;
+
+// Copies a finished video into the album on the album's worker; answers on the main thread.
+void writeVideoToAlbum(const QString &path, std::function<void(bool, QString)> done)
+{
+    shareAlbumPool().start([path, done = std::move(done)] {
+        QString error;
+        const bool ok = platform::PhotoAlbum::instance().writeVideo(path, &error);
+        shareOnMainThread([done, ok, error] {
+            if (done)
+                done(ok, error);
+        });
+    });
+}
+
+QNetworkAccessManager &shareNetwork()
+{
+    static QNetworkAccessManager *network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
+
+// A transfer that receives nothing for this long is given up.
+constexpr int kShareVideoStallMs = 60000;
+
+class ShareImageTask : public QNShareDownloadTask
+{
+public:
+    QNImageLoader::Ticket ticket = 0;
+    bool cancelled = false;
+    void cancel() override
+    {
+        cancelled = true;
+        if (ticket)
+            QNImageLoader::shared()->cancel(ticket);
+    }
+};
+
+class ShareVideoTask : public QNShareDownloadTask
+{
+public:
+    QPointer<QNetworkReply> reply;
+    bool cancelled = false;
+    void cancel() override
+    {
+        cancelled = true;
+        if (reply)
+            reply->abort();
+    }
+};
+
+// The file name a download answer suggests: Content-Disposition's, else the address's last part.
+QString shareSuggestedName(const QNetworkReply *reply)
+{
+    const QString disposition = QString::fromUtf8(reply->rawHeader("Content-Disposition"));
+    static const QRegularExpression extended(QStringLiteral("filename\\*\\s*=\\s*(?:UTF-8|utf-8)''([^;]+)"));
+    static const QRegularExpression plain(QStringLiteral("filename\\s*=\\s*\"?([^\";]+)\"?"));
+    QRegularExpressionMatch match = extended.match(disposition);
+    if (match.hasMatch())
+        return QUrl::fromPercentEncoding(match.captured(1).trimmed().toUtf8());
+    match = plain.match(disposition);
+    if (match.hasMatch())
+        return match.captured(1).trimmed();
+    return reply->url().fileName();
+}
+
+void shareAnswer(const platform::MessagingResponse &response)
+{
+    QNShareManager::sharedQNShareManager().onResp(response);
+}
 } // namespace
 
 QNShareManager &QNShareManager::sharedQNShareManager()
@@ -61,11 +145,15 @@ bool QNShareManager::registerApp(const QString &appId, const QString &universalL
     m_appId = appId;
     m_universalLink = QNString::isEmpty(universalLink) ? QNConfig::sharedQNConfig().wxUniversalLink() : universalLink;
     ++m_registrations;
-    return false;
+    return platform::MessagingPlatform::instance().registerApp(m_appId, m_universalLink);
 }
 
-bool QNShareManager::handleOpenUrl(const QUrl &) { return false; }
-bool QNShareManager::handleOpenUniversalLink(const QVariant &) { return false; }
+bool QNShareManager::handleOpenUrl(const QUrl &url) { return platform::MessagingPlatform::instance().handleOpenUrl(url); }
+
+bool QNShareManager::handleOpenUniversalLink(const QVariant &userActivity)
+{
+    return platform::MessagingPlatform::instance().handleOpenUniversalLink(userActivity);
+}
 
 bool QNShareManager::isWeixinInstalled() const { return platform::MessagingPlatform::instance().isInstalled(); }
 
@@ -95,13 +183,118 @@ bool QNShareManager::shareLinkURL(const QString &url, const QString &title, cons
     message.description = description;
     message.thumbData = thumbnailData(thumbImage);
     message.scene = int(shareType);
-    platform::MessagingPlatform::instance().sendLink(
-        message, [](const platform::MessagingResponse &response) { QNShareManager::sharedQNShareManager().onResp(response); });
+    platform::MessagingPlatform::instance().sendLink(message, shareAnswer);
     return true;
+}
+
+QByteArray QNShareManager::imageMessageData(const QByteArray &ownData)
+{
+    if (ownData.size() <= kShareImageDataLimit)
+        return ownData;
+    // The limit is in thousands of bytes: 10,485 keeps the data below 10,485,760 bytes.
+    return UIImage_QNCompress::compressWithLengthLimit(QImage::fromData(ownData), kShareImageDataLimit / 1000);
+}
+
+void QNShareManager::shareImage(const QImage &image, const QImage &thumbImage, const QString &title,
+                                const QString &description, quint64 shareType)
+{
+    QByteArray own;
+    if (!image.isNull()) {
+        QBuffer buffer(&own);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    platform::MessagingImageMessage message;
+    message.imageData = imageMessageData(own);
+    // The encoding is the thumbnail as the limit left it (its size is kept).
+    message.thumbData = thumbImage.isNull()
+        ? QByteArray()
+        : UIImage_QNCompress::compressWithLengthLimit(thumbImage, kShareImageThumbLimitKB);
+    message.title = title;
+    message.description = description;
+    message.scene = int(shareType);
+    platform::MessagingPlatform::instance().sendImage(message, shareAnswer);
+}
+
+void QNShareManager::shareMiniProgramwebPageUrl(const QString &webPageUrl, const QString &userName,
+                                                const QString &programPath, const QString &messageTitle,
+                                                const QString &messageDescription, const QImage &hdimage,
+                                                const QString &appId, const QString &universalLink)
+{
+    if (appId.size() < kShareMinAppIdLength) {
+        shareToast(QStringLiteral("请检查微信分享注册ID\n当前为:%1").arg(appId));
+        return;
+    }
+    if (!registerApp(appId, universalLink)) {
+        shareToast(QStringLiteral("分享失败"));
+        return;
+    }
+    platform::MessagingMiniProgramMessage message;
+    message.webPageUrl = webPageUrl;
+    message.userName = userName;
+    message.path = programPath;
+    message.title = messageTitle;
+    message.description = messageDescription;
+    message.hdImageData = hdimage.isNull()
+        ? QByteArray()
+        : UIImage_QNCompress::compressWithLengthLimit(hdimage, kShareMiniProgramImageLimitKB);
+    message.withShareTicket = false;
+    message.miniProgramType = 0;
+    message.scene = 0;
+    platform::MessagingPlatform::instance().sendMiniProgram(message, shareAnswer);
+}
+
+void QNShareManager::openWechat()
+{
+    const QUrl url(QStringLiteral("weixin://"));
+    auto &messaging = platform::MessagingPlatform::instance();
+    if (messaging.canOpenUrl(url))
+        messaging.openUrl(url);
+}
+
+void QNShareManager::openMiniProgramWithUserName(const QString &userName, const QString &path,
+                                                 quint64 miniProgramType, const QString &extMsg,
+                                                 const QVariantMap &extDic, const QString &appId,
+                                                 OpenMiniProgramBlock finish)
+{
+    if (!registerApp(appId, QString())) {
+        shareToast(QStringLiteral("打开小程序失败"));
+        return;
+    }
+    openMiniProgramWithUserName(userName, path, miniProgramType, extMsg, extDic, std::move(finish));
+}
+
+void QNShareManager::openMiniProgramWithUserName(const QString &userName, const QString &path,
+                                                 quint64 miniProgramType, const QString &extMsg,
+                                                 const QVariantMap &extDic, OpenMiniProgramBlock finish)
+{
+    m_openMiniProgramBlock = std::move(finish);
+    platform::MessagingLaunchRequest request;
+    request.userName = userName;
+    request.path = path;
+    request.miniProgramType = int(miniProgramType);
+    request.extMsg = extMsg;
+    request.extDic = extDic;
+    platform::MessagingPlatform::instance().launchMiniProgram(request, shareAnswer);
 }
 
 void QNShareManager::onResp(const platform::MessagingResponse &response)
 {
+    if (response.kind == platform::MessagingResponse::Kind::LaunchMiniProgram) {
+        if (!m_openMiniProgramBlock)
+            return;
+        QNShareLaunchResp answer;
+        answer.errCode = response.errCode;
+        answer.errStr = response.errStr;
+        answer.type = response.type;
+        answer.extMsg = response.extMsg;
+        // A copy: the callback may start another launch, which replaces the slot.
+        const OpenMiniProgramBlock block = m_openMiniProgramBlock;
+        block(QString::fromUtf8(QJsonDocument(QNModelMapper::toJson(answer)).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    if (response.kind != platform::MessagingResponse::Kind::SendMessage)
+        return;
     QString text;
     if (response.errCode == 0)
         text = QStringLiteral("分享成功");
@@ -207,6 +400,270 @@ void QNShareManager::shareImageUrls(const QStringList &urls, QObject *)
     });
 }
 
+void QNShareManager::saveToPhotoWithUrl(const QString &url, std::function<void(bool)> block)
+{
+    m_saveImageBlock = block;
+    // Each save answers its own callback: a save started meanwhile cannot take its answer.
+    fetchImagesWithUrls({url}, [block](const QList<QImage> &images) {
+        const QImage image = images.value(0);
+        if (image.isNull()) {
+            if (block)
+                block(false);
+            return;
+        }
+        writeToAlbum(image, block);
+    });
+}
+
+void QNShareManager::saveToPhotosWithUrl(const QStringList &urls, std::function<void(bool)> block)
+{
+    m_savePhoteBlock = block;
+    cusSaveToPhotosWithUrl(urls, [block](bool success, quint64) {
+        if (block)
+            block(success);
+    });
+}
+
+std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithUrl(const QString &url,
+                                                                                 DownloadProgress progressBlock,
+                                                                                 DownloadCompletion completionBlock)
+{
+    return downloadImageToAlbumWithURL(QUrl(url), std::move(progressBlock), std::move(completionBlock));
+}
+
+std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadImageToAlbumWithURL(const QUrl &url,
+                                                                                 DownloadProgress progressBlock,
+                                                                                 DownloadCompletion completionBlock)
+{
+    auto task = std::make_shared<ShareImageTask>();
+    std::weak_ptr<ShareImageTask> weak = task;
+    task->ticket = QNImageLoader::shared()->downloadImage(
+        url, nullptr,
+        [weak, completionBlock](const QImage &image, const QString &error) {
+            if (image.isNull()) {
+                if (completionBlock)
+                    completionBlock(false, error.isEmpty() ? QNImageLoader::downloadFailedMessage() : error);
+                return;
+            }
+            writeToAlbum(image, [weak, completionBlock](bool ok) {
+                const auto task = weak.lock();
+                if ((task && task->cancelled) || !completionBlock)
+                    return;
+                completionBlock(ok, ok ? QString() : QStringLiteral("保存失败"));
+            });
+        },
+        m_fetchTimeoutMs, std::move(progressBlock));
+    return task;
+}
+
+std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithUrl(const QString &url,
+                                                                                 DownloadProgress progress,
+                                                                                 DownloadCompletion completionHandler)
+{
+    return downloadVideoToAlbumWithURL(QUrl(url), std::move(progress), std::move(completionHandler));
+}
+
+QString QNShareManager::downloadFolder() const
+{
+    if (!m_downloadFolder.isEmpty())
+        return m_downloadFolder;
+    const QString data = platform::AppDataFolder::ensurePrivate();
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Downloads"));
+}
+
+QString QNShareManager::uniqueDownloadName(const QString &folder, const QString &suggested)
+{
+    // Only the last part of whatever the server says, without control characters or leading
+    // dots, so the file can neither leave the folder nor hide in it.
+    QString name = suggested;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1);
+    name.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("video.mp4");
+    const QDir dir(folder);
+    if (!dir.exists(name))
+        return name;
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+        if (!dir.exists(candidate))
+            return candidate;
+    }
+}
+
+std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL(const QUrl &url,
+                                                                                 DownloadProgress progress,
+                                                                                 DownloadCompletion completionHandler)
+{
+    auto task = std::make_shared<ShareVideoTask>();
+    auto fail = [completionHandler](const QString &error) {
+        shareOnMainThread([completionHandler, error] {
+            if (completionHandler)
+                completionHandler(false, error);
+        });
+    };
+    const QString folder = downloadFolder();
+    if (!QNImageLoader::isAllowedUrl(url)) {
+        fail(QStringLiteral("视频地址无效"));
+        return task;
+    }
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        fail(QStringLiteral("保存失败"));
+        return task;
+    }
+    // The body streams into a hidden partial file; it takes the suggested name once complete.
+    auto partial = std::make_shared<QFile>(
+        QDir(folder).filePath(QStringLiteral(".partial-") + QUuid::createUuid().toString(QUuid::Id128)));
+    if (!partial->open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("保存失败"));
+        return task;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kShareVideoStallMs);
+    QNetworkReply *reply = shareNetwork().get(request);
+    task->reply = reply;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, partial] {
+        if (partial->write(reply->readAll()) < 0)
+            reply->abort();
+    });
+    if (progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, progress);
+    std::weak_ptr<ShareVideoTask> weak = task;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, partial, weak, folder, completionHandler] {
+        reply->deleteLater();
+        const bool written = partial->write(reply->readAll()) >= 0 && partial->flush();
+        partial->close();
+        const auto task = weak.lock();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (task && task->cancelled) {
+            partial->remove();
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError || status >= 400 || !written) {
+            partial->remove();
+            if (completionHandler)
+                completionHandler(false, reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                                                 : QStringLiteral("视频下载失败"));
+            return;
+        }
+        const QString path = QDir(folder).filePath(uniqueDownloadName(folder, shareSuggestedName(reply)));
+        if (!partial->rename(path)) {
+            partial->remove();
+            if (completionHandler)
+                completionHandler(false, QStringLiteral("保存失败"));
+            return;
+        }
+        writeVideoToAlbum(path, [weak, completionHandler](bool ok, const QString &error) {
+            const auto task = weak.lock();
+            if ((task && task->cancelled) || !completionHandler)
+                return;
+            completionHandler(ok, error);
+        });
+    });
+    return task;
+}
+
+std::shared_ptr<QNShareDownloadTable> QNShareManager::downloadMultipleImagesToAlbumWithUrls(
+    const QStringList &urls, bool isNeedStopWhenError, BulkProgress progressBlock, BulkCompletion completionHandler,
+    BulkError errorBlock)
+{
+    return downloadMultiple(urls, isNeedStopWhenError, std::move(progressBlock), std::move(completionHandler),
+                            std::move(errorBlock), false);
+}
+
+std::shared_ptr<QNShareDownloadTable> QNShareManager::downloadMultipleVideosToAlbumWithUrls(
+    const QStringList &urls, bool isNeedStopWhenError, BulkProgress progressBlock, BulkCompletion completionHandler,
+    BulkError errorBlock)
+{
+    return downloadMultiple(urls, isNeedStopWhenError, std::move(progressBlock), std::move(completionHandler),
+                            std::move(errorBlock), true);
+}
+
+std::shared_ptr<QNShareDownloadTable> QNShareManager::downloadMultiple(const QStringList &urls,
+                                                                      bool isNeedStopWhenError,
+                                                                      BulkProgress progressBlock,
+                                                                      BulkCompletion completionHandler,
+                                                                      BulkError errorBlock, bool videos)
+{
+    struct Bulk
+    {
+        std::shared_ptr<QNShareDownloadTable> table;
+        int total = 0;
+        int saved = 0;
+        int pending = 0; // items that have not left the group
+        BulkProgress progress;
+        BulkCompletion completion;
+    };
+    auto bulk = std::make_shared<Bulk>();
+    bulk->table = std::make_shared<QNShareDownloadTable>();
+    bulk->total = int(urls.size());
+    bulk->progress = std::move(progressBlock);
+    bulk->completion = std::move(completionHandler);
+    shareOnMainThread([bulk] {
+        if (bulk->progress)
+            bulk->progress(0, bulk->total);
+    });
+    auto leave = [](const std::shared_ptr<Bulk> &bulk) {
+        if (--bulk->pending == 0) {
+            shareOnMainThread([bulk] {
+                if (bulk->completion)
+                    bulk->completion(bulk->saved == bulk->total);
+            });
+        }
+    };
+    if (urls.isEmpty()) {
+        ++bulk->pending;
+        leave(bulk);
+        return bulk->table;
+    }
+    bulk->pending = bulk->total;
+    for (const QString &url : urls) {
+        auto itemDone = [this, bulk, url, isNeedStopWhenError, errorBlock, leave](bool ok, const QString &error) {
+            if (!url.isEmpty())
+                bulk->table->tasks.remove(url);
+            if (ok) {
+                const int saved = ++bulk->saved;
+                shareOnMainThread([bulk, saved] {
+                    if (bulk->progress)
+                        bulk->progress(saved, bulk->total);
+                });
+                leave(bulk);
+                return;
+            }
+            shareOnMainThread([errorBlock, error] {
+                if (errorBlock)
+                    errorBlock(error);
+            });
+            if (isNeedStopWhenError)
+                cancelAllDownloadRequestQueues(bulk->table); // the group is never left
+            else
+                leave(bulk);
+        };
+        std::shared_ptr<QNShareDownloadTask> task = videos ? downloadVideoToAlbumWithUrl(url, nullptr, itemDone)
+                                                           : downloadImageToAlbumWithUrl(url, nullptr, itemDone);
+        bulk->table->tasks.insert(url, task);
+    }
+    return bulk->table;
+}
+
+void QNShareManager::cancelAllDownloadRequestQueues(const std::shared_ptr<QNShareDownloadTable> &table)
+{
+    if (!table)
+        return;
+    const auto tasks = table->tasks;
+    table->tasks.clear();
+    for (const auto &task : tasks) {
+        if (task)
+            task->cancel();
+    }
+}
+
 void QNShareManager::resetForTesting()
 {
     m_appId.clear();
@@ -214,4 +671,7 @@ void QNShareManager::resetForTesting()
     m_registrations = 0;
     m_fetchTimeoutMs = 15000;
     m_savePhoteBlock = nullptr;
+    m_saveImageBlock = nullptr;
+    m_openMiniProgramBlock = nullptr;
+    m_downloadFolder.clear();
 }

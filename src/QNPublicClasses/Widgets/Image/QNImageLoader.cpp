@@ -183,14 +183,18 @@ QNImageLoader::Ticket QNImageLoader::load(const QUrl &url, QObject *context, Com
     return enqueue(url, context, std::move(done), m_limits.timeoutMs);
 }
 
-QNImageLoader::Ticket QNImageLoader::downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs)
+QNImageLoader::Ticket QNImageLoader::downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs,
+                                                   Progress progress)
 {
-    return enqueue(url, context, std::move(done), timeoutMs > 0 ? timeoutMs : m_limits.timeoutMs);
+    return enqueue(url, context, std::move(done), timeoutMs > 0 ? timeoutMs : m_limits.timeoutMs,
+                   std::move(progress));
 }
 
-QNImageLoader::Ticket QNImageLoader::enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs)
+QNImageLoader::Ticket QNImageLoader::enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs,
+                                             Progress progress)
 {
     Waiter waiter;
+    waiter.progress = std::move(progress);
     waiter.ticket = m_nextTicket++;
     waiter.context = context;
     waiter.hasContext = context != nullptr;
@@ -261,6 +265,17 @@ QImage QNImageLoader::cachedImage(const QUrl &url) const
 {
     const QImage *hit = m_memory.object(imageLoaderKey(url));
     return hit ? *hit : QImage();
+}
+
+QImage QNImageLoader::cachedImageInMemoryOrDisk(const QUrl &url) const
+{
+    const QImage hit = cachedImage(url);
+    if (!hit.isNull() || !m_disk || !isAllowedUrl(url))
+        return hit;
+    const QByteArray bytes = m_disk->read(url);
+    if (bytes.isEmpty())
+        return {};
+    return imageLoaderDecode(bytes, m_limits.allocationLimitMB).image;
 }
 
 void QNImageLoader::clearMemoryCache()
@@ -368,6 +383,17 @@ void QNImageLoader::sendRequest(const QString &key, const std::shared_ptr<Job> &
             job->tooLarge = true;
             job->body.clear();
             reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [weak](qint64 received, qint64 expected) {
+        const auto job = weak.lock();
+        if (!job || job->tooLarge)
+            return;
+        // A copy: a progress callback may cancel its own or another ticket.
+        const QList<Waiter> waiters = job->waiters;
+        for (const Waiter &waiter : waiters) {
+            if (waiter.progress)
+                waiter.progress(received, expected);
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, key, reply, weak] {

@@ -59,12 +59,18 @@ public:
     Ticket load(const QUrl &url, QObject *context, Completion done);
     // As load, with its own transfer time-out (for callers that are not image views, such as
     // share thumbnails that must not hold a sheet for long).
-    Ticket downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs);
+    // `progress` (optional) hears the bytes received and expected while the transfer runs
+    // (nothing for an answer from the caches).
+    using Progress = std::function<void(qint64 received, qint64 expected)>;
+    Ticket downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs,
+                         Progress progress = nullptr);
     // Drops the completion; a transfer nobody waits for any more is aborted.
     void cancel(Ticket ticket);
 
     // The decoded image when it is in the memory cache (no disk or network access).
     QImage cachedImage(const QUrl &url) const;
+    // The memory cache, then the disk cache (read and decoded on the calling thread).
+    QImage cachedImageInMemoryOrDisk(const QUrl &url) const;
     void clearMemoryCache();
     void clearDiskCache();
 
@@ -92,11 +98,12 @@ private:
         QPointer<QObject> context;
         bool hasContext = false;
         Completion done;
+        Progress progress;
         QMetaObject::Connection destroyedConnection;
     };
     struct Job; // one address in flight: its waiters, transfer and body
 
-    Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs);
+    Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs, Progress progress = nullptr);
     void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
     void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
     void sendRequest(const QString &key, const std::shared_ptr<Job> &job);

@@ -1,0 +1,44 @@
+#include "QNShareBgView.h"
+
+#include "QNShareItemView.h"
+#include "QNShareStyle.h"
+
+#include <QPointer>
+
+QNShareBgView::QNShareBgView(QWidget *parent) : QWidget(parent) {}
+
+QList<QNShareItemView *> QNShareBgView::itemViews() const
+{
+    return findChildren<QNShareItemView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void QNShareBgView::loadShareItems(const QList<QNShareItemModel> &items, int lineCount)
+{
+    const int perRow = lineCount < 1 ? QNShareStyle::kDefaultLineCount : lineCount;
+    const double columnWidth = shareViewFrame.width() / perRow;
+    const double rowHeight = line_height == 0 ? QNShareStyle::kDefaultRowHeight : line_height;
+    QPointer<QNShareBgView> panel(this);
+    for (int i = 0; i < items.size(); ++i) {
+        const QRectF frame(line_SidesSpace + (i % perRow) * columnWidth, (i / perRow) * rowHeight, columnWidth,
+                           rowHeight);
+        QNShareItemView *cell = QNShareItemView::loadView(frame, items.at(i), itemImgSize, itemTitleHeight,
+                                                          itemTitleColor, line_topSpace, this);
+        // The cell must not keep the panel alive or call into it once it is gone.
+        cell->setItemCallback([panel](const QNShareItemModel &item) {
+            if (panel && panel->shareSelectItemback)
+                panel->shareSelectItemback(item);
+        });
+        cell->show();
+        if (items.size() > perRow && needHalvingLine && i == perRow - 1) {
+            auto *line = new QWidget(this);
+            line->setAutoFillBackground(true);
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Window, QNShareStyle::hex(QNShareStyle::kHalvingLineColor));
+            line->setPalette(palette);
+            line->setGeometry(QRectF(0, frame.bottom(), shareViewFrame.width(), QNShareStyle::kHalvingLineHeight)
+                                  .toAlignedRect());
+            line->show();
+            m_lines.append(line);
+        }
+    }
+}
