@@ -410,7 +410,8 @@ private slots:
         tool().showShareViewWithGoodsID(QStringLiteral("300101"), {}, QStringLiteral("GOODS"));
         PZShareView *view = waitForSheet();
         QVERIFY(view);
-        m_messaging->nextResponse = {-3, QString()};
+        m_messaging->nextResponse = platform::MessagingResponse();
+        m_messaging->nextResponse.errCode = -3;
         QN_TAP(cell(view, QStringLiteral("朋友圈")));
         QTRY_COMPARE(m_messaging->sentLinks.size(), 1);
         QVERIFY(m_messaging->sentLinks.first().thumbData.isEmpty());

@@ -108,7 +108,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        m_messaging->nextResponse = {code, text};
+        m_messaging->nextResponse = platform::MessagingResponse();
+        m_messaging->nextResponse.errCode = code;
+        m_messaging->nextResponse.errStr = text;
         manager().shareLinkURL(QStringLiteral("https://shop.example.invalid/g/2"), QStringLiteral("t"), QString(),
                                QImage(), 0);
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(shown));
