@@ -30,3 +30,18 @@ inline constexpr double kSheetHeightShare = 0.6;
 inline constexpr double kSheetMotionSeconds = 0.5;
 inline constexpr double kSheetDimAlpha = 0.6;
 } // namespace QNRegionStyle
+
+// The add-address page's recognition box and address suggestions.
+namespace QNAddressStyle {
+inline constexpr const char *kText = "212121";
+inline constexpr const char *kMutedText = "9E9E9E";
+inline constexpr const char *kPanel = "F5F5F5";
+inline constexpr int kSide = 14;
+inline constexpr int kRecognitionTextHeight = 87;
+inline constexpr int kRecognitionInset = 10;
+inline constexpr int kRecognitionRadius = 5;
+inline constexpr int kRecognitionButtonWidth = 60;
+inline constexpr int kRecognitionButtonHeight = 24;
+inline constexpr int kSearchRowHeight = 54;
+inline constexpr int kSearchHeaderHeight = 55;
+} // namespace QNAddressStyle
