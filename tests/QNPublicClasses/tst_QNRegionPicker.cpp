@@ -26,8 +26,10 @@ const QString kRegionPickerApi = QStringLiteral("App.Area.AreaListByParentId");
 QStringList regionPickerRowNames(QNSelectAreaListController *page)
 {
     QStringList names;
-    for (qsizetype i = 0; i < page->viewModel()->dataList().size(); ++i)
-        names << page->viewModel()->areaAt(i)->name;
+    for (qsizetype i = 0; i < page->viewModel()->dataList().size(); ++i) {
+        const QNAreaModel area = *page->viewModel()->areaAt(i);
+        names << (area.name.isEmpty() ? area.countryName : area.name); // as the row shows it
+    }
     return names;
 }
 
@@ -239,6 +241,32 @@ private Q_SLOTS:
         QVERIFY(!picker()->city()->viewModel()->stAreaModel);
         QVERIFY(regionPickerRowNames(picker()->district()).isEmpty());
         QCOMPARE(m_stage.gateway()->count(kRegionPickerApi), 1);
+    }
+
+    void countryLevelOfModeZero()
+    {
+        openSheet(0);
+        QVERIFY(QNTestInput::settle(m_sheet->btnsView()->getButtonWithIndex(0)));
+        QVERIFY(tapRegion("中国"));
+        QCOMPARE(picker()->selectedIndex(), 1);
+        QCOMPARE(regionPickerName(picker()->stAreaModel().stcountryModel), QString()); // countries carry countryName
+        QCOMPARE(picker()->stAreaModel().stcountryModel->countryName, QStringLiteral("中国"));
+        QTRY_COMPARE(regionPickerRowNames(picker()->province()), (QStringList{"北京市", "浙江省", "广东省", "四川省"}));
+        QVERIFY(tapRegion("浙江省"));
+        QVERIFY(tapRegion("杭州市"));
+        QCOMPARE(picker()->stAreaModel().fullAreaName(), QStringLiteral("浙江省杭州市"));
+
+        // Another country empties the path and ends the picker at once; the sheet's confirm
+        // then asks for a province and the sheet stays usable.
+        QVERIFY(tapTab(0));
+        QVERIFY(tapRegion("新加坡"));
+        QVERIFY(!picker()->stAreaModel().stprovinceModel && !picker()->stAreaModel().stcityModel);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择省"));
+        QVERIFY(m_closed.isEmpty());
+        QVERIFY(m_sheet->isVisible());
+        QTRY_COMPARE(picker()->parentWidget(), m_sheet.get());
+        QVERIFY(QNTestInput::settle(picker()->menuView()));
+        QNSVP::dismiss();
     }
 
     void tapOutsideClosesWithoutAnswer()

@@ -41,8 +41,19 @@ QNSelectAreaController *QNSelectReceiveAddressController::selectArea()
         m_selectArea->setAreasType(m_areasType);
         QPointer<QNSelectReceiveAddressController> self(this);
         m_selectArea->setSelectAreasClose([self](const QNSTAreaModel &) {
-            if (self)
-                self->showSelectAresBlock();
+            if (!self)
+                return;
+            self->showSelectAresBlock();
+            // A path the confirm refused (a country alone, the "全部" row) leaves the sheet open;
+            // the picker takes itself out right after this call, so put it back then rather
+            // than leave an open sheet with nothing to choose in.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self && self->isVisible())
+                        self->restorePicker();
+                },
+                Qt::QueuedConnection);
         });
         m_selectArea->setSelectAreasItemHandle([self](qint64 level, const QNAreaModel &area) {
             if (self && self->m_selectAreasItemHandle)
@@ -127,6 +138,20 @@ void QNSelectReceiveAddressController::show(QWidget *)
     const int barHeight = int(m_btnsView->viewHeight());
     animate(QNRegionStyle::kSheetDimAlpha,
             QRect(0, height() - int(m_viewHeight), width(), int(m_viewHeight) - barHeight), barFrame(true), {});
+}
+
+void QNSelectReceiveAddressController::restorePicker()
+{
+    QNSelectAreaController *picker = selectArea();
+    if (picker->parentWidget() == this)
+        return;
+    picker->setParent(this);
+    const int barHeight = int(m_btnsView ? m_btnsView->viewHeight() : 0);
+    picker->setGeometry(0, height() - int(m_viewHeight), width(), int(m_viewHeight) - barHeight);
+    picker->show();
+    picker->raise();
+    if (m_btnsView && m_btnsView->parentWidget())
+        m_btnsView->parentWidget()->raise();
 }
 
 void QNSelectReceiveAddressController::close()

@@ -52,6 +52,7 @@ protected:
 private:
     void animate(double alpha, const QRect &pickerFrame, const QRect &barFrame, std::function<void()> done);
     QRect barFrame(bool shown) const;
+    void restorePicker();
 
     bool m_showCountry = false;
     quint64 m_areasType = 0;
