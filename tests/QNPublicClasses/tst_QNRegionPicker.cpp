@@ -269,6 +269,28 @@ private Q_SLOTS:
         QNSVP::dismiss();
     }
 
+    void registerModeReachesTheLoaders()
+    {
+        QWidget host; // outlives the picker
+        auto picker = std::make_unique<QNSelectAreaController>();
+        picker->setAreasType(0);
+        picker->setIsRegister(true);
+        QVERIFY(picker->country()->viewModel()->isShowCountryList);
+        for (QNSelectAreaListController *page : {picker->country(), picker->province(), picker->city(), picker->district()})
+            QVERIFY(page->viewModel()->isRegister);
+        QVERIFY(!picker->street()->viewModel()->isRegister);
+        QVERIFY(!picker->province()->viewModel()->isShowCountryList);
+        picker->setShowCountry(true);
+        QVERIFY(picker->province()->viewModel()->showCountry);
+        // In register mode a finished picker stays where it is.
+        picker->setParent(&host);
+        int closes = 0;
+        picker->setSelectAreasClose([&closes](const QNSTAreaModel &) { ++closes; });
+        picker->close();
+        QCOMPARE(closes, 1);
+        QCOMPARE(picker->parentWidget(), &host);
+    }
+
     void tapOutsideClosesWithoutAnswer()
     {
         openSheet(3);

@@ -1,7 +1,7 @@
 #include "QNSelectAreaController.h"
 
 namespace {
-enum RegionLevel : qint64 { kLevelCountry = 0, kLevelProvince = 1, kLevelCity = 2, kLevelDistrict = 3, kLevelStreet = 4 };
+enum RegionPickerLevel : qint64 { kRegionLevelCountry = 0, kRegionLevelProvince = 1, kRegionLevelCity = 2, kRegionLevelDistrict = 3, kRegionLevelStreet = 4 };
 
 struct RegionPickerMode
 {
@@ -14,18 +14,18 @@ bool regionPickerMode(quint64 type, RegionPickerMode *mode)
     switch (type) {
     case 0:
         *mode = {{QStringLiteral("选择国家"), QStringLiteral("选择省"), QStringLiteral("选择市"), QStringLiteral("选择区")},
-                 {kLevelCountry, kLevelProvince, kLevelCity, kLevelDistrict}};
+                 {kRegionLevelCountry, kRegionLevelProvince, kRegionLevelCity, kRegionLevelDistrict}};
         return true;
     case 1:
         *mode = {{QStringLiteral("选择省"), QStringLiteral("选择市"), QStringLiteral("选择区"), QStringLiteral("选择街道")},
-                 {kLevelProvince, kLevelCity, kLevelDistrict, kLevelStreet}};
+                 {kRegionLevelProvince, kRegionLevelCity, kRegionLevelDistrict, kRegionLevelStreet}};
         return true;
     case 2:
         *mode = {{QStringLiteral("选择省"), QStringLiteral("选择市"), QStringLiteral("选择区")},
-                 {kLevelProvince, kLevelCity, kLevelDistrict}};
+                 {kRegionLevelProvince, kRegionLevelCity, kRegionLevelDistrict}};
         return true;
     case 3:
-        *mode = {{QStringLiteral("选择省"), QStringLiteral("选择市")}, {kLevelProvince, kLevelCity}};
+        *mode = {{QStringLiteral("选择省"), QStringLiteral("选择市")}, {kRegionLevelProvince, kRegionLevelCity}};
         return true;
     default:
         return false;
@@ -39,16 +39,16 @@ QNSelectAreaController::~QNSelectAreaController() = default;
 
 QNSelectAreaListController *QNSelectAreaController::pageForLevel(qint64 level)
 {
-    if (level < kLevelCountry || level > kLevelStreet)
+    if (level < kRegionLevelCountry || level > kRegionLevelStreet)
         return nullptr;
     QPointer<QNSelectAreaListController> &page = m_pages[level];
     if (!page) {
         page = new QNSelectAreaListController(level, this);
         page->hide();
-        page->viewModel()->showCountry = level == kLevelProvince ? m_showCountry : page->viewModel()->showCountry;
-        if (level <= kLevelDistrict)
+        page->viewModel()->showCountry = level == kRegionLevelProvince ? m_showCountry : page->viewModel()->showCountry;
+        if (level <= kRegionLevelDistrict)
             page->viewModel()->isRegister = m_isRegister;
-        if (level == kLevelCountry)
+        if (level == kRegionLevelCountry)
             page->viewModel()->isShowCountryList = m_isRegister;
         QPointer<QNSelectAreaController> self(this);
         page->setSelectAreaBlock([self, level](const QNAreaModel &area) {
@@ -61,11 +61,11 @@ QNSelectAreaListController *QNSelectAreaController::pageForLevel(qint64 level)
     return page;
 }
 
-QNSelectAreaListController *QNSelectAreaController::country() { return pageForLevel(kLevelCountry); }
-QNSelectAreaListController *QNSelectAreaController::province() { return pageForLevel(kLevelProvince); }
-QNSelectAreaListController *QNSelectAreaController::city() { return pageForLevel(kLevelCity); }
-QNSelectAreaListController *QNSelectAreaController::district() { return pageForLevel(kLevelDistrict); }
-QNSelectAreaListController *QNSelectAreaController::street() { return pageForLevel(kLevelStreet); }
+QNSelectAreaListController *QNSelectAreaController::country() { return pageForLevel(kRegionLevelCountry); }
+QNSelectAreaListController *QNSelectAreaController::province() { return pageForLevel(kRegionLevelProvince); }
+QNSelectAreaListController *QNSelectAreaController::city() { return pageForLevel(kRegionLevelCity); }
+QNSelectAreaListController *QNSelectAreaController::district() { return pageForLevel(kRegionLevelDistrict); }
+QNSelectAreaListController *QNSelectAreaController::street() { return pageForLevel(kRegionLevelStreet); }
 
 QList<QNSelectAreaListController *> QNSelectAreaController::subPageControllers() const
 {
@@ -92,7 +92,7 @@ void QNSelectAreaController::setShowCountry(bool on)
 void QNSelectAreaController::setIsRegister(bool on)
 {
     m_isRegister = on;
-    for (qint64 level : {kLevelCountry, kLevelProvince, kLevelCity, kLevelDistrict})
+    for (qint64 level : {kRegionLevelCountry, kRegionLevelProvince, kRegionLevelCity, kRegionLevelDistrict})
         pageForLevel(level)->viewModel()->isRegister = on;
     country()->viewModel()->isShowCountryList = on;
 }
@@ -118,20 +118,20 @@ void QNSelectAreaController::loadSubPages()
 void QNSelectAreaController::storeChoice(qint64 level, const QNAreaModel &area)
 {
     switch (level) {
-    case kLevelCountry:
+    case kRegionLevelCountry:
         m_stAreaModel = QNSTAreaModel();
         m_stAreaModel.stcountryModel = area;
         break;
-    case kLevelProvince:
+    case kRegionLevelProvince:
         m_stAreaModel.stprovinceModel = area;
         break;
-    case kLevelCity:
+    case kRegionLevelCity:
         m_stAreaModel.stcityModel = area;
         break;
-    case kLevelDistrict:
+    case kRegionLevelDistrict:
         m_stAreaModel.stdistrictModel = area;
         break;
-    case kLevelStreet:
+    case kRegionLevelStreet:
         m_stAreaModel.ststreedModel = area;
         break;
     default:
@@ -143,7 +143,7 @@ void QNSelectAreaController::didSelectItem(qint64 level, const QNAreaModel &area
 {
     if (m_selectAreasItemHandle)
         m_selectAreasItemHandle(level, area);
-    if (m_areasType != 0 && level == kLevelProvince && area.areaLevel == 0) {
+    if (m_areasType != 0 && level == kRegionLevelProvince && area.areaLevel == 0) {
         close(); // the "全部" row
         return;
     }
@@ -159,17 +159,17 @@ bool QNSelectAreaController::autoDismiss(qint64 level) const
 {
     switch (m_areasType) {
     case 0: {
-        if (level == kLevelDistrict)
+        if (level == kRegionLevelDistrict)
             return true;
         const auto &chosenCountry = m_stAreaModel.stcountryModel;
         return chosenCountry && chosenCountry->countryName != QStringLiteral("中国");
     }
     case 1:
-        return level == kLevelStreet;
+        return level == kRegionLevelStreet;
     case 2:
-        return level == kLevelDistrict;
+        return level == kRegionLevelDistrict;
     case 3:
-        return level == kLevelCity;
+        return level == kRegionLevelCity;
     default:
         return false;
     }
@@ -185,7 +185,7 @@ void QNSelectAreaController::showNextPageVC()
 void QNSelectAreaController::hasChangeSelectItem(qint64 level, const QNAreaModel &area)
 {
     switch (level) {
-    case kLevelCountry:
+    case kRegionLevelCountry:
         m_stAreaModel.stprovinceModel.reset();
         m_stAreaModel.stcityModel.reset();
         m_stAreaModel.stdistrictModel.reset();
@@ -199,7 +199,7 @@ void QNSelectAreaController::hasChangeSelectItem(qint64 level, const QNAreaModel
         district()->resetData();
         street()->resetData();
         break;
-    case kLevelProvince:
+    case kRegionLevelProvince:
         m_stAreaModel.stcityModel.reset();
         m_stAreaModel.stdistrictModel.reset();
         m_stAreaModel.ststreedModel.reset();
@@ -210,7 +210,7 @@ void QNSelectAreaController::hasChangeSelectItem(qint64 level, const QNAreaModel
         district()->resetData();
         street()->resetData();
         break;
-    case kLevelCity:
+    case kRegionLevelCity:
         m_stAreaModel.stdistrictModel.reset();
         m_stAreaModel.ststreedModel.reset();
         district()->viewModel()->parentCode = area.areaCode;
@@ -218,7 +218,7 @@ void QNSelectAreaController::hasChangeSelectItem(qint64 level, const QNAreaModel
         district()->changeReload();
         street()->resetData();
         break;
-    case kLevelDistrict:
+    case kRegionLevelDistrict:
         m_stAreaModel.ststreedModel.reset();
         street()->viewModel()->parentCode = area.areaCode;
         street()->changeReload();
