@@ -1,6 +1,7 @@
 #include "HeavyModules.h"
 
 #include "MultimediaService.h"
+#include "PositioningService.h"
 #include "QNPluginPaths.h"
 #include "WebEngineService.h"
 
@@ -28,8 +29,8 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 2> all;
-    return all[family == HeavyModules::Family::WebEngine ? 0 : 1];
+    static std::array<Slot, 3> all;
+    return all[std::size_t(family)];
 }
 
 QObject *load(HeavyModules::Family family)
@@ -69,7 +70,15 @@ QObject *load(HeavyModules::Family family)
 
 QString HeavyModules::pluginName(Family family)
 {
-    return family == Family::WebEngine ? QStringLiteral("qn_webengine_plugin") : QStringLiteral("qn_multimedia_plugin");
+    switch (family) {
+    case Family::WebEngine:
+        return QStringLiteral("qn_webengine_plugin");
+    case Family::Multimedia:
+        return QStringLiteral("qn_multimedia_plugin");
+    case Family::Positioning:
+        return QStringLiteral("qn_positioning_plugin");
+    }
+    return QString();
 }
 
 QStringList HeavyModules::searchPaths()
@@ -94,6 +103,11 @@ WebEngineService *HeavyModules::webEngine()
 MultimediaService *HeavyModules::multimedia()
 {
     return qobject_cast<MultimediaService *>(load(Family::Multimedia));
+}
+
+PositioningService *HeavyModules::positioning()
+{
+    return qobject_cast<PositioningService *>(load(Family::Positioning));
 }
 
 } // namespace platform

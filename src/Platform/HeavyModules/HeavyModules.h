@@ -11,15 +11,17 @@
 namespace platform {
 
 class MultimediaService;
+class PositioningService;
 class WebEngineService;
 
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia };
+    enum class Family { WebEngine, Multimedia, Positioning };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
+    static PositioningService *positioning();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);
