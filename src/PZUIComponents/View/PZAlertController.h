@@ -18,6 +18,7 @@
 // block has run, with its content unless the block gave the content another parent.
 // GUI thread.
 
+#include "PZButton.h"
 #include "PZSheetItem.h"
 
 #include <QColor>
@@ -30,7 +31,6 @@
 #include <functional>
 #include <optional>
 
-class PZButton;
 class QLabel;
 class QTextEdit;
 
