@@ -270,6 +270,20 @@ private Q_SLOTS:
         QVERIFY(!children.at(2)->isFirstIndex);
     }
 
+    void collapseNeverRemovesRowsThatAreNotThere()
+    {
+        QNTreeNodeViewModel viewModel;
+        viewModel.createTempData(treeVmForest(true, true)); // A A1 A2 A2a A2b A3 B C
+        viewModel.dataList().remove(4, 4);                  // a caller trimmed the list to A A1 A2 A2a
+        QList<int> rows;
+        viewModel.didSelectRowAtIndexPath({0, 0}, [&](const QNTreeNodeModelPtr &, bool expand, const QList<QNIndexPath> &paths) {
+            QVERIFY(!expand);
+            rows = treeVmRows(paths);
+        });
+        QCOMPARE(treeVmShown(viewModel), QStringList{"A"});
+        QCOMPARE(rows, (QList<int>{1, 2, 3}));
+    }
+
     void originalListIsKeptAsGiven()
     {
         QNTreeNodeViewModel viewModel;
