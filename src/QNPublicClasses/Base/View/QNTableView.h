@@ -6,6 +6,8 @@
 // outlive the table or be unset) for everything; owns cells, section views, table header and
 // footer views and refresh controls. GUI thread.
 
+#include "QNIndexPath.h"
+
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QHashFunctions>
@@ -22,19 +24,6 @@ class QNTableView;
 class QNTableViewCell;
 class QNRefreshHeader;
 class QNRefreshFooter;
-
-struct QNIndexPath
-{
-    int section = 0;
-    int row = 0;
-    auto operator<=>(const QNIndexPath &) const = default;
-    static QNIndexPath indexPathForRow(int row, int section) { return {section, row}; }
-};
-
-inline size_t qHash(const QNIndexPath &indexPath, size_t seed = 0)
-{
-    return qHashMulti(seed, indexPath.section, indexPath.row);
-}
 
 class QNTableViewDataSource
 {
