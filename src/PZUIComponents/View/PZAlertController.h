@@ -18,6 +18,7 @@
 // block has run, with its content unless the block gave the content another parent.
 // GUI thread.
 
+#include "PZButton.h"
 #include "PZSheetItem.h"
 
 #include <QColor>
