@@ -34,8 +34,12 @@ void QNPickerColumnScrollView::setContentHeight(double height)
 void QNPickerColumnScrollView::setContentOffsetY(double offset)
 {
     const double maxOffset = qMax(0.0, m_contentHeight - height());
-    m_offset = qBound(0.0, offset, maxOffset);
+    const double bounded = qBound(0.0, offset, maxOffset);
+    const bool moved = bounded != m_offset;
+    m_offset = bounded;
     placeContent();
+    if (moved)
+        emit offsetChanged(m_offset);
 }
 
 void QNPickerColumnScrollView::placeContent()
@@ -162,6 +166,7 @@ void QNColumnPickerBase::setUpView()
                 [this, column](double offset) { columnCameToRest(column, offset); });
         connect(column, &QNPickerColumnScrollView::tapped, this,
                 [this, column](QPointF point) { columnTapped(column, point); });
+        connect(column, &QNPickerColumnScrollView::offsetChanged, this, [this] { columnsMoved(); });
         m_scrollViews.append(column);
         buildRows(base + c, column, rows);
         column->show();
@@ -181,18 +186,24 @@ void QNColumnPickerBase::setUpView()
             title->show();
             title->raise();
         }
-        const double lineWidth = (UIScreen_PZ::width() - kPickerLineInset * (columns + 1)) / columns;
-        for (int j = 1; j <= kPickerSeparatorCount; ++j) {
-            auto *line = new QWidget(this);
-            line->setAutoFillBackground(true);
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::Window, separatorColor());
-            line->setPalette(palette);
-            line->setAttribute(Qt::WA_TransparentForMouseEvents);
-            line->setGeometry(QRectF(width * c + kPickerLineInset, j * m_rowHeight, lineWidth, 0.5).toAlignedRect());
-            line->show();
-            line->raise();
-        }
+        addSeparators(c, columns, width);
+    }
+    columnsMoved();
+}
+
+void QNColumnPickerBase::addSeparators(int c, int columns, double width)
+{
+    const double lineWidth = (UIScreen_PZ::width() - kPickerLineInset * (columns + 1)) / columns;
+    for (int j = 1; j <= kPickerSeparatorCount; ++j) {
+        auto *line = new QWidget(this);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, separatorColor());
+        line->setPalette(palette);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->setGeometry(QRectF(width * c + kPickerLineInset, j * m_rowHeight, lineWidth, 0.5).toAlignedRect());
+        line->show();
+        line->raise();
     }
 }
 
@@ -267,6 +278,13 @@ void QNSelectTimerPickerView::updateColumn(int section)
     if (!delegate() || section < 0 || section >= m_scrollViews.size() || section >= m_itemViews.size()
         || m_rowHeight <= 0)
         return;
+    rebuildColumn(section, delegate()->numberOfRowsInSection(section));
+}
+
+void QNColumnPickerBase::rebuildColumn(int section, int rows)
+{
+    if (section < 0 || section >= m_scrollViews.size() || section >= m_itemViews.size() || m_rowHeight <= 0)
+        return;
     QNPickerColumnScrollView *column = m_scrollViews.at(section);
     const int kept = int(column->contentOffsetY() / m_rowHeight + 1);
     for (QWidget *view : m_itemViews.at(section)) {
@@ -275,9 +293,10 @@ void QNSelectTimerPickerView::updateColumn(int section)
         view->deleteLater();
     }
     m_itemViews[section].clear();
-    const int rows = qMax(0, delegate()->numberOfRowsInSection(section));
+    rows = qMax(0, rows);
     column->setContentHeight(m_rowHeight * (rows + margin()));
     buildRows(section, column, rows);
+    columnsMoved();
     selectRow(qMax(0, qMin(rows, kept) - 1), section);
 }
 

@@ -49,12 +49,20 @@ protected:
     virtual QColor titleColor() const = 0;
     virtual QColor separatorColor() const = 0;
 
+    // The separator lines of column c (of `columns`, each `width` wide); five lines by default.
+    virtual void addSeparators(int c, int columns, double width);
+    // After any movement of a column's rows, and once at the end of every build.
+    virtual void columnsMoved() {}
+
     int margin() const;
     void clearAll();
     void buildRows(int section, QNPickerColumnScrollView *column, int rows);
+    // Snaps the column to the nearest row and picks it, as when it comes to rest.
+    void columnCameToRest(QNPickerColumnScrollView *column, double offset);
+    // Rebuilds one column from the owner's rows, keeping the picked row where it still exists.
+    void rebuildColumn(int section, int rows);
 
 private:
-    void columnCameToRest(QNPickerColumnScrollView *column, double offset);
     void columnTapped(QNPickerColumnScrollView *column, QPointF contentPoint);
 
 protected:
@@ -187,6 +195,7 @@ public:
 
 signals:
     void cameToRest(double offset);
+    void offsetChanged(double offset);
     void tapped(QPointF contentPoint);
 
 protected:
