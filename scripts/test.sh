@@ -16,12 +16,14 @@ export XDG_RUNTIME_DIR="$build/xdg-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 filter=(-LE slow)
-if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); fi
+# The build-rule checks (configure and build small broken projects) do not depend on the locale.
+locale_filter=(-LE 'slow|build-rules')
+if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); locale_filter=(-LE build-rules); fi
 jobs="${QN_JOBS:-$(nproc)}"
 
 t0=$(date +%s)
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${filter[@]}"
 t1=$(date +%s)
-LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${filter[@]}"
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${locale_filter[@]}"
 t2=$(date +%s)
 echo "tests: $((t1 - t0)) s, tests under fr_FR: $((t2 - t1)) s"
