@@ -123,8 +123,21 @@ private slots:
         QVERIFY(page->webView()->url().toString().startsWith(pageUrl("qn_page1.html")));
         QCOMPARE(page->windowTitle(), QString("First"));
 
-        // Same-host navigation goes on.
-        page->webView()->page()->runJavaScript("document.getElementById('next').click()");
+        // Same-host navigation goes on: the user taps the link where the page draws it.
+        QPoint link;
+        page->webView()->page()->runJavaScript(
+            "(function () { const r = document.getElementById('next').getBoundingClientRect();"
+            " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })()",
+            [&link](const QVariant &centre) {
+                const QVariantList xy = centre.toList();
+                if (xy.size() == 2)
+                    link = QPoint(xy.at(0).toInt(), xy.at(1).toInt());
+            });
+        QTRY_VERIFY(!link.isNull());
+        QWidget *surface = page->webView()->focusProxy();
+        QVERIFY(surface);
+        QN_SETTLE(surface, link);
+        QN_TAP(surface, link);
         QTRY_COMPARE(page->windowTitle(), QString("Second"));
     }
 
