@@ -304,32 +304,13 @@ void PZAlertController::showSheetView(QWidget *sheetView)
         const int H = height();
         const QRect start = view ? view->geometry() : QRect();
         m_tapArea = makeTapArea(QRect(0, 0, W, std::max(H - start.height(), 0)), &PZAlertController::dismissSheetView);
-        if (view) {
-            view->setParent(this);
-            view->setGeometry(start);
-            view->show();
-            view->raise();
-        }
-        const QRect target(0, H - start.height(), start.width(), start.height());
-        const double fromAlpha = m_backgroundAlpha;
-        PZViewAnimation::animate(this, duration, [this, view, start, target, fromAlpha](double t) {
-            if (view)
-                view->setGeometry(pzAlertLerp(start, target, t));
-            setBackgroundAlpha(fromAlpha + (0.6 - fromAlpha) * t);
-        });
+        slideIn(view, start, QRect(0, H - start.height(), start.width(), start.height()));
     });
 }
 
 void PZAlertController::dismissSheetView()
 {
-    if (m_dismissing)
-        return;
-    m_dismissing = true;
-    PZAnimationClock::after(0, this, [this] {
-        m_isShowIng = false;
-        const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(0, height(), from.width(), from.height()), 0, true);
-    });
+    slideOut([this] { return QPoint(0, height()); }, 0, true);
 }
 
 // -- side sheets -------------------------------------------------------------------------------
@@ -343,32 +324,13 @@ void PZAlertController::showSheetLeftView(QWidget *sheetLeftView, double left)
         m_mode = Mode::Left;
         m_tapArea = makeTapArea(rect(), &PZAlertController::dismissSheetLeftView);
         const QRect start = view ? view->geometry() : QRect();
-        if (view) {
-            view->setParent(this);
-            view->setGeometry(start);
-            view->show();
-            view->raise();
-        }
-        const QRect target(int(std::lround(left)), 0, start.width(), start.height());
-        const double fromAlpha = m_backgroundAlpha;
-        PZViewAnimation::animate(this, duration, [this, view, start, target, fromAlpha](double t) {
-            if (view)
-                view->setGeometry(pzAlertLerp(start, target, t));
-            setBackgroundAlpha(fromAlpha + (0.6 - fromAlpha) * t);
-        });
+        slideIn(view, start, QRect(int(std::lround(left)), 0, start.width(), start.height()));
     });
 }
 
 void PZAlertController::dismissSheetLeftView()
 {
-    if (m_dismissing)
-        return;
-    m_dismissing = true;
-    PZAnimationClock::after(0, this, [this] {
-        m_isShowIng = false;
-        const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(width(), 0, from.width(), from.height()), cancelActionIndex, false);
-    });
+    slideOut([this] { return QPoint(width(), 0); }, cancelActionIndex, false);
 }
 
 void PZAlertController::showSheetRightView(QWidget *sheetRightView)
@@ -380,31 +342,44 @@ void PZAlertController::showSheetRightView(QWidget *sheetRightView)
         m_mode = Mode::Right;
         m_tapArea = makeTapArea(rect(), &PZAlertController::dismissSheetRightView);
         const QRect start = view ? view->geometry() : QRect();
-        if (view) {
-            view->setParent(this);
-            view->setGeometry(start);
-            view->show();
-            view->raise();
-        }
-        const QRect target(0, 0, start.width(), start.height());
-        const double fromAlpha = m_backgroundAlpha;
-        PZViewAnimation::animate(this, duration, [this, view, start, target, fromAlpha](double t) {
-            if (view)
-                view->setGeometry(pzAlertLerp(start, target, t));
-            setBackgroundAlpha(fromAlpha + (0.6 - fromAlpha) * t);
-        });
+        slideIn(view, start, QRect(0, 0, start.width(), start.height()));
     });
 }
 
 void PZAlertController::dismissSheetRightView()
 {
+    slideOut([this] { return QPoint(-width(), 0); }, cancelActionIndex, false);
+}
+
+// Puts a sheet on this controller where its caller placed it and slides it to `target` while the
+// backdrop darkens.
+void PZAlertController::slideIn(QWidget *sheet, const QRect &start, const QRect &target)
+{
+    QPointer<QWidget> view(sheet);
+    if (view) {
+        view->setParent(this);
+        view->setGeometry(start);
+        view->show();
+        view->raise();
+    }
+    const double fromAlpha = m_backgroundAlpha;
+    PZViewAnimation::animate(this, duration, [this, view, start, target, fromAlpha](double t) {
+        if (view)
+            view->setGeometry(pzAlertLerp(start, target, t));
+        setBackgroundAlpha(fromAlpha + (0.6 - fromAlpha) * t);
+    });
+}
+
+// Once only: slides the sheet off to the top-left corner `end` gives (read when the slide starts).
+void PZAlertController::slideOut(const std::function<QPoint()> &end, int reportedIndex, bool useActionIndex)
+{
     if (m_dismissing)
         return;
     m_dismissing = true;
-    PZAnimationClock::after(0, this, [this] {
+    PZAnimationClock::after(0, this, [this, end, reportedIndex, useActionIndex] {
         m_isShowIng = false;
         const QRect from = m_sheetView ? m_sheetView->geometry() : QRect();
-        animateOut(m_sheetView, QRect(-width(), 0, from.width(), from.height()), cancelActionIndex, false);
+        animateOut(m_sheetView, QRect(end(), from.size()), reportedIndex, useActionIndex);
     });
 }
 

@@ -167,6 +167,8 @@ private:
     void presentLater(std::function<void(PZAlertController *)> show);
     void presentFrom(QWidget *presenting);
     QWidget *makeTapArea(const QRect &frame, void (PZAlertController::*action)());
+    void slideIn(QWidget *sheet, const QRect &start, const QRect &target);
+    void slideOut(const std::function<QPoint()> &end, int reportedIndex, bool useActionIndex);
     void animateOut(QWidget *view, const QRect &target, int reportedIndex, bool useActionIndex);
     void finishDismissal(int index);
     void setBackgroundAlpha(double alpha);
