@@ -4,10 +4,10 @@
 #include "PZRemoteLogConfig.h"
 #include "PZRemoteLogSettings.h"
 #include "QNModelMapper.h"
+#include "QNUrlPolicy.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -19,17 +19,7 @@
 namespace {
 bool isAllowedUrl(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return QNUrlPolicy::isHttpsOrLoopbackHttp(url);
 }
 
 QString hardwareIdentifier()

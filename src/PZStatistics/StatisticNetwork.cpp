@@ -1,8 +1,8 @@
 #include "StatisticNetwork.h"
 
 #include "QNDispatch.h"
+#include "QNUrlPolicy.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -17,18 +17,7 @@ StatisticNetwork::~StatisticNetwork() = default;
 
 bool StatisticNetwork::isAllowedUrl(const QUrl &url)
 {
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    return QNUrlPolicy::isHttpsOrLoopbackHttp(url);
 }
 
 QPointer<QNetworkReply> StatisticNetwork::GET(const QString &url, const QVariant &parameters, Success success,

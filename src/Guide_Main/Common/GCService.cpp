@@ -8,6 +8,7 @@
 #include "QNConfig.h"
 #include "QNLog.h"
 #include "QNNetworkService.h"
+#include "QNUrlPolicy.h"
 #include "QNUserDefaults.h"
 
 #include <QUrl>
@@ -22,8 +23,7 @@ QString gcServiceSecured(const QString &address)
 {
     QUrl url(address);
     const QString host = url.host();
-    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost")
-                          || host == QLatin1String("::1");
+    const bool loopback = QNUrlPolicy::isLoopbackHost(host);
     if (url.scheme() == QLatin1String("http") && !loopback)
         url.setScheme(QStringLiteral("https"));
     return url.toString();

@@ -1,11 +1,11 @@
 #include "PZMediaCenterStorage.h"
 
 #include "QNClock.h"
+#include "QNUrlPolicy.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QHostAddress>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,12 +23,6 @@ QNetworkAccessManager *storageClient()
         client->setAutoDeleteReplies(true);
     }
     return client;
-}
-
-bool storageIsLoopback(const QUrl &url)
-{
-    const QHostAddress address(url.host());
-    return url.host() == QLatin1String("localhost") || (!address.isNull() && address.isLoopback());
 }
 } // namespace
 
@@ -77,7 +71,7 @@ void PZMediaCenterTransferManager::upload(const Upload &upload, ProgressBlock pr
         return;
     }
     // Credentials travel only over TLS; plain HTTP is allowed for the loopback sandbox alone.
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && !storageIsLoopback(url))) {
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && !QNUrlPolicy::isLoopbackHost(url.host()))) {
         fail(QStringLiteral("存储地址无效"));
         return;
     }

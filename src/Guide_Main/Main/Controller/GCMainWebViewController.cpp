@@ -4,6 +4,7 @@
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
+#include "QNUrlPolicy.h"
 #include "UIBarButtonItem_Extension.h"
 
 #include <QSet>
@@ -13,11 +14,6 @@ GCMainWebViewController::ShareHandler &gcWebShareHandler()
 {
     static GCMainWebViewController::ShareHandler handler;
     return handler;
-}
-
-bool gcWebIsLoopback(const QString &host)
-{
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
 }
 
 // "1", 1, true, "true" ask for the share button; "0", 0, false or a missing key do not.
@@ -81,7 +77,7 @@ bool GCMainWebViewController::isNavigationAllowed(const QUrl &url)
     if (host.isEmpty() || !url.userInfo().isEmpty())
         return false; // user info in a web address only ever serves to disguise the host
     const bool secure = scheme == QLatin1String("https");
-    const bool sandbox = scheme == QLatin1String("http") && gcWebIsLoopback(host);
+    const bool sandbox = scheme == QLatin1String("http") && QNUrlPolicy::isLoopbackHost(host);
     if (!secure && !sandbox)
         return false;
     return configuredHosts().contains(host);

@@ -8,9 +8,9 @@
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNPlistUtil.h"
+#include "QNUrlPolicy.h"
 #include "QNUserDefaults.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -34,13 +34,6 @@ QVariantMap pageParametersOf(const QVariant &operation)
     return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
 }
 
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 } // namespace
 
 void PZPageJumpApi::setAllowedWebHosts(const QStringList &hosts) { allowedHosts() = hosts; }
@@ -55,10 +48,10 @@ bool PZPageJumpApi::isAllowedWebAddress(const QString &address)
     const QString host = url.host().toLower();
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http"))
-        return isLoopbackHost(host);
+        return QNUrlPolicy::isLoopbackHost(host);
     if (scheme != QLatin1String("https"))
         return false;
-    if (isLoopbackHost(host) || PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(address))
+    if (QNUrlPolicy::isLoopbackHost(host) || PZNetworkDomainManager::sharedManager().isRegisteredDomainUrl(address))
         return true;
     for (const QString &allowed : allowedHosts()) {
         const QString a = allowed.toLower();

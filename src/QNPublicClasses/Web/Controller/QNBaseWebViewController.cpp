@@ -5,11 +5,11 @@
 #include "QNCallManagerVC.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "QNUrlPolicy.h"
 #include "UIBarButtonItem_Extension.h"
 #include "WebEngineService.h"
 
 #include <QHideEvent>
-#include <QHostAddress>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,11 +17,6 @@ namespace {
 const QString kMarker = QStringLiteral("APP=true");
 const QString kFinishWebView = QStringLiteral("finishWebView");
 
-bool isLoopback(const QUrl &url)
-{
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-}
 } // namespace
 
 QNBaseWebViewController::QNBaseWebViewController(QWidget *parent)
@@ -161,7 +156,7 @@ void QNBaseWebViewController::loadDatas()
         return;
     QUrl url(address);
     // Server pages travel over https; plain http is kept only for loopback development hosts.
-    if (url.scheme() == QLatin1String("http") && !isLoopback(url))
+    if (url.scheme() == QLatin1String("http") && !QNUrlPolicy::isLoopbackHost(url.host()))
         url.setScheme(QStringLiteral("https"));
     if (url.isValid() && webWidget())
         m_surface->load(url);

@@ -1,9 +1,10 @@
 #include "QNImageLoader.h"
 
+#include "QNUrlPolicy.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QHostAddress>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
@@ -159,18 +160,7 @@ QNImageLoader::~QNImageLoader()
 
 bool QNImageLoader::isAllowedUrl(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && (address == QHostAddress::LocalHost || address == QHostAddress::LocalHostIPv6);
+    return QNUrlPolicy::isHttpsOrLoopbackHttp(url);
 }
 
 QString QNImageLoader::refusedAddressMessage() { return QStringLiteral("图片地址无效"); }
