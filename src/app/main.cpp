@@ -19,6 +19,7 @@
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorirModule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -119,6 +120,7 @@ int main(int argc, char *argv[])
     QNMergeWorkBenchModule::registerModule();
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
+    VAVIrezorirModule::registerModule();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

@@ -1,0 +1,5 @@
+#include "VAVIrezorirModule.h"
+
+void VAVIrezorirModule::registerModule()
+{
+}
