@@ -382,6 +382,10 @@ private slots:
         m_gateway->clearBehaviours();
         QN_TAP(page->bottomView()->batchRetrySendBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 2, 10000);
+        // Its answer brings the alert again; closed here, so it covers no later page.
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QN_TAP(alert, QPoint(20, 20));
+        QTRY_VERIFY(!ECAlertController::lastPresented());
     }
 
     void failedResendRequestKeepsTheChoice()

@@ -59,7 +59,7 @@ private slots:
         };
         alert = twoButtons ? ECAlertController::alertControllerWithTitle(QStringLiteral("操作完成"), QStringLiteral("批量重发成功"),
                                                                         QStringLiteral("取消"), 0, QStringLiteral("确认"), 2,
-                                                                        false, completion)
+                                                                        completion)
                            : ECAlertController::alertControllerWithTitle(QStringLiteral("操作完成"), QStringLiteral("批量重发成功"),
                                                                         QStringLiteral("确认"), 2, false, completion);
         alert->showFromParentVC(m_stage.navigation());
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(alert->containerView()->findChildren<QLabel *>().size(), 2);
         QCOMPARE(bool(alert->buttonWithTag(0)), twoButtons);
         QN_TAP(alert->buttonWithTag(tappedTag));
-        QCOMPARE(reported, QList<qint64>{tappedTag});
+        QTRY_COMPARE(reported, QList<qint64>{tappedTag});
         QVERIFY(!openWhenReported);
     }
 

@@ -1,14 +1,13 @@
 #include "ECAlertController.h"
 
 #include "ECAlertStyle.h"
-#include "UIAlertController_PZ.h"
+#include "QNImageAsset.h"
 
-#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 QPointer<ECAlertController> &ecAlertLastPresented()
@@ -29,52 +28,84 @@ QString ecAlertCss(const QColor &color)
 {
     return color.name(color.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb);
 }
+
+// The message as markup: escaped, with the first occurrence of the highlight coloured.
+QString ecAlertMessageMarkup(const QString &message, const QString &highlight)
+{
+    const int at = highlight.isEmpty() ? -1 : message.indexOf(highlight);
+    if (at < 0)
+        return message.toHtmlEscaped();
+    return message.left(at).toHtmlEscaped()
+         + QStringLiteral("<span style=\"color:%1;\">%2</span>")
+               .arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kMainHex)), highlight.toHtmlEscaped())
+         + message.mid(at + highlight.size()).toHtmlEscaped();
+}
 } // namespace
 
 ECAlertController::ECAlertController()
-    : QWidget(nullptr)
 {
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    m_containerView = new QWidget(this);
-    m_containerView->setObjectName(QStringLiteral("ECAlertCard"));
-    m_containerView->setAttribute(Qt::WA_StyledBackground, true);
-    m_containerView->setStyleSheet(
-        QStringLiteral("#ECAlertCard { background: white; border-radius: %1px; }").arg(ECAlertStyle::kCardRadius));
+}
+
+void ECAlertController::viewDidLoad()
+{
+    ECBasePresentViewController::viewDidLoad();
+    setIsTouchBlankViewDismiss(false);
+}
+
+ECAlertController *ECAlertController::alertControllerWithTitle(
+    const QString &title, const QString &message, const QString &backgroundImg, const QString &highlightMessage,
+    const QString &cancelButtonTitle, qint64 cancelButtonType, const QString &confirmButtonTitle,
+    qint64 confirmButtonType, bool isTouchBlankViewDismiss, CompletionBlock completionBlock)
+{
+    auto *alert = new ECAlertController();
+    alert->loadViewIfNeeded();
+    alert->m_titleText = title;
+    alert->m_message = message;
+    alert->m_backImageName = backgroundImg;
+    alert->m_highlightMessage = highlightMessage;
+    alert->m_cancelButtonTitle = cancelButtonTitle;
+    alert->m_cancelButtonType = cancelButtonType;
+    alert->m_confirmButtonTitle = confirmButtonTitle;
+    alert->m_confirmButtonType = confirmButtonType;
+    alert->setIsTouchBlankViewDismiss(isTouchBlankViewDismiss);
+    alert->m_completionBlock = std::move(completionBlock);
+    alert->addBgckImageView();
+    alert->addContainerView();
+    alert->addBottomView();
+    alert->addContentView();
+    return alert;
+}
+
+ECAlertController *ECAlertController::alertControllerWithTitle(const QString &title, const QString &message,
+                                                               const QString &highlightMessage,
+                                                               const QString &cancelButtonTitle,
+                                                               qint64 cancelButtonType,
+                                                               const QString &confirmButtonTitle,
+                                                               qint64 confirmButtonType,
+                                                               CompletionBlock completionBlock)
+{
+    return alertControllerWithTitle(title, message, QString(), highlightMessage, cancelButtonTitle, cancelButtonType,
+                                    confirmButtonTitle, confirmButtonType, false, std::move(completionBlock));
 }
 
 ECAlertController *ECAlertController::alertControllerWithTitle(const QString &title, const QString &message,
                                                                const QString &cancelButtonTitle,
                                                                qint64 cancelButtonType,
                                                                const QString &confirmButtonTitle,
-                                                               qint64 confirmButtonType, bool isTouchBlankViewDismiss,
+                                                               qint64 confirmButtonType,
                                                                CompletionBlock completionBlock)
 {
-    auto *alert = new ECAlertController();
-    alert->m_titleText = title;
-    alert->m_message = message;
-    alert->m_isTouchBlankViewDismiss = isTouchBlankViewDismiss;
-    alert->m_completionBlock = std::move(completionBlock);
-    if (!cancelButtonTitle.isEmpty())
-        alert->m_cancelButton = alert->createButtonWithTitle(cancelButtonTitle, cancelButtonType, 0);
-    if (!confirmButtonTitle.isEmpty())
-        alert->m_confirmButton = alert->createButtonWithTitle(confirmButtonTitle, confirmButtonType, 1);
-    if (!title.isEmpty()) {
-        alert->m_titleLabel = new QLabel(title, alert->m_containerView);
-        alert->m_titleLabel->setFont(ecAlertFont(18, true));
-        alert->m_titleLabel->setStyleSheet(
-            QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kTitleHex))));
-        alert->m_titleLabel->setAlignment(Qt::AlignCenter);
-        alert->m_titleLabel->setWordWrap(true);
-    }
-    if (!message.isEmpty()) {
-        alert->m_messageLabel = new QLabel(message, alert->m_containerView);
-        alert->m_messageLabel->setFont(ecAlertFont(15, false));
-        alert->m_messageLabel->setStyleSheet(
-            QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kMessageHex))));
-        alert->m_messageLabel->setAlignment(Qt::AlignCenter);
-        alert->m_messageLabel->setWordWrap(true);
-    }
-    return alert;
+    return alertControllerWithTitle(title, message, QString(), QString(), cancelButtonTitle, cancelButtonType,
+                                    confirmButtonTitle, confirmButtonType, false, std::move(completionBlock));
+}
+
+ECAlertController *ECAlertController::alertControllerWithTitle(const QString &title, const QString &message,
+                                                               const QString &confirmButtonTitle,
+                                                               qint64 confirmButtonType,
+                                                               CompletionBlock completionBlock)
+{
+    return alertControllerWithTitle(title, message, QString(), QString(), QString(), 0, confirmButtonTitle,
+                                    confirmButtonType, false, std::move(completionBlock));
 }
 
 ECAlertController *ECAlertController::alertControllerWithTitle(const QString &title, const QString &message,
@@ -82,13 +113,84 @@ ECAlertController *ECAlertController::alertControllerWithTitle(const QString &ti
                                                                qint64 confirmButtonType, bool isTouchBlankViewDismiss,
                                                                CompletionBlock completionBlock)
 {
-    return alertControllerWithTitle(title, message, QString(), 0, confirmButtonTitle, confirmButtonType,
-                                    isTouchBlankViewDismiss, std::move(completionBlock));
+    return alertControllerWithTitle(title, message, QString(), QString(), QString(), 0, confirmButtonTitle,
+                                    confirmButtonType, isTouchBlankViewDismiss, std::move(completionBlock));
+}
+
+ECAlertController *ECAlertController::alertControllerWithTitle(const QString &title, const QString &message,
+                                                               const QString &backgroundImg,
+                                                               const QString &confirmButtonTitle,
+                                                               qint64 confirmButtonType,
+                                                               CompletionBlock completionBlock)
+{
+    return alertControllerWithTitle(title, message, backgroundImg, QString(), QString(), 0, confirmButtonTitle,
+                                    confirmButtonType, false, std::move(completionBlock));
+}
+
+void ECAlertController::addBgckImageView()
+{
+    m_bgckImageView = new QLabel(this);
+    m_bgckImageView->setObjectName(QStringLiteral("ECAlertBackImage"));
+    m_bgckImageView->setScaledContents(true);
+    m_veil = new QWidget(this);
+    m_veil->setObjectName(QStringLiteral("ECAlertVeil"));
+    m_veil->setAttribute(Qt::WA_StyledBackground, true);
+    m_veil->setStyleSheet(QStringLiteral("#ECAlertVeil { background: rgba(0, 0, 0, 128); }"));
+    const bool shown = !m_backImageName.isEmpty();
+    if (shown)
+        m_bgckImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_backImageName)));
+    m_bgckImageView->setVisible(shown);
+    m_veil->setVisible(shown);
+}
+
+void ECAlertController::addContainerView()
+{
+    // Replaces the base's darker mask.
+    setMaskColor(QColor(0, 0, 0, 128));
+    m_containerView = new QWidget(this);
+    m_containerView->setObjectName(QStringLiteral("ECAlertCard"));
+    m_containerView->setAttribute(Qt::WA_StyledBackground, true);
+    m_containerView->setStyleSheet(
+        QStringLiteral("#ECAlertCard { background: white; border-radius: %1px; }").arg(ECAlertStyle::kCardRadius));
+    m_containerView->show();
+}
+
+void ECAlertController::addBottomView()
+{
+    m_bottomView = new QWidget(m_containerView);
+    m_bottomView->setObjectName(QStringLiteral("ECAlertButtonBar"));
+    if (!m_cancelButtonTitle.isEmpty())
+        m_cancelButton = createButtonWithTitle(m_cancelButtonTitle, m_cancelButtonType, 0);
+    if (!m_confirmButtonTitle.isEmpty())
+        m_confirmButton = createButtonWithTitle(m_confirmButtonTitle, m_confirmButtonType, 1);
+}
+
+void ECAlertController::addContentView()
+{
+    if (!m_titleText.isEmpty()) {
+        m_titleLabel = new QLabel(m_titleText, m_containerView);
+        m_titleLabel->setTextFormat(Qt::PlainText);
+        m_titleLabel->setFont(ecAlertFont(18, true));
+        m_titleLabel->setStyleSheet(
+            QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kTitleHex))));
+        m_titleLabel->setAlignment(Qt::AlignCenter);
+        m_titleLabel->setWordWrap(true);
+    }
+    if (!m_message.isEmpty()) {
+        m_messageLabel = new QLabel(m_containerView);
+        m_messageLabel->setTextFormat(Qt::RichText);
+        m_messageLabel->setText(ecAlertMessageMarkup(m_message, m_highlightMessage));
+        m_messageLabel->setFont(ecAlertFont(15, false));
+        m_messageLabel->setStyleSheet(
+            QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kMessageHex))));
+        m_messageLabel->setAlignment(Qt::AlignCenter);
+        m_messageLabel->setWordWrap(true);
+    }
 }
 
 QPushButton *ECAlertController::createButtonWithTitle(const QString &title, qint64 type, qint64 tag)
 {
-    auto *button = new QPushButton(title, m_containerView);
+    auto *button = new QPushButton(title, m_bottomView);
     const QColor main = ECAlertStyle::hex(ECAlertStyle::kMainHex);
     QColor background = Qt::white;
     QColor border = ECAlertStyle::hex(ECAlertStyle::kGrayBorderHex);
@@ -122,56 +224,53 @@ QPushButton *ECAlertController::buttonWithTag(qint64 tag) const
 
 ECAlertController *ECAlertController::lastPresented()
 {
-    return ecAlertLastPresented();
-}
-
-void ECAlertController::showFromParentVC(QWidget *parentVC)
-{
-    QWidget *host = parentVC ? parentVC->window() : UIAlertController_PZ::window();
-    setParent(host);
-    host->installEventFilter(this);
-    setGeometry(host->rect());
-    ecAlertLastPresented() = this;
-    QWidget::show();
-    raise();
-    placeCard();
+    ECAlertController *alert = ecAlertLastPresented();
+    // Until it has left the screen, so a caller can wait for the close to end.
+    return alert && alert->isVisible() ? alert : nullptr;
 }
 
 void ECAlertController::show()
 {
-    showFromParentVC(nullptr);
+    ECBasePresentViewController::show();
+    if (isPresented()) {
+        ecAlertLastPresented() = this;
+        placeCard();
+    }
 }
 
-void ECAlertController::dismiss()
+void ECAlertController::showFromParentVC(QWidget *parentVC)
 {
-    if (m_closed)
-        return;
-    m_closed = true;
-    if (QWidget *host = parentWidget())
-        host->removeEventFilter(this);
-    hide();
-    deleteLater();
+    ECBasePresentViewController::showFromParentVC(parentVC);
+    if (isPresented()) {
+        ecAlertLastPresented() = this;
+        placeCard();
+    }
 }
 
 void ECAlertController::handleClickButton(qint64 tag)
 {
-    if (m_closed)
+    if (!isPresented())
         return;
-    const CompletionBlock completion = m_completionBlock;
-    dismiss();
-    // Reported once closed, so a page it opens lands on the page that was below the alert.
-    if (completion)
-        completion(tag);
+    QPointer<ECAlertController> self(this);
+    // Read when used: the page may have replaced it since the alert was built.
+    dismissWithCompletion([self, tag] {
+        if (self && self->m_completionBlock)
+            self->m_completionBlock(tag);
+    });
 }
 
 void ECAlertController::placeCard()
 {
+    if (m_bgckImageView)
+        m_bgckImageView->setGeometry(rect());
+    if (m_veil)
+        m_veil->setGeometry(rect());
     const int cardWidth = width() - 2 * ECAlertStyle::kCardInset;
     const int textWidth = cardWidth - 30;
     int y = 30;
     auto textHeight = [textWidth](QLabel *label) {
         // At most two lines.
-        const int line = label->fontMetrics().height() + 5;
+        const int line = QFontMetrics(label->font()).lineSpacing() + 5;
         return qMin(label->heightForWidth(textWidth), 2 * line);
     };
     if (m_titleLabel) {
@@ -186,48 +285,22 @@ void ECAlertController::placeCard()
     }
     if (!m_titleLabel && !m_messageLabel)
         y = 0;
-    const int barTop = y;
-    const int both = (cardWidth - 30) / 2;
+    m_bottomView->setGeometry(0, y, cardWidth, ECAlertStyle::kBarHeight);
+    const int both = (cardWidth - 3 * 10) / 2;
     if (m_cancelButton && m_confirmButton) {
-        m_cancelButton->setGeometry(10, barTop + 10, both, 40);
-        m_confirmButton->setGeometry(cardWidth - 10 - both, barTop + 10, both, 40);
+        m_cancelButton->setGeometry(10, 10, both, 40);
+        m_confirmButton->setGeometry(cardWidth - 10 - both, 10, both, 40);
     } else if (QPushButton *only = m_cancelButton ? m_cancelButton : m_confirmButton) {
-        only->setGeometry(10, barTop + 10, cardWidth - 20, 40);
+        only->setGeometry(10, 10, cardWidth - 20, 40);
     }
-    const int cardHeight = barTop + ECAlertStyle::kBarHeight;
+    const int cardHeight = y + ECAlertStyle::kBarHeight;
     m_containerView->setGeometry(ECAlertStyle::kCardInset, (height() - cardHeight) / 2, cardWidth, cardHeight);
-}
-
-void ECAlertController::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 128));
-}
-
-void ECAlertController::mousePressEvent(QMouseEvent *event)
-{
-    m_blankPressed = !m_containerView->geometry().contains(event->position().toPoint());
-    event->accept();
-}
-
-void ECAlertController::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool blank = m_blankPressed && !m_containerView->geometry().contains(event->position().toPoint());
-    m_blankPressed = false;
-    event->accept();
-    if (blank && m_isTouchBlankViewDismiss)
-        dismiss();
+    m_containerView->raise();
 }
 
 void ECAlertController::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    placeCard();
-}
-
-bool ECAlertController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
+    ECBasePresentViewController::resizeEvent(event);
+    if (m_containerView)
+        placeCard();
 }
