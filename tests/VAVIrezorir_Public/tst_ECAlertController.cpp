@@ -120,6 +120,94 @@ private slots:
         // No title: only the message above the buttons.
         QCOMPARE(alert->containerView()->findChildren<QLabel *>().size(), 1);
     }
+
+    void highlight_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<int>("coloured"); // coloured parts in the message's markup
+        QTest::newRow("found once") << "确认发送给张三吗？" << "张三" << 1;
+        QTest::newRow("twice: first only") << "张三和张三" << "张三" << 1;
+        QTest::newRow("not found") << "确认发送吗？" << "李四" << 0;
+        QTest::newRow("empty highlight") << "确认发送吗？" << "" << 0;
+    }
+
+    void highlight()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, highlight);
+        QFETCH(int, coloured);
+        ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("提示"), message, highlight, QStringLiteral("取消"), 0, QStringLiteral("确认"), 2, {});
+        alert->show();
+        const QString markup = alert->messageLabel()->text();
+        QCOMPARE(markup.count(QStringLiteral("color:#2589ff")), coloured);
+        if (coloured)
+            QVERIFY(markup.indexOf(QStringLiteral("color:#2589ff;\">") + highlight)
+                    < markup.indexOf(highlight) + 1);
+        QCOMPARE(alert->isTouchBlankViewDismiss(), false);
+    }
+
+    void cardHeights()
+    {
+        // Without texts the card is only the 60-point button bar.
+        ECAlertController *bare = ECAlertController::alertControllerWithTitle(QString(), QString(), QStringLiteral("好的"), 2, {});
+        bare->show();
+        QCOMPARE(bare->containerView()->height(), 60);
+        QCOMPARE(bare->containerView()->width(), 375 - 30);
+        QCOMPARE(bare->buttonWithTag(1)->geometry(), QRect(10, 10, 345 - 20, 40));
+        bare->dismiss();
+        QTRY_VERIFY(!ECAlertController::lastPresented());
+        // Both buttons: (bar − 30) / 2 each, 10 apart.
+        ECAlertController *both = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("提示"), QStringLiteral("确认删除？"), QStringLiteral("取消"), 0, QStringLiteral("删除"), 2, {});
+        both->show();
+        QCOMPARE(both->buttonWithTag(0)->geometry(), QRect(10, 10, 157, 40));
+        QCOMPARE(both->buttonWithTag(1)->geometry(), QRect(345 - 10 - 157, 10, 157, 40));
+        const int title = both->titleLabel()->height();
+        const int message = both->messageLabel()->height();
+        QCOMPARE(both->containerView()->height(), 30 + title + 15 + message + 20 + 60);
+        // A long message keeps to two lines.
+        both->dismiss();
+        QTRY_VERIFY(!ECAlertController::lastPresented());
+        ECAlertController *longText = ECAlertController::alertControllerWithTitle(
+            QString(), QString(40, QChar(0x5B57)) + QString(40, QChar(0x5B57)), QStringLiteral("知道了"), 2, {});
+        longText->show();
+        const int line = longText->messageLabel()->fontMetrics().lineSpacing() + 5;
+        QVERIFY(longText->messageLabel()->height() <= 2 * line);
+    }
+
+    void pictureVeilTakesBlankTaps()
+    {
+        int reports = 0;
+        ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("提示"), QStringLiteral("结算账户未设置"), QStringLiteral("EC_ob_close"),
+            QString(), QString(), 0, QStringLiteral("去设置"), 2, true, [&reports](qint64) { ++reports; });
+        alert->show();
+        QVERIFY(alert->bgckImageView()->isVisible());
+        QVERIFY(!alert->bgckImageView()->pixmap().isNull());
+        // What lies under a tap beside the card is the veil, not the blank area.
+        QWidget *veil = alert->findChild<QWidget *>(QStringLiteral("ECAlertVeil"));
+        QVERIFY(veil);
+        QN_TAP(veil, QPoint(10, 10));
+        QVERIFY(alert->isVisible());
+        QN_TAP(alert->buttonWithTag(1));
+        QTRY_COMPARE(reports, 1);
+    }
+
+    void completionReadWhenUsed()
+    {
+        QList<qint64> first;
+        QList<qint64> replaced;
+        ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("提示"), QStringLiteral("确认？"), QStringLiteral("确认"), 2,
+            [&first](qint64 tag) { first << tag; });
+        alert->setCompletionBlock([&replaced](qint64 tag) { replaced << tag; });
+        alert->show();
+        QN_TAP(alert->buttonWithTag(1));
+        QTRY_COMPARE(replaced, QList<qint64>{1});
+        QVERIFY(first.isEmpty());
+    }
 };
 
 QN_TEST_MAIN(tst_ECAlertController)
