@@ -3,6 +3,7 @@
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
+#include "PZAnimationClock.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -24,6 +25,7 @@ class tst_ECAlertController : public QObject
 private slots:
     void initTestCase()
     {
+        PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }
