@@ -1,0 +1,145 @@
+// The dark pop list: rows from the caller's callbacks, a row tap or "取消" reporting once and
+// closing, the prepared cell kept when the filler returns none, and the sheet's height
+// following the rows without a limit.
+
+#include "QNTestMain.h"
+#include "ECPopListCell.h"
+#include "ECPopListViewController.h"
+#include "PZAnimationClock.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QStringList kPopListTitles{QStringLiteral("拍照"), QStringLiteral("从相册选择"), QStringLiteral("保存图片")};
+} // namespace
+
+class tst_ECPopListViewController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    struct Reports
+    {
+        QList<int> selected;
+        QStringList selectedTitles;
+        int cancels = 0;
+    };
+
+    ECPopListViewController *listOf(int rows, Reports *reports, bool fill = true)
+    {
+        auto *list = new ECPopListViewController;
+        list->numberOfRowsInSectionBlock = [rows](int) { return rows; };
+        if (fill) {
+            list->cellForRowAtIndexPathBlock = [](ECPopListCell *cell, const QNIndexPath &indexPath) -> QNTableViewCell * {
+                cell->titleLabel()->setText(kPopListTitles.value(indexPath.row, QStringLiteral("更多")));
+                return nullptr;
+            };
+        }
+        list->didSelectRowAtIndexPathBlock = [reports](QNTableViewCell *cell, const QNIndexPath &indexPath) {
+            reports->selected << indexPath.row;
+            if (auto *row = qobject_cast<ECPopListCell *>(cell))
+                reports->selectedTitles << row->titleLabel()->text();
+        };
+        list->onClickCancelBlock = [reports] { ++reports->cancels; };
+        list->showFromParentVC(m_stage.navigation()->topViewController());
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void cleanup()
+    {
+        for (auto *list : m_stage.window()->findChildren<ECPopListViewController *>(Qt::FindDirectChildrenOnly))
+            list->dismiss();
+        QTRY_VERIFY(m_stage.window()->findChildren<ECPopListViewController *>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    void rowTapReportsAndCloses()
+    {
+        Reports reports;
+        QPointer<ECPopListViewController> list = listOf(3, &reports);
+        QTRY_COMPARE(list->tableView()->visibleCells().size(), 3);
+        auto *second = qobject_cast<ECPopListCell *>(list->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(second);
+        QCOMPARE(second->titleLabel()->text(), QStringLiteral("从相册选择"));
+        QN_SETTLE(second);
+        QN_TAP(second);
+        QCOMPARE(reports.selected, QList<int>{1});
+        QCOMPARE(reports.selectedTitles, QStringList{QStringLiteral("从相册选择")});
+        QTRY_VERIFY(!list);
+        QCOMPARE(reports.cancels, 0);
+    }
+
+    void cancelReportsAndCloses()
+    {
+        Reports reports;
+        QPointer<ECPopListViewController> list = listOf(2, &reports);
+        QN_SETTLE(list->cancelBtn());
+        QCOMPARE(list->cancelBtn()->text(), QStringLiteral("取消"));
+        QCOMPARE(list->cancelBtn()->height(), 65);
+        QN_TAP(list->cancelBtn());
+        QCOMPARE(reports.cancels, 1);
+        QTRY_VERIFY(!list);
+        QVERIFY(reports.selected.isEmpty());
+    }
+
+    void heightFollowsRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("countBlock");
+        QTest::newRow("no count callback") << 3 << false;
+        QTest::newRow("three rows") << 3 << true;
+        QTest::newRow("taller than the screen") << 20 << true;
+    }
+
+    void heightFollowsRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, countBlock);
+        Reports reports;
+        auto *list = new ECPopListViewController;
+        if (countBlock)
+            list->numberOfRowsInSectionBlock = [rows](int) { return rows; };
+        list->show();
+        const int shown = countBlock ? rows : 0;
+        QCOMPARE(list->tableView()->height(), shown * 55);
+        const int sheet = list->popView()->height();
+        // Sheet header, the list, the band and "取消".
+        QCOMPARE(sheet, 24 + shown * 55 + 10 + 65);
+        QTRY_COMPARE(list->popView()->y(), 812 - sheet);
+        if (rows == 20)
+            QVERIFY(list->popView()->y() < 0);
+        if (!countBlock)
+            QN_REACHABLE(list->cancelBtn());
+    }
+
+    void preparedCellKept()
+    {
+        Reports reports;
+        ECPopListViewController *list = listOf(2, &reports, false);
+        QTRY_COMPARE(list->tableView()->visibleCells().size(), 2);
+        auto *cell = qobject_cast<ECPopListCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QVERIFY(cell->titleLabel()->text().isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_ECPopListViewController)
+#include "tst_ECPopListViewController.moc"
