@@ -2,17 +2,20 @@
 
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
+#include "QNScreen.h"
+#include "UIView_Copy.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
 namespace {
 constexpr int kArrowsRowTitleLeft = 15;
-constexpr int kArrowsRowTitleWidth = 100;
 constexpr int kArrowsRowArrowSide = 16;
 constexpr int kArrowsRowArrowRight = 15;
 constexpr int kArrowsRowFontPixels = 15;
+constexpr int kArrowsRowMinFontPixels = 10;
 
 void arrowsRowTextColor(QLabel *label, const QColor &color)
 {
@@ -27,6 +30,19 @@ void arrowsRowTextColor(QLabel *label, const QColor &color)
 QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    build(false);
+}
+
+QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(bool richDetail, CellStyle style, const QString &reuseIdentifier,
+                                               QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    build(richDetail);
+}
+
+void QN_Title_Detail_Arrows::build(bool richDetail)
+{
+    m_richDetail = richDetail;
     QWidget *content = contentView();
     content->setAutoFillBackground(true);
     content->setBackgroundRole(QPalette::Window);
@@ -38,10 +54,23 @@ QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &r
     font.setPixelSize(kArrowsRowFontPixels);
     m_titleLabel = new QLabel(content);
     m_titleLabel->setFont(font);
-    arrowsRowTextColor(m_titleLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+    m_cellTitleColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two"));
+    arrowsRowTextColor(m_titleLabel, m_cellTitleColor);
+    m_mustLabel = new QLabel(QStringLiteral("*"), content);
+    m_mustLabel->setFont(font);
+    arrowsRowTextColor(m_mustLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
+    m_mustLabel->hide();
     m_detailLabel = new QLabel(content);
     m_detailLabel->setFont(font);
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (richDetail) {
+        // Simple markup only: no links, no interaction.
+        m_detailLabel->setTextFormat(Qt::RichText);
+        m_detailLabel->setOpenExternalLinks(false);
+        m_detailLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    } else {
+        m_detailLabel->setTextFormat(Qt::PlainText);
+    }
     m_cellDetailColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
     arrowsRowTextColor(m_detailLabel, m_cellDetailColor);
     m_arrow = new QLabel(content);
@@ -55,12 +84,25 @@ QN_Title_Detail_Arrows::QN_Title_Detail_Arrows(CellStyle style, const QString &r
     linePalette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
     m_bottomLine->setPalette(linePalette);
     m_bottomLine->hide();
+    m_detailMaxWidth = int(QNScreen::mainScreenWidth()) - 135;
     setShowsSeparator(false);
 }
 
 QN_Title_Detail_Arrows *QN_Title_Detail_Arrows::cellFromTableView(QNTableView *tableView)
 {
     return QNBaseTableViewCell::cellFromTableView<QN_Title_Detail_Arrows>(tableView);
+}
+
+void QN_Title_Detail_Arrows::setBaseModel(const QNCommonCellModelPtr &model)
+{
+    if (!model)
+        return;
+    setCellTitle(model->key());
+    setCellDetail(model->value);
+    setShowBottomLine(model->showUnderLine);
+    const bool copy = model->hasType(QStringLiteral("copy"));
+    UIView_Copy::setIsShowCopy(m_detailLabel, copy);
+    UIView_Copy::setCopyString(m_detailLabel, copy ? model->value : QString());
 }
 
 void QN_Title_Detail_Arrows::setCellTitle(const QString &title)
@@ -73,6 +115,13 @@ void QN_Title_Detail_Arrows::setCellDetail(const QString &detail)
 {
     m_cellDetail = detail;
     m_detailLabel->setText(detail);
+    fitDetailFont();
+}
+
+void QN_Title_Detail_Arrows::setCellTitleColor(const QColor &color)
+{
+    m_cellTitleColor = color;
+    arrowsRowTextColor(m_titleLabel, color);
 }
 
 void QN_Title_Detail_Arrows::setCellDetailColor(const QColor &color)
@@ -90,9 +139,57 @@ void QN_Title_Detail_Arrows::setShowBottomLine(bool show)
 void QN_Title_Detail_Arrows::setShowArrows(bool show)
 {
     m_showArrows = show;
-    m_arrow->setVisible(show);
+    m_arrow->setVisible(show && !m_hiddenArrowsImage);
     m_detailRight = show ? kDetailRightWithArrow : kDetailRightWithoutArrow;
+    if (!m_richDetail)
+        m_detailMaxWidth = int(QNScreen::mainScreenWidth()) - 95 - m_detailRight;
     layoutParts();
+}
+
+void QN_Title_Detail_Arrows::setHiddenArrowsImage(bool hidden)
+{
+    m_hiddenArrowsImage = hidden;
+    m_arrow->setVisible(m_showArrows && !hidden);
+}
+
+void QN_Title_Detail_Arrows::setIsFirst(bool first)
+{
+    m_isFirst = first;
+    m_topCon = first ? kSpacingEdge : kSpacingInner;
+    layoutParts();
+}
+
+void QN_Title_Detail_Arrows::setIsLast(bool last)
+{
+    m_isLast = last;
+    m_bottomCon = last ? kSpacingEdge : kSpacingInner;
+    layoutParts();
+}
+
+void QN_Title_Detail_Arrows::setIsMust(bool must)
+{
+    m_isMust = must;
+    m_mustLabel->setVisible(must);
+}
+
+void QN_Title_Detail_Arrows::setTitleWidth(double width)
+{
+    m_titleWidth = width;
+    layoutParts();
+}
+
+void QN_Title_Detail_Arrows::fitDetailFont()
+{
+    if (m_richDetail)
+        return;
+    // Shrinks to fit its width rather than cutting the value.
+    QFont font = m_detailLabel->font();
+    font.setPixelSize(kArrowsRowFontPixels);
+    const int available = m_detailLabel->width() > 0 ? std::min(m_detailLabel->width(), m_detailMaxWidth) : m_detailMaxWidth;
+    while (font.pixelSize() > kArrowsRowMinFontPixels
+           && QFontMetrics(font).horizontalAdvance(m_cellDetail) > available)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_detailLabel->setFont(font);
 }
 
 void QN_Title_Detail_Arrows::resizeEvent(QResizeEvent *event)
@@ -106,9 +203,25 @@ void QN_Title_Detail_Arrows::layoutParts()
     const QWidget *content = contentView();
     const int w = content->width();
     const int h = content->height();
-    m_titleLabel->setGeometry(kArrowsRowTitleLeft, 0, kArrowsRowTitleWidth, h);
-    const int detailLeft = kArrowsRowTitleLeft + kArrowsRowTitleWidth + 10;
-    m_detailLabel->setGeometry(detailLeft, 0, qMax(0, w - m_detailRight - detailLeft), h);
-    m_arrow->setGeometry(w - kArrowsRowArrowRight - kArrowsRowArrowSide, (h - kArrowsRowArrowSide) / 2, kArrowsRowArrowSide, kArrowsRowArrowSide);
-    m_bottomLine->setGeometry(kArrowsRowTitleLeft, h - 1, qMax(0, w - 2 * kArrowsRowTitleLeft), 1);
+    // The texts sit between the top and bottom spacing, centred in the row they are given.
+    const int shift = (m_topCon - m_bottomCon) / 2;
+    const int titleWidth = int(std::lround(m_titleWidth));
+    m_titleLabel->setGeometry(kArrowsRowTitleLeft, shift, titleWidth, h);
+    m_mustLabel->setGeometry(kArrowsRowTitleLeft - 9, shift, 8, h);
+    const int detailLeft = kArrowsRowTitleLeft + titleWidth + 10;
+    m_detailLabel->setGeometry(detailLeft, shift, std::max(0, w - m_detailRight - detailLeft), h);
+    m_arrow->setGeometry(w - kArrowsRowArrowRight - kArrowsRowArrowSide, (h - kArrowsRowArrowSide) / 2 + shift,
+                         kArrowsRowArrowSide, kArrowsRowArrowSide);
+    m_bottomLine->setGeometry(kArrowsRowTitleLeft, h - 1, std::max(0, w - 2 * kArrowsRowTitleLeft), 1);
+    fitDetailFont();
+}
+
+QN_Title_H5Detail_Arrows::QN_Title_H5Detail_Arrows(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QN_Title_Detail_Arrows(true, style, reuseIdentifier, parent)
+{
+}
+
+QN_Title_H5Detail_Arrows *QN_Title_H5Detail_Arrows::cellFromTableView(QNTableView *tableView)
+{
+    return QNBaseTableViewCell::cellFromTableView<QN_Title_H5Detail_Arrows>(tableView);
 }
