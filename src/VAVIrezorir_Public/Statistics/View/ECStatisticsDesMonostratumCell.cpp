@@ -1,0 +1,50 @@
+#include "ECStatisticsDesMonostratumCell.h"
+
+#include "PZThemeManager.h"
+#include "QNScreen.h"
+
+#include <QLabel>
+#include <QPalette>
+
+ECStatisticsDesMonostratumCell::ECStatisticsDesMonostratumCell(CellStyle style, const QString &reuseIdentifier,
+                                                               QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    m_rtLabel = textLabel();
+    m_rtLabel->setParent(contentView());
+    m_rtLabel->setAutoFillBackground(false);
+    setShowsSeparator(false);
+}
+
+QLabel *ECStatisticsDesMonostratumCell::textLabel()
+{
+    auto *label = new QLabel;
+    label->setGeometry(15, 10, int(QNScreen::mainScreenWidth()) - 60, 100);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    // The texts come from the pages themselves: simple markup, no links.
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setOpenExternalLinks(false);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    const QColor text = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    label->setPalette(palette);
+    return label;
+}
+
+int ECStatisticsDesMonostratumCell::optimumHeight(const QLabel *label)
+{
+    return label->heightForWidth(label->width());
+}
+
+void ECStatisticsDesMonostratumCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const QRect frame = m_rtLabel->geometry();
+    m_rtLabel->setGeometry(frame.x(), frame.y(), frame.width(), optimumHeight(m_rtLabel) + 5);
+}
