@@ -74,6 +74,13 @@ private slots:
         QCOMPARE(m_layer->dataArray().at(0),
                  QStringLiteral("<font face='HelveticaNeue-CondensedBold'>支付金额：</font>统计时间内，买家支付的金额"));
         QCOMPARE(m_layer->dataArray().at(2), kStatisticsDesTexts.at(2));
+        // Drawn bold, since the face itself is not installed.
+        auto *first = qobject_cast<ECStatisticsDesMonostratumCell *>(list->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(first);
+        QCOMPARE(first->rtLabel()->text(),
+                 QStringLiteral("<font face='HelveticaNeue-CondensedBold'><b>支付金额：</b></font>统计时间内，买家支付的金额"));
+        QCOMPARE(ECStatisticsDesMonostratumCell::displayMarkup(QStringLiteral("<font color='red'>a</font>b")),
+                 QStringLiteral("<font color='red'>a</font>b"));
     }
 
     void pulledUpFromTheBottom_data()

@@ -65,6 +65,12 @@ void ECPopListViewController::viewDidLoad()
 
 void ECPopListViewController::createUI()
 {
+    // The whole sheet in the list's dark look.
+    const QColor dark = ECPopupStyle::hex(ECPopupStyle::kPopListContainerHex);
+    popView()->setBgViewColor(dark);
+    popView()->setHeaderViewColor(dark);
+    popView()->setContentViewColor(dark);
+    popView()->setSliderViewColor(ECPopupStyle::hex(ECPopupStyle::kPopListLineHex));
     m_container = new QWidget;
     ecPopListFill(m_container, ECPopupStyle::hex(ECPopupStyle::kPopListContainerHex));
     auto *layout = new QVBoxLayout(m_container);

@@ -155,7 +155,7 @@ int ECStatisticsDesMonostratumController::tableViewNumberOfRowsInSection(QNTable
 double ECStatisticsDesMonostratumController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     std::unique_ptr<QLabel> label(ECStatisticsDesMonostratumCell::textLabel());
-    label->setText(m_dataArray.value(indexPath.row));
+    label->setText(ECStatisticsDesMonostratumCell::displayMarkup(m_dataArray.value(indexPath.row)));
     return ECStatisticsDesMonostratumCell::optimumHeight(label.get()) + 10;
 }
 
@@ -167,7 +167,7 @@ QNTableViewCell *ECStatisticsDesMonostratumController::tableViewCellForRowAtInde
     if (!cell)
         cell = new ECStatisticsDesMonostratumCell;
     QLabel *label = cell->rtLabel();
-    label->setText(m_dataArray.value(indexPath.row));
+    label->setText(ECStatisticsDesMonostratumCell::displayMarkup(m_dataArray.value(indexPath.row)));
     label->resize(label->width(), ECStatisticsDesMonostratumCell::optimumHeight(label) + 5);
     return cell;
 }

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 
 ECStatisticsDesMonostratumCell::ECStatisticsDesMonostratumCell(CellStyle style, const QString &reuseIdentifier,
                                                                QWidget *parent)
@@ -35,6 +36,30 @@ QLabel *ECStatisticsDesMonostratumCell::textLabel()
     palette.setColor(QPalette::Text, text);
     label->setPalette(palette);
     return label;
+}
+
+QString ECStatisticsDesMonostratumCell::displayMarkup(const QString &text)
+{
+    static const QRegularExpression fontTag(QStringLiteral("<font\\b[^>]*>|</font>"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    QList<bool> open; // per open font tag: whether it is the condensed bold face
+    qsizetype last = 0;
+    for (auto it = fontTag.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += text.mid(last, match.capturedStart() - last);
+        const QString tag = match.captured();
+        if (tag.startsWith(QStringLiteral("</"))) {
+            const bool bold = !open.isEmpty() && open.takeLast();
+            out += bold ? QStringLiteral("</b></font>") : tag;
+        } else {
+            const bool bold = tag.contains(QStringLiteral("CondensedBold"));
+            open << bold;
+            out += bold ? tag + QStringLiteral("<b>") : tag;
+        }
+        last = match.capturedEnd();
+    }
+    out += text.mid(last);
+    return out;
 }
 
 int ECStatisticsDesMonostratumCell::optimumHeight(const QLabel *label)
