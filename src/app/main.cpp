@@ -9,6 +9,7 @@
 
 #include "AppDataFolder.h"
 #include "AppDelegate.h"
+#include "ECService.h"
 #include "Guide_MainModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
@@ -114,6 +115,8 @@ int main(int argc, char *argv[])
     PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
     AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
+    // The e-commerce path requests ("zodud") resolve through this host table from the first page on.
+    ECService::ecnetworkServiceConfig();
 
     // Business modules register their targets and pages before the launch asks for them.
     QNAccountManageModule::registerModule();
