@@ -12,6 +12,7 @@
 #include "QNSVP.h"
 #include "QNTestEvents.h"
 #include "QNTestSession.h"
+#include "QNUserAuthViewModel.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
@@ -61,6 +62,7 @@ private slots:
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         m_window = std::make_unique<QWidget>();
         m_window->resize(375, 812);
         m_window->show();
@@ -335,6 +337,27 @@ private slots:
         QCOMPARE(QNSVP::lastMessage(), refusal);
         QVERIFY(QNSVP::currentOffsetY() > 0);
         QVERIFY(QNSVP::touchesPassThrough());
+    }
+
+    // The permissions the workbench's request stores are the ones the counter checks read.
+    void checksReadTheStoredPermissions()
+    {
+        QNUserAuthViewModel viewModel;
+        bool answered = false;
+        bool ok = false;
+        viewModel.requestUserAuthWithParams(QVariantMap{{"storeId", "5001"}, {"extStr", "{sceneType:1}"}},
+                                            [&](bool success) {
+                                                answered = true;
+                                                ok = success;
+                                            });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QVERIFY(ok);
+        QVERIFY(ECAuthorizationManager::hasAuthorizationForRecharge());
+        QNTestEvents::settle();
+        QVERIFY(!QNSVP::isShowing());
+        QVERIFY(!ECAuthorizationManager::hasAuthorizationForOpenBill());
+        QNTestEvents::settle();
+        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("您的账号无开单权限，请联系店长"));
     }
 };
 
