@@ -9,6 +9,7 @@
 
 #include "AppDataFolder.h"
 #include "AppDelegate.h"
+#include "ECService.h"
 #include "Guide_MainModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
@@ -19,6 +20,7 @@
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorirModule.h"
 
 #include <QApplication>
@@ -114,12 +116,15 @@ int main(int argc, char *argv[])
     PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
     AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
+    // The e-commerce path requests ("zodud") resolve through this host table from the first page on.
+    ECService::ecnetworkServiceConfig();
 
     // Business modules register their targets and pages before the launch asks for them.
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
+    VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 
     AppDelegate delegate;

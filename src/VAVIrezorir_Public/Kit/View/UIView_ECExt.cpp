@@ -1,0 +1,157 @@
+#include "UIView_ECExt.h"
+
+#include "QNButton.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+constexpr const char *kECCornerRadiusProperty = "ec_cornerRadius";
+
+// Keeps a view's rounded clip in step with its size.
+class ECCornerClip : public QObject
+{
+public:
+    explicit ECCornerClip(QWidget *view) : QObject(view), m_view(view)
+    {
+        setObjectName(QStringLiteral("ECCornerClip"));
+        view->installEventFilter(this);
+    }
+
+    void apply()
+    {
+        const double radius = m_view->property(kECCornerRadiusProperty).toDouble();
+        if (radius <= 0 || m_view->rect().isEmpty()) {
+            m_view->clearMask();
+            return;
+        }
+        QPainterPath path;
+        path.addRoundedRect(QRectF(m_view->rect()), radius, radius);
+        m_view->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+private:
+    QWidget *m_view;
+};
+
+// Draws a border over its parent's edge; touches pass through to the parent.
+class ECBorderOverlay : public QWidget
+{
+public:
+    ECBorderOverlay(QWidget *view, const QColor &color, double width) : QWidget(view), m_color(color), m_width(width)
+    {
+        setObjectName(QStringLiteral("ECBorderOverlay"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(view->rect());
+        view->installEventFilter(this);
+        show();
+    }
+
+    void set(const QColor &color, double width)
+    {
+        m_color = color;
+        m_width = width;
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_width <= 0)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(m_color, m_width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double half = m_width / 2;
+        const double radius = std::max(0.0, parentWidget()->property(kECCornerRadiusProperty).toDouble() - half);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
+    }
+
+private:
+    QColor m_color;
+    double m_width;
+};
+} // namespace
+
+QLabel *UIView_ECExt::createLabelWithTextColor(const QColor &textColor, const QFont &font)
+{
+    return createLabelWithTitle(QString(), textColor, font, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QLabel *UIView_ECExt::createLabelWithTitle(const QString &title, const QColor &textColor, const QFont &font,
+                                           Qt::Alignment alignment)
+{
+    auto *label = new QLabel(title);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, textColor);
+    label->setPalette(palette);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QNButton *UIView_ECExt::createButtonWithTitle(const QString &title, const QColor &textColor, const QFont &font,
+                                              const QColor &bgColor, std::function<void()> action, QObject *target)
+{
+    auto *button = new QNButton();
+    button->setTitle(title);
+    button->setTitleColor(textColor);
+    button->setTitleFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, bgColor);
+    palette.setColor(QPalette::Button, bgColor);
+    button->setPalette(palette);
+    button->setAutoFillBackground(bgColor.isValid());
+    if (action)
+        QObject::connect(button, &QNButton::clicked, target ? target : button, std::move(action));
+    return button;
+}
+
+void UIView_ECExt::addCornerRadius(QWidget *view, double radius)
+{
+    if (!view)
+        return;
+    view->setProperty(kECCornerRadiusProperty, radius);
+    auto *clip = view->findChild<ECCornerClip *>(QStringLiteral("ECCornerClip"), Qt::FindDirectChildrenOnly);
+    if (!clip)
+        clip = new ECCornerClip(view);
+    clip->apply();
+}
+
+void UIView_ECExt::addBorderWithColor(QWidget *view, const QColor &color, double borderWidth)
+{
+    if (!view)
+        return;
+    auto *overlay = view->findChild<ECBorderOverlay *>(QStringLiteral("ECBorderOverlay"), Qt::FindDirectChildrenOnly);
+    if (overlay)
+        overlay->set(color, borderWidth);
+    else
+        overlay = new ECBorderOverlay(view, color, borderWidth);
+    overlay->raise();
+}
