@@ -189,6 +189,10 @@ private slots:
             QCOMPARE(cell->cellDetail(), QStringLiteral("张三"));
         }
         QCOMPARE(rich.cellDetaillabel()->textFormat(), Qt::RichText);
+        // Markup colours the value; a picture tag is dropped.
+        rich.setCellDetail(QStringLiteral("<font color='red'>已付款</font><img src='/etc/hostname'>"));
+        QCOMPARE(rich.cellDetaillabel()->text(), QStringLiteral("<font color='red'>已付款</font>"));
+        QCOMPARE(rich.cellDetail(), QStringLiteral("<font color='red'>已付款</font><img src='/etc/hostname'>"));
         QCOMPARE(plain.cellDetaillabel()->textFormat(), Qt::PlainText);
     }
 

@@ -291,6 +291,21 @@ private slots:
         QCOMPARE(blankCalls, tappedRow >= 0 ? 0 : 1);
     }
 
+    void listWithAnUnknownCellClass()
+    {
+        QList<qint64> reports;
+        ECModalPresentationTableViewController *list = listWithRows(2, 50, &reports);
+        ECModalPresentationDataModel model = list->dataModel();
+        model.cellClassName = QStringLiteral("ECNoSuchCell");
+        list->setDataModel(model);
+        list->showFromParentVc(m_stage.navigation()->topViewController());
+        // Empty rows rather than none: the list can still be read and closed.
+        QTRY_COMPARE(list->tableView()->visibleCells().size(), 2);
+        QN_SETTLE(list->tableView()->visibleCells().first());
+        QN_TAP(list->tableView()->visibleCells().first());
+        QTRY_COMPARE(reports, QList<qint64>{0});
+    }
+
     void drawer()
     {
         auto *panel = new QWidget;

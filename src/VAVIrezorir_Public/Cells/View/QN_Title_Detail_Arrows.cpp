@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace {
 constexpr int kArrowsRowTitleLeft = 15;
@@ -114,7 +115,14 @@ void QN_Title_Detail_Arrows::setCellTitle(const QString &title)
 void QN_Title_Detail_Arrows::setCellDetail(const QString &detail)
 {
     m_cellDetail = detail;
-    m_detailLabel->setText(detail);
+    if (m_richDetail) {
+        // Values come from the server: colours and line breaks only, no pictures (a picture
+        // tag would read files of the device).
+        static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+        m_detailLabel->setText(QString(detail).remove(picture));
+    } else {
+        m_detailLabel->setText(detail);
+    }
     fitDetailFont();
 }
 
