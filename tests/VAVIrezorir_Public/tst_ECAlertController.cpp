@@ -175,8 +175,12 @@ private slots:
         ECAlertController *longText = ECAlertController::alertControllerWithTitle(
             QString(), QString(40, QChar(0x5B57)) + QString(40, QChar(0x5B57)), QStringLiteral("知道了"), 2, {});
         longText->show();
-        const int line = longText->messageLabel()->fontMetrics().lineSpacing() + 5;
-        QVERIFY(longText->messageLabel()->height() <= 2 * line);
+        QLabel twoLines;
+        twoLines.setFont(longText->messageLabel()->font());
+        twoLines.setWordWrap(true);
+        twoLines.setText(QStringLiteral("字<br>字"));
+        QCOMPARE(longText->messageLabel()->height(), twoLines.heightForWidth(375 - 60));
+        QVERIFY(longText->messageLabel()->heightForWidth(375 - 60) > longText->messageLabel()->height());
     }
 
     void pictureVeilTakesBlankTaps()

@@ -173,7 +173,7 @@ void ECAlertController::addContentView()
         m_titleLabel->setFont(ecAlertFont(18, true));
         m_titleLabel->setStyleSheet(
             QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kTitleHex))));
-        m_titleLabel->setAlignment(Qt::AlignCenter);
+        m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_titleLabel->setWordWrap(true);
     }
     if (!m_message.isEmpty()) {
@@ -183,7 +183,7 @@ void ECAlertController::addContentView()
         m_messageLabel->setFont(ecAlertFont(15, false));
         m_messageLabel->setStyleSheet(
             QStringLiteral("color: %1;").arg(ecAlertCss(ECAlertStyle::hex(ECAlertStyle::kMessageHex))));
-        m_messageLabel->setAlignment(Qt::AlignCenter);
+        m_messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_messageLabel->setWordWrap(true);
     }
 }
@@ -269,9 +269,14 @@ void ECAlertController::placeCard()
     const int textWidth = cardWidth - 30;
     int y = 30;
     auto textHeight = [textWidth](QLabel *label) {
-        // At most two lines.
-        const int line = QFontMetrics(label->font()).lineSpacing() + 5;
-        return qMin(label->heightForWidth(textWidth), 2 * line);
+        // At most two lines: the label is cut below the second, its text set from the top. Two
+        // lines are measured in the label's own font and format.
+        QLabel probe;
+        probe.setFont(label->font());
+        probe.setTextFormat(label->textFormat());
+        probe.setWordWrap(true);
+        probe.setText(label->textFormat() == Qt::RichText ? QStringLiteral("字<br>字") : QStringLiteral("字\n字"));
+        return qMin(label->heightForWidth(textWidth), probe.heightForWidth(textWidth));
     };
     if (m_titleLabel) {
         const int h = textHeight(m_titleLabel);
