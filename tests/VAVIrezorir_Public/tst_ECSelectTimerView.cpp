@@ -176,7 +176,8 @@ private slots:
         QTest::newRow("day beyond the month") << 2u << "2026年04月31日" << "2026年04月30日";
         QTest::newRow("day and time, none") << 3u << "" << "12月16日星期三 12:00";
         QTest::newRow("day and time preset") << 3u << "12月20日星期天 08:05" << "12月20日星期天 08:05";
-        QTest::newRow("day label not listed") << 3u << "13月40日星期八 08:05" << "12月16日星期三 12:00";
+        QTest::newRow("day label not listed") << 3u << "13月40日星期八 08:05" << "12月16日星期三 08:05";
+        QTest::newRow("no time in the preset") << 3u << "12月20日星期天" << "12月20日星期天 12:00";
         QTest::newRow("unknown mode") << 9u << "" << "";
     }
     void opensOnThePresetOrNow()

@@ -94,8 +94,8 @@ void ECSelectTimerView::layoutPanel()
 {
     const int w = width();
     const int h = int(panelHeight());
-    // Below the bottom edge until shown; raised by its height less the safe area.
-    const int y = m_raised ? int(height() - (h - safeArea())) - int(safeArea()) : height();
+    // Below the bottom edge until shown, then resting on it.
+    const int y = m_raised ? height() - h : height();
     m_popView->setGeometry(0, y, w, h);
     const int bar = int(ECControlsStyle::kWheelButtonBar);
     m_cancel->setGeometry(0, 0, 80, bar);
@@ -241,8 +241,10 @@ void ECSelectTimerView::defaultSelectedRow()
             const QStringList halves = selectedTime.split(QLatin1Char(' '));
             const qsizetype found = m_dates.indexOf(halves.value(0));
             const QStringList time = halves.value(1).split(QLatin1Char(':'));
-            if (found >= 0 && time.size() >= 2) {
+            // A day the wheel does not list opens on today; the time stands on its own.
+            if (found >= 0)
                 dateRow = int(found);
+            if (time.size() >= 2) {
                 hour = time.at(0).toInt();
                 minute = time.at(1).toInt();
             }
