@@ -13,6 +13,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNUserInput.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -235,6 +236,18 @@ private slots:
                                                                   : calendar->collectionView()->viewport(),
                       QPoint(0, -360));
         QVERIFY(calendar->collectionView()->verticalScrollBar()->value() > 0);
+        // A drag on the days moves the grid with the finger, and is no tap.
+        QDate visible;
+        for (QDate d(2025, 12, 1); d < QDate(2027, 12, 1) && !visible.isValid(); d = d.addDays(1)) {
+            ECCalendarCollectionViewCell *cell = calendar->cellForDate(d);
+            if (cell && QNUserInput::whyUnreachable(cell).isEmpty())
+                visible = d;
+        }
+        QVERIFY(visible.isValid());
+        const int beforeDrag = calendar->collectionView()->verticalScrollBar()->value();
+        QN_SWIPE(calendar->cellForDate(visible), QPoint(0, -120));
+        QVERIFY(calendar->collectionView()->verticalScrollBar()->value() > beforeDrag + 100);
+        QVERIFY(!calendar->startDate());
         QVERIFY(!calendar->cellForDate(QDate(2025, 12, 3)));
         QVERIFY(calendar->collectionView()->viewport()->findChildren<ECCalendarCollectionViewCell *>().size() < 120);
     }

@@ -90,14 +90,33 @@ void ECCalendarCollectionViewCell::resizeEvent(QResizeEvent *event)
 void ECCalendarCollectionViewCell::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
+    m_dragging = false;
+    m_pressGlobal = event->globalPosition();
+    if (dragBegan)
+        dragBegan();
+    event->accept();
+}
+
+void ECCalendarCollectionViewCell::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const double dy = event->globalPosition().y() - m_pressGlobal.y();
+    // A press that moves less than a few points is still a tap.
+    if (!m_dragging && qAbs(dy) < 6)
+        return;
+    m_dragging = true;
+    if (dragMoved)
+        dragMoved(dy);
     event->accept();
 }
 
 void ECCalendarCollectionViewCell::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool inside = rect().contains(event->position().toPoint());
-    if (m_pressed && inside && tapped)
+    if (m_pressed && !m_dragging && inside && tapped)
         tapped(m_model);
     m_pressed = false;
+    m_dragging = false;
     event->accept();
 }

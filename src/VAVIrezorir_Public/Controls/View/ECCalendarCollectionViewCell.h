@@ -27,11 +27,15 @@ public:
                          const std::optional<QDateTime> &endDate);
 
     std::function<void(const ECCalendarDayModel &)> tapped;
+    // A drag that starts on the cell scrolls the grid: began, then the distance moved so far.
+    std::function<void()> dragBegan;
+    std::function<void(double dy)> dragMoved;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void setColors(const QColor &background, const QColor &number, const QColor &note);
@@ -40,4 +44,6 @@ private:
     QLabel *m_noteLabel = nullptr;
     ECCalendarDayModel m_model;
     bool m_pressed = false;
+    bool m_dragging = false;
+    QPointF m_pressGlobal;
 };

@@ -167,10 +167,13 @@ private:
     {
         auto *cell = new ECCalendarCollectionViewCell(viewport());
         cell->tapped = [this](const ECCalendarDayModel &model) { m_owner->didSelectItem(model); };
+        cell->dragBegan = [this] { m_dragStart = verticalScrollBar()->value(); };
+        cell->dragMoved = [this](double dy) { verticalScrollBar()->setValue(int(m_dragStart - dy)); };
         return cell;
     }
 
     ECCalendarView *m_owner;
+    int m_dragStart = 0;
     QHash<quint64, ECCalendarCollectionViewCell *> m_cells;
     QList<ECCalendarCollectionViewCell *> m_freeCells;
     QHash<int, ECCalendarCollectionHeader *> m_headers;
