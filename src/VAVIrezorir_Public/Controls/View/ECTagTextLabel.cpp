@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 
 #include <memory>
@@ -98,13 +97,14 @@ QSize ECTagTextLabel::sizeHint() const
     return QSize(int(w), heightForWidth(int(w)));
 }
 
-QList<QRectF> ECTagTextLabel::borderRects() const
+namespace {
+// Each tag's border, one rectangle per line the tag's glyphs lie on.
+QList<QPair<QRectF, ECTagText::Border>> tagBorderFrames(const ECTagText &text, const QTextLayout &layout)
 {
-    QList<QRectF> rects;
-    const Laid laid = layoutAt(width());
-    for (const ECTagText::Run &run : m_text.borders()) {
-        for (int i = 0; i < laid.layout->lineCount(); ++i) {
-            const QTextLine line = laid.layout->lineAt(i);
+    QList<QPair<QRectF, ECTagText::Border>> frames;
+    for (const ECTagText::Run &run : text.borders()) {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
             const qsizetype from = qMax<qsizetype>(run.location, line.textStart());
             const qsizetype to = qMin<qsizetype>(run.location + run.length, line.textStart() + line.textLength());
             if (from >= to)
@@ -112,10 +112,21 @@ QList<QRectF> ECTagTextLabel::borderRects() const
             const double x1 = line.cursorToX(int(from));
             const double x2 = line.cursorToX(int(to));
             const QMarginsF &in = run.border->insets;
-            rects.append(QRectF(x1 + in.left(), line.y() + in.top(), (x2 - x1) - in.left() - in.right(),
-                                line.height() - in.top() - in.bottom()));
+            frames.append({QRectF(x1 + in.left(), line.y() + in.top(), (x2 - x1) - in.left() - in.right(),
+                                  line.height() - in.top() - in.bottom()),
+                           *run.border});
         }
     }
+    return frames;
+}
+} // namespace
+
+QList<QRectF> ECTagTextLabel::borderRects() const
+{
+    QList<QRectF> rects;
+    const Laid laid = layoutAt(width());
+    for (const auto &frame : tagBorderFrames(m_text, *laid.layout))
+        rects.append(frame.first);
     return rects;
 }
 
@@ -124,8 +135,7 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Laid laid = layoutAt(width());
-    QPen pen(palette().color(QPalette::WindowText));
-    painter.setPen(pen);
+    painter.setPen(palette().color(QPalette::WindowText));
     laid.layout->draw(&painter, QPointF(0, 0));
     if (laid.truncated && laid.lines > 0) {
         const QTextLine line = laid.layout->lineAt(laid.lines - 1);
@@ -133,26 +143,10 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
         painter.setPen(m_text.colorAt(lastChar).value_or(palette().color(QPalette::WindowText)));
         painter.drawText(QPointF(line.naturalTextWidth(), line.y() + line.ascent()), QStringLiteral("…"));
     }
-    const QList<ECTagText::Run> borders = m_text.borders();
-    int index = 0;
-    for (const ECTagText::Run &run : borders) {
-        for (int i = 0; i < laid.layout->lineCount(); ++i) {
-            const QTextLine line = laid.layout->lineAt(i);
-            const qsizetype from = qMax<qsizetype>(run.location, line.textStart());
-            const qsizetype to = qMin<qsizetype>(run.location + run.length, line.textStart() + line.textLength());
-            if (from >= to)
-                continue;
-            const double x1 = line.cursorToX(int(from));
-            const double x2 = line.cursorToX(int(to));
-            const QMarginsF &in = run.border->insets;
-            const QRectF rect(x1 + in.left(), line.y() + in.top(), (x2 - x1) - in.left() - in.right(),
-                              line.height() - in.top() - in.bottom());
-            QPen border(run.border->color, run.border->lineWidth);
-            painter.setPen(border);
-            painter.setBrush(Qt::NoBrush);
-            const double radius = qMin(run.border->cornerRadius, rect.height() / 2);
-            painter.drawRoundedRect(rect, radius, radius);
-        }
-        ++index;
+    painter.setBrush(Qt::NoBrush);
+    for (const auto &[rect, border] : tagBorderFrames(m_text, *laid.layout)) {
+        painter.setPen(QPen(border.color, border.lineWidth));
+        const double radius = qMin(border.cornerRadius, rect.height() / 2);
+        painter.drawRoundedRect(rect, radius, radius);
     }
 }
