@@ -233,6 +233,8 @@ private slots:
         QStringList searched;
         bar->searchActionCallback = [&searched](const QString &text) { searched << text; };
         QCOMPARE(bar->searchBar()->placeholder(), QStringLiteral("可按商品名称模糊搜索"));
+        QCOMPARE(bar->searchBar()->searchBarField()->placeholderColor(),
+                 std::optional<QColor>(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"))));
         QN_TYPE(bar->searchBar()->searchBarField(), QStringLiteral("连衣裙"), false);
         QN_TAP(bar->searchBtn());
         QCOMPARE(bar->searchStr(), QStringLiteral("连衣裙"));
@@ -249,6 +251,10 @@ private slots:
         // Nothing is loaded before the first search.
         QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList")), 0);
         QCOMPARE(page->searchBar()->searchBar()->placeholder(), QStringLiteral("搜索客户昵称、手机号"));
+        // The page's placeholder replaces the bar's styled one and shows in the system style.
+        QVERIFY(!page->searchBar()->searchBar()->searchBarField()->placeholderColor());
+        page->setSearchPlaceholder(QStringLiteral("搜索客户昵称"));
+        QCOMPARE(page->searchBar()->searchBar()->placeholder(), QStringLiteral("搜索客户昵称"));
         QCOMPARE(page->tableView()->y(), 50);
         QN_TYPE(page->searchBar()->searchBar()->searchBarField(), QStringLiteral("张"), false);
         QN_TAP(page->searchBar()->searchBtn());

@@ -38,7 +38,7 @@ void ECShoperGuideBaseSearchController::addSearchView()
         if (self)
             self->serachAction(text);
     };
-    m_searchBar->searchBar()->setPlaceholder(QStringLiteral("搜索客户昵称、手机号"));
+    setSearchPlaceholder(QStringLiteral("搜索客户昵称、手机号"));
     m_searchBar->show();
     // The message mixes styles, so the label reads it as rich text; every part is escaped.
     if (QLabel *text = tableView()->emptyDataSetView()->findChild<QLabel *>(QStringLiteral("emptyText")))
@@ -71,8 +71,11 @@ QString ECShoperGuideBaseSearchController::searchStr() const
 
 void ECShoperGuideBaseSearchController::setSearchPlaceholder(const QString &placeholder)
 {
-    if (m_searchBar)
-        m_searchBar->searchBar()->setPlaceholder(placeholder);
+    if (!m_searchBar)
+        return;
+    // A new placeholder text replaces the styled one the bar gave itself: system look.
+    m_searchBar->searchBar()->setPlaceholder(placeholder);
+    m_searchBar->searchBar()->searchBarField()->setPlaceholderAttributes(std::nullopt, std::nullopt);
 }
 
 void ECShoperGuideBaseSearchController::serachAction(const QString &) {}
