@@ -221,6 +221,9 @@ private slots:
     void monthHeadersAndScrolling()
     {
         ECCalendarView *calendar = showCalendar();
+        // Margins of 20 beside the grid, 40 for the week row; seven square days of 47 a row.
+        QCOMPARE(calendar->collectionView()->geometry(), QRect(20, 40, 335, 560));
+        QCOMPARE(calendar->cellForDate(QDate(2026, 12, 16))->size(), QSize(47, 47));
         calendar->scrollToDate(calendarDay(2025, 12, 3));
         QCoreApplication::processEvents();
         ECCalendarCollectionHeader *first = calendar->headerForSection(0);

@@ -87,6 +87,10 @@ private slots:
         // The chosen button again: nothing.
         QN_TAP(view->btnsArray().at(1));
         QCOMPARE(switches.size(), 2);
+        // A title with "&" is shown as written, not as a shortcut mark.
+        view->setTitlesArray({QStringLiteral("A&B")});
+        QCOMPARE(switches.last(), qMakePair(qsizetype(0), QStringLiteral("A&B")));
+        QCOMPARE(view->btnsArray().first()->text(), QStringLiteral("A&&B"));
     }
 
     void navTitleFlipsResetsAndBans()

@@ -34,7 +34,8 @@ ECCusmainSearchBar *ECCusmainSearchBar::xibView(QWidget *parent)
 void ECCusmainSearchBar::setSearchPlaceholder(const QString &placeholder)
 {
     m_placeholder = placeholder;
-    m_searchButton->setText(placeholder);
+    // A button reads "&" as a shortcut mark; the text is shown as written.
+    m_searchButton->setText(QString(placeholder).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void ECCusmainSearchBar::mousePressEvent(QMouseEvent *event)

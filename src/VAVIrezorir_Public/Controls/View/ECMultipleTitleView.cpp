@@ -23,7 +23,8 @@ void ECMultipleTitleView::setTitlesArray(const QStringList &titles)
     const QColor normal = ECControlsStyle::theme(ECControlsStyle::kMainFourId);
     const QColor chosen = ECControlsStyle::theme(ECControlsStyle::kMainOneId);
     for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), this);
+        // A button reads "&" as a shortcut mark; the title is shown as written.
+        auto *button = new QPushButton(QString(titles.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         button->setCheckable(false);
         button->setProperty("tag", 100 + i);
         button->setFont(ECControlsStyle::systemFont(17, true));

@@ -32,7 +32,8 @@ ECNavSingleTitleView *ECNavSingleTitleView::titleView(QWidget *parent)
 void ECNavSingleTitleView::setTitle(const QString &title)
 {
     m_title = title;
-    m_titleBtn->setText(title + QStringLiteral(" "));
+    // A button reads "&" as a shortcut mark; the title is shown as written.
+    m_titleBtn->setText(QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")) + QStringLiteral(" "));
     m_titleBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("QNECPB_nav_title_view_arrow_down")))));
 }
 
