@@ -1,6 +1,7 @@
 #include "VAVIrezorir_PublicModule.h"
 
 #include "ECGoodsMorePicsQRController.h"
+#include "ECMoreGoodsController.h"
 #include "ECMoreGoodsQRController.h"
 #include "ECShareFaceToFaceController.h"
 #include "QNClassRegistry.h"
@@ -12,6 +13,7 @@ void VAVIrezorir_PublicModule::registerModule()
     registry.registerClass<Target_VAVIrezorir_Public>();
     // The goods share sheets of other modules open these pages by class name.
     registry.registerClass<ECGoodsMorePicsQRController>();
+    registry.registerClass<ECMoreGoodsController>();
     registry.registerClass<ECMoreGoodsQRController>();
     registry.registerClass<ECShareFaceToFaceController>();
 }
