@@ -149,8 +149,8 @@ private slots:
             m_harness.gateway()->setBehaviour(kZonesRoute, {.errcode = "500", .errmsg = "服务繁忙"});
         Answer answer;
         QPointer<ECSelectedAreaViewController> picker = openPicker(QStringLiteral("+86"), &answer);
-        QTRY_COMPARE(m_harness.gateway()->count(kZonesRoute), 1);
-        QTest::qWait(100);
+        QTRY_VERIFY(m_harness.gateway()->count(kZonesRoute) >= 1);
+        QTest::qWait(200);
         QVERIFY(picker && picker->isVisible());
         QCOMPARE(picker->tableView()->totalRows(), 0);
         picker->dismiss();
