@@ -10,6 +10,8 @@
 #include "ECMoreGoodsQRController.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
+#include "ECGoodsMorePicsQRController.h"
+#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -201,6 +203,36 @@ private slots:
         QVERIFY(tapRow(page, 3));
         QCOMPARE(page->footerView()->count(), 1);
         QVERIFY(!page->haveMoreDatas());
+    }
+
+    // The share sheets open the pages by class name: their own parameters are set, anything
+    // else (a widget property, a path into the view model) is not.
+    void openedByClassName()
+    {
+        ECShareGoodsDefaultModel shared = moreGoodsDefault(true);
+        std::unique_ptr<QWidget> page(QNJumpVCViewModel::needJumpToVCName(
+            QStringLiteral("ECMoreGoodsController"),
+            {{"detaultGoodsModel", QVariant::fromValue(shared)}, {"isGuide", true}, {"cyclicQuestId", 12},
+             {"requestParam", QVariantMap{{"bizId", 9000}}}, {"windowTitle", "伪造"}}));
+        auto *goods = qobject_cast<ECMoreGoodsController *>(page.get());
+        QVERIFY(goods);
+        QCOMPARE(goods->detaultGoodsModel().goodsId, 9000);
+        QVERIFY(goods->isGuide);
+        QCOMPARE(goods->cyclicQuestId, 12);
+        QCOMPARE(goods->requestParamMap().value("bizId").toInt(), 9000);
+        QVERIFY(goods->windowTitle() != QStringLiteral("伪造"));
+
+        std::unique_ptr<QWidget> pictures(QNJumpVCViewModel::needJumpToVCName(
+            QStringLiteral("ECGoodsMorePicsQRController"),
+            {{"goodsId", 8801}, {"extDotDict", QVariantMap{{"counttype", "sharegoods"}}},
+             {"viewModel.goodsId", 1}}));
+        auto *morePics = qobject_cast<ECGoodsMorePicsQRController *>(pictures.get());
+        QVERIFY(morePics);
+        QCOMPARE(morePics->goodsId, 8801);
+        QVERIFY(morePics->extDotDict.has_value());
+        QVERIFY(!morePics->requestParam.has_value());
+        for (const char *name : {"ECShareFaceToFaceController", "ECMoreGoodsQRController"})
+            QVERIFY2(std::unique_ptr<QWidget>(QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(name), {})), name);
     }
 
     void eventParams()
