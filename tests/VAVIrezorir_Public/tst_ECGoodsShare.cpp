@@ -351,6 +351,50 @@ private slots:
         QVERIFY(!sent.contains("source"));
     }
 
+    // One poster is held at a time: a tab switch generates the other tab's poster (with that
+    // tab's bottom picture), and switching back generates the first again.
+    void morePicsPosterPerTab()
+    {
+        auto *page = openMorePics();
+        QVERIFY(page);
+        QVERIFY(thumbsLoaded(page));
+        const QString generate = QStringLiteral("VAVIrezorir.goods.generateMultiPicPoster");
+        const QString bottom = QStringLiteral("VAVIrezorir.goods.getMultiPicBottomImg");
+        QN_TAP(goodsShareItem(page, "保存图片")->itemButton());
+        QTRY_COMPARE(m_album->written.size(), 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QN_TAP(page->officicalAccountButton());
+        QTRY_VERIFY(page->viewModel()->gzhPosterBottomPicModel.has_value());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QN_TAP(goodsShareItem(page, "保存图片")->itemButton());
+        QTRY_COMPARE(m_album->written.size(), 2);
+        QCOMPARE(gateway()->count(generate), 2);
+        QCOMPARE(gateway()->lastParam(generate).value("picUrl").toString(),
+                 goodsShareGatewayUrl(gateway(), "album_blue.png"));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QN_TAP(page->miniProgramsButton());
+        QCOMPARE(gateway()->count(bottom), 2);
+        QN_TAP(goodsShareItem(page, "保存图片")->itemButton());
+        QTRY_COMPARE(m_album->written.size(), 3);
+        QCOMPARE(gateway()->count(generate), 3);
+        QCOMPARE(gateway()->lastParam(generate).value("picUrl").toString(),
+                 goodsShareGatewayUrl(gateway(), "album_red.png"));
+    }
+
+    // A tab whose bottom picture fails empties the panel the other tab had filled and shows
+    // the banner.
+    void morePicsTabWithoutBottomPicture()
+    {
+        auto *page = openMorePics();
+        QVERIFY(page);
+        QCOMPARE(page->shareBGView()->itemViews().size(), 4);
+        gateway()->setBehaviour(QStringLiteral("VAVIrezorir.goods.getMultiPicBottomImg"), {.errcode = "1", .errmsg = "失败"});
+        QN_TAP(page->officicalAccountButton());
+        QTRY_VERIFY(page->contentPicsView()->singleErrowView()->isVisible());
+        QTRY_VERIFY(page->shareBGView()->itemViews().isEmpty());
+        QCOMPARE(page->contentPicsView()->imagesBGViewTopCon(), 40);
+    }
+
     // A poster answer without an address: "生成海报错误", nothing saved.
     void morePicsPosterWithoutUrl()
     {

@@ -1,6 +1,7 @@
 #include "ECSelectedAreaViewController.h"
 
 #include "ECAreaCell.h"
+#include "ECAreaCodeStyle.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "UIAlertController_PZ.h"
@@ -12,8 +13,8 @@
 #include <QPointer>
 
 namespace {
-constexpr int kAreaTitleTop = 160;
-constexpr int kAreaTitleHeight = 50;
+constexpr int kAreaTitleTop = ECAreaCodeStyle::kTitleTop;
+constexpr int kAreaTitleHeight = ECAreaCodeStyle::kTitleHeight;
 const QString kAreaCellIdentifier = QStringLiteral("ECSelectedAreaCell");
 } // namespace
 
@@ -43,7 +44,7 @@ QLabel *ECSelectedAreaViewController::titleLabel()
         m_titleLabel->setAutoFillBackground(true);
         QPalette palette = m_titleLabel->palette();
         palette.setColor(QPalette::Window, Qt::white);
-        palette.setColor(QPalette::WindowText, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+        palette.setColor(QPalette::WindowText, ECAreaCodeStyle::titleColor());
         m_titleLabel->setPalette(palette);
     }
     return m_titleLabel;
@@ -55,6 +56,7 @@ QNTableView *ECSelectedAreaViewController::tableView()
         m_tableView = new QNTableView(QNTableView::Style::Plain, this);
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
+        m_tableView->setSeparatorColor(PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
         m_tableView->setAutoFillBackground(true);
         QPalette palette = m_tableView->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -145,13 +147,20 @@ QNTableViewCell *ECSelectedAreaViewController::tableViewCellForRowAtIndexPath(QN
                                                                              const QNIndexPath &indexPath)
 {
     auto *cell = qobject_cast<ECAreaCell *>(table->dequeueReusableCellWithIdentifier(kAreaCellIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = new ECAreaCell(kAreaCellIdentifier);
+        cell->setSeparatorInset(QMargins(15, 0, 15, 0));
+    }
     const QVariantMap zone = m_zoneMutArr.value(indexPath.row).toMap();
     cell->titleStringLabel()->setText(zone.value(QStringLiteral("zoneName")).toString() + QStringLiteral("  ")
                                       + zone.value(QStringLiteral("displayName")).toString());
     cell->checkMarkImageView()->setVisible(indexPath.row == m_selectedIndex);
     return cell;
+}
+
+double ECSelectedAreaViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return ECAreaCodeStyle::kRowHeight;
 }
 
 void ECSelectedAreaViewController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
@@ -183,5 +192,5 @@ void ECSelectedAreaViewController::mouseReleaseEvent(QMouseEvent *event)
 void ECSelectedAreaViewController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 128));
+    painter.fillRect(rect(), ECAreaCodeStyle::maskColor());
 }

@@ -36,7 +36,7 @@ public:
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override { return 50; }
+    double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGoodsMorePicsContentView.h"
+#include "ECGoodsSharePanel.h"
 #include "ECImageManager.h"
 #include "QNSVP.h"
 #include "QNShareBgView.h"
@@ -49,7 +50,7 @@ ECGoodsMorePicsContentView *ECGoodsMorePicsQRController::contentPicsView()
 void ECGoodsMorePicsQRController::viewDidLoad()
 {
     QNShareQRController::viewDidLoad();
-    setShareItemViewUI({});
+    ECGoodsSharePanel::replaceItems(this, {});
     viewModel()->goodsId = goodsId;
     viewModel()->cyclicQuestId = cyclicQuestId;
     viewModel()->requestParam = requestParam;
@@ -127,7 +128,7 @@ void ECGoodsMorePicsQRController::errorAndButtonShareItem()
     const auto &picture = shareNavTabType == 2 ? viewModel()->gzhPosterBottomPicModel
                                                : viewModel()->xcxPosterBottomPicModel;
     contentPicsView()->setPosterBottomPicModel(picture);
-    setShareItemViewUI(picture ? viewModel()->shareItems() : QList<QNShareItemModel>());
+    ECGoodsSharePanel::replaceItems(this, picture ? viewModel()->shareItems() : QList<QNShareItemModel>());
 }
 
 void ECGoodsMorePicsQRController::configurationGoodsDat(const QNShareItemModel &item)

@@ -1,6 +1,7 @@
 #include "ECMoreGoodsQRController.h"
 
 #include "ECCollectionDataViewModel.h"
+#include "ECGoodsSharePanel.h"
 #include "ECGoodsSharePosterErrorView.h"
 #include "ECGoodsShareStyle.h"
 #include "ECImageManager.h"
@@ -76,7 +77,7 @@ bool ECMoreGoodsQRController::errorViewShown() const { return m_errorView && m_e
 void ECMoreGoodsQRController::viewDidLoad()
 {
     QNShareQRController::viewDidLoad();
-    setShareItemViewUI({});
+    ECGoodsSharePanel::replaceItems(this, {});
     setUpUI();
     showValidTabs();
     contentView()->setAutoFillBackground(true);
@@ -99,7 +100,7 @@ void ECMoreGoodsQRController::setUpUI()
     if (shareQRCodeView()->parentWidget() != contentView())
         loadContentView(shareQRCodeView());
     shareQRCodeView()->show();
-    setShareItemViewUI(viewModel()->shareItems());
+    ECGoodsSharePanel::replaceItems(this, viewModel()->shareItems());
     QPointer<ECMoreGoodsQRController> page(this);
     shareBGView()->shareSelectItemback = [page](const QNShareItemModel &item) {
         if (page)

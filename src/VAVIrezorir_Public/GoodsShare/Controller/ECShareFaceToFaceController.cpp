@@ -2,6 +2,7 @@
 
 #include "ECFaceToFaceQRCodeView.h"
 #include "ECGetWateMarkViewModel.h"
+#include "ECGoodsSharePanel.h"
 #include "ECGoodsSharePosterErrorView.h"
 #include "QNModelMapper.h"
 #include "UIImageView_QNExtension.h"
@@ -55,7 +56,7 @@ void ECShareFaceToFaceController::requestShareInfo()
 void ECShareFaceToFaceController::setUpUI()
 {
     addContentView();
-    setShareItemViewUI({});
+    ECGoodsSharePanel::replaceItems(this, {});
 }
 
 void ECShareFaceToFaceController::addContentView()
