@@ -168,6 +168,19 @@ private slots:
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择商品"));
     }
 
+    // A list that is not one: a clear message, and the page keeps its default row.
+    void malformedList()
+    {
+        m_harness.gateway()->setFixture(QStringLiteral("/ec/goods/queryGoodsList"),
+                                        QJsonObject{{"errcode", 0}, {"data", QJsonObject{{"pageList", "坏数据"}, {"totalCount", 3}}}});
+        auto *page = new ECMoreGoodsController;
+        page->setDetaultGoodsModel(moreGoodsDefault(true));
+        m_harness.push(page);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("商品列表数据格式错误"));
+        QCOMPARE(page->viewModel()->dataList().size(), qsizetype(1));
+        QTRY_COMPARE(page->footerView()->count(), 1);
+    }
+
     // One chosen: "最少选2个商品"; two: the poster request, then the poster page with it.
     void makesPoster()
     {
