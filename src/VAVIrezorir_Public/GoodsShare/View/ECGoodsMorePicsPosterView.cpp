@@ -1,5 +1,6 @@
 #include "ECGoodsMorePicsPosterView.h"
 
+#include "ECGoodsPicViewItem.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
@@ -8,6 +9,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -15,6 +17,26 @@
 namespace {
 constexpr int kPosterMargin = 20;
 constexpr int kPosterTop = 82;
+
+// The poster's bottom picture fills its frame, cropped rather than stretched.
+class PosterBottomImageView : public PZImageView
+{
+public:
+    using PZImageView::PZImageView;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QImage shown = image();
+        if (shown.isNull() || shown.width() <= 0 || shown.height() <= 0)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF filled = QSizeF(shown.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
+        painter.setClipRect(rect());
+        painter.drawImage(QRectF(QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled), shown);
+    }
+};
 
 void posterViewFill(QWidget *view, const QColor &colour)
 {
@@ -71,7 +93,7 @@ ECGoodsMorePicsPosterView::ECGoodsMorePicsPosterView(QWidget *parent)
     m_imagesBGView->setGeometry(20, m_shareNameLabel->geometry().bottom() + 1 + 10, card, 100);
     posterViewFill(m_imagesBGView, Qt::white);
     m_bottomPosterImageView =
-        new PZImageView(QNImageAsset::imageNamed(QStringLiteral("ECGoods_poster_bottom")), m_imagesBGView);
+        new PosterBottomImageView(QNImageAsset::imageNamed(QStringLiteral("ECGoods_poster_bottom")), m_imagesBGView);
     m_bottomPosterImageView->setGeometry(0, 0, card, int(card / 2.5));
 }
 
@@ -136,7 +158,7 @@ void ECGoodsMorePicsPosterView::setSelectImages(const QList<ECGoodsMorePicModelP
     const QList<QRectF> frames = pictureFrames(int(qMin<qsizetype>(images.size(), 5)), m_imagesBGView->width(),
                                                m_showImageMark, &h);
     for (int i = 0; i < frames.size(); ++i) {
-        auto *picture = new PZImageView(m_imagesBGView);
+        auto *picture = new ECGoodsPicViewItem(m_imagesBGView);
         picture->setGeometry(frames.at(i).toRect());
         UIImageView_QNExtension::qn_setImageWithURLString(picture, images.at(i)->imageurl,
                                                           UIImageView_QNExtension::defaultPlaceholder());

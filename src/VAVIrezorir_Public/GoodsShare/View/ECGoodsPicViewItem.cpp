@@ -3,6 +3,7 @@
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 
+#include <QPainter>
 #include <QUrl>
 
 ECGoodsPicViewItem::ECGoodsPicViewItem(QWidget *parent)
@@ -41,4 +42,17 @@ void ECGoodsPicViewItem::c_qn_setImageWithURLString(const QString &urlString, co
         m_isLoaded = true;
         setImage(picture);
     });
+}
+
+void ECGoodsPicViewItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QImage shown = image();
+    if (shown.isNull() || shown.width() <= 0 || shown.height() <= 0)
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF fitted = QSizeF(shown.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    painter.drawImage(target, shown);
 }
