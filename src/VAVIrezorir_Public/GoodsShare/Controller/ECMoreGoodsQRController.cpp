@@ -5,26 +5,19 @@
 #include "ECGoodsSharePosterErrorView.h"
 #include "ECGoodsShareStyle.h"
 #include "ECImageManager.h"
-#include "PZImageView.h"
-#include "QNImageLoader.h"
+#include "ECScrollImageBaseView.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
 
-#include <QScrollArea>
-#include <QUrl>
 
 ECMoreGoodsQRController::ECMoreGoodsQRController(QWidget *parent)
     : QNShareQRController(parent)
 {
 }
 
-ECMoreGoodsQRController::~ECMoreGoodsQRController()
-{
-    if (m_posterTicket)
-        QNImageLoader::shared()->cancel(m_posterTicket);
-}
+ECMoreGoodsQRController::~ECMoreGoodsQRController() = default;
 
 ECMoreGoodsQRViewModel *ECMoreGoodsQRController::viewModel()
 {
@@ -42,22 +35,18 @@ void ECMoreGoodsQRController::setViewModelObject(QObject *object)
         m_viewModel = model;
 }
 
-QScrollArea *ECMoreGoodsQRController::shareQRCodeView()
+ECScrollImageBaseView *ECMoreGoodsQRController::shareQRCodeView()
 {
-    if (!m_posterScroll) {
-        // The long poster at the screen's width, from the top, scrolling when taller than the view.
-        m_posterScroll = new QScrollArea;
-        m_posterScroll->setFrameShape(QFrame::NoFrame);
-        m_posterScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_posterScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        m_posterImage = new PZImageView;
-        m_posterImage->resize(int(QNScreen::mainScreenWidth()), 0);
-        m_posterScroll->setWidget(m_posterImage);
+    if (!m_posterView) {
+        // The long poster at the screen's width from the very top (a zero top means the default inset).
+        m_posterView = new ECScrollImageBaseView;
+        m_posterView->setCustomTop(0.01);
+        m_posterView->setCustomWidth(QNScreen::mainScreenWidth());
     }
-    return m_posterScroll;
+    return m_posterView;
 }
 
-QImage ECMoreGoodsQRController::scrollImage() const { return m_posterImage ? m_posterImage->image() : QImage(); }
+QImage ECMoreGoodsQRController::scrollImage() const { return m_posterView ? m_posterView->scrollImage() : QImage(); }
 
 ECGoodsSharePosterErrorView *ECMoreGoodsQRController::errorView()
 {
@@ -92,8 +81,8 @@ void ECMoreGoodsQRController::setUpUI()
         m_errorView->hide();
     const ECWaterMarkModel &mark = viewModel()->markModel;
     if (mark.h5WaterMarkUrl.isEmpty() && mark.xcxWaterMarkUrl.isEmpty()) {
-        if (m_posterScroll)
-            m_posterScroll->hide();
+        if (m_posterView)
+            m_posterView->hide();
         loadContentView(errorView());
         return;
     }
@@ -131,22 +120,9 @@ void ECMoreGoodsQRController::changeNavTab(int type)
 
 void ECMoreGoodsQRController::setViewWithUrl(const QString &url)
 {
-    shareQRCodeView();
     m_posterUrl = url;
-    if (m_posterTicket)
-        QNImageLoader::shared()->cancel(m_posterTicket);
-    m_posterTicket = QNImageLoader::shared()->load(QUrl(url), this, [this](const QImage &image, const QString &) {
-        m_posterTicket = 0;
-        if (image.isNull()) {
-            // The previous poster stays on show.
-            QNSVP::showSVPWithType(2, QStringLiteral("加载失败"), 2, true, nullptr);
-            return;
-        }
-        m_posterImage->setImage(image);
-        const int width = m_posterScroll->viewport()->width() > 0 ? m_posterScroll->viewport()->width()
-                                                                   : int(QNScreen::mainScreenWidth());
-        m_posterImage->resize(width, image.width() > 0 ? int(double(image.height()) * width / image.width()) : 0);
-    });
+    // A failed fetch says so and keeps the previous poster on show.
+    shareQRCodeView()->setImageWithUrl(url);
 }
 
 void ECMoreGoodsQRController::configurationGoodsDat(const QNShareItemModel &item)

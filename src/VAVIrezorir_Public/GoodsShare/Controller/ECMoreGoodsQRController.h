@@ -17,7 +17,7 @@
 
 class ECGoodsSharePosterErrorView;
 class QScrollArea;
-class PZImageView;
+class ECScrollImageBaseView;
 
 class ECMoreGoodsQRController : public QNShareQRController
 {
@@ -36,7 +36,7 @@ public:
     void setExtDotDict(const QVariantMap &map) { extDotDict = map; }
 
     // The poster view and the image it shows now (what is saved and shared).
-    QScrollArea *shareQRCodeView();
+    ECScrollImageBaseView *shareQRCodeView();
     QImage scrollImage() const;
     QString shownPosterUrl() const { return m_posterUrl; }
     ECGoodsSharePosterErrorView *errorView();
@@ -61,9 +61,7 @@ private:
 
     QPointer<ECMoreGoodsQRViewModel> m_viewModel;
     std::unique_ptr<ECMoreGoodsQRViewModel> m_ownViewModel;
-    QScrollArea *m_posterScroll = nullptr;
-    PZImageView *m_posterImage = nullptr;
+    ECScrollImageBaseView *m_posterView = nullptr;
     QString m_posterUrl;
-    quint64 m_posterTicket = 0;
     QPointer<ECGoodsSharePosterErrorView> m_errorView;
 };
