@@ -4,6 +4,7 @@
 #include "QNTestMain.h"
 
 #include "BluetoothCentral.h"
+#include "HeavyModules/HeavyModules.h"
 #include "JWBluetoothManage.h"
 #include "QNLog.h"
 #include "QNUserDefaults.h"
@@ -374,6 +375,8 @@ private slots:
     {
         platform::BluetoothCentrals::setFactory({});
         JWBluetoothManage link;
+        // QtBluetooth stays out of the process until the link needs its central.
+        QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Bluetooth));
         QList<int> failures;
         link.beginScanPerpheralSuccess([](const QList<BluetoothPeripheral> &, const QList<int> &) {},
                                        [&failures](int state) { failures.append(state); });
@@ -381,6 +384,7 @@ private slots:
             QSKIP("this machine has a working Bluetooth adapter");
         QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 2000);
         QCOMPARE(failures.first(), int(platform::BluetoothCentral::Unsupported));
+        QVERIFY(platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Bluetooth));
         QList<PrintOutcome> outcomes;
         link.sendPrintData(pattern(5), recordInto(outcomes));
         QCOMPARE(outcomes.size(), 1);
