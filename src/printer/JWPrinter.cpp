@@ -302,9 +302,13 @@ int JWPrinter::valueWidth(const QString &value)
     if (value.isEmpty())
         return 0;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(22);
-        return int(std::floor(QFontMetricsF(font).horizontalAdvance(value)));
+        // Made once: resolving the font costs more than laying out a whole receipt.
+        static const QFontMetricsF metrics = [] {
+            QFont font(QStringLiteral("Noto Sans CJK SC"));
+            font.setPixelSize(22);
+            return QFontMetricsF(font);
+        }();
+        return int(std::floor(metrics.horizontalAdvance(value)));
     }
     // Without a GUI there are no font metrics: the system font's usual advances (wide characters
     // a full em, the others a little over half).
@@ -320,12 +324,15 @@ QByteArray JWPrinterImage::bitmapData(const QImage &image)
         return {};
     const int width = image.width();
     const int height = image.height();
-    // Transparent parts print as paper: the picture is laid on white before its dots are read.
-    QImage surface(width, height, QImage::Format_RGB32);
-    surface.fill(Qt::white);
-    {
+    // Transparent parts print as paper: such a picture is laid on white before its dots are read.
+    QImage surface;
+    if (image.hasAlphaChannel()) {
+        surface = QImage(width, height, QImage::Format_RGB32);
+        surface.fill(Qt::white);
         QPainter painter(&surface);
         painter.drawImage(QRect(0, 0, width, height), image);
+    } else {
+        surface = image.convertToFormat(QImage::Format_RGB32);
     }
     const int bands = (height + 23) / 24; // the last band is padded with white rows
     const int bandLength = 3 * width + 10;
@@ -345,12 +352,14 @@ QByteArray JWPrinterImage::bitmapData(const QImage &image)
             const QRgb *line = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
             const int byteIndex = row / 8;
             const char bit = char(0x80 >> (row % 8));
-            for (int x = 0; x < width; ++x) {
+            char *column = columns + byteIndex;
+            for (int x = 0; x < width; ++x, column += 3) {
                 const QRgb pixel = line[x];
-                // Exact integer form of 0.3 R + 0.59 G + 0.11 B, fraction dropped.
-                const int gray = (30 * qRed(pixel) + 59 * qGreen(pixel) + 11 * qBlue(pixel)) / 100;
-                if (gray < 160)
-                    columns[3 * x + byteIndex] = char(columns[3 * x + byteIndex] | bit);
+                // Exact integer form of 0.3 R + 0.59 G + 0.11 B < 160 (fraction dropped), without
+                // the division.
+                const unsigned weighted = 30u * ((pixel >> 16) & 0xFFu) + 59u * ((pixel >> 8) & 0xFFu) + 11u * (pixel & 0xFFu);
+                if (weighted < 16000u)
+                    *column = char(*column | bit);
             }
         }
         write += 3 * width;
