@@ -240,6 +240,23 @@ private Q_SLOTS:
         QVERIFY(!PZToastOverlay::isShowing(m_stage.window()));
     }
 
+    // The printer used last connects by itself once the radio is on, and only that one.
+    void theLastPrinterReconnectsByItself()
+    {
+        QNUserDefaults::setStr(kSecond.identifier, QStringLiteral("BluetoothPeripheral_uuid"));
+        QNDeviceManagerVC *page = openPage();
+        radioOnWith({kFirst, kSecond, kThird});
+        QCOMPARE(linkCentral()->connectRequests, QList<BluetoothPeripheral>{kSecond});
+        linkCentral()->acceptConnection(kSecond);
+        QNTableView *table = page->mainTableView();
+        QCOMPARE(table->numberOfSections(), 2);
+        QN_SETTLE(cellAt(page, 0, 0));
+        QCOMPARE(cellAt(page, 0, 0)->bluetoothName()->text(), kSecond.name);
+        QVERIFY(cellAt(page, 0, 0)->isConnectedShown());
+        QCOMPARE(table->numberOfRowsInSection(1), 2);
+        QVERIFY(!PZToastOverlay::isShowing(m_stage.window(), QStringLiteral("连接成功")));
+    }
+
     void aFailedConnectionSaysSoAndKeepsTheLists()
     {
         QNDeviceManagerVC *page = openPage();
