@@ -18,6 +18,8 @@
 #include "QNAreaModel.h"
 #include "QNClassRegistry.h"
 #include "QNDeliverParams.h"
+#include "QNJumpVCViewModel.h"
+#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
@@ -349,6 +351,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!closing);
         QTRY_COMPARE(gateway()->count(kAddrListApi), 2);
         QCOMPARE(gateway()->lastParam(kAddrListApi).value("scrollPage").toObject(), (QJsonObject{{"pageSize", 10}}));
+    }
+
+    // Other modules open the lists by class name; the customer comes with the opener's
+    // delivered parameters.
+    void openedByClassName_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("listApi");
+        QTest::newRow("addresses") << "QNShippingAddressVC" << kAddrListApi;
+        QTest::newRow("identities") << "QNChooseIdentityInfoVC" << "OSUserInfo.idCard.queryIdCardListForB";
+    }
+
+    void openedByClassName()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, listApi);
+        QNMediatorRegistration::registerMediatorModule();
+        QVERIFY(QNClassRegistry::instance().contains(className));
+        auto *opener = m_stage.push(new QNBaseGeneralTableController);
+        QNDeliverParams::setQnDeliverParams(opener, QVariantMap{{"customerWid", "700123"}});
+        QWidget *page = QNJumpVCViewModel::viewController(opener, className, false, {});
+        QVERIFY(page);
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), className);
+        QVERIFY(settledStack());
+        QCOMPARE(nav()->topViewController(), page);
+        QTRY_COMPARE(gateway()->count(listApi), 1);
+        QCOMPARE(gateway()->lastParam(listApi).value("customerWid").toString(), QStringLiteral("700123"));
+        auto *table = page->findChild<QNTableView *>();
+        QVERIFY(table);
+        QTRY_COMPARE(table->numberOfRowsInSection(0), 2);
     }
 
     // ---- the editor
