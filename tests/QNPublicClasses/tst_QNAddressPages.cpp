@@ -29,6 +29,7 @@
 #include "QNShippingAddressVC.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "LocationManager.h"
 #include "UIView_PZ.h"
 
 #include <QJsonArray>
@@ -484,6 +485,29 @@ private Q_SLOTS:
         QN_TAP(list->tableView()->cellForRowAtIndexPath({0, 0}));
         QTRY_COMPARE(formInput(page, 0, 2)->text(), QStringLiteral("广东省 深圳市 南山区 粤海街道"));
         QCOMPARE(page->viewModel()->addressModel.provinceCode, QStringLiteral("440000"));
+    }
+
+    void locationFillsTheRegion()
+    {
+        platform::MemoryLocationManager *manager = nullptr;
+        platform::LocationManager::setFactory([&manager]() -> std::unique_ptr<platform::LocationManager> {
+            auto made = std::make_unique<platform::MemoryLocationManager>();
+            made->status = platform::LocationAuthorization::WhenInUse;
+            manager = made.get();
+            return made;
+        });
+        QNShippingAddressAddVC *page = pushEditor();
+        QVERIFY(page);
+        QN_TAP(formCell(page, 0, 2)->locationBtn());
+        QTRY_VERIFY(manager && manager->updating);
+        manager->report(22.540503, 113.934528);
+        QTRY_COMPARE(gateway()->count(kAddrDivisionApi), 1);
+        const QJsonObject param = gateway()->lastParam(kAddrDivisionApi);
+        QCOMPARE(param.value("latitude").toString(), QStringLiteral("22.540503"));
+        QCOMPARE(param.value("longitude").toString(), QStringLiteral("113.934528"));
+        QTRY_COMPARE(formInput(page, 0, 2)->text(), QStringLiteral("广东省 深圳市 南山区 粤海街道"));
+        QTRY_VERIFY(!page->isLoadingShown());
+        platform::LocationManager::setFactory({});
     }
 
     void regionChooser()
