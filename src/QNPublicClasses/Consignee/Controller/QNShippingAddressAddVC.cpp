@@ -76,7 +76,12 @@ QNShippingAddressAddVC::QNShippingAddressAddVC(const QString &customerWid, Addre
     viewModel()->customerWid = customerWid;
 }
 
-QNShippingAddressAddVC::~QNShippingAddressAddVC() = default;
+QNShippingAddressAddVC::~QNShippingAddressAddVC()
+{
+    // Gone before the table, so no footer holder hands them back to a page being destroyed.
+    delete m_recognitionView.data();
+    delete m_addressSearchView.data();
+}
 
 QNShippingAddressAddViewModel *QNShippingAddressAddVC::viewModel()
 {
