@@ -262,7 +262,8 @@ private slots:
         QWebEngineView *view = page->webView();
         QVERIFY(view);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-        QTRY_VERIFY(loaded.count() >= 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(view->page()->contentsSize().height() > 0);
         const QWebEngineSettings *settings = view->page()->settings();
         QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
@@ -275,8 +276,9 @@ private slots:
         // A link goes to the browser, the page stays.
         const QString linkPage = "<html><body style='margin:0'><a id='x' href='https://example.invalid/more'"
                                  " style='display:block;width:375px;height:400px'>更多</a></body></html>";
+        loaded.clear();
         page->loadUntrustedHTML(linkPage);
-        QTRY_VERIFY(loaded.count() >= 2);
+        QTRY_VERIFY(loaded.count() >= 1);
         QTest::qWait(300);
         QWidget *surface = view->focusProxy();
         QVERIFY(surface);

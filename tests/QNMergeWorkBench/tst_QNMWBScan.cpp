@@ -49,11 +49,11 @@ QImage scanPictureOf(const QString &code)
 }
 
 // The visible button of a shown alert with this title, if any.
-QPushButton *visibleAlertButton(const QString &title)
+QAbstractButton *visibleAlertButton(const QString &title)
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        for (auto *button : window->findChildren<QPushButton *>())
-            if (button->isVisible() && button->text() == title)
+        for (auto *button : window->findChildren<PZButton *>(QStringLiteral("alertSure")))
+            if (button->isVisible() && button->title() == title)
                 return button;
     return nullptr;
 }
@@ -184,8 +184,7 @@ private slots:
         QCOMPARE(chosen, QStringList{"商品条码"});
         const double x = 187.5 - measured[0].normalItemWidth - measured[1].normalItemWidth - measured[2].selectedItemWidth / 2;
         QTRY_COMPARE(strip->contentX(), x);
-        const QRect third = strip->cells().at(2)->geometry();
-        QTRY_VERIFY(qAbs(third.center().x() + 0.5 - 187.5) <= 1.5);
+        QTRY_VERIFY(qAbs(strip->cells().at(2)->geometry().x() + strip->cells().at(2)->width() / 2.0 - 187.5) <= 1.5);
     }
 
     void cameraCodeOpensItsRoute()
@@ -224,7 +223,7 @@ private slots:
 
         // The alert form: scanning waits for "我知道了".
         scan("USED");
-        QPushButton *ok = nullptr;
+        QAbstractButton *ok = nullptr;
         QTRY_VERIFY((ok = visibleAlertButton("我知道了")));
         QTest::qWait(QNMWBScanController::kRestartDelayMs + 300);
         QVERIFY(!m_page->isScanning());
@@ -280,13 +279,14 @@ private slots:
         QVERIFY(!query->isEnabled());
         QN_TYPE(handle->textField(), "EXPIRED");
         QN_TAP(query);
-        QPushButton *ok = nullptr;
+        QAbstractButton *ok = nullptr;
         QTRY_VERIFY((ok = visibleAlertButton("我知道了")));
         QCOMPARE(lastScanParam().value("codeSource").toString(), QString("MANUAL_INPUT"));
         QCOMPARE(lastScanParam().value("entryKey").toString(), QString("VERIFY_CODE"));
         QN_SETTLE(ok);
         QN_TAP(ok);
         QCOMPARE(handle->textField()->text(), QString("EXPIRED")); // the text stays
+        QN_SETTLE(handle->textField());
         QN_TYPE(handle->textField(), "T1001");
         QN_TAP(query);
         QTRY_COMPARE(m_opened.size(), 1);
