@@ -231,6 +231,10 @@ private slots:
         QVERIFY(card(0));
         QCOMPARE(card(0)->reuseIdentifier(), QString("QNMWBQuickOperatingCell"));
         QCOMPARE(card(0)->itemCount(), 5);
+        // The quick operations are drawn white on the brand blue inside the table, too.
+        const QImage quick = card(0)->grab().toImage();
+        QCOMPARE(quick.pixelColor(2, 2), QColor("#1D72FF"));
+        QCOMPARE(quick.pixelColor(card(0)->itemWidget(0)->geometry().center()), QColor("#1D72FF"));
         QCOMPARE(card(1)->reuseIdentifier(), QString("QNMWBDataGeneralViewCell"));
         QCOMPARE(card(2)->reuseIdentifier(), QString("QNMWBUsualModulesCell"));
         QCOMPARE(card(2)->section(), 2);

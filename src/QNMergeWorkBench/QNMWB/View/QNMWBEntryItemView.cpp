@@ -29,6 +29,7 @@ void QNMWBEntryItemView::setUp()
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, hex(m_look.backgroundColor));
         setPalette(palette);
+        setBackgroundRole(QPalette::Window); // not the table viewport's Base
         setAutoFillBackground(true);
     }
     m_icon = new QLabel(this);

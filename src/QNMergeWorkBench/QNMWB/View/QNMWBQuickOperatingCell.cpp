@@ -11,6 +11,7 @@ void paintQuickBlue(QWidget *widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kBrandBlue));
     widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window); // not the table viewport's Base
     widget->setAutoFillBackground(true);
 }
 } // namespace
