@@ -234,7 +234,8 @@ private slots:
         // The quick operations are drawn white on the brand blue inside the table, too.
         const QImage quick = card(0)->grab().toImage();
         QCOMPARE(quick.pixelColor(2, 2), QColor("#1D72FF"));
-        QCOMPARE(quick.pixelColor(card(0)->itemWidget(0)->geometry().center()), QColor("#1D72FF"));
+        const QPoint itemCorner = card(0)->itemWidget(0)->mapTo(card(0), QPoint(2, 2));
+        QCOMPARE(quick.pixelColor(itemCorner), QColor("#1D72FF"));
         QCOMPARE(card(1)->reuseIdentifier(), QString("QNMWBDataGeneralViewCell"));
         QCOMPARE(card(2)->reuseIdentifier(), QString("QNMWBUsualModulesCell"));
         QCOMPARE(card(2)->section(), 2);
