@@ -6,6 +6,7 @@
 #include "QNAppConfigRouterHelper.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMWBScanTypeView.h"
+#include "QNMWBScanViewModel.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNScreen.h"
 

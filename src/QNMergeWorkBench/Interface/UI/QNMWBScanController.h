@@ -6,13 +6,13 @@
 // only pauses). Its delivered parameters come from the route and are not read. GUI thread.
 
 #include "QNBaseScanController.h"
-#include "QNMWBScanViewModel.h"
 
 #include <QPointer>
 #include <memory>
 
 class QPushButton;
 class QNMWBScanTypeView;
+class QNMWBScanViewModel;
 
 class QNMWBScanController : public QNBaseScanController
 {

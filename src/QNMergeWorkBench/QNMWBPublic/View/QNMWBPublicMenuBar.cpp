@@ -36,11 +36,17 @@ void QNMWBPublicMenuBar::setUp()
     m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setWidgetResizable(false);
-    m_collectionView->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    // The strip lies on the bar's white: painted opaque, so the chips' rounded corners show it.
+    QPalette palette = m_collectionView->palette();
+    palette.setColor(QPalette::Base, hex(kWhite));
+    palette.setColor(QPalette::Window, hex(kWhite));
+    m_collectionView->setPalette(palette);
+    m_collectionView->viewport()->setPalette(palette);
     m_strip = new QWidget;
-    m_strip->setAttribute(Qt::WA_TranslucentBackground);
+    m_strip->setObjectName(QStringLiteral("menuBarStrip"));
+    m_strip->setAttribute(Qt::WA_StyledBackground, true);
+    m_strip->setStyleSheet(QStringLiteral("#menuBarStrip{background:%1;}").arg(css(kWhite)));
     m_collectionView->setWidget(m_strip);
-    m_collectionView->viewport()->setAutoFillBackground(false);
     m_calcLabel = new QLabel(this);
     m_calcLabel->setFont(QNMergeWorkBenchStyle::font(12));
     m_calcLabel->hide();
