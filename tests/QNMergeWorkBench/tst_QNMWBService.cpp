@@ -3,6 +3,7 @@
 
 #include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
+#include "PZNetworkServiceManager.h"
 #include "QNMWBService.h"
 #include "QNNetworkGlobal.h"
 #include "QNTestSession.h"
@@ -99,6 +100,44 @@ private slots:
         QCOMPARE(body.contains("appApiName"), gatewayCall);
         if (gatewayCall)
             QCOMPARE(body.value("appApiName").toString(), api);
+    }
+
+    // The gateway answers the workbench's own calls only on its channel and for the signed-in
+    // user: naming another user's id, or leaving the channel out, is refused.
+    void gatewayRefusesForeignIdentityAndChannel_data()
+    {
+        QTest::addColumn<bool>("viaService");
+        QTest::addColumn<QString>("gatewayUser"); // whom the gateway's session belongs to
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("own user") << true << "9" << false;
+        QTest::newRow("another user's session") << true << "10" << true;
+        QTest::newRow("without the channel") << false << "9" << true;
+    }
+
+    void gatewayRefusesForeignIdentityAndChannel()
+    {
+        QFETCH(bool, viaService);
+        QFETCH(QString, gatewayUser);
+        QFETCH(bool, refused);
+        m_gateway->setSession({gatewayUser, "tok-1", "salt-1", "refresh-1", QString::fromLatin1(QNTestSession::kClientKey), 7200});
+        const QString api = QStringLiteral("QNMerchantCenter.workbench.getScanTabList");
+        QVariantMap data;
+        bool answered = false;
+        bool ok = false;
+        const auto finished = [&](bool success, const PZNetworkResponseModel &response) {
+            answered = true;
+            ok = success && response.succeed();
+        };
+        if (viaService) {
+            QNMWBService::postWithApiName(api, QStringLiteral("page"), false, data, finished);
+        } else {
+            data.insert("wid", "9");
+            PZNetworkServiceManager::POST(QStringLiteral("lumexor"), QString(), QStringLiteral("page"), data,
+                                          QVariantMap{{"appApiName", api}}, true, false, 0, finished);
+        }
+        QTRY_VERIFY(answered);
+        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(QNTestSession::kClientKey), 7200});
+        QCOMPARE(ok, !refused);
     }
 
     void failureCodeIsNoSuccess()
