@@ -244,6 +244,20 @@ private slots:
         QTest::qWait(QNMWBScanController::kRestartDelayMs + 200);
     }
 
+    // A restart that falls due while the manual entry covers the camera leaves it off.
+    void coveredPageKeepsItsCameraOff()
+    {
+        openCamera();
+        scan("NOT-A-KNOWN-CODE");
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains("未识别的码，请重新扫描"));
+        QN_TAP(m_page->handleButton());
+        QTRY_VERIFY(qobject_cast<QNMWBScanHandleController *>(m_nav->topViewController()));
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        QTest::qWait(QNMWBScanController::kRestartDelayMs + 300);
+        QVERIFY(!m_page->isScanning());
+        QVERIFY(!m_page->isVisible());
+    }
+
     void withoutTypesTheCodeGoesAlone()
     {
         SandboxGateway::Behaviour refusal;

@@ -3,7 +3,6 @@
 #include "PZAlertController.h"
 #include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"
-#include "QNAppConfigRouterHelper.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMWBScanTypeView.h"
 #include "QNMWBScanViewModel.h"
@@ -19,20 +18,6 @@ constexpr int kHandleButtonHeight = 40;
 constexpr int kHandleButtonCentreBelowMiddle = 180;
 constexpr int kStripHeight = 60;
 constexpr int kHomeIndicator = 34;
-
-// Opens the route of a lookup's answer; the router's own failure message goes to a toast.
-void openScanRoute(QNBaseViewController *page, const QNMWBScanResponseModel &response)
-{
-    QPointer<QNBaseViewController> guard(page);
-    const QVariantMap params{{QStringLiteral("scanProperties"), response.properties}};
-    QNAppConfigRouterHelper::routerForChangeKeysWithPath(
-        response.router, params, true, [guard](bool success, const PZAppConfigRouterItemPtr &, const QString &message) {
-            if (guard)
-                guard->hideLoading();
-            if (!success)
-                PZToastPresenter::makeToastWithMessage(message);
-        });
-}
 } // namespace
 
 QNMWBScanController::QNMWBScanController(QWidget *parent)
@@ -175,7 +160,11 @@ void QNMWBScanController::scanResultWithCode(const QString &code)
 
 void QNMWBScanController::scanResultSuccessFinished()
 {
-    openScanRoute(this, viewModel()->respModel());
+    QPointer<QNMWBScanController> self(this);
+    viewModel()->openResponseRoute([self] {
+        if (self)
+            self->hideLoading();
+    });
     // The camera comes back for the next code while the route opens.
     reset();
 }

@@ -3,7 +3,6 @@
 #include "PZAlertController.h"
 #include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"
-#include "QNAppConfigRouterHelper.h"
 #include "QNImageAsset.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
@@ -166,19 +165,14 @@ void QNMWBScanHandleController::searchAction()
     QPointer<QNMWBScanHandleController> self(this);
     viewModel()->requestCode(
         m_textField->text(), false, m_entryKey,
-        [self](const QNMWBScanResponseModel *response) {
-            if (!self || !response)
+        [self](const QNMWBScanResponseModel *) {
+            if (!self)
                 return;
             QPointer<QNMWBScanHandleController> guard(self);
-            const QVariantMap params{{QStringLiteral("scanProperties"), response->properties}};
-            QNAppConfigRouterHelper::routerForChangeKeysWithPath(
-                response->router, params, true,
-                [guard](bool success, const PZAppConfigRouterItemPtr &, const QString &message) {
-                    if (guard)
-                        guard->hideLoading();
-                    if (!success)
-                        PZToastPresenter::makeToastWithMessage(message);
-                });
+            self->viewModel()->openResponseRoute([guard] {
+                if (guard)
+                    guard->hideLoading();
+            });
         },
         [self](bool showAsAlert, const QString &message) {
             if (!self)

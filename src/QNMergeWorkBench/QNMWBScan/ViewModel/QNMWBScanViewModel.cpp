@@ -1,5 +1,7 @@
 #include "QNMWBScanViewModel.h"
 
+#include "PZToastPresenter.h"
+#include "QNAppConfigRouterHelper.h"
 #include "QNClock.h"
 #include "QNMWBService.h"
 #include "QNModelMapper.h"
@@ -77,4 +79,17 @@ bool QNMWBScanViewModel::judgingShowAlert(const QString &errorCode)
         if (QString::fromLatin1(listed).endsWith(errorCode))
             return true;
     return false;
+}
+
+void QNMWBScanViewModel::openResponseRoute(std::function<void()> finished)
+{
+    const QVariantMap params{{QStringLiteral("scanProperties"), m_respModel.properties}};
+    QNAppConfigRouterHelper::routerForChangeKeysWithPath(
+        m_respModel.router, params, true,
+        [finished = std::move(finished)](bool success, const PZAppConfigRouterItemPtr &, const QString &message) {
+            if (finished)
+                finished();
+            if (!success)
+                PZToastPresenter::makeToastWithMessage(message);
+        });
 }

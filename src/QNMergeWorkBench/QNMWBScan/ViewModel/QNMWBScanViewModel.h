@@ -37,6 +37,10 @@ public:
     void requestCode(const QString &code, bool isAuto, const QString &entryKey, SuccessBlock successBlock,
                      ErrorBlock errorBlock);
     static bool judgingShowAlert(const QString &errorCode);
+    // Opens the route of the last answer through the route table, its properties handed on as
+    // "scanProperties"; a route that cannot open is told as a toast. `finished` runs when the
+    // router has answered.
+    void openResponseRoute(std::function<void()> finished);
 
 private:
     QList<QNMWBScanTypeModel> m_recordTypes;
