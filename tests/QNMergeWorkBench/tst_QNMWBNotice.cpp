@@ -169,6 +169,31 @@ private slots:
         }());
     }
 
+    // A sideways swipe over a list moves to the next type and the bar follows.
+    void swipeMovesToTheNeighbouringType()
+    {
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(!all->tableView()->refreshHeader()->isRefreshing());
+        QList<QPair<QString, QVariantMap>> pushed;
+        page->pushBlock = [&](const QString &name, const QVariantMap &params) { pushed.append({name, params}); };
+        QN_SWIPE(all->tableView()->viewport(), QPoint(-200, 0));
+        QTRY_COMPARE(page->selectedIndex(), 1);
+        QVERIFY(page->headerView()->cells().at(1)->isSelected());
+        QVERIFY(pushed.isEmpty()); // the swipe opened no announcement
+        QTRY_VERIFY(!noticeRequests(*m_gateway).isEmpty());
+        QTRY_COMPARE(noticeRequests(*m_gateway).last().value("annType").toString(), QString("SYSTEM"));
+        QNMWBPublicNoticeController *system = listAt(page, 1);
+        QTRY_COMPARE(system->tableView()->numberOfRowsInSection(0), 6);
+        QTRY_VERIFY(!system->tableView()->refreshHeader()->isRefreshing());
+        QN_SWIPE(system->tableView()->viewport(), QPoint(200, 0));
+        QTRY_COMPARE(page->selectedIndex(), 0);
+        QVERIFY(page->headerView()->cells().at(0)->isSelected());
+    }
+
     void failedTypesLeaveAnEmptyBar()
     {
         SandboxGateway::Behaviour refusal;

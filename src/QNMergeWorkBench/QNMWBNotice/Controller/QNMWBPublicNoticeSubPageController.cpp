@@ -3,6 +3,14 @@
 #include "ASCollectionData.h"
 #include "QNMWBPublicMenuBar.h"
 #include "QNMWBPublicNoticeController.h"
+#include "QNTableView.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+constexpr double kSwipeDistance = 60;
+} // namespace
 
 QNMWBPublicNoticeSubPageController::QNMWBPublicNoticeSubPageController(QWidget *parent)
     : QNBasePageController(parent)
@@ -107,12 +115,30 @@ QList<QWidget *> QNMWBPublicNoticeSubPageController::pageSubControllers()
     QList<QWidget *> pages;
     QPointer<QNMWBPublicNoticeSubPageController> self(this);
     for (const QNMWBPublicNoticeTabModel &tab : viewModel()->tabs()) {
-        pages << new QNMWBPublicNoticeController(tab.annType, [self](const QString &className, const QVariantMap &params) {
+        auto *list = new QNMWBPublicNoticeController(tab.annType, [self](const QString &className, const QVariantMap &params) {
             if (self && self->pushBlock)
                 self->pushBlock(className, params);
         });
+        list->tableView()->viewport()->installEventFilter(this);
+        pages << list;
     }
     return pages;
+}
+
+bool QNMWBPublicNoticeSubPageController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only watched: the list still scrolls, and a sideways drag selects no row.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_swipeStart = static_cast<QMouseEvent *>(event)->globalPosition();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const QPointF delta = static_cast<QMouseEvent *>(event)->globalPosition() - m_swipeStart;
+        if (std::abs(delta.x()) >= kSwipeDistance && std::abs(delta.x()) > 2 * std::abs(delta.y())) {
+            const int target = selectedIndex() + (delta.x() < 0 ? 1 : -1);
+            if (target >= 0 && target < numbersOfChildControllers())
+                selectIndex(target);
+        }
+    }
+    return QNBasePageController::eventFilter(watched, event);
 }
 
 void QNMWBPublicNoticeSubPageController::resizeEvent(QResizeEvent *event)

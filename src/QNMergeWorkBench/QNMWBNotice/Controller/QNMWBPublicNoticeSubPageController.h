@@ -38,10 +38,13 @@ protected:
     QStringList pageTitles() override;
     QList<QWidget *> pageSubControllers() override;
     void resizeEvent(QResizeEvent *event) override;
+    // A sideways swipe over a list moves to the neighbouring type.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp();
 
     std::unique_ptr<QNMWBPublicNoticeSubPageViewModel> m_viewModel;
     QPointer<QNMWBPublicMenuBar> m_headerView;
+    QPointF m_swipeStart;
 };
