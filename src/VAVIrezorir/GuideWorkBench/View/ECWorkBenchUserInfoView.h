@@ -6,12 +6,12 @@
 // thread; owned by the workbench page.
 
 #include "ECGuideWorkBenchDataPerformanceModel.h"
+#include "ECMenuView.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class ECMenuView;
 class PZImageView;
 class QLabel;
 class QPushButton;
