@@ -674,7 +674,9 @@ private slots:
         QN_TAP(tile->shareBtn());
         if (!opens) {
             QVERIFY(m_calls.isEmpty());
-            QCOMPARE(QNSVP::lastMessage(), QStringLiteral("当前商品暂不支持线上售卖"));
+            QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("当前商品暂不支持线上售卖"));
+            QVERIFY(QNSVP::touchesPassThrough());
+            QVERIFY(m_calls.isEmpty());
             return;
         }
         QCOMPARE(m_calls.size(), 1);

@@ -13,6 +13,7 @@
 #include "ECGuiWorkBenchCustomerBehaviorModel.h"
 #include "ECGuiWorkBenchHotGoodsModel.h"
 #include "ECMenuModel.h"
+#include "ECWorkBenchViewModel.h"
 #include "QNBaseViewModel.h"
 
 #include <QJsonValue>
@@ -28,7 +29,7 @@ class ECGuideWorkBenchViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     // User default written by the tips request and read by the data board.
-    static constexpr const char *kTurnCommissionAccountDetailsKey = "TurnCommissionAccountDetails";
+    static constexpr const char *kTurnCommissionAccountDetailsKey = ECTurnCommissionAccountDetailsKey;
 
     using DataBlock = std::function<void(const QJsonValue &data)>;
     using ErrorBlock = std::function<void(const QString &message)>;

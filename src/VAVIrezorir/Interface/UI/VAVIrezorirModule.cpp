@@ -1,5 +1,6 @@
 #include "VAVIrezorirModule.h"
 
+#include "ECGuideWorkBenchViewController.h"
 #include "ECNewManualViewController.h"
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
@@ -12,4 +13,5 @@ void VAVIrezorirModule::registerModule()
     // Pages the tab bar and the workbench open by class name.
     registry.registerClass<ECWorkBenchViewController>();
     registry.registerClass<ECNewManualViewController>();
+    registry.registerClass<ECGuideWorkBenchViewController>();
 }
