@@ -24,6 +24,7 @@
 #include "QNCommonTool.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
@@ -52,7 +53,10 @@ QList<ECGuideWBMessageInfoModel> guideWBChannels(const QVariant &reported)
 }
 } // namespace
 
-ECGuideWorkBenchViewController::ECGuideWorkBenchViewController(QWidget *parent) : ECBaseWorkBenchController(parent) {}
+ECGuideWorkBenchViewController::ECGuideWorkBenchViewController(QWidget *parent) : ECBaseWorkBenchController(parent)
+{
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+}
 
 ECGuideWorkBenchViewController::~ECGuideWorkBenchViewController()
 {
