@@ -201,6 +201,11 @@ private slots:
         // Without the message-notice module no channel arrives: the board's empty state.
         auto *notice = qobject_cast<ECWorkBenchNoticeBoardCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(notice->noNoticeView()->isVisible());
+        // Cards are made anew on every reload; the old ones do not pile up in the table.
+        for (int i = 0; i < 5; ++i)
+            table->reloadData();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(table->cellCount() <= 5, qPrintable(QString::number(table->cellCount())));
         // The page asked the message-notice module for its channels (it answers nothing here).
         QVERIFY(!callNames().filter(QStringLiteral("QNMessageNotice/")).isEmpty());
     }

@@ -452,11 +452,18 @@ int ECGuideWorkBenchViewController::tableViewNumberOfRowsInSection(QNTableView *
     return 5;
 }
 
-QNTableViewCell *ECGuideWorkBenchViewController::tableViewCellForRowAtIndexPath(QNTableView *,
+QNTableViewCell *ECGuideWorkBenchViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                 const QNIndexPath &indexPath)
 {
     ECGuideWorkBenchViewModel *model = guideWbViewModel();
-    // A new cell each time: every card is filled once from the lists as they stand.
+    // A new cell each time: every card is filled once from the lists as they stand. The cards
+    // the table put aside are dropped, so their tiles and countdowns do not pile up.
+    static const char *const identifiers[] = {"ECWorkBenchNoticeBoardCell", "ECWorbenchMineTaskCell",
+                                              "ECWorkBenchHelpCell", "ECWorkBenMyCustomerCell",
+                                              "ECWorkBenchHotGoodsCell"};
+    const QString identifier = QString::fromLatin1(identifiers[qBound(0, indexPath.row, 4)]);
+    while (QNTableViewCell *old = tableView->dequeueReusableCellWithIdentifier(identifier))
+        old->deleteLater();
     switch (indexPath.row) {
     case 0: {
         auto *cell = new ECWorkBenchNoticeBoardCell(QNTableViewCell::CellStyle::Default,
