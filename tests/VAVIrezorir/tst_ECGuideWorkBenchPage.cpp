@@ -70,8 +70,11 @@ class tst_ECGuideWorkBenchPage : public QObject
 
     SandboxGateway *gateway() const { return m_stage.gateway(); }
 
-    static void actAs(int scene, bool guide, const QString &wid)
+    void actAs(int scene, bool guide, const QString &wid)
     {
+        SandboxGateway::Session session = gateway()->session();
+        session.wid = wid;
+        gateway()->setSession(session);
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene);
         QNUserDefaults::setEncryptStr(guide ? QStringLiteral("App#work;zoDud#work.guider#all;zoDud#work.push#all")
                                             : QStringLiteral("App#work;zoDud#work.order#all"),

@@ -68,6 +68,15 @@ class tst_ECGuideWorkBenchViewModel : public QObject
         return {};
     }
 
+    // The gateway serves a guide's figures only to that guide's session.
+    void signInAs(ECGuideWorkBenchViewModel &model, qint64 wid)
+    {
+        SandboxGateway::Session session = m_gateway->session();
+        session.wid = QString::number(wid);
+        m_gateway->setSession(session);
+        model.setGuiderWid(wid);
+    }
+
     static void setRights(const QString &codes)
     {
         QNUserDefaults::setEncryptStr(codes, QString::fromLatin1(AMJurisdictionKeys));
@@ -96,7 +105,7 @@ private slots:
     void requestsCarryTheGuide()
     {
         ECGuideWorkBenchViewModel model;
-        model.setGuiderWid(9007199254740993LL);
+        signInAs(model, 9007199254740993LL);
         int answers = 0;
         auto count = [&answers](auto &&...) { ++answers; };
         model.requestWorkBenchDataPerformanceSuccessBlock(count, count);
@@ -119,6 +128,7 @@ private slots:
     void answersFillAndEmptyTheLists()
     {
         ECGuideWorkBenchViewModel model;
+        signInAs(model, 20001);
         int answers = 0;
         QJsonValue performanceData;
         ECGuiWorkBenchHotGoodsModel hot;
@@ -161,6 +171,7 @@ private slots:
     void failuresKeepTheLists()
     {
         ECGuideWorkBenchViewModel model;
+        signInAs(model, 20001);
         int answers = 0;
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
@@ -182,10 +193,33 @@ private slots:
         QCOMPARE(model.hotGoodsList(), goods);
     }
 
+    // Another guide's figures are refused by the server: the lists stay, the message is handed on.
+    void anotherGuideIsRefused()
+    {
+        ECGuideWorkBenchViewModel model;
+        signInAs(model, 20001);
+        int answers = 0;
+        model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 10000);
+        const auto goods = model.hotGoodsList();
+        QVERIFY(!goods.isEmpty());
+        model.setGuiderWid(20003);
+        QStringList messages;
+        model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; },
+                                                      [&](const QString &m) { messages << m; });
+        model.requestWorkBenchDataTipsSuccessBlock({}, [&](const QString &m) { messages << m; });
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
+        QCOMPARE(messages.first(), QStringLiteral("无权查看其他用户的数据"));
+        QCOMPARE(answers, 1);
+        QCOMPARE(model.hotGoodsList(), goods);
+        QVERIFY(!QNUserDefaults::boolForKey(QStringLiteral("TurnCommissionAccountDetails")));
+    }
+
     // Of two task requests in flight only the later one's answer counts.
     void staleAnswerIsDropped()
     {
         ECGuideWorkBenchViewModel model;
+        signInAs(model, 20001);
         SandboxGateway::Behaviour slow;
         slow.delayMs = 400;
         m_gateway->setBehaviour(kGWVMCyclic, slow);
