@@ -58,6 +58,22 @@ public:
     void showSelectStoreController() override { ++storeChoosers; }
 };
 
+// The store picker as the organisation module declares it: the two callbacks it is handed.
+class ECBaseWorkBenchTestPicker : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
+    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
+public:
+    Q_INVOKABLE ECBaseWorkBenchTestPicker() = default;
+    CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
+    void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }
+    CTMediatorBlock selectedEmptyStoreBlock() const { return SelectedEmptyStoreBlock; }
+    void setSelectedEmptyStoreBlock(const CTMediatorBlock &block) { SelectedEmptyStoreBlock = block; }
+    CTMediatorBlock SelectedStoreBlock;
+    CTMediatorBlock SelectedEmptyStoreBlock;
+};
+
 // The user's own page as the account module hands it over.
 class ECBaseWorkBenchTestProfile : public QNBaseViewController
 {
@@ -124,6 +140,8 @@ private slots:
                 m_calls << target + QLatin1Char('/') + action;
             });
         ECWorkBenchPrinter::setAutoConnectLastPrinter([this] { ++m_printer; });
+        QNClassRegistry::instance().registerClass<ECBaseWorkBenchTestPicker>(
+            QString::fromLatin1(ECBaseWorkBenchController::kSelectStorePage));
     }
 
     void cleanupTestCase()
@@ -287,6 +305,28 @@ private slots:
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), storeAfter);
     }
 
+    // The store picker opens over the page; a picked store starts the store change, which
+    // asks the server for the new store's permissions.
+    void storePickerCallbacks()
+    {
+        answerAuth(QStringLiteral("App#work"));
+        auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
+        page->changeStoresBtnAction();
+        QVERIFY(QNTestNavigation::finishTransition(*m_stage.navigation()));
+        auto *picker = qobject_cast<ECBaseWorkBenchTestPicker *>(m_stage.navigation()->topViewController());
+        QVERIFY(picker);
+        QVERIFY(picker->SelectedStoreBlock);
+        QVERIFY(picker->SelectedEmptyStoreBlock);
+        const int before = m_stage.gateway()->count(kAuthRoute);
+        picker->SelectedStoreBlock(QStringLiteral("测试电商门店"));
+        QVERIFY(page->isChangeStore());
+        QTRY_COMPARE_WITH_TIMEOUT(page->normals, 2, kECBaseWaitMs);
+        QCOMPARE(m_stage.gateway()->count(kAuthRoute), before + 1);
+        // Outside a tab bar leaving without a store selects nothing and does not fail.
+        picker->SelectedEmptyStoreBlock(QString());
+        QVERIFY(m_stage.popToRoot());
+    }
+
     // The notice bar: placed 79 points above the screen's bottom (113 on a notched phone), shown
     // with the view model's text, slid down and hidden by its close button.
     void noticeBar_data()
@@ -311,6 +351,9 @@ private slots:
         QCOMPARE(bar->width(), m_stage.window()->width());
         QCOMPARE(bar->noticeTitle(), QStringLiteral("开启消息通知，不错过新订单消息！"));
         QVERIFY(!bar->settingBtn()->isHidden());
+        // "去设置" opens the message settings by class name; this build has no such page.
+        QN_TAP(bar->settingBtn());
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
         if (safeArea > 0)
             return; // the bar sits under where the tab bar would be; placement is what matters here
         QN_TAP(bar->closeBtn());

@@ -54,6 +54,22 @@ public:
     void showSelectStoreController() override { ++storeChoosers; }
 };
 
+// The store picker as the organisation module declares it: the two callbacks it is handed.
+class ECMainTabBarTestPicker : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
+    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
+public:
+    Q_INVOKABLE ECMainTabBarTestPicker() = default;
+    CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
+    void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }
+    CTMediatorBlock selectedEmptyStoreBlock() const { return SelectedEmptyStoreBlock; }
+    void setSelectedEmptyStoreBlock(const CTMediatorBlock &block) { SelectedEmptyStoreBlock = block; }
+    CTMediatorBlock SelectedStoreBlock;
+    CTMediatorBlock SelectedEmptyStoreBlock;
+};
+
 // The user's own page as the account module hands it over.
 class ECMainTabBarTestProfile : public QNBaseViewController
 {
@@ -98,6 +114,8 @@ private slots:
             QString::fromLatin1(ECMainTabBarController::kMerchantWorkBenchPage));
         QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
             QString::fromLatin1(ECMainTabBarController::kGuideWorkBenchPage));
+        QNClassRegistry::instance().registerClass<ECMainTabBarTestPicker>(
+            QString::fromLatin1(ECBaseWorkBenchController::kSelectStorePage));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -136,6 +154,43 @@ private slots:
         QTRY_VERIFY(!old);
         QVERIFY(profile->isVisible() || rebuilt->selectedIndex() != 2);
         QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "客服", "我的"}));
+    }
+
+    // A store change to the guide's store: the permissions the gateway gives that store make
+    // the rebuilt tab bar a guide's, and leaving the picker without a store selects "我的".
+    void storeChangeToGuideStore()
+    {
+        setScene(2);
+        auto *profile = new ECMainTabBarTestProfile;
+        auto *tabBar = new ECMainTabBarController({{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
+        m_stage.setRoot(tabBar);
+        QCOMPARE(tabTitles(tabBar), (QStringList{"工作台", "客服", "我的"}));
+        auto *page = qobject_cast<ECBaseWorkBenchController *>(tabBar->viewControllers().first()->topViewController());
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        // Leaving the picker without a store goes to "我的", where the account can be changed.
+        page->changeStoresBtnAction();
+        QNNavigationViewController *stack = tabBar->viewControllers().first();
+        QVERIFY(QNTestNavigation::finishTransition(*stack));
+        auto *picker = qobject_cast<ECMainTabBarTestPicker *>(stack->topViewController());
+        QVERIFY(picker);
+        picker->SelectedEmptyStoreBlock(QString());
+        QCOMPARE(tabBar->selectedIndex(), 2);
+        QCOMPARE(profile->selectAccount, 1);
+        stack->popToRootViewControllerAnimated(false);
+        QVERIFY(QNTestNavigation::finishTransition(*stack));
+
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7002"));
+        page->loadjudgeJurisdiction();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, 10000);
+        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
+        QVERIFY(rebuilt);
+        QVERIFY(ECGlobalVariable::sharedECGlobalVariable().isGuide());
+        QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "应用", "客服", "我的"}));
+        QCOMPARE(rebuilt->profileController(), profile);
+        QCOMPARE(m_stage.gateway()->lastParam(QStringLiteral("/manage/user/getWorkbenchAuthKey"))
+                     .value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
     }
 
     // Tabs by role and scene.

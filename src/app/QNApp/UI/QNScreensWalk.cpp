@@ -33,6 +33,8 @@
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
 #include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNTabBarViewController.h"
 #include "QNTableView.h"
@@ -53,6 +55,8 @@ constexpr int kAttempts = 150; // 15 s per stop
 constexpr int kSettleMs = 500;
 const QString kPhone = QStringLiteral("13800000001");
 const QString kPassword = QStringLiteral("Passw0rd!");
+// The sandbox's e-commerce merchant (stores of the e-commerce business line only).
+const QString kEcommercePhone = QStringLiteral("13800000006");
 
 template<class T>
 T *visible(QWidget *window)
@@ -276,6 +280,43 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("task filter"),
          [this] { return settled(visibleNamed("ECTaskRecordFilterController")); },
          [this] { save(QStringLiteral("15-task-filter")); }},
+        // The e-commerce merchant: the user signs out and in again with the e-commerce fixture
+        // account, chooses its merchant store and lands on the e-commerce tab bar.
+        {QStringLiteral("sign-out"),
+         [] { return true; },
+         [] { QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName); }},
+        {QStringLiteral("login page for the e-commerce merchant"),
+         [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
+                 return;
+             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kEcommercePhone)
+                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
+                 return;
+             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
+                 return;
+             tap(login->loginBtn());
+         }},
+        {QStringLiteral("e-commerce store list"),
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             return settled(list) && list->dataList().size() > 0;
+         },
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             save(QStringLiteral("16-ec-store-list"));
+             QNTableView *table = list->tableView();
+             const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+             tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+         }},
+        {QStringLiteral("e-commerce merchant workbench"),
+         [this] {
+             auto *window = qobject_cast<QNMainWindow *>(m_window);
+             return window && qobject_cast<QNTabBarViewController *>(window->rootPage())
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
     };
 }
 
