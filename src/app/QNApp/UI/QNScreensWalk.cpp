@@ -39,6 +39,9 @@
 #include "QNTabBarViewController.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
+#include "QNGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -57,6 +60,8 @@ const QString kPhone = QStringLiteral("13800000001");
 const QString kPassword = QStringLiteral("Passw0rd!");
 // The sandbox's e-commerce merchant (stores of the e-commerce business line only).
 const QString kEcommercePhone = QStringLiteral("13800000006");
+// The e-commerce store where that user acts as a shopping guide (scene 2).
+const QString kGuideStoreId = QStringLiteral("7002");
 
 template<class T>
 T *visible(QWidget *window)
@@ -317,6 +322,54 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && settled(visibleNamed("ECWorkBenchViewController"));
          },
          [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
+        // The shopping guide: the organisation module's store picker is not part of this build,
+        // so the walk keeps the guide's store as the picker would and starts the app again. The
+        // first start judges the new store's rights (the guide's among them); the second opens
+        // the guide's tab bar.
+        {QStringLiteral("guide's store chosen"),
+         [] { return true; },
+         [this] {
+             QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kGuideStoreId);
+             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
+        {QStringLiteral("guide's store rights"),
+         [this] {
+             const QString keys =
+                 QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+             return keys.contains(QLatin1String("zoDud#work.guider#all"))
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window)); }},
+        // A first visit shows the newcomer tutorial over the guide's workbench.
+        {QStringLiteral("guide's workbench page"),
+         [this] { return settled(visibleNamed("ECGuideWorkBenchViewController")); },
+         [this] {
+             if (visibleNamed("ECNewbieTudorialView"))
+                 save(QStringLiteral("18-ec-guide-tutorial"));
+         }},
+        {QStringLiteral("guide workbench"),
+         [this] {
+             // Each tap turns a picture of the tutorial; after the last it closes.
+             if (QWidget *tutorial = visibleNamed("ECNewbieTudorialView")) {
+                 const QPoint centre = tutorial->rect().center();
+                 QWidget *picture = tutorial->childAt(centre);
+                 tap(picture ? picture : tutorial, picture ? picture->mapFrom(tutorial, centre) : centre);
+                 return false;
+             }
+             return settled(visibleNamed("ECGuideWorkBenchViewController"))
+                    && visibleNamed("ECWorkBenchMineTaskItem") != nullptr;
+         },
+         [this] {
+             save(QStringLiteral("19-ec-guide-workbench"));
+             QWidget *page = visibleNamed("ECGuideWorkBenchViewController");
+             QWidget *table = page ? page->findChild<QNTableView *>() : nullptr;
+             scroll(table ? static_cast<QNTableView *>(table)->viewport() : nullptr, QPoint(0, -720));
+         }},
+        {QStringLiteral("guide's customers and hot goods"),
+         [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
+         [this] { save(QStringLiteral("20-ec-guide-cards")); }},
     };
 }
 
