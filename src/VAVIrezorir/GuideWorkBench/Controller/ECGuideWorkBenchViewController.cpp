@@ -176,10 +176,9 @@ void ECGuideWorkBenchViewController::viewDidLoad()
         });
     // The desktop has no foreground notice of its own: coming back from hidden counts as one.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        static Qt::ApplicationState previous = Qt::ApplicationActive;
         const bool back = state == Qt::ApplicationActive
-            && (previous == Qt::ApplicationHidden || previous == Qt::ApplicationSuspended);
-        previous = state;
+            && (m_applicationState == Qt::ApplicationHidden || m_applicationState == Qt::ApplicationSuspended);
+        m_applicationState = state;
         if (back)
             willEnterForeground();
     });

@@ -84,4 +84,5 @@ private:
     QPointer<ECAlertController> m_workBenchAlert;
     bool m_isShowActivity = false;
     bool m_messageNoticeRegistered = false;
+    Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
 };

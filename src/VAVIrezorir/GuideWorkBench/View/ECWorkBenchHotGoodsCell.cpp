@@ -28,6 +28,9 @@ ECWorkBenchHotGoodsCell::ECWorkBenchHotGoodsCell(CellStyle style, const QString 
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_noDataView = new ECWorkBenchNoDataView(content);
     m_noDataView->setTitleStr(QStringLiteral("暂无热销商品"));
+    m_noDataView->setObjectName(QStringLiteral("hotGoodsEmpty"));
+    m_noDataView->setStyleSheet(QStringLiteral("#hotGoodsEmpty { border: 0.5px solid %1; border-radius: 10px; }")
+                                    .arg(css(kCardBorder)));
     m_noDataView->hide();
     layoutCard();
 }

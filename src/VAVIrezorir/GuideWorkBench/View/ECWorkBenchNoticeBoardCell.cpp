@@ -41,6 +41,9 @@ void ECWorkBenchNoticeBoardCell::addsubViews()
     setIsUnread(false);
     m_noNoticeView = new ECWorkBenchNoDataView(content);
     m_noNoticeView->setTitleStr(QStringLiteral("暂无新消息"));
+    m_noNoticeView->setObjectName(QStringLiteral("noNoticeView"));
+    m_noNoticeView->setStyleSheet(QStringLiteral("#noNoticeView { border: 0.5px solid %1; border-radius: 10px; }")
+                                      .arg(css(kCardBorder)));
     m_noNoticeView->hide();
     layoutCard();
 }
