@@ -369,6 +369,9 @@ private slots:
         QVERIFY(page);
         QTRY_COMPARE(rowHeights(page).last(), 480.0);
         QNTableView *table = page->tableView();
+        // A user's wheel over the cards moves the page down, also over the sideways task strip.
+        QN_SCROLL(table->viewport(), QPoint(0, -720));
+        QTRY_VERIFY(table->contentOffsetY() > 0);
         table->setContentOffsetY(199);
         QVERIFY(!page->guiderInfoView()->isHighlighted());
         table->setContentOffsetY(200);

@@ -9,9 +9,11 @@
 #include "QNScreen.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 constexpr int kMyCustomerTop = 40;
@@ -36,9 +38,16 @@ ECWorkBenMyCustomerCell::ECWorkBenMyCustomerCell(CellStyle style, const QString 
     m_pagesView->setWidgetResizable(false);
     m_pagesView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_pages = new QWidget;
-    m_pages->setAttribute(Qt::WA_TranslucentBackground);
     m_pagesView->setWidget(m_pages);
-    m_pagesView->viewport()->setAutoFillBackground(false);
+    // The card's own colour behind the pages: an unpainted viewport shows stale pixels.
+    QPalette cardPalette = m_pagesView->viewport()->palette();
+    cardPalette.setColor(QPalette::Window, hex(kCardBackground));
+    m_pagesView->viewport()->setPalette(cardPalette);
+    m_pagesView->viewport()->setAutoFillBackground(true);
+    m_pages->setPalette(cardPalette);
+    m_pages->setAutoFillBackground(true);
+    m_pagesView->installEventFilter(this);
+    m_pagesView->viewport()->installEventFilter(this);
     m_pagesView->hide();
     connect(m_pagesView->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ECWorkBenMyCustomerCell::syncPage);
     m_pageControl = new ECPublicPageControl(QRect(0, 0, int(QNScreen::mainScreenWidth()), 10), content);
@@ -93,6 +102,19 @@ void ECWorkBenMyCustomerCell::setCustomerInfoList(const QList<ECGuiWorkBenchCust
     m_pages->resize(int(list.size()) * screenWidth, kMyCustomerPageHeight);
     m_pageControl->setNumberOfPages(list.size());
     m_pageControl->setCurrentPage(0);
+}
+
+bool ECWorkBenMyCustomerCell::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pages turn sideways only: an up-or-down wheel goes on to the page's table.
+    if ((watched == m_pagesView || watched == m_pagesView->viewport()) && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x())) {
+            wheel->ignore();
+            return true;
+        }
+    }
+    return QNBaseTableViewCell::eventFilter(watched, event);
 }
 
 void ECWorkBenMyCustomerCell::syncPage()

@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,10 +33,17 @@ ECWorkBenchMineTaskView::ECWorkBenchMineTaskView(QWidget *parent) : QWidget(pare
     m_contentScrollView->setWidgetResizable(false);
     m_contentScrollView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_content = new QWidget;
-    m_content->setAttribute(Qt::WA_TranslucentBackground);
     m_contentScrollView->setWidget(m_content);
-    m_contentScrollView->viewport()->setAutoFillBackground(false);
+    // The card's own colour behind the pages: an unpainted viewport shows stale pixels.
+    QPalette cardPalette = m_contentScrollView->viewport()->palette();
+    cardPalette.setColor(QPalette::Window, hex(kCardBackground));
+    m_contentScrollView->viewport()->setPalette(cardPalette);
+    m_contentScrollView->viewport()->setAutoFillBackground(true);
+    m_content->setPalette(cardPalette);
+    m_content->setAutoFillBackground(true);
     m_contentScrollView->setGeometry(0, 0, screenWidth, kMineTaskTileHeight);
+    m_contentScrollView->installEventFilter(this);
+    m_contentScrollView->viewport()->installEventFilter(this);
     connect(m_contentScrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &ECWorkBenchMineTaskView::scrollViewDidScroll);
 
@@ -126,6 +135,15 @@ void ECWorkBenchMineTaskView::todoTaskClick(const ECGuideWorkBenchCyclicQuestInf
 
 bool ECWorkBenchMineTaskView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The strip scrolls sideways only: an up-or-down wheel goes on to the page's table.
+    if ((watched == m_contentScrollView || watched == m_contentScrollView->viewport())
+        && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x())) {
+            wheel->ignore();
+            return true;
+        }
+    }
     // The "更多" tile has no tap of its own: the strip gives it one.
     if (watched == m_moreDataView && event->type() == QEvent::MouseButtonPress)
         return true;

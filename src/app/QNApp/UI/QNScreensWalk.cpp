@@ -37,6 +37,7 @@
 #include "QNNotificationNames.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNTabBarViewController.h"
+#include "QNBaseTableViewController.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
 #include "QNGlobalVariable.h"
@@ -363,9 +364,8 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("19-ec-guide-workbench"));
-             QWidget *page = visibleNamed("ECGuideWorkBenchViewController");
-             QWidget *table = page ? page->findChild<QNTableView *>() : nullptr;
-             scroll(table ? static_cast<QNTableView *>(table)->viewport() : nullptr, QPoint(0, -720));
+             auto *page = qobject_cast<QNBaseTableViewController *>(visibleNamed("ECGuideWorkBenchViewController"));
+             scroll(page ? page->tableView()->viewport() : nullptr, QPoint(0, -1440));
          }},
         {QStringLiteral("guide's customers and hot goods"),
          [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
