@@ -203,19 +203,28 @@ private slots:
     // never loads its data.
     void deniedShowsAlert_data()
     {
-        QTest::addColumn<bool>("requestFails");
-        QTest::newRow("no workbench code") << false;
-        QTest::newRow("request fails") << true;
+        QTest::addColumn<int>("answer"); // 0 without "App#work", 1 an error code, 2 a body that is not JSON
+        QTest::newRow("no workbench code") << 0;
+        QTest::newRow("request fails") << 1;
+        QTest::newRow("malformed answer") << 2;
     }
     void deniedShowsAlert()
     {
-        QFETCH(bool, requestFails);
+        QFETCH(int, answer);
         setPermissions(QString());
-        if (requestFails)
-            m_stage.gateway()->setFixture(kAuthRoute, QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}});
-        else
-            answerAuth(QStringLiteral("zoDud#work.order#all"));
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        if (answer == 1) {
+            slow.errcode = QStringLiteral("500");
+            slow.errmsg = QStringLiteral("服务异常");
+        } else if (answer == 2) {
+            slow.malformedBody = true;
+        }
+        answerAuth(QStringLiteral("zoDud#work.order#all"));
+        m_stage.gateway()->setBehaviour(kAuthRoute, slow);
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
+        // No permissions stored: the page waits for the server under its loading indicator.
+        QVERIFY(page->isLoadingShown());
         ECAlertController *alert = waitAlert();
         QVERIFY(alert);
         QCOMPARE(m_stage.gateway()->count(kAuthRoute), 1);
