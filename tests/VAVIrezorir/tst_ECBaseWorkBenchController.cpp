@@ -10,6 +10,7 @@
 #include "ECMainTabBarController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewModel.h"
+#include "QNBaseWorkbenchViewModel.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -311,6 +312,24 @@ private slots:
             QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), authBefore);
         }
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), storeAfter);
+    }
+
+    // With the push right and notifications refused, the bar asks for them as soon as the
+    // workbench is granted.
+    void noticeBarFromPermissions()
+    {
+        const auto saved = QNBaseWorkbenchViewModel::deviceHooks();
+        QNBaseWorkbenchViewModel::DeviceHooks hooks;
+        hooks.isAllowedNotification = [] { return false; };
+        QNBaseWorkbenchViewModel::setDeviceHooks(hooks);
+        setPermissions(QStringLiteral("App#work;zoDud#work.push"));
+        auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
+        QNBaseWorkbenchViewModel::setDeviceHooks(saved);
+        QVERIFY(page->isHasPushAuth());
+        QTRY_VERIFY(page->noticeView()->isVisible());
+        QCOMPARE(page->noticeView()->noticeTitle(), QStringLiteral("开启消息通知，不错过新订单消息！"));
+        QVERIFY(page->noticeView()->settingBtn()->isVisible());
+        QN_REACHABLE(page->noticeView()->closeBtn());
     }
 
     // The store picker opens over the page; a picked store starts the store change, which
