@@ -10,6 +10,7 @@
 #include "ECMainTabBarController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewModel.h"
+#include "QNBaseWorkbenchViewModel.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -33,9 +34,8 @@
 #include <QTest>
 
 namespace {
-const QString kAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
-const QString kStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
-const QString kGuideCode = QStringLiteral("zoDud#work.guider#all");
+const QString kECBaseAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
+const QString kECBaseStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
 // Answers of the loopback gateway; generous, as the machine may be busy.
 constexpr int kECBaseWaitMs = 10000;
 } // namespace
@@ -104,7 +104,7 @@ class tst_ECBaseWorkBenchController : public QObject
 
     void answerAuth(const QString &keys)
     {
-        m_stage.gateway()->setFixture(kAuthRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+        m_stage.gateway()->setFixture(kECBaseAuthRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
                                                               {"data", QJsonObject{{"keys", keys}}}});
     }
 
@@ -175,7 +175,7 @@ private slots:
     void grantedFromStoredPermissions()
     {
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
-        QCOMPARE(m_stage.gateway()->count(kAuthRoute), 0);
+        QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 0);
         QVERIFY(page->isHaveWorkbenchJurisdiction());
         QCOMPARE(page->normals, 1);
         QVERIFY(!page->isLoadingShown());
@@ -203,22 +203,31 @@ private slots:
     // never loads its data.
     void deniedShowsAlert_data()
     {
-        QTest::addColumn<bool>("requestFails");
-        QTest::newRow("no workbench code") << false;
-        QTest::newRow("request fails") << true;
+        QTest::addColumn<int>("answer"); // 0 without "App#work", 1 an error code, 2 a body that is not JSON
+        QTest::newRow("no workbench code") << 0;
+        QTest::newRow("request fails") << 1;
+        QTest::newRow("malformed answer") << 2;
     }
     void deniedShowsAlert()
     {
-        QFETCH(bool, requestFails);
+        QFETCH(int, answer);
         setPermissions(QString());
-        if (requestFails)
-            m_stage.gateway()->setFixture(kAuthRoute, QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}});
-        else
-            answerAuth(QStringLiteral("zoDud#work.order#all"));
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        if (answer == 1) {
+            slow.errcode = QStringLiteral("500");
+            slow.errmsg = QStringLiteral("服务异常");
+        } else if (answer == 2) {
+            slow.malformedBody = true;
+        }
+        answerAuth(QStringLiteral("zoDud#work.order#all"));
+        m_stage.gateway()->setBehaviour(kECBaseAuthRoute, slow);
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
+        // No permissions stored: the page waits for the server under its loading indicator.
+        QVERIFY(page->isLoadingShown());
         ECAlertController *alert = waitAlert();
         QVERIFY(alert);
-        QCOMPARE(m_stage.gateway()->count(kAuthRoute), 1);
+        QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 1);
         QVERIFY(!page->isHaveWorkbenchJurisdiction());
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->normals, 0);
@@ -240,13 +249,13 @@ private slots:
     {
         answerAuth(QStringLiteral("App#work;zoDud#work.rights#all"));
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
-        QCOMPARE(m_stage.gateway()->count(kAuthRoute), 0);
+        QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 0);
         page->ec_judgeJurisdiction();
         QTRY_COMPARE_WITH_TIMEOUT(page->normals, 2, kECBaseWaitMs);
-        QCOMPARE(m_stage.gateway()->count(kAuthRoute), 1);
+        QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 1);
         QVERIFY(!QNUserDefaults::boolForKey(QString::fromLatin1(ECTurnCommissionAccountDetailsKey)));
         QVERIFY(m_calls.contains(QStringLiteral("QNMessageNotice/messageNoticExit")));
-        const QJsonObject param = m_stage.gateway()->lastParam(kAuthRoute);
+        const QJsonObject param = m_stage.gateway()->lastParam(kECBaseAuthRoute);
         QCOMPARE(param.value(QStringLiteral("storeId")).toString(), QStringLiteral("7001"));
         QCOMPARE(param.value(QStringLiteral("extStr")).toString(), QStringLiteral("{sceneType:1}"));
     }
@@ -290,19 +299,37 @@ private slots:
         answerAuth(QStringLiteral("App#work"));
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(chosen);
-        m_stage.gateway()->setFixture(kStoreInfoRoute, storeInfo);
-        const int authBefore = m_stage.gateway()->count(kAuthRoute);
+        m_stage.gateway()->setFixture(kECBaseStoreInfoRoute, storeInfo);
+        const int authBefore = m_stage.gateway()->count(kECBaseAuthRoute);
         page->loadjudgeJurisdiction();
         QVERIFY(page->isChangeStore());
         if (granted) {
             QTRY_COMPARE_WITH_TIMEOUT(page->normals, 2, kECBaseWaitMs);
-            QCOMPARE(m_stage.gateway()->count(kAuthRoute), authBefore + 1);
+            QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), authBefore + 1);
             QVERIFY(!page->isChangeStore());
         } else {
             QVERIFY(waitAlert());
-            QCOMPARE(m_stage.gateway()->count(kAuthRoute), authBefore);
+            QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), authBefore);
         }
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), storeAfter);
+    }
+
+    // With the push right and notifications refused, the bar asks for them as soon as the
+    // workbench is granted.
+    void noticeBarFromPermissions()
+    {
+        const auto saved = QNBaseWorkbenchViewModel::deviceHooks();
+        QNBaseWorkbenchViewModel::DeviceHooks hooks;
+        hooks.isAllowedNotification = [] { return false; };
+        QNBaseWorkbenchViewModel::setDeviceHooks(hooks);
+        setPermissions(QStringLiteral("App#work;zoDud#work.push"));
+        auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
+        QNBaseWorkbenchViewModel::setDeviceHooks(saved);
+        QVERIFY(page->isHasPushAuth());
+        QTRY_VERIFY(page->noticeView()->isVisible());
+        QCOMPARE(page->noticeView()->noticeTitle(), QStringLiteral("开启消息通知，不错过新订单消息！"));
+        QVERIFY(page->noticeView()->settingBtn()->isVisible());
+        QN_REACHABLE(page->noticeView()->closeBtn());
     }
 
     // The store picker opens over the page; a picked store starts the store change, which
@@ -317,11 +344,11 @@ private slots:
         QVERIFY(picker);
         QVERIFY(picker->SelectedStoreBlock);
         QVERIFY(picker->SelectedEmptyStoreBlock);
-        const int before = m_stage.gateway()->count(kAuthRoute);
+        const int before = m_stage.gateway()->count(kECBaseAuthRoute);
         picker->SelectedStoreBlock(QStringLiteral("测试电商门店"));
         QVERIFY(page->isChangeStore());
         QTRY_COMPARE_WITH_TIMEOUT(page->normals, 2, kECBaseWaitMs);
-        QCOMPARE(m_stage.gateway()->count(kAuthRoute), before + 1);
+        QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), before + 1);
         // Outside a tab bar leaving without a store selects nothing and does not fail.
         picker->SelectedEmptyStoreBlock(QString());
         QVERIFY(m_stage.popToRoot());

@@ -102,6 +102,12 @@ private slots:
                                      << QVariantMap{{"needDeliveryOrderCount", QVariant::fromValue(nullptr)},
                                                     {"needDealRightsCount", QVariant::fromValue(nullptr)}}
                                      << "0" << "0";
+        QTest::newRow("numbers as text and fractions") << 1 << kECHeaderAllCodes
+                                                       << QVariantMap{{"needDeliveryOrderCount", "8"}, {"needDealRightsCount", 2.9}}
+                                                       << "8" << "2";
+        QTest::newRow("wrong types") << 1 << kECHeaderAllCodes
+                                     << QVariantMap{{"needDeliveryOrderCount", "很多"}, {"needDealRightsCount", 1e300}}
+                                     << "0" << "0";
         QTest::newRow("pickup point") << 3 << kECHeaderAllCodes << pickup << "5" << "27";
         QTest::newRow("pickup, null pending") << 3 << kECHeaderAllCodes
                                               << QVariantMap{{"unChargedOffNum", QVariant::fromValue(nullptr)}}

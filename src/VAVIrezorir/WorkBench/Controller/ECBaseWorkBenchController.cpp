@@ -46,6 +46,13 @@ ECBaseWorkBenchController::ECBaseWorkBenchController(QWidget *parent)
     QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
     if (!QNBaseWorkbenchViewModel::hasToastHandler())
         QNBaseWorkbenchViewModel::setToastHandler(ecWorkBenchToast);
+    // The notice bar asks whether notifications are allowed; tests or the platform layer may
+    // have installed their own answer already.
+    auto hooks = QNBaseWorkbenchViewModel::deviceHooks();
+    if (!hooks.isAllowedNotification) {
+        hooks.isAllowedNotification = [] { return QNCommonTool::isAllowedNotification(); };
+        QNBaseWorkbenchViewModel::setDeviceHooks(hooks);
+    }
     reSetCommonParams();
 }
 

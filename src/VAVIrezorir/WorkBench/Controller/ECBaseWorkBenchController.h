@@ -41,6 +41,9 @@ public:
     // The notice bar above the tab bar, made hidden on first use.
     ECBaseWorkBenchNoticeView *noticeView();
 
+    // The tracking table and basics. The base constructor applies them before a subclass's
+    // overrides are reachable; a subclass that overrides either calls reSetCommonParams() again
+    // from its own constructor.
     virtual QVariantMap autoDotCommonParams();
     virtual QString autoDotPlistName();
     void reSetCommonParams();

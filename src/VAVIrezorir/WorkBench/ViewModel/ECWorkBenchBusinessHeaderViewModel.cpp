@@ -23,7 +23,8 @@ QString ecHeaderCountText(const QVariantMap &data, const QString &key)
         return QStringLiteral("0");
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    // Beyond 2^53 a double no longer holds whole numbers exactly; such a count is no count.
+    if (!ok || !std::isfinite(number) || std::fabs(number) > 9007199254740992.0)
         return QStringLiteral("0");
     return QString::number(qint64(number));
 }

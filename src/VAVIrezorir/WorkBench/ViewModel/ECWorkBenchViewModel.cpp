@@ -16,7 +16,7 @@ QString ecWorkBenchIdText(const QJsonValue &value)
     if (value.isString())
         return value.toString();
     if (value.isDouble())
-        return QString::number(qint64(value.toDouble()));
+        return QString::number(value.toInteger());
     return QString();
 }
 
