@@ -239,6 +239,10 @@ private slots:
         m_calls.clear();
         page->tableViewDidSelectRowAtIndexPath(table, QNIndexPath::indexPathForRow(0, 0));
         QVERIFY(m_calls.isEmpty());
+        page->tableViewDidSelectRowAtIndexPath(table, QNIndexPath::indexPathForRow(1, 0));
+        page->tableViewDidSelectRowAtIndexPath(table, QNIndexPath::indexPathForRow(3, 0));
+        QVERIFY(m_calls.isEmpty());
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
         page->tableViewDidSelectRowAtIndexPath(table, QNIndexPath::indexPathForRow(4, 0));
         QCOMPARE(callNames(), QStringList{"VAVIrezorir_Goods/hotGoodsList"});
         QWidget *help = table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(2, 0));
@@ -344,6 +348,26 @@ private slots:
         QCOMPARE(lastCall(ranking).value("showActivity").toBool(), false);
         QTest::qWait(100);
         QVERIFY(!ECAlertController::lastPresented());
+    }
+
+    // Tips asking for the reminder while another alert is on screen: no second alert and no
+    // ranking check.
+    void reminderNotOverAnotherAlert()
+    {
+        ECGuideWorkBenchViewController *page = showPage();
+        QVERIFY(page);
+        QTest::qWait(300);
+        gateway()->setFixture(kPageTips, pageTips(true));
+        ECAlertController *other = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("其他提示"), QStringLiteral("内容"), QStringLiteral("知道了"), 2, [](qint64) {});
+        other->showFromParentVC(page);
+        QTRY_COMPARE(ECAlertController::lastPresented(), other);
+        m_calls.clear();
+        page->requestWorkBenchDataTips();
+        QTest::qWait(500);
+        QCOMPARE(ECAlertController::lastPresented(), other);
+        QVERIFY(!callNames().contains(QStringLiteral("VAVIrezorir_Market/GetRankingListActiveStatus")));
+        QVERIFY(!page->workBenchAlert()->isVisible());
     }
 
     // Back in the foreground while another page is on top: no tips request at all.

@@ -314,6 +314,48 @@ private slots:
         QVERIFY(!ECGuideWorkBenchViewModel::hasPushAuth());
     }
 
+    void quickEntries_data()
+    {
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<bool>("redPoint");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("icons");
+        QTest::addColumn<QList<qint64>>("types");
+        QTest::newRow("no rights") << "" << true << QStringList{"数据管理"}
+                                   << QStringList{"ECGuide_WB_DataManager_Icon"} << QList<qint64>{2};
+        QTest::newRow("all rights, red point")
+            << "zoDud#work.push#all;zoDud#work.mycustomer#all;zoDud#work.invitecustomer#all" << true
+            << QStringList{"消息列表", "数据管理", "扫一扫", "邀请海报"}
+            << QStringList{"ECGuide_WB_Notice_Icon_Point", "ECGuide_WB_DataManager_Icon", "ECGuide_WB_Scan_Icon",
+                           "ECGuide_WB_QRCode_Icon"}
+            << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("messages without red point") << "zoDud#work.push#all" << false
+                                                    << QStringList{"消息列表", "数据管理"}
+                                                    << QStringList{"ECGuide_WB_Notice_Icon", "ECGuide_WB_DataManager_Icon"}
+                                                    << QList<qint64>{1, 2};
+    }
+
+    void quickEntries()
+    {
+        QFETCH(QString, codes);
+        QFETCH(bool, redPoint);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, icons);
+        QFETCH(QList<qint64>, types);
+        setRights(codes);
+        QStringList gotTitles;
+        QStringList gotIcons;
+        QList<qint64> gotTypes;
+        for (const ECMenuModel &entry : ECGuideWorkBenchViewModel::quickEntryDataList(redPoint)) {
+            gotTitles << entry.title;
+            gotIcons << entry.iconName;
+            gotTypes << entry.ecMenuType;
+        }
+        QCOMPARE(gotTitles, titles);
+        QCOMPARE(gotIcons, icons);
+        QCOMPARE(gotTypes, types);
+    }
+
     void authCode_data()
     {
         QTest::addColumn<QString>("stored");
