@@ -62,6 +62,9 @@ ECGuideWorkBenchViewController::~ECGuideWorkBenchViewController()
 {
     if (m_messageNoticeRegistered)
         CTMediator_QNMessageNotice::removeMessageChangeNotice();
+    // A tutorial never presented (the user had seen it) belongs to no window: it ends here.
+    if (m_newbieTudorialView && !m_newbieTudorialView->parent())
+        delete m_newbieTudorialView.data();
 }
 
 bool ECGuideWorkBenchViewController::isGuideWorkBench(QWidget *page)
