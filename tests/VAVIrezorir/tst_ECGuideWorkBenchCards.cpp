@@ -21,6 +21,7 @@
 #include "ECWorkBenchMoreView.h"
 #include "ECWorkBenchNoDataView.h"
 #include "ECWorkBenchNoticeBoardCell.h"
+#include "ECWorkBenchUserInfoView.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
 #include "QNLog.h"
@@ -727,6 +728,35 @@ private slots:
         QCOMPARE(lines.at(0)->contentLabel()->text(), QStringLiteral("浏览了 商品0"));
         QCOMPARE(lines.at(1)->contentLabel()->text(), QString());
         QCOMPARE(lines.at(0)->icon()->geometry(), QRect(10, 10, 40, 40));
+    }
+
+    void headerName_data()
+    {
+        QTest::addColumn<QString>("jobNumber");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << "G0086" << "林导购" << "G0086 · 林导购";
+        QTest::newRow("no job number") << "" << "林导购" << "林导购";
+        QTest::newRow("blank job number") << "  " << "林导购" << "林导购";
+    }
+
+    void headerName()
+    {
+        QFETCH(QString, jobNumber);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        ECGuideWorkBenchDataPerformanceModel model;
+        model.jobNumber = jobNumber;
+        model.guiderName = name;
+        model.storeName = QStringLiteral("测试旗舰店");
+        auto *header = show(new ECWorkBenchUserInfoView, ECWorkBenchUserInfoView::headerHeight());
+        header->setDataPerformanceModel(model);
+        QCOMPARE(header->nameLabel()->text(), expected);
+        QCOMPARE(header->storeLabel()->text(), QStringLiteral("测试旗舰店"));
+        header->setIsShowRedPoint(true);
+        QVERIFY(header->redPoint()->isVisible());
+        header->setIsShowRedPoint(false);
+        QVERIFY(!header->redPoint()->isVisible());
     }
 
     void loopProgress_data()

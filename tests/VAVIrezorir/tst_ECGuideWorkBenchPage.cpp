@@ -317,6 +317,26 @@ private slots:
         QCOMPARE(lastCall(QStringLiteral("VAVIrezorir_Data/SettLementAccount")).value("showOnlineInfo").toInt(), 1);
     }
 
+    // First use: the tutorial covers the page and no reminder comes over it; once its last
+    // picture is tapped away, the tips run again and the reminder appears.
+    void tutorialThenReminder()
+    {
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECNewbieTudorialView::kIsNewUserKey));
+        gateway()->setFixture(kPageTips, pageTips(true));
+        ECGuideWorkBenchViewController *page = showPage();
+        QVERIFY(page);
+        ECNewbieTudorialView *tutorial = page->newbieTudorialView();
+        QVERIFY(tutorial->isPresented());
+        QTest::qWait(500);
+        QVERIFY(!ECAlertController::lastPresented());
+        for (int i = 0; i < 3; ++i) {
+            QN_SETTLE(tutorial->contentImageView());
+            QN_TAP(tutorial->contentImageView());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ECAlertController::lastPresented(), kPageWaitMs);
+        QCOMPARE(ECAlertController::lastPresented()->titleText(), QStringLiteral("请填写结算账户信息"));
+    }
+
     // "暂不填写" leads to the ranking check with showActivity YES; after a pushed page came back
     // the same tips give no reminder and showActivity NO.
     void settlementReminderLater()
