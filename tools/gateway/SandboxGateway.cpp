@@ -681,6 +681,19 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     // by a further parameter (a list by status, then by page); a dotted name ("query.search")
     // reads a nested object of the parameters.
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    // {"_sessionParam": name}: the parameter must name the signed-in user, as the platform
+    // checks that a guide asks only for their own figures; anything else is refused.
+    if (const QJsonValue sessionParam = object.value(QStringLiteral("_sessionParam")); sessionParam.isString()) {
+        const QJsonValue value = param.value(sessionParam.toString());
+        const QString given = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        if (given.isEmpty() || given != wid)
+            return errorAnswer(QStringLiteral("403"), QStringLiteral("无权查看其他用户的数据"));
+    }
     for (QJsonValue byParam = object.value(QStringLiteral("_byParam")); byParam.isString();
          byParam = object.value(QStringLiteral("_byParam"))) {
         QJsonValue value = param.value(byParam.toString());

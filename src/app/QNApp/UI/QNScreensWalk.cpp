@@ -38,11 +38,17 @@
 #include "QNMWBScanController.h"
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNTabBarViewController.h"
+#include "QNBaseTableViewController.h"
 #include "QNTableView.h"
 #include "QNRefreshControl.h"
 #include "QNUserInput.h"
+#include "QNGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -59,6 +65,10 @@ constexpr int kAttempts = 150; // 15 s per stop
 constexpr int kSettleMs = 500;
 const QString kPhone = QStringLiteral("13800000001");
 const QString kPassword = QStringLiteral("Passw0rd!");
+// The sandbox's e-commerce merchant (stores of the e-commerce business line only).
+const QString kEcommercePhone = QStringLiteral("13800000006");
+// The e-commerce store where that user acts as a shopping guide (scene 2).
+const QString kGuideStoreId = QStringLiteral("7002");
 
 template<class T>
 T *visible(QWidget *window)
@@ -375,6 +385,90 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("task filter"),
          [this] { return settled(visibleNamed("ECTaskRecordFilterController")); },
          [this] { save(QStringLiteral("15-task-filter")); }},
+        // The e-commerce merchant: the user signs out and in again with the e-commerce fixture
+        // account, chooses its merchant store and lands on the e-commerce tab bar.
+        {QStringLiteral("sign-out"),
+         [] { return true; },
+         [] { QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName); }},
+        {QStringLiteral("login page for the e-commerce merchant"),
+         [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
+                 return;
+             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kEcommercePhone)
+                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
+                 return;
+             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
+                 return;
+             tap(login->loginBtn());
+         }},
+        {QStringLiteral("e-commerce store list"),
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             return settled(list) && list->dataList().size() > 0;
+         },
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             save(QStringLiteral("16-ec-store-list"));
+             QNTableView *table = list->tableView();
+             const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+             tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+         }},
+        {QStringLiteral("e-commerce merchant workbench"),
+         [this] {
+             auto *window = qobject_cast<QNMainWindow *>(m_window);
+             return window && qobject_cast<QNTabBarViewController *>(window->rootPage())
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
+        // The shopping guide: the organisation module's store picker is not part of this build,
+        // so the walk keeps the guide's store as the picker would and starts the app again. The
+        // first start judges the new store's rights (the guide's among them); the second opens
+        // the guide's tab bar.
+        {QStringLiteral("guide's store chosen"),
+         [] { return true; },
+         [this] {
+             QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kGuideStoreId);
+             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
+        {QStringLiteral("guide's store rights"),
+         [this] {
+             const QString keys =
+                 QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+             return keys.contains(QLatin1String("zoDud#work.guider#all"))
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window)); }},
+        // A first visit shows the newcomer tutorial over the guide's workbench.
+        {QStringLiteral("guide's workbench page"),
+         [this] { return settled(visibleNamed("ECGuideWorkBenchViewController")); },
+         [this] {
+             if (visibleNamed("ECNewbieTudorialView"))
+                 save(QStringLiteral("18-ec-guide-tutorial"));
+         }},
+        {QStringLiteral("guide workbench"),
+         [this] {
+             // Each tap turns a picture of the tutorial; after the last it closes.
+             if (QWidget *tutorial = visibleNamed("ECNewbieTudorialView")) {
+                 const QPoint centre = tutorial->rect().center();
+                 QWidget *picture = tutorial->childAt(centre);
+                 tap(picture ? picture : tutorial, picture ? picture->mapFrom(tutorial, centre) : centre);
+                 return false;
+             }
+             return settled(visibleNamed("ECGuideWorkBenchViewController"))
+                    && visibleNamed("ECWorkBenchMineTaskItem") != nullptr;
+         },
+         [this] {
+             save(QStringLiteral("19-ec-guide-workbench"));
+             auto *page = qobject_cast<QNBaseTableViewController *>(visibleNamed("ECGuideWorkBenchViewController"));
+             scroll(page ? page->tableView()->viewport() : nullptr, QPoint(0, -1440));
+         }},
+        {QStringLiteral("guide's customers and hot goods"),
+         [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
+         [this] { save(QStringLiteral("20-ec-guide-cards")); }},
     };
 }
 
