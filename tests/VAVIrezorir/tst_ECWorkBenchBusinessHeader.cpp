@@ -178,6 +178,24 @@ private slots:
         QVERIFY(m_stage.popToRoot());
     }
 
+    // No rights kept yet: the page is on screen before the gateway grants the workbench, and its
+    // counters load once the grant arrives, not only at the next appearance.
+    void loadsWhenGrantedAfterShowing()
+    {
+        setScene(1);
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        ECWorkBenchBusinessHeaderController *header = page->headerController();
+        QVERIFY(header);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isHaveWorkbenchJurisdiction(), kECHeaderWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(header->ordersLabel()->text(), QStringLiteral("12"), kECHeaderWaitMs);
+        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("3"));
+        QTest::qWait(100);
+        QCOMPARE(m_stage.gateway()->count(kECHeaderDisposeRoute), 1);
+        QVERIFY(m_stage.popToRoot());
+    }
+
     // Scenes without the counters header, a guide in the store scene among them.
     void noHeaderElsewhere_data()
     {

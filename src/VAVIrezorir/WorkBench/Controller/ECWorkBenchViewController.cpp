@@ -4,6 +4,8 @@
 #include "ECWorkBenchBusinessHeaderController.h"
 #include "QNTableView.h"
 
+#include <QTimer>
+
 ECWorkBenchViewController::ECWorkBenchViewController(QWidget *parent)
     : ECBaseWorkBenchController(parent)
 {
@@ -28,6 +30,19 @@ void ECWorkBenchViewController::viewDidLoad()
 
 void ECWorkBenchViewController::doingLoadMessage()
 {
+    ++m_loads;
     if (m_header)
         m_header->doingLoadMessage();
+}
+
+void ECWorkBenchViewController::doingNormalSomething()
+{
+    ECBaseWorkBenchController::doingNormalSomething();
+    // A grant while the page comes on screen is followed by that appearance's own load; only a
+    // grant that arrives after the page is shown needs one here.
+    const quint64 loadsAtGrant = m_loads;
+    QTimer::singleShot(0, this, [this, loadsAtGrant] {
+        if (isVisible() && m_loads == loadsAtGrant && isHaveWorkbenchJurisdiction())
+            doingLoadMessage();
+    });
 }

@@ -24,6 +24,9 @@ public:
     ECWorkBenchBusinessHeaderController *headerController() const { return m_header; }
 
     void doingLoadMessage() override;
+    // Once the workbench is granted the page is usable: when it is already on screen its counters
+    // load now rather than at the next time it comes on screen.
+    void doingNormalSomething() override;
 
 protected:
     void viewDidLoad() override;
@@ -31,4 +34,5 @@ protected:
 private:
     QPointer<QObject> m_messageButton;
     QPointer<ECWorkBenchBusinessHeaderController> m_header;
+    quint64 m_loads = 0;
 };

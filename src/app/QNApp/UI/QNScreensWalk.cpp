@@ -57,6 +57,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -68,6 +70,7 @@ const QString kPassword = QStringLiteral("Passw0rd!");
 // The sandbox's e-commerce merchant (stores of the e-commerce business line only).
 const QString kEcommercePhone = QStringLiteral("13800000006");
 // The e-commerce store where that user acts as a shopping guide (scene 2).
+const QString kMerchantStoreId = QStringLiteral("7001");
 const QString kGuideStoreId = QStringLiteral("7002");
 
 template<class T>
@@ -415,11 +418,31 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
              tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
          }},
-        {QStringLiteral("e-commerce merchant workbench"),
+        // The organisation module's store picker is not part of this build: the walk keeps the
+        // merchant's counter store (scene 1) as the picker would and starts the app again, which
+        // judges the store's rights and shows its order counters.
+        {QStringLiteral("e-commerce tab bar"),
          [this] {
              auto *window = qobject_cast<QNMainWindow *>(m_window);
              return window && qobject_cast<QNTabBarViewController *>(window->rootPage())
                     && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] {
+             QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kMerchantStoreId);
+             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
+        {QStringLiteral("e-commerce merchant workbench"),
+         [this] {
+             const QString keys =
+                 QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+             // The fixture store has orders to ship: wait for a counter above zero.
+             QWidget *header = visibleNamed("ECWorkBenchBusinessHeaderController");
+             if (!keys.contains(QLatin1String("zoDud#work.order#all")) || !settled(header))
+                 return false;
+             const QList<QLabel *> labels = header->findChildren<QLabel *>();
+             return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) { return label->text().toInt() > 0; });
          },
          [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
         // The shopping guide: the organisation module's store picker is not part of this build,
