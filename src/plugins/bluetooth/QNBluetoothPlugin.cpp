@@ -1,0 +1,3 @@
+#include "QNBluetoothPlugin.h"
+
+std::unique_ptr<platform::BluetoothCentral> QNBluetoothPlugin::createCentral() { return nullptr; }
