@@ -220,6 +220,8 @@ private slots:
         QFETCH(int, top);
         ECSettlementResultStatusIconCell cell;
         cell.resize(375, 260);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
         cell.cellType = kind;
         cell.isVirtualGoods = virtualGoods;
         // A row reused after a membership card keeps no geometry of it.
@@ -233,7 +235,8 @@ private slots:
         QVERIFY(!cell.icon()->image().isNull());
         QCOMPARE(cell.icon()->geometry().width(), width);
         QCOMPARE(cell.icon()->geometry().top(), top);
-        QVERIFY(qAbs(cell.icon()->geometry().center().x() - cell.width() / 2) <= 1);
+        QVERIFY(qAbs(cell.icon()->geometry().center().x() - cell.contentView()->width() / 2) <= 1);
+        QVERIFY(cell.statusLabel()->isVisible());
     }
 
     void blankQrAddressKeepsIcon()

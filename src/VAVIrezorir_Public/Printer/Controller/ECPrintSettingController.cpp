@@ -258,7 +258,7 @@ void ECPrintSettingController::updateUI()
     m_printNumView->setFixedHeight(record.isAutomaticPrint ? ECPrinterStyle::kRowHeight : 0);
     m_printNumView->setVisible(record.isAutomaticPrint);
     m_valueLabel->setText(QString::number(record.printNum));
-    const qint64 n = qBound<qint64>(0, record.printNum, kMaxPrintNum);
+    const qint64 n = qBound<qint64>(0, record.printNum, qint64(kMaxPrintNum));
     m_minusButton->setEnabled(n > 0);
     m_plusButton->setEnabled(n < kMaxPrintNum);
 }
@@ -303,7 +303,7 @@ QString ECPrintSettingController::previewUrl(int kind)
         base = domain->networkDomain;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    return base + QString::fromLatin1(kPreviewPath) + QString::fromLatin1(kECPreviewKindNames[qBound(0, kind, 3)])
+    return base + QString::fromLatin1(kPreviewPath) + QString::fromLatin1(kECPreviewKindNames[qBound<int>(0, kind, 3)])
            + QLatin1Char('_') + QString::number(settingModel()->format()) + QStringLiteral(".png");
 }
 

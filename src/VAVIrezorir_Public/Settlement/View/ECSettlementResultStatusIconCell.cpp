@@ -6,6 +6,7 @@
 #include "QNImageAsset.h"
 #include "UIImageView_ECExtension.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -41,7 +42,16 @@ ECSettlementResultStatusIconCell::ECSettlementResultStatusIconCell(CellStyle sty
     m_descLabel->setWordWrap(true);
     ecResultStatusColor(m_descLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
     setShowsSeparator(false);
+    // The content view takes its size from the cell's layout after the cell's own resize.
+    contentView()->installEventFilter(this);
     layoutSubviews();
+}
+
+bool ECSettlementResultStatusIconCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == contentView() && event->type() == QEvent::Resize)
+        layoutSubviews();
+    return QNBaseTableViewCell::eventFilter(watched, event);
 }
 
 void ECSettlementResultStatusIconCell::changeUIWithStatus(qint64 status)
@@ -102,12 +112,6 @@ int ECSettlementResultStatusIconCell::preferredHeight() const
 {
     using namespace ECSettlementStyle;
     return m_iconTop + m_iconWidth + kStatusGap + kStatusHeight + kDescGap + kDescHeight + kBottom;
-}
-
-void ECSettlementResultStatusIconCell::resizeEvent(QResizeEvent *event)
-{
-    QNBaseTableViewCell::resizeEvent(event);
-    layoutSubviews();
 }
 
 void ECSettlementResultStatusIconCell::layoutSubviews()

@@ -41,7 +41,7 @@ public:
     int preferredHeight() const;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutSubviews();
