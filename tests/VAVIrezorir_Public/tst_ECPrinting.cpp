@@ -25,6 +25,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "VAVIrezorir_PublicModule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,6 +140,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         m_gateway = m_stage.gateway();
+        VAVIrezorir_PublicModule::registerModule();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         platform::BluetoothCentrals::setFactory([this] {
             auto central = std::make_unique<MemoryBluetoothCentral>();

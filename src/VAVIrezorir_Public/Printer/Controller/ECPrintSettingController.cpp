@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -218,6 +219,13 @@ void ECPrintSettingController::buildViews()
     bottom->addWidget(m_deviceButton, 0, Qt::AlignTop);
     page->addWidget(m_bottomView);
     connect(m_deviceButton, &QPushButton::clicked, this, &ECPrintSettingController::didClickDeviceButtonAction);
+
+    // Loading runs as the page is first shown: shown now, the rows take their places in the
+    // first layout pass (updateUI) instead of one event-loop turn later.
+    if (isVisible()) {
+        for (QWidget *child : {card, static_cast<QWidget *>(m_previewTipLabel), m_kindRow, m_bottomView})
+            child->show();
+    }
 }
 
 void ECPrintSettingController::baseConfig()
@@ -261,6 +269,10 @@ void ECPrintSettingController::updateUI()
     const qint64 n = qBound<qint64>(0, record.printNum, qint64(kMaxPrintNum));
     m_minusButton->setEnabled(n > 0);
     m_plusButton->setEnabled(n < kMaxPrintNum);
+    // The rows move at once, not on the next pass of the event loop: a tap right after a
+    // change lands where the merchant sees the control.
+    if (layout())
+        layout()->activate();
 }
 
 void ECPrintSettingController::onClickSwitchButton()
