@@ -77,7 +77,8 @@ public:
     void disconnect(const BluetoothPeripheral &peripheral, const QString &error = QString());
     // Acknowledges the oldest waiting slice, with an error when one is given; false when none waits.
     bool acknowledge(const QString &error = QString());
-    // Acknowledges every waiting slice (without error); returns how many.
+    // Acknowledges slices (without error) until none waits, also those written meanwhile;
+    // returns how many.
     int acknowledgeAll();
     // The data of every slice written so far, joined.
     QByteArray writtenData() const;

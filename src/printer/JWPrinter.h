@@ -75,7 +75,8 @@ public:
     // The picture itself when at most maxWidth points wide, else a copy maxWidth points wide.
     static QImage imageWithscaleMaxWidth(const QImage &image, double maxWidth);
     static QImage blackAndWhiteImage(const QImage &image);
-    // Code 128 of the UTF-8 bytes of the text, its larger side 300 pixels.
+    // Code 128 of the UTF-8 bytes of the text, at most 300 pixels wide, every module the same
+    // whole number of pixels wide.
     static QImage barCodeImageWithInfo(const QString &info);
     // QR code (correction level H) of the UTF-8 text, width × width pixels, with the optional
     // centre picture in a rounded rectangle; null for a null text or one too long for a symbol.
