@@ -80,6 +80,8 @@ class tst_ECPrintPages : public QObject
 
     static void clearToasts()
     {
+        // Toasts are shown from the event loop: let a queued one appear before it is hidden.
+        QTest::qWait(20);
         QNSVP::dismiss();
         QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }

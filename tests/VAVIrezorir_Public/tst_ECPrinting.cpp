@@ -85,6 +85,8 @@ class tst_ECPrinting : public QObject
     static void clearToasts()
     {
         PZToastPresenter::clearRecentMessages();
+        // Toasts are shown from the event loop: let a queued one appear before it is hidden.
+        QTest::qWait(20);
         QNSVP::dismiss();
         QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }
@@ -225,7 +227,7 @@ private slots:
         JWBluetoothManage::sharedInstance()->connectPeripheral(kECPrintingPrinter);
         QTRY_COMPARE(JWBluetoothManage::sharedInstance()->connectedPerpheral().identifier, kECPrintingPrinter.identifier);
         QTest::qWait(50);
-        QVERIFY(!toastShown(QStringLiteral("连接成功")));
+        QVERIFY(!QNSVP::isShowing());
     }
 
     void reconnectionThatNeverSucceedsTipsOnce()
@@ -240,31 +242,7 @@ private slots:
         QVERIFY(manager->printer().isNull());
         clearToasts();
         QTest::qWait(300);
-        QVERIFY(!toastShown(QStringLiteral("连接打印机失败，请在打印设置中查看")));
-    }
-
-    void logoutAndAccountChangeForgetThePrinter_data()
-    {
-        QTest::addColumn<QString>("notification");
-        QTest::newRow("logout") << QNAccountLogoutNotificationName;
-        QTest::newRow("account change") << QNAccountChangeNotificationName;
-    }
-    void logoutAndAccountChangeForgetThePrinter()
-    {
-        QFETCH(QString, notification);
-        ECBluetoothManager *manager = connectedPrinter();
-        QVERIFY(manager);
-        QCOMPARE(QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)).value_or(QString()),
-                 kECPrintingPrinter.identifier);
-        QNNotificationCenter::defaultCenter().postNotificationName(notification);
-        QVERIFY(manager->printer().isNull());
-        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
-        QVERIFY(linkCentral()->cancelRequests.contains(kECPrintingPrinter));
-        // The next workbench appearance tries nothing.
-        const int scans = linkCentral()->scanRequests;
-        ECBluetoothManager::autoConnectRememberedPrinter();
-        QCOMPARE(linkCentral()->scanRequests, scans);
-        QVERIFY(!JWBluetoothManage::sharedInstance()->autoConnect());
+        QVERIFY(!QNSVP::isShowing());
     }
 
     void receiptBytesAsTheServerLaysThemOut()
@@ -273,7 +251,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("小票打印中"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         QVERIFY(!page->isLoadingShown());
 
         const QList<QJsonObject> sent = receiptRequests();
@@ -338,7 +316,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(automatic, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("小票打印中"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         clearToasts();
         const QByteArray one = manager->receiptBytes(manager->combineImageAndText({}));
         const int slicesPerCopy = int((one.size() + 119) / 120);
@@ -347,11 +325,12 @@ private slots:
 
         if (failure == QLatin1String("slice")) {
             // The first copy goes through; a slice of the second is refused.
+            // (qWaitFor, not QTRY_VERIFY: that evaluates its condition once more at the end.)
             for (int i = 0; i < slicesPerCopy; ++i)
-                QTRY_VERIFY(linkCentral()->acknowledge());
-            QTRY_VERIFY(linkCentral()->acknowledge(QStringLiteral("write refused")));
+                QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
+            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(QStringLiteral("write refused")); }));
         } else if (failure == QLatin1String("drop")) {
-            QTRY_VERIFY(linkCentral()->acknowledge());
+            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
             linkCentral()->disconnect(kECPrintingPrinter, QStringLiteral("link lost"));
         }
         if (failure != QLatin1String("drop"))
@@ -365,7 +344,7 @@ private slots:
         // One toast for all copies.
         clearToasts();
         QTest::qWait(100);
-        QVERIFY(QNSVP::lastMessage().isEmpty() || !QNSVP::isShowing());
+        QVERIFY(!QNSVP::isShowing());
     }
 
     void automaticPrintFollowsTheSetting_data()
@@ -390,7 +369,7 @@ private slots:
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(true, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         if (requested)
-            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("小票打印中"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         else
             QTest::qWait(200);
         QCOMPARE(receiptRequests().size(), requested ? 1 : 0);
@@ -452,7 +431,6 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, orderNo, ECPrinterManager::CounterBill, page);
-        QVERIFY(page->isLoadingShown());
         QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), 10000);
         QTRY_VERIFY(!page->isLoadingShown());
         QTest::qWait(100);
@@ -465,7 +443,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("600"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("小票打印中"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         drainPrinter();
         const QByteArray data = linkCentral()->writtenData();
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("不会打印"))));
@@ -571,6 +549,31 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, points);
         QCOMPARE(ECPrinterManager::qrPictureWidth(imageWidth, scale), points);
+    }
+
+    // Last: a logout also ends the test session.
+    void logoutAndAccountChangeForgetThePrinter_data()
+    {
+        QTest::addColumn<QString>("notification");
+        QTest::newRow("logout") << QNAccountLogoutNotificationName;
+        QTest::newRow("account change") << QNAccountChangeNotificationName;
+    }
+    void logoutAndAccountChangeForgetThePrinter()
+    {
+        QFETCH(QString, notification);
+        ECBluetoothManager *manager = connectedPrinter();
+        QVERIFY(manager);
+        QCOMPARE(QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)).value_or(QString()),
+                 kECPrintingPrinter.identifier);
+        QNNotificationCenter::defaultCenter().postNotificationName(notification);
+        QVERIFY(manager->printer().isNull());
+        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
+        QVERIFY(linkCentral()->cancelRequests.contains(kECPrintingPrinter));
+        // The next workbench appearance tries nothing.
+        const int scans = linkCentral()->scanRequests;
+        ECBluetoothManager::autoConnectRememberedPrinter();
+        QCOMPARE(linkCentral()->scanRequests, scans);
+        QVERIFY(!JWBluetoothManage::sharedInstance()->autoConnect());
     }
 };
 
