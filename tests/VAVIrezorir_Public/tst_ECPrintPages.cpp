@@ -304,7 +304,10 @@ private slots:
         QN_TAP(placeholder);
         QVERIFY(!page->isLoadingShown());
 
-        QTRY_VERIFY(linkCentral() && linkCentral()->scanning);
+        // The link's new central reports the radio on; the search starts.
+        QTRY_VERIFY(linkCentral());
+        linkCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QTRY_VERIFY(linkCentral()->scanning);
         linkCentral()->sight(kECPagesPrinter, -40);
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 1);
         QTRY_VERIFY(cellAt(page, 1, 0) && cellAt(page, 1, 0)->bluetoothName()->isVisible());
@@ -314,7 +317,7 @@ private slots:
         QN_TAP(cellAt(page, 1, 0));
         QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) == 1, 10000);
         QVERIFY(!page->isLoadingShown());
-        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("连接成功"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("连接成功"));
         QTRY_VERIFY(cellAt(page, 0, 0));
         QCOMPARE(cellAt(page, 0, 0)->bluetoothName()->text(), kECPagesPrinter.name);
         QVERIFY(cellAt(page, 0, 0)->tagButton()->isChecked());
@@ -366,15 +369,17 @@ private slots:
         ECBluetoothManager::sharedshareInstance();
         stateCentral()->report(platform::BluetoothCentral::PoweredOn);
         auto *page = m_stage.push(new ECDeviceManagerViewController());
-        QTRY_VERIFY(linkCentral() && linkCentral()->scanning);
+        QTRY_VERIFY(linkCentral());
+        linkCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QTRY_VERIFY(linkCentral()->scanning);
         linkCentral()->connectAtOnce = false;
         linkCentral()->sight(kECPagesPrinter, -40);
         QTRY_VERIFY(cellAt(page, 1, 0) && cellAt(page, 1, 0)->bluetoothName()->isVisible());
         QN_TAP(cellAt(page, 1, 0));
-        QVERIFY(page->isLoadingShown());
+        QTRY_VERIFY(page->isLoadingShown());
         linkCentral()->failConnection(kECPagesPrinter, QStringLiteral("连接超时"));
         QTRY_VERIFY(!page->isLoadingShown());
-        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("连接超时"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("连接超时"));
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 
