@@ -16,6 +16,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -247,6 +249,9 @@ private slots:
 
     void receiptBytesAsTheServerLaysThemOut()
     {
+        QStringList logged;
+        QNLogging::setSink([&logged](const QString &line) { logged.append(line); });
+        auto stopLogging = qScopeGuard([] { QNLogging::setSink({}); });
         QVERIFY(connectedPrinter());
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
@@ -287,6 +292,13 @@ private slots:
                                + ecPrintingLine(QStringLiteral("谢谢惠顾，欢迎下次光临！")) + ecPrintingHex("0A 0A");
         QVERIFY2(data.endsWith(end), "QR caption and footer");
         QCOMPARE(data.size(), start.size() + 3 + bands * (3 * 280 + 10) + end.size());
+
+        // The receipt's texts reach the printer only, never a log.
+        QVERIFY(!logged.isEmpty());
+        for (const QString &line : logged) {
+            QVERIFY2(!line.contains(QStringLiteral("纯棉T恤")) && !line.contains(QStringLiteral("扫码查看电子小票")),
+                     qPrintable(line.left(200)));
+        }
     }
 
     void copiesAndTheirOneOutcome_data()

@@ -9,6 +9,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
+#include "QNRequestResponseRefactor.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
 
@@ -147,6 +148,9 @@ void ECPrinterManager::queryPrintReceiptDataWithComplete(Complete complete)
                              {QStringLiteral("receiptType"), receiptType},
                              {QStringLiteral("printRemark"), isTestPrint ? 0 : 1},
                              {QStringLiteral("printReceiptInfoVo"), info}};
+    // A receipt names the customer's purchases and amounts: its answer stays out of the logs.
+    static const bool unlogged = (QNRequestResponseRefactor::keepAnswersOutOfLogs(QString::fromLatin1(kReceiptApi)), true);
+    Q_UNUSED(unlogged);
     const quint64 generation = ++m_generation;
     QPointer<ECPrinterManager> self(this);
     ECService::postWithLumexorUrl(
