@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
+#include "ECBluetoothSettingCell.h"
 #include "ECDeviceManageCell.h"
 #include "ECDeviceManagerViewController.h"
 #include "ECDeviceMgrHeaderView.h"
@@ -19,6 +20,7 @@
 #include "PZThemeManager.h"
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
+#include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -282,6 +284,19 @@ private slots:
         QVERIFY(!page->previewTipLabel()->isVisible());
         for (QWidget *view : {page->shoppingView(), page->consumeView(), page->rechargeView(), page->openCardView()})
             QVERIFY(!view->isVisible());
+    }
+
+    void profileRowOpensTheSettings()
+    {
+        auto *holder = m_stage.push(new QNBaseViewController());
+        auto *cell = new ECBluetoothSettingCell(QNTableViewCell::CellStyle::Default, QString(), holder);
+        cell->setGeometry(0, 20, holder->width(), 50);
+        cell->show();
+        QN_SETTLE(cell);
+        QN_TAP(cell);
+        ECPrintSettingController *page = waitForTop<ECPrintSettingController>();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("打印设置"));
     }
 
     void devicePageConnectsAFoundPrinter()

@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
+#include "CTMediator.h"
 #include "ECBluetoothManager.h"
 #include "ECGlobalVariable.h"
 #include "ECPrintSettingController.h"
@@ -197,15 +198,32 @@ private slots:
         QFETCH(bool, applies);
         setAccount(bizSign, scene);
         QCOMPARE(ECBluetoothManager::showPrintSettingItem(), applies);
-        // A remembered printer is reconnected only where printing applies.
+        // A remembered printer is reconnected only where printing applies, when a workbench
+        // asks through the mediator.
         QNUserDefaults::setStr(kECPrintingPrinter.identifier, QString::fromLatin1(ECBluetoothManager::kPrinterKey));
-        ECBluetoothManager::autoConnectRememberedPrinter();
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("autoConnectLastPrinter"), {}, false);
         if (applies) {
             stateCentral()->report(platform::BluetoothCentral::PoweredOn);
             QVERIFY(JWBluetoothManage::sharedInstance()->autoConnect());
         } else {
             QVERIFY(m_centrals.isEmpty());
         }
+    }
+
+    void mediatorWakesNoBluetoothWithoutARememberedPrinter()
+    {
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("autoConnectLastPrinter"), {}, false);
+        QVERIFY(m_centrals.isEmpty());
+
+        // The store picker forgets the chosen printer through the mediator.
+        ECBluetoothManager *manager = connectedPrinter();
+        QVERIFY(manager);
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("clearPrinterAndReset"), {}, false);
+        QVERIFY(manager->printer().isNull());
+        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
     }
 
     void reconnectsRememberedPrinterOnce()
