@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -337,6 +338,8 @@ QByteArray JWPrinterImage::bitmapData(const QImage &image)
     const int bands = (height + 23) / 24; // the last band is padded with white rows
     const int bandLength = 3 * width + 10;
     QByteArray out(qsizetype(bands) * bandLength, '\0');
+    std::vector<uchar> dark(static_cast<std::size_t>(width));
+    uchar *darkRow = dark.data();
     char *write = out.data();
     for (int band = 0; band < bands; ++band) {
         char *start = write;
@@ -344,23 +347,24 @@ QByteArray JWPrinterImage::bitmapData(const QImage &image)
                                jwLow8((width / 256) % 256)};
         std::memcpy(write, header, sizeof header);
         write += sizeof header;
-        char *columns = write; // 3 bytes per column, cleared already
+        auto *columns = reinterpret_cast<uchar *>(write); // 3 bytes per column, cleared already
         for (int row = 0; row < 24; ++row) {
             const int y = band * 24 + row;
             if (y >= height)
                 break;
             const QRgb *line = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
-            const int byteIndex = row / 8;
-            const char bit = char(0x80 >> (row % 8));
-            char *column = columns + byteIndex;
-            for (int x = 0; x < width; ++x, column += 3) {
+            // One pass that only reads pixels (and vectorises), one that only sets bits.
+            for (int x = 0; x < width; ++x) {
                 const QRgb pixel = line[x];
                 // Exact integer form of 0.3 R + 0.59 G + 0.11 B < 160 (fraction dropped), without
                 // the division.
                 const unsigned weighted = 30u * ((pixel >> 16) & 0xFFu) + 59u * ((pixel >> 8) & 0xFFu) + 11u * (pixel & 0xFFu);
-                if (weighted < 16000u)
-                    *column = char(*column | bit);
+                darkRow[x] = weighted < 16000u ? 1 : 0;
             }
+            uchar *column = columns + row / 8;
+            const int shift = 7 - row % 8;
+            for (int x = 0; x < width; ++x, column += 3)
+                *column = uchar(*column | (darkRow[x] << shift));
         }
         write += 3 * width;
         *write++ = '\x0D';
@@ -449,21 +453,19 @@ QImage JWPrinterImage::qrCodeImageWithInfo(const QString &info, const QImage &ce
     }
     QRcode_free(code);
     const QImage crisp = createNonInterpolatedImage(symbol, width);
-    if (crisp.isNull())
-        return crisp;
+    if (crisp.isNull() || centerImage.isNull())
+        return crisp.convertToFormat(QImage::Format_RGB32);
     QImage drawn(crisp.size(), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     painter.drawImage(0, 0, crisp);
-    if (!centerImage.isNull()) {
-        const QRectF rect(drawn.width() * 0.4, drawn.height() * 0.4, drawn.width() * 0.2, drawn.height() * 0.2);
-        QPainterPath clip;
-        clip.addRoundedRect(rect, 10, 10);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setClipPath(clip);
-        painter.drawImage(rect, centerImage);
-    }
+    const QRectF rect(drawn.width() * 0.4, drawn.height() * 0.4, drawn.width() * 0.2, drawn.height() * 0.2);
+    QPainterPath clip;
+    clip.addRoundedRect(rect, 10, 10);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(clip);
+    painter.drawImage(rect, centerImage);
     painter.end();
     return drawn;
 }

@@ -227,6 +227,28 @@ private slots:
         QCOMPARE(central()->writtenData(), first + second + third);
     }
 
+    // A sender that sends the next copy from a result: each copy still gets its own result.
+    void aResultMaySendTheNextCopy()
+    {
+        JWBluetoothManage link;
+        connectPrinter(link);
+        central()->acknowledgeAtOnce = true;
+        QList<PrintOutcome> outcomes;
+        int copiesLeft = 3;
+        std::function<void()> sendCopy;
+        sendCopy = [&] {
+            link.sendPrintData(pattern(130), [&](bool success, const BluetoothPeripheral &p, const QString &message) {
+                outcomes.append({success, p.identifier, message});
+                if (--copiesLeft > 0)
+                    sendCopy();
+            });
+        };
+        sendCopy();
+        QCOMPARE(outcomes.size(), 3);
+        QCOMPARE(sliceSizes(*central()), (QList<int>{120, 10, 120, 10, 120, 10}));
+        QCOMPARE(link.pendingJobCount(), 0);
+    }
+
     void aCancelledConnectionFailsTheRunningJob()
     {
         JWBluetoothManage link;

@@ -260,6 +260,43 @@ private slots:
             QCOMPARE(back.pixelColor(0, height), QColor(Qt::white));
     }
 
+    void picturesWiderThanThePrintAreScaledDown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("maxWidth");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("narrower stays") << QSize(200, 80) << 250.0 << QSize(200, 80);
+        QTest::newRow("as wide stays") << QSize(250, 80) << 250.0 << QSize(250, 80);
+        QTest::newRow("twice as wide") << QSize(500, 100) << 250.0 << QSize(250, 50);
+        QTest::newRow("height rounds up") << QSize(768, 101) << 384.0 << QSize(384, 51);
+    }
+
+    void picturesWiderThanThePrintAreScaledDown()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, maxWidth);
+        QFETCH(QSize, expected);
+        const QImage image = filledImage(size.width(), size.height(), Qt::black);
+        QCOMPARE(JWPrinterImage::imageWithscaleMaxWidth(image, maxWidth).size(), expected);
+    }
+
+    void blackAndWhiteKeepsOnlyLuminance()
+    {
+        QImage colours = filledImage(2, 1, QColor(255, 0, 0));
+        colours.setPixelColor(1, 0, QColor(0, 255, 0));
+        const QImage grey = JWPrinterImage::blackAndWhiteImage(colours);
+        for (int x = 0; x < 2; ++x) {
+            const QColor pixel = grey.pixelColor(x, 0);
+            QCOMPARE(pixel.red(), pixel.green());
+            QCOMPARE(pixel.green(), pixel.blue());
+        }
+        // Green looks brighter than red, and both are greys between black and white.
+        QVERIFY(grey.pixelColor(0, 0).red() > 0);
+        QVERIFY(grey.pixelColor(0, 0).red() < grey.pixelColor(1, 0).red());
+        QVERIFY(grey.pixelColor(1, 0).red() < 255);
+        QCOMPARE(JWPrinterImage::blackAndWhiteImage(filledImage(1, 1, Qt::white)).pixelColor(0, 0), QColor(Qt::white));
+    }
+
     void pictureCodesReadBack_data()
     {
         QTest::addColumn<QString>("info");

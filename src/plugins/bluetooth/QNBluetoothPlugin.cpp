@@ -93,6 +93,12 @@ public:
             });
             return;
         }
+        // A printer seen again while its connection is being made (scans keep reporting it) keeps
+        // that attempt, as a radio stack does for a repeated request.
+        if (const auto running = m_links.constFind(peripheral.identifier);
+            running != m_links.cend() && running->controller
+            && running->controller->state() != QLowEnergyController::UnconnectedState)
+            return;
         dropLink(peripheral.identifier);
         Link &link = m_links[peripheral.identifier];
         link.peripheral = peripheral;

@@ -5,6 +5,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNClassRegistry.h"
 #include "QNContainerExtensionApis.h"
+#include "QNDeviceManagerVC.h"
 #include "QNTemporailyClosedNoticeView.h"
 
 void QNMediatorRegistration::registerMediatorModule()
@@ -15,4 +16,6 @@ void QNMediatorRegistration::registerMediatorModule()
     QNContainerExtensionApis::registerClasses();
     // Pages of other modules open documents by class name.
     QNClassRegistry::instance().registerClass<QNBaseWebViewController>();
+    // The account centre's Bluetooth printer page, for the account centre and routes.
+    QNClassRegistry::instance().registerClass<QNDeviceManagerVC>();
 }
