@@ -467,6 +467,30 @@ private slots:
         QVERIFY(linkCentral()->writes.isEmpty());
     }
 
+    void onlyTheLatestReceiptPrints()
+    {
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 600;
+        slow.times = 1;
+        m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), slow);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QTest::qWait(100);
+        manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
+        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        drainPrinter();
+        // The slow first answer arrives last and is dropped: one receipt, the recharge one.
+        QTest::qWait(800);
+        drainPrinter();
+        const QByteArray data = linkCentral()->writtenData();
+        QCOMPARE(data.count(ecPrintingHex("1B 40 1B 32 1B 4D 00")), 1);
+        QVERIFY(data.contains(ecPrintingGb(QStringLiteral("充值金额：￥500.00"))));
+        QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("纯棉T恤"))));
+    }
+
     void missingQrPicturePrintsWithoutIt()
     {
         QVERIFY(connectedPrinter());
