@@ -112,6 +112,9 @@ private slots:
         AMVersionViewModel::checkVersion();
         AMVersionViewModel::setVersionUpdateCheck({});
         signIn(true);
+        // The check may travel on another connection than the settling request: wait for it.
+        if (!route.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, 10000);
         settle();
         QCOMPARE(updateChecks, 1);
         QCOMPARE(m_gateway->count(kHealth), route == kHealth ? 1 : 0);

@@ -246,6 +246,10 @@ private slots:
         QTRY_VERIFY(filterClosed());
         openFilter(0, 0);
         QVERIFY(filter->chipCells().at(4)->cellModel().isSeleter);
+        // Shown again, the page can still be closed from its bar.
+        QN_TAP(filter->closeButton());
+        QTRY_VERIFY(filterClosed());
+        openFilter(0, 0);
         QN_TAP(filter->bottomView()->rightBtn());
         QTRY_VERIFY(filterClosed());
         QCOMPARE(m_result.taskType, 5);

@@ -2,6 +2,7 @@
 
 #include "ECAlertController.h"
 #include "ECTaskFailedCells.h"
+#include "ECTaskFailedListFilterController.h"
 #include "ECTaskPagesStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBarButtonItem.h"
@@ -178,10 +179,11 @@ void ECTaskFailedListViewController::addBarButtonItems()
         auto *layout = new QHBoxLayout(container);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        // The failed sends' own filter page is not part of this build: the icon is shown and
-        // a tap opens nothing.
         QNBarButtonItem *filter = UIBarButtonItem_Extension::itemWithImageName(
-            m_filterImageName, m_filterImageName, [](QAbstractButton *) {});
+            m_filterImageName, m_filterImageName, [self](QAbstractButton *) {
+                if (self)
+                    self->jumpToFilterVC();
+            });
         QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
             QStringLiteral("ECSearch_Big"), QStringLiteral("ECSearch_Big"), [self](QAbstractButton *) {
                 if (self)
@@ -200,6 +202,32 @@ void ECTaskFailedListViewController::addBarButtonItems()
     if (m_barItem && m_barItem != item)
         m_barItem->deleteLater();
     m_barItem = item;
+}
+
+ECTaskFailedListFilterController *ECTaskFailedListViewController::filterViewController()
+{
+    if (!m_filterViewController) {
+        m_filterViewController = new ECTaskFailedListFilterController(this);
+        m_filterViewController->hide();
+        QPointer<ECTaskFailedListViewController> self(this);
+        m_filterViewController->setDidSelectFilterBlock([self](const QVariantList &filterList) {
+            if (!self)
+                return;
+            self->m_filterList = filterList;
+            self->viewModel()->filterList = filterList;
+            self->addBarButtonItems();
+            self->tableHeaderBeginRefreshing();
+        });
+    }
+    return m_filterViewController;
+}
+
+void ECTaskFailedListViewController::jumpToFilterVC()
+{
+    ECTaskFailedListFilterController *filter = filterViewController();
+    filter->setFilterList(m_filterList);
+    filter->setMainTaskId(m_mainTaskId);
+    filter->show();
 }
 
 QAbstractButton *ECTaskFailedListViewController::searchButton() const

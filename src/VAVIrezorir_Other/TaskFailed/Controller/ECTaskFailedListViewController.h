@@ -16,6 +16,7 @@
 
 class ECTaskFailedBatchBottomView;
 class ECTaskFailedCell;
+class ECTaskFailedListFilterController;
 class QLineEdit;
 class QNBarButtonItem;
 class QPushButton;
@@ -43,6 +44,9 @@ public:
 
     ECTaskFailedListViewModel *viewModel() override;
     ECTaskFailedBatchBottomView *bottomView();
+    // Made on first use and kept for the page's life, with its groups and choices.
+    ECTaskFailedListFilterController *filterViewController();
+    void jumpToFilterVC();
     QLineEdit *searchBarTextFild() const { return m_searchBarTextFild; }
     QPushButton *searchBtn() const { return m_searchBtn; }
     // The navigation-bar buttons of the mode in force (null when the mode has none).
@@ -94,6 +98,7 @@ private:
     QString m_filterImageName;
     std::unique_ptr<ECTaskFailedListViewModel> m_viewModel;
     QPointer<ECTaskFailedBatchBottomView> m_bottomView;
+    QPointer<ECTaskFailedListFilterController> m_filterViewController;
     QPointer<QWidget> m_searchBgView;
     QPointer<QLineEdit> m_searchBarTextFild;
     QPointer<QPushButton> m_searchBtn;

@@ -113,7 +113,6 @@ QAbstractButton *ECTaskRecordFilterController::closeButton() const
 void ECTaskRecordFilterController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
-    configureNavigationItem();
     setUpSubViews();
     reloadTaskFilterType();
 }
@@ -127,7 +126,6 @@ void ECTaskRecordFilterController::configureNavigationItem()
             if (self)
                 self->dismiss();
         });
-    close->setParent(this);
     QNNavigationViewController::setLeftBarButtonItem(this, close);
 }
 
@@ -373,6 +371,8 @@ void ECTaskRecordFilterController::show()
     loadViewIfNeeded();
     // The header shows the range handed in, not the one of the last showing.
     reloadCreationTime();
+    // A new close item for every showing: the bar of the last stack took its button with it.
+    configureNavigationItem();
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
     auto *navigation = new QNNavigationViewController(this);

@@ -1,14 +1,24 @@
 #include "VAVIrezorir_PublicModule.h"
 
 #include "ECDeviceManagerViewController.h"
+#include "ECGoodsMorePicsQRController.h"
+#include "ECMoreGoodsController.h"
+#include "ECMoreGoodsQRController.h"
 #include "ECPrintSettingController.h"
+#include "ECShareFaceToFaceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Public.h"
 
 void VAVIrezorir_PublicModule::registerModule()
 {
-    QNClassRegistry::instance().registerClass<Target_VAVIrezorir_Public>();
+    auto &registry = QNClassRegistry::instance();
+    registry.registerClass<Target_VAVIrezorir_Public>();
+    // The goods share sheets of other modules open these pages by class name.
+    registry.registerClass<ECGoodsMorePicsQRController>();
+    registry.registerClass<ECMoreGoodsController>();
+    registry.registerClass<ECMoreGoodsQRController>();
+    registry.registerClass<ECShareFaceToFaceController>();
     // The printing pages are opened by class name (the account centre, the print prompt).
-    QNClassRegistry::instance().registerClass<ECPrintSettingController>();
-    QNClassRegistry::instance().registerClass<ECDeviceManagerViewController>();
+    registry.registerClass<ECPrintSettingController>();
+    registry.registerClass<ECDeviceManagerViewController>();
 }

@@ -1,0 +1,93 @@
+#include "ECTaskFailedFilterViewModel.h"
+
+#include "ECService.h"
+#include "ECTaskReplyShape.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QPointer>
+
+namespace {
+const QString kFailedFilterApi = QStringLiteral("VAVIrezorir.commonTask.selectIssueResultFilterInfo");
+const QString kFailedFilterFieldKey = QStringLiteral("fieldName");
+const QString kFailedFilterValueKey = QStringLiteral("value");
+} // namespace
+
+ECTaskFailedFilterViewModel::ECTaskFailedFilterViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECTaskFailedFilterViewModel::requestAllTaskTypeWithMainTaskId(qint64 mainTaskId, SuccessBlock successBlock,
+                                                                   ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECTaskFailedFilterViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kFailedFilterApi, requestVCName(), {{QStringLiteral("mainTaskId"), mainTaskId}},
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("filterList")})) {
+                QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(ECTaskReplyShape::malformedMessage());
+                return;
+            }
+            const auto model = QNModelMapper::map<ECTaskFailedFilterInfoModel>(response.data.toObject());
+            self->filterInfoList = model.filterList;
+            if (successBlock)
+                successBlock(model.filterList);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+bool ECTaskFailedFilterViewModel::chooseOption(qsizetype section, const QString &value, QVariantList &filterList)
+{
+    if (section < 0 || section >= filterInfoList.size())
+        return false;
+    ECTaskFailedFilterItemModel &group = filterInfoList[section];
+    for (qsizetype i = 0; i < filterList.size(); ++i) {
+        if (filterList.at(i).toMap().value(kFailedFilterFieldKey).toString() == group.fieldName) {
+            filterList.removeAt(i);
+            break;
+        }
+    }
+    QString remembered;
+    for (ECTaskFailedFilterValueInfoModel &option : group.filterValueList) {
+        if (option.value == value) {
+            option.isChoosed = !option.isChoosed;
+            remembered = option.isChoosed ? option.value : QString();
+        } else {
+            option.isChoosed = false;
+        }
+    }
+    if (group.fieldName.isEmpty() || remembered.isEmpty())
+        return false;
+    filterList.append(QVariantMap{{kFailedFilterFieldKey, group.fieldName}, {kFailedFilterValueKey, remembered}});
+    return true;
+}
+
+void ECTaskFailedFilterViewModel::applyChoices(const QVariantList &filterList)
+{
+    for (ECTaskFailedFilterItemModel &group : filterInfoList) {
+        QString chosen;
+        for (const QVariant &entry : filterList) {
+            const QVariantMap map = entry.toMap();
+            if (map.value(kFailedFilterFieldKey).toString() == group.fieldName)
+                chosen = map.value(kFailedFilterValueKey).toString();
+        }
+        for (ECTaskFailedFilterValueInfoModel &option : group.filterValueList)
+            option.isChoosed = !chosen.isEmpty() && option.value == chosen;
+    }
+}
+
+void ECTaskFailedFilterViewModel::clearChoices()
+{
+    applyChoices({});
+}

@@ -1,0 +1,349 @@
+// The failed sends' filter as a user meets it from the list, against the sandbox gateway: the
+// groups as sections (the first header without separator), one choice per group with the
+// choice list in the order the choices were last made, a second tap clearing a choice, confirm
+// (the list reloads with "filterList" and its filter icon lights), confirm with nothing chosen,
+// cancel and close leaving the list's filter as it was, reset emptying it and reloading, the
+// marks kept between showings, and a failed group request.
+
+#include "QNTestMain.h"
+#include "ECTaskFailedFilterViewModel.h"
+#include "ECTaskFailedFilterViews.h"
+#include "ECTaskFailedListFilterController.h"
+#include "ECTaskFailedListViewController.h"
+#include "PZThemeManager.h"
+#include "PZToastPresenter.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNSVP.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "VAVIrezorir_OtherModule.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kFailedFilterListApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskFailDetaiList");
+const QString kFailedFilterGroupsApi = QStringLiteral("VAVIrezorir.commonTask.selectIssueResultFilterInfo");
+constexpr qint64 kFailedFilterTask = 880002;
+
+using FailedFilterTap = QPair<int, int>; // section, option
+
+QVariantMap failedFilterEntry(const char *field, const char *value)
+{
+    return {{QStringLiteral("fieldName"), QString::fromUtf8(field)}, {QStringLiteral("value"), QString::fromUtf8(value)}};
+}
+
+QVariantList failedFilterSent(const QJsonObject &param)
+{
+    return param.value(QStringLiteral("filterList")).toArray().toVariantList();
+}
+} // namespace
+
+class tst_ECTaskFailedFilter : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QPointer<ECTaskFailedListFilterController> m_filter;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    ECTaskFailedListViewController *openList()
+    {
+        QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECTaskFailedListViewController"),
+                                          false, {{QStringLiteral("mainTaskId"), kFailedFilterTask}});
+        ECTaskFailedListViewController *page = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECTaskFailedListViewController *>(nav()->topViewController()))
+                                         && !nav()->isTransitionRunning(),
+                                     10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 1, 10000);
+        }();
+        return page;
+    }
+
+    // Taps the list's filter icon and waits for the page with its groups.
+    ECTaskFailedListFilterController *openFilter(ECTaskFailedListViewController *page, int sections = 2)
+    {
+        if (!QNTestInput::tap(page->filterButton()))
+            return nullptr;
+        ECTaskFailedListFilterController *filter = page->filterViewController();
+        m_filter = filter;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(filter->isVisible(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(filter->viewModel()->filterInfoList.size(), qsizetype(sections), 10000);
+        }();
+        return filter;
+    }
+
+    static bool tapOption(ECTaskFailedListFilterController *filter, int section, int option)
+    {
+        const QList<ECTaskFailedFilterCell *> cells = filter->optionCells(section);
+        return option < cells.size() && QNTestInput::tap(cells.at(option));
+    }
+
+    static QList<FailedFilterTap> marked(ECTaskFailedListFilterController *filter)
+    {
+        QList<FailedFilterTap> chosen;
+        for (int section = 0; section < 2; ++section) {
+            const QList<ECTaskFailedFilterCell *> cells = filter->optionCells(section);
+            for (int i = 0; i < cells.size(); ++i)
+                if (cells.at(i)->cellModel().isChoosed)
+                    chosen.append({section, i});
+        }
+        return chosen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        VAVIrezorir_OtherModule::registerModule();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        PZToastPresenter::clearRecentMessages();
+        QNSVP::dismiss();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+    }
+
+    void cleanup()
+    {
+        // A page left on screen would cover the next test's list.
+        if (m_filter && m_filter->isVisible())
+            m_filter->dismiss();
+    }
+
+    void groupsAsSections()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QCOMPARE(filter->windowTitle(), QStringLiteral("筛选"));
+        QCOMPARE(m_gateway->lastParam(kFailedFilterGroupsApi).value("mainTaskId").toInteger(), kFailedFilterTask);
+        QCOMPARE(filter->headerView(0)->itemLabel()->text(), QStringLiteral("失败原因"));
+        QCOMPARE(filter->headerView(1)->itemLabel()->text(), QStringLiteral("优惠券"));
+        QVERIFY(!filter->headerView(0)->separatedLine()->isVisible());
+        QVERIFY(filter->headerView(1)->separatedLine()->isVisible());
+        QVERIFY(!filter->headerView(1)->arrowImg()->isVisible());
+        QCOMPARE(filter->optionCells(0).size(), 3);
+        QCOMPARE(filter->optionCells(1).at(1)->titleLabel()->text(), QStringLiteral("8折券"));
+        // Two to a row, 170 x 30 on a 375-point screen.
+        const QRect first = filter->optionCells(0).at(0)->geometry();
+        const QRect second = filter->optionCells(0).at(1)->geometry();
+        QCOMPARE(first.top(), second.top());
+        QCOMPARE(first.size(), QSize(170, 30));
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+        QCOMPARE(filter->bottomView()->rightBtn()->text(), QStringLiteral("确定"));
+    }
+
+    void choicesAndConfirm_data()
+    {
+        QTest::addColumn<QList<FailedFilterTap>>("taps");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::addColumn<QString>("leftTitle");
+        QTest::newRow("one option") << QList<FailedFilterTap>{{0, 1}}
+                                    << QVariantList{failedFilterEntry("failReason", "2")} << "重置";
+        QTest::newRow("A, B, then A again moves A last")
+            << QList<FailedFilterTap>{{0, 0}, {1, 0}, {0, 2}}
+            << QVariantList{failedFilterEntry("couponId", "501"), failedFilterEntry("failReason", "3")} << "重置";
+        QTest::newRow("second tap clears, left stays reset")
+            << QList<FailedFilterTap>{{1, 1}, {0, 0}, {0, 0}}
+            << QVariantList{failedFilterEntry("couponId", "502")} << "重置";
+    }
+
+    void choicesAndConfirm()
+    {
+        QFETCH(QList<FailedFilterTap>, taps);
+        QFETCH(QVariantList, expected);
+        QFETCH(QString, leftTitle);
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        for (const FailedFilterTap &tap : taps)
+            QVERIFY(tapOption(filter, tap.first, tap.second));
+        QCOMPARE(filter->filterList(), expected);
+        QCOMPARE(marked(filter).size(), expected.size());
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), leftTitle);
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        // The list reloads from page 1 with exactly the choices, and lights its icon.
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
+        const QJsonObject param = m_gateway->lastParam(kFailedFilterListApi);
+        QCOMPARE(failedFilterSent(param), expected);
+        QCOMPARE(param.value("pageIndex").toInteger(), 1);
+        QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter_height"));
+    }
+
+    void confirmWithNothingChosen()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        QTest::qWait(200);
+        QCOMPARE(m_gateway->count(kFailedFilterListApi), 1);
+        QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
+    }
+
+    void cancelKeepsTheListFilter()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QVERIFY(tapOption(filter, 0, 0));
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), 5000);
+
+        // Reopened: the confirmed choice is marked and the left button reads "重置".
+        QVERIFY(openFilter(page));
+        QCOMPARE(marked(filter), (QList<FailedFilterTap>{{0, 0}}));
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("重置"));
+        // A change given up leaves the list's filter as it was.
+        QVERIFY(tapOption(filter, 1, 1));
+        QVERIFY(tapOption(filter, 0, 0));
+        // The left button is the reset one now; a change is given up by closing.
+        QN_TAP(filter->closeButton());
+        QTRY_VERIFY(!filter->isVisible());
+        QCOMPARE(page->filterList(), QVariantList{failedFilterEntry("failReason", "1")});
+        QTest::qWait(200);
+        QCOMPARE(m_gateway->count(kFailedFilterListApi), 2);
+        QVERIFY(openFilter(page));
+        QCOMPARE(marked(filter), (QList<FailedFilterTap>{{0, 0}}));
+        // Pulling the list again still sends the choice in force.
+        page->tableHeaderBeginRefreshing();
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, 10000);
+        QCOMPARE(failedFilterSent(m_gateway->lastParam(kFailedFilterListApi)),
+                 QVariantList{failedFilterEntry("failReason", "1")});
+    }
+
+    void cancelButtonLeavesNothingChosen()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+        QN_TAP(filter->bottomView()->leftBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        QVERIFY(page->filterList().isEmpty());
+        // Choose, then give it up: nothing reaches the list, and the marks go with it.
+        QVERIFY(openFilter(page));
+        QVERIFY(tapOption(filter, 1, 0));
+        QN_TAP(filter->closeButton());
+        QTRY_VERIFY(!filter->isVisible());
+        QVERIFY(page->filterList().isEmpty());
+        QVERIFY(openFilter(page));
+        QVERIFY(marked(filter).isEmpty());
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+    }
+
+    void resetEmptiesAndReloads()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QVERIFY(tapOption(filter, 0, 1));
+        QVERIFY(tapOption(filter, 1, 1));
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), 5000);
+        QVERIFY(openFilter(page));
+        QN_TAP(filter->bottomView()->leftBtn()); // "重置"
+        QTRY_VERIFY(!filter->isVisible());
+        QVERIFY(page->filterList().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, 10000);
+        QVERIFY(!m_gateway->lastParam(kFailedFilterListApi).contains("filterList"));
+        QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
+        QVERIFY(openFilter(page));
+        QVERIFY(marked(filter).isEmpty());
+        QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+        // The groups were asked for once, however often the page was shown.
+        QCOMPARE(m_gateway->count(kFailedFilterGroupsApi), 1);
+    }
+
+    void sameValueTwiceInAGroup()
+    {
+        QJsonObject group{{"fieldName", "failReason"}, {"filterName", "失败原因"}, {"filterType", 9},
+                          {"filterValueList", QJsonArray{QJsonObject{{"name", "甲"}, {"value", "7"}},
+                                                         QJsonObject{{"name", "乙"}, {"value", "7"}},
+                                                         QJsonObject{{"name", "丙"}, {"value", "8"}}}}};
+        m_gateway->setFixture(kFailedFilterGroupsApi,
+                              {{"errcode", "0"}, {"errmsg", "success"},
+                               {"data", QJsonObject{{"filterList", QJsonArray{group}}}}});
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page, 1);
+        QVERIFY(filter);
+        QVERIFY(tapOption(filter, 0, 1));
+        QCOMPARE(marked(filter), (QList<FailedFilterTap>{{0, 0}, {0, 1}}));
+        QVERIFY(tapOption(filter, 0, 2));
+        QCOMPARE(marked(filter), (QList<FailedFilterTap>{{0, 2}}));
+        QCOMPARE(filter->filterList(), QVariantList{failedFilterEntry("failReason", "8")});
+    }
+
+    void failedGroupRequest_data()
+    {
+        QTest::addColumn<QByteArray>("rawBody");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server error") << QByteArray() << "筛选项加载失败";
+        QTest::newRow("unreadable groups")
+            << QByteArray("{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"filterList\":\"x\"}}")
+            << "数据异常，请稍后重试";
+    }
+
+    void failedGroupRequest()
+    {
+        QFETCH(QByteArray, rawBody);
+        QFETCH(QString, message);
+        SandboxGateway::Behaviour failure;
+        if (rawBody.isEmpty()) {
+            failure.errcode = QStringLiteral("500100");
+            failure.errmsg = message;
+        } else {
+            failure.rawBody = rawBody;
+        }
+        m_gateway->setBehaviour(kFailedFilterGroupsApi, failure);
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        QVERIFY(QNTestInput::tap(page->filterButton()));
+        ECTaskFailedListFilterController *filter = page->filterViewController();
+        m_filter = filter;
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message),
+                                 10000);
+        QVERIFY(filter->viewModel()->filterInfoList.isEmpty());
+        QVERIFY(!filter->headerView(0));
+        // Confirm with nothing chosen only closes.
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        QTest::qWait(200);
+        QCOMPARE(m_gateway->count(kFailedFilterListApi), 1);
+    }
+};
+
+QN_TEST_MAIN(tst_ECTaskFailedFilter)
+#include "tst_ECTaskFailedFilter.moc"

@@ -1,0 +1,250 @@
+// Title views tapped on the main window, and tag labels: how tags and title become one text
+// with styled ranges, and that server texts and colours are drawn as plain text.
+
+#include "QNTestMain.h"
+#include "ECGoodsBizTag.h"
+#include "ECMultipleTitleView.h"
+#include "ECNavSingleTitleView.h"
+#include "ECNavTitleView.h"
+#include "ECTagText.h"
+#include "ECTagTextLabel.h"
+#include "ECTagTitleLabel.h"
+#include "ECTagView.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNBaseViewController.h"
+#include "QNModelMapper.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+#include "QNUserInput.h"
+
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QList<ECTagTitleLabelModel>)
+
+namespace {
+ECTagTitleLabelModel tagModel(const QString &text, const QString &textColor = QString(), const QString &border = QString())
+{
+    ECTagTitleLabelModel model;
+    model.tagText = text;
+    model.textColor = textColor;
+    model.borderColor = border;
+    return model;
+}
+} // namespace
+
+class tst_ECTitleAndTagViews : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    QNBaseViewController *pushPage()
+    {
+        auto *page = new QNBaseViewController;
+        m_stage.push(page);
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void cleanup() { QVERIFY(m_stage.popToRoot()); }
+
+    void multipleTitlesSwitch()
+    {
+        QNBaseViewController *page = pushPage();
+        auto *view = new ECMultipleTitleView(page);
+        view->setGeometry(60, 100, 250, 44);
+        QList<QPair<qsizetype, QString>> switches;
+        view->didSwitchTitleBlock = [&switches](qsizetype index, const QString &title) { switches.append({index, title}); };
+        view->setTitlesArray({QStringLiteral("商品"), QStringLiteral("购物车"), QStringLiteral("挂单")});
+        view->show();
+        QCOMPARE(switches, (QList<QPair<qsizetype, QString>>{{0, QStringLiteral("商品")}}));
+        QCOMPARE(view->btnsArray().size(), 3);
+        QVERIFY(qAbs(view->btnsArray().at(1)->property("frameX").toDouble() - 83.33) < 0.01);
+        QVERIFY(qAbs(view->btnsArray().at(2)->property("frameX").toDouble() - 166.67) < 0.01);
+        QCOMPARE(view->btnsArray().at(2)->property("tag").toInt(), 102);
+        QN_TAP(view->btnsArray().at(1));
+        QCOMPARE(switches.size(), 2);
+        QCOMPARE(switches.last(), qMakePair(qsizetype(1), QStringLiteral("购物车")));
+        QTRY_COMPARE(view->indicatorLine()->geometry().center().x(), view->btnsArray().at(1)->geometry().center().x());
+        QCOMPARE(view->indicatorLine()->height(), 3);
+        QCOMPARE(view->indicatorLine()->y(), 41);
+        // The chosen button again: nothing.
+        QN_TAP(view->btnsArray().at(1));
+        QCOMPARE(switches.size(), 2);
+        // A title with "&" is shown as written, not as a shortcut mark.
+        view->setTitlesArray({QStringLiteral("A&B")});
+        QCOMPARE(switches.last(), qMakePair(qsizetype(0), QStringLiteral("A&B")));
+        QCOMPARE(view->btnsArray().first()->text(), QStringLiteral("A&&B"));
+    }
+
+    void navTitleFlipsResetsAndBans()
+    {
+        QNBaseViewController *page = pushPage();
+        auto *view = ECNavTitleView::titleView(page);
+        view->move(80, 100);
+        view->setTitle(QStringLiteral("全部商品"));
+        view->setSubTitle(QStringLiteral("按销量"));
+        view->setIsShowArrow(true);
+        view->show();
+        QList<bool> taps;
+        view->onClickAction = [&taps](bool down) { taps << down; };
+        QCOMPARE(view->arrowImageName(), QStringLiteral("ECNav_arrow_down"));
+        QN_TAP(view);
+        QCOMPARE(view->arrowImageName(), QStringLiteral("ECNav_arrow_up"));
+        view->reset();
+        QCOMPARE(view->arrowImageName(), QStringLiteral("ECNav_arrow_down"));
+        QCOMPARE(taps, QList<bool>{true});
+        QN_TAP(view);
+        QN_TAP(view);
+        QCOMPARE(taps, (QList<bool>{true, true, false}));
+        // Banned: no tap reaches it; lifting the ban restores the black subtitle.
+        view->setSubTitleColor(QStringLiteral("FF0000"));
+        view->setIsBan(true);
+        QCOMPARE(view->arrowImageName(), QStringLiteral("ECNav_arrow_down_ban"));
+        QCOMPARE(view->subTitleLabel()->palette().color(QPalette::WindowText).name(), QStringLiteral("#8a8a8f"));
+        QVERIFY(!QNUserInput::whyUnreachable(view).isEmpty());
+        view->setIsBan(false);
+        QCOMPARE(view->subTitleLabel()->palette().color(QPalette::WindowText).name(), QStringLiteral("#000000"));
+        // Without the arrow no space is kept, and taps still flip.
+        view->setIsShowArrow(false);
+        QCOMPARE(view->imageViewWidthCon(), 0);
+        QVERIFY(view->imageView()->isHidden());
+        QN_TAP(view);
+        QCOMPARE(taps.last(), true);
+    }
+
+    void singleTitleReportsTaps()
+    {
+        QNBaseViewController *page = pushPage();
+        auto *view = ECNavSingleTitleView::titleView(page);
+        view->move(80, 100);
+        view->show();
+        int taps = 0;
+        view->onClickTitleBlock = [&taps] { ++taps; };
+        view->setTitle(QStringLiteral("全部商品"));
+        QCOMPARE(view->titleBtn()->text().trimmed(), QStringLiteral("全部商品"));
+        QN_TAP(view->titleBtn());
+        QCOMPARE(taps, 1);
+    }
+
+    void tagTextComposition_data()
+    {
+        QTest::addColumn<bool>("titleLabel"); // ECTagTitleLabel's style, else ECTagView's
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("titleAt");
+        QTest::newRow("label, one tag") << true << QStringList{"A"} << "T" << "  A   T" << 6;
+        QTest::newRow("view, one tag") << false << QStringList{"A"} << "T" << "   A   T" << 7;
+        QTest::newRow("label, two tags reversed") << true << QStringList{"A", "B"} << "T" << "  B    A   T" << 11;
+        QTest::newRow("no tags") << true << QStringList{} << "衬衫" << "衬衫" << 0;
+        QTest::newRow("nothing") << false << QStringList{} << "" << "" << -1;
+        QTest::newRow("null-like title") << false << QStringList{} << "(null)" << "" << -1;
+        QTest::newRow("label, title inside a tag: last") << true << QStringList{"新品T"} << "T" << "  新品T   T" << 8;
+        QTest::newRow("view, title inside a tag: first") << false << QStringList{"新品T"} << "T" << "   新品T   T" << 5;
+    }
+    void tagTextComposition()
+    {
+        QFETCH(bool, titleLabel);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, titleAt);
+        ECTagText::Style style;
+        style.leadingSeparator = titleLabel ? QStringLiteral("  ") : QStringLiteral("   ");
+        style.titleAtLastOccurrence = titleLabel;
+        style.titleColor = QColor(0x61, 0x61, 0x6a);
+        style.titleFontSize = 13;
+        QList<ECTagText::Tag> list;
+        for (const QString &tag : tags)
+            list.append({tag, QString(), QString()});
+        const ECTagText built = ECTagText::build(list, title, style);
+        QCOMPARE(built.text, text);
+        if (titleAt >= 0) {
+            QCOMPARE(built.fontSizeAt(titleAt), std::optional<double>(13));
+            QCOMPARE(built.colorAt(titleAt), std::optional<QColor>(style.titleColor));
+        }
+        QCOMPARE(built.borders().size(), tags.size());
+    }
+
+    void tagLabelStylesAndHostileText()
+    {
+        QNBaseViewController *page = pushPage();
+        auto *label = new ECTagTitleLabel(page);
+        label->setGeometry(15, 100, 345, 60);
+        label->show();
+        label->setKeyWord(QStringLiteral("衫"));
+        const QString hostile = QStringLiteral("<b>秒杀</b>&lt;");
+        label->setUpTagList({tagModel(hostile, QStringLiteral("red;}<script>"), QStringLiteral("#E1E0E6")),
+                             tagModel(QStringLiteral("衫"), QStringLiteral("FF0000"))},
+                            QStringLiteral("纯棉衬衫"));
+        const ECTagText &text = label->label()->tagText();
+        // Shown as written: nothing in a server text is read as markup.
+        QCOMPARE(text.text, QStringLiteral("  衫    ") + hostile + QStringLiteral("   纯棉衬衫"));
+        QCOMPARE(label->label()->text(), text.text);
+        const qsizetype hostileAt = text.text.indexOf(hostile);
+        // A colour text that is no colour falls back to the label's tag colour.
+        QCOMPARE(text.colorAt(hostileAt), std::optional<QColor>(QColor(Qt::black)));
+        QCOMPARE(text.colorAt(2), std::optional<QColor>(QColor(255, 0, 0)));
+        QCOMPARE(text.borders().at(0).border->color, QColor(0xe1, 0xe0, 0xe6));
+        QCOMPARE(text.borders().at(0).border->lineWidth, 0.5);
+        // The key word is coloured in the title only, not in the tag "衫".
+        const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        QCOMPARE(text.colorAt(text.text.size() - 1), std::optional<QColor>(main));
+        QVERIFY(text.colorAt(2) != std::optional<QColor>(main));
+        // Drawn: one border a tag, on the page's grab.
+        const QList<QRectF> borders = label->label()->borderRects();
+        QCOMPARE(borders.size(), 2);
+        for (const QRectF &rect : borders)
+            QVERIFY(rect.width() > 8 && rect.height() > 8);
+        const QImage shot = label->grab().toImage();
+        QVERIFY(!shot.isNull());
+        bool inked = false;
+        for (int x = 0; x < shot.width() && !inked; ++x)
+            inked = shot.pixelColor(x, shot.height() / 4).lightness() < 200;
+        QVERIFY(inked);
+    }
+
+    void tagViewLinesAndDuplicates()
+    {
+        QNBaseViewController *page = pushPage();
+        auto *view = new ECTagView(page);
+        view->setGeometry(15, 100, 200, 100);
+        view->show();
+        const QByteArray json = R"({"id":"77","text":"满减","textColor":"","borderColor":null,"priority":"3"})";
+        const ECGoodsBizTag tag = QNModelMapper::map<ECGoodsBizTag>(QJsonDocument::fromJson(json).object());
+        QCOMPARE(tag.ID, 77);
+        QCOMPARE(tag.priority, 3);
+        // Two tags with the same text: both styles land on the first occurrence.
+        view->setUpTagList({tag, tag}, QString(40, QChar(0x5B57)));
+        const ECTagText &text = view->label()->tagText();
+        QCOMPARE(text.borders().size(), 2);
+        QCOMPARE(text.borders().at(0).location, text.borders().at(1).location);
+        QCOMPARE(text.borders().at(0).border->color.name(), QStringLiteral("#61616a"));
+        // Two lines, the rest cut; the height follows the text.
+        QCOMPARE(view->label()->shownLineCount(), 2);
+        QVERIFY(view->label()->isTruncated());
+        QVERIFY(view->label()->height() > 20 && view->label()->height() < 60);
+        view->setNumberOfLines(0);
+        QVERIFY(view->label()->shownLineCount() > 2);
+    }
+};
+
+QN_TEST_MAIN(tst_ECTitleAndTagViews)
+#include "tst_ECTitleAndTagViews.moc"
