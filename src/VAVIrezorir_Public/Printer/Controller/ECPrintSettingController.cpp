@@ -74,6 +74,8 @@ QPushButton *ecPrintSettingToggle(const QIcon &icon, const QSize &iconSize, cons
     button->setIcon(icon);
     button->setIconSize(iconSize);
     button->setCursor(Qt::PointingHandCursor);
+    // Only the picture tells the state, not a pressed-in frame.
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     return button;
 }
 
@@ -211,10 +213,9 @@ void ECPrintSettingController::buildViews()
     bottom->setContentsMargins(kSideInset, 10, kSideInset, 10);
     m_deviceButton = new QPushButton(QStringLiteral("打印机设备管理"), m_bottomView);
     m_deviceButton->setCursor(Qt::PointingHandCursor);
-    QPalette buttonPalette = m_deviceButton->palette();
-    buttonPalette.setColor(QPalette::Button, ecPrintSettingColor(kMainColorId));
-    buttonPalette.setColor(QPalette::ButtonText, Qt::white);
-    m_deviceButton->setPalette(buttonPalette);
+    m_deviceButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 20px; font-size: 15px; }")
+            .arg(ecPrintSettingColor(kMainColorId).name()));
     m_deviceButton->setMinimumHeight(40);
     bottom->addWidget(m_deviceButton, 0, Qt::AlignTop);
     page->addWidget(m_bottomView);

@@ -23,12 +23,13 @@ ECDeviceManageCell::ECDeviceManageCell(CellStyle style, const QString &reuseIden
     marker.addPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(markerOn())), QIcon::Normal, QIcon::On);
     m_tagButton->setIcon(marker);
     m_tagButton->setIconSize(QSize(kMarkerSide, kMarkerSide));
+    m_tagButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
 
     m_bluetoothName = new QPushButton(contentView());
     m_bluetoothName->setFlat(true);
     m_bluetoothName->setCheckable(true);
     m_bluetoothName->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_bluetoothName->setStyleSheet(QStringLiteral("text-align: left; border: none;"));
+    m_bluetoothName->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; background: transparent; }"));
     QFont font = m_bluetoothName->font();
     font.setPixelSize(kTextPixels);
     m_bluetoothName->setFont(font);
