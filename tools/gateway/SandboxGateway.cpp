@@ -405,6 +405,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             kind = RouteKind::Sdk;
         else if (route.path.startsWith(QLatin1String(DownloadPrefix)) && request.method == "GET")
             kind = RouteKind::Download;
+        else if (route.path.startsWith(QLatin1String(PrintPreviewPrefix)) && request.method == "GET")
+            kind = RouteKind::Download;
         // The media centre's development file host posts to "<host>file/upload".
         else if ((route.path == QLatin1String(UploadPath) || route.path == QLatin1String("/file/upload"))
                  && request.method == "POST")
@@ -472,7 +474,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     } else if (kind == RouteKind::Sdk && route.path == QLatin1String(SdkAuthPath)) {
         answer = sdkAuthorise(json);
     } else if (kind == RouteKind::Download) {
-        answer = download(request, route.path);
+        answer = route.path.startsWith(QLatin1String(PrintPreviewPrefix))
+            ? download(request, QLatin1String(DownloadPrefix) + route.path.mid(int(qstrlen(PrintPreviewPrefix))))
+            : download(request, route.path);
     } else if (kind == RouteKind::Upload) {
         answer = upload(request);
     } else if (kind == RouteKind::Web) {

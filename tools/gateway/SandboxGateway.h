@@ -94,6 +94,9 @@ public:
     // The account server's agreement pages ("<HTML base>license.html" ...): GET
     // "[/manageapp]/resources/<name>" answers fixtures "web/<name>".
     static constexpr const char *ResourcesPrefix = "/resources/";
+    // The static-file host of the receipt previews: GET "<prefix><name>" answers fixtures
+    // "files/<name>" (bill_58.png, vip_80.png, ...).
+    static constexpr const char *PrintPreviewPrefix = "/static/saas-app-ec-xapp-stc/images/print/";
 
     // The account server, under "/manageapp/manage/..." (development, test) and "/manage/..."
     // (release) alike; both count under the route key "/manage/...". Key pairs per `shortKey`

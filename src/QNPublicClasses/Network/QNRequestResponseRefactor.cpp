@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 
 namespace {
 const QString kStoreClosedCode = QStringLiteral("1010920200020");
@@ -66,7 +67,30 @@ QMap<QString, QString> responseHeadersOf(QNetworkReply *reply)
         headers.insert(QString::fromLatin1(pair.first).toLower(), QString::fromUtf8(pair.second));
     return headers;
 }
+QSet<QString> &unloggedAnswerApis()
+{
+    static QSet<QString> apis;
+    return apis;
+}
+
+QMutex &unloggedAnswerApisMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 } // namespace
+
+void QNRequestResponseRefactor::keepAnswersOutOfLogs(const QString &apiName)
+{
+    QMutexLocker lock(&unloggedAnswerApisMutex());
+    unloggedAnswerApis().insert(apiName);
+}
+
+bool QNRequestResponseRefactor::isAnswerKeptOutOfLogs(const QString &apiName)
+{
+    QMutexLocker lock(&unloggedAnswerApisMutex());
+    return !apiName.isEmpty() && unloggedAnswerApis().contains(apiName);
+}
 
 void QNRequestResponseRefactor::install()
 {
@@ -335,6 +359,13 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
     const QString apiName = model->params.toObject().value(QStringLiteral("appApiName")).toString();
     const bool succeed = response.succeed();
     const QString url = model->url();
+    QJsonObject loggedAnswer = response.responseDictionary;
+    if (isAnswerKeptOutOfLogs(apiName)) {
+        const qsizetype length = QJsonDocument(response.responseDictionary).toJson(QJsonDocument::Compact).size();
+        loggedAnswer = QJsonObject{{QStringLiteral("errcode"), response.responseDictionary.value(QStringLiteral("errcode"))},
+                                   {QStringLiteral("errmsg"), response.responseDictionary.value(QStringLiteral("errmsg"))},
+                                   {QStringLiteral("data"), QStringLiteral("<%1 bytes withheld>").arg(length)}};
+    }
 
     if (model->methodType == PZNetworkRequestModel::POST && PZAppLogManager::autoRecord()) {
         const int status = task ? task->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
@@ -346,12 +377,12 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
             respHeader = responseHeadersOf(task);
         }
         PZNetworkLog::pz_saveNetworkDataWithUrl(url, apiName, model->requestVCName, status, succeed, response.message,
-                                                model->params, response.responseDictionary.toVariantMap(), reqHeader,
+                                                model->params, loggedAnswer.toVariantMap(), reqHeader,
                                                 respHeader);
     }
 
     if (QNLogging::isActive()) {
-        const QString answer = PZNetworkTool::prettyJson(response.responseDictionary);
+        const QString answer = PZNetworkTool::prettyJson(loggedAnswer);
         if (succeed)
             QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
                       .arg(apiName, model->requestVCName, url, answer));

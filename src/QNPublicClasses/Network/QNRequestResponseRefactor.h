@@ -32,4 +32,10 @@ public:
     static QString signature(const QByteArray &body, const QString &token, const QString &timestamp,
                              const QString &salt);
     static const QStringList &sessionEndingCodes();
+
+    // Gateway operations whose answers carry what must not reach a log (printed receipts): the
+    // debug log and the network-log viewer then keep only the envelope's code, message and the
+    // answer's length. Any thread.
+    static void keepAnswersOutOfLogs(const QString &apiName);
+    static bool isAnswerKeptOutOfLogs(const QString &apiName);
 };

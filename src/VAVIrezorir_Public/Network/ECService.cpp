@@ -159,6 +159,15 @@ void ECService::ecnetworkServiceConfig()
          PZNetworkDomainModel::modelTitle(QStringLiteral("pl"), ecServiceHost(QNPreAppHost, path)),
          PZNetworkDomainModel::modelTitle(QStringLiteral("release"), release),
          PZNetworkDomainModel::modelTitle(QStringLiteral("hoc"), release)});
+    // The static-file host of the receipt previews ("ecstatic"): the app hosts stand in for it,
+    // so development reads them from the sandbox gateway.
+    PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+        QString::fromLatin1(StaticBusiness),
+        {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), ecServiceHost(QNDevAppHost, QString())),
+         PZNetworkDomainModel::modelTitle(QStringLiteral("qa"), ecServiceHost(QNTestAppHost, QString())),
+         PZNetworkDomainModel::modelTitle(QStringLiteral("pl"), ecServiceHost(QNPreAppHost, QString())),
+         PZNetworkDomainModel::modelTitle(QStringLiteral("release"), release),
+         PZNetworkDomainModel::modelTitle(QStringLiteral("hoc"), release)});
 }
 
 void ECService::uploadImage(const QImage &image, UploadSuccess successBlock, UploadError errorBlock)

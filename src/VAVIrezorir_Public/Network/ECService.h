@@ -29,6 +29,7 @@ public:
 
     static constexpr const char *LumexorBusiness = "lumexor";
     static constexpr const char *ZodudBusiness = "zodud";
+    static constexpr const char *StaticBusiness = "ecstatic";
 
     // Gateway request by API name, always cancelled with the page whose request name is `vcName`
     // (none: belongs to no page). Success runs when the response succeeded, failure otherwise;

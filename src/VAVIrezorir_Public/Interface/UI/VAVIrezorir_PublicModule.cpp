@@ -1,8 +1,10 @@
 #include "VAVIrezorir_PublicModule.h"
 
+#include "ECDeviceManagerViewController.h"
 #include "ECGoodsMorePicsQRController.h"
 #include "ECMoreGoodsController.h"
 #include "ECMoreGoodsQRController.h"
+#include "ECPrintSettingController.h"
 #include "ECShareFaceToFaceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Public.h"
@@ -16,4 +18,7 @@ void VAVIrezorir_PublicModule::registerModule()
     registry.registerClass<ECMoreGoodsController>();
     registry.registerClass<ECMoreGoodsQRController>();
     registry.registerClass<ECShareFaceToFaceController>();
+    // The printing pages are opened by class name (the account centre, the print prompt).
+    registry.registerClass<ECPrintSettingController>();
+    registry.registerClass<ECDeviceManagerViewController>();
 }

@@ -1,5 +1,6 @@
 #include "Target_VAVIrezorir_Public.h"
 
+#include "ECBluetoothManager.h"
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNConfig.h"
@@ -67,4 +68,16 @@ void Target_VAVIrezorir_Public::Action_initLiveServiceData(const QVariantMap &pa
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(1);
     }
     ECService::ecnetworkServiceConfig();
+}
+
+void Target_VAVIrezorir_Public::Action_autoConnectLastPrinter(const QVariantMap &params)
+{
+    Q_UNUSED(params);
+    ECBluetoothManager::autoConnectRememberedPrinter();
+}
+
+void Target_VAVIrezorir_Public::Action_clearPrinterAndReset(const QVariantMap &params)
+{
+    Q_UNUSED(params);
+    ECBluetoothManager::clearPrinterAndReset();
 }

@@ -1,0 +1,635 @@
+// Receipt printing end to end: the printer connection (which accounts print, reconnecting the
+// remembered printer with its one success toast and its failure tip, forgetting it on logout)
+// and the print manager against the sandbox gateway's receipts and the recording Bluetooth
+// double (bytes of a receipt, copies, outcomes, missing printer, server failures), and the
+// print settings surviving a restart.
+
+#include "QNTestMain.h"
+#include "BluetoothCentral.h"
+#include "CTMediator.h"
+#include "ECBluetoothManager.h"
+#include "ECGlobalVariable.h"
+#include "ECPrintSettingController.h"
+#include "ECPrinterManager.h"
+#include "JWBluetoothManage.h"
+#include "JWPrinter.h"
+#include "PZToastPresenter.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNLog.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNSVP.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_PublicModule.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+using platform::BluetoothPeripheral;
+using platform::MemoryBluetoothCentral;
+
+const BluetoothPeripheral kECPrintingPrinter{QStringLiteral("6F1C2D3E-0000-4000-8000-00000000A001"),
+                                             QStringLiteral("Printer-58")};
+const BluetoothPeripheral kECPrintingOther{QStringLiteral("6F1C2D3E-0000-4000-8000-00000000B002"),
+                                           QStringLiteral("Printer-80")};
+
+QByteArray ecPrintingGb(const QString &text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+QByteArray ecPrintingHex(const char *hex)
+{
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+
+// One text line as the receipt lays it out: centred, normal size.
+QByteArray ecPrintingLine(const QString &text)
+{
+    return ecPrintingHex("1B 61 01 1D 21 00") + ecPrintingGb(text) + ecPrintingHex("0A");
+}
+} // namespace
+
+class tst_ECPrinting : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    // Every central made since the case began: the connection's own first, then the link's.
+    QList<MemoryBluetoothCentral *> m_centrals;
+    int m_radioState = platform::BluetoothCentral::PoweredOn;
+
+    MemoryBluetoothCentral *stateCentral() const { return m_centrals.value(0); }
+    MemoryBluetoothCentral *linkCentral() const { return m_centrals.size() > 1 ? m_centrals.last() : nullptr; }
+
+    static bool toastShown(const QString &message)
+    {
+        return QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message);
+    }
+
+    static void clearToasts()
+    {
+        PZToastPresenter::clearRecentMessages();
+        // Toasts are shown from the event loop: let a queued one appear before it is hidden.
+        QTest::qWait(20);
+        QNSVP::dismiss();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+    }
+
+    static void setAccount(const QString &bizSign, qint64 scene)
+    {
+        QNUserDefaults::setDict({{QStringLiteral("pid"), 1}, {QStringLiteral("bizSign"), bizSign}},
+                                QString::fromLatin1(AMSelAccountModelKey));
+        ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene);
+    }
+
+    // The connection with the radio on and the printer connected and ready to write.
+    ECBluetoothManager *connectedPrinter()
+    {
+        ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        manager->connectPrinter(kECPrintingPrinter);
+        if (!QTest::qWaitFor([&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }))
+            return nullptr;
+        clearToasts();
+        return manager;
+    }
+
+    QList<QJsonObject> receiptRequests() const
+    {
+        QList<QJsonObject> params;
+        for (const SandboxGateway::Received &r : m_gateway->received()) {
+            if (r.routeKey == QLatin1String(ECPrinterManager::kReceiptApi))
+                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
+        }
+        return params;
+    }
+
+    // Acknowledges slices as the printer takes them until the link has nothing left to send.
+    void drainPrinter()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT((linkCentral()->acknowledgeAll(), JWBluetoothManage::sharedInstance()->pendingJobCount() == 0),
+                                 10000);
+    }
+
+    // The bytes of the order-number bar code as the builder appends it, without its own
+    // initialisation.
+    static QByteArray barCodeBytes(const QString &orderNo)
+    {
+        JWPrinter builder;
+        builder.appendBarCodeWithInfo(orderNo);
+        return builder.getFinalData().mid(7);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        VAVIrezorir_PublicModule::registerModule();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        platform::BluetoothCentrals::setFactory([this] {
+            auto central = std::make_unique<MemoryBluetoothCentral>();
+            central->currentState = m_radioState;
+            central->connectAtOnce = true;
+            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
+                                         platform::BluetoothCharacteristic::kPropertyWrite}};
+            m_centrals.append(central.get());
+            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        ECBluetoothManager::resetSharedInstanceForTesting();
+        JWBluetoothManage::resetSharedInstance();
+        platform::BluetoothCentrals::setFactory({});
+        m_stage.finish();
+    }
+
+    void init()
+    {
+        ECBluetoothManager::resetSharedInstanceForTesting();
+        JWBluetoothManage::resetSharedInstance();
+        m_centrals.clear();
+        m_radioState = platform::BluetoothCentral::PoweredOn;
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey));
+        QNUserDefaults::removeObjectForKey(QStringLiteral("BluetoothPeripheral_uuid"));
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECPrintSettingModel::kStorageKey));
+        setAccount(QStringLiteral("VAVIrezorir"), 1);
+        QVERIFY(m_stage.reset());
+        clearToasts();
+    }
+
+    void printingAppliesByBusinessLine_data()
+    {
+        QTest::addColumn<QString>("bizSign");
+        QTest::addColumn<qint64>("scene");
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("retail store") << "ZIZurUruzez" << qint64(1) << true;
+        QTest::newRow("retail scene 2") << "ZIZurUruzez" << qint64(2) << true;
+        QTest::newRow("retail site") << "ZIZurUruzez" << qint64(3) << false;
+        QTest::newRow("e-commerce") << "VAVIrezorir" << qint64(3) << true;
+        QTest::newRow("other line") << "QNToStore" << qint64(1) << false;
+    }
+    void printingAppliesByBusinessLine()
+    {
+        QFETCH(QString, bizSign);
+        QFETCH(qint64, scene);
+        QFETCH(bool, applies);
+        setAccount(bizSign, scene);
+        QCOMPARE(ECBluetoothManager::showPrintSettingItem(), applies);
+        // A remembered printer is reconnected only where printing applies, when a workbench
+        // asks through the mediator.
+        QNUserDefaults::setStr(kECPrintingPrinter.identifier, QString::fromLatin1(ECBluetoothManager::kPrinterKey));
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("autoConnectLastPrinter"), {}, false);
+        if (applies) {
+            stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+            QVERIFY(JWBluetoothManage::sharedInstance()->autoConnect());
+        } else {
+            QVERIFY(m_centrals.isEmpty());
+        }
+    }
+
+    void mediatorWakesNoBluetoothWithoutARememberedPrinter()
+    {
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("autoConnectLastPrinter"), {}, false);
+        QVERIFY(m_centrals.isEmpty());
+
+        // The store picker forgets the chosen printer through the mediator.
+        ECBluetoothManager *manager = connectedPrinter();
+        QVERIFY(manager);
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
+                                                    QStringLiteral("clearPrinterAndReset"), {}, false);
+        QVERIFY(manager->printer().isNull());
+        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
+    }
+
+    void reconnectsRememberedPrinterOnce()
+    {
+        QNUserDefaults::setStr(kECPrintingPrinter.identifier, QString::fromLatin1(ECBluetoothManager::kPrinterKey));
+        QNUserDefaults::setStr(kECPrintingPrinter.identifier, QStringLiteral("BluetoothPeripheral_uuid"));
+        ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QVERIFY(manager->isBluetoothOpen());
+        QVERIFY(manager->isReconnectTipPending());
+        QTRY_VERIFY(linkCentral() && linkCentral()->scanning);
+        linkCentral()->sight(kECPrintingOther, -50);
+        linkCentral()->sight(kECPrintingPrinter, -40);
+        QTRY_COMPARE(manager->printer().identifier, kECPrintingPrinter.identifier);
+        QTRY_VERIFY(toastShown(QStringLiteral("连接成功")));
+        QVERIFY(!manager->isReconnectTipPending());
+        clearToasts();
+
+        // Connected again through the same completion: no second success toast.
+        linkCentral()->disconnect(kECPrintingPrinter);
+        JWBluetoothManage::sharedInstance()->connectPeripheral(kECPrintingPrinter);
+        QTRY_COMPARE(JWBluetoothManage::sharedInstance()->connectedPerpheral().identifier, kECPrintingPrinter.identifier);
+        QTest::qWait(50);
+        QVERIFY(!QNSVP::isShowing());
+    }
+
+    void reconnectionThatNeverSucceedsTipsOnce()
+    {
+        QNUserDefaults::setStr(kECPrintingPrinter.identifier, QString::fromLatin1(ECBluetoothManager::kPrinterKey));
+        ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
+        manager->setReconnectTipDelayForTesting(100);
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QTRY_VERIFY(linkCentral() && linkCentral()->scanning);
+        QTRY_VERIFY(toastShown(QStringLiteral("连接打印机失败，请在打印设置中查看")));
+        QVERIFY(!linkCentral()->scanning);
+        QVERIFY(manager->printer().isNull());
+        clearToasts();
+        QTest::qWait(300);
+        QVERIFY(!QNSVP::isShowing());
+    }
+
+    void receiptBytesAsTheServerLaysThemOut()
+    {
+        QStringList logged;
+        QNLogging::setSink([&logged](const QString &line) { logged.append(line); });
+        auto stopLogging = qScopeGuard([] { QNLogging::setSink({}); });
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        QVERIFY(!page->isLoadingShown());
+
+        const QList<QJsonObject> sent = receiptRequests();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].value("receiptFormat").toInt(), 58);
+        QCOMPARE(sent[0].value("receiptType").toInt(), 1);
+        QCOMPARE(sent[0].value("printRemark").toInt(), 1);
+        QVERIFY(sent[0].value("printReceiptInfoVo").toObject().value("orderNo").isDouble());
+        QCOMPARE(sent[0].value("printReceiptInfoVo").toObject().value("orderNo").toInteger(), 202612170001LL);
+
+        clearToasts();
+        drainPrinter();
+        QTRY_VERIFY(toastShown(QStringLiteral("已成功发送至蓝牙设备")));
+
+        const QByteArray data = linkCentral()->writtenData();
+        for (const auto &write : linkCentral()->writes)
+            QVERIFY(write.data.size() <= 120);
+        const QString head = QStringLiteral("示例旗舰店（58mm）");
+        const QString body = QStringLiteral("收银小票\n--------------------------------\n商品        数量    金额\n"
+                                            "纯棉T恤      x2     ￥158.00\n帆布鞋       x1     ￥299.00\n"
+                                            "--------------------------------\n合计：￥457.00\n实付：￥457.00");
+        QByteArray start = ecPrintingHex("1B 40 1B 32 1B 4D 00") + ecPrintingLine(head) + ecPrintingLine(body)
+                           + ecPrintingHex("1B 61 01") + barCodeBytes(QStringLiteral("202612170001")).mid(3)
+                           + ecPrintingHex("0A");
+        QVERIFY2(data.startsWith(start), "head, body and bar code");
+        // The QR picture: centred raster bands 280 dots wide (the narrowest a scanner reads
+        // off the paper), then its caption and the footer.
+        const QByteArray qr = ecPrintingHex("1B 61 01 1B 33 00 1B 2A 21 18 01");
+        QCOMPARE(data.mid(start.size(), qr.size()), qr);
+        const int bands = int(data.count(ecPrintingHex("1B 33 00 1B 2A 21 18 01")));
+        QCOMPARE(bands, (280 + 23) / 24);
+        const QByteArray end = ecPrintingHex("0A 1B 32 0A") + ecPrintingLine(QStringLiteral("扫码查看电子小票"))
+                               + ecPrintingLine(QStringLiteral("谢谢惠顾，欢迎下次光临！")) + ecPrintingHex("0A 0A");
+        QVERIFY2(data.endsWith(end), "QR caption and footer");
+        QCOMPARE(data.size(), start.size() + 3 + bands * (3 * 280 + 10) + end.size());
+
+        // The receipt's texts reach the printer only, never a log.
+        QVERIFY(!logged.isEmpty());
+        for (const QString &line : logged) {
+            QVERIFY2(!line.contains(QStringLiteral("纯棉T恤")) && !line.contains(QStringLiteral("扫码查看电子小票")),
+                     qPrintable(line.left(200)));
+        }
+    }
+
+    void copiesAndTheirOneOutcome_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("printNum");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("failure"); // "" all acknowledged, "slice" a slice error, "drop" a lost connection
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("asked for: one copy") << false << 3 << 1 << "" << "已成功发送至蓝牙设备";
+        QTest::newRow("automatic: three copies") << true << 3 << 3 << "" << "已成功发送至蓝牙设备";
+        QTest::newRow("second copy fails") << true << 3 << 3 << "slice" << "发送失败";
+        QTest::newRow("printer drops mid-send") << true << 2 << 2 << "drop" << "发送失败";
+    }
+    void copiesAndTheirOneOutcome()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(int, printNum);
+        QFETCH(int, copies);
+        QFETCH(QString, failure);
+        QFETCH(QString, outcome);
+        ECPrintSettingModel settings = ECPrintSettingModel::defaultRecord();
+        settings.isAutomaticPrint = true;
+        settings.printNum = printNum;
+        ECPrinterManager().saveLocalPrintSettingInfoWithModel(settings);
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(automatic, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        clearToasts();
+        const QByteArray one = manager->receiptBytes(manager->combineImageAndText({}));
+        const int slicesPerCopy = int((one.size() + 119) / 120);
+        JWBluetoothManage *link = JWBluetoothManage::sharedInstance();
+        QCOMPARE(link->pendingJobCount(), copies);
+
+        if (failure == QLatin1String("slice")) {
+            // The first copy goes through; a slice of the second is refused.
+            // (qWaitFor, not QTRY_VERIFY: that evaluates its condition once more at the end.)
+            for (int i = 0; i < slicesPerCopy; ++i)
+                QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
+            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(QStringLiteral("write refused")); }));
+        } else if (failure == QLatin1String("drop")) {
+            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
+            linkCentral()->disconnect(kECPrintingPrinter, QStringLiteral("link lost"));
+        }
+        if (failure != QLatin1String("drop"))
+            drainPrinter();
+        QTRY_VERIFY(toastShown(outcome));
+        QCOMPARE(link->pendingJobCount(), 0);
+        if (failure.isEmpty()) {
+            QCOMPARE(linkCentral()->writtenData(), one.repeated(copies));
+            QVERIFY(!toastShown(QStringLiteral("发送失败")));
+        }
+        // One toast for all copies.
+        clearToasts();
+        QTest::qWait(100);
+        QVERIFY(!QNSVP::isShowing());
+    }
+
+    void automaticPrintFollowsTheSetting_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("printNum");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("automatic printing off") << false << 2 << false;
+        QTest::newRow("zero copies") << true << 0 << true;
+    }
+    void automaticPrintFollowsTheSetting()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(int, printNum);
+        QFETCH(bool, requested);
+        ECPrintSettingModel settings = ECPrintSettingModel::defaultRecord();
+        settings.isAutomaticPrint = automatic;
+        settings.printNum = printNum;
+        ECPrinterManager().saveLocalPrintSettingInfoWithModel(settings);
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(true, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        if (requested)
+            QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        else
+            QTest::qWait(200);
+        QCOMPARE(receiptRequests().size(), requested ? 1 : 0);
+        QTest::qWait(100);
+        QVERIFY(linkCentral()->writes.isEmpty());
+    }
+
+    void receiptIdentityByType_data()
+    {
+        QTest::addColumn<bool>("testPrint");
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<int>("remark");
+        QTest::newRow("membership by trade id") << false << qint64(4) << "traceId" << QJsonValue("T-9001") << 1;
+        QTest::newRow("consume by number") << false << qint64(2) << "orderNo" << QJsonValue(202612170002LL) << 1;
+        QTest::newRow("test print") << true << qint64(1) << "orderNo" << QJsonValue(123456789012LL) << 0;
+    }
+    void receiptIdentityByType()
+    {
+        QFETCH(bool, testPrint);
+        QFETCH(qint64, type);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(int, remark);
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        bool done = false;
+        if (testPrint)
+            manager->testPrintWithComplete([&done](bool) { done = true; });
+        else if (type == 4)
+            manager->autoPrintFunctionTradeId(false, value.toString(), page);
+        else
+            manager->autoPrintFunction(false, QString::number(value.toInteger()), type, page);
+        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 1, 10000);
+        const QJsonObject sent = receiptRequests().first();
+        QCOMPARE(sent.value("receiptType").toInteger(), type);
+        QCOMPARE(sent.value("printRemark").toInt(), remark);
+        const QJsonObject info = sent.value("printReceiptInfoVo").toObject();
+        QCOMPARE(info.keys(), QStringList{key});
+        QCOMPARE(info.value(key), value);
+        if (testPrint)
+            QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    }
+
+    void serverFailuresPrintNothing_data()
+    {
+        QTest::addColumn<QString>("orderNo");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("server refuses") << "404" << "订单不存在，无法打印小票";
+        QTest::newRow("answer without a receipt") << "500" << "小票数据异常，无法打印";
+    }
+    void serverFailuresPrintNothing()
+    {
+        QFETCH(QString, orderNo);
+        QFETCH(QString, toast);
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, orderNo, ECPrinterManager::CounterBill, page);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), 10000);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTest::qWait(100);
+        QVERIFY(linkCentral()->writes.isEmpty());
+    }
+
+    void onlyTheLatestReceiptPrints()
+    {
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 600;
+        slow.times = 1;
+        m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), slow);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QTest::qWait(100);
+        manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
+        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        drainPrinter();
+        // The slow first answer arrives last and is dropped: one receipt, the recharge one.
+        QTest::qWait(800);
+        drainPrinter();
+        const QByteArray data = linkCentral()->writtenData();
+        QCOMPARE(data.count(ecPrintingHex("1B 40 1B 32 1B 4D 00")), 1);
+        QVERIFY(data.contains(ecPrintingGb(QStringLiteral("充值金额：￥500.00"))));
+        QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("纯棉T恤"))));
+    }
+
+    void missingQrPicturePrintsWithoutIt()
+    {
+        QVERIFY(connectedPrinter());
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("600"), ECPrinterManager::CounterBill, page);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        drainPrinter();
+        const QByteArray data = linkCentral()->writtenData();
+        QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("不会打印"))));
+        QVERIFY(data.endsWith(ecPrintingHex("0A") + ecPrintingLine(QStringLiteral("完")) + ecPrintingHex("0A 0A")));
+    }
+
+    void noPrinterAsksToOpenTheSettings()
+    {
+        ECBluetoothManager::sharedshareInstance();
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QCOMPARE(alert->title(), QStringLiteral("蓝牙设备未连接，是否跳转设置页面？"));
+        QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确认")));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECPrintSettingController *>(m_stage.navigation()->topViewController())
+                                     && !m_stage.navigation()->isTransitionRunning(),
+                                 10000);
+        QVERIFY(receiptRequests().isEmpty());
+    }
+
+    void bluetoothOffStopsThePrint()
+    {
+        ECBluetoothManager::sharedshareInstance();
+        stateCentral()->report(platform::BluetoothCentral::PoweredOff);
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QCOMPARE(alert->title(), QStringLiteral("手机蓝牙未开启，请手动开启!"));
+        QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
+        QTest::qWait(100);
+        QVERIFY(receiptRequests().isEmpty());
+    }
+
+    void lostConnectionStillHoldsThePrinter()
+    {
+        ECBluetoothManager *manager = connectedPrinter();
+        QVERIFY(manager);
+        linkCentral()->disconnect(kECPrintingPrinter);
+        QCOMPARE(manager->printer().identifier, kECPrintingPrinter.identifier);
+        JWPrinter receipt;
+        receipt.appendText(QStringLiteral("测试"), 1);
+        manager->printWithContent(receipt);
+        QTRY_VERIFY(toastShown(QStringLiteral("未连接蓝牙设备")));
+    }
+
+    void settingsSurviveARestart()
+    {
+        ECPrinterManager first;
+        first.queryLocalPrintSettingInfo();
+        QCOMPARE(first.printSetting.isAutomaticPrint, false);
+        QCOMPARE(first.printSetting.printNum, 1);
+        QCOMPARE(first.printSetting.format(), 58);
+        QCOMPARE(first.printSetting.imageWidth, 100.0);
+
+        first.printSetting.isAutomaticPrint = true;
+        first.printSetting.printNum = 4;
+        first.printSetting.setFormat(80);
+        QCOMPARE(first.printSetting.imageWidth, 120.96);
+        first.saveLocalPrintSettingInfoWithModel(first.printSetting);
+
+        // What a new process reads: the settings file itself.
+        const QString path = QNUserDefaults::standardPath();
+        {
+            QSettings file(path, QSettings::IniFormat);
+            QVERIFY(file.contains(QStringLiteral("localPrintSettings")));
+        }
+        QNUserDefaults::setStandardPathForTesting(path);
+        ECPrinterManager second;
+        second.queryLocalPrintSettingInfo();
+        QCOMPARE(second.printSetting.isAutomaticPrint, true);
+        QCOMPARE(second.printSetting.printNum, 4);
+        QCOMPARE(second.printSetting.format(), 80);
+        QCOMPARE(second.printSetting.imageWidth, 120.96);
+
+        ECPrintSettingModel other;
+        other.setFormat(58);
+        QCOMPARE(other.imageWidth, 69.12);
+        other.setFormat(76);
+        QCOMPARE(other.imageWidth, 69.12);
+    }
+
+    void qrPictureWidth_data()
+    {
+        QTest::addColumn<double>("imageWidth");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("points");
+        QTest::newRow("default on 3x") << 100.0 << 3.0 << 100;
+        QTest::newRow("58 mm on 3x") << 69.12 << 3.0 << 93;
+        QTest::newRow("default on 2x") << 100.0 << 2.0 << 140;
+        QTest::newRow("58 mm on 2x") << 69.12 << 2.0 << 140;
+        QTest::newRow("80 mm on 1x") << 120.96 << 1.0 << 280;
+    }
+    void qrPictureWidth()
+    {
+        QFETCH(double, imageWidth);
+        QFETCH(double, scale);
+        QFETCH(int, points);
+        QCOMPARE(ECPrinterManager::qrPictureWidth(imageWidth, scale), points);
+    }
+
+    // Last: a logout also ends the test session.
+    void logoutAndAccountChangeForgetThePrinter_data()
+    {
+        QTest::addColumn<QString>("notification");
+        QTest::newRow("logout") << QNAccountLogoutNotificationName;
+        QTest::newRow("account change") << QNAccountChangeNotificationName;
+    }
+    void logoutAndAccountChangeForgetThePrinter()
+    {
+        QFETCH(QString, notification);
+        ECBluetoothManager *manager = connectedPrinter();
+        QVERIFY(manager);
+        QCOMPARE(QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)).value_or(QString()),
+                 kECPrintingPrinter.identifier);
+        QNNotificationCenter::defaultCenter().postNotificationName(notification);
+        QVERIFY(manager->printer().isNull());
+        QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
+        QVERIFY(linkCentral()->cancelRequests.contains(kECPrintingPrinter));
+        // The next workbench appearance tries nothing.
+        const int scans = linkCentral()->scanRequests;
+        ECBluetoothManager::autoConnectRememberedPrinter();
+        QCOMPARE(linkCentral()->scanRequests, scans);
+        QVERIFY(!JWBluetoothManage::sharedInstance()->autoConnect());
+    }
+};
+
+QN_TEST_MAIN(tst_ECPrinting)
+#include "tst_ECPrinting.moc"
