@@ -1,7 +1,9 @@
 #include "VAVIrezorirModule.h"
 
+#include "CTMediator.h"
 #include "ECGuideWorkBenchViewController.h"
 #include "ECNewManualViewController.h"
+#include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
@@ -14,4 +16,12 @@ void VAVIrezorirModule::registerModule()
     registry.registerClass<ECWorkBenchViewController>();
     registry.registerClass<ECNewManualViewController>();
     registry.registerClass<ECGuideWorkBenchViewController>();
+    // Workbench pages reconnect the remembered receipt printer each time they come on screen; the
+    // printer service belongs to the shared e-commerce layer and is reached by its target.
+    ECWorkBenchPrinter::setAutoConnectLastPrinter([] {
+        const QVariant answer = CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Public"), QStringLiteral("autoConnectLastPrinter"), {}, false);
+        if (QObject *fallback = answer.value<QObject *>())
+            fallback->deleteLater();
+    });
 }
