@@ -398,6 +398,25 @@ private slots:
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 
+    void unansweredConnectionIndicatorIsBounded()
+    {
+        ECBluetoothManager::sharedshareInstance();
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        auto *page = m_stage.push(new ECDeviceManagerViewController());
+        page->setIndicatorBoundsForTesting(60000, 200);
+        QTRY_VERIFY(linkCentral());
+        linkCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QTRY_VERIFY(linkCentral()->scanning);
+        linkCentral()->connectAtOnce = false;
+        linkCentral()->sight(kECPagesPrinter, -40);
+        QTRY_VERIFY(cellAt(page, 1, 0) && cellAt(page, 1, 0)->bluetoothName()->isVisible());
+        QN_TAP(cellAt(page, 1, 0));
+        QTRY_VERIFY(page->isLoadingShown());
+        // The printer never answers: the indicator goes at its bound, nothing is connected.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 2000);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+    }
+
     void bluetoothSwitchedOffClosesThePage()
     {
         ECPrintSettingController *settings = openSettings();
