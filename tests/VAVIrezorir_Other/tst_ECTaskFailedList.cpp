@@ -30,6 +30,7 @@
 #include "VAVIrezorir_OtherModule.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,6 +282,35 @@ private slots:
         QCOMPARE(page->visibleCell(0)->retryBtn()->text(), QStringLiteral("重新发放"));
         QCOMPARE(page->visibleCell(1)->titleLabel()->text(), QStringLiteral("张晓梅"));
         QCOMPARE(page->visibleCell(1)->retryBtn()->text(), QStringLiteral("已重发"));
+    }
+
+    // Names, coupon names and reasons come from the server (a customer picks the name): markup
+    // in them is shown as written, taking the room of its characters.
+    void serverTextsShownAsWritten()
+    {
+        const QString name = QStringLiteral("<b>客户</b><img src=\"x.png\">");
+        const QString coupon = QStringLiteral("<i>满100减20元券</i>");
+        m_gateway->setFixture(
+            kFailedListApi,
+            {{"errcode", "0"},
+             {"errmsg", "success"},
+             {"data", QJsonObject{{"totalCount", 1},
+                                  {"pageList", QJsonArray{QJsonObject{{"id", "60001"}, {"wid", "900001"},
+                                                                      {"wName", name}, {"templateName", coupon},
+                                                                      {"reason", "<u>已达上限</u>"},
+                                                                      {"supportResend", 1}, {"isRepeat", 0}}}}}}});
+        ECTaskFailedListViewController *page = openList(1);
+        QVERIFY(page);
+        ECTaskFailedCell *card = page->visibleCell(0);
+        QVERIFY(card);
+        const QList<QPair<QLabel *, QString>> shown{{card->titleLabel(), name},
+                                                    {card->contentLabel(), coupon},
+                                                    {card->failedDecTitle(), QStringLiteral("失败原因：<u>已达上限</u>")}};
+        for (const auto &[label, text] : shown) {
+            QCOMPARE(label->text(), text);
+            QVERIFY2(label->sizeHint().width() >= QFontMetrics(label->font()).horizontalAdvance(text),
+                     qPrintable(text));
+        }
     }
 
     // ---- batch

@@ -25,6 +25,7 @@
 #include "VAVIrezorir_OtherModule.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
@@ -365,6 +366,25 @@ private slots:
         QCOMPARE(noAvatar->nameLabel()->text(), QStringLiteral("陈静"));
         QVERIFY(UIImageView_QNExtension::currentURLString(noAvatar->headerImgV()).isEmpty());
         QVERIFY(!noAvatar->headerImgV()->image().isNull());
+    }
+
+    // A customer's nickname is the customer's own text: markup in it is shown as written.
+    void customerNameShownAsWritten()
+    {
+        const QString name = QStringLiteral("<b>张</b><img src=\"x.png\">");
+        m_gateway->setFixture(kCustomersApi,
+                              QJsonObject{{"errcode", "0"},
+                                          {"data", QJsonObject{{"totalCount", 1},
+                                                               {"pageList", QJsonArray{QJsonObject{{"nickname", name},
+                                                                                                   {"wid", "900001"}}}}}}});
+        auto *page = open<ECTaskRecordCustomerListController>(QStringLiteral("ECTaskRecordCustomerListController"),
+                                                              {{QStringLiteral("mainTaskId"), kDetailTestTask}});
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 1, 10000);
+        auto *row = qobject_cast<ECTaskDetailCustometCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(row);
+        QCOMPARE(row->nameLabel()->text(), name);
+        QVERIFY(row->nameLabel()->sizeHint().width() >= QFontMetrics(row->nameLabel()->font()).horizontalAdvance(name));
     }
 
     void customerRefreshReplacesOnlyWhenAnswered()

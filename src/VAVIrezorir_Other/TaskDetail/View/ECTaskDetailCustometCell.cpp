@@ -23,6 +23,7 @@ ECTaskDetailCustometCell::ECTaskDetailCustometCell(CellStyle style, const QStrin
 {
     m_headerImgV->resize(kCustomerAvatar, kCustomerAvatar);
     CALayer_PZ::setCornerRadius(m_headerImgV, kCustomerAvatar / 2.0);
+    m_nameLabel->setTextFormat(Qt::PlainText); // the customer's own nickname
     m_nameLabel->setFont(ECTaskRecordStyle::regular(13));
     QPalette pal = m_nameLabel->palette();
     pal.setColor(QPalette::WindowText, ECTaskRecordStyle::theme("kMain_two"));

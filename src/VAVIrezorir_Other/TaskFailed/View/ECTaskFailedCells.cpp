@@ -18,6 +18,7 @@ constexpr int kFailedTick = 20;
 QLabel *failedLabel(QWidget *parent, const QFont &font, const QColor &color)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // names and reasons come from the server
     label->setFont(font);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
