@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(current->leftLineView()->geometry().bottom() + 1, current->height() / 2);
     }
 
+    void stepTextShownAsWritten()
+    {
+        const QString step = QStringLiteral("<b>部分失败</b><img src=\"x.png\">");
+        m_gateway->setFixture(kProgressApi,
+                              QJsonObject{{"errcode", "0"},
+                                          {"data", QJsonObject{{"taskStatusList",
+                                                                QJsonArray{QJsonObject{{"startTime", 0},
+                                                                                       {"statusDesc", step},
+                                                                                       {"nowStatus", true}}}}}}});
+        ECTaskRecordTaskDetailController *page = openDetail(kDetailTestOneStepTask, 3, 1);
+        QVERIFY(page);
+        ECTaskProgressCell *only = stepRow(page->tableView(), 0);
+        QVERIFY(only);
+        QCOMPARE(only->contentLabel()->text(), step + QStringLiteral("   "));
+        const QFontMetrics metrics(only->contentLabel()->font());
+        QVERIFY(only->contentLabel()->sizeHint().width() >= metrics.horizontalAdvance(step));
+    }
+
     void singleStepHasNoLine()
     {
         ECTaskRecordTaskDetailController *page = openDetail(kDetailTestOneStepTask, 3, 1);

@@ -26,6 +26,8 @@ ECTaskProgressCell::ECTaskProgressCell(CellStyle style, const QString &reuseIden
         QStringLiteral("background: %1;").arg(ECTaskPagesStyle::css(ECTaskPagesStyle::hex(ECTaskPagesStyle::kTimelineHex))));
     m_pointView->setAttribute(Qt::WA_StyledBackground, true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The step text is the server's: shown as written, never read as markup.
+    m_contentLabel->setTextFormat(Qt::PlainText);
 }
 
 void ECTaskProgressCell::setIsFirstCell(bool first)
