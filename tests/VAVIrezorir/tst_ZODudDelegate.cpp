@@ -17,6 +17,7 @@
 #include "ZODudDelegate.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -206,19 +207,32 @@ private slots:
         QVERIFY(m_stage.popToRoot());
     }
 
-    // The page the link noted is held weakly: gone by then, nothing opens.
+    // The page the link noted is held weakly: gone or covered by then, nothing opens.
+    void pageGoneBeforeTheDelay_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("gone") << false;
+        QTest::newRow("covered by another page") << true;
+    }
     void pageGoneBeforeTheDelay()
     {
-        m_stage.push(new QNBaseViewController);
+        QFETCH(bool, covered);
+        QPointer<QWidget> noted = m_stage.push(new QNBaseViewController);
         ZODudDelegate delegate;
         QVERIFY(delegate.applicationOpenURLOptions(
             nullptr,
             QUrl(ecReminderLink(QStringLiteral(
                 "bizSign:VAVIrezorir&&sourceType:community_Activity_remind&&communityID:7001&&activityId:88&&title:团"))),
             {}));
-        QVERIFY(m_stage.popToRoot());
+        if (covered) {
+            m_stage.push(new QNBaseViewController);
+            QTRY_VERIFY(noted && !noted->isVisible());
+        } else {
+            QVERIFY(m_stage.popToRoot());
+        }
         QTest::qWait(1300);
         QVERIFY(activityCalls().isEmpty());
+        QVERIFY(m_stage.popToRoot());
     }
 };
 

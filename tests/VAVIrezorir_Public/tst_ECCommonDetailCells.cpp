@@ -136,6 +136,13 @@ private slots:
         QVERIFY(cell.contentLabel()->text().contains(QStringLiteral("<font color=")));
         QVERIFY(cell.contentLabel()->text().contains(main, Qt::CaseInsensitive));
         QVERIFY(!UIView_Copy::isShowCopy(cell.contentLabel()));
+        // A server value inside the colour markup stays text: its own tags are not read.
+        const auto forged = row(QStringLiteral("联系电话"), QStringLiteral("138<img src='/etc/hostname'></font><b>x"),
+                                QStringLiteral("tel"));
+        cell.setModel(forged, 0, 2);
+        QVERIFY(!cell.contentLabel()->text().contains(QStringLiteral("<img")));
+        QVERIFY(cell.contentLabel()->text().contains(QStringLiteral("138&lt;img")));
+        cell.setModel(tel, 0, 2);
         // One short line measures 19 and is kept in the row.
         QCOMPARE(tel->textHeight, 19.0);
         QCOMPARE(cell.contentLabel()->geometry(), QRect(105, 8, 375 - 80 - 45, 19));

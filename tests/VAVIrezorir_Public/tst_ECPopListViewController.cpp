@@ -1,6 +1,6 @@
 // The dark pop list: rows from the caller's callbacks, a row tap or "取消" reporting once and
 // closing, the prepared cell kept when the filler returns none, and the sheet's height
-// following the rows without a limit.
+// following the rows up to the screen's height, a longer list scrolling.
 
 #include "QNTestMain.h"
 #include "ECPopListCell.h"
@@ -104,30 +104,50 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("countBlock");
-        QTest::newRow("no count callback") << 3 << false;
-        QTest::newRow("three rows") << 3 << true;
-        QTest::newRow("taller than the screen") << 20 << true;
+        QTest::addColumn<int>("listHeight");
+        QTest::newRow("no count callback") << 3 << false << 0;
+        QTest::newRow("three rows") << 3 << true << 3 * 55;
+        // 812 high screen: the sheet stops at its top (24 header, 10 band, 65 button).
+        QTest::newRow("taller than the screen") << 20 << true << 812 - 24 - 10 - 65;
     }
 
     void heightFollowsRows()
     {
         QFETCH(int, rows);
         QFETCH(bool, countBlock);
+        QFETCH(int, listHeight);
         Reports reports;
         auto *list = new ECPopListViewController;
         if (countBlock)
             list->numberOfRowsInSectionBlock = [rows](int) { return rows; };
         list->show();
-        const int shown = countBlock ? rows : 0;
-        QCOMPARE(list->tableView()->height(), shown * 55);
+        QCOMPARE(list->tableView()->height(), listHeight);
         const int sheet = list->popView()->height();
         // Sheet header, the list, the band and "取消".
-        QCOMPARE(sheet, 24 + shown * 55 + 10 + 65);
+        QCOMPARE(sheet, 24 + listHeight + 10 + 65);
         QTRY_COMPARE(list->popView()->y(), 812 - sheet);
-        if (rows == 20)
-            QVERIFY(list->popView()->y() < 0);
+        QVERIFY(list->popView()->y() >= 0);
         if (!countBlock)
             QN_REACHABLE(list->cancelBtn());
+    }
+
+    // A list longer than the screen keeps its sheet on screen; its last row is reached by
+    // scrolling and answers a tap.
+    void longListScrollsToItsLastRow()
+    {
+        Reports reports;
+        QPointer<ECPopListViewController> list = listOf(20, &reports);
+        QN_SETTLE(list->cancelBtn());
+        QTRY_VERIFY(list->popView()->y() >= 0);
+        QVERIFY(!list->tableView()->cellForRowAtIndexPath({0, 19}));
+        for (int i = 0; i < 10 && !list->tableView()->cellForRowAtIndexPath({0, 19}); ++i)
+            QN_SCROLL(list->tableView(), QPoint(0, -240));
+        QNTableViewCell *last = nullptr;
+        QTRY_VERIFY((last = list->tableView()->cellForRowAtIndexPath({0, 19})));
+        QN_SETTLE(last);
+        QN_TAP(last);
+        QCOMPARE(reports.selected, QList<int>{19});
+        QTRY_VERIFY(!list);
     }
 
     void preparedCellKept()

@@ -1,12 +1,16 @@
 #include "ECPopListViewController.h"
 
+#include "ECBasePopView.h"
 #include "ECPopListCell.h"
 #include "ECPopupStyle.h"
 #include "PZThemeManager.h"
+#include "QNScreen.h"
 
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 void ecPopListFill(QWidget *view, const QColor &color)
@@ -86,7 +90,11 @@ void ECPopListViewController::createUI()
 void ECPopListViewController::trackContentHeight()
 {
     // The list is as high as its rows; the sheet follows through the container's fixed height.
-    const int listHeight = int(std::lround(m_tableView->contentHeight()));
+    // A long list stops where the sheet would reach past the screen's top and scrolls instead,
+    // so its top rows stay reachable.
+    const int room = int(std::lround(QNScreen::mainScreenHeight())) - ECBasePopView::kHeaderHeight
+        - ECPopupStyle::kPopListGap - ECPopupStyle::kPopListCancelHeight;
+    const int listHeight = std::min(int(std::lround(m_tableView->contentHeight())), std::max(0, room));
     m_tableView->setFixedHeight(listHeight);
     m_container->setFixedHeight(listHeight + ECPopupStyle::kPopListGap + ECPopupStyle::kPopListCancelHeight);
 }

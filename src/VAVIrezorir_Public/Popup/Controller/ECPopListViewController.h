@@ -1,8 +1,8 @@
 #pragma once
 // A ready-made dark action list in a bottom pop-up, with "取消" under it. The caller supplies
 // the rows through callbacks (count, filling a prepared ECPopListCell, selection, cancel); the
-// sheet is as high as the list plus the 10-point band and the 65-point button, with no upper
-// limit. A row tap reports the row and closes; "取消" reports and closes; the blank area or a
+// sheet is as high as the list plus the 10-point band and the 65-point button, at most the
+// screen's height (a longer list scrolls). A row tap reports the row and closes; "取消" reports and closes; the blank area or a
 // drag closes without a report. The rows are asked for when the list comes on screen and on
 // reloadData(). Lifetime and thread as ECBasePopViewController.
 

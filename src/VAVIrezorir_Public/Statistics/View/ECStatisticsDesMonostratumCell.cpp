@@ -38,9 +38,13 @@ QLabel *ECStatisticsDesMonostratumCell::textLabel()
     return label;
 }
 
-QString ECStatisticsDesMonostratumCell::displayMarkup(const QString &text)
+QString ECStatisticsDesMonostratumCell::displayMarkup(const QString &source)
 {
     static const QRegularExpression fontTag(QStringLiteral("<font\\b[^>]*>|</font>"), QRegularExpression::CaseInsensitiveOption);
+    // Texts may carry a server's wording: markup for colours and faces only, no pictures (a
+    // picture tag would read files of the device).
+    static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString(source).remove(picture);
     QString out;
     QList<bool> open; // per open font tag: whether it is the condensed bold face
     qsizetype last = 0;

@@ -18,8 +18,8 @@ public:
     // A new label as the rows use it: x 15, y 10, screen width − 60 wide, 12 points, main grey.
     static QLabel *textLabel();
     // What a label draws for a row's text: the condensed bold face has no font here, so its
-    // parts are drawn bold as well.
-    static QString displayMarkup(const QString &text);
+    // parts are drawn bold as well. Picture tags are left out.
+    static QString displayMarkup(const QString &source);
     // The height `label` needs for its text at its width.
     static int optimumHeight(const QLabel *label);
 
