@@ -46,11 +46,11 @@ class tst_ECTaskProgress : public QObject
         if (!QNTestInput::tap(pill))
             return nullptr;
         QPointer<ECTaskProgressPopController> pop;
-        QTest::qWaitFor([&] {
+        const bool presented = QTest::qWaitFor([&] {
             pop = m_harness.window()->findChild<ECTaskProgressPopController *>();
             return pop && pop->isPresented();
         }, 3000);
-        return pop;
+        return presented ? pop.data() : nullptr;
     }
 
 private slots:

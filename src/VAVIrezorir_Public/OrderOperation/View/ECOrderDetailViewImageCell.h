@@ -23,6 +23,7 @@ public:
 
     // Shows the row: key as caption, value (the picture's address) as thumbnail, the line by
     // showUnderLine.
+    using QNBaseTableViewCell::dataFill;
     void dataFill(const QNCommonCellModel &model);
 
     QLabel *cellLabel() const { return m_cellLabel; }
