@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 // 15 March 2026, noon local time: the current month is March.
 qint64 calendarNow()
@@ -160,6 +162,47 @@ private slots:
         QCOMPARE(model.dayList.at(fillers)->day, 1);
         QCOMPARE(qint64(model.dayList.at(fillers)->timeStamp), calendarMidnight(year, month, 1));
         QCOMPARE(qint64(model.dayList.last()->timeStamp), calendarMidnight(year, month, cells - fillers));
+    }
+
+    // Across a change of the clocks each day still starts at its own local midnight: a day
+    // is 23 or 25 hours long there, so counting 86400 seconds from the 1st drifts by an hour.
+    void dayStampsAcrossAClockChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("clocks forward") << QByteArray("Europe/Berlin") << 2026 << 3;
+        QTest::newRow("clocks back") << QByteArray("Europe/Berlin") << 2026 << 10;
+        QTest::newRow("southern spring") << QByteArray("Australia/Sydney") << 2026 << 10;
+    }
+    void dayStampsAcrossAClockChange()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        const QByteArray saved = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        QStringList wrong;
+        {
+            QNCalendarModel model;
+            model.setYear(year);
+            model.setMonth(month);
+            for (const QNCalendarDayModelPtr &day : model.dayList) {
+                if (day->day == 0)
+                    continue;
+                const QDateTime start = QDateTime::fromSecsSinceEpoch(qint64(day->timeStamp));
+                if (start.date() != QDate(year, month, int(day->day)) || start.time() != QTime(0, 0))
+                    wrong << start.toString(Qt::ISODate);
+            }
+        }
+        if (hadZone)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
     }
 
     // ---- taps
