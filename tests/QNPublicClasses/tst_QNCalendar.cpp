@@ -276,6 +276,35 @@ private slots:
 
     // ---- range length checks
 
+    // Indexes that name no cell (before or after the months, before or after a month's cells)
+    // are taps on nothing: the checks and a tap read no cell and change nothing.
+    void indexesOutsideTheMonths_data()
+    {
+        QTest::addColumn<qint64>("section");
+        QTest::addColumn<qint64>("item");
+        QTest::newRow("month before the list") << qint64(-1) << qint64(10);
+        QTest::newRow("month after the list") << qint64(24) << qint64(10);
+        QTest::newRow("cell before the month") << qint64(calendarSection(2026, 4)) << qint64(-1);
+        QTest::newRow("cell after the month") << qint64(calendarSection(2026, 4)) << qint64(42);
+    }
+    void indexesOutsideTheMonths()
+    {
+        QFETCH(qint64, section);
+        QFETCH(qint64, item);
+        auto model = preparedModel();
+        QVERIFY(model->dataHandleWithSection(section, item).isEmpty());
+        QVERIFY(!model->hasStart());
+        tap(model.get(), 2026, 4, 7);
+        model->maxDays = 1;
+        model->minDays = 1;
+        model->beyondMaxDays(section, item);
+        model->checkSelectionDay(section, item, [](qint64) {});
+        QVERIFY(model->dataHandleWithSection(section, item).isEmpty());
+        QVERIFY(model->hasStart());
+        QVERIFY(!model->hasEnd());
+        QCOMPARE(markedDays(model.get()), QStringList{"2026-04-07:1"});
+    }
+
     void longestRange_data()
     {
         QTest::addColumn<qint64>("maxDays");
