@@ -377,6 +377,43 @@ private slots:
         QVERIFY(m_gateway->storedObjects().isEmpty());
     }
 
+    // A later pre-upload replaces the configuration's credentials while an earlier upload is
+    // still on its way: that upload signs with the credentials issued for it.
+    void uploadSignsWithItsOwnCredentials()
+    {
+        const QJsonObject issued = preUploadAnswer()
+                                       .value(QStringLiteral("data")).toObject()
+                                       .value(QStringLiteral("cosTempInfo")).toObject();
+        auto model = std::make_shared<PZMediaCenterUploadModel>(PZMediaCenterUploadModel::modelWithData("abc", 9));
+        model->bucket = issued.value(QStringLiteral("bucket")).toString();
+        model->object = QStringLiteral("x/own.bin");
+        model->region = issued.value(QStringLiteral("region")).toString();
+        model->credentials = {issued.value(QStringLiteral("secretId")).toString(),
+                              issued.value(QStringLiteral("secretKey")).toString(),
+                              issued.value(QStringLiteral("sessionToken")).toString()};
+        PZMediaCenterConfig::sharedInstance().setSecretId(QStringLiteral("laterId"), QStringLiteral("laterKey"),
+                                                          QStringLiteral("laterToken"));
+        QString error = QStringLiteral("not called");
+        PZMediaCenterUpload::cosUploadWithModel(model, nullptr, [&](const QString &e) { error = e; });
+        QTRY_VERIFY(error != QStringLiteral("not called"));
+        QCOMPARE(error, QString());
+        QCOMPARE(m_gateway->storedObjects().size(), 1);
+    }
+
+    // A confirm that succeeds without naming the stored file's address is no success.
+    void confirmWithoutAnAddressFails()
+    {
+        m_gateway->setFixture(QStringLiteral("/media/fileupload/confirmUpload"),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", ""}, {"data", QJsonObject{{"mediaId", 7002}}}});
+        UploadOutcome out;
+        runFile(out, writeFile(QStringLiteral("nourl.bin"), QByteArray(4096, 'n')), 9);
+        QTRY_COMPARE(out.successes + out.failures, 1);
+        QCOMPARE(out.failures, 1);
+        QVERIFY(!out.message.isEmpty());
+        QCOMPARE(m_gateway->storedObjects().size(), 1);
+        QCOMPARE(m_gateway->count(QStringLiteral("/media/fileupload/confirmUpload")), 1);
+    }
+
     // A file several times larger than anything the process should buffer: progress arrives in
     // steps and the peak resident size grows by far less than the file.
     void multiMegabyteUploadStaysFlatInMemory()

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 // 15 March 2026, noon local time: the current month is March.
 qint64 calendarNow()
@@ -162,6 +164,47 @@ private slots:
         QCOMPARE(qint64(model.dayList.last()->timeStamp), calendarMidnight(year, month, cells - fillers));
     }
 
+    // Across a change of the clocks each day still starts at its own local midnight: a day
+    // is 23 or 25 hours long there, so counting 86400 seconds from the 1st drifts by an hour.
+    void dayStampsAcrossAClockChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("clocks forward") << QByteArray("Europe/Berlin") << 2026 << 3;
+        QTest::newRow("clocks back") << QByteArray("Europe/Berlin") << 2026 << 10;
+        QTest::newRow("southern spring") << QByteArray("Australia/Sydney") << 2026 << 10;
+    }
+    void dayStampsAcrossAClockChange()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        const QByteArray saved = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        QStringList wrong;
+        {
+            QNCalendarModel model;
+            model.setYear(year);
+            model.setMonth(month);
+            for (const QNCalendarDayModelPtr &day : model.dayList) {
+                if (day->day == 0)
+                    continue;
+                const QDateTime start = QDateTime::fromSecsSinceEpoch(qint64(day->timeStamp));
+                if (start.date() != QDate(year, month, int(day->day)) || start.time() != QTime(0, 0))
+                    wrong << start.toString(Qt::ISODate);
+            }
+        }
+        if (hadZone)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+    }
+
     // ---- taps
 
     void tapsChooseARange_data()
@@ -232,6 +275,35 @@ private slots:
     }
 
     // ---- range length checks
+
+    // Indexes that name no cell (before or after the months, before or after a month's cells)
+    // are taps on nothing: the checks and a tap read no cell and change nothing.
+    void indexesOutsideTheMonths_data()
+    {
+        QTest::addColumn<qint64>("section");
+        QTest::addColumn<qint64>("item");
+        QTest::newRow("month before the list") << qint64(-1) << qint64(10);
+        QTest::newRow("month after the list") << qint64(24) << qint64(10);
+        QTest::newRow("cell before the month") << qint64(calendarSection(2026, 4)) << qint64(-1);
+        QTest::newRow("cell after the month") << qint64(calendarSection(2026, 4)) << qint64(42);
+    }
+    void indexesOutsideTheMonths()
+    {
+        QFETCH(qint64, section);
+        QFETCH(qint64, item);
+        auto model = preparedModel();
+        QVERIFY(model->dataHandleWithSection(section, item).isEmpty());
+        QVERIFY(!model->hasStart());
+        tap(model.get(), 2026, 4, 7);
+        model->maxDays = 1;
+        model->minDays = 1;
+        model->beyondMaxDays(section, item);
+        model->checkSelectionDay(section, item, [](qint64) {});
+        QVERIFY(model->dataHandleWithSection(section, item).isEmpty());
+        QVERIFY(model->hasStart());
+        QVERIFY(!model->hasEnd());
+        QCOMPARE(markedDays(model.get()), QStringList{"2026-04-07:1"});
+    }
 
     void longestRange_data()
     {
