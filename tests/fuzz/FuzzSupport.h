@@ -24,7 +24,7 @@ void initialiseApplication()
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance())
-        static App *app = new App(argc, argv);
+        (void)new App(argc, argv);
 }
 
 class Input

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)it.value().toString().size();
     (void)CTMediator::targetNameOfUrl(url);
     bool called = false;
-    (void)CTMediator::sharedInstance()->performActionWithUrl(url, [&called](const QVariant &) { called = true; });
+    (void)CTMediator::sharedInstance()->performActionWithUrl(url, [&called](const std::optional<QVariantMap> &) { called = true; });
     // No outside action is registered here, so nothing may have been called.
     if (called)
         abort();
