@@ -6,7 +6,7 @@
 #include "FuzzGadgets.h"
 #include "QNModelMapper.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -34,7 +34,7 @@ constexpr int kMapperFuzzCaseCount = int(sizeof(kMapperFuzzCases) / sizeof(kMapp
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qnfuzz::initialiseApplication<QGuiApplication>();
+    qnfuzz::initialiseApplication<QApplication>();
     return 0;
 }
 

@@ -6,7 +6,9 @@
 #include "QNBaseWebViewController.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
