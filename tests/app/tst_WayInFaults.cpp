@@ -103,6 +103,7 @@ class tst_WayInFaults : public QObject
     SandboxGateway *m_gateway = nullptr;
     QNMainWindow *m_window = nullptr;
     QStringList m_toasts;
+    SandboxGateway::Session m_session;
 
     // Failure texts the window shows now (toasts, and labels of the page), remembered so a
     // toast that has already gone still counts.
@@ -120,6 +121,21 @@ class tst_WayInFaults : public QObject
                 return true;
         }
         return false;
+    }
+
+    // The sign-in page with the fixture account's number and password typed, the agreement
+    // ticked and the login button tapped.
+    void signIn(AMLoginVC *page)
+    {
+        m_stage.setRoot(new QNNavigationViewController(page));
+        page->loadViewIfNeeded();
+        QCoreApplication::processEvents();
+        QN_TYPE(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(),
+                QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
+        QN_TYPE(page->passwordView()->passwordTextFiled()->searchTextFiled(),
+                QString::fromLatin1(SandboxGateway::AccountFixture::Password));
+        QN_TAP(page->agreeOptionView()->agreeBtn());
+        QN_TAP(page->loginBtn());
     }
 
     AMSelectAccountVC *openStoreList()
@@ -148,6 +164,11 @@ private Q_SLOTS:
         VAVIrezorir_OtherModule::registerModule();
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
         PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(kWayInDeadlineMs);
+        // A merchant who has signed in before: the session every case must leave as it is.
+        signIn(new AMLoginVC);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QStringLiteral("secure:QNTokenKey")).toString().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QString::fromLatin1(AMUserInfoModelKey)).isNull(), 10000);
+        m_session = m_gateway->session();
     }
 
     void cleanupTestCase()
@@ -158,6 +179,9 @@ private Q_SLOTS:
 
     void init()
     {
+        // A sign-in the gateway carried out but whose answer broke on the way changed only the
+        // gateway's side; the app's session is the one the gateway knows again.
+        m_gateway->setSession(m_session);
         m_gateway->clearBehaviours();
         PZToastOverlay::removeAll(m_window);
         m_toasts.clear();
@@ -184,20 +208,13 @@ private Q_SLOTS:
         QFETCH(WayInStep, step);
         QFETCH(WayInFault, fault);
         const QVariantMap before = storedSession();
-        QVERIFY(!before.value(QStringLiteral("secure:QNTokenKey")).toString().isEmpty()
-                || !before.value(QString::fromLatin1(AMUserInfoModelKey)).isNull());
 
         if (step == WayInStep::SignIn) {
             m_gateway->setBehaviour(kWayInLoginRoute, wayInBehaviour(fault));
             auto *page = new AMLoginVC;
-            m_stage.setRoot(new QNNavigationViewController(page));
-            page->loadViewIfNeeded();
-            QN_TYPE(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(),
-                    QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
-            QN_TYPE(page->passwordView()->passwordTextFiled()->searchTextFiled(),
-                    QString::fromLatin1(SandboxGateway::AccountFixture::Password));
-            QN_TAP(page->agreeOptionView()->agreeBtn());
-            QN_TAP(page->loginBtn());
+            signIn(page);
+            if (QTest::currentTestFailed())
+                return;
             QTRY_VERIFY_WITH_TIMEOUT(failureShown(), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 5000);
             // Still on the sign-in page, which takes another try.
@@ -222,6 +239,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(failureShown(), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kWayInWorkbenchRoute) > 0, 5000);
         }
+        qInfo() << "shown:" << m_toasts.join(QLatin1Char('|'));
         // Nothing of the session changed, and the app still answers.
         QCOMPARE(storedSession(), before);
         m_gateway->clearBehaviours();

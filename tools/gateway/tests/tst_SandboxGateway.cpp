@@ -518,7 +518,8 @@ void tst_SandboxGateway::appliesBehaviour_data()
     b.rawBody = QByteArray(R"({"ok":false})");
     b.wrongTypes = true;
     b.truncateBody = true;
-    QTest::newRow("raw body, wrong types, truncated") << b << 200 << QByteArray(R"({"ok":")");
+    // {"ok":"否"} is 12 bytes; its first half ends before the text.
+    QTest::newRow("raw body, wrong types, truncated") << b << 200 << QByteArray(R"({"ok":)");
 }
 
 // A body of the size asked for, one JSON text; and a connection closed after the headers.
