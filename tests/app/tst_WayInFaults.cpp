@@ -11,6 +11,7 @@
 #include "AMPasswordView.h"
 #include "AMPhoneNumberView.h"
 #include "AMSelectAccountVC.h"
+#include "AMSelectAccountViewModel.h"
 #include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZAppConfigClass.h"
@@ -39,7 +40,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +54,19 @@ const QString kWayInWorkbenchRoute = QString::fromLatin1(QNMWBViewModel::kWorkbe
 // The request deadline while the trickle runs; the trickle's pieces come faster than the
 // engine's idle time-out, so only a deadline on the whole request can end it.
 constexpr int kWayInDeadlineMs = 1500;
+
+// The failure text the merchant sees for each fault.
+QString wayInFailureText(WayInFault fault)
+{
+    switch (fault) {
+    case WayInFault::Trickle:
+        return QStringLiteral("请求超时，请稍后重试");
+    case WayInFault::Dropped:
+        return QStringLiteral("无法连接服务器，请稍后重试");
+    default:
+        return QStringLiteral("服务出错，请稍后重试");
+    }
+}
 
 SandboxGateway::Behaviour wayInBehaviour(WayInFault fault)
 {
@@ -105,22 +118,17 @@ class tst_WayInFaults : public QObject
     QStringList m_toasts;
     SandboxGateway::Session m_session;
 
-    // Failure texts the window shows now (toasts, and labels of the page), remembered so a
-    // toast that has already gone still counts.
-    bool failureShown()
+    // Whether the window shows `text` now (a toast, or a label of the page), remembering what
+    // it has shown so that a toast already gone still counts.
+    bool shown(const QString &text)
     {
-        static const QRegularExpression failure(QStringLiteral("请稍后重试|请检查网络|失败|超时|出错"));
         for (PZToastOverlay *toast : PZToastOverlay::overlaysOn(m_window))
             m_toasts.append(toast->message());
         for (QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->isVisible() && failure.match(label->text()).hasMatch())
+            if (label->isVisible())
                 m_toasts.append(label->text());
         }
-        for (const QString &text : std::as_const(m_toasts)) {
-            if (failure.match(text).hasMatch())
-                return true;
-        }
-        return false;
+        return m_toasts.contains(text);
     }
 
     // The sign-in page with the fixture account's number and password typed, the agreement
@@ -150,6 +158,8 @@ private Q_SLOTS:
     {
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir));
+        // As the app wires it at launch: the service layers' failure toasts reach the window.
+        PZToastOverlay::install();
         m_gateway = m_stage.gateway();
         m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
@@ -207,6 +217,7 @@ private Q_SLOTS:
     {
         QFETCH(WayInStep, step);
         QFETCH(WayInFault, fault);
+        const QString text = wayInFailureText(fault);
         const QVariantMap before = storedSession();
 
         if (step == WayInStep::SignIn) {
@@ -215,7 +226,7 @@ private Q_SLOTS:
             signIn(page);
             if (QTest::currentTestFailed())
                 return;
-            QTRY_VERIFY_WITH_TIMEOUT(failureShown(), 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 5000);
             // Still on the sign-in page, which takes another try.
             QVERIFY(!qobject_cast<QNMergeTabBarController *>(m_window->rootPage()));
@@ -223,23 +234,30 @@ private Q_SLOTS:
         } else if (step == WayInStep::StoreList) {
             m_gateway->setBehaviour(kWayInStoreListRoute, wayInBehaviour(fault));
             AMSelectAccountVC *list = openStoreList();
-            QTRY_VERIFY_WITH_TIMEOUT(failureShown(), 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
             QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
         } else {
             m_gateway->setBehaviour(kWayInWorkbenchRoute, wayInBehaviour(fault));
             AMSelectAccountVC *list = openStoreList();
             QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+            // A store other than the one chosen last (choosing that one again only goes back).
+            int row = -1;
+            for (int i = 0; i < list->tableView()->numberOfRowsInSection(0) && row < 0; ++i) {
+                const auto account = list->viewModel()->accountAt(i);
+                if (account && !AMSelectAccountViewModel::isCurrentAccount(*account))
+                    row = i;
+            }
+            QVERIFY(row >= 0);
             QNTableView *table = list->tableView();
-            const QRectF first = table->rectForRowAtIndexPath({0, 0});
-            QN_TAP(table->viewport(), QPoint(int(first.center().x()), int(first.center().y()) - table->contentOffsetY()));
+            const QRectF rect = table->rectForRowAtIndexPath({0, row});
+            QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
             QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
             auto *workbench = qobject_cast<QNMWBController *>(
                 qobject_cast<QNMergeTabBarController *>(m_window->rootPage())->mwbController());
             QVERIFY(workbench);
-            QTRY_VERIFY_WITH_TIMEOUT(failureShown(), 15000);
-            QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kWayInWorkbenchRoute) > 0, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kWayInWorkbenchRoute) > 0, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
         }
-        qInfo() << "shown:" << m_toasts.join(QLatin1Char('|'));
         // Nothing of the session changed, and the app still answers.
         QCOMPARE(storedSession(), before);
         m_gateway->clearBehaviours();
