@@ -12,9 +12,13 @@ namespace {
 // Secret keys: the listed names, and any key ending in "token" or "password" (accessToken,
 // payPassword, x-token), compared case-insensitively and never inside a longer word.
 constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode))re";
+// Personal data kept under its own key: an ID-card number need not look like one (a typo, a
+// card of another region) and a card photo's address gives the photo away.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl))re";
 QString keyPattern()
 {
-    return QStringLiteral(R"re((?<![A-Za-z0-9_\-])%1)re").arg(QLatin1String(kSecretNames));
+    return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")
+        .arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames));
 }
 
 struct Patterns
@@ -169,7 +173,7 @@ SinkState &sinkState()
 
 bool isSecretKey(const QString &key)
 {
-    static const QRegularExpression whole(QStringLiteral("^%1$").arg(QLatin1String(kSecretNames)),
+    static const QRegularExpression whole(QStringLiteral("^(?:%1|%2)$").arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames)),
                                           QRegularExpression::CaseInsensitiveOption);
     return whole.match(key).hasMatch();
 }

@@ -76,6 +76,9 @@ void tst_QNLog::maskSecrets_data()
         << R"({"mobile":"13812345678","token":"13812345678"})"
         << R"({"mobile":"138****5678","token":"***"})";
     QTest::newRow("chinese text") << "手机号13812345678已绑定" << "手机号138****5678已绑定";
+    QTest::newRow("identity card fields, whatever they hold")
+        << "{\"idCardNumber\":\"A123456(7)\",\"idCardFrontUrl\":\"https://img/f.png\",\"idCardBackUrl\":\"b.png\",\"idCardName\":\"张三\"}"
+        << "{\"idCardNumber\":\"***\",\"idCardFrontUrl\":\"***\",\"idCardBackUrl\":\"***\",\"idCardName\":\"张三\"}";
 }
 
 void tst_QNLog::maskSecrets()

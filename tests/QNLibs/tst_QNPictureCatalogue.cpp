@@ -244,7 +244,7 @@ void tst_QNPictureCatalogue::scanReachesEveryKindOfUse()
     // answer); a scan that misses one of them would let the next test pass on nothing.
     const QMap<QString, QString> uses = pictureNamesInUse();
     for (const char *known : {"QNMWB_WorkBench_Sel", "am_icon_password_show", "am_icon_arrow_right_bule",
-                              "qn_placeholder_noMessage", "ec_workbench_goods", "QNMWB_Entry_Scan"})
+                              "qn_placeholder_noMessage", "ec_workbench_goods", "QNMWB_Quick_Scan"})
         QVERIFY2(uses.contains(QString::fromLatin1(known)), known);
 }
 

@@ -1,6 +1,8 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "QNMWBCell.h"
+#include "QNImageAsset.h"
+#include "QNMWBEntryItemView.h"
 #include "QNMWBMessageNoticeCell.h"
 #include "QNMWBMessageView.h"
 #include "QNScreen.h"
@@ -275,6 +277,54 @@ private slots:
         const QSizeF size = cell->sizeForItemAtIndexPath(0);
         QVERIFY(qAbs(size.width() - width) < 1e-9);
         QCOMPARE(size.height(), height);
+    }
+
+    // Quick operations draw white on the brand blue, common functions grey on white; the
+    // "全部" entry's icon is the bundle picture; long names are shortened in the middle.
+    void entryItemsTakeTheirRowsLook()
+    {
+        QNMWBModelPtr quick = module(1, 3);
+        quick->menuList[1].name = QStringLiteral("一个特别特别特别长的快捷操作名称");
+        std::unique_ptr<QNMWBCell> quickCard(card(quick, 0));
+        QCOMPARE(quickCard->itemCount(), 3);
+        auto *item = qobject_cast<QNMWBQuickCVCell *>(quickCard->itemWidget(0));
+        QVERIFY(item);
+        QCOMPARE(item->width(), 120);
+        QCOMPARE(item->palette().color(QPalette::Window), QColor("#1D72FF"));
+        QCOMPARE(quickCard->contentView()->palette().color(QPalette::Window), QColor("#1D72FF"));
+        QCOMPARE(item->nameLabel()->font().pixelSize(), 13);
+        QVERIFY(item->nameLabel()->styleSheet().contains("#ffffff"));
+        QCOMPARE(item->iconLabel()->geometry(), QRect((120 - 32) / 2, 20, 32, 32));
+        QCOMPARE(item->nameLabel()->geometry(), QRect(0, 20 + 32 + 8, 120, 15));
+        const QString shown = quickCard->itemWidget(1)->findChildren<QLabel *>().last()->text();
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.startsWith(QStringLiteral("一个")));
+        QVERIFY(shown.endsWith(QStringLiteral("名称")));
+        // No icon: the loader's placeholder.
+        const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
+        QCOMPARE(item->iconLabel()->pixmap().size(), placeholder.size());
+
+        QNMWBModelPtr usual = module(3, 9);
+        usual->handleDataForAllModel();
+        std::unique_ptr<QNMWBCell> usualCard(card(usual));
+        QCOMPARE(usualCard->itemCount(), 10);
+        auto *all = qobject_cast<QNMWBUsualCVCell *>(usualCard->itemWidget(9));
+        QVERIFY(all);
+        QCOMPARE(all->nameLabel()->text(), QStringLiteral("全部"));
+        QCOMPARE(all->nameLabel()->font().pixelSize(), 11);
+        QVERIFY(all->nameLabel()->styleSheet().contains("#757575"));
+        QCOMPARE(all->iconLabel()->geometry().top(), 16);
+        QCOMPARE(all->iconLabel()->pixmap().toImage(),
+                 QNImageAsset::imageNamed(QStringLiteral("QNMWB_Usual_All")).convertToFormat(all->iconLabel()->pixmap().toImage().format()));
+        // Two lines of five.
+        QCOMPARE(usualCard->itemWidget(9)->geometry(), QRect(284, 80, 71, 80));
+
+        // A card shown again for another module lists the new entries.
+        QNMWBModelPtr other = module(1, 2);
+        other->menuList[0].name = QStringLiteral("收款");
+        quickCard->setModel(other);
+        QCOMPARE(quickCard->itemCount(), 2);
+        QCOMPARE(qobject_cast<QNMWBQuickCVCell *>(quickCard->itemWidget(0))->title(), QStringLiteral("收款"));
     }
 
     void gridPlacesEntriesInLines()

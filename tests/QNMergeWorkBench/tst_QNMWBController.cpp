@@ -20,6 +20,10 @@
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
+#include "QNMWBPublicNoticeController.h"
+#include "QNMWBPublicNoticeDetailController.h"
+#include "QNMWBPublicNoticeSubPageController.h"
+#include "QNPageMenuView.h"
 #include "QNMWBTestAnswers.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -227,6 +231,11 @@ private slots:
         QVERIFY(card(0));
         QCOMPARE(card(0)->reuseIdentifier(), QString("QNMWBQuickOperatingCell"));
         QCOMPARE(card(0)->itemCount(), 5);
+        // The quick operations are drawn white on the brand blue inside the table, too.
+        const QImage quick = card(0)->grab().toImage();
+        QCOMPARE(quick.pixelColor(2, 2), QColor("#1D72FF"));
+        const QPoint itemCorner = card(0)->itemWidget(0)->mapTo(card(0), QPoint(2, 2));
+        QCOMPARE(quick.pixelColor(itemCorner), QColor("#1D72FF"));
         QCOMPARE(card(1)->reuseIdentifier(), QString("QNMWBDataGeneralViewCell"));
         QCOMPARE(card(2)->reuseIdentifier(), QString("QNMWBUsualModulesCell"));
         QCOMPARE(card(2)->section(), 2);
@@ -431,6 +440,42 @@ private slots:
         const int before = m_gateway->count(kAppsApi);
         editor->block()(QVariant());
         QTRY_VERIFY(m_gateway->count(kAppsApi) > before);
+    }
+
+    // "消息通知" of the more menu opens the message centre; its "公告" tab lists the
+    // announcement types, and a tapped announcement opens its detail on the same stack.
+    void moreMenuMessagesOpenTheAnnouncements()
+    {
+        open();
+        QNMWBHeaderView *header = m_page->headerView();
+        header->clickMoreBlock(QRectF(header->moreImageView()->mapTo(m_navigation.get(), QPoint(0, 0)),
+                                      QSizeF(header->moreImageView()->size())));
+        QTRY_VERIFY(!QNMWBPublicPopController::presentedPops().isEmpty());
+        auto *pop = qobject_cast<QNMWBHeaderPopController *>(QNMWBPublicPopController::presentedPops().last());
+        QVERIFY(pop);
+        QNClassRegistry::instance().registerClass<QNMWBPublicNoticeDetailController>();
+        QN_TAP(pop->rows().last());
+        QTRY_VERIFY(qobject_cast<QNBasePageController *>(m_navigation->topViewController()));
+        QTRY_VERIFY(!m_navigation->isTransitionRunning());
+        auto *centre = qobject_cast<QNBasePageController *>(m_navigation->topViewController());
+        QCOMPARE(centre->titles(), (QStringList{"消息", "公告"}));
+        QNPageMenuView *menu = centre->menuView();
+        QN_SETTLE(menu, menu->itemRect(1).center().toPoint());
+        QN_TAP(menu, menu->itemRect(1).center().toPoint());
+        QCOMPARE(centre->selectedIndex(), 1);
+        auto *notices = qobject_cast<QNMWBPublicNoticeSubPageController *>(centre->childControllerAtIndex(1));
+        QVERIFY(notices);
+        QTRY_COMPARE(notices->numbersOfChildControllers(), 4);
+        auto *all = qobject_cast<QNMWBPublicNoticeController *>(notices->childControllerAtIndex(0));
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(!all->tableView()->refreshHeader()->isRefreshing());
+        QNTableViewCell *first = all->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+        QN_SETTLE(first);
+        QN_TAP(first);
+        QTRY_VERIFY(qobject_cast<QNMWBPublicNoticeDetailController *>(m_navigation->topViewController()));
+        auto *detail = qobject_cast<QNMWBPublicNoticeDetailController *>(m_navigation->topViewController());
+        QCOMPARE(detail->viewModel()->annId, QString("ann-1"));
+        QTRY_VERIFY(!m_navigation->isTransitionRunning());
     }
 
     void headerTurnsWhitePastTheBlueArea()

@@ -438,6 +438,25 @@ private slots:
         QCOMPARE(model.moduleAt(1)->cellHeight(), 120.0);
     }
 
+    // A view model whose page never said how to reach its stack asks no module for a card
+    // (a card could only push nowhere), and the rows stay without cards.
+    void noCardsWithoutNavigation()
+    {
+        QNMWBViewModel model;
+        m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 1), moduleJson(5, 2, "c")}));
+        model.setIsRouterDeployFinished(true);
+        QVERIFY(load(model));
+        QTest::qWait(200);
+        QVERIFY(Target_TestCards::requests.isEmpty());
+        QVERIFY(!model.moduleAt(1)->customView);
+        QCOMPARE(model.moduleAt(1)->cellHeight(), 0.0);
+        // The same list with the navigation known asks for both cards.
+        QObject navigation;
+        model.getNavBlock = [&]() -> QObject * { return &navigation; };
+        model.pullCustomModules();
+        QTRY_COMPARE(Target_TestCards::requests.size(), 2);
+    }
+
     void staleCardAnswersAreDropped_data()
     {
         QTest::addColumn<int>("section");

@@ -189,19 +189,20 @@ private slots:
         QCOMPARE(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("保存成功"), status == 3);
     }
 
-    // The latest request's callback hears every result, also those of earlier requests.
-    void latestCallerHearsAll()
+    // Overlapping downloads: each caller hears its own result only, never the other's.
+    void eachCallerHearsItsOwn()
     {
-        QList<uint> first;
-        QList<uint> second;
+        QList<QColor> first;
+        QList<QColor> second;
         auto &manager = ECImageManager::sharedECImageManager();
         manager.requestImageWithURL(picture("album_red.png"), false,
-                                    [&](const QImage &, uint status) { first << status; });
+                                    [&](const QImage &image, uint) { first << image.pixelColor(0, 0); });
         manager.requestImageWithURL(picture("album_blue.png"), false,
-                                    [&](const QImage &, uint status) { second << status; });
-        QTRY_COMPARE_WITH_TIMEOUT(second.size(), 2, 10000);
-        QCOMPARE(second, (QList<uint>{1u, 1u}));
-        QVERIFY(first.isEmpty());
+                                    [&](const QImage &image, uint) { second << image.pixelColor(0, 0); });
+        QTRY_COMPARE_WITH_TIMEOUT(first.size() + second.size(), 2, 10000);
+        QTest::qWait(100);
+        QCOMPARE(first, QList<QColor>{QColor(Qt::red)});
+        QCOMPARE(second, QList<QColor>{QColor(Qt::blue)});
     }
 
     void buttonSkin()

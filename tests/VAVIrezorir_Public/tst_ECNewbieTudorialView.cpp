@@ -96,6 +96,8 @@ private slots:
         m_tutorial->show();
         QLabel *picture = m_tutorial->contentImageView();
         QVERIFY(!picture->pixmap().isNull());
+        // The picture covers the whole screen, whatever pixel density the picture comes in.
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(375, 812));
         QCOMPARE(m_tutorial->seltedIndex(), 0);
         QN_SETTLE(picture);
         QN_TAP(picture);

@@ -163,6 +163,22 @@ private slots:
         QVERIFY(!PZLoadingView::isShowing());
         QCOMPARE(view->scrollImage().size(), first);
     }
+
+    void latePosterDoesNotReplaceTheLatest()
+    {
+        ECScrollImageBaseView *view = showImageView(600);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 800;
+        m_stage.gateway()->setBehaviour(QStringLiteral("/download/img_sample.jpg"), slow);
+        // Tab 1's poster is slow; the user has switched to tab 2's before it arrives.
+        view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.jpg"));
+        view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_thumb.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->scrollImage().size(), QSize(160, 160), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(QStringLiteral("/download/img_sample.jpg")), 1, 10000);
+        QTest::qWait(1200);
+        QCOMPARE(view->scrollImage().size(), QSize(160, 160));
+        m_stage.gateway()->clearBehaviours();
+    }
 };
 
 QN_TEST_MAIN(tst_ECSubFilterAndLongImage)

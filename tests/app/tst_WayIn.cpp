@@ -138,6 +138,7 @@ private Q_SLOTS:
         QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::WebEngine));
         QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Multimedia));
         QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Positioning));
+        QVERIFY(!platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Bluetooth));
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray mapped = maps.readAll();

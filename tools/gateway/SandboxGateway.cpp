@@ -41,6 +41,20 @@ const QString SessionEndedCode = QStringLiteral("1010920200005");
 const QString SignFailedCode = QStringLiteral("1010920100001");
 const QString RefreshRefusedCode = QStringLiteral("1010920200006");
 
+// The merged workbench's calls that must come on its channel ({"headers": {"channelType": 1}})
+// for the signed-in user: a request for another user's workbench is refused.
+const QStringList MergedWorkbenchApis{
+    QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"),
+    QStringLiteral("QNMerchantCenter.config.queryBosCurrency"),
+    QStringLiteral("QNMerchantCenter.workbench.getAnnouncementTypes"),
+    QStringLiteral("QNMerchantCenter.message.getAnnouncements"),
+    QStringLiteral("QNMerchantCenter.message.getAnnouncementDetail"),
+    QStringLiteral("QNMerchantCenter.workbench.getScanTabList"),
+    QStringLiteral("QNMerchantCenter.workbench.aggregationScan"),
+};
+const QString ChannelRefusedCode = QStringLiteral("1010920300001");
+const QString IdentityRefusedCode = QStringLiteral("1010920300002");
+
 // Keeps a long-running gateway process from growing without bound; counts stay exact.
 constexpr qsizetype MaxKeptRequests = 10000;
 
@@ -475,6 +489,15 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         } else if (needsSession(route, openRoutes)) {
             refusal = errorAnswer(SessionEndedCode, QStringLiteral("请先登录"));
         }
+        if (!refusal && route.isApi && MergedWorkbenchApis.contains(route.key)) {
+            const QJsonObject param = json.value(QStringLiteral("param")).toObject();
+            const QJsonValue channel = json.value(QStringLiteral("headers")).toObject().value(QStringLiteral("channelType"));
+            const QString wid = scalarText(param.value(QStringLiteral("wid")));
+            if (scalarText(channel) != QLatin1String("1"))
+                refusal = errorAnswer(ChannelRefusedCode, QStringLiteral("渠道标识缺失"));
+            else if (!session.wid.isEmpty() && wid != session.wid)
+                refusal = errorAnswer(IdentityRefusedCode, QStringLiteral("无权访问该账号的工作台"));
+        }
         record(entry);
         behaviour = takeBehaviour(route.key);
     }
@@ -725,6 +748,19 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     // by a further parameter (a list by status, then by page); a dotted name ("query.search")
     // reads a nested object of the parameters.
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    // {"_sessionParam": name}: the parameter must name the signed-in user, as the platform
+    // checks that a guide asks only for their own figures; anything else is refused.
+    if (const QJsonValue sessionParam = object.value(QStringLiteral("_sessionParam")); sessionParam.isString()) {
+        const QJsonValue value = param.value(sessionParam.toString());
+        const QString given = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        if (given.isEmpty() || given != wid)
+            return errorAnswer(QStringLiteral("403"), QStringLiteral("无权查看其他用户的数据"));
+    }
     for (QJsonValue byParam = object.value(QStringLiteral("_byParam")); byParam.isString();
          byParam = object.value(QStringLiteral("_byParam"))) {
         QJsonValue value = param.value(byParam.toString());

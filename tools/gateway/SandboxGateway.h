@@ -188,6 +188,8 @@ public:
     // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}; an answer may choose
     // again by another parameter, and a dotted name ("queryParameter.search") reads a nested one;
     // a list parameter is looked up by its elements joined with commas ("9001,9002").
+    // {"_sessionParam": "guiderWid"} refuses (errcode "403") a request whose parameter of that
+    // name is not the signed-in user's wid.
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 

@@ -127,6 +127,18 @@ void PZCameraAlbumService::openAlbumWithSender(QWidget *sender, PZMediaType medi
     new PZAlbumChooser(cameraAlbumHost(sender), std::move(completion));
 }
 
+void PZCameraAlbumService::openAlbumWithSender(QWidget *sender, PZMediaType mediaType, int maxSelectedCount,
+                                               AlbumCompletion completion)
+{
+    defoutConfiguration();
+    applyMediaType(mediaType);
+    PZPickerConfiguration &config = PZPickerConfiguration::shared();
+    config.maxSelectCount = maxSelectedCount;
+    // The chooser copies the settings when it is made; the shared ones go back at once.
+    new PZAlbumChooser(cameraAlbumHost(sender), std::move(completion));
+    config.maxSelectCount = service().maxSelectedCount();
+}
+
 void PZCameraAlbumService::openCameraAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion)
 {
     defoutConfiguration();

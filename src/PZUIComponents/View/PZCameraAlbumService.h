@@ -82,6 +82,10 @@ public:
     // The album chooser, shown at once. The completion gets the chosen images and their items
     // in the order chosen (a video's image is empty) and the original-size flag.
     static void openAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
+    // The same with a limit of chosen items for this opening only: the service's own limit, which
+    // every later opening reads, stays as it was.
+    static void openAlbumWithSender(QWidget *sender, PZMediaType mediaType, int maxSelectedCount,
+                                    AlbumCompletion completion);
     // A sheet offering the camera and the album; either ends in the same completion.
     static void openCameraAlbumWithSender(QWidget *sender, PZMediaType mediaType, AlbumCompletion completion);
 

@@ -1,5 +1,6 @@
 #include "HeavyModules.h"
 
+#include "BluetoothService.h"
 #include "MultimediaService.h"
 #include "PositioningService.h"
 #include "QNPluginPaths.h"
@@ -29,7 +30,7 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 3> all;
+    static std::array<Slot, 4> all;
     return all[std::size_t(family)];
 }
 
@@ -77,6 +78,8 @@ QString HeavyModules::pluginName(Family family)
         return QStringLiteral("qn_multimedia_plugin");
     case Family::Positioning:
         return QStringLiteral("qn_positioning_plugin");
+    case Family::Bluetooth:
+        return QStringLiteral("qn_bluetooth_plugin");
     }
     return QString();
 }
@@ -108,6 +111,11 @@ MultimediaService *HeavyModules::multimedia()
 PositioningService *HeavyModules::positioning()
 {
     return qobject_cast<PositioningService *>(load(Family::Positioning));
+}
+
+BluetoothService *HeavyModules::bluetooth()
+{
+    return qobject_cast<BluetoothService *>(load(Family::Bluetooth));
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class BluetoothService;
 class MultimediaService;
 class PositioningService;
 class WebEngineService;
@@ -17,11 +18,12 @@ class WebEngineService;
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia, Positioning };
+    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
     static PositioningService *positioning();
+    static BluetoothService *bluetooth();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);

@@ -5,6 +5,7 @@
 // Engine classes appear here only as incomplete types: code that needs more of the engine than
 // this interface offers links it itself (tests do).
 
+#include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <QUrl>
@@ -43,12 +44,19 @@ public:
         // A link or script that asks for a new window loads in this view instead (the policy
         // still decides); false: such requests open nothing.
         bool openNewWindowsInPlace = false;
+        // The document is text from a server, not a page of ours: scripts off, no native
+        // bridge, no access to files or to remote addresses from local content, and a link the
+        // user follows (or a new window it asks for) never loads here but goes to linkActivated.
+        bool untrustedContent = false;
+        std::function<void(const QUrl &url)> linkActivated;
     };
 
     virtual ~WebSurface() = default;
     virtual QWidget *widget() const = 0;
     virtual QWebEngineView *view() const = 0;
     virtual void load(const QUrl &url) = 0;
+    // Shows `html` (UTF-8) as a document with `baseUrl` as its address; no size limit.
+    virtual void setContent(const QByteArray &html, const QUrl &baseUrl) = 0;
     virtual void reload() = 0;
     virtual QUrl url() const = 0;
     virtual QString title() const = 0;

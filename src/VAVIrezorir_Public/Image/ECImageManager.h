@@ -1,7 +1,7 @@
 #pragma once
 // Downloads a server picture through the app's one image loader and, when asked, saves it to
-// the photo album through the share manager; the result goes to the callback of the latest
-// request (also the results of earlier requests still running). One instance for the process;
+// the photo album through the share manager; each request's result goes to that request's own
+// callback (`savePhoteBlock` only remembers the latest one). One instance for the process;
 // GUI thread.
 
 #include <QImage>
@@ -31,6 +31,7 @@ public:
 private:
     ECImageManager() = default;
     void report(const QImage &image, uint status) const;
+    static void saveToAlbumFor(const QImage &image, SavePhoteBlock block);
 
     SavePhoteBlock m_savePhoteBlock;
 };

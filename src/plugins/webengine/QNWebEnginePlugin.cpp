@@ -22,8 +22,18 @@ public:
         : QWebEnginePage(profile), m_policy(std::move(policy))
     {
     }
-    void dropPolicy() { m_policy = nullptr; }
+    void dropPolicy()
+    {
+        m_policy = nullptr;
+        m_linkActivated = nullptr;
+    }
     void setOpensNewWindowsInPlace(bool inPlace) { m_inPlace = inPlace; }
+    // Untrusted documents: followed links and new windows go to `handler`, never load here.
+    void setLinksOpenOutside(std::function<void(const QUrl &)> handler)
+    {
+        m_linksOutside = true;
+        m_linkActivated = std::move(handler);
+    }
 
 protected:
     // The new window is a stand-in page that hands its first address to this page, where the
@@ -31,14 +41,30 @@ protected:
     // document before the policy saw the address).
     QWebEnginePage *createWindow(WebWindowType) override;
 
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
+        if (m_linksOutside) {
+            // Only what the app itself loads or sets may load; whatever the document starts
+            // (links, forms, refreshes, frames) does not, and a followed link goes outside.
+            if (isMainFrame && (type == NavigationTypeTyped || m_contentPending)) {
+                m_contentPending = false;
+                return m_policy ? m_policy(url, isMainFrame) : true;
+            }
+            if (type == NavigationTypeLinkClicked && m_linkActivated)
+                m_linkActivated(url);
+            return false;
+        }
         return m_policy ? m_policy(url, isMainFrame) : true;
     }
 
 private:
     std::function<bool(const QUrl &, bool)> m_policy;
+    std::function<void(const QUrl &)> m_linkActivated;
     bool m_inPlace = false;
+    bool m_linksOutside = false;
+
+public:
+    bool m_contentPending = false;
 };
 
 // Stands in for a window a document asked for: its first real address goes to the page that
@@ -46,14 +72,19 @@ private:
 class NewWindowCatcher : public QWebEnginePage
 {
 public:
-    NewWindowCatcher(QWebEngineProfile *profile, QWebEnginePage *opener) : QWebEnginePage(profile, opener), m_opener(opener) {}
+    NewWindowCatcher(QWebEngineProfile *profile, QWebEnginePage *opener, std::function<void(const QUrl &)> outside = {})
+        : QWebEnginePage(profile, opener), m_opener(opener), m_outside(std::move(outside))
+    {
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
         if (!isMainFrame || url.isEmpty() || url == QUrl(QStringLiteral("about:blank")))
             return true;
-        if (m_opener)
+        if (m_outside)
+            m_outside(url);
+        else if (m_opener)
             m_opener->setUrl(url);
         deleteLater();
         return false;
@@ -61,10 +92,16 @@ protected:
 
 private:
     QWebEnginePage *m_opener;
+    std::function<void(const QUrl &)> m_outside;
 };
 
 QWebEnginePage *Page::createWindow(WebWindowType)
 {
+    if (m_linksOutside) {
+        if (!m_linkActivated)
+            return nullptr;
+        return new NewWindowCatcher(profile(), this, m_linkActivated);
+    }
     if (!m_inPlace || !m_policy)
         return nullptr;
     return new NewWindowCatcher(profile(), this);
@@ -80,15 +117,32 @@ public:
             return m_hooks.acceptNavigation ? m_hooks.acceptNavigation(url, isMainFrame) : true;
         });
         m_page->setOpensNewWindowsInPlace(m_hooks.openNewWindowsInPlace);
+        if (m_hooks.untrustedContent) {
+            QWebEngineSettings *settings = m_page->settings();
+            settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+            settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+            settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+            settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+            settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+            m_page->setLinksOpenOutside([this](const QUrl &url) {
+                if (m_hooks.linkActivated)
+                    m_hooks.linkActivated(url);
+            });
+        }
         m_view = new QWebEngineView(parent);
         m_view->setPage(m_page);
 
-        QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page);
-        connect(bridge, &QNWebScriptBridge::messageReceived, this,
-                [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
-                    if (m_hooks.scriptMessage)
-                        m_hooks.scriptMessage(name, body, frameUrl);
-                });
+        // Server text gets no way into the app: no bridge script, no channel.
+        if (!m_hooks.untrustedContent) {
+            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page);
+            connect(bridge, &QNWebScriptBridge::messageReceived, this,
+                    [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
+                        if (m_hooks.scriptMessage)
+                            m_hooks.scriptMessage(name, body, frameUrl);
+                    });
+        }
         connect(m_view, &QWebEngineView::loadProgress, this, [this](int percent) {
             if (m_hooks.loadProgress)
                 m_hooks.loadProgress(percent);
@@ -133,6 +187,14 @@ public:
     {
         if (m_view)
             m_view->load(url);
+    }
+    void setContent(const QByteArray &html, const QUrl &baseUrl) override
+    {
+        // setContent, not setHtml: a body past 2 MB would not load as a data address.
+        if (m_page) {
+            m_page->m_contentPending = true;
+            m_page->setContent(html, QStringLiteral("text/html;charset=UTF-8"), baseUrl);
+        }
     }
     void reload() override
     {

@@ -90,6 +90,8 @@ private slots:
     void answersFixtures_data();
     void answersFixtures();
     void runtimeFixtureOverridesFile();
+    void sessionParamNamesTheSignedInUser_data();
+    void sessionParamNamesTheSignedInUser();
     void scriptedCreationTaskAnswersInTurn();
     void answersNotFound_data();
     void answersNotFound();
@@ -284,6 +286,35 @@ void tst_SandboxGateway::runtimeFixtureOverridesFile()
 
     m_gateway.clearFixtures();
     QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
+}
+
+// A guide's figures go only to that guide's session: a request naming another user, or none,
+// is refused.
+void tst_SandboxGateway::sessionParamNamesTheSignedInUser_data()
+{
+    QTest::addColumn<QJsonValue>("guiderWid");
+    QTest::addColumn<QString>("errcode");
+    QTest::newRow("own id as number") << QJsonValue(20001) << "0";
+    QTest::newRow("own id as text") << QJsonValue("20001") << "0";
+    QTest::newRow("another guide") << QJsonValue(20002) << "403";
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "403";
+}
+
+void tst_SandboxGateway::sessionParamNamesTheSignedInUser()
+{
+    QFETCH(QJsonValue, guiderWid);
+    QFETCH(QString, errcode);
+    SandboxGateway::Session session = m_gateway.session();
+    session.wid = QStringLiteral("20001");
+    m_gateway.setSession(session);
+    QJsonObject param;
+    if (!guiderWid.isUndefined())
+        param.insert("guiderWid", guiderWid);
+    const QByteArray body = compact({{"appApiName", "VAVIrezorir.workbench.queryHotSaleGoodsList"},
+                                     {"timestamp", "1700000000000"}, {"param", param}});
+    const QJsonObject answer = sendSigned(QStringLiteral("/gateway"), body).json();
+    QCOMPARE(answer.value("errcode").toString(), errcode);
+    QCOMPARE(answer.value("data").toObject().value("goodsList").isArray(), errcode == QLatin1String("0"));
 }
 
 // Each status question takes the next scripted status over the fixture's store record; with

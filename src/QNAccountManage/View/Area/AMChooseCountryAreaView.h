@@ -61,6 +61,8 @@ private:
 class AMChooseCountryAreaView : public QWidget, public QNTableViewDataSource, public QNTableViewDelegate
 {
     Q_OBJECT
+    // Read by key by pages of other modules that keep the chooser the mediator handed them.
+    Q_PROPERTY(QList<QNAreaModel> selelctedModels READ selelctedModels)
 public:
     using FinishBlock = std::function<void(const QList<QNAreaModel> &selected)>;
     static constexpr int kTableTagBase = 100000;

@@ -6,6 +6,9 @@
 #include "QNMWBDeployment.h"
 #include "QNMWBImitateEntranceController.h"
 #include "QNMWBScanController.h"
+#include "QNMWBScanHandleController.h"
+#include "QNMWBPublicNoticeDetailController.h"
+#include "QNMWBPublicNoticeSubPageController.h"
 #include "QNMWBVantorGoAppWorkbenchApi.h"
 #include "QNMWBVantorOpenExternalAppsApi.h"
 #include "QNMWBVantorOpenWeChatMiniProgramApi.h"
@@ -18,6 +21,9 @@ void QNMergeWorkBenchModule::registerModule()
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_QNMergeWorkBench>();
     registry.registerClass<QNMWBScanController>();
+    registry.registerClass<QNMWBScanHandleController>();
+    registry.registerClass<QNMWBPublicNoticeSubPageController>();
+    registry.registerClass<QNMWBPublicNoticeDetailController>();
     // The containers create their extension APIs by class name.
     registry.registerClass<QNMWBVantorGoAppWorkbenchApi>();
     registry.registerClass<QNMWBVantorOpenExternalAppsApi>();

@@ -16,6 +16,7 @@
 #include "QNMWBCell.h"
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
+#include "QNMWBPublicNoticeSubPageController.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -594,9 +595,58 @@ void QNMWBController::changeOrganizationFinished(const QString &name)
     QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(kChangeOrganizationNotification));
 }
 
+namespace {
+// The message centre "消息通知": the message module's list under "消息" and the announcements
+// under "公告".
+class QNMWBMessageCentrePage : public QNBasePageController
+{
+public:
+    QNMWBMessageCentrePage(QWidget *messages, QNMWBPublicNoticeSubPageController *notices)
+        : m_messages(messages), m_notices(notices)
+    {
+        setWindowTitle(QStringLiteral("消息通知"));
+    }
+
+protected:
+    QStringList pageTitles() override { return {QStringLiteral("消息"), QStringLiteral("公告")}; }
+    QList<QWidget *> pageSubControllers() override { return {m_messages, m_notices}; }
+    void setUpUI() override
+    {
+        QNBasePageController::setUpUI();
+        titleSizeNormal = 15;
+        titleSizeSelected = 15;
+        titleColorNormal = QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kSecondaryText);
+        titleColorSelected = QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kMainText);
+        reloadData();
+    }
+
+private:
+    QPointer<QWidget> m_messages;
+    QPointer<QNMWBPublicNoticeSubPageController> m_notices;
+};
+} // namespace
+
 void QNMWBController::gotoMessageModules()
 {
-    pushPage(CTMediator_QNMessageNotice::messageListViewController());
+    auto *navigation = QNNavigationViewController::navigationControllerOf(this);
+    if (!navigation)
+        return;
+    const QVariant result = CTMediator_QNMessageNotice::messageListViewController();
+    auto *messages = qobject_cast<QWidget *>(result.value<QObject *>());
+    // The message module is not part of every build: its tab then stays empty rather than
+    // showing the mediator's safe-mode page.
+    if (!messages || CTMediator::isFallbackPage(result)) {
+        if (QObject *object = result.value<QObject *>())
+            object->deleteLater();
+        messages = new QWidget;
+    }
+    auto *notices = new QNMWBPublicNoticeSubPageController;
+    QPointer<QNMWBController> self(this);
+    notices->pushBlock = [self](const QString &className, const QVariantMap &params) {
+        if (self)
+            QNJumpVCViewModel::viewController(self, className, params);
+    };
+    navigation->pushViewController(new QNMWBMessageCentrePage(messages, notices), true);
 }
 
 void QNMWBController::pushPage(const QVariant &result)

@@ -12,5 +12,9 @@ QWidget *QNMWBUsualModulesCell::cellForItemWithIndexPath(int item, QWidget *coll
 {
     if (!mwbModel() || item < 0 || item >= mwbModel()->menuList.size())
         return QNMWBCell::cellForItemWithIndexPath(item, collectionView);
-    return new QNMWBEntryItemView(mwbModel()->menuList.at(item), 24, collectionView);
+    const QNMWBItemBaseModel &entry = mwbModel()->menuList.at(item);
+    auto *cell = new QNMWBUsualCVCell(collectionView);
+    // The "全部" entry carries a bundle picture, never an address.
+    cell->setUpTitle(entry.name, entry.icon.isEmpty() ? entry.menuIcon : entry.icon, entry.itemType == 1);
+    return cell;
 }

@@ -40,3 +40,39 @@ inline constexpr double kNavigationBarHeight = 44;
 inline constexpr int kStyleAnimationMs = 250;
 inline constexpr int kBottomBarHeight = 32;
 } // namespace QNMergeWorkBenchStyle
+
+// The public header, chip bar, search row, announcements and the aggregated scan.
+#include "UIFont_PZ.h"
+
+#include <QFont>
+
+namespace QNMergeWorkBenchStyle {
+inline constexpr const char *kSubtitleText = "9E9E9E";
+inline constexpr const char *kChipBackground = "F5F5F5";
+inline constexpr const char *kNoticeTimeText = "C4C4C4";
+inline constexpr const char *kDisabledButton = "E0E0E0";
+inline constexpr const char *kInputBackground = "F2F2F2";
+inline constexpr const char *kScanTypeSelected = "2589FF";
+inline constexpr const char *kScanButtonText = "191919";
+inline constexpr const char *kWhite = "FFFFFF";
+
+// The system font at a pixel size; `weight` Medium stands for the "Medium" face of the design.
+inline QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont f(UIFont_PZ::systemFontFamily());
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}
+// A colour of the list above for a style sheet.
+inline QString css(const char *text)
+{
+    return hex(text).name(QColor::HexRgb);
+}
+// The selected chip's background: the brand blue at 10 %.
+inline QString chipSelectedBackgroundCss()
+{
+    const QColor c = hex(kBrandBlue);
+    return QStringLiteral("rgba(%1,%2,%3,0.1)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+} // namespace QNMergeWorkBenchStyle

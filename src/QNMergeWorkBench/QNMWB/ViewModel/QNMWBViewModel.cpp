@@ -3,7 +3,7 @@
 #include "CTMediator_QNGetComponents.h"
 #include "CTMediator_QNMessageNotice.h"
 #include "PZAppConfigRouter.h"
-#include "PZNetworkServiceManager.h"
+#include "QNMWBService.h"
 #include "PZToastPresenter.h"
 #include "QNClock.h"
 #include "QNCurrencyVariable.h"
@@ -18,11 +18,6 @@
 #include <QPointer>
 
 namespace {
-QVariantMap commonParams(const char *apiName)
-{
-    return {{QStringLiteral("appApiName"), QString::fromLatin1(apiName)}};
-}
-
 // The message module posts a notification; its object is the answer. Accept the answer itself
 // too, so the module may hand over either form.
 QVariantMap messageAnswerFrom(const QVariant &value)
@@ -113,9 +108,9 @@ void QNMWBViewModel::requestUserAuthWithParams(const QVariantMap &, SuccessBlock
 void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, SuccessBlock completeBlock)
 {
     QPointer<QNMWBViewModel> self(this);
-    PZNetworkServiceManager::POST(
-        QString::fromLatin1(kBusiness), QString(), requestVCName(), params, commonParams(kCurrencyApiName), true, true,
-        0, [self, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(kCurrencyApiName), requestVCName(), params,
+        [self, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             const bool usable = succeeded && response.data.isObject();
@@ -134,9 +129,9 @@ void QNMWBViewModel::requestWorkBenchModulesWithCompleteBlock(SuccessBlock compl
     const quint64 generation = ++m_modulesGeneration;
     const QVariantMap params{{QStringLiteral("vidPath"), QNNetworkGlobal::sharedInstance().vidPath()}};
     QPointer<QNMWBViewModel> self(this);
-    PZNetworkServiceManager::POST(
-        QString::fromLatin1(kBusiness), QString(), requestVCName(), params, commonParams(kWorkbenchAppsApiName), true,
-        true, 0, [self, generation, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(kWorkbenchAppsApiName), requestVCName(), params,
+        [self, generation, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             // A node switch or a second pull may overtake an answer: only the latest request
@@ -290,7 +285,11 @@ void QNMWBViewModel::pullCustomModules()
                 const QString target = item->appKey();
                 if (target.isEmpty() || sign != self->m_requestSign)
                     return; // no card module, or a newer list replaced the rows meanwhile
-                QObject *navigation = self->getNavBlock ? self->getNavBlock() : nullptr;
+                // Cards push from the page's stack; without one a card could only open pages
+                // nowhere, so no card is asked for.
+                if (!self->getNavBlock)
+                    return;
+                QObject *navigation = self->getNavBlock();
                 QPointer<QNMWBViewModel> owner(self.data());
                 CTMediator_QNGetComponents::getComponentsWithTarget(
                     target, path, section, sign, navigation, item->useParams,

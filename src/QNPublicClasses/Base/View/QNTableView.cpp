@@ -206,6 +206,17 @@ void QNTableView::reloadData()
     reloadEmptyDataSet();
 }
 
+void QNTableView::endUpdates()
+{
+    for (auto *view : std::as_const(m_headerViews))
+        view->deleteLater();
+    for (auto *view : std::as_const(m_footerViews))
+        view->deleteLater();
+    m_headerViews.clear();
+    m_footerViews.clear();
+    computeLayout();
+}
+
 QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &identifier)
 {
     auto it = m_reusePool.find(identifier);

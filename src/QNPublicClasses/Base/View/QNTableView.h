@@ -101,6 +101,10 @@ public:
     // Asks again for the counts, all heights and the visible cells (visible cells go back to
     // the reuse pool first, so they are handed out again), then refreshes the empty state.
     void reloadData();
+    // Heights or section views changed: counts, heights, headers and footers are asked again
+    // while the visible cells stay as they are (an input in one keeps its focus and caret).
+    void beginUpdates() {}
+    void endUpdates();
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
 
     int numberOfSections() const { return int(m_sections.size()); }

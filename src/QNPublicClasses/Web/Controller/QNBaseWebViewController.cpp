@@ -9,6 +9,7 @@
 #include "UIBarButtonItem_Extension.h"
 #include "WebEngineService.h"
 
+#include <QDesktopServices>
 #include <QHideEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -85,6 +86,10 @@ QWidget *QNBaseWebViewController::webWidget()
     platform::WebSurface::Hooks hooks;
     hooks.acceptNavigation = [this](const QUrl &url, bool) { return decidePolicyForNavigation(url); };
     hooks.openNewWindowsInPlace = opensNewWindowsInPlace();
+    if (showsUntrustedContent()) {
+        hooks.untrustedContent = true;
+        hooks.linkActivated = [](const QUrl &url) { openLinkOutside(url); };
+    }
     hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
         emit scriptMessageArrived(name, frameUrl);
         didReceiveScriptMessage(name, body, frameUrl);
@@ -160,6 +165,37 @@ void QNBaseWebViewController::loadDatas()
         url.setScheme(QStringLiteral("https"));
     if (url.isValid() && webWidget())
         m_surface->load(url);
+}
+
+namespace {
+std::function<void(const QUrl &)> &externalLinkOpener()
+{
+    static std::function<void(const QUrl &)> opener;
+    return opener;
+}
+} // namespace
+
+void QNBaseWebViewController::loadUntrustedHTML(const QString &html)
+{
+    if (!showsUntrustedContent() || !webWidget())
+        return;
+    m_surface->setContent(html.toUtf8(), untrustedContentBaseUrl());
+}
+
+void QNBaseWebViewController::setExternalLinkOpener(std::function<void(const QUrl &)> opener)
+{
+    externalLinkOpener() = std::move(opener);
+}
+
+void QNBaseWebViewController::openLinkOutside(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        return; // file:, javascript: and the like never leave a server document
+    if (externalLinkOpener())
+        externalLinkOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void QNBaseWebViewController::setShowProgress(bool showProgress)

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QWebEngineView;
@@ -53,6 +54,14 @@ public:
     void setNavigationBarHidden(bool hidden);
 
     virtual void loadDatas();
+    // Shows server HTML in a page whose showsUntrustedContent() is true (nothing otherwise):
+    // the document gets a neutral address, so relative references reach no file of ours.
+    void loadUntrustedHTML(const QString &html);
+    static QUrl untrustedContentBaseUrl() { return QUrl(QStringLiteral("about:blank")); }
+    // Where links followed in untrusted documents go: http(s) to the desktop's browser by
+    // default, other schemes nowhere. Tests replace it; empty restores the default.
+    static void setExternalLinkOpener(std::function<void(const QUrl &)> opener);
+    static void openLinkOutside(const QUrl &url);
     virtual void bessicSetting();
     Q_INVOKABLE void backPopAction();
     // The navigation stack's back item asks the page first.
@@ -81,6 +90,9 @@ protected:
     virtual bool decidePolicyForNavigation(const QUrl &url);
     // Whether a request for a new window loads in this page's view (read when the view is made).
     virtual bool opensNewWindowsInPlace() const { return false; }
+    // Whether the page shows text from a server rather than a page of ours (read when the view
+    // is made): scripts off, no bridge, no file access, links opened outside.
+    virtual bool showsUntrustedContent() const { return false; }
 
 private:
     void updateBackSwipe();

@@ -92,8 +92,10 @@ void ECScrollImageBaseView::setImageWithUrl(const QString &url)
         return;
     PZLoadingView::showLoading(this);
     QPointer<ECScrollImageBaseView> self(this);
-    ECImageManager::sharedECImageManager().requestImageWithURL(url, false, [self](const QImage &image, uint) {
-        if (!self)
+    // Only the latest address is shown: an earlier poster arriving late must not replace it.
+    const quint64 generation = ++m_loadGeneration;
+    ECImageManager::sharedECImageManager().requestImageWithURL(url, false, [self, generation](const QImage &image, uint) {
+        if (!self || generation != self->m_loadGeneration)
             return;
         PZLoadingView::hideLoading(self);
         if (image.isNull()) {

@@ -43,4 +43,5 @@ private:
     double m_customWidth = 0;
     double m_customTop = 0;
     QSizeF m_contentSize;
+    quint64 m_loadGeneration = 0;
 };

@@ -55,11 +55,16 @@ void ECNewbieTudorialView::placePicture()
         m_contentImageView->clear();
         return;
     }
-    // Aspect fill, clipped to the screen.
-    const QImage filled = m_image.scaled(screen, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QRect crop((filled.width() - screen.width()) / 2, (filled.height() - screen.height()) / 2, screen.width(),
-                     screen.height());
-    m_contentImageView->setPixmap(QPixmap::fromImage(filled.copy(crop)));
+    // Aspect fill, clipped to the screen. Catalogue pictures come at twice their size in pixels:
+    // the fill is made in pixels, so the picture covers the whole screen, not a quarter of it.
+    const qreal ratio = m_image.devicePixelRatio() > 0 ? m_image.devicePixelRatio() : 1.0;
+    const QSize pixels = screen * ratio;
+    const QImage filled = m_image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QRect crop((filled.width() - pixels.width()) / 2, (filled.height() - pixels.height()) / 2, pixels.width(),
+                     pixels.height());
+    QImage shown = filled.copy(crop);
+    shown.setDevicePixelRatio(ratio);
+    m_contentImageView->setPixmap(QPixmap::fromImage(shown));
 }
 
 bool ECNewbieTudorialView::isNewUser()

@@ -24,6 +24,8 @@
 #include "PZSearchBar.h"
 #include "QNAdvertAlertContentView.h"
 #include "QNAlertController.h"
+#include "QNBaseGeneralTableController.h"
+#include "QNBasePageController.h"
 #include "QNBarButtonItem.h"
 #include "QNBuildSettings.h"
 #include "QNMainSceneViewModer.h"
@@ -31,12 +33,22 @@
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
 #include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
+#include "QNMWBScanController.h"
 #include "QNNavigationViewController.h"
+#include "QNPageMenuView.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNTabBarViewController.h"
+#include "QNBaseTableViewController.h"
 #include "QNTableView.h"
+#include "QNRefreshControl.h"
 #include "QNUserInput.h"
+#include "QNGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -53,6 +65,10 @@ constexpr int kAttempts = 150; // 15 s per stop
 constexpr int kSettleMs = 500;
 const QString kPhone = QStringLiteral("13800000001");
 const QString kPassword = QStringLiteral("Passw0rd!");
+// The sandbox's e-commerce merchant (stores of the e-commerce business line only).
+const QString kEcommercePhone = QStringLiteral("13800000006");
+// The e-commerce store where that user acts as a shopping guide (scene 2).
+const QString kGuideStoreId = QStringLiteral("7002");
 
 template<class T>
 T *visible(QWidget *window)
@@ -78,6 +94,36 @@ QWidget *backButtonOf(QWidget *page)
 }
 
 QLineEdit *field(PZSearchBar *bar) { return bar ? bar->searchTextFiled() : nullptr; }
+
+// The workbench's message centre ("消息通知") when it is on screen.
+QNBasePageController *messageCentreOf(QWidget *window)
+{
+    for (auto *page : window->findChildren<QNBasePageController *>()) {
+        if (page->isVisible() && page->windowTitle() == QStringLiteral("消息通知"))
+            return page;
+    }
+    return nullptr;
+}
+
+// A workbench entry with this name that a user can reach.
+QWidget *workbenchEntryNamed(QWidget *window, const QString &name)
+{
+    QNMWBController *workbench = visible<QNMWBController>(window);
+    if (!workbench)
+        return nullptr;
+    for (QNMWBCell *cell : workbench->findChildren<QNMWBCell *>()) {
+        for (int item = 0; cell->isVisible() && item < cell->itemCount(); ++item) {
+            QWidget *entry = cell->itemWidget(item);
+            if (!entry || !QNUserInput::whyUnreachable(entry).isEmpty())
+                continue;
+            for (const QLabel *label : entry->findChildren<QLabel *>()) {
+                if (label->text() == name)
+                    return entry;
+            }
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
@@ -90,7 +136,8 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
     m_newPhone = QStringLiteral("139%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10, QLatin1Char('0'));
     // The first-time merchant: welcome, sign-up, password, the creation wizard; then, after
     // starting the app again, sign-in with the fixture account, the store list (and the wizard
-    // from its create button, there with a way back), the workbench and its more menu.
+    // from its create button, there with a way back), the workbench and its more menu, the
+    // announcements and the aggregated scan.
     m_steps = {
         {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
         // A fresh install shows the consent prompt and the update card over the welcome page.
@@ -245,10 +292,72 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] { return visible<QNMWBHeaderPopController>(m_window) != nullptr; },
          [this] {
              save(QStringLiteral("12-more-menu"));
-             // A touch beside the menu puts it away.
+             // "消息通知" opens the message centre; its rows close the menu on the way.
              QNMWBHeaderPopController *menu = visible<QNMWBHeaderPopController>(m_window);
-             tap(menu, QPoint(menu->width() / 2, menu->height() - 120));
+             tap(menu->rows().value(menu->rows().size() - 1));
          }},
+        {QStringLiteral("message centre"),
+         [this] { return settled(messageCentreOf(m_window)); },
+         [this] {
+             QNBasePageController *centre = messageCentreOf(m_window);
+             tap(centre->menuView(), centre->menuView()->itemRect(1).center().toPoint());
+         }},
+        {QStringLiteral("announcements"),
+         [this] {
+             auto *list = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("QNMWBPublicNoticeController"));
+             return list && settled(topOf(list)) && list->tableView()->numberOfRowsInSection(0) > 0
+                    && !list->tableView()->refreshHeader()->isRefreshing();
+         },
+         [this] {
+             save(QStringLiteral("12a-announcements"));
+             auto *list = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("QNMWBPublicNoticeController"));
+             QNTableView *table = list->tableView();
+             const QRectF row = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+             tap(table->viewport(), QPoint(int(row.center().x()), int(row.center().y()) - table->contentOffsetY()));
+         }},
+        {QStringLiteral("announcement"),
+         [this] {
+             auto *detail = qobject_cast<QNBaseViewController *>(visibleNamed("QNMWBPublicNoticeDetailController"));
+             return detail && settled(detail) && !detail->isLoadingShown();
+         },
+         [this] {
+             // The document draws a moment after it has loaded.
+             QTimer::singleShot(kSettleMs, this, [this] {
+                 QWidget *detail = visibleNamed("QNMWBPublicNoticeDetailController");
+                 save(QStringLiteral("12b-announcement"));
+                 tap(backButtonOf(detail));
+             });
+         }},
+        {QStringLiteral("message centre again"),
+         [this] {
+             QNBasePageController *centre = messageCentreOf(m_window);
+             return settled(centre) && topOf(centre) == centre;
+         },
+         [this] { tap(backButtonOf(messageCentreOf(m_window))); }},
+        {QStringLiteral("quick operations' scan entry"),
+         [this] { return settled(visible<QNMWBController>(m_window)) && workbenchEntryNamed(m_window, QStringLiteral("扫码")); },
+         [this] { tap(workbenchEntryNamed(m_window, QStringLiteral("扫码"))); }},
+        {QStringLiteral("aggregated scan"),
+         [this] {
+             auto *scan = visible<QNMWBScanController>(m_window);
+             return settled(scan) && !scan->isLoadingShown() && scan->handleButton()->isVisible();
+         },
+         [this] {
+             save(QStringLiteral("12c-scan"));
+             tap(visible<QNMWBScanController>(m_window)->handleButton());
+         }},
+        {QStringLiteral("scan's manual entry"),
+         [this] { return settled(visibleNamed("QNMWBScanHandleController")); },
+         [this] {
+             save(QStringLiteral("12d-scan-manual-entry"));
+             tap(backButtonOf(visibleNamed("QNMWBScanHandleController")));
+         }},
+        {QStringLiteral("aggregated scan again"),
+         [this] {
+             auto *scan = visible<QNMWBScanController>(m_window);
+             return settled(scan) && topOf(scan) == scan;
+         },
+         [this] { tap(visible<QNMWBScanController>(m_window)->findChild<QPushButton *>(QStringLiteral("scanBackButton"))); }},
         // The shopping guide's cards sit below the common functions: scroll down to them.
         {QStringLiteral("workbench without its menu"),
          [this] { return !visible<QNMWBHeaderPopController>(m_window) && visible<QNMWBController>(m_window); },
@@ -276,6 +385,90 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("task filter"),
          [this] { return settled(visibleNamed("ECTaskRecordFilterController")); },
          [this] { save(QStringLiteral("15-task-filter")); }},
+        // The e-commerce merchant: the user signs out and in again with the e-commerce fixture
+        // account, chooses its merchant store and lands on the e-commerce tab bar.
+        {QStringLiteral("sign-out"),
+         [] { return true; },
+         [] { QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName); }},
+        {QStringLiteral("login page for the e-commerce merchant"),
+         [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
+         [this] {
+             AMLoginVC *login = visible<AMLoginVC>(m_window);
+             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
+                 return;
+             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kEcommercePhone)
+                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
+                 return;
+             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
+                 return;
+             tap(login->loginBtn());
+         }},
+        {QStringLiteral("e-commerce store list"),
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             return settled(list) && list->dataList().size() > 0;
+         },
+         [this] {
+             AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
+             save(QStringLiteral("16-ec-store-list"));
+             QNTableView *table = list->tableView();
+             const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+             tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+         }},
+        {QStringLiteral("e-commerce merchant workbench"),
+         [this] {
+             auto *window = qobject_cast<QNMainWindow *>(m_window);
+             return window && qobject_cast<QNTabBarViewController *>(window->rootPage())
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
+        // The shopping guide: the organisation module's store picker is not part of this build,
+        // so the walk keeps the guide's store as the picker would and starts the app again. The
+        // first start judges the new store's rights (the guide's among them); the second opens
+        // the guide's tab bar.
+        {QStringLiteral("guide's store chosen"),
+         [] { return true; },
+         [this] {
+             QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kGuideStoreId);
+             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+         }},
+        {QStringLiteral("guide's store rights"),
+         [this] {
+             const QString keys =
+                 QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+             return keys.contains(QLatin1String("zoDud#work.guider#all"))
+                    && settled(visibleNamed("ECWorkBenchViewController"));
+         },
+         [this] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window)); }},
+        // A first visit shows the newcomer tutorial over the guide's workbench.
+        {QStringLiteral("guide's workbench page"),
+         [this] { return settled(visibleNamed("ECGuideWorkBenchViewController")); },
+         [this] {
+             if (visibleNamed("ECNewbieTudorialView"))
+                 save(QStringLiteral("18-ec-guide-tutorial"));
+         }},
+        {QStringLiteral("guide workbench"),
+         [this] {
+             // Each tap turns a picture of the tutorial; after the last it closes.
+             if (QWidget *tutorial = visibleNamed("ECNewbieTudorialView")) {
+                 const QPoint centre = tutorial->rect().center();
+                 QWidget *picture = tutorial->childAt(centre);
+                 tap(picture ? picture : tutorial, picture ? picture->mapFrom(tutorial, centre) : centre);
+                 return false;
+             }
+             return settled(visibleNamed("ECGuideWorkBenchViewController"))
+                    && visibleNamed("ECWorkBenchMineTaskItem") != nullptr;
+         },
+         [this] {
+             save(QStringLiteral("19-ec-guide-workbench"));
+             auto *page = qobject_cast<QNBaseTableViewController *>(visibleNamed("ECGuideWorkBenchViewController"));
+             scroll(page ? page->tableView()->viewport() : nullptr, QPoint(0, -1440));
+         }},
+        {QStringLiteral("guide's customers and hot goods"),
+         [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
+         [this] { save(QStringLiteral("20-ec-guide-cards")); }},
     };
 }
 

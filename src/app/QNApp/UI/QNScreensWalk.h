@@ -3,8 +3,9 @@
 // events on what is on screen (QNUserInput), and saves one PNG of the whole window per stop:
 // first scene, welcome page, registration and its password page, the creation wizard's first
 // two steps, then (the app started again) login by password and by SMS code, the store list,
-// the main tab bar, the workbench's more menu, the guide cards further down, and the task record
-// centre with its filter, opened from the workbench's entry. It signs up a new phone number and signs in
+// the main tab bar, the workbench's more menu, the announcements of its message centre with one
+// announcement, the aggregated scan from the quick operations with its manual entry, the guide
+// cards further down, and the task record centre with its filter, opened from the workbench's entry. It signs up a new phone number and signs in
 // with the sandbox's fixture account.
 //
 // The walk ends with exit status 1 and a message (after saving what is on screen) when a stop

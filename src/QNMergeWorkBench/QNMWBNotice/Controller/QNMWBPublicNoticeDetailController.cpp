@@ -1,0 +1,41 @@
+#include "QNMWBPublicNoticeDetailController.h"
+
+#include <QPointer>
+
+QNMWBPublicNoticeDetailController::QNMWBPublicNoticeDetailController(QWidget *parent)
+    : QNBaseWebViewController(parent)
+{
+}
+
+QNMWBPublicNoticeDetailController::~QNMWBPublicNoticeDetailController() = default;
+
+QNMWBPublicNoticeDetailViewModel *QNMWBPublicNoticeDetailController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<QNMWBPublicNoticeDetailViewModel>(this);
+    return m_viewModel.get();
+}
+
+void QNMWBPublicNoticeDetailController::viewDidLoad()
+{
+    QNBaseWebViewController::viewDidLoad();
+    setUp();
+}
+
+void QNMWBPublicNoticeDetailController::setUp()
+{
+    showLoading();
+    QPointer<QNMWBPublicNoticeDetailController> self(this);
+    viewModel()->requestAnnDetailWithCompleteBlock([self](bool success) {
+        if (!self)
+            return;
+        self->hideLoading();
+        if (success)
+            self->requestWKWebView();
+    });
+}
+
+void QNMWBPublicNoticeDetailController::requestWKWebView()
+{
+    loadUntrustedHTML(viewModel()->HTMLString());
+}

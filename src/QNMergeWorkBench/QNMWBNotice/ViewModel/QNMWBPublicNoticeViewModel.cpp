@@ -1,0 +1,57 @@
+#include "QNMWBPublicNoticeViewModel.h"
+
+#include "QNMWBService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+QNMWBPublicNoticeViewModel::QNMWBPublicNoticeViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QVariantMap QNMWBPublicNoticeViewModel::getPageBeanParamIsHeader(bool isHeader) const
+{
+    return QNBaseViewModel::getPageBeanParamIsHeader(isHeader, 1);
+}
+
+std::shared_ptr<QNMWBPublicNoticeModel> QNMWBPublicNoticeViewModel::rowAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<QNMWBPublicNoticeModel>(dataList().at(index));
+}
+
+void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (!annType.isEmpty())
+        params.insert(QStringLiteral("annType"), annType);
+    const quint64 generation = ++m_generation;
+    QPointer<QNMWBPublicNoticeViewModel> self(this);
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(kListApiName), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
+            // A refresh started meanwhile owns the rows: an older page must not land on them.
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject pageInfo = response.data.toObject().value(QStringLiteral("pageInfo")).toObject();
+            if (!success || !pageInfo.value(QStringLiteral("data")).isArray()) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (isHeader)
+                self->dataList().clear();
+            for (QNMWBPublicNoticeModel &row :
+                 QNModelMapper::mapList<QNMWBPublicNoticeModel>(pageInfo.value(QStringLiteral("data")).toArray())) {
+                row.cellHeight = row.rowHeight();
+                self->dataList().append(std::make_shared<QNMWBPublicNoticeModel>(std::move(row)));
+            }
+            const qint64 total = pageInfo.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+            if (completeBlock)
+                completeBlock(self->dataList().size() < total);
+        });
+}

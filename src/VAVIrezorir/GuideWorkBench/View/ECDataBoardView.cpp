@@ -1,0 +1,58 @@
+#include "ECDataBoardView.h"
+
+#include "CTMediator_VAVIrezorir.h"
+#include "ECDataBoardCell.h"
+#include "ECGuideWorkBenchStyle.h"
+#include "ECGuideWorkBenchViewModel.h"
+#include "QNCommonTool.h"
+#include "QNScreen.h"
+#include "QNUserDefaults.h"
+
+#include <QPointer>
+
+ECDataBoardView::ECDataBoardView(QWidget *parent) : QWidget(parent) {}
+
+QList<ECDataBoardCell *> ECDataBoardView::cells() const
+{
+    return findChildren<ECDataBoardCell *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ECDataBoardView::setDataPerformanceList(const QList<ECGuideWorkBenchDataPerformanceInfoModel> &list)
+{
+    m_dataPerformanceList = list;
+    const int n = int(list.size());
+    if (n == 0)
+        return;
+    m_fontSize = n == 4 ? 25 : 30;
+    m_columnCount = n <= 4 ? n : 3;
+    m_cellWidth = (QNScreen::mainScreenWidth() - 10) / m_columnCount;
+    for (ECDataBoardCell *old : cells())
+        delete old;
+    const double rowHeight = ECGuideWorkBenchStyle::kBoardRowHeight;
+    QPointer<ECDataBoardView> self(this);
+    for (int i = 0; i < n; ++i) {
+        const int row = i / m_columnCount;
+        const int column = i % m_columnCount;
+        const QRect frame(int(column * m_cellWidth + 5), int(row * rowHeight), int(m_cellWidth), int(rowHeight));
+        auto *cell = new ECDataBoardCell(frame, this);
+        cell->setDataBoardActionBlock([self](const ECGuideWorkBenchDataPerformanceInfoModel &item) {
+            if (self)
+                self->dataBoardCellAction(item);
+        });
+        cell->setContentFont(m_fontSize);
+        cell->setInfoModel(list.at(i));
+        cell->show();
+    }
+}
+
+void ECDataBoardView::dataBoardCellAction(const ECGuideWorkBenchDataPerformanceInfoModel &item)
+{
+    QObject *current = QNCommonTool::getCurrentVC();
+    if (item.code == QLatin1String("c10010")
+        && QNUserDefaults::boolForKey(QString::fromLatin1(ECGuideWorkBenchViewModel::kTurnCommissionAccountDetailsKey))) {
+        CTMediator_VAVIrezorir::goToECData_GuideRewardAccountDetailAction(current, nullptr);
+    } else if (item.dataType == 1) {
+        QVariantMap params{{QStringLiteral("selectIndex"), 0}, {QStringLiteral("bizType"), 1}};
+        CTMediator_VAVIrezorir::goToECData_Main(current, &params);
+    }
+}

@@ -1,0 +1,98 @@
+#include "ECWorbenchMineTaskCell.h"
+
+#include "CTMediator_VAVIrezorir.h"
+#include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECCollectionDataViewModel.h"
+#include "ECGuideWorkBenchStyle.h"
+#include "ECWorkBenchMineTaskView.h"
+#include "ECWorkBenchNoDataView.h"
+#include "QNCommonTool.h"
+#include "QNScreen.h"
+
+#include <QLabel>
+#include <QPointer>
+
+ECWorbenchMineTaskCell::ECWorbenchMineTaskCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    using namespace ECGuideWorkBenchStyle;
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("ECWorbenchMineTaskCell { background: %1; }").arg(css(kCardBackground)));
+    QWidget *content = contentView();
+    m_titleLabel = new QLabel(QStringLiteral("我的任务"), content);
+    m_titleLabel->setFont(semibold(15));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(css(theme("kMain_four"))));
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_taskFreeView = new ECWorkBenchNoDataView(content);
+    m_taskFreeView->setTitleStr(QStringLiteral("暂无待办任务"));
+    m_taskFreeView->setObjectName(QStringLiteral("taskFreeView"));
+    m_taskFreeView->setStyleSheet(QStringLiteral("#taskFreeView { border: 0.5px solid %1; border-radius: 10px; }")
+                                      .arg(css(kCardBorder)));
+    m_taskFreeView->hide();
+    m_mineTaskView = new ECWorkBenchMineTaskView(content);
+    m_mineTaskView->hide();
+    QPointer<ECWorbenchMineTaskCell> self(this);
+    m_mineTaskView->setTodoTaskActionBlock(
+        [self](const std::optional<ECGuideWorkBenchCyclicQuestInfoModel> &task, bool isAllTask) {
+            if (self)
+                self->toDoTaskWithTaskInfo(task, isAllTask);
+        });
+    layoutCard();
+}
+
+void ECWorbenchMineTaskCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutCard();
+}
+
+void ECWorbenchMineTaskCell::layoutCard()
+{
+    const int screenWidth = int(QNScreen::mainScreenWidth());
+    m_titleLabel->setGeometry(10, 10, screenWidth / 2, 15);
+    const int top = 10 + 15 + 15;
+    m_taskFreeView->setGeometry(10, top, screenWidth - 20, qMax(0, height() - 15 - top));
+    m_mineTaskView->setGeometry(0, top, screenWidth, qMax(0, height() - top));
+}
+
+void ECWorbenchMineTaskCell::setCyclicQuestList(const QList<ECGuideWorkBenchCyclicQuestInfoModel> &list)
+{
+    m_cyclicQuestList = list;
+    m_mineTaskView->setVisible(!list.isEmpty());
+    m_taskFreeView->setVisible(list.isEmpty());
+    m_mineTaskView->setCyclicQuestList(list);
+}
+
+void ECWorbenchMineTaskCell::toDoTaskWithTaskInfo(const std::optional<ECGuideWorkBenchCyclicQuestInfoModel> &task,
+                                                  bool isAllTask)
+{
+    const qint64 questId = task ? task->cyclicQuestId : 0;
+    ECCollectionDataViewModel::dotWorkbenchTypeTapActionWithdotParam(
+        QVariantMap{{QStringLiteral("elementid"), QStringLiteral("tasks")}, {QStringLiteral("cyclic_quest_id"), questId}});
+    QWidget *current = QNCommonTool::getCurrentVC();
+    if (isAllTask || !task) {
+        CTMediator_VAVIrezorir::goToECCustomer_MaintenanceRevisit(current);
+        return;
+    }
+    QVariantMap params;
+    if (!task->title.isNull())
+        params.insert(QStringLiteral("title"), task->title);
+    params.insert(QStringLiteral("viewModel.cyclicQuestId"), QString::number(task->cyclicQuestId));
+    params.insert(QStringLiteral("isAppointCustomer"), task->isAppointCustomer());
+    switch (task->questType) {
+    case 1:
+        CTMediator_VAVIrezorir::goToGuideTaskCustomerRevisit(current, params);
+        break;
+    case 2:
+        CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(current, &params);
+        break;
+    case 3:
+        CTMediator_VAVIrezorir_Customer::goToMaterialList(current, &params);
+        break;
+    case 4:
+        CTMediator_VAVIrezorir::goToGuideTaskSendCoupons(current, params);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,88 @@
+#include "ECWorkBenchHotGoodsItem.h"
+
+#include "CTMediator_VAVIrezorir.h"
+#include "ECGuideWBRichText.h"
+#include "ECGuideWorkBenchStyle.h"
+#include "PZImageView.h"
+#include "QNCommonTool.h"
+#include "QNSVP.h"
+#include "UIImageView_QNExtension.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+ECWorkBenchHotGoodsItem::ECWorkBenchHotGoodsItem(const QRect &frame, QWidget *parent) : QWidget(parent)
+{
+    using namespace ECGuideWorkBenchStyle;
+    setGeometry(frame);
+    setObjectName(QStringLiteral("hotGoodsTile"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#hotGoodsTile { background: white; border: 0.5px solid %1; border-radius: 10px; }")
+                      .arg(css(kCardBorder)));
+    const int w = frame.width();
+    m_goodImageView = new PZImageView(this);
+    m_goodImageView->setGeometry(0, 0, w, w);
+    m_goodTitle = new QLabel(this);
+    m_goodTitle->setFont(regular(12));
+    m_goodTitle->setTextFormat(Qt::PlainText);
+    m_goodTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(css(kGoodsTitle)));
+    m_goodTitle->setGeometry(8, w + 8, qMax(0, w - 16), 16);
+    m_goodRanking = new QLabel(this);
+    m_goodRanking->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    m_goodRanking->setGeometry(8, w + 8 + 16 + 5, qMax(0, w - 16), 16);
+    m_shareBtn = new QPushButton(QStringLiteral("去推荐"), this);
+    m_shareBtn->setFont(semibold(12));
+    m_shareBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
+                                             " border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }")
+                                  .arg(css(kGoodsTitle), css(kShareButton)));
+    m_shareBtn->setGeometry(0, frame.height() - 30, w, 30);
+    connect(m_shareBtn, &QPushButton::clicked, this, &ECWorkBenchHotGoodsItem::shareAction);
+}
+
+void ECWorkBenchHotGoodsItem::setInfoModel(const ECGuiWorkBenchHotGoodInfoModel &infoModel)
+{
+    m_infoModel = infoModel;
+    const QFontMetrics metrics(m_goodTitle->font());
+    m_goodTitle->setText(metrics.elidedText(infoModel.goodsName, Qt::ElideRight, m_goodTitle->width()));
+    m_rankingText = modifyNumberBold(infoModel.tag);
+    const QString face = ECGuideWorkBenchStyle::regular(12).family();
+    ECGuideWBRichText::apply(m_goodRanking, m_rankingText, face, face);
+    UIImageView_QNExtension::qn_setImageWithURLString(m_goodImageView, infoModel.imgUrl);
+}
+
+QNString::AttributedString ECWorkBenchHotGoodsItem::modifyNumberBold(const QString &string)
+{
+    static const QRegularExpression figures(QStringLiteral("([0-9]\\d*\\.?\\d*)"));
+    const QColor color = ECGuideWorkBenchStyle::hex(ECGuideWorkBenchStyle::kGoodsRanking);
+    QNString::AttributedString result;
+    result.string = string;
+    QNString::Attribute whole;
+    whole.location = 0;
+    whole.length = string.size();
+    whole.color = color;
+    whole.font = QNString::Font{12, false};
+    result.attributes.append(whole);
+    for (auto it = figures.globalMatch(string); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QNString::Attribute figure;
+        figure.location = match.capturedStart(1);
+        figure.length = match.capturedLength(1);
+        figure.color = color;
+        figure.font = QNString::Font{13, true};
+        result.attributes.append(figure);
+    }
+    return result;
+}
+
+void ECWorkBenchHotGoodsItem::shareAction()
+{
+    if (m_infoModel.saleChannelType == 2) {
+        QNSVP::showSVPWithType(1, QStringLiteral("当前商品暂不支持线上售卖"), 2, true, nullptr);
+        return;
+    }
+    CTMediator_VAVIrezorir::goToECShareHotGoods(
+        QNCommonTool::getCurrentVC(),
+        QVariantMap{{QStringLiteral("pagename"), QStringLiteral("workbench")},
+                    {QStringLiteral("hotModel"), QVariant::fromValue(m_infoModel)}});
+}

@@ -1,0 +1,225 @@
+#include "ECGuideWorkBenchViewModel.h"
+
+#include "ECCurrencySetting.h"
+#include "ECService.h"
+#include "QNImageAsset.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const QString kGuideWBPerformanceApi = QStringLiteral("VAVIrezorir.workbench.queryUserInfoAndPerformanceData");
+const QString kGuideWBCyclicQuestApi = QStringLiteral("VAVIrezorir.workbench.queryGuiderCyclicQuestList");
+const QString kGuideWBCustomerApi = QStringLiteral("VAVIrezorir.workbench.queryMyCustomerBehaviorList");
+const QString kGuideWBHotGoodsApi = QStringLiteral("VAVIrezorir.workbench.queryHotSaleGoodsList");
+const QString kGuideWBTipsApi = QStringLiteral("VAVIrezorir.guideData.getWorkBenchTips");
+
+QString guideWBPermissions()
+{
+    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+}
+
+// A missing or non-object data maps to an empty model, so its list empties.
+QJsonObject guideWBDataObject(const PZNetworkResponseModel &response)
+{
+    return response.data.isObject() ? response.data.toObject() : QJsonObject();
+}
+} // namespace
+
+ECGuideWorkBenchViewModel::ECGuideWorkBenchViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECGuideWorkBenchViewModel::~ECGuideWorkBenchViewModel() = default;
+
+QVariantMap ECGuideWorkBenchViewModel::baseParams() const
+{
+    return {{QStringLiteral("guiderWid"), m_guiderWid}};
+}
+
+void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(DataBlock successBlock,
+                                                                            ErrorBlock errorBlock)
+{
+    const quint64 generation = nextGeneration(Performance);
+    QPointer<ECGuideWorkBenchViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kGuideWBPerformanceApi, requestVCName(), baseParams(),
+        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !self->isLatest(Performance, generation))
+                return;
+            if (response.data.isObject()) {
+                self->m_rerformanceModel = QNModelMapper::map<ECGuideWorkBenchDataPerformanceModel>(response.data.toObject());
+                self->m_dataPerformanceList = self->m_rerformanceModel->dataPerformanceList;
+            } else {
+                // No answer: the next read yields a new empty model.
+                self->m_rerformanceModel.reset();
+                self->m_dataPerformanceList.clear();
+            }
+            if (successBlock)
+                successBlock(response.data);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || !self->isLatest(Performance, generation))
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(DataBlock successBlock,
+                                                                            ErrorBlock errorBlock)
+{
+    const quint64 generation = nextGeneration(CyclicQuest);
+    QVariantMap params = baseParams();
+    params.insert(QStringLiteral("isNew"), 1);
+    QPointer<ECGuideWorkBenchViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kGuideWBCyclicQuestApi, requestVCName(), params,
+        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !self->isLatest(CyclicQuest, generation))
+                return;
+            self->m_cyclicQuestList =
+                QNModelMapper::map<ECGuideWorkBenchCyclicListModel>(guideWBDataObject(response)).cyclicQuestList;
+            if (successBlock)
+                successBlock(response.data);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || !self->isLatest(CyclicQuest, generation))
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock(CustomerBlock successBlock,
+                                                                                 ErrorBlock errorBlock)
+{
+    const quint64 generation = nextGeneration(CustomerBehavior);
+    QPointer<ECGuideWorkBenchViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kGuideWBCustomerApi, requestVCName(), baseParams(),
+        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !self->isLatest(CustomerBehavior, generation))
+                return;
+            const auto model = QNModelMapper::map<ECGuiWorkBenchCustomerBehaviorModel>(guideWBDataObject(response));
+            self->m_customerList = model.customerList;
+            if (successBlock)
+                successBlock(model);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || !self->isLatest(CustomerBehavior, generation))
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoodsBlock successBlock,
+                                                                        ErrorBlock errorBlock)
+{
+    const quint64 generation = nextGeneration(HotGoods);
+    QPointer<ECGuideWorkBenchViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kGuideWBHotGoodsApi, requestVCName(), baseParams(),
+        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !self->isLatest(HotGoods, generation))
+                return;
+            auto model = QNModelMapper::map<ECGuiWorkBenchHotGoodsModel>(guideWBDataObject(response));
+            const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+            for (ECGuiWorkBenchHotGoodInfoModel &goods : model.goodsList)
+                goods.fillDisPlaySalePrice(sign);
+            self->m_hotGoodsList = model.goodsList;
+            if (successBlock)
+                successBlock(model);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || !self->isLatest(HotGoods, generation))
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWorkBenchViewModel::requestWorkBenchDataTipsSuccessBlock(TipsBlock successBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = nextGeneration(Tips);
+    QPointer<ECGuideWorkBenchViewModel> self(this);
+    const QString key = QString::fromLatin1(kTurnCommissionAccountDetailsKey);
+    ECService::postWithLumexorUrl(
+        kGuideWBTipsApi, requestVCName(), baseParams(),
+        [self, generation, key, successBlock](const PZNetworkResponseModel &response) {
+            const auto tips = QNModelMapper::map<ECGuideWorkBenchTipsModel>(guideWBDataObject(response)).workbenchTips;
+            // The switch is stored whatever became of the page: the data board reads it later.
+            QNUserDefaults::setBool(tips.turnCommissionAccountDetails, key);
+            if (!self || !self->isLatest(Tips, generation))
+                return;
+            if (successBlock)
+                successBlock(tips);
+        },
+        [self, generation, key, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            QNUserDefaults::setBool(false, key);
+            if (!self || !self->isLatest(Tips, generation))
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWorkBenchViewModel::formatNoticeList(const QList<ECGuideWBMessageInfoModel> &list)
+{
+    m_noticeList.clear();
+    m_hasUnread = false;
+    for (const ECGuideWBMessageInfoModel &channel : list) {
+        if (channel.unReadCount > 0) {
+            m_noticeList.append(channel);
+            m_hasUnread = true;
+        }
+    }
+    if (!m_hasUnread)
+        m_noticeList = list;
+}
+
+QList<ECMenuModel> ECGuideWorkBenchViewModel::quickEntryDataList(bool showRedPoint)
+{
+    auto entry = [](const QString &title, const QString &iconName, qint64 type) {
+        ECMenuModel model;
+        model.title = title;
+        model.iconName = iconName;
+        model.ecMenuType = type;
+        return model;
+    };
+    QList<ECMenuModel> entries;
+    if (hasPushAuth())
+        entries << entry(QStringLiteral("消息列表"),
+                         showRedPoint ? QN_PICTURE("ECGuide_WB_Notice_Icon_Point") : QN_PICTURE("ECGuide_WB_Notice_Icon"), 1);
+    entries << entry(QStringLiteral("数据管理"), QN_PICTURE("ECGuide_WB_DataManager_Icon"), 2);
+    if (hasScanPower())
+        entries << entry(QStringLiteral("扫一扫"), QN_PICTURE("ECGuide_WB_Scan_Icon"), 3);
+    if (hasInvitecustomer())
+        entries << entry(QStringLiteral("邀请海报"), QN_PICTURE("ECGuide_WB_QRCode_Icon"), 4);
+    return entries;
+}
+
+bool ECGuideWorkBenchViewModel::hasPushAuth()
+{
+    return guideWBPermissions().contains(QLatin1String("work.push#all"));
+}
+
+bool ECGuideWorkBenchViewModel::hasScanPower()
+{
+    static const char *const codes[] = {"zoDud#work.ztdestroy#all",     "zoDud#work.mycustomer#all",
+                                        "zoDud#work.customermanage#all", "zoDud#work.verification#all",
+                                        "zoDud#work.guidergoods#all",    "zoDud#work.newretailgoods#all"};
+    const QString permissions = guideWBPermissions();
+    for (const char *code : codes) {
+        if (permissions.contains(QLatin1String(code)))
+            return true;
+    }
+    return false;
+}
+
+bool ECGuideWorkBenchViewModel::hasInvitecustomer()
+{
+    return guideWBPermissions().contains(QLatin1String("zoDud#work.invitecustomer#all"));
+}

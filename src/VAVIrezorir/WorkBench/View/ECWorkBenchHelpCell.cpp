@@ -1,0 +1,39 @@
+#include "ECWorkBenchHelpCell.h"
+
+#include "QNImageAsset.h"
+#include "QNScreen.h"
+#include "VAVIrezorirStyle.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+ECWorkBenchHelpCell::ECWorkBenchHelpCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    contentView()->setObjectName(QStringLiteral("ecHelpContent"));
+    contentView()->setAttribute(Qt::WA_StyledBackground);
+    contentView()->setStyleSheet(QStringLiteral("#ecHelpContent { background-color: %1; }")
+                                     .arg(VAVIrezorirStyle::hex(VAVIrezorirStyle::kWorkBenchBackHex).name()));
+    bgImageView();
+}
+
+QLabel *ECWorkBenchHelpCell::bgImageView()
+{
+    if (!m_bgImageView) {
+        m_bgImageView = new QLabel(contentView());
+        m_bgImageView->setObjectName(QStringLiteral("ecHelpBanner"));
+        m_bgImageView->setGeometry(10, 5, int(QNScreen::mainScreenWidth()) - 20, 80);
+        m_bgImageView->setScaledContents(true);
+        m_bgImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(kBannerImage))));
+        m_bgImageView->setStyleSheet(QStringLiteral("#ecHelpBanner { border: 1px solid %1; border-radius: 10px; }")
+                                         .arg(VAVIrezorirStyle::hex(VAVIrezorirStyle::kCardBorderHex).name()));
+    }
+    return m_bgImageView;
+}
+
+void ECWorkBenchHelpCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    bgImageView()->setGeometry(10, 5, int(QNScreen::mainScreenWidth()) - 20, 80);
+}

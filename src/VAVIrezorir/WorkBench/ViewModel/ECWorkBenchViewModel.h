@@ -1,0 +1,40 @@
+#pragma once
+// The data side of the e-commerce workbench pages: the permission request's parameters for the
+// chosen store, the store id fetched when none is chosen yet, the tracking basics of the
+// workbench and the merchant's global switches. Owned by its page; main thread; completions
+// arrive on the main thread.
+
+#include "QNBaseWorkbenchViewModel.h"
+
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// Set when the guide's settlement-account reminder may open the account details; cleared on a
+// permission re-judgement and on every tab-bar rebuild.
+inline constexpr const char *ECTurnCommissionAccountDetailsKey = "TurnCommissionAccountDetails";
+
+class ECWorkBenchViewModel : public QNBaseWorkbenchViewModel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *StoreInfoPath = "/ec/basicMsg/storeInfo";
+    static constexpr const char *MerchantGlobalInfoApi = "VAVIrezorir.common.getMerchantGlobalInfo";
+
+    Q_INVOKABLE explicit ECWorkBenchViewModel(QObject *parent = nullptr);
+
+    // {"storeId": the workbench id, "extStr": "{sceneType:<scene>}"}.
+    std::optional<QVariantMap> requestUserAuthParams() const override;
+
+    // `hasStoreId` at once when a workbench id is chosen; otherwise asks the server for the
+    // store, keeps its id as the chosen one and calls `hasStoreId`. An answer without a usable
+    // id, or a failed request, calls `failed` (no empty id is ever stored as chosen).
+    void checkHasStoreIdBlock(std::function<void()> hasStoreId, std::function<void()> failed);
+
+    // storeid, business, subusiness and sceneType for the tracking events of the workbench.
+    QVariantMap autoDotCommonParams() const;
+
+    // Stores the merchant's switch against sharing web-page links and posters.
+    void requestMerchantGlobalInfoSuccessBlock(std::function<void()> success, std::function<void()> error);
+};

@@ -1,0 +1,320 @@
+// Announcements against the sandbox gateway: the type bar and its pages, paged lists with their
+// cards and empty state, opening a card, and the detail shown as untrusted HTML.
+
+#include "QNTestMain.h"
+#include "ASCollectionData.h"
+#include "PZAnimationClock.h"
+#include "PZNetworkDomainManager.h"
+#include "QNMWBPublicMenuBar.h"
+#include "QNMWBPublicMenuBarCVCell.h"
+#include "QNMWBPublicNoticeCell.h"
+#include "QNMWBPublicNoticeController.h"
+#include "QNMWBPublicNoticeDetailController.h"
+#include "QNMWBPublicNoticeDetailViewModel.h"
+#include "QNMWBPublicNoticeModel.h"
+#include "QNMWBPublicNoticeSubPageController.h"
+#include "QNMWBPublicNoticeTagView.h"
+#include "QNMergeWorkBenchModule.h"
+#include "QNJumpVCViewModel.h"
+#include "QNModelMapper.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNRefreshControl.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+const QString kListApi = QString::fromLatin1(QNMWBPublicNoticeViewModel::kListApiName);
+
+QList<QJsonObject> noticeRequests(const SandboxGateway &gateway)
+{
+    QList<QJsonObject> params;
+    for (const SandboxGateway::Received &request : gateway.received())
+        if (request.routeKey == kListApi)
+            params << QJsonDocument::fromJson(request.body).object().value("param").toObject();
+    return params;
+}
+} // namespace
+
+class tst_QNMWBNotice : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_nav;
+
+    QNMWBPublicNoticeSubPageController *openNotices()
+    {
+        m_nav.reset();
+        auto *page = new QNMWBPublicNoticeSubPageController;
+        m_nav = std::make_unique<QNNavigationViewController>(page);
+        m_nav->resize(375, 812);
+        m_nav->show();
+        if (!QTest::qWaitForWindowExposed(m_nav.get()))
+            return nullptr;
+        return page;
+    }
+
+    QNMWBPublicNoticeController *listAt(QNMWBPublicNoticeSubPageController *page, int index)
+    {
+        return qobject_cast<QNMWBPublicNoticeController *>(page->childControllerAtIndex(index));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        QNNetworkGlobal::sharedInstance().setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+        QNMergeWorkBenchModule::registerModule();
+    }
+
+    void cleanupTestCase()
+    {
+        m_nav.reset();
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+    }
+
+    void modelKeepsLocalTimeAndHeight()
+    {
+        const qint64 ms = 1765936800123;
+        const auto row = QNModelMapper::map<QNMWBPublicNoticeModel>(
+            QJsonObject{{"id", 42}, {"title", "t"}, {"createTime", QString::number(ms)}, {"annLabel", QJsonArray{"a", "b"}}});
+        QCOMPARE(row.annId, QString("42"));
+        QCOMPARE(row.createTime(), QDateTime::fromSecsSinceEpoch(ms / 1000).toString("yyyy/MM/dd HH:mm"));
+        QCOMPARE(row.rowHeight(), 119.5);
+        const auto bare = QNModelMapper::map<QNMWBPublicNoticeModel>(QJsonObject{{"createTime", "soon"}});
+        QCOMPARE(bare.rowHeight(), 85.0);
+        QCOMPARE(bare.createTime(), QDateTime::fromSecsSinceEpoch(0).toString("yyyy/MM/dd HH:mm"));
+    }
+
+    void detailTextLosesOneLevelOfEscaping_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tags") << "&lt;p class=&quot;a&quot;&gt;x&lt;/p&gt;" << "<p class=\"a\">x</p>";
+        QTest::newRow("apostrophe") << "it&apos;s" << "it's";
+        QTest::newRow("double escaped stays an entity") << "&amp;lt;b&amp;gt;" << "&lt;b&gt;";
+        QTest::newRow("plain") << "<b>x</b>" << "<b>x</b>";
+    }
+
+    void detailTextLosesOneLevelOfEscaping()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        QNMWBPublicNoticeDetailViewModel model;
+        model.setHTMLString(server);
+        QCOMPARE(model.HTMLString(), shown);
+    }
+
+    void typesBecomeBarAndPages()
+    {
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_VERIFY(page->headerView()->isVisible());
+        const QList<QNMWBPublicMenuBarCVCell *> chips = page->headerView()->cells();
+        QStringList titles;
+        for (auto *chip : chips)
+            titles << chip->titleLabel()->text();
+        QCOMPARE(titles, (QStringList{"全部", "系统公告", "活动公告", "版本更新"}));
+        QCOMPARE(page->numbersOfChildControllers(), 4);
+        QCOMPARE(page->contentFrame().top(), 52.0);
+        // "全部" lists all types: its request carries no type.
+        QTRY_COMPARE(noticeRequests(*m_gateway).size(), 1);
+        QVERIFY(!noticeRequests(*m_gateway).first().contains("annType"));
+        QCOMPARE(noticeRequests(*m_gateway).first().value("pageNum").toInt(), 1);
+        QCOMPARE(noticeRequests(*m_gateway).first().value("pageSize").toInt(), 10);
+
+        QN_TAP(chips.at(1));
+        QCOMPARE(page->selectedIndex(), 1);
+        QTRY_COMPARE(noticeRequests(*m_gateway).size(), 2);
+        QCOMPARE(noticeRequests(*m_gateway).last().value("annType").toString(), QString("SYSTEM"));
+        QNMWBPublicNoticeController *system = listAt(page, 1);
+        QTRY_COMPARE(system->tableView()->numberOfRowsInSection(0), 6);
+
+        // An empty type shows "暂无公告".
+        QN_TAP(page->headerView()->cells().at(3));
+        QNMWBPublicNoticeController *empty = listAt(page, 3);
+        QTRY_VERIFY(empty->tableView()->findChild<QLabel *>() != nullptr);
+        bool emptyShown = false;
+        QTRY_VERIFY([&] {
+            for (QLabel *label : empty->tableView()->findChildren<QLabel *>())
+                if (label->isVisible() && label->text() == "暂无公告")
+                    emptyShown = true;
+            return emptyShown;
+        }());
+    }
+
+    // A sideways swipe over a list moves to the next type and the bar follows.
+    void swipeMovesToTheNeighbouringType()
+    {
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(!all->tableView()->refreshHeader()->isRefreshing());
+        QList<QPair<QString, QVariantMap>> pushed;
+        page->pushBlock = [&](const QString &name, const QVariantMap &params) { pushed.append({name, params}); };
+        QN_SWIPE(all->tableView()->viewport(), QPoint(-200, 0));
+        QTRY_COMPARE(page->selectedIndex(), 1);
+        QVERIFY(page->headerView()->cells().at(1)->isSelected());
+        QVERIFY(pushed.isEmpty()); // the swipe opened no announcement
+        QTRY_VERIFY(!noticeRequests(*m_gateway).isEmpty());
+        QTRY_COMPARE(noticeRequests(*m_gateway).last().value("annType").toString(), QString("SYSTEM"));
+        QNMWBPublicNoticeController *system = listAt(page, 1);
+        QTRY_COMPARE(system->tableView()->numberOfRowsInSection(0), 6);
+        QTRY_VERIFY(!system->tableView()->refreshHeader()->isRefreshing());
+        QN_SWIPE(system->tableView()->viewport(), QPoint(200, 0));
+        QTRY_COMPARE(page->selectedIndex(), 0);
+        QVERIFY(page->headerView()->cells().at(0)->isSelected());
+    }
+
+    void failedTypesLeaveAnEmptyBar()
+    {
+        SandboxGateway::Behaviour refusal;
+        refusal.errcode = "500";
+        refusal.errmsg = "系统繁忙";
+        m_gateway->setBehaviour(QString::fromLatin1(QNMWBPublicNoticeSubPageViewModel::kTypesApiName), refusal);
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_VERIFY(page->headerView()->isVisible());
+        QVERIFY(page->headerView()->cells().isEmpty());
+        QCOMPARE(page->numbersOfChildControllers(), 0);
+    }
+
+    void listPagesUntilTheTotal()
+    {
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(all->haveMoreDatas());
+        // Rows with tags are 119.5 high and show them; rows without are 85 and hide line and tags.
+        for (int row = 0; row < 10; ++row) {
+            const auto model = all->viewModel()->rowAt(row);
+            QCOMPARE(all->tableViewHeightForRowAtIndexPath(all->tableView(), QNIndexPath::indexPathForRow(row, 0)),
+                     model->annLabel.isEmpty() ? 85.0 : 119.5);
+        }
+        all->tableViewDidTriggerFooterRefresh();
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 12);
+        QTRY_VERIFY(!all->haveMoreDatas());
+        QCOMPARE(noticeRequests(*m_gateway).last().value("pageNum").toInt(), 2);
+    }
+
+    void cardsReuseWithoutStaleTags()
+    {
+        QNMWBPublicNoticeCell cell(QNTableViewCell::CellStyle::Default, "QNMWBPublicNoticeCell");
+        cell.resize(375, 119);
+        cell.show();
+        auto tagged = std::make_shared<QNMWBPublicNoticeModel>();
+        tagged->title = "门店营业时间调整";
+        tagged->annLabel = {"重要", "门店"};
+        cell.setBaseModel(tagged);
+        QVERIFY(cell.tagView()->isVisible());
+        QCOMPARE(cell.tagView()->cells().size(), 2);
+        QVERIFY(cell.tagView()->cells().at(0)->isSelected()); // every tag in the selected look
+        QVERIFY(cell.tagView()->cells().at(1)->isSelected());
+        auto plain = std::make_shared<QNMWBPublicNoticeModel>();
+        plain->title = "系统维护";
+        cell.setBaseModel(plain);
+        QVERIFY(!cell.tagView()->isVisible());
+        QVERIFY(!cell.lineView()->isVisible());
+        QCOMPARE(cell.titleLabel()->text(), QString("系统维护"));
+    }
+
+    void tappedCardOpensTheDetailThroughThePushBlock()
+    {
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QList<QPair<QString, QVariantMap>> pushed;
+        page->pushBlock = [&](const QString &name, const QVariantMap &params) { pushed.append({name, params}); };
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(!all->tableView()->refreshHeader()->isRefreshing());
+        QNTableViewCell *first = all->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+        QVERIFY(first);
+        QN_SETTLE(first);
+        QN_TAP(first);
+        QTRY_COMPARE(pushed.size(), 1);
+        QCOMPARE(pushed.first().first, QString("QNMWBPublicNoticeDetailController"));
+        QCOMPARE(pushed.first().second.value("viewModel.annId").toString(), QString("ann-1"));
+        QVERIFY(pushed.first().second.value("title").toString().contains("1："));
+    }
+
+    void detailShowsServerHtmlWithoutScriptsOrFiles()
+    {
+        QList<QUrl> outside;
+        QNBaseWebViewController::setExternalLinkOpener([&](const QUrl &url) { outside << url; });
+        m_nav.reset();
+        auto *root = new QWidget;
+        m_nav = std::make_unique<QNNavigationViewController>(root);
+        m_nav->resize(375, 812);
+        m_nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QNJumpVCViewModel::viewController(root, "QNMWBPublicNoticeDetailController",
+                                          QVariantMap{{"viewModel.annId", "ann-1"}, {"title", "营业时间调整"}});
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        auto *page = qobject_cast<QNMWBPublicNoticeDetailController *>(m_nav->topViewController());
+        QVERIFY(page);
+        QCOMPARE(page->viewModel()->annId, QString("ann-1"));
+        QWebEngineView *view = page->webView();
+        QVERIFY(view);
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(view->page()->contentsSize().height() > 0);
+        const QWebEngineSettings *settings = view->page()->settings();
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+        QVERIFY(!view->page()->webChannel());
+        QCOMPARE(view->page()->url().scheme() == "file", false);
+        QVERIFY(page->viewModel()->HTMLString().contains("<a href=\"https://example.invalid/notice\""));
+        QTest::qWait(300);
+        QCOMPARE(page->windowTitle(), QString("营业时间调整")); // the document's script never ran
+
+        // A link goes to the browser, the page stays.
+        const QString linkPage = "<html><body style='margin:0'><a id='x' href='https://example.invalid/more'"
+                                 " style='display:block;width:375px;height:400px'>更多</a></body></html>";
+        loaded.clear();
+        page->loadUntrustedHTML(linkPage);
+        QTRY_VERIFY(loaded.count() >= 1);
+        QTest::qWait(300);
+        QWidget *surface = view->focusProxy();
+        QVERIFY(surface);
+        QN_SETTLE(surface, QPoint(100, 100));
+        QN_TAP(surface, QPoint(100, 100));
+        QTRY_COMPARE(outside.size(), 1);
+        QCOMPARE(outside.first(), QUrl("https://example.invalid/more"));
+        QCOMPARE(m_nav->topViewController(), static_cast<QWidget *>(page));
+        QNBaseWebViewController::setExternalLinkOpener({});
+    }
+};
+
+QN_TEST_MAIN(tst_QNMWBNotice)
+#include "tst_QNMWBNotice.moc"

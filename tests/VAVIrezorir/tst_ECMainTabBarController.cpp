@@ -1,0 +1,252 @@
+// The e-commerce main tab bar: tabs per role and scene, re-selection, the profile tab, and the
+// rebuild a workbench page makes of it after a store change.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECAlertController.h"
+#include "ECBaseWorkBenchController.h"
+#include "ECBaseWorkBenchNoticeView.h"
+#include "ECGlobalVariable.h"
+#include "ECMainTabBarController.h"
+#include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchViewModel.h"
+#include "PZAnimationClock.h"
+#include "QNBaseViewController.h"
+#include "QNButton.h"
+#include "QNClassRegistry.h"
+#include "QNGlobalVariable.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNScreen.h"
+#include "QNTestInput.h"
+#include "QNTestNavigation.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kECTabGuideCode = QStringLiteral("zoDud#work.guider#all");
+} // namespace
+
+// A workbench page that counts the hooks the base calls.
+class ECMainTabBarTestPage : public ECBaseWorkBenchController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE ECMainTabBarTestPage() = default;
+    int loads = 0;
+    int normals = 0;
+    int storeChoosers = 0;
+    void doingLoadMessage() override { ++loads; }
+    void doingNormalSomething() override
+    {
+        ECBaseWorkBenchController::doingNormalSomething();
+        ++normals;
+    }
+    void showSelectStoreController() override { ++storeChoosers; }
+};
+
+// The store picker as the organisation module declares it: the two callbacks it is handed.
+class ECMainTabBarTestPicker : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
+    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
+public:
+    Q_INVOKABLE ECMainTabBarTestPicker() = default;
+    CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
+    void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }
+    CTMediatorBlock selectedEmptyStoreBlock() const { return SelectedEmptyStoreBlock; }
+    void setSelectedEmptyStoreBlock(const CTMediatorBlock &block) { SelectedEmptyStoreBlock = block; }
+    CTMediatorBlock SelectedStoreBlock;
+    CTMediatorBlock SelectedEmptyStoreBlock;
+};
+
+// The user's own page as the account module hands it over.
+class ECMainTabBarTestProfile : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    int selectAccount = 0;
+    Q_INVOKABLE void performSelectAMSelAccount() { ++selectAccount; }
+};
+
+class tst_ECMainTabBarController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    static void setPermissions(const QString &keys)
+    {
+        QNUserDefaults::setEncryptStr(keys, QString::fromLatin1(AMJurisdictionKeys));
+    }
+
+    static void setScene(int scene) { ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene); }
+
+    static QStringList tabTitles(ECMainTabBarController *tabBar)
+    {
+        QStringList titles;
+        for (QNButton *button : tabBar->tabBarButtons())
+            titles << button->titleForState(QNControlState::Normal);
+        return titles;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        PZAnimationClock::setInstant(true);
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
+            QString::fromLatin1(ECMainTabBarController::kMerchantWorkBenchPage));
+        QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
+            QString::fromLatin1(ECMainTabBarController::kGuideWorkBenchPage));
+        QNClassRegistry::instance().registerClass<ECMainTabBarTestPicker>(
+            QString::fromLatin1(ECBaseWorkBenchController::kSelectStorePage));
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        setScene(1);
+        setPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNUserDefaults::setBool(true, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
+    }
+
+    void reloadTabbarHandsPagesOver()
+    {
+        auto *profile = new ECMainTabBarTestProfile;
+        auto *im = new QNBaseViewController;
+        auto *button = new QPushButton;
+        auto *tabBar = new ECMainTabBarController({{QStringLiteral("imVC"), QVariant::fromValue<QObject *>(im)},
+                                                  {QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)},
+                                                  {QStringLiteral("messageButton"), QVariant::fromValue<QObject *>(button)}});
+        m_stage.setRoot(tabBar);
+        auto *page = qobject_cast<ECBaseWorkBenchController *>(tabBar->viewControllers().first()->topViewController());
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        page->setIsChangeStore(true);
+        page->reloadTabbar();
+        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
+        QVERIFY(rebuilt);
+        QVERIFY(rebuilt != tabBar);
+        QCOMPARE(rebuilt->imVC(), im);
+        QCOMPARE(rebuilt->profileController(), profile);
+        QCOMPARE(rebuilt->messageButton(), button);
+        QVERIFY(!QNUserDefaults::boolForKey(QString::fromLatin1(ECTurnCommissionAccountDetailsKey)));
+        // The old tab bar goes later; the pages handed over stay.
+        QPointer<ECMainTabBarController> old(tabBar);
+        QTRY_VERIFY(!old);
+        QVERIFY(profile->isVisible() || rebuilt->selectedIndex() != 2);
+        QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "客服", "我的"}));
+    }
+
+    // A store change to the guide's store: the permissions the gateway gives that store make
+    // the rebuilt tab bar a guide's, and leaving the picker without a store selects "我的".
+    void storeChangeToGuideStore()
+    {
+        setScene(2);
+        auto *profile = new ECMainTabBarTestProfile;
+        auto *tabBar = new ECMainTabBarController({{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
+        m_stage.setRoot(tabBar);
+        QCOMPARE(tabTitles(tabBar), (QStringList{"工作台", "客服", "我的"}));
+        auto *page = qobject_cast<ECBaseWorkBenchController *>(tabBar->viewControllers().first()->topViewController());
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        // Leaving the picker without a store goes to "我的", where the account can be changed.
+        page->changeStoresBtnAction();
+        QNNavigationViewController *stack = tabBar->viewControllers().first();
+        QVERIFY(QNTestNavigation::finishTransition(*stack));
+        auto *picker = qobject_cast<ECMainTabBarTestPicker *>(stack->topViewController());
+        QVERIFY(picker);
+        picker->SelectedEmptyStoreBlock(QString());
+        QCOMPARE(tabBar->selectedIndex(), 2);
+        QCOMPARE(profile->selectAccount, 1);
+        stack->popToRootViewControllerAnimated(false);
+        QVERIFY(QNTestNavigation::finishTransition(*stack));
+
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7002"));
+        page->loadjudgeJurisdiction();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, 10000);
+        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
+        QVERIFY(rebuilt);
+        QVERIFY(ECGlobalVariable::sharedECGlobalVariable().isGuide());
+        QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "应用", "客服", "我的"}));
+        QCOMPARE(rebuilt->profileController(), profile);
+        QCOMPARE(m_stage.gateway()->lastParam(QStringLiteral("/manage/user/getWorkbenchAuthKey"))
+                     .value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
+    }
+
+    // Tabs by role and scene.
+    void tabsByRoleAndScene_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<bool>("guide");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("guide, scene 2") << 2 << true << QStringList{"工作台", "应用", "客服", "我的"};
+        QTest::newRow("store, scene 2") << 2 << false << QStringList{"工作台", "客服", "我的"};
+        QTest::newRow("merchant, scene 1") << 1 << false << QStringList{"工作台", "客服", "我的"};
+        QTest::newRow("merchant, scene 6") << 6 << false << QStringList{"工作台", "我的"};
+        // A guide acts as one only in the store scene: elsewhere the code gives the merchant's tabs.
+        QTest::newRow("guide code, scene 6") << 6 << true << QStringList{"工作台", "我的"};
+        QTest::newRow("no scene") << 0 << false << QStringList{"工作台", "客服", "我的"};
+    }
+    void tabsByRoleAndScene()
+    {
+        QFETCH(int, scene);
+        QFETCH(bool, guide);
+        QFETCH(QStringList, titles);
+        setScene(scene);
+        setPermissions(guide ? QStringLiteral("App#work;") + kECTabGuideCode : QStringLiteral("App#work"));
+        auto *tabBar = new ECMainTabBarController({});
+        m_stage.setRoot(tabBar);
+        QCOMPARE(tabTitles(tabBar), titles);
+        QCOMPARE(tabBar->tabBarButtons().first()->property("tag").toInt(), 100);
+        QCOMPARE(tabBar->tabBarButtons().last()->property("tag").toInt(), 100 + int(titles.size()) - 1);
+    }
+
+    // Re-selecting a tab takes it back to its first page; the profile tab is found wherever it is.
+    void reselectAndProfile()
+    {
+        setScene(2);
+        setPermissions(QStringLiteral("App#work;") + kECTabGuideCode);
+        auto *profile = new ECMainTabBarTestProfile;
+        auto *tabBar = new ECMainTabBarController({{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
+        m_stage.setRoot(tabBar);
+        QNNavigationViewController *first = tabBar->viewControllers().first();
+        // Pushed pages hide the bar; the user leaves the tab first and comes back to it.
+        QN_TAP(tabBar->tabBarButtons().at(1));
+        QCOMPARE(tabBar->selectedIndex(), 1);
+        first->pushViewController(new QNBaseViewController, false);
+        first->pushViewController(new QNBaseViewController, false);
+        QVERIFY(QNTestNavigation::finishTransition(*first));
+        QCOMPARE(first->viewControllers().size(), 3);
+        QN_TAP(tabBar->tabBarButtons().first());
+        QVERIFY(QNTestNavigation::finishTransition(*first));
+        QCOMPARE(first->viewControllers().size(), 1);
+
+        tabBar->performSelectProfileController();
+        QCOMPARE(tabBar->selectedIndex(), 3);
+        QCOMPARE(profile->selectAccount, 1);
+        QVERIFY(profile->isVisible());
+    }
+};
+
+QN_TEST_MAIN(tst_ECMainTabBarController)
+#include "tst_ECMainTabBarController.moc"
