@@ -95,7 +95,9 @@ QVariant CTMediator::safePerformAction(const QMetaMethod &method, QObject *targe
     const bool takesVariant = method.parameterMetaType(0) == QMetaType::fromType<QVariant>();
     const void *argData = takesVariant ? static_cast<const void *>(&mapArg)
                                        : static_cast<const void *>(&params);
-    QGenericArgument arg(method.parameterTypeName(0).constData(), argData);
+    // The argument keeps a pointer to the type name: the name must outlive the calls below.
+    const QByteArray parameterType = method.parameterTypeName(0);
+    QGenericArgument arg(parameterType.constData(), argData);
     if (!returnType.isValid() || returnType.id() == QMetaType::Void) {
         method.invoke(target, Qt::DirectConnection, arg);
         return {};
