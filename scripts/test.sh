@@ -44,7 +44,9 @@ if [ "$sanitize" = 1 ]; then
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   # Leaks of the system libraries the suite loads (fontconfig, D-Bus, GLib, Mesa) are theirs.
   export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+  # Qt WebEngine's own objects are deleted through a base of another size (inside the library):
+  # that check is off, since no suppression can name a library for it.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp"
   filter=(-LE 'slow|build-rules')
   if [ "$scope" = core ]; then

@@ -295,7 +295,8 @@ private Q_SLOTS:
     {
         auto *page = pushList(new QNShippingAddressVC(QStringLiteral("700000")), 0);
         QVERIFY(page);
-        QWidget *empty = nullptr;
+        // Guarded: the reload below may replace the empty view.
+        QPointer<QWidget> empty;
         QTRY_VERIFY((empty = UIView_PZ::viewWithTag(page->tableView(), UIView_PZ::EmptyViewTag)) && empty->isVisible());
         auto *status = qobject_cast<PZEmptyStatusView *>(empty);
         QVERIFY(status);
