@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -262,6 +263,14 @@ QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestMode
 
     QNetworkReply *reply = isPost ? normalManager()->post(request, model->bodyData) : normalManager()->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, model, reply] { finishTransfer(model, reply); });
+    // A server that trickles its answer never lets the idle time-out fire; the deadline ends
+    // such a request as timed out (an abort not marked as cancelled).
+    if (m_jsonDeadlineMs > 0) {
+        QTimer::singleShot(m_jsonDeadlineMs, reply, [reply] {
+            if (reply->isRunning())
+                reply->abort();
+        });
+    }
     return reply;
 }
 

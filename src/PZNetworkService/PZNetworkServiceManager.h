@@ -78,6 +78,11 @@ public:
     // JSON client time-out without progress (ms); tests shorten it.
     int jsonTimeoutMs() const { return m_jsonTimeoutMs; }
     void setJsonTimeoutMs(int ms) { m_jsonTimeoutMs = ms; }
+    // The longest a JSON request may take as a whole (0: no limit); past it the request fails
+    // as timed out. The time-out above only notices a connection that has gone silent.
+    static constexpr int kDefaultJsonDeadlineMs = 30000;
+    int jsonDeadlineMs() const { return m_jsonDeadlineMs; }
+    void setJsonDeadlineMs(int ms) { m_jsonDeadlineMs = ms; }
 
 private:
     PZNetworkServiceManager();
@@ -91,4 +96,5 @@ private:
     QNetworkAccessManager *m_download = nullptr;
     std::atomic<bool> m_lock{false};
     int m_jsonTimeoutMs = 10000;
+    int m_jsonDeadlineMs = kDefaultJsonDeadlineMs;
 };

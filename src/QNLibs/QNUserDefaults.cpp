@@ -4,6 +4,8 @@
 #include "WBAESUtil.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
@@ -12,10 +14,15 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <QUrl>
+#include <QtEndian>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -125,6 +132,20 @@ QVariant decodeTagged(QStringView tag, QStringView payload)
     }
     if (tag == u"Variant") {
         const QByteArray bytes = QByteArray::fromBase64(payload.toLatin1());
+        // Only the plain value types this store ever writes this way: the stream form of other
+        // types (images, polygons, lists) carries sizes that a corrupt file can set to
+        // gigabytes, which QDataStream would try to allocate.
+        static constexpr int kStreamableTypes[] = {
+            QMetaType::Bool, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong, QMetaType::ULongLong,
+            QMetaType::Double, QMetaType::Float, QMetaType::QChar, QMetaType::QString, QMetaType::QByteArray,
+            QMetaType::QDate, QMetaType::QTime, QMetaType::QDateTime, QMetaType::QUrl, QMetaType::QUuid,
+            QMetaType::Short, QMetaType::UShort, QMetaType::Long, QMetaType::ULong, QMetaType::Char,
+            QMetaType::SChar, QMetaType::UChar};
+        if (bytes.size() < 4)
+            return {};
+        const int typeId = int(qFromBigEndian<quint32>(bytes.constData()));
+        if (std::find(std::begin(kStreamableTypes), std::end(kStreamableTypes), typeId) == std::end(kStreamableTypes))
+            return {};
         QDataStream stream(bytes);
         stream.setVersion(QDataStream::Qt_6_0);
         QVariant value;
@@ -180,6 +201,8 @@ struct Store
     // opening costs a file-system check; this process is the only writer, and every write
     // below drops the cache, so a remembered value is never stale.
     QHash<QString, QHash<QString, QVariant>> readCache;
+    // Files already screened for values QSettings must not decode, by path: size and time.
+    QHash<QString, QString> screened;
 
     QString path() const
     {
@@ -195,6 +218,51 @@ Store &store()
     return instance;
 }
 
+// QSettings decodes its own "@Variant(...)" and "@DateTime(...)" values (this store never
+// writes them: its own tags reach the file as "@@...") with QDataStream, into any type. A
+// corrupt or planted one can claim gigabytes and abort the app on every start, on a read as on
+// a write (QSettings parses the whole file to write it back). So before QSettings opens a
+// file, such lines move out of it; the file as found is kept beside it ("<file>.corrupt").
+// Checked once per version of the file. Called with the store's mutex held.
+void screenFile(Store &s, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    const QString stamp = QString::number(info.size()) + u'@' + QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (s.screened.value(path) == stamp)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray original = file.readAll();
+    file.close();
+    static const QRegularExpression foreign(QStringLiteral("(^|[\\s,\"])@(Variant|DateTime)\\("));
+    QByteArray kept;
+    bool dropped = false;
+    for (const QByteArray &line : original.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && foreign.match(QString::fromLatin1(line.mid(equals + 1).trimmed())).hasMatch()) {
+            dropped = true;
+            continue;
+        }
+        kept += line;
+        kept += '\n';
+    }
+    if (dropped) {
+        kept.chop(1);
+        QFile::remove(path + QStringLiteral(".corrupt"));
+        QFile::copy(path, path + QStringLiteral(".corrupt"));
+        QSaveFile cleaned(path);
+        if (cleaned.open(QIODevice::WriteOnly) && cleaned.write(kept) == kept.size() && cleaned.commit())
+            qWarning().noquote() << QStringLiteral("设置文件中有无法识别的值，已移出（原文件保存为 %1.corrupt）").arg(path);
+        else
+            return; // not cleaned: check again next time rather than hand QSettings the file
+    }
+    const QFileInfo after(path);
+    s.screened.insert(path, QString::number(after.size()) + u'@' + QString::number(after.lastModified().toMSecsSinceEpoch()));
+}
+
 QVariant readValueAt(const QString &path, const QString &key)
 {
     if (key.isEmpty() || path.isEmpty())
@@ -205,6 +273,7 @@ QVariant readValueAt(const QString &path, const QString &key)
     const auto it = cached.constFind(key);
     if (it != cached.constEnd())
         return *it;
+    screenFile(s, path);
     const QSettings settings(path, QSettings::IniFormat);
     const QVariant value = decodeValue(settings.value(key));
     cached.insert(key, value);
@@ -229,10 +298,12 @@ bool applyOperations(const std::vector<Operation> &operations)
     s.readCache.clear();
     const QString standard = s.path();
     std::map<QString, std::unique_ptr<QSettings>> files;
-    auto settingsFor = [&files](const QString &path) -> QSettings & {
+    auto settingsFor = [&files, &s](const QString &path) -> QSettings & {
         auto &slot = files[path];
-        if (!slot)
+        if (!slot) {
+            screenFile(s, path);
             slot = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
         return *slot;
     };
     settingsFor(standard);
@@ -588,6 +659,7 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
     Store &s = store();
     QMutexLocker lock(&s.mutex);
     s.readCache.remove(m_users);
+    screenFile(s, m_users);
     QSettings settings(m_users, QSettings::IniFormat);
     if (isRemoval(value))
         settings.remove(key);

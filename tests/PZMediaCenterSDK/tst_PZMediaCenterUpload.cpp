@@ -418,6 +418,10 @@ private slots:
     // steps and the peak resident size grows by far less than the file.
     void multiMegabyteUploadStaysFlatInMemory()
     {
+#ifdef QN_SANITIZED
+        // AddressSanitizer keeps freed blocks in quarantine: the process's peak is its, not ours.
+        QSKIP("peak memory is not measurable under AddressSanitizer");
+#endif
         const qint64 size = 48LL * 1024 * 1024;
         const QString path = m_dir.filePath(QStringLiteral("large.bin"));
         {

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
+
 namespace {
 struct Answer
 {
@@ -97,6 +99,7 @@ private Q_SLOTS:
         platform::Reachability::instance().clearOverride();
         PZNetworkServiceManager::sharedManager().setHooks(nullptr);
         PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(10000);
+        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(PZNetworkServiceManager::kDefaultJsonDeadlineMs);
     }
 
     void defaultHooksSendCommonParamsOnly()
@@ -137,6 +140,42 @@ private Q_SLOTS:
         QVERIFY(!answer.succeeded);
         QCOMPARE(answer.response.errcode, errcode);
         QVERIFY(answer.response.message.startsWith(QStringLiteral("服务出错，请稍后重试")));
+        QCOMPARE(answer.calls, 1);
+    }
+
+    // Answers broken on the way: each fails once with its own code, and a trickle whose
+    // pieces come faster than the idle time-out still ends at the request's deadline.
+    void brokenTransfersFail_data()
+    {
+        QTest::addColumn<SandboxGateway::Behaviour>("behaviour");
+        QTest::addColumn<QString>("errcode");
+        SandboxGateway::Behaviour b;
+        b.truncateBody = true;
+        QTest::newRow("half a body") << b << "-1011";
+        b = {};
+        b.oversizeBytes = 5 * 1024 * 1024;
+        QTest::newRow("5 MB that is no object") << b << "-1011";
+        b = {};
+        b.dropConnection = true;
+        QTest::newRow("connection dropped after the headers") << b << "-1004";
+        b = {};
+        b.trickleMs = 100;
+        QTest::newRow("trickle past the deadline") << b << "-1001";
+    }
+    void brokenTransfersFail()
+    {
+        QFETCH(SandboxGateway::Behaviour, behaviour);
+        QFETCH(QString, errcode);
+        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(1000);
+        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(800);
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), behaviour);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x6"), answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 10000);
+        QVERIFY(!answer.succeeded);
+        QCOMPARE(answer.response.errcode, errcode);
+        QVERIFY(!answer.response.message.isEmpty());
+        QTest::qWait(50);
         QCOMPARE(answer.calls, 1);
     }
 

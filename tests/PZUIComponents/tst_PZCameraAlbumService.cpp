@@ -114,7 +114,7 @@ private slots:
         writePicture(dir.filePath("green.png"), QSize(20, 20), Qt::green);
         QVERIFY(dir.mkpath("trip"));
         writePicture(dir.filePath("trip/blue.jpg"), QSize(64, 48), Qt::blue);
-        writeBytes(dir.filePath("broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 this is not a picture", 28));
+        writeBytes(dir.filePath("broken.jpg"), QByteArrayLiteral("\xFF\xD8\xFF\xE0 this is not a picture"));
         writeBytes(dir.filePath("clip.mp4"), QByteArray(64, '\0'));
         writeBytes(dir.filePath("notes.txt"), "text");
         // A link whose target lies outside the album's folder is never offered.

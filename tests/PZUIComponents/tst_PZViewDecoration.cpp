@@ -1,8 +1,10 @@
 #include "QNTestMain.h"
 #include "QNTestEvents.h"
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include "CALayer_PZ.h"
 #include "PZButton.h"
 #include "UITableViewCell_PZ.h"
 #include "UIView_PZ.h"
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void chosenCornersAreRounded_data();
     void chosenCornersAreRounded();
     void cornerMaskIsDeferredAndKeepsItsSize();
+    void layerCornersFollowTheSizeBesideOtherChildren();
     void borderWithAndWithoutColour();
     void borderWithoutRadiusKeepsCornerMask();
     void tagsAreFoundInTheViewOrBelow();
@@ -112,6 +115,23 @@ void tst_PZViewDecoration::cornerMaskIsDeferredAndKeepsItsSize()
     UIView_PZ::setCornerRadius(m_view, 8, UIRectCorner::allCorners);
     settle();
     QVERIFY(m_view->mask().contains(QPoint(150, 100)));
+}
+
+// The layer's corner mask follows the view's size, also when the view already has another
+// child (a timer) when the radius is set.
+void tst_PZViewDecoration::layerCornersFollowTheSizeBesideOtherChildren()
+{
+    auto *child = new QWidget(m_view);
+    child->setGeometry(0, 0, 40, 40);
+    new QTimer(child);
+    child->show();
+    CALayer_PZ::setCornerRadius(child, 10);
+    QVERIFY(!child->mask().isEmpty());
+    QVERIFY(!child->mask().contains(QPoint(0, 0)));
+    child->resize(80, 50);
+    QCoreApplication::processEvents();
+    QVERIFY(child->mask().contains(QPoint(70, 25)));
+    QVERIFY(!child->mask().contains(QPoint(79, 49)));
 }
 
 void tst_PZViewDecoration::borderWithAndWithoutColour()

@@ -259,6 +259,46 @@ private slots:
         QVERIFY(!QNUserDefaultsEncryViewModel::decrypt(empty, userDefaultsLocalKey()).isValid());
     }
 
+    // A corrupt file whose values claim gigabytes in their stream form: QSettings' own
+    // "@Variant(" (found by fuzzing: a read aborted the process) and the store's own
+    // "@@Variant(" tag with a type it never writes. Reads answer nothing for those keys, the
+    // other keys stay readable, the file as found is kept, and writing works again.
+    void corruptStreamValuesAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("setAside"); // the line moves out of the file, which is kept as found
+        QTest::newRow("settings' own variant") << QByteArrayLiteral("a=@Variant(\\0\\0\\0\\[Generb\xff\x01\x08\0'\0\0\0\0\0\0\0\\0\\0[)") << true;
+        // A polygon (0x1007) of 2^31 - 1 points.
+        const QByteArray polygon = QByteArray::fromHex("0000100700" "7fffffff").toBase64();
+        QTest::newRow("store's tag, foreign type") << QByteArray("a=@@Variant(" + polygon + ")") << false;
+        QTest::newRow("inside a list") << QByteArray("a=x, @DateTime(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << true;
+    }
+    void corruptStreamValuesAreSetAside()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, setAside);
+        const QString path = QNUserDefaults::standardPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ntoken=abc\n" + line + "\nlast=@Int(5)\n");
+        file.close();
+        QNUserDefaults::setStandardPathForTesting(path);
+
+        QVERIFY(!QNUserDefaults::idForKey(QStringLiteral("a")).isValid()
+                || QNUserDefaults::idForKey(QStringLiteral("a")).metaType().id() == QMetaType::QStringList);
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("token")), QStringLiteral("abc"));
+        QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("last")), 5);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".corrupt")), setAside);
+        if (setAside) {
+            QFile kept(path + QStringLiteral(".corrupt"));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll().contains(line));
+        }
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("b")));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("b")), QStringLiteral("v"));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("token")), QStringLiteral("abc"));
+    }
+
 private:
     void reread();
 

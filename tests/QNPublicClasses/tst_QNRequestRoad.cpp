@@ -294,6 +294,11 @@ private Q_SLOTS:
         QTest::newRow("code without digits")
             << QByteArray(R"({"errcode":"ERR","errmsg":"x"})") << "ERR" << "服务出错，请稍后重试" << false << false;
         QTest::newRow("null data") << QByteArray(R"({"errcode":"0","data":null})") << "0" << "" << true << false;
+        // A code of the wrong kind is no success, whatever it holds.
+        QTest::newRow("code is an object") << QByteArray(R"({"errcode":{"text":"0"},"errmsg":"ok","data":{}})")
+                                           << R"({"text":"0"})" << "服务出错，请稍后重试" << false << true;
+        QTest::newRow("code is a list") << QByteArray(R"({"code":[0],"msg":"ok"})") << "[0]" << "服务出错，请稍后重试"
+                                        << false << false;
     }
     void envelope()
     {

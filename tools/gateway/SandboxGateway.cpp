@@ -26,6 +26,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -266,6 +267,51 @@ std::optional<Answer> injectedAnswer(const SandboxGateway::Behaviour &behaviour)
     return std::nullopt;
 }
 
+// Every value replaced by one of another kind, containers walked into: texts become
+// objects, numbers lists, booleans texts, null a number; an object inside a list stays an
+// object whose fields change in turn.
+QJsonValue wrongTypesOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Object: {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = wrongTypesOf(it.value());
+        return object;
+    }
+    case QJsonValue::Array: {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = wrongTypesOf(array.at(i));
+        return array;
+    }
+    case QJsonValue::String:
+        return QJsonObject{{QStringLiteral("text"), value}};
+    case QJsonValue::Double:
+        return QJsonArray{value};
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("是") : QStringLiteral("否");
+    default:
+        return 0;
+    }
+}
+
+// The transport and shape faults of a behaviour, applied to the answer the route gives.
+void applyAnswerFaults(const SandboxGateway::Behaviour &behaviour, Answer &answer)
+{
+    if (behaviour.wrongTypes) {
+        const QJsonDocument document = QJsonDocument::fromJson(answer.body);
+        if (document.isObject())
+            answer.body = QJsonDocument(wrongTypesOf(document.object()).toObject()).toJson(QJsonDocument::Compact);
+    }
+    if (behaviour.truncateBody)
+        answer.body.truncate(answer.body.size() / 2);
+    if (behaviour.oversizeBytes > 0) {
+        const qint64 fill = qMax<qint64>(0, behaviour.oversizeBytes - 2);
+        answer.body = '"' + QByteArray(fill, 'x') + '"';
+    }
+}
+
 // Shows a client exactly what arrived: the parsed body (raw text when not JSON) and the headers.
 Answer echoAnswer(const QJsonDocument &document, const QByteArray &body, const QMap<QString, QString> &headers)
 {
@@ -498,10 +544,31 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             answer = scriptedOpsStatus(answer);
     }
 
+    if (behaviour)
+        applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;
     for (const auto &[name, value] : answer.headers)
         response.set_header(name.toStdString(), value.toStdString());
-    response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    if (behaviour && behaviour->dropConnection) {
+        // The declared length is never sent: the provider refuses at once, and the server
+        // closes the connection after the headers.
+        response.set_content_provider(size_t(qMax<qsizetype>(1, answer.body.size())), answer.contentType.toStdString(),
+                                      [](size_t, size_t, httplib::DataSink &) { return false; });
+    } else if (behaviour && behaviour->trickleMs > 0) {
+        const int interval = behaviour->trickleMs;
+        const QByteArray body = answer.body;
+        response.set_content_provider(size_t(body.size()), answer.contentType.toStdString(),
+                                      [this, body, interval](size_t offset, size_t, httplib::DataSink &sink) {
+                                          constexpr size_t kPiece = 16;
+                                          // stop() ends the trickle with the connection.
+                                          if (pause(interval))
+                                              return false;
+                                          const size_t piece = std::min(kPiece, size_t(body.size()) - offset);
+                                          return sink.write(body.constData() + offset, piece);
+                                      });
+    } else {
+        response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    }
 
     if (log) {
         // Method, path, route key and status only: headers and bodies carry credentials.

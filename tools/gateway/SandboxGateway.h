@@ -41,6 +41,13 @@ public:
         QString errmsg;
         std::optional<QByteArray> rawBody; // answer exactly these bytes
         int times = -1; // apply this many times, then drop; -1 = forever
+        // Faults of the answer's transport and shape, applied to whatever answer the route
+        // gives (its own, or one of the above), in this order:
+        bool wrongTypes = false; // every field of the JSON answer, at every depth, holds a value of another kind
+        bool truncateBody = false; // only the first half of the body's bytes
+        qint64 oversizeBytes = 0; // > 0: a JSON text of this many bytes in place of the body
+        int trickleMs = 0; // > 0: the body goes out 16 bytes at a time, one piece per interval
+        bool dropConnection = false; // the headers go out, then the connection closes without a body
     };
 
     struct Received

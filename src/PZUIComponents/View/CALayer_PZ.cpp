@@ -32,10 +32,18 @@ void applyLayerMask(QWidget *view)
 }
 
 // Re-masks its widget whenever it is resized, as a layer's radius follows its bounds.
+// Found again by name: without a meta-object of its own, a typed lookup would take any child
+// (a timer, say) for the follower and the mask would stop following the view's size.
+constexpr const char *kCornerFollowerName = "qn_cornerFollower";
+
 class CornerFollower : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit CornerFollower(QObject *parent)
+        : QObject(parent)
+    {
+        setObjectName(QLatin1String(kCornerFollowerName));
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange)
@@ -50,7 +58,7 @@ void CALayer_PZ::setCornerRadius(QWidget *view, double cornerRadius)
     if (!view)
         return;
     view->setProperty(kRadius, cornerRadius);
-    if (!view->findChild<CornerFollower *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!view->findChild<QObject *>(QLatin1String(kCornerFollowerName), Qt::FindDirectChildrenOnly))
         view->installEventFilter(new CornerFollower(view));
     applyLayerMask(view);
 }

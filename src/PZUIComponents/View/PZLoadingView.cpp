@@ -19,7 +19,8 @@
 namespace {
 std::atomic<bool> g_showing{false};
 // The overlay that set the flag last: only its loss (its view destroyed) clears the flag.
-QPointer<PZLoadingView> g_current;
+// Held as a QObject: the check in its destroyed handler runs after the view part is gone.
+QPointer<QObject> g_current;
 
 QRect loadingPlaced(const QRectF &frame) { return frame.toRect(); }
 

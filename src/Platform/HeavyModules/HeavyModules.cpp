@@ -26,6 +26,8 @@ struct Slot
     QMutex mutex;
     std::atomic<QObject *> instance{nullptr};
     bool tried = false;
+    // The loader of the plugin in use, kept (and reachable) for the whole process.
+    QPluginLoader *loader = nullptr;
 };
 
 Slot &slotOf(HeavyModules::Family family)
@@ -56,6 +58,7 @@ QObject *load(HeavyModules::Family family)
                 // A probe on a pool thread may load first; the service belongs to the GUI thread.
                 if (QCoreApplication::instance() && object->thread() != QCoreApplication::instance()->thread())
                     object->moveToThread(QCoreApplication::instance()->thread());
+                slot.loader = loader;
                 slot.instance.store(object);
                 return object;
             }

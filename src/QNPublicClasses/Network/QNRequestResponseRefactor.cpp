@@ -325,6 +325,12 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
         const QJsonValue code = answer.value(codeKey);
         if (isNullOrAbsent(answer, codeKey))
             response.errcode = QStringLiteral("-1");
+        // A code of the wrong kind keeps its JSON text (no number: a failure); its empty text
+        // would read as success.
+        else if (code.isObject())
+            response.errcode = QString::fromUtf8(QJsonDocument(code.toObject()).toJson(QJsonDocument::Compact));
+        else if (code.isArray())
+            response.errcode = QString::fromUtf8(QJsonDocument(code.toArray()).toJson(QJsonDocument::Compact));
         else if (code.isString())
             response.errcode = code.toString();
         else

@@ -105,6 +105,7 @@ private slots:
 
     void appliesBehaviour_data();
     void appliesBehaviour();
+    void appliesTransportFaults();
     void behaviourAppliesTimesThenDrops();
     void delayHoldsOnlyItsRoute();
     void stopCutsDelayShort();
@@ -526,6 +527,51 @@ void tst_SandboxGateway::appliesBehaviour_data()
     b = {};
     b.rawBody = QByteArray(R"({"code":7,"msg":"raw"})");
     QTest::newRow("raw body") << b << 200 << *b.rawBody;
+
+    b = {};
+    b.truncateBody = true;
+    const QByteArray whole = compact(ProductAnswer);
+    QTest::newRow("truncated") << b << 200 << whole.left(whole.size() / 2);
+
+    b = {};
+    b.wrongTypes = true;
+    QTest::newRow("wrong types") << b << 200
+                                 << compact({{"code", QJsonArray{0}},
+                                             {"msg", QJsonObject{{"text", "success"}}},
+                                             {"data", QJsonObject{{"productId", QJsonObject{{"text", "1001"}}},
+                                                                  {"productInstanceId", QJsonObject{{"text", "2001"}}}}}});
+
+    b = {};
+    b.trickleMs = 5;
+    QTest::newRow("trickle") << b << 200 << whole;
+
+    b = {};
+    b.rawBody = QByteArray(R"({"ok":false})");
+    b.wrongTypes = true;
+    b.truncateBody = true;
+    // {"ok":"否"} is 12 bytes; its first half ends before the text.
+    QTest::newRow("raw body, wrong types, truncated") << b << 200 << QByteArray(R"({"ok":)");
+}
+
+// A body of the size asked for, one JSON text; and a connection closed after the headers.
+void tst_SandboxGateway::appliesTransportFaults()
+{
+    SandboxGateway::Behaviour big;
+    big.oversizeBytes = 5 * 1024 * 1024;
+    m_gateway.setBehaviour(ProductApi, big);
+    const Reply large = sendSigned("/gateway", compact({{"appApiName", ProductApi}, {"timestamp", "5"}}));
+    QCOMPARE(large.status, 200);
+    QCOMPARE(large.body.size(), 5 * 1024 * 1024);
+    QVERIFY(large.body.startsWith("\"xxx") && large.body.endsWith("xx\""));
+
+    SandboxGateway::Behaviour drop;
+    drop.dropConnection = true;
+    m_gateway.setBehaviour(ProductApi, drop);
+    const Reply dropped = sendSigned("/gateway", compact({{"appApiName", ProductApi}, {"timestamp", "5"}}));
+    QVERIFY(dropped.error != QNetworkReply::NoError);
+    QVERIFY(dropped.body.isEmpty());
+    m_gateway.clearBehaviours();
+    QCOMPARE(sendSigned(WorkbenchPath, SignedBody).json(), WorkbenchAnswer);
 }
 
 void tst_SandboxGateway::appliesBehaviour()
