@@ -4,41 +4,19 @@
 #include "ECTaskFailedFilterViews.h"
 #include "ECTaskPagesStyle.h"
 #include "PZIphoneAdaptation.h"
-#include "QNBarButtonItem.h"
-#include "QNNavigationViewController.h"
-#include "QNPresenPushPopManage.h"
-#include "UIAlertController_PZ.h"
-#include "UIBarButtonItem_Extension.h"
 
-#include <QAbstractButton>
 #include <QScrollArea>
 
 namespace {
 constexpr double kFailedFilterHeaderHeight = 40;
-
-void failedFilterWhite(QWidget *widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(pal);
-}
 } // namespace
 
 ECTaskFailedListFilterController::ECTaskFailedListFilterController(QWidget *parent)
-    : QNBaseViewController(parent)
+    : ECTaskFilterPageBase(parent)
 {
 }
 
-ECTaskFailedListFilterController::~ECTaskFailedListFilterController()
-{
-    // Gone while shown (its owner went): the stack it was shown in goes too.
-    if (QNNavigationViewController *navigation = m_navigation) {
-        m_navigation.clear();
-        navigation->hide();
-        navigation->deleteLater();
-    }
-}
+ECTaskFailedListFilterController::~ECTaskFailedListFilterController() = default;
 
 ECTaskFailedFilterViewModel *ECTaskFailedListFilterController::viewModel()
 {
@@ -73,40 +51,22 @@ QList<ECTaskFailedFilterCell *> ECTaskFailedListFilterController::optionCells(in
     return m_cells.at(section).mid(0, m_viewModel->filterInfoList.at(section).filterValueList.size());
 }
 
-QAbstractButton *ECTaskFailedListFilterController::closeButton() const
-{
-    QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(this);
-    return item ? qobject_cast<QAbstractButton *>(item->customView()) : nullptr;
-}
-
 void ECTaskFailedListFilterController::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    ECTaskFilterPageBase::viewDidLoad();
     setWindowTitle(QStringLiteral("筛选"));
     setUpSubViews();
     reloadTaskFilterType();
 }
 
-void ECTaskFailedListFilterController::configureNavigationItem()
-{
-    // A new item for every showing: the bar of the last stack took its button with it.
-    QPointer<ECTaskFailedListFilterController> self(this);
-    QNBarButtonItem *close = UIBarButtonItem_Extension::itemWithImageName(
-        QStringLiteral("EC_ob_close"), QStringLiteral("EC_ob_close"), [self](QAbstractButton *) {
-            if (self)
-                self->dismiss();
-        });
-    QNNavigationViewController::setLeftBarButtonItem(this, close);
-}
-
 void ECTaskFailedListFilterController::setUpSubViews()
 {
-    failedFilterWhite(this);
+    paintWhite(this);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collection = new QWidget();
-    failedFilterWhite(m_collection);
+    paintWhite(m_collection);
     m_scroll->setWidget(m_collection);
     m_scroll->setWidgetResizable(false);
     m_scroll->show();
@@ -116,7 +76,7 @@ void ECTaskFailedListFilterController::setUpSubViews()
 
 void ECTaskFailedListFilterController::resizeEvent(QResizeEvent *event)
 {
-    QNBaseViewController::resizeEvent(event);
+    ECTaskFilterPageBase::resizeEvent(event);
     layoutCollection();
 }
 
@@ -270,34 +230,14 @@ void ECTaskFailedListFilterController::reloadCollectionView(bool keepSelection)
 
 void ECTaskFailedListFilterController::show()
 {
-    if (m_navigation)
+    if (navigation())
         return; // already on screen
-    if (!m_owner)
-        m_owner = parentWidget();
     // Start from what is in force at the opener; a cancelled edit is forgotten.
     m_filterList = m_committedList;
     loadViewIfNeeded();
     viewModel()->applyChoices(m_filterList);
     bottomView()->setIsReset(!m_filterList.isEmpty());
     reloadCollection();
-    configureNavigationItem();
-    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
-    QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
-    auto *navigation = new QNNavigationViewController(this);
-    m_navigation = navigation;
-    auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(top ? top : root, navigation, false, {}, false);
+    presentOverTopPage();
 }
 
-void ECTaskFailedListFilterController::dismiss()
-{
-    QNNavigationViewController *navigation = m_navigation;
-    m_navigation.clear();
-    // The page outlives its stack: its owner keeps it, and its groups, for the next showing.
-    hide();
-    setParent(m_owner);
-    if (navigation) {
-        navigation->hide();
-        navigation->deleteLater();
-    }
-}

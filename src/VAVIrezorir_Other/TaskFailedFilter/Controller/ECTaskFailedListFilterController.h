@@ -10,7 +10,7 @@
 // GUI thread.
 
 #include "ECTaskFailedFilterModel.h"
-#include "QNBaseViewController.h"
+#include "ECTaskFilterPageBase.h"
 
 #include <QList>
 #include <QPointer>
@@ -23,10 +23,9 @@ class ECTaskFailedFilterBottomView;
 class ECTaskFailedFilterCell;
 class ECTaskFailedFilterHeaderView;
 class ECTaskFailedFilterViewModel;
-class QNNavigationViewController;
 class QScrollArea;
 
-class ECTaskFailedListFilterController : public QNBaseViewController
+class ECTaskFailedListFilterController : public ECTaskFilterPageBase
 {
     Q_OBJECT
 public:
@@ -47,11 +46,9 @@ public:
     ECTaskFailedFilterViewModel *viewModel();
     ECTaskFailedFilterHeaderView *headerView(int section) const;
     QList<ECTaskFailedFilterCell *> optionCells(int section) const;
-    QAbstractButton *closeButton() const;
 
     // Presents the page over the key window's top page.
     void show();
-    void dismiss();
 
     void reloadTaskFilterType();
     void collectionSectionModel(qsizetype section, const ECTaskFailedFilterValueInfoModel &option);
@@ -63,7 +60,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void configureNavigationItem();
     void setUpSubViews();
     void reloadCollection();
     void layoutCollection();
@@ -78,6 +74,4 @@ private:
     QPointer<QWidget> m_collection;
     QList<ECTaskFailedFilterHeaderView *> m_headers;
     QList<QList<ECTaskFailedFilterCell *>> m_cells;
-    QPointer<QNNavigationViewController> m_navigation;
-    QPointer<QWidget> m_owner;
 };

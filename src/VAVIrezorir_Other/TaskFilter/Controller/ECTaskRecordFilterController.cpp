@@ -6,13 +6,9 @@
 #include "ECTaskRecordFilterViewModel.h"
 #include "ECTaskRecordFilterViews.h"
 #include "PZIphoneAdaptation.h"
-#include "QNBarButtonItem.h"
 #include "QNCalendarViewModel.h"
 #include "QNNavigationViewController.h"
-#include "QNPresenPushPopManage.h"
 #include "QNSVP.h"
-#include "UIAlertController_PZ.h"
-#include "UIBarButtonItem_Extension.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -23,14 +19,6 @@ const QString kFilterRangeTooLong = QStringLiteral("选择时间跨度超限");
 constexpr int kFilterMaxMonths = 6;
 constexpr double kFilterHeaderHeight = 50;
 
-void filterWhite(QWidget *widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(pal);
-}
-
 QString filterDayText(qint64 ms)
 {
     return QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy/MM/dd"));
@@ -38,19 +26,11 @@ QString filterDayText(qint64 ms)
 } // namespace
 
 ECTaskRecordFilterController::ECTaskRecordFilterController(QWidget *parent)
-    : QNBaseViewController(parent)
+    : ECTaskFilterPageBase(parent)
 {
 }
 
-ECTaskRecordFilterController::~ECTaskRecordFilterController()
-{
-    // Gone while shown (its owner went): the stack it was shown in goes too, not left empty.
-    if (QNNavigationViewController *navigation = m_navigation) {
-        m_navigation.clear();
-        navigation->hide();
-        navigation->deleteLater();
-    }
-}
+ECTaskRecordFilterController::~ECTaskRecordFilterController() = default;
 
 ECTaskRecordFilterViewModel *ECTaskRecordFilterController::viewModel()
 {
@@ -86,8 +66,8 @@ ECTaskRecordCalendarController *ECTaskRecordFilterController::calendarController
                     self->calendarDidSelect(start, end, section, itemIndex);
             });
         m_calendarController->setCallBackBlock([self] {
-            if (self && self->m_navigation)
-                self->m_navigation->setNavigationBarHidden(false);
+            if (self && self->navigation())
+                self->navigation()->setNavigationBarHidden(false);
         });
         m_calendarController->hide();
     }
@@ -104,39 +84,22 @@ QList<ECTaskRecordFilterCell *> ECTaskRecordFilterController::chipCells() const
     return m_cells.mid(0, m_taskTypesArr.size());
 }
 
-QAbstractButton *ECTaskRecordFilterController::closeButton() const
-{
-    QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(this);
-    return item ? qobject_cast<QAbstractButton *>(item->customView()) : nullptr;
-}
-
 void ECTaskRecordFilterController::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    ECTaskFilterPageBase::viewDidLoad();
+    setWindowTitle(QStringLiteral("筛选"));
     setUpSubViews();
     reloadTaskFilterType();
 }
 
-void ECTaskRecordFilterController::configureNavigationItem()
-{
-    setWindowTitle(QStringLiteral("筛选"));
-    QPointer<ECTaskRecordFilterController> self(this);
-    QNBarButtonItem *close = UIBarButtonItem_Extension::itemWithImageName(
-        QStringLiteral("EC_ob_close"), QStringLiteral("EC_ob_close"), [self](QAbstractButton *) {
-            if (self)
-                self->dismiss();
-        });
-    QNNavigationViewController::setLeftBarButtonItem(this, close);
-}
-
 void ECTaskRecordFilterController::setUpSubViews()
 {
-    filterWhite(this);
+    paintWhite(this);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collection = new QWidget();
-    filterWhite(m_collection);
+    paintWhite(m_collection);
     m_scroll->setWidget(m_collection);
     m_scroll->setWidgetResizable(false);
     for (int section = 0; section < 2; ++section)
@@ -147,7 +110,7 @@ void ECTaskRecordFilterController::setUpSubViews()
             self->chooseTime();
     };
     m_footer = new QWidget(m_collection);
-    filterWhite(m_footer);
+    paintWhite(m_footer);
     m_scroll->show();
     bottomView()->show();
     reloadCollection();
@@ -155,7 +118,7 @@ void ECTaskRecordFilterController::setUpSubViews()
 
 void ECTaskRecordFilterController::resizeEvent(QResizeEvent *event)
 {
-    QNBaseViewController::resizeEvent(event);
+    ECTaskFilterPageBase::resizeEvent(event);
     layoutCollection();
     if (m_calendarController)
         m_calendarController->setGeometry(rect());
@@ -265,8 +228,8 @@ void ECTaskRecordFilterController::collectionItemdModel(const ECTaskRecordFilter
 
 void ECTaskRecordFilterController::chooseTime()
 {
-    if (m_navigation)
-        m_navigation->setNavigationBarHidden(true);
+    if (navigation())
+        navigation()->setNavigationBarHidden(true);
     ECTaskRecordCalendarController *calendar = calendarController();
     calendar->setGeometry(rect());
     const qint64 start = m_startTimeStamp / 1000;
@@ -364,34 +327,17 @@ void ECTaskRecordFilterController::reloadCreationTime()
 
 void ECTaskRecordFilterController::show()
 {
-    if (m_navigation)
+    if (navigation())
         return; // already on screen
-    if (!m_owner)
-        m_owner = parentWidget();
     loadViewIfNeeded();
     // The header shows the range handed in, not the one of the last showing.
     reloadCreationTime();
-    // A new close item for every showing: the bar of the last stack took its button with it.
-    configureNavigationItem();
-    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
-    QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
-    auto *navigation = new QNNavigationViewController(this);
-    m_navigation = navigation;
-    auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(top ? top : root, navigation, false, {}, false);
+    presentOverTopPage();
 }
 
 void ECTaskRecordFilterController::dismiss()
 {
-    QNNavigationViewController *navigation = m_navigation;
-    m_navigation.clear();
     if (m_calendarController)
         m_calendarController->hide();
-    // The page outlives its stack: its owner keeps it, and its choices, for the next showing.
-    hide();
-    setParent(m_owner);
-    if (navigation) {
-        navigation->hide();
-        navigation->deleteLater();
-    }
+    ECTaskFilterPageBase::dismiss();
 }

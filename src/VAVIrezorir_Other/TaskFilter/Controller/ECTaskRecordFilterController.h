@@ -7,7 +7,7 @@
 // navigation stack of its own. GUI thread.
 
 #include "ECTaskRecordFilterModel.h"
-#include "QNBaseViewController.h"
+#include "ECTaskFilterPageBase.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,10 +20,9 @@ class ECTaskRecordFilterBottomView;
 class ECTaskRecordFilterCell;
 class ECTaskRecordFilterHeaderView;
 class ECTaskRecordFilterViewModel;
-class QNNavigationViewController;
 class QScrollArea;
 
-class ECTaskRecordFilterController : public QNBaseViewController
+class ECTaskRecordFilterController : public ECTaskFilterPageBase
 {
     Q_OBJECT
 public:
@@ -51,11 +50,10 @@ public:
     // The views on screen: the two section headers and the chips in list order.
     ECTaskRecordFilterHeaderView *headerView(int section) const;
     QList<ECTaskRecordFilterCell *> chipCells() const;
-    QAbstractButton *closeButton() const;
 
     // Presents the page over the key window's top page.
     void show();
-    void dismiss();
+    void dismiss() override;
 
     // Steps of the page, public for its owner's and tests' reach.
     void reloadTaskFilterType();
@@ -72,7 +70,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void configureNavigationItem();
     void setUpSubViews();
     void reloadCollection();
     void layoutCollection();
@@ -94,6 +91,4 @@ private:
     QPointer<ECTaskRecordFilterHeaderView> m_headers[2];
     QList<ECTaskRecordFilterCell *> m_cells;
     QPointer<QWidget> m_footer;
-    QPointer<QNNavigationViewController> m_navigation;
-    QPointer<QWidget> m_owner;
 };

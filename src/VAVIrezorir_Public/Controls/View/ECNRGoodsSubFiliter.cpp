@@ -1,12 +1,10 @@
 #include "ECNRGoodsSubFiliter.h"
 
+#include "ECBottomSheetMotion.h"
 #include "ECControlsStyle.h"
-#include "PZAnimationClock.h"
-#include "QNCommonTool.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace {
@@ -123,22 +121,13 @@ void ECNRGoodsSubFiliter::btnClick(int tag)
 
 void ECNRGoodsSubFiliter::show()
 {
-    if (QWidget *window = QNCommonTool::keyWindow()) {
-        setParent(window);
-        setGeometry(window->rect());
-    }
+    ECBottomSheetMotion::attachToKeyWindow(this);
     m_shown = false;
     layoutPanel();
     QWidget::show();
     raise();
     m_shown = true;
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, int(0.6 * 255)));
-    setPalette(backdrop);
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(0.15));
-    animation->setEndValue(QPoint(0, height() - kSubFilterPanelHeight));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ECBottomSheetMotion::slideIn(this, m_popView, QPoint(0, height() - kSubFilterPanelHeight));
 }
 
 void ECNRGoodsSubFiliter::hide()
@@ -147,18 +136,7 @@ void ECNRGoodsSubFiliter::hide()
         return;
     m_hiding = true;
     m_shown = false;
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
-    setPalette(backdrop);
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(0.05));
-    animation->setEndValue(QPoint(0, height()));
-    connect(animation, &QPropertyAnimation::finished, this, [this] {
-        QWidget::hide();
-        setParent(nullptr);
-        deleteLater();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ECBottomSheetMotion::slideOut(this, m_popView);
 }
 
 void ECNRGoodsSubFiliter::mousePressEvent(QMouseEvent *event)

@@ -1,17 +1,15 @@
 #include "ECSelectTimerView.h"
 
+#include "ECBottomSheetMotion.h"
 #include "ECControlsStyle.h"
-#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNClock.h"
-#include "QNCommonTool.h"
 #include "QNDate.h"
 #include "QNSVP.h"
 #include "UIScreen_PZ.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace {
@@ -407,23 +405,13 @@ void ECSelectTimerView::btnClick(int tag)
 
 void ECSelectTimerView::show()
 {
-    if (QWidget *window = QNCommonTool::keyWindow()) {
-        setParent(window);
-        setGeometry(window->rect());
-    }
+    ECBottomSheetMotion::attachToKeyWindow(this);
     m_raised = false;
     layoutPanel();
     QWidget::show();
     raise();
     m_raised = true;
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, int(0.6 * 255)));
-    setPalette(backdrop);
-    const QPoint end(0, int(height() - panelHeight()));
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(0.15));
-    animation->setEndValue(end);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ECBottomSheetMotion::slideIn(this, m_popView, QPoint(0, int(height() - panelHeight())));
 }
 
 void ECSelectTimerView::hide()
@@ -432,20 +420,10 @@ void ECSelectTimerView::hide()
         return;
     m_hiding = true;
     m_raised = false;
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
-    setPalette(backdrop);
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(0.05));
-    animation->setEndValue(QPoint(0, height()));
-    connect(animation, &QPropertyAnimation::finished, this, [this] {
-        QWidget::hide();
-        setParent(nullptr);
+    ECBottomSheetMotion::slideOut(this, m_popView, [this] {
         if (viewHideHandle)
             viewHideHandle();
-        deleteLater();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ECSelectTimerView::mousePressEvent(QMouseEvent *event)

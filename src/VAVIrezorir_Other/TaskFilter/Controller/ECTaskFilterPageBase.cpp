@@ -1,0 +1,84 @@
+#include "ECTaskFilterPageBase.h"
+
+#include "QNBarButtonItem.h"
+#include "QNNavigationViewController.h"
+#include "QNPresenPushPopManage.h"
+#include "UIAlertController_PZ.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QAbstractButton>
+
+ECTaskFilterPageBase::ECTaskFilterPageBase(QWidget *parent)
+    : QNBaseViewController(parent)
+{
+}
+
+ECTaskFilterPageBase::~ECTaskFilterPageBase()
+{
+    // Gone while shown (its owner went): the stack it was shown in goes too, not left empty.
+    if (QNNavigationViewController *navigation = m_navigation) {
+        m_navigation.clear();
+        navigation->hide();
+        navigation->deleteLater();
+    }
+}
+
+void ECTaskFilterPageBase::paintWhite(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(pal);
+}
+
+QNNavigationViewController *ECTaskFilterPageBase::navigation() const
+{
+    return m_navigation;
+}
+
+QAbstractButton *ECTaskFilterPageBase::closeButton() const
+{
+    QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(this);
+    return item ? qobject_cast<QAbstractButton *>(item->customView()) : nullptr;
+}
+
+void ECTaskFilterPageBase::installCloseItem()
+{
+    // A new item for every showing: the bar of the last stack took its button with it.
+    QPointer<ECTaskFilterPageBase> self(this);
+    QNBarButtonItem *close = UIBarButtonItem_Extension::itemWithImageName(
+        QStringLiteral("EC_ob_close"), QStringLiteral("EC_ob_close"), [self](QAbstractButton *) {
+            if (self)
+                self->dismiss();
+        });
+    QNNavigationViewController::setLeftBarButtonItem(this, close);
+}
+
+bool ECTaskFilterPageBase::presentOverTopPage()
+{
+    if (m_navigation)
+        return false;
+    if (!m_owner)
+        m_owner = parentWidget();
+    installCloseItem();
+    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
+    QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
+    auto *navigation = new QNNavigationViewController(this);
+    m_navigation = navigation;
+    auto *manage = new QNPresenPushPopManage(navigation);
+    manage->presentViewController(top ? top : root, navigation, false, {}, false);
+    return true;
+}
+
+void ECTaskFilterPageBase::dismiss()
+{
+    QNNavigationViewController *navigation = m_navigation;
+    m_navigation.clear();
+    // The page outlives its stack: its owner keeps it, and its choices, for the next showing.
+    hide();
+    setParent(m_owner);
+    if (navigation) {
+        navigation->hide();
+        navigation->deleteLater();
+    }
+}
