@@ -106,6 +106,19 @@ private slots:
         QVERIFY(panel.halvingLines().isEmpty());
     }
 
+    // A refill replaces the cells and separators of the earlier list.
+    void refillReplacesTheCells()
+    {
+        QNShareBgView panel;
+        panel.shareViewFrame = QRectF(0, 0, 500, 300);
+        panel.needHalvingLine = true;
+        panel.loadShareItems(shareSheetItems(6), 3);
+        panel.loadShareItems(shareSheetItems(2), 3);
+        QTest::qWait(0);
+        QCOMPARE(panel.itemViews().size(), 2);
+        QVERIFY(panel.halvingLines().isEmpty());
+    }
+
     // Six items, three per row, with the separator on: one line under the first row, across
     // the whole panel.
     void separatorUnderTheFirstRow()

@@ -14,6 +14,16 @@ QList<QNShareItemView *> QNShareBgView::itemViews() const
 
 void QNShareBgView::loadShareItems(const QList<QNShareItemModel> &items, int lineCount)
 {
+    // A refill replaces what the panel shows: cells of an earlier list would otherwise stay
+    // under the new ones. They leave now and are destroyed later, as one may be the tapped one.
+    for (QNShareItemView *cell : itemViews()) {
+        cell->hide();
+        cell->setParent(nullptr);
+        cell->deleteLater();
+    }
+    for (QWidget *line : std::as_const(m_lines))
+        line->deleteLater();
+    m_lines.clear();
     const int perRow = lineCount < 1 ? QNShareStyle::kDefaultLineCount : lineCount;
     const double columnWidth = shareViewFrame.width() / perRow;
     const double rowHeight = line_height == 0 ? QNShareStyle::kDefaultRowHeight : line_height;

@@ -2,7 +2,6 @@
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGoodsMorePicsContentView.h"
-#include "ECGoodsSharePanel.h"
 #include "ECImageManager.h"
 #include "QNSVP.h"
 #include "QNShareBgView.h"
@@ -50,7 +49,7 @@ ECGoodsMorePicsContentView *ECGoodsMorePicsQRController::contentPicsView()
 void ECGoodsMorePicsQRController::viewDidLoad()
 {
     QNShareQRController::viewDidLoad();
-    ECGoodsSharePanel::replaceItems(this, {});
+    setShareItemViewUI({});
     viewModel()->goodsId = goodsId;
     viewModel()->cyclicQuestId = cyclicQuestId;
     viewModel()->requestParam = requestParam;
@@ -128,7 +127,7 @@ void ECGoodsMorePicsQRController::errorAndButtonShareItem()
     const auto &picture = shareNavTabType == 2 ? viewModel()->gzhPosterBottomPicModel
                                                : viewModel()->xcxPosterBottomPicModel;
     contentPicsView()->setPosterBottomPicModel(picture);
-    ECGoodsSharePanel::replaceItems(this, picture ? viewModel()->shareItems() : QList<QNShareItemModel>());
+    setShareItemViewUI(picture ? viewModel()->shareItems() : QList<QNShareItemModel>());
 }
 
 void ECGoodsMorePicsQRController::configurationGoodsDat(const QNShareItemModel &item)

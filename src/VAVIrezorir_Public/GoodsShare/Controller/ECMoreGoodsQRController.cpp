@@ -1,7 +1,6 @@
 #include "ECMoreGoodsQRController.h"
 
 #include "ECCollectionDataViewModel.h"
-#include "ECGoodsSharePanel.h"
 #include "ECGoodsSharePosterErrorView.h"
 #include "ECGoodsShareStyle.h"
 #include "ECImageManager.h"
@@ -66,7 +65,7 @@ bool ECMoreGoodsQRController::errorViewShown() const { return m_errorView && m_e
 void ECMoreGoodsQRController::viewDidLoad()
 {
     QNShareQRController::viewDidLoad();
-    ECGoodsSharePanel::replaceItems(this, {});
+    setShareItemViewUI({});
     setUpUI();
     showValidTabs();
     contentView()->setAutoFillBackground(true);
@@ -89,7 +88,7 @@ void ECMoreGoodsQRController::setUpUI()
     if (shareQRCodeView()->parentWidget() != contentView())
         loadContentView(shareQRCodeView());
     shareQRCodeView()->show();
-    ECGoodsSharePanel::replaceItems(this, viewModel()->shareItems());
+    setShareItemViewUI(viewModel()->shareItems());
     QPointer<ECMoreGoodsQRController> page(this);
     shareBGView()->shareSelectItemback = [page](const QNShareItemModel &item) {
         if (page)

@@ -2,7 +2,6 @@
 
 #include "ECFaceToFaceQRCodeView.h"
 #include "ECGetWateMarkViewModel.h"
-#include "ECGoodsSharePanel.h"
 #include "ECGoodsSharePosterErrorView.h"
 #include "QNModelMapper.h"
 #include "UIImageView_QNExtension.h"
@@ -56,7 +55,7 @@ void ECShareFaceToFaceController::requestShareInfo()
 void ECShareFaceToFaceController::setUpUI()
 {
     addContentView();
-    ECGoodsSharePanel::replaceItems(this, {});
+    setShareItemViewUI({});
 }
 
 void ECShareFaceToFaceController::addContentView()
