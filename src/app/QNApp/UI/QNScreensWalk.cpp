@@ -219,14 +219,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
              save(QStringLiteral("08-sms-login"));
-             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
-                 return;
-             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kPhone)
-                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
-                 return;
-             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
-                 return;
-             tap(login->loginBtn());
+             signInByPassword(login, kPhone);
          }},
         {QStringLiteral("store list"),
          [this] {
@@ -397,14 +390,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
-                 return;
-             if (!type(field(login->phoneNumberView()->phoneTextFiled()), kEcommercePhone)
-                 || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
-                 return;
-             if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
-                 return;
-             tap(login->loginBtn());
+             signInByPassword(login, kEcommercePhone);
          }},
         {QStringLiteral("e-commerce store list"),
          [this] {
@@ -428,10 +414,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && settled(visibleNamed("ECWorkBenchViewController"));
          },
          [this] {
-             QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kMerchantStoreId);
-             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+             keepStoreAndRestart(QStringLiteral("1"), kMerchantStoreId);
          }},
         {QStringLiteral("e-commerce merchant workbench"),
          [this] {
@@ -452,10 +435,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("guide's store chosen"),
          [] { return true; },
          [this] {
-             QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
-             QNGlobalVariable::sharedQNGlobalVariable().setStoreId(kGuideStoreId);
-             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-             QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
+             keepStoreAndRestart(QStringLiteral("2"), kGuideStoreId);
          }},
         {QStringLiteral("guide's store rights"),
          [this] {
@@ -493,6 +473,29 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
          [this] { save(QStringLiteral("20-ec-guide-cards")); }},
     };
+}
+
+// The password tab of the login page: number, password, consent, then the login button.
+void QNScreensWalk::signInByPassword(AMLoginVC *login, const QString &phone)
+{
+    if (!tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()))
+        return;
+    if (!type(field(login->phoneNumberView()->phoneTextFiled()), phone)
+        || !type(field(login->passwordView()->passwordTextFiled()), kPassword))
+        return;
+    if (!login->agreeOptionView()->agreeBtn()->isChecked() && !tap(login->agreeOptionView()->agreeBtn()))
+        return;
+    tap(login->loginBtn());
+}
+
+// Keeps a store and its scene as the organisation's store picker would (it is not part of this
+// build), forgets the rights of the last store and starts the app again.
+void QNScreensWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId)
+{
+    QNUserDefaults::setStr(sceneType, QString::fromLatin1(ECStoreSceneTypeKey));
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+    QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
 }
 
 QWidget *QNScreensWalk::wizardFirstPage() const

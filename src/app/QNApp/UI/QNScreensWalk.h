@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 
+class AMLoginVC;
 class QWidget;
 
 class QNScreensWalk : public QObject
@@ -63,6 +64,8 @@ private:
     bool settled(QWidget *page) const;
     // Taps the first choice of the wizard's first page.
     void chooseInWizard();
+    void signInByPassword(AMLoginVC *login, const QString &phone);
+    void keepStoreAndRestart(const QString &sceneType, const QString &storeId);
 
     QWidget *m_window = nullptr;
     QString m_directory;
