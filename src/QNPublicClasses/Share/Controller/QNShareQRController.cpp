@@ -249,22 +249,12 @@ bool QNShareQRController::isWeixinInstalled() const
 
 QList<QNShareItemModel> QNShareQRController::filterShareItemsList(const QList<QNShareItemModel> &items) const
 {
-    if (isWeixinInstalled())
-        return items;
-    QList<QNShareItemModel> kept;
-    for (const QNShareItemModel &item : items) {
-        if (item.shareType != 0 && item.shareType != 1)
-            kept.append(item);
-    }
-    return kept;
+    return QNShareBgView::availableItems(items);
 }
 
 int QNShareQRController::lineCount(const QList<QNShareItemModel> &items, int lineCount) const
 {
-    const int count = int(filterShareItemsList(items).size());
-    if (count == 0 || lineCount <= 0)
-        return 0;
-    return (count + lineCount - 1) / lineCount;
+    return QNShareBgView::rowCount(items, lineCount);
 }
 
 void QNShareQRController::setShareItemViewUI(const QList<QNShareItemModel> &items)

@@ -1,6 +1,7 @@
 #include "QNShareBgView.h"
 
 #include "QNShareItemView.h"
+#include "QNShareManager.h"
 #include "QNShareStyle.h"
 
 #include <QPointer>
@@ -10,6 +11,26 @@ QNShareBgView::QNShareBgView(QWidget *parent) : QWidget(parent) {}
 QList<QNShareItemView *> QNShareBgView::itemViews() const
 {
     return findChildren<QNShareItemView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<QNShareItemModel> QNShareBgView::availableItems(const QList<QNShareItemModel> &items)
+{
+    if (QNShareManager::sharedQNShareManager().isWeixinInstalled())
+        return items;
+    QList<QNShareItemModel> kept;
+    for (const QNShareItemModel &item : items) {
+        if (item.shareType != 0 && item.shareType != 1)
+            kept.append(item);
+    }
+    return kept;
+}
+
+int QNShareBgView::rowCount(const QList<QNShareItemModel> &items, int perRow)
+{
+    const int count = int(availableItems(items).size());
+    if (count == 0 || perRow <= 0)
+        return 0;
+    return (count + perRow - 1) / perRow;
 }
 
 void QNShareBgView::loadShareItems(const QList<QNShareItemModel> &items, int lineCount)

@@ -32,8 +32,13 @@ public:
     bool needHalvingLine = false;
     SelectCallback shareSelectItemback;
 
-    // Adds a cell per item (earlier cells stay); fewer than 1 per row means 5.
+    // Replaces the cells with one per item; fewer than 1 per row means 5.
     void loadShareItems(const QList<QNShareItemModel> &items, int lineCount);
+
+    // The items a share panel offers: without the messaging app, chat and Moments (types 0, 1) go.
+    static QList<QNShareItemModel> availableItems(const QList<QNShareItemModel> &items);
+    // Rows the available items fill at `perRow` to a row (0 when none or no row width).
+    static int rowCount(const QList<QNShareItemModel> &items, int perRow);
 
     QList<QNShareItemView *> itemViews() const;
     QList<QWidget *> halvingLines() const { return m_lines; }
