@@ -20,6 +20,7 @@
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorir_TransactionModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorirModule.h"
 
@@ -124,6 +125,7 @@ int main(int argc, char *argv[])
     QNMergeWorkBenchModule::registerModule();
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
+    VAVIrezorir_TransactionModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 
