@@ -29,7 +29,7 @@
 
 namespace {
 constexpr const char *kCombinationApi = "VAVIrezorir.order.queryOrderItemProductInfo";
-const QString kOrderNo = QStringLiteral("E20261218000101");
+const QString kCombinationOrderNo = QStringLiteral("E20261218000101");
 } // namespace
 
 class tst_ECTSGoodsCombination : public QObject
@@ -53,7 +53,7 @@ class tst_ECTSGoodsCombination : public QObject
     {
         m_opener = m_harness.push(new QNBaseViewController);
         auto *sheet = new ECTSGoodsCombinationController(m_opener);
-        sheet->orderNo = kOrderNo;
+        sheet->orderNo = kCombinationOrderNo;
         sheet->itemId = itemId;
         return sheet;
     }
@@ -108,7 +108,7 @@ private slots:
         ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
         QVERIFY(openAndWait(sheet, 3));
         const QJsonObject sent = gateway()->lastParam(QString::fromLatin1(kCombinationApi));
-        QCOMPARE(sent.value("orderNo"), QJsonValue(kOrderNo));
+        QCOMPARE(sent.value("orderNo"), QJsonValue(kCombinationOrderNo));
         QCOMPARE(sent.value("itemId"), QJsonValue(QStringLiteral("80010001")));
         QCOMPARE(sheet->parentWidget(), static_cast<QWidget *>(m_harness.window()));
         QCOMPARE(sheet->geometry(), m_harness.window()->rect());

@@ -18,9 +18,7 @@ ECOrderListHeaderView::ECOrderListHeaderView(QWidget *parent) : QWidget(parent)
         label->setTextFormat(Qt::PlainText); // server texts, never markup
         label->setFont(ECTSPublicStyle::systemFont(size));
         label->setAlignment(align | Qt::AlignVCenter);
-        QPalette labelPal = label->palette();
-        labelPal.setColor(QPalette::WindowText, color);
-        label->setPalette(labelPal);
+        ECTSPublicStyle::setTextColor(label, color);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     };

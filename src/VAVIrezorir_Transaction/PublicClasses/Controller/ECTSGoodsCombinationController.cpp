@@ -42,6 +42,9 @@ QNTableView *ECTSGoodsCombinationController::tableView()
         m_tableView->viewport()->setAutoFillBackground(true);
         m_tableView->viewport()->setPalette(pal);
         m_tableView->setSeparatorColor(Qt::transparent);
+        // A phone list: it scrolls by dragging, without a bar.
+        m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
         // Not part of the sheet until the goods have loaded.
