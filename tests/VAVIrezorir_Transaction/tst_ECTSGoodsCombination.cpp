@@ -199,6 +199,36 @@ private slots:
         QVERIFY(!sheet->isLoadingShown());
     }
 
+    // Closed and opened again for another line before the first answer came: the late answer
+    // of the first opening is dropped, the list keeps the second line's goods.
+    void lateAnswerOfAnEarlierOpeningIsDropped()
+    {
+        SandboxGateway::Behaviour slowOnce;
+        slowOnce.delayMs = 400;
+        slowOnce.times = 1;
+        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), slowOnce);
+        ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
+        sheet->show();
+        sheet->btnAction();
+        QTRY_VERIFY(isClosed(sheet, m_opener));
+        sheet->itemId = QStringLiteral("80010002");
+        QVERIFY(openAndWait(sheet, 10));
+        QTest::qWait(600);
+        QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 2);
+        QCOMPARE(sheet->viewModel()->items.size(), qsizetype(10));
+        QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(sheet->isVisible());
+    }
+
+    // The page that made the sheet goes away while it is open: the sheet goes with it.
+    void goesWithItsOpener()
+    {
+        QPointer<ECTSGoodsCombinationController> sheet = makeSheet(QStringLiteral("80010001"));
+        QVERIFY(openAndWait(sheet, 3));
+        QVERIFY(m_harness.popToRoot());
+        QTRY_VERIFY(!sheet);
+    }
+
     // A refused or malformed answer closes the sheet after its message.
     void failedLoadCloses_data()
     {

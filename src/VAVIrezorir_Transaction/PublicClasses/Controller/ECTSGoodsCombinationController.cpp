@@ -19,6 +19,9 @@ ECTSGoodsCombinationController::ECTSGoodsCombinationController(QWidget *parent)
 {
     m_viewModel = ECTSGoodsCombinationViewModel::viewModelWithVC<ECTSGoodsCombinationViewModel>(this);
     QWidget::hide();
+    // While open the sheet belongs to the window; it still goes with the page that made it.
+    if (parent)
+        connect(parent, &QObject::destroyed, this, [this] { deleteLater(); });
 }
 
 ECTSGoodsCombinationController::~ECTSGoodsCombinationController() = default;
@@ -103,6 +106,9 @@ void ECTSGoodsCombinationController::btnAction()
 
 void ECTSGoodsCombinationController::closeSheet()
 {
+    // A load still running is no longer waited for: its answer is dropped when a new opening
+    // asks again, and the indicator must not outlive this opening.
+    hideLoading();
     m_isShow = false;
     showTableView();
     showMask();
