@@ -10,9 +10,13 @@
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNIndexPath.h"
+#include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
@@ -62,6 +66,21 @@ const QByteArray kCityDetail = R"({"deliveryType": 0, "expectDeliveryTime": "",
 } // namespace
 
 Q_DECLARE_METATYPE(ECOrderModel)
+
+// A page that takes some of the keys a city-delivery page declares.
+class ECOpTestCityPage : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(qint64 isRecreate MEMBER isRecreate)
+    Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
+    Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
+public:
+    QString orderNo;
+    qint64 isRecreate = -1;
+    QString expectDeliveryTime;
+    QNIndexPath indexPath{-1, -1};
+};
 
 class tst_ECOrderOpBtnListViewModel : public QObject
 {
@@ -498,6 +517,44 @@ private slots:
             QCOMPARE(m_reports.first().type, quint64(1));
             QCOMPARE(m_reports.first().entry, entry);
         }
+    }
+
+    // The owner opens the named page by class name with the keys the page declares; a name
+    // that is no page of this build opens nothing and leaves the merchant where they were.
+    void ownerOpensNamedPage()
+    {
+        const QString cityPage = QStringLiteral("ECCitySendPackageManageController");
+        QNClassRegistry::instance().registerClass<ECOpTestCityPage>(cityPage);
+        auto *owner = m_harness.push(new QNBaseViewController);
+        QNNavigationViewController *nav = m_harness.navigation();
+        QList<QWidget *> opened;
+        ECOrderOpBtnListViewModel dispatcher;
+        const auto open = [&](quint64 type, const QString &vcName, const QVariantMap &parameter,
+                              const ECOrderOpListModel &) {
+            if (type == 0)
+                opened << QNJumpVCViewModel::viewController(owner, vcName, false, parameter);
+        };
+        dispatcher.opAction(ecOpEntry(9), ecOpOrder(kCityList), 5, std::nullopt, open);
+        QNClassRegistry::instance().unregisterClass(cityPage);
+        QCOMPARE(opened.size(), 1);
+        auto *page = qobject_cast<ECOpTestCityPage *>(opened.first());
+        QVERIFY(page);
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        QCOMPARE(nav->topViewController(), page);
+        QCOMPARE(page->orderNo, QStringLiteral("2026121800000001"));
+        QCOMPARE(page->isRecreate, 1);
+        QCOMPARE(page->expectDeliveryTime, QStringLiteral("12-20 10:00-11:00"));
+        QCOMPARE(page->indexPath, QNIndexPath::indexPathForRow(0, 5));
+        QVERIFY(!page->property("orderModel").isValid()); // undeclared keys stay out
+
+        opened.clear();
+        nav->popViewControllerAnimated(false);
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        QCOMPARE(nav->topViewController(), owner);
+        dispatcher.opAction(ecOpEntry(22), ecOpOrder(), 0, std::nullopt, open);
+        QCOMPARE(opened, QList<QWidget *>{nullptr});
+        QTest::qWait(20);
+        QCOMPARE(nav->topViewController(), owner);
     }
 
     void earlyShipping_data()
