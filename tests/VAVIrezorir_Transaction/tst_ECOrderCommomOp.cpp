@@ -6,6 +6,7 @@
 #include "ECCancleLogisticsViewModel.h"
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
+#include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECOrderSingliInfoViewModel.h"
 #include "ECSweepCodeBuyViewModel.h"
@@ -348,6 +349,22 @@ private slots:
         QCOMPARE(outcome.text, text);
         QTRY_COMPARE(PZToastPresenter::recentMessages(), toasts);
         QCOMPARE(reread(orderNo)->orderStatus, status);
+    }
+
+    // The sandbox's pre-sale order ships from 2100 on: shipping it now needs the merchant's word,
+    // a re-shipment by city delivery does not; an ordinary order never does.
+    void preSaleOrderNotYetDue()
+    {
+        const ECOrderModel preSale = gatewayOrder(QStringLiteral("2026121800000008"));
+        const ECOrderModel plain = gatewayOrder(QStringLiteral("2026121800000001"));
+        ECOrderOpListModel ship;
+        ship.operationType = 3;
+        ECOrderOpListModel again;
+        again.operationType = 9;
+        ECOrderOpBtnListViewModel dispatcher;
+        QVERIFY(dispatcher.cancleDeliveryinAdvance(preSale, ship));
+        QVERIFY(!dispatcher.cancleDeliveryinAdvance(preSale, again));
+        QVERIFY(!dispatcher.cancleDeliveryinAdvance(plain, ship));
     }
 
     void noticeOfAnOrder()
