@@ -754,9 +754,9 @@ private slots:
         QCOMPARE(header->nameLabel()->text(), expected);
         QCOMPARE(header->storeLabel()->text(), QStringLiteral("测试旗舰店"));
         header->setIsShowRedPoint(true);
-        QVERIFY(header->redPoint()->isVisible());
+        QCOMPARE(header->quickEntryImageName(), QStringLiteral("ECGuide_WB_StoreTitle_Unread_More"));
         header->setIsShowRedPoint(false);
-        QVERIFY(!header->redPoint()->isVisible());
+        QCOMPARE(header->quickEntryImageName(), QStringLiteral("ECGuide_WB_StoreTitle_More"));
     }
 
     void loopProgress_data()
