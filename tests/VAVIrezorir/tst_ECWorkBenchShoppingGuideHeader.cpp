@@ -15,9 +15,11 @@
 #include "QNBaseWorkbenchViewModel.h"
 #include "QNGlobalVariable.h"
 #include "QNNetworkGlobal.h"
+#include "QNClassRegistry.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "VAVIrezorirModule.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -227,6 +229,23 @@ private slots:
         QCOMPARE(model->storeName, QStringLiteral("导购测试门店"));
         QN_REACHABLE(card->salesPerformanceButton());
         QN_REACHABLE(card->completeRateButton());
+    }
+
+    // The workbench page holds the header by class name only: made through the registry, it
+    // takes the subtitle callback by name and loads as any other.
+    void madeByClassName()
+    {
+        VAVIrezorirModule::registerModule();
+        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchShoppingGuideHeaderController"));
+        auto *header = qobject_cast<ECWorkBenchBaseHeaderController *>(made);
+        QVERIFY(header);
+        QStringList subTitles;
+        const CTMediatorBlock block = [&subTitles](const QVariant &text) { subTitles << text.toString(); };
+        QVERIFY(QMetaObject::invokeMethod(header, "setShowSubTitleBlock", Q_ARG(CTMediatorBlock, block)));
+        m_stage.push(header);
+        QCOMPARE(header->headerHeight(), ECWorkbenchShopGuideHeaderView::designHeight());
+        header->doingLoadMessage();
+        QTRY_COMPARE_WITH_TIMEOUT(subTitles, QStringList{QStringLiteral("2024 Q1")}, kShopGuideWaitMs);
     }
 
     // Texts the answer leaves out read "-".

@@ -41,6 +41,15 @@ ECWorkbenchShopGuideHeaderView *ECWorkBenchShoppingGuideHeaderController::guideV
     return m_guideView;
 }
 
+void ECWorkBenchShoppingGuideHeaderController::setShowSubTitleBlock(CTMediatorBlock block)
+{
+    if (!block) {
+        m_showSubTitleBlock = nullptr;
+        return;
+    }
+    m_showSubTitleBlock = [block = std::move(block)](const QString &subTitle) { block(subTitle); };
+}
+
 void ECWorkBenchShoppingGuideHeaderController::viewDidLoad()
 {
     ECWorkBenchBaseHeaderController::viewDidLoad();

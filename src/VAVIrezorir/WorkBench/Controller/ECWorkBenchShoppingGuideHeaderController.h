@@ -4,6 +4,7 @@
 // and the data pages a tapped figure opens. The page embeds it, sizes its header area to
 // headerHeight and pins the controller to it. GUI thread; lives as long as the page.
 
+#include "CTMediator.h"
 #include "ECWorkBenchBaseHeaderController.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
 
     // Told the subtitle ("<fiscal year> <period>", "-" without figures) after every load.
     void setShowSubTitleBlock(std::function<void(const QString &subTitle)> block) { m_showSubTitleBlock = std::move(block); }
+    // The same for a page that holds the header by class name only: the text arrives as a QVariant.
+    Q_INVOKABLE void setShowSubTitleBlock(CTMediatorBlock block);
 
     void doingLoadMessage() override;
 
