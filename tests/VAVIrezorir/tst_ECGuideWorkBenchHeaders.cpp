@@ -367,6 +367,8 @@ private slots:
         QCOMPARE(header->dataBoardHeight(), board);
         QCOMPARE(header->commonAppHeight(), 102.0);
         QCOMPARE(header->topContentView()->height(), int(board + 105));
+        // The picture covers the whole background, not a corner of it.
+        QCOMPARE(header->topContentView()->pixmap().deviceIndependentSize().toSize(), header->topContentView()->size());
         QCOMPARE(header->dataBoardView()->geometry(), QRect(0, 20, header->width(), int(board)));
         QVERIFY(reported.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kHeadersWaitMs);

@@ -13,14 +13,19 @@
 #include <QPointer>
 
 namespace {
-// The picture scaled to cover `size` whole, its overflow cut off evenly.
+// The picture scaled to cover `size` (points) whole, its overflow cut off evenly, kept at the
+// picture's own pixel density.
 QPixmap tableHeaderAspectFill(const QImage &image, const QSize &size)
 {
     if (image.isNull() || size.isEmpty())
         return QPixmap();
-    const QImage scaled = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return QPixmap::fromImage(scaled.copy((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2,
-                                          size.width(), size.height()));
+    const double dpr = qMax(1.0, image.devicePixelRatio());
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    scaled = scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
+                         pixels.width(), pixels.height());
+    scaled.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(scaled);
 }
 } // namespace
 
