@@ -738,6 +738,7 @@ private slots:
         QTest::newRow("both") << "G0086" << "林导购" << "G0086 · 林导购";
         QTest::newRow("no job number") << "" << "林导购" << "林导购";
         QTest::newRow("blank job number") << "  " << "林导购" << "林导购";
+        QTest::newRow("null-like job number") << "(null)" << "林导购" << "林导购";
     }
 
     void headerName()

@@ -332,6 +332,15 @@ private slots:
         QTRY_COMPARE(table->contentOffsetY(), 0);
         QVERIFY(!bar->isHighlighted());
         QVERIFY(bar->storeTitle()->isVisible());
+
+        // An up-or-down drag that starts on the customer strip scrolls the page, not the strip.
+        table->setContentOffsetY(400);
+        auto *customers = qobject_cast<ECWorkBenMyCustomerCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(3, 0)));
+        QVERIFY(customers);
+        ECWorkBenMyCustomerBehaviorInfo *card = customers->customerViews().first();
+        QN_SWIPE(card, QPoint(0, -150));
+        QVERIFY(table->contentOffsetY() > 400);
+        QCOMPARE(customers->myCustomerView()->contentOffset(), 0);
     }
 
     // ---- the table header ----

@@ -126,6 +126,9 @@ bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
     const bool onMore = watched == m_moreDataView;
     if (!onMore && watched != m_contentScrollView->viewport())
         return QWidget::eventFilter(watched, event);
+    // The strip takes sideways drags only. On the pages a press goes on to the page's table as
+    // well, so that an up-or-down drag started here still scrolls the page; the "更多" tile keeps
+    // its press, as it is a tap target of its own.
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -134,7 +137,7 @@ bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
         m_pressAt = mouse->globalPosition().toPoint();
         m_pressOffset = contentOffset();
         m_dragging = false;
-        return true;
+        return onMore;
     }
     case QEvent::MouseMove: {
         if (!m_pressAt)
@@ -142,8 +145,9 @@ bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
         const QPoint moved = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - *m_pressAt;
         if (!m_dragging && qAbs(moved.x()) > kMyCustomerDragSlop && qAbs(moved.x()) >= qAbs(moved.y()))
             m_dragging = true;
-        if (m_dragging)
-            setOffset(m_pressOffset - moved.x());
+        if (!m_dragging)
+            return onMore;
+        setOffset(m_pressOffset - moved.x());
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -160,7 +164,9 @@ bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
             scrollToPage(to);
             return true;
         }
-        if (onMore && m_moreDataView->rect().contains(m_moreDataView->mapFromGlobal(mouse->globalPosition()).toPoint())
+        if (!onMore)
+            break;
+        if (m_moreDataView->rect().contains(m_moreDataView->mapFromGlobal(mouse->globalPosition()).toPoint())
             && m_touchCustomerActionBlock)
             m_touchCustomerActionBlock(std::nullopt, true);
         return true;
