@@ -500,6 +500,8 @@ private slots:
         QCOMPARE(card->detailBtn()->text(), QStringLiteral("详情"));
         QCOMPARE(card->detailBtn()->geometry(), QRect(300 - 10 - 60, 15, 60, 16));
         QCOMPARE(card->lineView()->geometry(), QRect(10, 50, 280, 1));
+        QCOMPARE(card->verticalView()->geometry(), QRect(card->detailBtn()->x() - 5 - 1, 16, 1, 14));
+        QCOMPARE(card->customerNameLabel()->geometry(), QRect(10, 15, 300 - 10 - 70, 16));
         QCOMPARE(card->openedAlpha(), 1.0);
         QN_TAP(card->detailBtn());
         QCOMPARE(callNames(), QStringList{"VAVIrezorir_Customer/CustomerDetail"});

@@ -48,12 +48,13 @@ ECWorkBenMyCustomerBehaviorInfo::ECWorkBenMyCustomerBehaviorInfo(const QRect &fr
     m_detailBtn->setLayoutDirection(Qt::RightToLeft);
     m_detailBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }")
                                    .arg(css(theme("kMain_one"))));
-    m_detailBtn->setGeometry(w - 10 - 60, 15 + 8 - 8, 60, 16);
+    // Centred on the name line (15 high from 15, centre 23).
+    const int nameCentre = 15 + 8;
+    m_detailBtn->setGeometry(w - 10 - 60, nameCentre - 8, 60, 16);
     connect(m_detailBtn, &QPushButton::clicked, this, &ECWorkBenMyCustomerBehaviorInfo::detailAction);
 
     m_verticalView = myCustomerRule(this);
-    m_verticalView->setGeometry(m_detailBtn->x() - 5 - 1, 15 + 8 - 7, 1, 14);
-    m_verticalView->setFixedWidth(1);
+    m_verticalView->setGeometry(m_detailBtn->x() - 5 - 1, nameCentre - 7, 1, 14);
     m_lineView = myCustomerRule(this);
     m_lineView->setGeometry(10, 50, qMax(0, w - 20), 1);
 }

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVariantAnimation>
@@ -187,6 +188,12 @@ void ECWorkBenchUserInfoView::layoutBar()
     const int h = height();
     const int avatarTop = h - 7 - kUserInfoAvatar;
     m_avatar->setGeometry(15, avatarTop, kUserInfoAvatar, kUserInfoAvatar);
+    if (m_avatar->mask().isEmpty()) {
+        // Rounded corners: the picture is cut to them, not only its background.
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(0, 0, kUserInfoAvatar, kUserInfoAvatar), 6, 6);
+        m_avatar->setMask(QRegion(corners.toFillPolygon().toPolygon()));
+    }
     const int avatarCentre = avatarTop + kUserInfoAvatar / 2;
     m_quickEntryBtn->setGeometry(w - 15 - kUserInfoMore, avatarCentre - kUserInfoMore / 2, kUserInfoMore, kUserInfoMore);
     const int textLeft = m_avatar->geometry().right() + 1 + 5;
