@@ -516,6 +516,36 @@ private slots:
         QCOMPARE(lastParam(kInfoRoute).value("searchType").toInt(), 4);
     }
 
+    // One re-reader serves a page: refreshes of two orders both arrive, while a second refresh of
+    // the same order makes the first one's late answer stale.
+    void rereadsOfOneReader()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        slow.times = 1;
+        ECOrderSingliInfoViewModel model;
+        QStringList arrived;
+        const auto note = [&arrived](const ECOrderModelPtr &order) { arrived << order->orderNo; };
+
+        m_gateway->setBehaviour(kInfoRoute, slow);
+        model.orderNo = QStringLiteral("2026121800000001");
+        model.orderSingleInfoSuccessBlock(note, {});
+        QTest::qWait(50);
+        model.orderNo = QStringLiteral("2026121800000002");
+        model.orderSingleInfoSuccessBlock(note, {});
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, kWait);
+        QCOMPARE(arrived, (QStringList{"2026121800000002", "2026121800000001"}));
+
+        arrived.clear();
+        m_gateway->setBehaviour(kInfoRoute, slow);
+        model.orderSingleInfoSuccessBlock(note, {});
+        QTest::qWait(50);
+        model.orderSingleInfoSuccessBlock(note, {});
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kWait);
+        QTest::qWait(700);
+        QCOMPARE(arrived, QStringList{"2026121800000002"});
+    }
+
     // ---- Footer and tip
 
     void footerHeight_data()

@@ -31,11 +31,13 @@ QVariantMap ECOrderSingliInfoViewModel::singleRequestParams() const
 void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
     const quint64 generation = ++m_generation;
+    const QString number = orderNo;
+    m_latestByOrder.insert(number, generation);
     QPointer<ECOrderSingliInfoViewModel> self(this);
     ECService::postWithUrl(
         kSingleOrderPath, QString(), true, true, singleRequestParams(),
-        [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+        [self, generation, number, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_latestByOrder.value(number))
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -46,8 +48,8 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
             if (successBlock)
                 successBlock(order);
         },
-        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+        [self, generation, number, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_latestByOrder.value(number))
                 return;
             if (errorBlock)
                 errorBlock(response.message);
