@@ -23,10 +23,10 @@
 
 namespace {
 
-const QString kListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
-const QString kInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
-const QString kFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
-constexpr int kWait = 10000;
+const QString kOlrListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
+const QString kOlrInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
+const QString kOlrFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
+constexpr int kOlrWait = 10000;
 
 // One order as the server answers it after a call, found again by its number.
 struct OlrAnswer
@@ -51,7 +51,7 @@ OlrAnswer olrPost(const QString &pathOrApi, const QVariantMap &params)
         ECService::postWithUrl(pathOrApi, QString(), true, false, params, ok, fail);
     else
         ECService::postWithLumexorUrl(pathOrApi, QString(), params, false, ok, fail);
-    (void)QTest::qWaitFor([&answer] { return answer.done; }, kWait);
+    (void)QTest::qWaitFor([&answer] { return answer.done; }, kOlrWait);
     return answer;
 }
 
@@ -94,7 +94,7 @@ class tst_ECOrderListRequests : public QObject
         std::optional<bool> more;
         bool failed = false;
         model.loadDatas(refresh, [&more](bool m) { more = m; }, [&failed] { failed = true; });
-        (void)QTest::qWaitFor([&] { return more.has_value() || failed; }, kWait);
+        (void)QTest::qWaitFor([&] { return more.has_value() || failed; }, kOlrWait);
         return more;
     }
 
@@ -108,7 +108,7 @@ class tst_ECOrderListRequests : public QObject
                                               if (message)
                                                   *message = m;
                                           });
-        (void)QTest::qWaitFor([&done] { return done; }, kWait);
+        (void)QTest::qWaitFor([&done] { return done; }, kOlrWait);
         return ok;
     }
 
@@ -127,7 +127,7 @@ class tst_ECOrderListRequests : public QObject
                                               if (message)
                                                   *message = m;
                                           });
-        (void)QTest::qWaitFor([&done] { return done; }, kWait);
+        (void)QTest::qWaitFor([&done] { return done; }, kOlrWait);
         return order;
     }
 
@@ -161,7 +161,7 @@ private slots:
     {
         ECOrderFilterViewModel model;
         QVERIFY(loadTabs(model));
-        QCOMPARE(lastParam(kFilterRoute).value("refer"), QJsonValue(QString()));
+        QCOMPARE(lastParam(kOlrFilterRoute).value("refer"), QJsonValue(QString()));
         QVERIFY(model.orderManageTypesModel);
         const auto &types = *model.orderManageTypesModel;
         QStringList tabs;
@@ -192,7 +192,7 @@ private slots:
         SandboxGateway::Behaviour refusal;
         refusal.errcode = QStringLiteral("50010");
         refusal.errmsg = QStringLiteral("筛选条件加载失败");
-        m_gateway->setBehaviour(kFilterRoute, refusal);
+        m_gateway->setBehaviour(kOlrFilterRoute, refusal);
         QString message;
         QVERIFY(!loadTabs(model, &message));
         QCOMPARE(message, QStringLiteral("筛选条件加载失败"));
@@ -201,7 +201,7 @@ private slots:
         // An answer whose data is no object is refused with a message, not mapped.
         SandboxGateway::Behaviour broken;
         broken.rawBody = QByteArrayLiteral("{\"errcode\":\"0\",\"data\":[1,2]}");
-        m_gateway->setBehaviour(kFilterRoute, broken);
+        m_gateway->setBehaviour(kOlrFilterRoute, broken);
         QVERIFY(!loadTabs(model, &message));
         QVERIFY(!message.isEmpty());
         QCOMPARE(model.orderManageTypesModel, loaded);
@@ -241,7 +241,7 @@ private slots:
         }
         model.filterType = 0;
         QVERIFY(loadPage(model, true).has_value());
-        QJsonObject query = lastParam(kListRoute).value("queryParameter").toObject();
+        QJsonObject query = lastParam(kOlrListRoute).value("queryParameter").toObject();
         QCOMPARE(query.take("orderStatuses"), QJsonValue(QJsonArray{0}));
         QCOMPARE(query, conditions);
         if (!orders.isEmpty())
@@ -290,7 +290,7 @@ private slots:
         model.wid = customer;
         model.guiderWid = customer.isEmpty() ? QString() : QStringLiteral("10006");
         QVERIFY(loadPage(model, true).has_value());
-        const QJsonObject param = lastParam(kListRoute);
+        const QJsonObject param = lastParam(kOlrListRoute);
         QCOMPARE(param.value("ecBizStoreId").toString(), sentStore);
         QCOMPARE(param.value("pageSize").toInt(), 10);
         QCOMPARE(param.value("pageIndex").toInt(), 1);
@@ -312,10 +312,10 @@ private slots:
         QCOMPARE(model.dataList().size(), 10);
         QCOMPARE(model.allTotalCount, 23);
         QCOMPARE(loadPage(model, false), std::optional<bool>(true));
-        QCOMPARE(lastParam(kListRoute).value("pageIndex").toInt(), 2);
+        QCOMPARE(lastParam(kOlrListRoute).value("pageIndex").toInt(), 2);
         QCOMPARE(model.loadTotalCount, 20);
         QCOMPARE(loadPage(model, false), std::optional<bool>(false));
-        QCOMPARE(lastParam(kListRoute).value("pageIndex").toInt(), 3);
+        QCOMPARE(lastParam(kOlrListRoute).value("pageIndex").toInt(), 3);
         QCOMPARE(model.dataList().size(), 23);
         QCOMPARE(olrOrderNumbers(model).last(), QStringLiteral("2026121800000123"));
         QCOMPARE(olrOrderNumbers(model).removeDuplicates(), 0);
@@ -331,14 +331,14 @@ private slots:
         SandboxGateway::Behaviour slow;
         slow.delayMs = 500;
         slow.times = 1;
-        m_gateway->setBehaviour(kListRoute, slow);
+        m_gateway->setBehaviour(kOlrListRoute, slow);
         int completions = 0;
         model.filterType = 40;
         model.loadDatas(true, [&completions](bool) { ++completions; }, {});
         QTest::qWait(50);
         model.filterType = 25;
         model.loadDatas(true, [&completions](bool) { ++completions; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, kOlrWait);
         QTest::qWait(800);
         QCOMPARE(completions, 1);
         QCOMPARE(olrOrderNumbers(model), (QStringList{"2026121800000003", "2026121800000004", "2026121800000021"}));
@@ -351,10 +351,10 @@ private slots:
         QVERIFY(loadPage(model, true).has_value());
         SandboxGateway::Behaviour broken;
         broken.rawBody = QByteArrayLiteral("{\"errcode\":\"0\",\"data\":\"oops\"}");
-        m_gateway->setBehaviour(kListRoute, broken);
+        m_gateway->setBehaviour(kOlrListRoute, broken);
         bool failed = false;
         model.loadDatas(true, [](bool) { QFAIL("a broken answer completed"); }, [&failed] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(failed, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, kOlrWait);
         QCOMPARE(model.dataList().size(), 10);
         QCOMPARE(model.loadTotalCount, 10);
     }
@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(offered, operations);
         QCOMPARE(order->showListOpFooter, !operations.isEmpty());
         QCOMPARE(order->enableDelivery, status == 20);
-        const QJsonObject sent = lastParam(kInfoRoute);
+        const QJsonObject sent = lastParam(kOlrInfoRoute);
         QCOMPARE(sent.value("searchType").toInt(), 4);
         QCOMPARE(sent.value("ecBizStoreId").toString(), QStringLiteral("0"));
     }
@@ -512,8 +512,8 @@ private slots:
         // A store search re-reads in the searched store.
         const ECOrderModelPtr order = reread(QStringLiteral("2026121800000022"), &message, 1002, QStringLiteral("7002"));
         QVERIFY(order);
-        QCOMPARE(lastParam(kInfoRoute).value("ecBizStoreId").toString(), QStringLiteral("7002"));
-        QCOMPARE(lastParam(kInfoRoute).value("searchType").toInt(), 4);
+        QCOMPARE(lastParam(kOlrInfoRoute).value("ecBizStoreId").toString(), QStringLiteral("7002"));
+        QCOMPARE(lastParam(kOlrInfoRoute).value("searchType").toInt(), 4);
     }
 
     // One re-reader serves a page: refreshes of two orders both arrive, while a second refresh of
@@ -527,21 +527,21 @@ private slots:
         QStringList arrived;
         const auto note = [&arrived](const ECOrderModelPtr &order) { arrived << order->orderNo; };
 
-        m_gateway->setBehaviour(kInfoRoute, slow);
+        m_gateway->setBehaviour(kOlrInfoRoute, slow);
         model.orderNo = QStringLiteral("2026121800000001");
         model.orderSingleInfoSuccessBlock(note, {});
         QTest::qWait(50);
         model.orderNo = QStringLiteral("2026121800000002");
         model.orderSingleInfoSuccessBlock(note, {});
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, kOlrWait);
         QCOMPARE(arrived, (QStringList{"2026121800000002", "2026121800000001"}));
 
         arrived.clear();
-        m_gateway->setBehaviour(kInfoRoute, slow);
+        m_gateway->setBehaviour(kOlrInfoRoute, slow);
         model.orderSingleInfoSuccessBlock(note, {});
         QTest::qWait(50);
         model.orderSingleInfoSuccessBlock(note, {});
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kOlrWait);
         QTest::qWait(700);
         QCOMPARE(arrived, QStringList{"2026121800000002"});
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kSingleOrderPath = QStringLiteral("ec/order/queryOrderListInfo");
-constexpr qint64 kSearchByOrderNumber = 4;
+const QString kOSIVMSingleOrderPath = QStringLiteral("ec/order/queryOrderListInfo");
+constexpr qint64 kOSIVMSearchByOrderNumber = 4;
 
 } // namespace
 
@@ -25,7 +25,7 @@ QVariantMap ECOrderSingliInfoViewModel::singleRequestParams() const
                                                                               : ECOrderFilterViewModel::sceneStoreId();
     return {{QStringLiteral("ecBizStoreId"), storeId},
             {QStringLiteral("orderNo"), orderNo},
-            {QStringLiteral("searchType"), kSearchByOrderNumber}};
+            {QStringLiteral("searchType"), kOSIVMSearchByOrderNumber}};
 }
 
 void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
@@ -35,7 +35,7 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
     m_latestByOrder.insert(number, generation);
     QPointer<ECOrderSingliInfoViewModel> self(this);
     ECService::postWithUrl(
-        kSingleOrderPath, QString(), true, true, singleRequestParams(),
+        kOSIVMSingleOrderPath, QString(), true, true, singleRequestParams(),
         [self, generation, number, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_latestByOrder.value(number))
                 return;
