@@ -10,6 +10,7 @@
 #include "ECService.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
+#include "PZToastPresenter.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -354,9 +355,17 @@ private slots:
         m_gateway->setBehaviour(kOlrListRoute, broken);
         bool failed = false;
         model.loadDatas(true, [](bool) { QFAIL("a broken answer completed"); }, [&failed] { failed = true; });
+        PZToastPresenter::clearRecentMessages();
         QTRY_VERIFY_WITH_TIMEOUT(failed, kOlrWait);
         QCOMPARE(model.dataList().size(), 10);
         QCOMPARE(model.loadTotalCount, 10);
+        QCOMPARE(PZToastPresenter::recentMessages(), QStringList{"订单列表数据有误，请稍后重试"});
+
+        // The same for a re-read that answers without an order.
+        m_gateway->setBehaviour(kOlrInfoRoute, broken);
+        QString message;
+        QVERIFY(!reread(QStringLiteral("2026121800000001"), &message));
+        QCOMPARE(message, QStringLiteral("订单数据有误，请稍后重试"));
     }
 
     // ---- Operations move the order; the re-read shows it

@@ -2,7 +2,7 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
-#include "QNLog.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -18,6 +18,10 @@ const QString kOFVMFilterPath = QStringLiteral("ec/basicMsg/orderFilter");
 const QString kOFVMListPath = QStringLiteral("ec/order/queryOrderList");
 const QString kOFVMNearOneYearTipKey = QStringLiteral("EC_ORDERMANAGE_UNSHOW_NEARONEYEAR_TIPS_KEY");
 const QString kOFVMOrderTypesKey = QStringLiteral("orderTypes");
+// An answer that says success but carries no usable data: the network layer shows nothing for
+// it, so the view model says so itself.
+const QString kOFVMBrokenFilters = QStringLiteral("订单筛选条件有误，请稍后重试");
+const QString kOFVMBrokenList = QStringLiteral("订单列表数据有误，请稍后重试");
 constexpr double kOFVMFooterWithOperations = 130;
 constexpr double kOFVMFooterWithoutOperations = 80;
 constexpr double kOFVMFooterLineHeight = 21;
@@ -48,8 +52,9 @@ void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlo
             if (!self || generation != self->m_filterGeneration)
                 return;
             if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenFilters);
                 if (errorBlock)
-                    errorBlock(QStringLiteral("订单筛选条件有误，请稍后重试"));
+                    errorBlock(kOFVMBrokenFilters);
                 return;
             }
             auto model = std::make_shared<ECOrderManageTypesModel>();
@@ -119,7 +124,7 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (!self || generation != self->m_listGeneration)
                 return;
             if (!response.data.isObject()) {
-                QNLog(QStringLiteral("order list: answer without data"));
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
                 if (errorBlock)
                     errorBlock();
                 return;

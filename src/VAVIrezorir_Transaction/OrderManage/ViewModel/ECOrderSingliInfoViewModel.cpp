@@ -2,6 +2,7 @@
 
 #include "ECOrderFilterViewModel.h"
 #include "ECService.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
@@ -11,6 +12,8 @@ namespace {
 
 const QString kOSIVMSingleOrderPath = QStringLiteral("ec/order/queryOrderListInfo");
 constexpr qint64 kOSIVMSearchByOrderNumber = 4;
+// A success without an order: the network layer shows nothing for it.
+const QString kOSIVMBrokenOrder = QStringLiteral("订单数据有误，请稍后重试");
 
 } // namespace
 
@@ -40,8 +43,9 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
             if (!self || generation != self->m_latestByOrder.value(number))
                 return;
             if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOSIVMBrokenOrder);
                 if (errorBlock)
-                    errorBlock(QStringLiteral("订单数据有误，请稍后重试"));
+                    errorBlock(kOSIVMBrokenOrder);
                 return;
             }
             auto order = std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(response.data.toObject()));
