@@ -38,4 +38,29 @@ inline constexpr double kTypeButtonWidth = 72;
 inline constexpr double kTypeArrowWidth = 16;
 inline constexpr double kSearchButtonWidth = 44;
 inline constexpr double kClearButtonWidth = 25;
+
+// Order filter page.
+inline constexpr double kFilterNavHeight = 44;
+inline constexpr double kFilterTitleFontSize = 18;
+inline constexpr double kFilterCloseX = 8;
+inline constexpr double kFilterCloseSize = 44;
+inline constexpr double kFilterBottomHeight = 60;
+inline constexpr double kFilterHomeIndicator = 34;
+inline constexpr double kFilterHeaderHeight = 50;
+inline constexpr double kFilterHeaderInset = 15;
+inline constexpr double kFilterHeaderTop = 5;
+inline constexpr double kFilterHeaderLabelHeight = 40;
+inline constexpr double kFilterHeaderFontSize = 15;
+inline constexpr double kFilterGridInsets = 24; // left and right together
+inline constexpr double kFilterGridSpacing = 10; // between choices and between lines
+inline constexpr int kFilterGridColumns = 4;
+inline constexpr double kFilterChoiceHeight = 30;
+inline constexpr double kFilterChoiceRadius = 15;
+inline constexpr double kFilterChoiceBorder = 0.5;
+inline constexpr double kFilterChoiceFontSmall = 11;
+inline constexpr double kFilterChoiceFontLarge = 12;
+inline constexpr int kFilterChoiceShortTitle = 5; // titles shorter than this use the larger font
+inline constexpr double kFilterButtonFontSize = 16;
+inline constexpr double kFilterSeparatorHeight = 0.5;
+inline constexpr const char *kLineId = "kAssist_seven";
 } // namespace ECOrderSearchStyle
