@@ -288,7 +288,7 @@ private slots:
                  QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain()));
         QCOMPARE(cell->height(), 50);
         QN_TAP(cell);
-        QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("s7003"), qint64(1001))}));
+        QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("7003"), qint64(1001))}));
         QVERIFY(page->isHidden());
     }
 };
