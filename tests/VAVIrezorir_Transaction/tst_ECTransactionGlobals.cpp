@@ -8,6 +8,7 @@
 #include "ECTransactionGlobalVariable.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -202,14 +203,14 @@ private slots:
         sheet->showFromParentVc(page);
         QN_SETTLE(sheet->panel);
         sheet->dismiss();
-        QTRY_VERIFY(!sheet->isPresented());
+        QTRY_VERIFY(!sheet->isPresented() && !sheet->isClosing());
         QCOMPARE(sheet->panel->y(), m_stage.window()->height());
         // Shown again, it comes back up.
         sheet->showFromParentVc(page);
         QN_SETTLE(sheet->panel);
         QCOMPARE(sheet->panel->geometry().bottom() + 1, m_stage.window()->height());
         sheet->dismiss();
-        QTRY_VERIFY(!sheet->isPresented());
+        QTRY_VERIFY(!sheet->isPresented() && !sheet->isClosing());
     }
 
     void noStackNoPopup()
