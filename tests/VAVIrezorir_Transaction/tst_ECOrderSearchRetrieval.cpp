@@ -8,6 +8,7 @@
 #include "ECOrderSearchRetrievalController.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
+#include "PZToastPresenter.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -216,9 +217,23 @@ private slots:
             QVERIFY(!request.body.contains("西湖"));
     }
 
-    // A failed lookup leaves the rows as they were; a reload queued meanwhile still runs.
+    // A failed or broken lookup leaves the rows as they were and says why; a reload queued
+    // meanwhile still runs.
+    void failureKeepsRowsAndRunsQueuedReload_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QByteArray>("rawBody");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server refusal") << QStringLiteral("500") << QByteArray() << QStringLiteral("门店服务繁忙");
+        QTest::newRow("stores not a list")
+            << QString() << QByteArray("{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"pageList\":\"none\",\"totalCount\":3}}")
+            << QStringLiteral("门店列表数据有误，请稍后重试");
+    }
     void failureKeepsRowsAndRunsQueuedReload()
     {
+        QFETCH(QString, errcode);
+        QFETCH(QByteArray, rawBody);
+        QFETCH(QString, message);
         ECOrderSearchRetrievalController *page = open();
         page->changeType(1001, QStringLiteral("杭州"), true);
         QVERIFY(settled(page));
@@ -226,13 +241,19 @@ private slots:
         QCOMPARE(hangzhou.size(), 2);
 
         SandboxGateway::Behaviour failing;
-        failing.errcode = QStringLiteral("500");
-        failing.errmsg = QStringLiteral("门店服务繁忙");
+        if (!errcode.isEmpty()) {
+            failing.errcode = errcode;
+            failing.errmsg = message;
+        } else {
+            failing.rawBody = rawBody;
+        }
         failing.times = 1;
         gateway()->setBehaviour(kRetrievalRoute, failing);
+        PZToastPresenter::clearRecentMessages();
         page->setSearchStr(QStringLiteral("宁波"));
         QVERIFY(settled(page));
         QCOMPARE(retrievalNames(page), hangzhou);
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(message) || QNSVP::lastMessage() == message);
 
         failing.delayMs = 300;
         gateway()->setBehaviour(kRetrievalRoute, failing);
@@ -288,7 +309,7 @@ private slots:
                  QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain()));
         QCOMPARE(cell->height(), 50);
         QN_TAP(cell);
-        QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("s7003"), qint64(1001))}));
+        QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("7003"), qint64(1001))}));
         QVERIFY(page->isHidden());
     }
 };

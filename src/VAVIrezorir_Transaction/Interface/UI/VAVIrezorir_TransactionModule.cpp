@@ -2,6 +2,7 @@
 
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
+#include "ECOrderSearchController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -12,4 +13,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<Target_VAVIrezorir_Transaction>();
     registry.registerClass<ECOrderListController>();
     registry.registerClass<ECOrderListHomeController>();
+    // Order search.
+    registry.registerClass<ECOrderSearchController>();
 }

@@ -2,11 +2,16 @@
 
 #include "ECService.h"
 #include "PZNetworkOperateManager.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+namespace {
+const QString kRetrievalBrokenAnswer = QStringLiteral("门店列表数据有误，请稍后重试");
+} // namespace
 
 ECOrderSearchRetrievalViewModel::ECOrderSearchRetrievalViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -46,9 +51,19 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (!self || generation != self->m_generation)
                 return;
             self->m_isLoading = false;
+            // A success whose stores are not a list is a broken answer: say so and keep the rows.
             const QJsonObject data = response.data.toObject();
+            const QJsonValue pageList = data.value(QStringLiteral("pageList"));
+            if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())) {
+                PZToastPresenter::makeToastWithMessage(kRetrievalBrokenAnswer);
+                if (errorBlock)
+                    errorBlock();
+                if (self && self->m_needRewLoad)
+                    self->loadDatas(true, completeBlock, errorBlock);
+                return;
+            }
             const QList<ECOrderSearchRetrievalModel> stores =
-                QNModelMapper::mapList<ECOrderSearchRetrievalModel>(data.value(QStringLiteral("pageList")).toArray());
+                QNModelMapper::mapList<ECOrderSearchRetrievalModel>(pageList.toArray());
             self->m_allTotalCount = data.value(QStringLiteral("totalCount")).toVariant().toInt();
             if (isHeader) {
                 self->m_loadTotalCount = 0;
