@@ -1,6 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOrderListController.h"
+#include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
@@ -11,6 +12,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Router target, order-management home and order list pages.
     registry.registerClass<Target_VAVIrezorir_Transaction>();
     registry.registerClass<ECOrderListController>();
+    registry.registerClass<ECOrderListHomeController>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
 }

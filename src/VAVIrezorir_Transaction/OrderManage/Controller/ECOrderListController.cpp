@@ -1,8 +1,14 @@
 #include "ECOrderListController.h"
 
+#include "ECCancleLogisticsViewModel.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
+#include "ECOrderCommomOpViewModel.h"
+#include "ECOrderOpBtnListViewModel.h"
+#include "ECOrderSendGoodsViewModel.h"
 #include "ECOrderSingliInfoViewModel.h"
+#include "ECSweepCodeBuyViewModel.h"
+#include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -14,6 +20,11 @@ namespace {
 constexpr const char *kOrderListDetailPage = "ECOrderDetailController";
 constexpr qint64 kOrderListVirtualGoods = 3;
 constexpr double kOrderListToastSeconds = 2;
+// The operations the dispatcher reports as confirmed that the list sends itself.
+constexpr qint64 kOrderListSelfPickupVerification = 15;
+constexpr qint64 kOrderListNoDeliveryHandover = 18;
+constexpr qint64 kOrderListCancelLogistics = 21;
+constexpr qint64 kOrderListSweepCodeVerification = 29;
 } // namespace
 
 ECOrderListController::ECOrderListController(QWidget *parent)
@@ -28,6 +39,34 @@ ECOrderFilterViewModel *ECOrderListController::viewModel()
     if (!m_viewModel)
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
     return m_viewModel.get();
+}
+
+ECOrderCommomOpViewModel *ECOrderListController::commonOpViewModel()
+{
+    if (!m_commonOpViewModel)
+        m_commonOpViewModel = QNBaseViewModel::viewModelWithVC<ECOrderCommomOpViewModel>(this);
+    return m_commonOpViewModel.get();
+}
+
+ECOrderOpBtnListViewModel *ECOrderListController::opListBtnViewModel()
+{
+    if (!m_opListBtnViewModel)
+        m_opListBtnViewModel = QNBaseViewModel::viewModelWithVC<ECOrderOpBtnListViewModel>(this);
+    return m_opListBtnViewModel.get();
+}
+
+ECCancleLogisticsViewModel *ECOrderListController::cancleLogisticsViewModel()
+{
+    if (!m_cancleLogisticsViewModel)
+        m_cancleLogisticsViewModel = QNBaseViewModel::viewModelWithVC<ECCancleLogisticsViewModel>(this);
+    return m_cancleLogisticsViewModel.get();
+}
+
+ECSweepCodeBuyViewModel *ECOrderListController::sweepCodeViewModel()
+{
+    if (!m_sweepCodeViewModel)
+        m_sweepCodeViewModel = QNBaseViewModel::viewModelWithVC<ECSweepCodeBuyViewModel>(this);
+    return m_sweepCodeViewModel.get();
 }
 
 ECOrderManageTypesModelPtr ECOrderListController::orderManageTypesModel()
@@ -192,13 +231,147 @@ void ECOrderListController::clickFooterView(ECOrderListFooterView *, const ECOrd
     runOperation(opModel, order, section);
 }
 
-void ECOrderListController::runOperation(const ECOrderOpListModel &, const ECOrderModelPtr &, qint64)
+void ECOrderListController::runOperation(const ECOrderOpListModel &opModel, const ECOrderModelPtr &order,
+                                         qint64 section)
 {
+    QPointer<ECOrderListController> self(this);
+    auto dispatch = [self, opModel, order, section] {
+        if (!self)
+            return;
+        ECOrderOpBtnListViewModel *dispatcher = self->opListBtnViewModel();
+        dispatcher->filterType = self->filterType;
+        dispatcher->opAction(
+            opModel, *order, section, std::nullopt,
+            [self, order, section](quint64 type, const QString &vcName, const QVariantMap &parameter,
+                                   const ECOrderOpListModel &entry) {
+                if (!self)
+                    return;
+                if (type == ECOrderOpBtnListViewModel::OpenPage)
+                    QNJumpVCViewModel::viewController(self, vcName, parameter);
+                else if (type == ECOrderOpBtnListViewModel::Confirmed)
+                    self->performConfirmedOperation(entry, order, QNIndexPath::indexPathForRow(0, int(section)));
+            });
+    };
+    // A pre-sale order whose shipping date has not come: the merchant confirms first.
+    if (opListBtnViewModel()->cancleDeliveryinAdvance(*order, opModel)) {
+        QNAlertView::ask(
+            [dispatch](int index) {
+                if (index == 1)
+                    dispatch();
+            },
+            QStringLiteral("此预售订单未到发货时间，确认提前发货？"), QString(), QStringLiteral("取消"),
+            {QStringLiteral("确认")});
+        return;
+    }
+    dispatch();
 }
 
-void ECOrderListController::performConfirmedOperation(const ECOrderOpListModel &, const ECOrderModelPtr &,
-                                                      const QNIndexPath &)
+void ECOrderListController::performConfirmedOperation(const ECOrderOpListModel &opModel, const ECOrderModelPtr &order,
+                                                      const QNIndexPath &indexPath)
 {
+    if (!order)
+        return;
+    QPointer<ECOrderListController> self(this);
+    const QString orderNo = order->orderNo;
+    // Each answer re-reads the order it was sent for, found again by its number.
+    auto refresh = [self, orderNo] {
+        if (self)
+            self->refreshOrderNumbered(orderNo);
+    };
+    auto failed = [self](const QString &message) {
+        if (!self)
+            return;
+        self->hideLoading();
+        self->toast(2, message);
+    };
+    switch (opModel.operationType) {
+    case kOrderListSelfPickupVerification: {
+        ECOrderCommomOpViewModel *common = commonOpViewModel();
+        common->model = *order;
+        showLoading();
+        common->loadVericationSuccessBlock(
+            [self, refresh](const QString &message) {
+                if (!self)
+                    return;
+                self->hideLoading();
+                refresh();
+                self->toast(2, message);
+            },
+            [self](const QString &) {
+                if (self)
+                    self->hideLoading();
+            });
+        break;
+    }
+    case kOrderListNoDeliveryHandover: {
+        auto sendGoods = QNBaseViewModel::viewModelWithVC<ECOrderSendGoodsViewModel>(this);
+        // A new one per handover, owned by the page; it goes once its answer has come.
+        QPointer<ECOrderSendGoodsViewModel> handover = sendGoods.release();
+        handover->setParent(this);
+        handover->orderNo = orderNo;
+        showLoading();
+        handover->sendGoodsSuccess(
+            [self, refresh, handover](const QString &message) {
+                if (handover)
+                    handover->deleteLater();
+                if (!self)
+                    return;
+                self->hideLoading();
+                refresh();
+                self->toast(2, message);
+            },
+            [failed, handover](const QString &message) {
+                if (handover)
+                    handover->deleteLater();
+                failed(message);
+            });
+        break;
+    }
+    case kOrderListCancelLogistics: {
+        const QList<ECOrderBeatchLogisticsOrderModel> &packages =
+            order->deliveryDetail.logisticsDeliveryDetail.logisticsOrderList;
+        // Nothing to cancel without a logistics order: nothing is sent.
+        if (packages.isEmpty())
+            return;
+        ECCancleLogisticsViewModel *cancel = cancleLogisticsViewModel();
+        cancel->orderNo = orderNo;
+        cancel->deliveryId = packages.constFirst().ID;
+        cancel->referId = packages.constFirst().referId;
+        cancel->deliveryNo = packages.constFirst().deliveryNo;
+        showLoading();
+        cancel->cancelLogisticsOrderSuccessBlock(
+            [self, refresh](const QString &message) {
+                if (!self)
+                    return;
+                self->hideLoading();
+                refresh();
+                self->toast(2, message);
+            },
+            failed);
+        break;
+    }
+    case kOrderListSweepCodeVerification:
+        showLoading();
+        sweepCodeViewModel()->orderVericationOrderNo(
+            orderNo, order->deliveryNo, order->deliveryOrderId,
+            [self, refresh](const QString &message) {
+                if (!self)
+                    return;
+                self->hideLoading();
+                self->toast(1, message);
+                refresh();
+            },
+            [self](const QString &message) {
+                if (!self)
+                    return;
+                self->hideLoading();
+                QNAlertView::ask({}, QString(), message, QString(), {QStringLiteral("我知道了")});
+            });
+        break;
+    default:
+        break;
+    }
+    Q_UNUSED(indexPath);
 }
 
 void ECOrderListController::toast(int type, const QString &message)
@@ -224,6 +397,17 @@ void ECOrderListController::operationCallback(const QVariantMap &params)
     if (!order || order->orderNo != params.value(QStringLiteral("orderNo")).toString())
         return;
     opListModelIndexPath(indexPath);
+}
+
+void ECOrderListController::refreshOrderNumbered(const QString &orderNo)
+{
+    QList<QNBaseModelPtr> &list = viewModel()->dataList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (std::static_pointer_cast<ECOrderModel>(list.at(i))->orderNo == orderNo) {
+            opListModelIndexPath(QNIndexPath::indexPathForRow(0, int(i)));
+            return;
+        }
+    }
 }
 
 void ECOrderListController::opListModelIndexPath(const QNIndexPath &indexPath)

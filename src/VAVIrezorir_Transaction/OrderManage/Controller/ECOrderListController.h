@@ -24,8 +24,12 @@
 #include <memory>
 #include <optional>
 
+class ECCancleLogisticsViewModel;
 class ECGoodsCell;
+class ECOrderCommomOpViewModel;
+class ECOrderOpBtnListViewModel;
 class ECOrderSingliInfoViewModel;
+class ECSweepCodeBuyViewModel;
 
 using ECOrderFiltrateItems = QList<ECOrderFiltrateTypeItemModelPtr>;
 
@@ -65,6 +69,11 @@ public:
     void setFiltrateItems(const ECOrderFiltrateItems &items) { m_filtrateItems = items; }
 
     ECOrderFilterViewModel *viewModel() override;
+    // Made on first use, kept for the page's life.
+    ECOrderCommomOpViewModel *commonOpViewModel();
+    ECOrderOpBtnListViewModel *opListBtnViewModel();
+    ECCancleLogisticsViewModel *cancleLogisticsViewModel();
+    ECSweepCodeBuyViewModel *sweepCodeViewModel();
 
     // Hands the picks and search fields to the view model and reloads from page 1.
     void filtrateReloadData();
@@ -107,6 +116,8 @@ private:
     void openOrderDetail(const ECOrderModelPtr &order, const QNIndexPath &indexPath);
     void runOperation(const ECOrderOpListModel &opModel, const ECOrderModelPtr &order, qint64 section);
     void loadOrderState(const ECOrderModelPtr &order, const QNIndexPath &indexPath);
+    // The section showing that order now, re-read; nothing when it is no longer shown.
+    void refreshOrderNumbered(const QString &orderNo);
     void applyRefreshedOrder(const QString &orderNo, const ECOrderModelPtr &fresh);
     double measureGoodsHeight(const ECOrderModelPtr &order, const QNIndexPath &indexPath);
     void toast(int type, const QString &message);
@@ -116,6 +127,10 @@ private:
     std::optional<ECOrderFiltrateItems> m_filtrateItems;
     // One re-read per order number in flight: a second one for the same order replaces the first.
     QHash<QString, QPointer<ECOrderSingliInfoViewModel>> m_singleInfo;
+    std::unique_ptr<ECOrderCommomOpViewModel> m_commonOpViewModel;
+    std::unique_ptr<ECOrderOpBtnListViewModel> m_opListBtnViewModel;
+    std::unique_ptr<ECCancleLogisticsViewModel> m_cancleLogisticsViewModel;
+    std::unique_ptr<ECSweepCodeBuyViewModel> m_sweepCodeViewModel;
     std::unique_ptr<ECGoodsCell> m_cell;
     std::unique_ptr<ECGoodsCell> m_virtualCell;
 };
