@@ -58,6 +58,9 @@ class tst_ECPublicDetailSign : public QObject
         page->signViewModel()->orginSignIconId = iconId;
         page->signViewModel()->orginSignContentStr = note;
         m_stage.push(page);
+        // The user acts once the page has come to rest.
+        if (!QNTestInput::settle(page->textView()) || !QNTestInput::settle(page->signButtonCollection().constFirst()))
+            return nullptr;
         return page;
     }
 
@@ -90,7 +93,8 @@ private slots:
 
     void buttonsInIdOrder()
     {
-        QPointer<SignRecordingPage> page = open(0, QString());
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(0, QString())));
         QCOMPARE(page->windowTitle(), QStringLiteral("标记"));
         QCOMPARE(page->signButtonCollection().size(), 5);
         for (int i = 0; i < 5; ++i)
@@ -119,7 +123,8 @@ private slots:
         QFETCH(qint64, iconId);
         QFETCH(QList<bool>, looks);
         QFETCH(bool, confirmActive);
-        QPointer<SignRecordingPage> page = open(iconId, QStringLiteral("加急"));
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(iconId, QStringLiteral("加急"))));
         QCOMPARE(chosenLooks(page), looks);
         QCOMPARE(page->isConfirmActive(), confirmActive);
         QCOMPARE(page->textView()->toPlainText(), QStringLiteral("加急"));
@@ -127,7 +132,8 @@ private slots:
 
     void saveWithoutFlag()
     {
-        QPointer<SignRecordingPage> page = open(0, QString());
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(0, QString())));
         QN_TAP(page->confirmButton());
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("您还没有选择标记"));
         QVERIFY(page->requests.isEmpty());
@@ -136,7 +142,8 @@ private slots:
 
     void removingInitialFlagKeepsSaveInactive()
     {
-        QPointer<SignRecordingPage> page = open(3, QStringLiteral("加急"));
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(3, QStringLiteral("加急"))));
         QN_TAP(page->signButtonCollection().at(2));
         QCOMPARE(chosenLooks(page), (QList<bool>{false, false, false, false, false}));
         QVERIFY(!page->isConfirmActive());
@@ -144,7 +151,8 @@ private slots:
 
     void choosingAnotherFlagMovesTheChoice()
     {
-        QPointer<SignRecordingPage> page = open(3, QStringLiteral("加急"));
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(3, QStringLiteral("加急"))));
         QN_TAP(page->signButtonCollection().at(0));
         QCOMPARE(chosenLooks(page), (QList<bool>{true, false, false, false, false}));
         QCOMPARE(page->signViewModel()->selectedArray(), (QList<int>{1, 0, 0, 0, 0}));
@@ -165,7 +173,8 @@ private slots:
     void unchangedSavePopsWithoutRequest()
     {
         QFETCH(bool, backToInitialFlag);
-        QPointer<SignRecordingPage> page = open(2, QStringLiteral("加急"));
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(2, QStringLiteral("加急"))));
         if (backToInitialFlag) {
             QN_TAP(page->signButtonCollection().at(3));
             QN_TAP(page->signButtonCollection().at(1));
@@ -183,7 +192,8 @@ private slots:
 
     void openerWithoutNoteCountsAnyNote()
     {
-        QPointer<SignRecordingPage> page = open(4, std::nullopt);
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(4, std::nullopt)));
         QN_TAP(page->signButtonCollection().at(0));
         QN_TAP(page->signButtonCollection().at(3)); // back to the initial flag, note still empty
         QN_TAP(page->confirmButton());
@@ -218,7 +228,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, expected);
         QFETCH(bool, toast);
-        QPointer<SignRecordingPage> page = open(1, QString(initialLength, QLatin1Char('a')));
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(1, QString(initialLength, QLatin1Char('a')))));
         QNPlaceholderTextView *field = page->textView();
         QN_TAP(field);
         QN_KEY(field, Qt::Key_End, Qt::ControlModifier);
@@ -241,7 +252,8 @@ private slots:
     void successReportsToDelegate()
     {
         SignDelegate delegate;
-        QPointer<SignRecordingPage> page = open(0, QString());
+        QPointer<SignRecordingPage> page;
+        QVERIFY((page = open(0, QString())));
         page->succeed = true;
         page->setDelegate(&delegate);
         QN_TAP(page->signButtonCollection().at(4));

@@ -97,11 +97,17 @@ void ECPublicDetailSignViewController::viewDidLoad()
     } else {
         signConfirmLook(m_confirmButton, S::kMainOneId);
     }
+    layoutViews();
 }
 
 void ECPublicDetailSignViewController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void ECPublicDetailSignViewController::layoutViews()
+{
     if (!m_confirmButton)
         return;
     const int w = width();

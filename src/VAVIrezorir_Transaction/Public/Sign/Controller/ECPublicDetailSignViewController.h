@@ -52,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void layoutViews();
     void iconButtonAction(QPushButton *button);
     void activateConfirmButton();
     void onNoteChanged();

@@ -299,6 +299,7 @@ XXLinkRange XXLinkLabel::linkRangeAtLocation(const QPointF &point) const
 
 QPointF XXLinkLabel::pointForCharacterAt(qint64 index) const
 {
+    const double dy = drawingOffsetY(); // also lays the text out
     const QTextBlock block = m_textStorage->findBlock(int(index));
     if (!block.isValid() || !block.layout())
         return {};
@@ -310,7 +311,7 @@ QPointF XXLinkLabel::pointForCharacterAt(qint64 index) const
     const double left = line.cursorToX(inBlock);
     const double right = line.cursorToX(inBlock + 1);
     const QPointF origin = layout->position();
-    return {origin.x() + (left + right) / 2.0, origin.y() + line.y() + line.height() / 2.0 + drawingOffsetY()};
+    return {origin.x() + (left + right) / 2.0, origin.y() + line.y() + line.height() / 2.0 + dy};
 }
 
 void XXLinkLabel::modifySelectedAttribute(bool isSelected)
