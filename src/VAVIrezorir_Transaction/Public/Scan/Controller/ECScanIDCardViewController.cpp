@@ -89,6 +89,16 @@ void ECScanIDCardViewController::showEvent(QShowEvent *event)
 {
     ECModalPresentationViewController::showEvent(event);
     drawScanView();
+    // Asked once the page is on screen, so the alert of a refusal lies over this page.
+    QPointer<ECScanIDCardViewController> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->askCameraPermission();
+    });
+}
+
+void ECScanIDCardViewController::askCameraPermission()
+{
     QPointer<ECScanIDCardViewController> self(this);
     requestCameraPemissionWithResult([self](bool granted) {
         if (!self)

@@ -66,6 +66,7 @@ protected:
 
 private:
     void drawScanView();
+    void askCameraPermission();
     void addControls();
     void layoutControls();
     void setPageBackground(const QColor &color);
