@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 // Records the delegate calls, in order, and the blocks' calls into the same list.
@@ -344,6 +345,32 @@ private slots:
         QTest::mouseRelease(label, Qt::LeftButton, {}, at);
         cursor.setPosition(5);
         QCOMPARE(cursor.charFormat().background().color().alpha(), 0);
+    }
+
+    void lineBreakModeAtNextRebuild_data()
+    {
+        QTest::addColumn<qint64>("mode");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("word wrapping keeps a long word whole") << qint64(XXLinkLabel::ByWordWrapping) << 1;
+        QTest::newRow("character wrapping breaks it") << qint64(XXLinkLabel::ByCharWrapping) << 0;
+    }
+
+    void lineBreakModeAtNextRebuild()
+    {
+        QFETCH(qint64, mode);
+        QFETCH(int, lines);
+        XXLinkLabel *label = makeLabel(200);
+        label->resize(120, 200);
+        const QString trace = QStringLiteral("SF1234567890123456789012345678901234567890");
+        label->setText(trace);
+        QCOMPARE(label->textStorage()->documentLayout()->documentSize().height() < 30, true);
+        label->setLabelLineBreakMode(mode);
+        label->setText(trace); // the mode takes effect when the text is rebuilt
+        const double height = label->textStorage()->documentLayout()->documentSize().height();
+        if (lines == 1)
+            QVERIFY(height < 30);
+        else
+            QVERIFY(height > 40);
     }
 
     void ignoresTouchesRightAfterATap()

@@ -31,10 +31,7 @@ constexpr double kIDCardFlashX = 25;           // units
 constexpr double kIDCardFlashY = 40;           // points
 constexpr double kIDCardFlashWidth = 20;       // units
 
-QIcon idCardIcon(const char *name)
-{
-    return QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(name))));
-}
+QIcon idCardIcon(const QString &name) { return QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(name))); }
 } // namespace
 
 ECScanIDCardViewController::ECScanIDCardViewController(qint64 scanDirection, QWidget *parent)
@@ -153,7 +150,7 @@ void ECScanIDCardViewController::addControls()
     m_photoButton = new QPushButton(this);
     m_photoButton->setObjectName(QStringLiteral("photoButton"));
     m_photoButton->setFlat(true);
-    m_photoButton->setIcon(idCardIcon("ec_scanIDCard_photo"));
+    m_photoButton->setIcon(idCardIcon(QN_PICTURE("ec_scanIDCard_photo")));
     m_photoButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     connect(m_photoButton, &QPushButton::clicked, this, &ECScanIDCardViewController::handleClickPhotoAction);
 
@@ -161,7 +158,7 @@ void ECScanIDCardViewController::addControls()
     m_flashButton->setObjectName(QStringLiteral("flashButton"));
     m_flashButton->setFlat(true);
     m_flashButton->setCheckable(false);
-    m_flashButton->setIcon(idCardIcon("ec_scanIDCard_flashClose"));
+    m_flashButton->setIcon(idCardIcon(QN_PICTURE("ec_scanIDCard_flashClose")));
     m_flashButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     connect(m_flashButton, &QPushButton::clicked, this, [this] { openOrCloseFlash(m_flashButton); });
 
@@ -171,9 +168,9 @@ void ECScanIDCardViewController::addControls()
     m_guideImageView = new QLabel(m_photoView);
     m_guideImageView->setObjectName(QStringLiteral("guideImageView"));
     m_guideImageView->setScaledContents(true);
-    const char *guide = m_scanDirection == kBack ? "ec_scanIDCard_badge" : "ec_scanIDCard_head";
-    m_guideImageView->setProperty("imageName", QString::fromLatin1(guide));
-    m_guideImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(guide))));
+    const QString guide = m_scanDirection == kBack ? QN_PICTURE("ec_scanIDCard_badge") : QN_PICTURE("ec_scanIDCard_head");
+    m_guideImageView->setProperty("imageName", guide);
+    m_guideImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(guide)));
 
     layoutControls();
     for (QWidget *w : {static_cast<QWidget *>(m_photoView), static_cast<QWidget *>(m_guideImageView),
@@ -261,8 +258,9 @@ void ECScanIDCardViewController::openOrCloseFlash(QPushButton *button)
         return;
     const bool on = !button->property("selected").toBool();
     button->setProperty("selected", on);
-    button->setIcon(idCardIcon(on ? "ec_scanIDCard_flash" : "ec_scanIDCard_flashClose"));
-    button->setProperty("imageName", QString::fromLatin1(on ? "ec_scanIDCard_flash" : "ec_scanIDCard_flashClose"));
+    const QString image = on ? QN_PICTURE("ec_scanIDCard_flash") : QN_PICTURE("ec_scanIDCard_flashClose");
+    button->setIcon(idCardIcon(image));
+    button->setProperty("imageName", image);
     if (m_scanObj)
         m_scanObj->setTorchOn(on);
 }
