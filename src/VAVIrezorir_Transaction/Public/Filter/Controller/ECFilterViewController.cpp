@@ -113,13 +113,17 @@ void ECFilterViewController::reloadGrid()
     m_collectionView->reloadData();
     const QSizeF content = m_collectionView->contentSize();
     m_collectionView->resize(int(QNScreen::mainScreenWidth()), int(std::ceil(content.height())));
-    resizeEvent(nullptr);
+    layoutPanel();
 }
 
 void ECFilterViewController::resizeEvent(QResizeEvent *event)
 {
-    if (event)
-        ECModalPresentationViewController::resizeEvent(event);
+    ECModalPresentationViewController::resizeEvent(event);
+    layoutPanel();
+}
+
+void ECFilterViewController::layoutPanel()
+{
     if (!m_panel)
         return;
     const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());

@@ -56,6 +56,7 @@ protected:
 
 private:
     void reloadGrid();
+    void layoutPanel();
     void didSelectItem(int index);
     void scrollToSelected();
 

@@ -61,11 +61,6 @@ void ECScanIDCardViewController::initData()
 
 void ECScanIDCardViewController::setPageBackground(const QColor &color) { setMaskColor(color); }
 
-void ECScanIDCardViewController::viewDidLoad()
-{
-    ECModalPresentationViewController::viewDidLoad();
-}
-
 void ECScanIDCardViewController::setFrameSource(QNScanFrameSource *source)
 {
     if (m_scanObj)

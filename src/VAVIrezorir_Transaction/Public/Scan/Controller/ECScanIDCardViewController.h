@@ -59,7 +59,6 @@ public:
 
 protected:
     void initData() override;
-    void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
