@@ -71,6 +71,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }

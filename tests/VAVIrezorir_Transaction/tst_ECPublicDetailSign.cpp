@@ -7,6 +7,7 @@
 #include "ECPublicDetailSignViewController.h"
 #include "ECPublicDetailSignViewModel.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPlaceholderTextView.h"
@@ -78,6 +79,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }

@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "ECScanGoodsCodeViewController.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNCodeReader.h"
 #include "QNNavigationViewController.h"
@@ -91,6 +92,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }

@@ -8,6 +8,7 @@
 #include "ECIDCardScanView.h"
 #include "ECScanIDCardViewController.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNNavigationViewController.h"
@@ -89,6 +90,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }

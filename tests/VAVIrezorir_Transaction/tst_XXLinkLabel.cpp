@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -99,6 +100,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
         m_page = m_stage.push(new QNBaseViewController);

@@ -74,10 +74,11 @@ void ECIDCardScanView::paintEvent(QPaintEvent *)
     if (!m_frame.isNull())
         painter.drawImage(aspectFillRect(m_frame.size(), size()), m_frame);
     if (!m_cardFrame.isEmpty()) {
-        painter.setPen(QPen(m_cornerColor, 3));
-        const QRectF f = m_cardFrame;
-        const double c = kCornerLength;
+        constexpr double pen = 3;
+        painter.setPen(QPen(m_cornerColor, pen, Qt::SolidLine, Qt::SquareCap));
         // Outer corner marks: each mark hugs the frame from outside.
+        const QRectF f = m_cardFrame.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
+        const double c = kCornerLength;
         painter.drawLine(QPointF(f.left(), f.top()), QPointF(f.left() + c, f.top()));
         painter.drawLine(QPointF(f.left(), f.top()), QPointF(f.left(), f.top() + c));
         painter.drawLine(QPointF(f.right(), f.top()), QPointF(f.right() - c, f.top()));
