@@ -1,7 +1,7 @@
 #include "ECFilterViewController.h"
 
 #include "ECFiliterCollectionViewCell.h"
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 #include "PZCollectionView.h"
 #include "QNScreen.h"
 #include "UICollectionViewFlowLayout.h"
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 // The grid hangs under the navigation bar of the page it covers, so the page's title stays
@@ -46,8 +46,8 @@ ECFilterViewController::ECFilterViewController(QWidget *parent)
 void ECFilterViewController::initData()
 {
     ECModalPresentationViewController::initData();
-    QColor mask = S::hex(S::kBlackHex);
-    mask.setAlphaF(S::kFilterMaskAlpha);
+    QColor mask = TxKit::hex(TxKit::kBlackHex);
+    mask.setAlphaF(TxKit::kFilterMaskAlpha);
     setMaskColor(mask);
 }
 
@@ -58,15 +58,15 @@ void ECFilterViewController::viewDidLoad()
     m_panel->setObjectName(QStringLiteral("filterPanel"));
     m_panel->setAutoFillBackground(true);
     QPalette pal = m_panel->palette();
-    pal.setColor(QPalette::Window, S::hex(S::kWhiteHex));
+    pal.setColor(QPalette::Window, TxKit::hex(TxKit::kWhiteHex));
     m_panel->setPalette(pal);
 
     auto layout = std::make_unique<UICollectionViewFlowLayout>();
     const double width = QNScreen::mainScreenWidth();
-    layout->itemSize = QSizeF(width / 3.0, S::kFilterItemHeight);
+    layout->itemSize = QSizeF(width / 3.0, TxKit::kFilterItemHeight);
     layout->minimumLineSpacing = 0;
     layout->minimumInteritemSpacing = 0;
-    layout->headerReferenceSize = QSizeF(width, S::kFilterHeaderHeight);
+    layout->headerReferenceSize = QSizeF(width, TxKit::kFilterHeaderHeight);
     m_collectionView = new PZCollectionView(std::move(layout));
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
     m_collectionView->setAutoFillBackground(true);
@@ -91,9 +91,9 @@ void ECFilterViewController::viewDidLoad()
     m_cancelButton = new QPushButton(tr("取消"), m_panel);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFlat(true);
-    m_cancelButton->setFont(S::systemFont(15));
+    m_cancelButton->setFont(TxKit::systemFont(15));
     QPalette buttonPal = m_cancelButton->palette();
-    buttonPal.setColor(QPalette::ButtonText, S::theme(S::kMainThreeId));
+    buttonPal.setColor(QPalette::ButtonText, TxKit::theme(TxKit::kMainThreeId));
     m_cancelButton->setPalette(buttonPal);
     connect(m_cancelButton, &QPushButton::clicked, this, &ECFilterViewController::cancelAction);
 }

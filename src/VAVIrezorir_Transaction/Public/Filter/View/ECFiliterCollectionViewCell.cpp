@@ -1,12 +1,12 @@
 #include "ECFiliterCollectionViewCell.h"
 
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 // The pill leaves a gap around it, so neighbouring choices do not touch.
@@ -20,13 +20,13 @@ ECFiliterCollectionViewCell::ECFiliterCollectionViewCell(QWidget *parent)
     setObjectName(QStringLiteral("ECFiliterCollectionViewCell"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, S::hex(S::kWhiteHex));
+    pal.setColor(QPalette::Window, TxKit::hex(TxKit::kWhiteHex));
     setPalette(pal);
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(S::systemFont(14));
+    m_titleLabel->setFont(TxKit::systemFont(14));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyLook(false);
 }
@@ -47,10 +47,10 @@ void ECFiliterCollectionViewCell::fillData(const ECFiliterModel &model)
 
 void ECFiliterCollectionViewCell::applyLook(bool marked)
 {
-    m_background = marked ? S::hex(S::kWhiteHex) : S::theme(S::kAssistSexId);
-    m_border = marked ? S::theme(S::kMainOneId) : S::theme(S::kAssistSexId);
+    m_background = marked ? TxKit::hex(TxKit::kWhiteHex) : TxKit::theme(TxKit::kAssistSexId);
+    m_border = marked ? TxKit::theme(TxKit::kMainOneId) : TxKit::theme(TxKit::kAssistSexId);
     QPalette pal = m_titleLabel->palette();
-    pal.setColor(QPalette::WindowText, marked ? S::theme(S::kMainOneId) : S::theme(S::kMainThreeId));
+    pal.setColor(QPalette::WindowText, marked ? TxKit::theme(TxKit::kMainOneId) : TxKit::theme(TxKit::kMainThreeId));
     m_titleLabel->setPalette(pal);
     update();
 }
@@ -67,8 +67,8 @@ void ECFiliterCollectionViewCell::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(m_titleLabel->geometry()).adjusted(0.25, 0.25, -0.25, -0.25);
     QPainterPath path;
-    path.addRoundedRect(pill, S::kFilterPillRadius, S::kFilterPillRadius);
+    path.addRoundedRect(pill, TxKit::kFilterPillRadius, TxKit::kFilterPillRadius);
     painter.fillPath(path, m_background);
-    painter.setPen(QPen(m_border, S::kFilterPillBorder));
+    painter.setPen(QPen(m_border, TxKit::kFilterPillBorder));
     painter.drawPath(path);
 }

@@ -1,6 +1,6 @@
 #include "ECScanGoodsCodeViewController.h"
 
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 constexpr double kScanBarSideInset = 37.5;
@@ -56,7 +56,7 @@ void ECScanGoodsCodeViewController::buildSearchView()
     m_searchView = new QWidget(this);
     m_searchView->setObjectName(QStringLiteral("searchView"));
     m_searchView->setAttribute(Qt::WA_StyledBackground);
-    const QColor bar = S::hex(S::kScanEntryBarHex);
+    const QColor bar = TxKit::hex(TxKit::kScanEntryBarHex);
     m_searchView->setStyleSheet(QStringLiteral("QWidget#searchView{background-color:rgba(%1,%2,%3,%4);border-radius:4px;}")
                                     .arg(bar.red())
                                     .arg(bar.green())
@@ -65,7 +65,7 @@ void ECScanGoodsCodeViewController::buildSearchView()
     m_entryButton = new QPushButton(tr("请输入商品条码"), m_searchView);
     m_entryButton->setObjectName(QStringLiteral("entryButton"));
     m_entryButton->setFlat(true);
-    m_entryButton->setFont(S::systemFont(18));
+    m_entryButton->setFont(TxKit::systemFont(18));
     m_entryButton->setStyleSheet(QStringLiteral("border:none;background:transparent;color:white;"));
     connect(m_entryButton, &QPushButton::clicked, this, &ECScanGoodsCodeViewController::startTyping);
     placeSearchView();
@@ -110,12 +110,12 @@ void ECScanGoodsCodeViewController::startTyping()
     m_searchTextField->setObjectName(QStringLiteral("searchTextField"));
     m_searchTextField->setFrame(false);
     m_searchTextField->setStyleSheet(QStringLiteral("background:transparent;color:white;"));
-    m_searchTextField->setFont(S::systemFont(16));
+    m_searchTextField->setFont(TxKit::systemFont(16));
     m_searchButton = new QPushButton(tr("搜索"), m_searchView);
     m_searchButton->setObjectName(QStringLiteral("searchButton"));
     m_searchButton->setFlat(true);
     m_searchButton->setFocusPolicy(Qt::NoFocus); // the keyboard stays with the field
-    m_searchButton->setFont(S::systemFont(18));
+    m_searchButton->setFont(TxKit::systemFont(18));
     m_searchButton->setStyleSheet(QStringLiteral("border:none;background:transparent;color:white;"));
     connect(m_searchButton, &QPushButton::clicked, this, &ECScanGoodsCodeViewController::checkEmptyCode);
     connect(m_searchTextField, &QLineEdit::returnPressed, this, &ECScanGoodsCodeViewController::checkEmptyCode);

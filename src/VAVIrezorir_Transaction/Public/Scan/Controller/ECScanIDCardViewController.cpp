@@ -3,7 +3,7 @@
 #include "ECIDCardCaptureSession.h"
 #include "ECIDCardScanView.h"
 #include "ECScreenAdapt.h"
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "PZSystemAuthority.h"
 #include "QNAlertView.h"
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 constexpr double kIDCardSideInset = 20;        // units
@@ -56,7 +56,7 @@ void ECScanIDCardViewController::initData()
     ECModalPresentationViewController::initData();
     // A full page, not a pop-up: the area around the controls closes nothing.
     setIsTouchBlankViewDismiss(false);
-    setPageBackground(S::hex(S::kBlackHex));
+    setPageBackground(TxKit::hex(TxKit::kBlackHex));
 }
 
 void ECScanIDCardViewController::setPageBackground(const QColor &color) { setMaskColor(color); }
@@ -118,7 +118,7 @@ void ECScanIDCardViewController::drawScanView()
 {
     if (!m_scanView) {
         m_scanView = new ECIDCardScanView(this);
-        m_scanView->setCornerColor(S::theme(S::kMainOneId));
+        m_scanView->setCornerColor(TxKit::theme(TxKit::kMainOneId));
         m_scanView->setGeometry(rect());
         m_scanView->show();
         m_scanView->lower();
@@ -138,7 +138,7 @@ void ECScanIDCardViewController::addControls()
     m_cancelButton = new QPushButton(tr("取消"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFlat(true);
-    m_cancelButton->setFont(S::systemFont(18));
+    m_cancelButton->setFont(TxKit::systemFont(18));
     m_cancelButton->setStyleSheet(QStringLiteral("border:none;background:transparent;color:white;"));
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { dismiss(); });
 
@@ -235,7 +235,7 @@ void ECScanIDCardViewController::startScan()
     m_scanObj->start();
     if (m_scanView)
         m_scanView->stopDeviceReadying();
-    QColor clear = S::hex(S::kBlackHex);
+    QColor clear = TxKit::hex(TxKit::kBlackHex);
     clear.setAlpha(0);
     // The preview paints the camera's pictures from here on.
     setPageBackground(clear);

@@ -1,17 +1,17 @@
 #include "ECIDCardScanView.h"
 
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 
 #include <QPainter>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 ECIDCardScanView::ECIDCardScanView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ECIDCardScanView"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cornerColor = S::theme(S::kMainOneId);
+    m_cornerColor = TxKit::theme(TxKit::kMainOneId);
 }
 
 void ECIDCardScanView::setCardFrame(const QRectF &frame)
@@ -88,8 +88,8 @@ void ECIDCardScanView::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(f.right(), f.bottom()), QPointF(f.right() - c, f.bottom()));
         painter.drawLine(QPointF(f.right(), f.bottom()), QPointF(f.right(), f.bottom() - c));
     }
-    painter.setPen(S::hex(S::kWhiteHex));
-    painter.setFont(S::systemFont(14));
+    painter.setPen(TxKit::hex(TxKit::kWhiteHex));
+    painter.setFont(TxKit::systemFont(14));
     if (m_readying && !m_readyingText.isEmpty())
         painter.drawText(QRectF(0, m_cardFrame.center().y() - 12, width(), 24), Qt::AlignCenter, m_readyingText);
     if (!m_hintText.isEmpty())

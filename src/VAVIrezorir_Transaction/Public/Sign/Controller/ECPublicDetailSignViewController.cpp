@@ -1,7 +1,7 @@
 #include "ECPublicDetailSignViewController.h"
 
 #include "ECPublicDetailSignViewModel.h"
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNPlaceholderTextView.h"
@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 constexpr int kSignMargin = 15;
@@ -33,8 +33,8 @@ void signConfirmLook(QPushButton *button, const char *enabledColour)
 {
     button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:20px;}"
                                          "QPushButton:disabled{background:%3;color:%2;}")
-                              .arg(signRgba(S::theme(enabledColour)), signRgba(S::hex(S::kWhiteHex)),
-                                   signRgba(S::theme(S::kMainFourId))));
+                              .arg(signRgba(TxKit::theme(enabledColour)), signRgba(TxKit::hex(TxKit::kWhiteHex)),
+                                   signRgba(TxKit::theme(TxKit::kMainFourId))));
 }
 } // namespace
 
@@ -59,7 +59,7 @@ void ECPublicDetailSignViewController::viewDidLoad()
     setWindowTitle(tr("标记"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, S::hex(S::kWhiteHex));
+    pal.setColor(QPalette::Window, TxKit::hex(TxKit::kWhiteHex));
     setPalette(pal);
 
     ECPublicDetailSignViewModel *model = signViewModel();
@@ -88,14 +88,14 @@ void ECPublicDetailSignViewController::viewDidLoad()
 
     m_confirmButton = new QPushButton(tr("保存"), this);
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
-    m_confirmButton->setFont(S::systemFont(16));
+    m_confirmButton->setFont(TxKit::systemFont(16));
     connect(m_confirmButton, &QPushButton::clicked, this, &ECPublicDetailSignViewController::confirmButtonAction);
     if (model->orginSignIconId != 0) {
         // The object already carries a flag: nothing to save until something changes.
-        signConfirmLook(m_confirmButton, S::kMainFourId);
+        signConfirmLook(m_confirmButton, TxKit::kMainFourId);
         m_confirmButton->setEnabled(false);
     } else {
-        signConfirmLook(m_confirmButton, S::kMainOneId);
+        signConfirmLook(m_confirmButton, TxKit::kMainOneId);
     }
     layoutViews();
 }
@@ -145,8 +145,8 @@ void ECPublicDetailSignViewController::setUpButtonItem(QPushButton *button, bool
     if (!button)
         return;
     button->setProperty(kSignChosenProperty, isSelected);
-    const QColor background = isSelected ? S::hex(S::kWhiteHex) : S::theme(S::kAssistSexId);
-    const QColor border = isSelected ? S::theme(S::kMainOneId) : S::hex(S::kWhiteHex);
+    const QColor background = isSelected ? TxKit::hex(TxKit::kWhiteHex) : TxKit::theme(TxKit::kAssistSexId);
+    const QColor border = isSelected ? TxKit::theme(TxKit::kMainOneId) : TxKit::hex(TxKit::kWhiteHex);
     button->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2;border-radius:4px;}")
                               .arg(signRgba(background), signRgba(border)));
 }
@@ -166,7 +166,7 @@ void ECPublicDetailSignViewController::activateConfirmButton()
     if (m_confirmButton->isEnabled())
         return;
     m_confirmButton->setEnabled(true);
-    signConfirmLook(m_confirmButton, S::kMainOneId);
+    signConfirmLook(m_confirmButton, TxKit::kMainOneId);
 }
 
 void ECPublicDetailSignViewController::onNoteChanged()

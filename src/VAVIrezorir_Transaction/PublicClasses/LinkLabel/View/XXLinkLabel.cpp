@@ -1,6 +1,6 @@
 #include "XXLinkLabel.h"
 
-#include "ECTSPublicStyle.h"
+#include "ECTSKitStyle.h"
 #include "XXLinkLabelPatterns.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <QUrl>
 
-namespace S = ECTSPublicStyle;
+namespace TxKit = ECTSKitStyle;
 
 namespace {
 // The run of characters from position 0 that share the first character's attributes.
@@ -74,8 +74,8 @@ XXLinkLabel::XXLinkLabel(QWidget *parent)
     setWordWrap(true);
     m_textStorage->setDocumentMargin(0);
     m_textColor = palette().color(QPalette::WindowText);
-    m_linkTextColor = S::theme(S::kMainOneId);
-    m_selectedBackgroudColor = S::hex(S::kLightGreyHex);
+    m_linkTextColor = TxKit::theme(TxKit::kMainOneId);
+    m_selectedBackgroudColor = TxKit::hex(TxKit::kLightGreyHex);
     m_timer = new QTimer(this);
     m_timer->setInterval(kLongPressTickMs);
     connect(m_timer, &QTimer::timeout, this, &XXLinkLabel::longPressTick);

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace ECTSPublicStyle {
+namespace ECTSKitStyle {
 inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
 inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
 {
@@ -39,4 +39,4 @@ inline constexpr double kFilterItemHeight = 50;
 inline constexpr double kFilterHeaderHeight = 20;
 inline constexpr double kFilterPillRadius = 15;
 inline constexpr double kFilterPillBorder = 0.5;
-} // namespace ECTSPublicStyle
+} // namespace ECTSKitStyle
