@@ -26,17 +26,17 @@
 #include <QTest>
 
 namespace {
-constexpr const char *kNewRetail = "ZIZurUruzez";
-constexpr const char *kECommerce = "VAVIrezorir";
+constexpr const char *kGoodsCellNewRetail = "ZIZurUruzez";
+constexpr const char *kGoodsCellECommerce = "VAVIrezorir";
 
-void useBusinessLine(const char *bizSign)
+void goodsCellBusinessLine(const char *bizSign)
 {
     QNUserDefaults::setDict({{QStringLiteral("pid"), 1}, {QStringLiteral("bizSign"), QString::fromLatin1(bizSign)}},
                             QStringLiteral("AMSelAccountModel"));
 }
 
 // A line as the server sends it: every field is optional.
-ECOrderGoodsModel goodsLine(const QJsonObject &json)
+ECOrderGoodsModel goodsCellLine(const QJsonObject &json)
 {
     QJsonObject base{{"id", "L1"}, {"goodsTitle", "纯棉T恤"}, {"skuNum", "2"}, {"skuAmount", 12}};
     for (auto it = json.begin(); it != json.end(); ++it)
@@ -44,7 +44,18 @@ ECOrderGoodsModel goodsLine(const QJsonObject &json)
     return QNModelMapper::map<ECOrderGoodsModel>(base);
 }
 
-const QJsonObject kMessages{{"goodsMsgVoList", QJsonArray{QJsonObject{{"name", "刻字"}, {"value", "生日快乐"}}}}};
+// Whether the widget, as drawn, has pixels of exactly that colour (a text's solid strokes).
+bool goodsCellDrawsColour(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                return true;
+    return false;
+}
+
+const QJsonObject kGoodsCellMessages{{"goodsMsgVoList", QJsonArray{QJsonObject{{"name", "刻字"}, {"value", "生日快乐"}}}}};
 
 // A page with one table of goods cells, configured the way a caller does before filling.
 class GoodsCellTestPage : public QNBaseViewController, public QNTableViewDataSource, public QNTableViewDelegate,
@@ -151,7 +162,7 @@ private slots:
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_harness.finish(); }
-    void init() { useBusinessLine(kNewRetail); }
+    void init() { goodsCellBusinessLine(kGoodsCellNewRetail); }
     void cleanup() { QVERIFY(m_harness.reset()); }
 
     // Code, SKU and warehouse lines in the order detail's configuration (combination and
@@ -196,7 +207,7 @@ private slots:
         QFETCH(QString, warehouse);
         QFETCH(QString, skuCode);
         QFETCH(double, height);
-        ECOrderGoodsModel goods = goodsLine(line);
+        ECOrderGoodsModel goods = goodsCellLine(line);
         ECGoodsCellViewModel vm;
         vm.isShowskuCombination = detail;
         vm.isShowsCustomMade = detail;
@@ -211,8 +222,8 @@ private slots:
     // Outside the new-retail line a line's warehouse is never shown.
     void warehouseOnlyInNewRetail()
     {
-        useBusinessLine(kECommerce);
-        ECOrderGoodsModel goods = goodsLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}, {"productType", 2}});
+        goodsCellBusinessLine(kGoodsCellECommerce);
+        ECOrderGoodsModel goods = goodsCellLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}, {"productType", 2}});
         ECGoodsCellViewModel vm;
         vm.isShowskuCombination = true;
         QCOMPARE(vm.cellHeight(goods, {0, 0}, 1), 80.0);
@@ -224,7 +235,7 @@ private slots:
     // page (the list, shipping) still shows it.
     void hiddenWarehouseLeavesTheLine()
     {
-        ECOrderGoodsModel goods = goodsLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}});
+        ECOrderGoodsModel goods = goodsCellLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}});
         ECGoodsCellViewModel priceEdit;
         priceEdit.cellType = 1;
         priceEdit.showBottomRight = false;
@@ -287,7 +298,7 @@ private slots:
         QFETCH(QString, rightsStatusName);
         ECGoodsCellViewModel vm;
         vm.showMoney = showMoney;
-        vm.setGoodsModel(goodsLine(line));
+        vm.setGoodsModel(goodsCellLine(line));
         const ECGoodsCellModel &cell = vm.cellModel();
         QCOMPARE(cell.price, price);
         QCOMPARE(cell.priceColor, priceColor);
@@ -308,7 +319,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("height");
         const QJsonObject rights{{"rightsStatus", 1}};
-        QJsonObject all = kMessages;
+        QJsonObject all = kGoodsCellMessages;
         all.insert("rightsStatus", 1);
         all.insert("skuName", "红");
         all.insert("warehouseName", "一号仓");
@@ -320,7 +331,7 @@ private slots:
         QTest::newRow("last of three") << QJsonObject{} << true << false << 2 << 3 << 80.0;
         QTest::newRow("after-sale footer") << rights << true << false << 0 << 1 << 120.0;
         QTest::newRow("footer switched off") << rights << false << false << 0 << 1 << 80.0;
-        QTest::newRow("messages switched off") << kMessages << true << false << 0 << 1 << 80.0;
+        QTest::newRow("messages switched off") << kGoodsCellMessages << true << false << 0 << 1 << 80.0;
         QTest::newRow("messages, warehouse, footer, gap: highest") << all << true << true << 0 << 2 << 167.0;
         QTest::newRow("virtual goods: no warehouse line") << virtualAll << true << true << 0 << 2 << 167.0;
         QJsonObject virtualWarehouse{{"goodsType", 3}, {"skuName", "红"}, {"warehouseName", "一号仓"}};
@@ -336,7 +347,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, count);
         QFETCH(double, height);
-        ECOrderGoodsModel goods = goodsLine(line);
+        ECOrderGoodsModel goods = goodsCellLine(line);
         ECGoodsCellViewModel vm;
         vm.showBottomRight = showBottomRight;
         vm.showGoodsMessage = showGoodsMessage;
@@ -354,14 +365,14 @@ private slots:
         ECGoodsCellViewModel vm;
         vm.isShowskuCombination = true;
         vm.isShowsCustomMade = true;
-        vm.setGoodsModel(goodsLine({{"productType", 1}}));
+        vm.setGoodsModel(goodsCellLine({{"productType", 1}}));
         QVERIFY(!vm.isShowskuCombination);
         QVERIFY(!vm.isShowsCustomMade);
-        vm.setGoodsModel(goodsLine({{"productType", 2}, {"cloudCustom", "[{\"name\":\"a\",\"value\":\"b\"}]"}}));
+        vm.setGoodsModel(goodsCellLine({{"productType", 2}, {"cloudCustom", "[{\"name\":\"a\",\"value\":\"b\"}]"}}));
         QVERIFY(!vm.isShowskuCombination);
         QVERIFY(!vm.isShowsCustomMade);
         vm.isShowskuCombination = true;
-        vm.setGoodsModel(goodsLine({{"productType", 2}}));
+        vm.setGoodsModel(goodsCellLine({{"productType", 2}}));
         QVERIFY(vm.isShowskuCombination);
     }
 
@@ -370,9 +381,9 @@ private slots:
     void ordinaryLayoutInTheList()
     {
         GoodsCellTestPage *page = showLines(
-            {goodsLine({{"skuCode", "0"}, {"skuName", "红色"}, {"rightsStatusName", "退款中"}, {"rightsStatus", 1},
+            {goodsCellLine({{"skuCode", "0"}, {"skuName", "红色"}, {"rightsStatusName", "退款中"}, {"rightsStatus", 1},
                         {"productType", 2}}),
-             goodsLine({{"skuCode", "C9"}, {"skuName", "蓝色"}, {"warehouseName", "二号仓"}})},
+             goodsCellLine({{"skuCode", "C9"}, {"skuName", "蓝色"}, {"warehouseName", "二号仓"}})},
             [](ECGoodsCellViewModel *vm) {
                 vm->showMoney = false;
                 vm->showBottomRight = false;
@@ -387,6 +398,9 @@ private slots:
         QCOMPARE(first->goodsSKULabel()->text(), QStringLiteral("红色"));
         QVERIFY(first->goodsSKULabel()->isVisible());
         QCOMPARE(first->goodsPriceLabel()->text(), QStringLiteral("退款中"));
+        // Drawn in their colours inside the table, not in the table's default text colour.
+        QVERIFY(goodsCellDrawsColour(first->goodsPriceLabel(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one"))));
+        QVERIFY(goodsCellDrawsColour(first->goodsSKULabel(), hex("8A8A8F")));
         QCOMPARE(first->goodsCountLabel()->text(), QStringLiteral("x2"));
         QVERIFY(!first->skuCombinationBtn()->isVisible());
         QVERIFY(!first->cellFooterView()->isVisible());
@@ -425,7 +439,7 @@ private slots:
         QFETCH(int, service);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, images);
-        GoodsCellTestPage *page = showLines({goodsLine({{"goodsType", 3}, {"rightsServiceType", service}})}, {});
+        GoodsCellTestPage *page = showLines({goodsCellLine({{"goodsType", 3}, {"rightsServiceType", service}})}, {});
         ECGoodsCell *cell = page->cellAt(0);
         QVERIFY(cell);
         QCOMPARE(cell->reuseIdentifier(), QStringLiteral("ECVirtualGoodsCell"));
@@ -457,12 +471,12 @@ private slots:
     void detailTapsReachTheDelegate()
     {
         const QString custom = QStringLiteral("[{\"name\":\"尺寸\",\"value\":\"大\"}]");
-        QJsonObject line = kMessages;
+        QJsonObject line = kGoodsCellMessages;
         line.insert("rightsStatus", 1);
         line.insert("rightsStatusName", "退款中");
         line.insert("productType", 2);
         line.insert("cloudCustom", custom);
-        GoodsCellTestPage *page = showLines({goodsLine(line)}, [](ECGoodsCellViewModel *vm) {
+        GoodsCellTestPage *page = showLines({goodsCellLine(line)}, [](ECGoodsCellViewModel *vm) {
             vm->isShowskuCombination = true;
             vm->isShowsCustomMade = true;
             vm->showGoodsMessage = true;
@@ -496,10 +510,10 @@ private slots:
     // message button are not there, and their actions report nothing.
     void detailWithoutOffersReportsNothing()
     {
-        useBusinessLine(kECommerce);
-        QJsonObject line = kMessages;
+        goodsCellBusinessLine(kGoodsCellECommerce);
+        QJsonObject line = kGoodsCellMessages;
         line.insert("productType", 2);
-        GoodsCellTestPage *page = showLines({goodsLine(line)}, [](ECGoodsCellViewModel *vm) {
+        GoodsCellTestPage *page = showLines({goodsCellLine(line)}, [](ECGoodsCellViewModel *vm) {
             vm->isShowskuCombination = true;
             vm->isShowsCustomMade = true;
             vm->isShowRightsDetail = false;
@@ -524,7 +538,7 @@ private slots:
     // nothing.
     void whiteSchemeAndForeignModel()
     {
-        GoodsCellTestPage *page = showLines({goodsLine({{"skuName", "红色"}})}, [](ECGoodsCellViewModel *vm) {
+        GoodsCellTestPage *page = showLines({goodsCellLine({{"skuName", "红色"}})}, [](ECGoodsCellViewModel *vm) {
             vm->cellType = 1;
             vm->showBottomRight = false;
             vm->showWarehouse = false;

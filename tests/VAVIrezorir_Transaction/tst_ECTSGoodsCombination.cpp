@@ -29,7 +29,7 @@
 
 namespace {
 constexpr const char *kCombinationApi = "VAVIrezorir.order.queryOrderItemProductInfo";
-const QString kOrderNo = QStringLiteral("E20261218000101");
+const QString kCombinationOrderNo = QStringLiteral("E20261218000101");
 } // namespace
 
 class tst_ECTSGoodsCombination : public QObject
@@ -53,7 +53,7 @@ class tst_ECTSGoodsCombination : public QObject
     {
         m_opener = m_harness.push(new QNBaseViewController);
         auto *sheet = new ECTSGoodsCombinationController(m_opener);
-        sheet->orderNo = kOrderNo;
+        sheet->orderNo = kCombinationOrderNo;
         sheet->itemId = itemId;
         return sheet;
     }
@@ -108,7 +108,7 @@ private slots:
         ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
         QVERIFY(openAndWait(sheet, 3));
         const QJsonObject sent = gateway()->lastParam(QString::fromLatin1(kCombinationApi));
-        QCOMPARE(sent.value("orderNo"), QJsonValue(kOrderNo));
+        QCOMPARE(sent.value("orderNo"), QJsonValue(kCombinationOrderNo));
         QCOMPARE(sent.value("itemId"), QJsonValue(QStringLiteral("80010001")));
         QCOMPARE(sheet->parentWidget(), static_cast<QWidget *>(m_harness.window()));
         QCOMPARE(sheet->geometry(), m_harness.window()->rect());
@@ -197,6 +197,36 @@ private slots:
         QVERIFY(isClosed(sheet, m_opener));
         QVERIFY(sheet->tableView()->y() >= 812);
         QVERIFY(!sheet->isLoadingShown());
+    }
+
+    // Closed and opened again for another line before the first answer came: the late answer
+    // of the first opening is dropped, the list keeps the second line's goods.
+    void lateAnswerOfAnEarlierOpeningIsDropped()
+    {
+        SandboxGateway::Behaviour slowOnce;
+        slowOnce.delayMs = 400;
+        slowOnce.times = 1;
+        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), slowOnce);
+        ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
+        sheet->show();
+        sheet->btnAction();
+        QTRY_VERIFY(isClosed(sheet, m_opener));
+        sheet->itemId = QStringLiteral("80010002");
+        QVERIFY(openAndWait(sheet, 10));
+        QTest::qWait(600);
+        QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 2);
+        QCOMPARE(sheet->viewModel()->items.size(), qsizetype(10));
+        QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(sheet->isVisible());
+    }
+
+    // The page that made the sheet goes away while it is open: the sheet goes with it.
+    void goesWithItsOpener()
+    {
+        QPointer<ECTSGoodsCombinationController> sheet = makeSheet(QStringLiteral("80010001"));
+        QVERIFY(openAndWait(sheet, 3));
+        QVERIFY(m_harness.popToRoot());
+        QTRY_VERIFY(!sheet);
     }
 
     // A refused or malformed answer closes the sheet after its message.

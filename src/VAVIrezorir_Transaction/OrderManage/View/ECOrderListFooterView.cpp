@@ -8,9 +8,9 @@
 #include <QLabel>
 
 namespace {
-constexpr int kFooterLineTop = 10;
-constexpr int kFooterLineHeight = 16;
-constexpr qint64 kFooterButtonOwnColours = 4;
+constexpr int kSectionFooterLineTop = 10;
+constexpr int kSectionFooterLineHeight = 16;
+constexpr qint64 kSectionFooterOwnColours = 4;
 } // namespace
 
 ECOrderListFooterView::ECOrderListFooterView(QWidget *parent) : QWidget(parent)
@@ -26,9 +26,7 @@ ECOrderListFooterView::ECOrderListFooterView(QWidget *parent) : QWidget(parent)
         label->setTextFormat(Qt::PlainText); // server texts, never markup
         label->setFont(ECTSPublicStyle::systemFont(size));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette labelPal = label->palette();
-        labelPal.setColor(QPalette::WindowText, color);
-        label->setPalette(labelPal);
+        ECTSPublicStyle::setTextColor(label, color);
         return label;
     };
     m_serverStore = makeLabel(12, grey);
@@ -102,7 +100,7 @@ void ECOrderListFooterView::buildButtons()
     const QColor main = ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId);
     for (const ECOrderOpListModel &operation : operations) {
         QNGeneralButtonsModel model;
-        model.generalButtonType = kFooterButtonOwnColours;
+        model.generalButtonType = kSectionFooterOwnColours;
         model.title = operation.name;
         model.titleColor = main;
         model.boderColor = main;
@@ -139,9 +137,9 @@ void ECOrderListFooterView::resizeEvent(QResizeEvent *event)
 void ECOrderListFooterView::layoutLines()
 {
     const int w = qMax(0, width() - 30);
-    const int storeHeight = m_serverStore->text().isEmpty() ? 0 : kFooterLineHeight;
-    const int payHeight = m_cellpayStylelabel->text().isEmpty() ? 0 : kFooterLineHeight;
-    int y = kFooterLineTop;
+    const int storeHeight = m_serverStore->text().isEmpty() ? 0 : kSectionFooterLineHeight;
+    const int payHeight = m_cellpayStylelabel->text().isEmpty() ? 0 : kSectionFooterLineHeight;
+    int y = kSectionFooterLineTop;
     m_serverStore->setGeometry(15, y, w, storeHeight);
     y += storeHeight + int(m_cellpayStylelabelTopCon);
     m_cellpayStylelabel->setGeometry(15, y, w, payHeight);

@@ -18,9 +18,7 @@ ECOrderListHeaderView::ECOrderListHeaderView(QWidget *parent) : QWidget(parent)
         label->setTextFormat(Qt::PlainText); // server texts, never markup
         label->setFont(ECTSPublicStyle::systemFont(size));
         label->setAlignment(align | Qt::AlignVCenter);
-        QPalette labelPal = label->palette();
-        labelPal.setColor(QPalette::WindowText, color);
-        label->setPalette(labelPal);
+        ECTSPublicStyle::setTextColor(label, color);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     };
@@ -79,12 +77,16 @@ void ECOrderListHeaderView::setUpDetailOrderModel(const ECOrderModelPtr &order)
 void ECOrderListHeaderView::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    m_pressTimer.start();
     QWidget::mousePressEvent(event);
 }
 
 void ECOrderListHeaderView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tapped = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    bool tapped = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    // A long press of a copyable header offers the copy menu; it opens nothing.
+    if (UIView_Copy::isShowCopy(this) && m_pressTimer.elapsed() >= UIView_Copy::kLongPressMs)
+        tapped = false;
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);
     if (!tapped)

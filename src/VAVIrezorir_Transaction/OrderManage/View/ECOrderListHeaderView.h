@@ -6,6 +6,7 @@
 
 #include "ECOrderModel.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -63,6 +64,7 @@ private:
     bool m_isShowSpces = false;
     double m_topSpaceHeiCon = 0;
     bool m_pressed = false;
+    QElapsedTimer m_pressTimer;
     QLabel *m_cellTitleLabel = nullptr;
     QLabel *m_cellSubTitleLabel = nullptr;
     QLabel *m_cellDetaillabel = nullptr;

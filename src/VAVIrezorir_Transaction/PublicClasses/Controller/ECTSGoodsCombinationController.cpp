@@ -19,6 +19,9 @@ ECTSGoodsCombinationController::ECTSGoodsCombinationController(QWidget *parent)
 {
     m_viewModel = ECTSGoodsCombinationViewModel::viewModelWithVC<ECTSGoodsCombinationViewModel>(this);
     QWidget::hide();
+    // While open the sheet belongs to the window; it still goes with the page that made it.
+    if (parent)
+        connect(parent, &QObject::destroyed, this, [this] { deleteLater(); });
 }
 
 ECTSGoodsCombinationController::~ECTSGoodsCombinationController() = default;
@@ -42,6 +45,9 @@ QNTableView *ECTSGoodsCombinationController::tableView()
         m_tableView->viewport()->setAutoFillBackground(true);
         m_tableView->viewport()->setPalette(pal);
         m_tableView->setSeparatorColor(Qt::transparent);
+        // A phone list: it scrolls by dragging, without a bar.
+        m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
         // Not part of the sheet until the goods have loaded.
@@ -100,6 +106,9 @@ void ECTSGoodsCombinationController::btnAction()
 
 void ECTSGoodsCombinationController::closeSheet()
 {
+    // A load still running is no longer waited for: its answer is dropped when a new opening
+    // asks again, and the indicator must not outlive this opening.
+    hideLoading();
     m_isShow = false;
     showTableView();
     showMask();

@@ -30,15 +30,7 @@ void goodsCellFill(QWidget *view, const QColor &color)
     view->setPalette(pal);
 }
 
-void goodsCellTextColor(QWidget *view, const QColor &color)
-{
-    if (!color.isValid())
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
+void goodsCellTextColor(QWidget *view, const QColor &color) { ECTSPublicStyle::setTextColor(view, color); }
 
 QLabel *goodsCellLabel(QWidget *parent, double size, const QColor &color, Qt::Alignment align = Qt::AlignLeft)
 {

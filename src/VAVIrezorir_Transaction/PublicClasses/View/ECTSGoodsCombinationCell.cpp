@@ -21,10 +21,8 @@ ECTSGoodsCombinationCell::ECTSGoodsCombinationCell(CellStyle style, const QStrin
     m_cellCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {m_cellTitle, m_cellSubTitle, m_cellCount}) {
         label->setTextFormat(Qt::PlainText); // server texts, never markup
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, label == m_cellTitle ? ECTSPublicStyle::hex(ECTSPublicStyle::kTitleHex)
-                                                                : ECTSPublicStyle::hex(ECTSPublicStyle::kSubTextHex));
-        label->setPalette(pal);
+        ECTSPublicStyle::setTextColor(label, label == m_cellTitle ? ECTSPublicStyle::hex(ECTSPublicStyle::kTitleHex)
+                                                                  : ECTSPublicStyle::hex(ECTSPublicStyle::kSubTextHex));
     }
     m_cellSpeLine = new QWidget(content);
     m_cellSpeLine->setAutoFillBackground(true);

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 namespace ECTSPublicStyle {
 inline QColor hex(const char *text)
@@ -22,6 +24,19 @@ inline QFont systemFont(double size, bool bold = false)
     font.setPixelSize(qMax(1, int(size + 0.5)));
     font.setBold(bold);
     return font;
+}
+
+// Text colour of a label or button. Text as well as WindowText: inside a table's viewport
+// (whose background role is Base) children draw with the Text role.
+inline void setTextColor(QWidget *view, const QColor &color)
+{
+    if (!view || !color.isValid())
+        return;
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    view->setPalette(pal);
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";
