@@ -82,6 +82,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("handed over") << ecOrderRequestAnswer({{"success", true}}) << true << "发货成功";
         QTest::newRow("no flag in data") << ecOrderRequestAnswer({}) << true << "发货成功";
+        QTest::newRow("payload under result") << ecOrderRequestAnswer({{"result", QJsonObject{{"orderNo", "E1"}}}})
+                                              << true << "发货成功";
+        QTest::newRow("flag false as text")
+            << ecOrderRequestAnswer({{"isSucceed", "false"}}) << false << "发货失败，请稍后重试";
         QTest::newRow("refused in a successful envelope")
             << ecOrderRequestAnswer({{"success", false}, {"failReason", "订单已发货"}}) << false << "订单已发货";
         QTest::newRow("error answer") << ecOrderRequestError("订单状态已变更") << false << "订单状态已变更";
@@ -121,7 +125,7 @@ private slots:
             << ecOrderRequestAnswer({{"success", false}, {"failReason", "骑手已接单，无法取消"}}) << false
             << "骑手已接单，无法取消";
         // The server did not say yes: nothing was cancelled, and the merchant is told so.
-        QTest::newRow("no flag") << ecOrderRequestAnswer({}) << false << "ok";
+        QTest::newRow("no flag") << ecOrderRequestAnswer({}) << false << "取消物流失败，请稍后重试";
         QTest::newRow("data not an object")
             << QJsonObject{{"errcode", "0"}, {"errmsg", ""}, {"data", "yes"}} << false << "取消物流失败，请稍后重试";
         QTest::newRow("error answer") << ecOrderRequestError("物流单不存在") << false << "物流单不存在";
