@@ -1,5 +1,6 @@
 #include "PushChannel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,8 @@ public:
         stop();
         m_endpoint = endpoint;
         m_running = true;
+        // A new start acknowledges nothing yet: whatever is still queued comes (again).
+        m_lastSeq = 0;
         poll();
     }
 
@@ -61,9 +64,12 @@ private:
         }
         QUrl url = m_endpoint.baseUrl;
         url.setPath(url.path() + QStringLiteral("/push/poll"));
-        url.setQuery(QUrlQuery{{QStringLiteral("wait"), QString::number(m_waitMs)}});
+        // "ack" tells the queue what has arrived, so it hands out only what has not.
+        url.setQuery(QUrlQuery{{QStringLiteral("wait"), QString::number(m_waitMs)},
+                               {QStringLiteral("ack"), QString::number(m_lastSeq)}});
         QNetworkRequest request(url);
-        request.setRawHeader("token", token.toUtf8());
+        // The push queue answers the session's device without the signature business requests carry.
+        request.setRawHeader("x-session-token", token.toUtf8());
         request.setTransferTimeout(m_waitMs + 10000);
         m_reply = m_network.get(request);
         QPointer<QNetworkReply> reply(m_reply);
@@ -96,6 +102,13 @@ private:
             return false;
         for (const QJsonValue &value : messages.toArray()) {
             const QJsonObject message = value.toObject();
+            // A message handed out again (its acknowledgement was cut off) arrives once.
+            const qint64 seq = message.value(QStringLiteral("seq")).toInteger();
+            if (seq > 0) {
+                if (seq <= m_lastSeq)
+                    continue;
+                m_lastSeq = seq;
+            }
             const QString kind = message.value(QStringLiteral("kind")).toString();
             if (kind == QLatin1String("notice")) {
                 emit noticeOpened({{QStringLiteral("orderType"), message.value(QStringLiteral("orderType")).toVariant()},
@@ -120,6 +133,7 @@ private:
     const int m_waitMs;
     const int m_retryMs;
     bool m_running = false;
+    qint64 m_lastSeq = 0;
     Endpoint m_endpoint;
     QNetworkAccessManager m_network;
     QNetworkReply *m_reply = nullptr;
@@ -143,8 +157,13 @@ void TestPushChannel::start(const Endpoint &endpoint)
 PushChannel &PushChannel::instance()
 {
     std::unique_ptr<PushChannel> &channel = installedPushChannel();
-    if (!channel)
+    if (!channel) {
         channel = makeDesktopPushChannel();
+        // Its network objects must go while the application still exists, not at static
+        // destruction after it.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { installedPushChannel().reset(); });
+    }
     return *channel;
 }
 

@@ -4,9 +4,9 @@
 // and "message" (JSON text). The app hands both to the e-commerce router's dispatch actions,
 // and nothing else does.
 //
-// The desktop form long-polls the gateway's push queue ("<base>/push/poll", header "token") for
-// the signed-in session; the desktop has no notification tray of its own, so a notice arrives
-// as tapped. TestPushChannel is the double tests install: it delivers what the test hands it.
+// The desktop form long-polls the gateway's push queue ("<base>/push/poll", header
+// "x-session-token") for the signed-in session; the desktop has no notification tray of its own,
+// so a notice arrives as tapped. TestPushChannel is the double tests install: it delivers what the test hands it.
 // Main thread only; the channel that instance() answers lives until the process ends or it is
 // replaced.
 

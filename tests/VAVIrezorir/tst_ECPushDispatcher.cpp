@@ -134,12 +134,39 @@ private slots:
         // It keeps polling: a later message arrives too.
         gateway->pushToDevice({{"kind", "notice"}, {"orderType", "bind_guider"}, {"orderNum", "w1"}});
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, kPushWaitMs);
+        // The next poll acknowledges what arrived; only then does the queue let it go.
+        QTRY_COMPARE_WITH_TIMEOUT(gateway->pendingPushes(), 0, kPushWaitMs);
         channel->stop();
         QVERIFY(!channel->isRunning());
         gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E78"}});
         QTest::qWait(300);
         QCOMPARE(notices.size(), 2);
         QCOMPARE(gateway->pendingPushes(), 1);
+    }
+
+    // A message whose poll was cut off before it arrived is handed out again, and a message
+    // handed out twice arrives once.
+    void desktopChannelLosesNothing()
+    {
+        SandboxGateway *gateway = m_stage.gateway();
+        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E3"}});
+        // The first answer never reaches the channel.
+        SandboxGateway::Behaviour cut;
+        cut.dropConnection = true;
+        cut.times = 1;
+        gateway->setBehaviour(QStringLiteral("/push/poll"), cut);
+        std::unique_ptr<platform::PushChannel> channel = platform::makeDesktopPushChannel(200, 50);
+        QSignalSpy notices(channel.get(), &platform::PushChannel::noticeOpened);
+        channel->start(gatewayEndpoint(gateway->session().token));
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, kPushWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway->pendingPushes(), 0, kPushWaitMs);
+        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E4"}});
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, kPushWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices.at(0).first().toMap().value(QStringLiteral("orderNum")).toString(), QStringLiteral("E3"));
+        QCOMPARE(notices.at(1).first().toMap().value(QStringLiteral("orderNum")).toString(), QStringLiteral("E4"));
+        channel->stop();
     }
 
     // Another session's token gets nothing, and the queue keeps the message for its device.

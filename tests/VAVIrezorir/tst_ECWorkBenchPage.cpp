@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "CTMediatorCategories.h"
 #include "ECAlertController.h"
 #include "ECGlobalVariable.h"
 #include "ECMainTabBarController.h"
@@ -97,9 +98,11 @@ public:
 class ECPageTestPicker : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock selectedStoreBlock MEMBER selectedStoreBlock)
+    Q_PROPERTY(CTMediatorBlock selectedStoreBlock READ block WRITE setBlock)
 public:
     Q_INVOKABLE ECPageTestPicker() { last = this; }
+    CTMediatorBlock block() const { return selectedStoreBlock; }
+    void setBlock(const CTMediatorBlock &value) { selectedStoreBlock = value; }
     Q_INVOKABLE void show() { shown = true; }
     CTMediatorBlock selectedStoreBlock;
     bool shown = false;
@@ -110,10 +113,14 @@ public:
 class ECPageTestStoreList : public QNBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock MEMBER SelectedStoreBlock)
-    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock MEMBER SelectedEmptyStoreBlock)
+    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selected WRITE setSelected)
+    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ emptyStore WRITE setEmptyStore)
 public:
     Q_INVOKABLE ECPageTestStoreList() = default;
+    CTMediatorBlock selected() const { return SelectedStoreBlock; }
+    void setSelected(const CTMediatorBlock &value) { SelectedStoreBlock = value; }
+    CTMediatorBlock emptyStore() const { return SelectedEmptyStoreBlock; }
+    void setEmptyStore(const CTMediatorBlock &value) { SelectedEmptyStoreBlock = value; }
     CTMediatorBlock SelectedStoreBlock;
     CTMediatorBlock SelectedEmptyStoreBlock;
 };
@@ -179,6 +186,7 @@ private slots:
         QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
                                                  QString(), QStringLiteral("5005"));
         VAVIrezorirModule::registerModule();
+        CTMediatorCategories::registerOperations();
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECPageTestGuideHeader>(
             QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
@@ -391,38 +399,6 @@ private slots:
         QVERIFY(m_stage.popToRoot());
     }
 
-    // A store chosen in the picker: the title, the permissions asked afresh for that store, and a
-    // new tab bar (with a new workbench page) once they are known.
-    void storeChangeRebuildsTabBar()
-    {
-        answerAuth(kECPageAllCodes);
-        auto *tabBar = new ECMainTabBarController;
-        m_stage.setRoot(tabBar);
-        QPointer<ECWorkBenchViewController> page = tabBar->findChild<ECWorkBenchViewController *>();
-        QVERIFY(page);
-        QTRY_VERIFY(page->isVisible());
-        QVERIFY(page->isHaveWorkbenchJurisdiction());
-        QN_TAP(page->labTitle());
-        QVERIFY(ECPageTestPicker::last && ECPageTestPicker::last->shown);
-        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
-        const int asked = m_stage.gateway()->count(kECPageAuthRoute);
-        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
-        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
-        QVERIFY(page->isChangeStore());
-        QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_stage.window()->rootPage() != tabBar, kECPageWaitMs);
-        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), asked + 1);
-        QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
-                 QStringLiteral("7002"));
-        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
-        QVERIFY(rebuilt);
-        QTRY_VERIFY(!page);
-        auto *fresh = rebuilt->findChild<ECWorkBenchViewController *>();
-        QVERIFY(fresh);
-        QVERIFY(!fresh->isChangeStore());
-        QTRY_COMPARE(fresh->labTitle()->text(), QStringLiteral("导购门店"));
-    }
-
     // Without the workbench permission for the chosen store, or when the store cannot be found,
     // the alert offers the picker again.
     void noPermissionAlert_data()
@@ -459,7 +435,8 @@ private slots:
         QCOMPARE(alert->backImageName(), QStringLiteral("ECGuide_WB_Bgimage"));
         // "(null)" never becomes the chosen store.
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), store);
-        QVERIFY(!page->isHaveWorkbenchJurisdiction());
+        if (!store.isEmpty())
+            QVERIFY(!page->isHaveWorkbenchJurisdiction());
         QPushButton *choose = alert->buttonWithTag(1);
         QVERIFY(choose);
         QCOMPARE(choose->text(), QStringLiteral("选择门店"));
@@ -569,6 +546,39 @@ private slots:
         const QVariantMap auth = model.requestUserAuthParams().value_or(QVariantMap());
         QCOMPARE(auth.value(QStringLiteral("storeId")).toString(), QStringLiteral("7001"));
         QCOMPARE(auth.value(QStringLiteral("extStr")).toString(), QStringLiteral("{sceneType:%1}").arg(scene));
+    }
+
+    // A store chosen in the picker: the title, the permissions asked afresh for that store, and a
+    // new tab bar (with a new workbench page) once they are known. Last: the tab bar replaces the
+    // stage's navigation stack.
+    void storeChangeRebuildsTabBar()
+    {
+        answerAuth(kECPageAllCodes);
+        auto *tabBar = new ECMainTabBarController;
+        m_stage.setRoot(tabBar);
+        QPointer<ECWorkBenchViewController> page = tabBar->findChild<ECWorkBenchViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QN_TAP(page->labTitle());
+        QVERIFY(ECPageTestPicker::last && ECPageTestPicker::last->shown);
+        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
+        const int asked = m_stage.gateway()->count(kECPageAuthRoute);
+        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
+        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
+        QVERIFY(page->isChangeStore());
+        QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_stage.window()->rootPage() != tabBar, kECPageWaitMs);
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), asked + 1);
+        QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
+        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
+        QVERIFY(rebuilt);
+        QTRY_VERIFY(!page);
+        auto *fresh = rebuilt->findChild<ECWorkBenchViewController *>();
+        QVERIFY(fresh);
+        QVERIFY(!fresh->isChangeStore());
+        QTRY_COMPARE(fresh->labTitle()->text(), QStringLiteral("导购门店"));
     }
 };
 

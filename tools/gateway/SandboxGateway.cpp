@@ -540,8 +540,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             sessionToken = session.token;
         }
         const auto [status, pushBody] =
-            pushes.answer(route.key, entry.headers.value(QStringLiteral("token")), sessionToken, json,
-                          QString::fromStdString(request.get_param_value("wait")), [this](int ms) { return pause(ms); });
+            pushes.answer(route.key, entry.headers.value(QStringLiteral("x-session-token")), sessionToken, json,
+                          QString::fromStdString(request.get_param_value("wait")),
+                          QString::fromStdString(request.get_param_value("ack")), [this](int ms) { return pause(ms); });
         answer = {status, pushBody};
     } else if (!route.isApi && SandboxAccountServer::handles(route.key)) {
         SandboxAccountServer::Outcome outcome = accounts.answer(route.key, json);

@@ -27,7 +27,9 @@ bool SandboxPushQueue::handles(const QString &routeKey)
 void SandboxPushQueue::enqueue(const QJsonObject &message)
 {
     std::lock_guard lock(m_mutex);
-    m_messages.append(message);
+    QJsonObject numbered = message;
+    numbered.insert(QStringLiteral("seq"), m_nextSeq++);
+    m_messages.append(numbered);
 }
 
 void SandboxPushQueue::clear()
@@ -44,7 +46,8 @@ int SandboxPushQueue::pending() const
 
 std::pair<int, QByteArray> SandboxPushQueue::answer(const QString &routeKey, const QString &token,
                                                     const QString &sessionToken, const QJsonObject &body,
-                                                    const QString &waitParam, const std::function<bool(int)> &pause)
+                                                    const QString &waitParam, const QString &ackParam,
+                                                    const std::function<bool(int)> &pause)
 {
     // Messages belong to the signed-in device only.
     if (sessionToken.isEmpty() || token != sessionToken)
@@ -62,6 +65,13 @@ std::pair<int, QByteArray> SandboxPushQueue::answer(const QString &routeKey, con
     if (!ok)
         waitMs = body.value(QStringLiteral("wait")).toInt(0);
     waitMs = qBound(0, waitMs, MaxWaitMs);
+    const qint64 ack = ackParam.toLongLong();
+    {
+        std::lock_guard lock(m_mutex);
+        m_messages.removeIf([ack](const QJsonObject &message) {
+            return message.value(QStringLiteral("seq")).toInteger() <= ack;
+        });
+    }
     for (int waited = 0;; waited += SliceMs) {
         {
             std::lock_guard lock(m_mutex);
@@ -69,7 +79,6 @@ std::pair<int, QByteArray> SandboxPushQueue::answer(const QString &routeKey, con
                 QJsonArray messages;
                 for (const QJsonObject &message : std::as_const(m_messages))
                     messages.append(message);
-                m_messages.clear();
                 return {200, sandboxPushAnswer(messages)};
             }
         }

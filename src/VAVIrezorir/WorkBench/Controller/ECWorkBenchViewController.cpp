@@ -78,13 +78,13 @@ QString ECWorkBenchViewController::autoDotPlistName()
 void ECWorkBenchViewController::viewDidLoad()
 {
     QNBaseWorkbenchController::viewDidLoad();
-    setWorkbenchTitle(QStringLiteral("请选择"));
+    applyTitle(QStringLiteral("请选择"));
     ECCurrencySetting::queryDefaultCurrency();
     QPointer<ECWorkBenchViewController> page(this);
     ECWorkBenchViewModel::checkSelectedStoreBlock(
         [page](const QString &storeName) {
             if (page)
-                page->setWorkbenchTitle(storeName);
+                page->applyTitle(storeName);
         },
         [page] {
             // Run once the page is on its stack, so the store list has a stack to go on.
@@ -99,6 +99,14 @@ void ECWorkBenchViewController::viewDidLoad()
                 getRankingListActiveStatus();
         });
     }
+}
+
+void ECWorkBenchViewController::applyTitle(const QString &title)
+{
+    setWorkbenchTitle(title);
+    // Once the guide's card has given its subtitle, the two-line title carries the page's title.
+    if (m_doubleTitleView && m_subTitleReported)
+        m_doubleTitleView->setTitle(workbenchTitle());
 }
 
 void ECWorkBenchViewController::judgeJurisdiction()
@@ -168,9 +176,7 @@ void ECWorkBenchViewController::dotAction(const QNBaseWorkbenchModel &model)
 
 void ECWorkBenchViewController::didSelectStore(const QString &storeName)
 {
-    setWorkbenchTitle(storeName);
-    if (m_doubleTitleView)
-        m_doubleTitleView->setTitle(workbenchTitle());
+    applyTitle(storeName);
     // Set before the check answers: the normal start that follows rebuilds the tab bar.
     m_isChangeStore = true;
     loadjudgeJurisdiction();
@@ -312,8 +318,9 @@ void ECWorkBenchViewController::showHeader(ECWorkBenchBaseHeaderController *head
         setHeaderAreaHeight(0);
         return;
     }
-    if (header->parentWidget() != area) {
-        header->setParent(area);
+    if (layout->indexOf(header) < 0) {
+        if (header->parentWidget() != area)
+            header->setParent(area);
         layout->addWidget(header);
     }
     header->loadViewIfNeeded();
@@ -360,6 +367,7 @@ ECWorkBenchBaseHeaderController *ECWorkBenchViewController::shoppingGuideHeader(
             QNNavcDoubleDeckTitleView *title = page->m_doubleTitleView;
             if (!title)
                 return;
+            page->m_subTitleReported = true;
             title->setTitle(page->workbenchTitle());
             title->setSubTitle(subTitle.toString());
         };

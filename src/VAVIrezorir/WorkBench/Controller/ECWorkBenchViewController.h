@@ -7,16 +7,16 @@
 // change, reports entry taps and runs the ranking-activity check. Keeps the message button the
 // tab bar hands it. GUI thread; lives as long as its tab bar.
 
+#include "ECWorkBenchBaseHeaderController.h"
 #include "ECWorkBenchViewModel.h"
 #include "QNBaseWorkbenchController.h"
+#include "QNNavcDoubleDeckTitleView.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class ECWorkBenchBaseHeaderController;
 class ECWorkBenchBusinessHeaderController;
-class QNNavcDoubleDeckTitleView;
 
 class ECWorkBenchViewController : public QNBaseWorkbenchController
 {
@@ -72,6 +72,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void applyTitle(const QString &title);
     void chooseHeader();
     void showHeader(ECWorkBenchBaseHeaderController *header);
     void setHeaderAreaHeight(double height);
@@ -89,4 +90,5 @@ private:
     QPointer<QNNavcDoubleDeckTitleView> m_doubleTitleView;
     bool m_isChangeStore = false;
     bool m_headerJustLoaded = false;
+    bool m_subTitleReported = false;
 };
