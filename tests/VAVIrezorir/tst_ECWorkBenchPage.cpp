@@ -509,6 +509,45 @@ private slots:
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), storeAfter);
     }
 
+    // The merchant's switch against sharing web-page posters is kept from the settings answer; a
+    // failed request keeps the switch as it was.
+    void merchantSettings_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<bool>("after");
+        const auto map = [](const QJsonValue &flag) {
+            return QJsonObject{{"errcode", "0"},
+                               {"data", QJsonObject{{"bizKeyResultMap", QJsonObject{{"appDonotShareH5Posters", flag}}}}}};
+        };
+        QTest::newRow("forbidden") << map(true) << false << true << true;
+        QTest::newRow("allowed") << map(false) << true << true << false;
+        QTest::newRow("as a number") << map(1) << false << true << true;
+        QTest::newRow("no map") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}} << true << true << false;
+        QTest::newRow("failure keeps it") << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}} << true << false << true;
+    }
+    void merchantSettings()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, before);
+        QFETCH(bool, succeeded);
+        QFETCH(bool, after);
+        // The switch counts for the new-retail line (the e-commerce line always shares).
+        QNUserDefaults::setDict({{QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez")}},
+                                QString::fromLatin1(AMSelAccountModelKey));
+        auto &global = ECGlobalVariable::sharedECGlobalVariable();
+        global.setAppDonotShareH5Posters(before);
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.common.getMerchantGlobalInfo"), answer);
+        ECWorkBenchViewModel model;
+        int successes = 0;
+        int errors = 0;
+        model.requestMerchantGlobalInfoSuccessBlock([&successes] { ++successes; }, [&errors] { ++errors; });
+        QTRY_COMPARE_WITH_TIMEOUT(successes + errors, 1, kECPageWaitMs);
+        QCOMPARE(successes, succeeded ? 1 : 0);
+        QCOMPARE(global.appDonotShareH5Posters(), after);
+    }
+
     // Tracking basics and permission parameters by scene and business line.
     void commonParams_data()
     {

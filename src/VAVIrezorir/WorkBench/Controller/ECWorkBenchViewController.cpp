@@ -17,6 +17,7 @@
 #include "QNGlobalVariable.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavcDoubleDeckTitleView.h"
+#include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorirStyle.h"
@@ -32,6 +33,8 @@
 ECWorkBenchViewController::ECWorkBenchViewController(QWidget *parent)
     : QNBaseWorkbenchController(parent)
 {
+    // The page draws its own title area.
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
 }
 
 ECWorkBenchViewController::~ECWorkBenchViewController() = default;
@@ -371,7 +374,10 @@ ECWorkBenchBaseHeaderController *ECWorkBenchViewController::shoppingGuideHeader(
             title->setTitle(page->workbenchTitle());
             title->setSubTitle(subTitle.toString());
         };
-        if (!QMetaObject::invokeMethod(header, "setShowSubTitleBlock", Q_ARG(CTMediatorBlock, showSubTitle)))
+        // The card takes the block through its setter when it declares one, else as a property.
+        if (header->metaObject()->indexOfMethod("setShowSubTitleBlock(CTMediatorBlock)") >= 0)
+            QMetaObject::invokeMethod(header, "setShowSubTitleBlock", Q_ARG(CTMediatorBlock, showSubTitle));
+        else
             header->setProperty("showSubTitleBlock", QVariant::fromValue(showSubTitle));
         header->setReloadHeaderHeight([page, header](double height) {
             if (page && page->m_currentHeaderController == header)
