@@ -4,6 +4,7 @@
 #include "ECGuideWorkBenchViewController.h"
 #include "ECNewManualViewController.h"
 #include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchShoppingGuideHeaderController.h"
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
@@ -27,4 +28,6 @@ void VAVIrezorirModule::registerModule()
         if (QObject *fallback = answer.value<QObject *>())
             fallback->deleteLater();
     });
+    // Shopping-guide header card: the workbench page makes it by class name.
+    registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
 }
