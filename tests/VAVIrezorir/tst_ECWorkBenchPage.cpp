@@ -13,6 +13,7 @@
 #include "ECWorkBenchBaseHeaderController.h"
 #include "ECWorkBenchBusinessHeaderController.h"
 #include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchShoppingGuideHeaderController.h"
 #include "ECWorkBenchViewController.h"
 #include "ECWorkBenchViewModel.h"
 #include "PZAnimationClock.h"
@@ -288,6 +289,27 @@ private slots:
         QCOMPARE(page->currentHeaderController(), shown);
         QCOMPARE(page->headerView()->height(), height);
         QVERIFY(page->labTitle()->isVisible());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // With the guide's real card the two-line title takes the page's title once the card has
+    // loaded, and the header area is the card's height.
+    void realGuideCard()
+    {
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
+        setScene(2);
+        setPermissions(kECPageAllCodes + QStringLiteral(";zoDud#work.guider#all"));
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        auto *card = qobject_cast<ECWorkBenchShoppingGuideHeaderController *>(page->currentHeaderController());
+        registry.registerClass<ECPageTestGuideHeader>(
+            QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
+        QVERIFY(card);
+        QVERIFY(card->headerHeight() > 0);
+        QTRY_COMPARE(page->headerView()->height(), qRound(card->headerHeight()));
+        QVERIFY(page->doubleTitleView() && page->doubleTitleView()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->doubleTitleView()->title(), QStringLiteral("测试电商门店"), kECPageWaitMs);
+        QVERIFY(!page->doubleTitleView()->subTitle().isEmpty());
         QVERIFY(m_stage.popToRoot());
     }
 
