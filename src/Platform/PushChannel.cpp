@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -22,6 +23,8 @@ public:
         : m_waitMs(waitMs)
         , m_retryMs(retryMs)
     {
+        // The push queue is on this machine's loopback: no proxy stands between.
+        m_network.setProxy(QNetworkProxy::NoProxy);
         m_retry.setSingleShot(true);
         connect(&m_retry, &QTimer::timeout, this, [this] { poll(); });
     }
