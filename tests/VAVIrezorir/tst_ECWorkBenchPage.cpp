@@ -421,6 +421,33 @@ private slots:
         QVERIFY(m_stage.popToRoot());
     }
 
+    // A tap on the title opens a new store picker; a store picked there is the page's title and
+    // its permissions are asked afresh with the new store.
+    void titleOpensStorePicker()
+    {
+        answerAuth(kECPageAllCodes);
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QN_TAP(page->labTitle());
+        QPointer<ECPageTestPicker> first = ECPageTestPicker::last;
+        QVERIFY(first && first->shown);
+        QN_TAP(page->labTitle());
+        QVERIFY(ECPageTestPicker::last != first);
+        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
+        const int asked = m_stage.gateway()->count(kECPageAuthRoute);
+        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
+        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
+        QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QVERIFY(page->isChangeStore());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kECPageAuthRoute), asked + 1, kECPageWaitMs);
+        QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
+        // Outside a tab bar there is nothing to rebuild; the change ends with the normal start.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isChangeStore(), kECPageWaitMs);
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QVERIFY(m_stage.popToRoot());
+    }
+
     // Without the workbench permission for the chosen store, or when the store cannot be found,
     // the alert offers the picker again.
     void noPermissionAlert_data()
@@ -609,35 +636,47 @@ private slots:
         QCOMPARE(auth.value(QStringLiteral("extStr")).toString(), QStringLiteral("{sceneType:%1}").arg(scene));
     }
 
-    // A store chosen in the picker: the title, the permissions asked afresh for that store, and a
-    // new tab bar (with a new workbench page) once they are known. Last: the tab bar replaces the
-    // stage's navigation stack.
-    void storeChangeRebuildsTabBar()
+    // No store at start: the store list opens in the workbench's stack; leaving it without a
+    // store selects the user's own tab. Choosing a store there asks the permissions afresh for it
+    // and, once they are known, a new tab bar (with a new workbench page) replaces the old one.
+    // Last: the tab bar replaces the stage's navigation stack.
+    void storeListThenRebuiltTabBar()
     {
         answerAuth(kECPageAllCodes);
-        auto *tabBar = new ECMainTabBarController;
+        chooseStore(QString(), QString());
+        auto *profile = new QNBaseViewController;
+        auto *tabBar = new ECMainTabBarController(
+            {{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
         m_stage.setRoot(tabBar);
         QPointer<ECWorkBenchViewController> page = tabBar->findChild<ECWorkBenchViewController *>();
         QVERIFY(page);
-        QTRY_VERIFY(page->isVisible());
-        QVERIFY(page->isHaveWorkbenchJurisdiction());
-        QN_TAP(page->labTitle());
-        QVERIFY(ECPageTestPicker::last && ECPageTestPicker::last->shown);
-        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
-        const int asked = m_stage.gateway()->count(kECPageAuthRoute);
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(page);
+        QVERIFY(stack);
+        QTRY_VERIFY(qobject_cast<ECPageTestStoreList *>(stack->topViewController()));
+        auto *list = qobject_cast<ECPageTestStoreList *>(stack->topViewController());
+        QCOMPARE(tabBar->selectedIndex(), 0);
+        list->SelectedEmptyStoreBlock(QString());
+        QCOMPARE(tabBar->selectedIndex(), tabBar->viewControllers().size() - 1);
+        QVERIFY(!page->isHaveWorkbenchJurisdiction());
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 0);
+
+        // The store page keeps the chosen store, then reports its name.
         chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
-        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
+        setPermissions(QString());
+        list->SelectedStoreBlock(QStringLiteral("导购门店"));
         QVERIFY(page->isChangeStore());
         QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
         QTRY_VERIFY_WITH_TIMEOUT(m_stage.window()->rootPage() != tabBar, kECPageWaitMs);
-        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), asked + 1);
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 1);
         QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
                  QStringLiteral("7002"));
         auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
         QVERIFY(rebuilt);
+        QCOMPARE(rebuilt->profileController(), profile);
         QTRY_VERIFY(!page);
         auto *fresh = rebuilt->findChild<ECWorkBenchViewController *>();
         QVERIFY(fresh);
+        QVERIFY(fresh->isHaveWorkbenchJurisdiction());
         QVERIFY(!fresh->isChangeStore());
         QTRY_COMPARE(fresh->labTitle()->text(), QStringLiteral("导购门店"));
     }
