@@ -494,21 +494,29 @@ private slots:
         QVERIFY(m_stage.popToRoot());
     }
 
-    // The ranking-activity check runs for the page on top only.
-    void rankingCheckOnlyOnTop()
+    // Each appearance reconnects the printer, empties the counter-billing cart and runs the
+    // ranking-activity check, which does nothing while another page is on top; leaving dismisses
+    // the activity entry.
+    void appearing()
     {
+        int printer = 0;
+        ECWorkBenchPrinter::setAutoConnectLastPrinter([&printer] { ++printer; });
         auto *page = m_stage.push(new ECWorkBenchViewController);
+        QCOMPARE(printer, 1);
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_Transaction/clearInstance")).size(), 1);
         QTRY_VERIFY(callsTo(QStringLiteral("VAVIrezorir_Market/GetRankingListActiveStatus")).size() >= 1);
         const auto ranking = std::find_if(m_calls.cbegin(), m_calls.cend(), [](const auto &call) {
             return call.first == QLatin1String("VAVIrezorir_Market/GetRankingListActiveStatus");
         });
         QCOMPARE(ranking->second.value(QStringLiteral("showActivity")).toBool(), false);
         QCOMPARE(ranking->second.value(QStringLiteral("fromCommon")).toBool(), true);
+        m_calls.clear();
         m_stage.push(new QNBaseViewController);
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_Market/DismissActivityEntry")).size(), 1);
         m_calls.clear();
         page->getRankingListActiveStatus();
         QVERIFY(callsTo(QStringLiteral("VAVIrezorir_Market/GetRankingListActiveStatus")).isEmpty());
-        QVERIFY(callsTo(QStringLiteral("VAVIrezorir_Market/DismissActivityEntry")).size() <= 1);
+        ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
         QVERIFY(m_stage.popToRoot());
     }
 
