@@ -51,6 +51,7 @@ public:
     void addBarButtonItems();
     void reloadFiltrateBarItem(bool hasSelection);
     void showFiltrateController();
+    void showSearchController();
     void fillFiltrate(const ECOrderFiltrateItems &items, ECOrderListController *controller);
     // Before a tab page is shown.
     void pageControllerWillEnterViewController(QWidget *page);
