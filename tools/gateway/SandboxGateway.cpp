@@ -2,6 +2,7 @@
 
 #include "SandboxAccountServer.h"
 #include "SandboxPushQueue.h"
+#include "SandboxOrders.h"
 
 #include "QNBuildSettings.h"
 
@@ -344,7 +345,7 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir) {}
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -354,6 +355,11 @@ struct SandboxGateway::Private
     Answer webPage(const QString &path) const;
     Answer refresh(const QJsonObject &body);
     Answer fixture(const Route &route, const QJsonObject &body);
+    bool hasRuntimeFixture(const QString &key) const
+    {
+        std::lock_guard lock(mutex);
+        return fixtures.contains(key);
+    }
     Answer scriptedOpsStatus(Answer answer);
     void storagePut(const httplib::Request &request, httplib::Response &response,
                     const httplib::ContentReader &reader);
@@ -365,6 +371,7 @@ struct SandboxGateway::Private
     const QString fixturesDir;
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
+    SandboxOrders orders; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -551,6 +558,10 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+    } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QByteArray text = compact(orders.answer(route.key, json));
+        text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
+        answer = {200, text};
     } else {
         answer = fixture(route, json);
         if (!route.isApi && route.key == QLatin1String(OpsStatusPath))
@@ -1019,6 +1030,10 @@ QString SandboxGateway::fixturesDir() const
 {
     return d->fixturesDir;
 }
+
+void SandboxGateway::resetOrders() { d->orders.reset(); }
+
+std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const { return d->orders.order(orderNo); }
 
 void SandboxGateway::setSession(const Session &session)
 {

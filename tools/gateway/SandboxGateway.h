@@ -213,6 +213,11 @@ public:
     void scriptOpsTask(const QList<QString> &statuses);
     int scriptedOpsStatusesLeft() const;
 
+    // The order state (SandboxOrders.h lists the fixture orders and the rules): back to the
+    // fixture's orders, and one order as a list answer would carry it now.
+    void resetOrders();
+    std::optional<QJsonObject> order(const QString &orderNo) const;
+
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
     int count(const QString &routeKey) const; // all requests on the route since the last clear

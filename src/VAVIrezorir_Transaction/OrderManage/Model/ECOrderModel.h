@@ -1,0 +1,349 @@
+#pragma once
+// One order as the server sends it, the single order type of the transaction pages. Built by the
+// model mapper from list data (the order list, search, single-order re-read: receiver, pickup,
+// payment and delivery-type facts flat on the order) or from detail data (the same facts in
+// deliveryDetail and paymentInfo); every reader knows which shape it holds. The mapper runs the
+// setters in declaration order: creation time, store title and operations transform as they are
+// assigned, a few values derive on reading, and the page-only fields (scEdit..., flagRank and
+// flagContent after a flag edit) are written by pages. Amounts are double; amounts that go back
+// to the server unchanged (the "decimal" ones) keep the exact text the server sent.
+// A value (lists held by shared pointer by the list view models); main thread.
+
+#include "ECOrderDeliveryDetailModel.h"
+#include "ECOrderGoodsModel.h"
+#include "ECOrderOpListModel.h"
+#include "QNBaseModel.h"
+#include "QNCommonCellModel.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+// One period of a cycle purchase.
+struct CyclePackageInfo : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 cycleNum MEMBER cycleNum)
+    Q_PROPERTY(QString deliveryTime MEMBER deliveryTime)
+    Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
+    Q_PROPERTY(QString packageName MEMBER packageName)
+    Q_PROPERTY(qint64 packageStatus MEMBER packageStatus)
+
+public:
+    qint64 cycleNum = 0;
+    QString deliveryTime;
+    QString expectDeliveryTime;
+    QString packageName;
+    qint64 packageStatus = 0; // 1 to be delivered ("待配送"), 2 delivered ("已配送")
+
+    bool operator==(const CyclePackageInfo &) const = default;
+};
+
+// The plan of a cycle purchase.
+struct ECCycleOrderInfo : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 currentCycleNum MEMBER currentCycleNum)
+    Q_PROPERTY(qint64 cycleSize MEMBER cycleSize)
+    Q_PROPERTY(QList<CyclePackageInfo> cyclePackageList MEMBER cyclePackageList)
+    Q_PROPERTY(QString cycleTypeName MEMBER cycleTypeName)
+
+public:
+    qint64 currentCycleNum = 0;
+    qint64 cycleSize = 0;
+    QList<CyclePackageInfo> cyclePackageList;
+    QString cycleTypeName;
+
+    bool operator==(const ECCycleOrderInfo &) const = default;
+};
+
+struct ECOrderGoodsPromotionInfoModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(ECCycleOrderInfo cycleOrderInfo MEMBER cycleOrderInfo)
+    Q_PROPERTY(qint64 promotionType MEMBER promotionType)
+
+public:
+    static constexpr qint64 CyclePurchase = 2;
+
+    ECCycleOrderInfo cycleOrderInfo;
+    qint64 promotionType = 0;
+
+    bool operator==(const ECOrderGoodsPromotionInfoModel &) const = default;
+};
+
+// Payment in detail data.
+struct ECOrderPaymentInfoModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString tradeId MEMBER tradeId)
+    Q_PROPERTY(QString channelTrxNo MEMBER channelTrxNo)
+    Q_PROPERTY(QString paymentTime MEMBER paymentTime)
+    Q_PROPERTY(qint64 paymentType MEMBER paymentType)
+    Q_PROPERTY(QString paymentTypeName MEMBER paymentTypeName)
+    Q_PROPERTY(QString paymentMethodName MEMBER paymentMethodName)
+    Q_PROPERTY(qint64 paymentStatus MEMBER paymentStatus)
+
+public:
+    QString tradeId;
+    QString channelTrxNo;
+    QString paymentTime;
+    qint64 paymentType = 0;
+    QString paymentTypeName;
+    QString paymentMethodName;
+    qint64 paymentStatus = 0;
+
+    bool operator==(const ECOrderPaymentInfoModel &) const = default;
+};
+
+// Pre-sale detail in detail data: the shipping start as a stamp in milliseconds.
+struct ECOrderPreSellDetailModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString deliveryTime MEMBER deliveryTime)
+
+public:
+    QString deliveryTime;
+
+    bool operator==(const ECOrderPreSellDetailModel &) const = default;
+};
+
+struct ECOrderDiscountInfoModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(double couponDiscountAmount MEMBER couponDiscountAmount)
+    Q_PROPERTY(double promotionDiscountAmount MEMBER promotionDiscountAmount)
+    Q_PROPERTY(double membershipDiscountAmount MEMBER membershipDiscountAmount)
+    Q_PROPERTY(double memberPointsDiscountAmount MEMBER memberPointsDiscountAmount)
+    Q_PROPERTY(double balanceDiscountAmount MEMBER balanceDiscountAmount)
+    Q_PROPERTY(double merchantDiscountAmount MEMBER merchantDiscountAmount)
+
+public:
+    double couponDiscountAmount = 0;
+    double promotionDiscountAmount = 0;
+    double membershipDiscountAmount = 0;
+    double memberPointsDiscountAmount = 0;
+    double balanceDiscountAmount = 0;
+    double merchantDiscountAmount = 0;
+
+    bool operator==(const ECOrderDiscountInfoModel &) const = default;
+};
+
+struct ECOrderFreightInsuranceInfoModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString insuranceNo MEMBER insuranceNo)
+    Q_PROPERTY(qint64 insuranceType MEMBER insuranceType)
+    Q_PROPERTY(QString stateToB MEMBER stateToB)
+    Q_PROPERTY(QString stateNameToB MEMBER stateNameToB)
+
+public:
+    QString insuranceNo;
+    qint64 insuranceType = 0;
+    QString stateToB;
+    QString stateNameToB;
+
+    bool operator==(const ECOrderFreightInsuranceInfoModel &) const = default;
+};
+
+// Records the server sends that carry nothing the app reads.
+struct ECOrderBizInfoModel : QNBaseModel
+{
+    Q_GADGET
+public:
+    bool operator==(const ECOrderBizInfoModel &) const = default;
+};
+
+struct ECOrderBuyerInfoModel : QNBaseModel
+{
+    Q_GADGET
+public:
+    bool operator==(const ECOrderBuyerInfoModel &) const = default;
+};
+
+struct ECOrderModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(QString deliveryNo MEMBER deliveryNo)
+    Q_PROPERTY(QString deliveryOrderId MEMBER deliveryOrderId)
+    Q_PROPERTY(qint64 orderType MEMBER orderType)
+    Q_PROPERTY(QString referId MEMBER referId)
+    Q_PROPERTY(qint64 orderStatus MEMBER orderStatus)
+    Q_PROPERTY(qint64 orderSource MEMBER orderSource)
+    Q_PROPERTY(bool enableDelivery MEMBER enableDelivery)
+    Q_PROPERTY(QString orderStatusName MEMBER orderStatusName)
+    Q_PROPERTY(QString deliveryTypeName MEMBER deliveryTypeName)
+    Q_PROPERTY(QString processStoreTitle READ processStoreTitle WRITE setProcessStoreTitle)
+    Q_PROPERTY(double paymentAmount MEMBER paymentAmount)
+    Q_PROPERTY(double deliveryAmount MEMBER deliveryAmount)
+    Q_PROPERTY(double deliveryPaymentAmount MEMBER deliveryPaymentAmount)
+    Q_PROPERTY(QString scEditFreightPrice MEMBER scEditFreightPrice)
+    Q_PROPERTY(QString scEditInvoiceTexAmount MEMBER scEditInvoiceTexAmount)
+    Q_PROPERTY(QString createTime READ createTime WRITE setCreateTime)
+    Q_PROPERTY(QString orderSourceName MEMBER orderSourceName)
+    Q_PROPERTY(QList<ECOrderGoodsModel> itemList MEMBER itemList)
+    Q_PROPERTY(bool contentHaiTao READ contentHaiTao)
+    Q_PROPERTY(bool hasRightGoods READ hasRightGoods)
+    Q_PROPERTY(QList<ECOrderOpListModel> operationList READ operationList WRITE setOperationList)
+    Q_PROPERTY(bool showListOpFooter MEMBER showListOpFooter)
+    Q_PROPERTY(qint64 goodsSellMode MEMBER goodsSellMode)
+    Q_PROPERTY(QString preSellDeliveryDate MEMBER preSellDeliveryDate)
+    Q_PROPERTY(ECOrderPreSellDetailModel preSellDetail MEMBER preSellDetail)
+    Q_PROPERTY(QString deliveryDiscountAmount MEMBER deliveryDiscountAmount)
+    Q_PROPERTY(QString buyerRemark MEMBER buyerRemark)
+    Q_PROPERTY(QString channelTypeName MEMBER channelTypeName)
+    Q_PROPERTY(ECOrderBizInfoModel bizInfo MEMBER bizInfo)
+    Q_PROPERTY(ECOrderDiscountInfoModel discountInfo MEMBER discountInfo)
+    Q_PROPERTY(ECOrderBuyerInfoModel buyerInfo MEMBER buyerInfo)
+    Q_PROPERTY(ECOrderDeliveryDetailModel deliveryDetail MEMBER deliveryDetail)
+    Q_PROPERTY(ECOrderPaymentInfoModel paymentInfo MEMBER paymentInfo)
+    Q_PROPERTY(ECOrderFreightInsuranceInfoModel freightInsuranceInfo MEMBER freightInsuranceInfo)
+    Q_PROPERTY(QVariantMap medicalInfoResponse MEMBER medicalInfoResponse)
+    Q_PROPERTY(QString paymentSplicing MEMBER paymentSplicing)
+    Q_PROPERTY(double treatedDerate MEMBER treatedDerate)
+    Q_PROPERTY(double treatedDiscount MEMBER treatedDiscount)
+    Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
+    Q_PROPERTY(qint64 flagRank MEMBER flagRank)
+    Q_PROPERTY(QString flagContent MEMBER flagContent)
+    Q_PROPERTY(QString receiverName MEMBER receiverName)
+    Q_PROPERTY(QString receiverMobile MEMBER receiverMobile)
+    Q_PROPERTY(QString receiverAddress MEMBER receiverAddress)
+    Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
+    Q_PROPERTY(qint64 paymentStatus MEMBER paymentStatus)
+    Q_PROPERTY(qint64 pid MEMBER pid)
+    Q_PROPERTY(qint64 wid MEMBER wid)
+    Q_PROPERTY(QString userNickname MEMBER userNickname)
+    Q_PROPERTY(qint64 deliveryType MEMBER deliveryType)
+    Q_PROPERTY(qint64 channelType MEMBER channelType)
+    Q_PROPERTY(qint64 paymentType MEMBER paymentType)
+    Q_PROPERTY(QString paymentTypeName MEMBER paymentTypeName)
+    Q_PROPERTY(QString paymentMethodName MEMBER paymentMethodName)
+    Q_PROPERTY(ECOrderGoodsPromotionInfoModel goodsPromotionInfo MEMBER goodsPromotionInfo)
+    Q_PROPERTY(QString selfPickupSiteName MEMBER selfPickupSiteName)
+    Q_PROPERTY(QString selfPickupSiteAddress MEMBER selfPickupSiteAddress)
+    Q_PROPERTY(QVariantList invoiceInfoKeyValues READ invoiceInfoKeyValuesVariant WRITE setInvoiceInfoKeyValuesVariant)
+    Q_PROPERTY(double invoiceTexAmount MEMBER invoiceTexAmount)
+    Q_PROPERTY(QString invoiceTexDiscountAmount MEMBER invoiceTexDiscountAmount)
+    Q_PROPERTY(double invoiceTexPaymentAmount MEMBER invoiceTexPaymentAmount)
+    Q_PROPERTY(double unchangeDeliveryAmount MEMBER unchangeDeliveryAmount)
+    Q_PROPERTY(bool existingInvoice MEMBER existingInvoice)
+    Q_PROPERTY(QString logisticsMessage MEMBER logisticsMessage)
+    Q_PROPERTY(qint64 logisticsMessageType MEMBER logisticsMessageType)
+
+public:
+    static constexpr qint64 PreSellMode = 2; // goodsSellMode of a pre-sale order
+
+    QString orderNo;
+    QString deliveryNo;
+    QString deliveryOrderId;
+    qint64 orderType = 0;
+    QString referId;
+    qint64 orderStatus = 0;
+    qint64 orderSource = 0;
+    bool enableDelivery = false;
+    QString orderStatusName;
+    QString deliveryTypeName;
+    double paymentAmount = 0;
+    double deliveryAmount = 0;
+    double deliveryPaymentAmount = 0;
+    QNCommonCellModelPtr modificationPriceKeyValues; // the price-edit page's row
+    QString scEditFreightPrice;     // page-only
+    QString scEditInvoiceTexAmount; // page-only
+    QString orderSourceName;
+    QList<ECOrderGoodsModel> itemList;
+    bool showListOpFooter = false;
+    qint64 goodsSellMode = 0;
+    QString preSellDeliveryDate; // list data: pre-sale shipping start, milliseconds
+    ECOrderPreSellDetailModel preSellDetail;
+    QString deliveryDiscountAmount; // exact decimal text, sent back unchanged
+    QString buyerRemark;
+    QString channelTypeName;
+    ECOrderBizInfoModel bizInfo;
+    ECOrderDiscountInfoModel discountInfo;
+    ECOrderBuyerInfoModel buyerInfo;
+    ECOrderDeliveryDetailModel deliveryDetail;
+    ECOrderPaymentInfoModel paymentInfo;
+    ECOrderFreightInsuranceInfoModel freightInsuranceInfo;
+    QVariantMap medicalInfoResponse; // "id": the prescription number
+    QString paymentSplicing;
+    double treatedDerate = 0;
+    double treatedDiscount = 0;
+    QList<QNCommonCellModelPtr> keyValues; // the detail's rows as the server composes them
+    qint64 flagRank = 0; // 0 none, 1 red, 2 yellow, 3 green, 4 light blue, 5 dark blue
+    QString flagContent;
+    QString receiverName;
+    QString receiverMobile;
+    QString receiverAddress; // list data: the pickup address for self-pickup orders
+    QString expectDeliveryTime;
+    QList<QNCommonCellModelPtr> sendGoodKeyValuesList;       // last built by sendGoodKeyValues()
+    QList<QNCommonCellModelPtr> sendGoodDetailKeyValuesList; // last built by sendGoodDetailKeyValues()
+    qint64 paymentStatus = 0; // 0 unpaid
+    qint64 pid = 0;
+    qint64 wid = 0;
+    QString userNickname;
+    qint64 deliveryType = 0; // list data; the kinds of ECOrderDeliveryDetailModel
+    qint64 channelType = 0;
+    qint64 paymentType = 0;
+    QString paymentTypeName;
+    QString paymentMethodName;
+    ECOrderGoodsPromotionInfoModel goodsPromotionInfo;
+    QString selfPickupSiteName;
+    QString selfPickupSiteAddress;
+    QList<QNCommonCellModelPtr> invoiceInfoKeyValues;
+    double invoiceTexAmount = 0;
+    QString invoiceTexDiscountAmount; // exact decimal text, sent back unchanged
+    double invoiceTexPaymentAmount = 0;
+    double unchangeDeliveryAmount = 0;
+    bool existingInvoice = false;
+    QString logisticsMessage;
+    qint64 logisticsMessageType = 0; // 0 none, 1 information, other values an error
+
+    QString processStoreTitle() const { return m_processStoreTitle; }
+    // Kept only in the new-retail line at scene type 1 or 6; "" otherwise.
+    void setProcessStoreTitle(const QString &title);
+
+    QString createTime() const { return m_createTime; }
+    // A stamp in seconds (milliseconds from 11 digits on), stored as "yyyy.MM.dd HH:mm:ss".
+    void setCreateTime(const QString &stamp);
+
+    // Some line is cross-border goods / has an after-sale case in progress.
+    bool contentHaiTao() const;
+    bool hasRightGoods() const;
+
+    const QList<ECOrderOpListModel> &operationList() const { return m_operationList; }
+    // Keeps the operations the stored permission string grants (read anew on every call) and
+    // sets showListOpFooter when any is left.
+    void setOperationList(const QList<ECOrderOpListModel> &operations);
+
+    // Shipping rows, list form (flat fields) and detail form (deliveryDetail), rebuilt on every read.
+    QList<QNCommonCellModelPtr> sendGoodKeyValues();
+    QList<QNCommonCellModelPtr> sendGoodDetailKeyValues();
+    // Stock-up and verification rows of a cycle purchase, list and detail form: always five.
+    QList<QNCommonCellModelPtr> scyclePrepareVericationKeyValues() const;
+    QList<QNCommonCellModelPtr> scyclePrepareVericationDetailKeyValues() const;
+    QList<QNCommonCellModelPtr> loadScyclePrepareVericationKeyValues(bool isList) const;
+    // Appends the three cycle rows ("配送周期", "当前期数", "送达时间").
+    void cycleBuyKeyValues(QList<QNCommonCellModelPtr> &rows) const;
+    static void addCommonCellModel(const QString &title, const QString &value, bool showUnderLine,
+                                   const QString &type, QList<QNCommonCellModelPtr> &rows);
+
+    bool isCyclePurchase() const { return goodsPromotionInfo.promotionType == ECOrderGoodsPromotionInfoModel::CyclePurchase; }
+
+    QVariantList keyValuesVariant() const;
+    void setKeyValuesVariant(const QVariantList &rows);
+    QVariantList invoiceInfoKeyValuesVariant() const;
+    void setInvoiceInfoKeyValuesVariant(const QVariantList &rows);
+
+    bool operator==(const ECOrderModel &) const = default;
+
+private:
+    QString m_processStoreTitle;
+    QString m_createTime;
+    QList<ECOrderOpListModel> m_operationList;
+};
+
+using ECOrderModelPtr = std::shared_ptr<ECOrderModel>;

@@ -1,0 +1,184 @@
+#include "ECOrderFilterViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace {
+
+const QString kOFVMFilterPath = QStringLiteral("ec/basicMsg/orderFilter");
+const QString kOFVMListPath = QStringLiteral("ec/order/queryOrderList");
+const QString kOFVMNearOneYearTipKey = QStringLiteral("EC_ORDERMANAGE_UNSHOW_NEARONEYEAR_TIPS_KEY");
+const QString kOFVMOrderTypesKey = QStringLiteral("orderTypes");
+// An answer that says success but carries no usable data: the network layer shows nothing for
+// it, so the view model says so itself.
+const QString kOFVMBrokenFilters = QStringLiteral("订单筛选条件有误，请稍后重试");
+const QString kOFVMBrokenList = QStringLiteral("订单列表数据有误，请稍后重试");
+constexpr double kOFVMFooterWithOperations = 130;
+constexpr double kOFVMFooterWithoutOperations = 80;
+constexpr double kOFVMFooterLineHeight = 21;
+
+} // namespace
+
+ECOrderFilterViewModel::ECOrderFilterViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QString ECOrderFilterViewModel::sceneStoreId()
+{
+    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
+    const qint64 scene = global.sceneType();
+    if (scene == 1 || scene == 6)
+        return QStringLiteral("0");
+    return global.getWorkbenchId();
+}
+
+void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_filterGeneration;
+    QPointer<ECOrderFilterViewModel> self(this);
+    ECService::postWithUrl(
+        kOFVMFilterPath, QString(), true, true, {{QStringLiteral("refer"), QString(QLatin1String(""))}},
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_filterGeneration)
+                return;
+            if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenFilters);
+                if (errorBlock)
+                    errorBlock(kOFVMBrokenFilters);
+                return;
+            }
+            auto model = std::make_shared<ECOrderManageTypesModel>();
+            QNModelMapper::mapInto(model.get(), ECOrderManageTypesModel::staticMetaObject, response.data.toObject());
+            self->orderManageTypesModel = model;
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_filterGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+QVariantMap ECOrderFilterViewModel::loadFillterDic() const
+{
+    QVariantMap conditions{{kOFVMOrderTypesKey, QVariantList{-1}}};
+    if (!orderManageTypesModel)
+        return conditions;
+    for (const ECOrderFiltrateTypeModelPtr &group : orderManageTypesModel->filterList) {
+        if (!group)
+            continue;
+        QVariantList values;
+        for (const ECOrderFiltrateTypeItemModelPtr &item : group->selectItems) {
+            if (item)
+                values.append(item->queryValues());
+        }
+        if (!group->fieldName.isEmpty() && !values.isEmpty())
+            conditions.insert(group->fieldName, values);
+    }
+    return conditions;
+}
+
+QVariantMap ECOrderFilterViewModel::listRequestParams(bool isHeader) const
+{
+    QVariantMap body = getPageBeanParamIsHeader(isHeader);
+    QVariantMap query = loadFillterDic();
+    if (filterType.isValid() && !filterType.isNull())
+        query.insert(QStringLiteral("orderStatuses"), QVariantList{filterType});
+    if (isStoreSearch(searchType)) {
+        body.insert(QStringLiteral("ecBizStoreId"), ecBizStoreId);
+    } else {
+        if (searchType != 0) {
+            query.insert(QStringLiteral("searchType"), searchType);
+            query.insert(QStringLiteral("keyword"), searchString);
+        }
+        body.insert(QStringLiteral("ecBizStoreId"), sceneStoreId());
+    }
+    if (!wid.isEmpty())
+        query.insert(QStringLiteral("wid"), wid);
+    if (!guiderWid.isEmpty())
+        query.insert(QStringLiteral("guiderWid"), guiderWid);
+    body.insert(QStringLiteral("queryParameter"), query);
+    return body;
+}
+
+void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECOrderFilterViewModel> self(this);
+    ECService::postWithUrl(
+        kOFVMListPath, requestVCName(), true, true, listRequestParams(isHeader),
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            // A page overtaken by a later request (a refresh during paging) changes nothing.
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const QJsonObject data = response.data.toObject();
+            const QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());
+            QVariant total;
+            QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<int>(), total);
+            self->allTotalCount = total.toInt();
+            if (isHeader) {
+                self->loadTotalCount = 0;
+                self->dataList().clear();
+            }
+            self->loadTotalCount += int(orders.size());
+            for (const ECOrderModel &order : orders)
+                self->dataList().append(std::make_shared<ECOrderModel>(order));
+            if (completeBlock)
+                completeBlock(self->loadTotalCount < self->allTotalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+ECOrderModelPtr ECOrderFilterViewModel::orderAt(qsizetype section) const
+{
+    if (section < 0 || section >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECOrderModel>(dataList().at(section));
+}
+
+double ECOrderFilterViewModel::heightForFooterInSection(qsizetype section) const
+{
+    const ECOrderModelPtr order = orderAt(section);
+    if (!order)
+        return 0;
+    double height = order->showListOpFooter ? kOFVMFooterWithOperations : kOFVMFooterWithoutOperations;
+    if (order->deliveryTypeName.isEmpty())
+        height -= kOFVMFooterLineHeight;
+    if (order->processStoreTitle().isEmpty())
+        height -= kOFVMFooterLineHeight;
+    return height;
+}
+
+QString ECOrderFilterViewModel::getSaveKey()
+{
+    const QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
+    const QString userWid = QNModelMapper::textOf(user.value(QStringLiteral("wid")));
+    return QStringLiteral("%1&&%2").arg(userWid, kOFVMNearOneYearTipKey);
+}
+
+bool ECOrderFilterViewModel::unShowNearOneTips() { return QNUserDefaults::boolForKey(getSaveKey()); }
+
+void ECOrderFilterViewModel::closeShowNearOneTips() { QNUserDefaults::setBool(true, getSaveKey()); }

@@ -1,0 +1,66 @@
+#pragma once
+// The order lists' view model: loads the server's tabs and filter groups of order management,
+// turns the filter picks into the list request's conditions, loads orders ten at a time, tells
+// the list how tall an order's footer is, and keeps per user whether the near-one-year tip was
+// dismissed. The order-management and search pages use one for the tabs and the tip; each order
+// list page has its own for its rows (ECOrderModel, in server order). Only the answer to the
+// latest request of each kind is applied. Owned by its page; main thread.
+
+#include "ECOrderManageTypesModel.h"
+#include "ECOrderModel.h"
+#include "QNBaseViewModel.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+class ECOrderFilterViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    using SuccessBlock = std::function<void()>;
+    using MessageBlock = std::function<void(const QString &message)>;
+
+    // The searches by store send the chosen store instead of a keyword.
+    static constexpr qint64 StoreSearchType = 1001;
+    static constexpr qint64 StoreNumberSearchType = 1002;
+    static bool isStoreSearch(qint64 searchType)
+    {
+        return searchType == StoreSearchType || searchType == StoreNumberSearchType;
+    }
+    // "0" at scene types 1 and 6, else the workbench id (the plug-in store in plug-in mode).
+    static QString sceneStoreId();
+
+    Q_INVOKABLE explicit ECOrderFilterViewModel(QObject *parent = nullptr);
+
+    QString wid;       // a customer's orders
+    QString guiderWid; // a shopping guide's orders
+    QVariant filterType; // the tab's status value; invalid when none
+    QString searchString;
+    qint64 searchType = 0; // 0 when not searching
+    QString ecBizStoreId;  // chosen by a store search
+    ECOrderManageTypesModelPtr orderManageTypesModel;
+    int loadTotalCount = 0; // orders received since the last refresh
+    int allTotalCount = 0;  // the server's total for the current conditions
+
+    // Loads the tabs and filters into orderManageTypesModel; failure gets the server's message.
+    void loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
+    // The conditions of the current picks; {"orderTypes": [-1]} without any.
+    QVariantMap loadFillterDic() const;
+    // The body of the next list request (page 1 when isHeader).
+    QVariantMap listRequestParams(bool isHeader) const;
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    // The order of a section, or none.
+    ECOrderModelPtr orderAt(qsizetype section) const;
+    double heightForFooterInSection(qsizetype section) const;
+
+    static QString getSaveKey();
+    static bool unShowNearOneTips();
+    static void closeShowNearOneTips();
+
+private:
+    quint64 m_listGeneration = 0;
+    quint64 m_filterGeneration = 0;
+};

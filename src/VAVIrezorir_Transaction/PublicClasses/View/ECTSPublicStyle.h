@@ -1,0 +1,62 @@
+#pragma once
+// Colours and metrics of the transaction module's shared views (goods cell, order section
+// header and footer, combination sheet). Hex colours without the mark; theme colours by their
+// colour-map id.
+
+#include "PZThemeManager.h"
+#include "QNHexColor.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace ECTSPublicStyle {
+inline QColor hex(const char *text)
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
+}
+inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QFont systemFont(double size, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, int(size + 0.5)));
+    font.setBold(bold);
+    return font;
+}
+
+// Text colour of a label or button. Text as well as WindowText: inside a table's viewport
+// (whose background role is Base) children draw with the Text role.
+inline void setTextColor(QWidget *view, const QColor &color)
+{
+    if (!view || !color.isValid())
+        return;
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    view->setPalette(pal);
+}
+
+inline constexpr const char *kMainOneId = "kMain_one";
+inline constexpr const char *kMainThreeId = "kMain_three";
+inline constexpr const char *kMainFourId = "kMain_four";
+inline constexpr const char *kMainWhiteId = "kMain_white";
+inline constexpr const char *kMainBlackId = "kMain_black";
+inline constexpr const char *kAssistOneId = "kAssist_one";
+inline constexpr const char *kAssistSexId = "kAssist_sex";
+
+inline constexpr const char *kCellContentHex = "F9F9F9";
+inline constexpr const char *kTitleHex = "111111";
+inline constexpr const char *kSubTextHex = "8A8A8F";
+inline constexpr const char *kLineHex = "E1E0E6";
+
+// Combination sheet.
+inline constexpr double kSheetRowHeight = 80;
+inline constexpr double kSheetHeaderHeight = 50;
+inline constexpr double kSheetHomeIndicator = 34;
+inline constexpr double kSheetMaxScreenShare = 0.66;
+inline constexpr double kSheetDimAlpha = 0.6;
+inline constexpr double kSheetSeconds = 0.25;
+} // namespace ECTSPublicStyle

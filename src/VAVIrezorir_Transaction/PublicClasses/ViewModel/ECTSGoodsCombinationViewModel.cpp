@@ -1,0 +1,41 @@
+#include "ECTSGoodsCombinationViewModel.h"
+
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+ECTSGoodsCombinationViewModel::ECTSGoodsCombinationViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void ECTSGoodsCombinationViewModel::loadGoodsCombinationSuccessBlock(std::function<void()> successBlock,
+                                                                     std::function<void(const QString &)> errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    const QVariantMap params{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("itemId"), itemId}};
+    QPointer<ECTSGoodsCombinationViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kApiName), requestVCName(), params,
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            // No data is an empty list; anything but a list is a broken answer, never half-read.
+            if (response.hasData() && !response.data.isArray()) {
+                // Shown the way the network layer shows the server's messages.
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kMalformedMessage));
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kMalformedMessage));
+                return;
+            }
+            self->items = QNModelMapper::mapList<ECTSGoodsCombinationModel>(response.data.toArray());
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The sandbox's order state: orders by number with their store, status, delivery flag and the
+// operations offered, loaded from fixtures "orders.json". It answers the order lists, the
+// single-order re-read, and the operations that move an order on, so a re-read shows the move.
+// Every operation is checked as the platform does: the request acts at the store of its
+// "storeId" parameter (ECService adds it at scene types 1, 2 and 6), that store must hold the
+// operation's right in the permission table of fixtures
+// "paths/manage/user/getWorkbenchAuthKey.json", and the order must belong to a store the acting
+// store covers (store 7001, the merchant's, covers 7001 and 7002; 7002 only itself).
+//
+// Rights: stock-up and charge-off need "zoDud#work.ztorder" (store 7002 lacks it); reading,
+// shipping, cancelling logistics and scan-code-buy verification need "zoDud#work.order#all".
+//
+// Fixture orders (status: 10 待付款, 20 待发货/待备货/待核销, 25 待自提, 30 已发货, 40 已完成):
+//   2026121800000001  7001 express, 20; five operations (more than a footer shows); a line id
+//                     beyond 2^53 as a number, ids and amounts as text and as numbers
+//   2026121800000002  7001 self-pickup, 20 待备货; stock-up (14) moves it to 25
+//   2026121800000003  7001 self-pickup, 25 待自提; charge-off (15) moves it to 40
+//   2026121800000004  7001 self-pickup, 25, a line under after-sale; checkOrderRange has a notice
+//   2026121800000005  7001 virtual goods (goodsType 3), no delivery; handover (18) moves it to 30
+//   2026121800000006  7001 express, 30 with one logistics order; cancelling (21) moves it to 20
+//   2026121800000007  7001 express, 30 without logistics orders (offers 21)
+//   2026121800000008  7001 pre-sale (goodsSellMode 2) not yet due (shipping starts 2100-01-01)
+//   2026121800000009  7001 scan-code-buy (orderType 99), 20; verification (29) moves it to 40
+//   2026121800000010  7001 scan-code-buy whose verification fails ("商品未出库，无法核销")
+//   2026121800000011  7001 10 待付款: a combination line (productType 2) and a gift line
+//   2026121800000012  7001 cycle purchase (promotionType 2), 20
+//   2026121800000013  7001 city delivery (deliveryType 2), 20
+//   2026121800000021  7002 self-pickup, 25 (offers 15, which store 7002 has no right for)
+//   2026121800000022  7002 express, 20
+//   2026121800000101 to ...123  7001 completed (40): with the above, the 已完成 tab has three
+//                     pages and 全部 (status 0) at store 7001 four.
+//
+// Lists ("ec/order/queryOrderList"): pages of "pageSize" (10) from "pageIndex" 1; body
+// "ecBizStoreId" "0" (or none) lists every store the acting store covers, another id that store;
+// "queryParameter" conditions: "orderStatuses" (0 is every status), "deliveryTypes",
+// "orderTypes" (-1 is every type), "channelTypes", "searchType" with "keyword" (4 order number,
+// 1 goods title, 5 receiver, 6 phone, 19 waybill; any other type matches the order number),
+// "wid" (buyer), "guiderWid" (the guide an order belongs to: store 7002's orders are guide
+// 10006's, the sandbox e-commerce account; no other order has a guide). Operations answer
+// errcode "0", or a refusal with one of the codes below.
+//
+// An answer set at run time with SandboxGateway::setFixture answers a route instead, and the
+// gateway's injected behaviours apply as on every route.
+//
+// Thread-safe: the gateway's worker threads call it concurrently.
+class SandboxOrders
+{
+public:
+    static constexpr const char *NoStoreCode = "40001";      // "请先选择门店"
+    static constexpr const char *BadRequestCode = "40002";   // a parameter is missing
+    static constexpr const char *NoRightCode = "40301";      // the acting store lacks the right
+    static constexpr const char *OtherStoreCode = "40302";   // the order is another store's
+    static constexpr const char *NoOrderCode = "30001";      // "订单不存在"
+    static constexpr const char *StateChangedCode = "30002"; // the order is not in a state for it
+    static constexpr const char *SweepCodeFailedCode = "30003";
+
+    explicit SandboxOrders(const QString &fixturesDir);
+    ~SandboxOrders();
+    SandboxOrders(const SandboxOrders &) = delete;
+    SandboxOrders &operator=(const SandboxOrders &) = delete;
+
+    // Route keys it answers: the paths above (with or without the "/zodud" prefix) and the
+    // gateway APIs "VAVIrezorir.order.cancelLogisticsOrder",
+    // "VAVIrezorir.trading.checkOrderRangeSweepCode" and "VAVIrezorir.order.checkOrderRange".
+    static bool handles(const QString &routeKey);
+    // The whole answer envelope for a request body ({"param": {...}}).
+    QJsonObject answer(const QString &routeKey, const QJsonObject &body);
+
+    // Back to the fixture's orders.
+    void reset();
+    // The order as a list answer would carry it now.
+    std::optional<QJsonObject> order(const QString &orderNo) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
