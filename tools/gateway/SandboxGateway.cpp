@@ -3,8 +3,6 @@
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
-#include "SandboxPushQueue.h"
-#include "SandboxOrders.h"
 
 #include "QNBuildSettings.h"
 
@@ -374,8 +372,6 @@ struct SandboxGateway::Private
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
-    SandboxPushQueue pushes; // thread-safe on its own
-    SandboxOrders orders; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
