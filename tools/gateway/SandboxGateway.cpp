@@ -2,6 +2,7 @@
 
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
+#include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
 
@@ -545,6 +546,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+    } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QByteArray text = compact(orders.answer(route.key, json));
         text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
