@@ -1,8 +1,14 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOpenBillGoodsListViewController.h"
+#include "ECOpenBillMainContainer.h"
 #include "QNClassRegistry.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+
+    // Counter billing: the container and its goods tab, opened by class name.
+    registry.registerClass<ECOpenBillMainContainer>();
+    registry.registerClass<ECOpenBillGoodsListViewController>();
 }
