@@ -2,6 +2,7 @@
 
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
+#include "SandboxCarts.h"
 #include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
@@ -345,7 +346,7 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {}
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -371,6 +372,7 @@ struct SandboxGateway::Private
     const QString fixturesDir;
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxOrders orders; // thread-safe on its own
+    SandboxCarts carts; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -548,6 +550,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(outcome.answer)};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(carts.answer(route.key, json, wid))};
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QByteArray text = compact(orders.answer(route.key, json));
         text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
@@ -1022,6 +1031,9 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
+void SandboxGateway::resetCarts() { d->carts.reset(); }
+QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
+int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 
 std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const { return d->orders.order(orderNo); }
 

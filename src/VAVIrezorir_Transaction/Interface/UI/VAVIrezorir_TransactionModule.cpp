@@ -1,5 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOpenBillGoodsListViewController.h"
+#include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "QNClassRegistry.h"
@@ -7,6 +9,10 @@
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+
+    // Counter billing: the container and its goods tab, opened by class name.
+    registry.registerClass<ECOpenBillMainContainer>();
+    registry.registerClass<ECOpenBillGoodsListViewController>();
 
     // Counter billing: search pages and promotion suits
     registry.registerClass<ECOpenBillBaseSearchViewController>();
