@@ -11,7 +11,7 @@
 // the settlement of a suit bought at once ("ZODud.billing.updateGuideConfirmOrder").
 //
 // Fixture suits:
-//   9001  combination suit (1302): 主食 (must buy 1: a single-spec goods, a two-SKU goods whose
+//   9001  combination suit (1302): 上衣 (must buy 1: a single-spec goods, a two-SKU goods whose
 //         second SKU has no stock), 饮品 (a zero-stock goods that may be oversold, a limited goods
 //         priced only for a bound customer, a zero-stock goods that may not be oversold), an
 //         empty group 加料

@@ -4,6 +4,8 @@
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillSerachGoodsViewController.h"
+#include "ECFixSuitDetailViewController.h"
+#include "ECFlexibleSuitDetailViewController.h"
 #include "QNClassRegistry.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
@@ -17,4 +19,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Counter billing: search pages and promotion suits
     registry.registerClass<ECOpenBillBaseSearchViewController>();
     registry.registerClass<ECOpenBillSerachGoodsViewController>();
+    registry.registerClass<ECFlexibleSuitDetailViewController>();
+    registry.registerClass<ECFixSuitDetailViewController>();
 }
