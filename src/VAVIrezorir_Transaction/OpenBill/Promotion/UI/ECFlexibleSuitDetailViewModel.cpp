@@ -266,7 +266,7 @@ void ECFlexibleSuitDetailViewModel::queryInteractCalResultWithGroupId(qint64 gro
         return;
     }
     QVariantMap params{{QStringLiteral("activityId"), m_activityId},
-                       {QStringLiteral("groupInfoList"), QNModelMapper::toJsonArray(m_groupInfoList).toVariantList()}};
+                       {QStringLiteral("groupInfoList"), requestJson(m_groupInfoList).toVariantList()}};
     if (const qint64 wid = customerWid(); wid > 0)
         params.insert(QStringLiteral("ecBizWid"), wid);
     const QJsonArray backup = m_backupGroupInfoList;
@@ -317,12 +317,31 @@ void ECFlexibleSuitDetailViewModel::confirmOverStock(std::function<void(bool con
         });
 }
 
+QJsonObject ECFlexibleSuitDetailViewModel::requestJson(const ECPromotionInteractCalRequestGoodsModel &entry)
+{
+    QJsonObject json = QNModelMapper::toJson(entry);
+    json.remove(QStringLiteral("cellHeight"));
+    return json;
+}
+
+QJsonArray ECFlexibleSuitDetailViewModel::requestJson(const QList<ECPromotionInteractCalRequestModel> &groups)
+{
+    QJsonArray list;
+    for (const ECPromotionInteractCalRequestModel &group : groups) {
+        QJsonArray entries;
+        for (const ECPromotionInteractCalRequestGoodsModel &entry : group.goodsInfoList)
+            entries.append(requestJson(entry));
+        list.append(QJsonObject{{QStringLiteral("groupId"), group.groupId}, {QStringLiteral("goodsInfoList"), entries}});
+    }
+    return list;
+}
+
 QJsonArray ECFlexibleSuitDetailViewModel::chosenGoodsList() const
 {
     QJsonArray goodsList;
     for (const ECPromotionInteractCalRequestModel &group : m_groupInfoList) {
         for (const ECPromotionInteractCalRequestGoodsModel &entry : group.goodsInfoList)
-            goodsList.append(QNModelMapper::toJson(entry));
+            goodsList.append(requestJson(entry));
     }
     return goodsList;
 }

@@ -93,6 +93,10 @@ public:
 
     // The chosen goods as one flat list of entry objects, groups in order.
     QJsonArray chosenGoodsList() const;
+    // The request forms: an entry's thirteen keys, a group's groupId and goodsInfoList (the
+    // row-height cache of the models stays on the device).
+    static QJsonObject requestJson(const ECPromotionInteractCalRequestGoodsModel &entry);
+    static QJsonArray requestJson(const QList<ECPromotionInteractCalRequestModel> &groups);
 
 protected:
     void queryGoodsAddToShoppingAfterCheck(AddCompletion completion);
