@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECActivitySuitBottomPriceBar.h"
+#include "ECAlertController.h"
 #include "ECActivitySuitDesciptionCell.h"
 #include "ECActivitySuitDiscountAmountView.h"
 #include "ECActivitySuitEmptyGroupCell.h"
@@ -319,6 +320,37 @@ private slots:
         QCOMPARE(empty->emptyLabel()->text(), QStringLiteral("此分组无商品"));
         QN_TAP(page->scrollTitlView()->items().at(1));
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 3);
+    }
+
+    // A limited goods asks for a customer while the cart has none, and prices nothing; with a
+    // customer bound it is priced as any goods.
+    void limitedGoodsAsksForCustomer()
+    {
+        auto *page = open<ECFlexibleSuitDetailViewController>(QStringLiteral("ECFlexibleSuitDetailViewController"),
+                                                              {{QStringLiteral("viewModel.activityId"), 9001}});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QN_SETTLE(page->scrollTitlView()->items().at(1));
+        QN_TAP(page->scrollTitlView()->items().at(1));
+        ECActivitySuitSingleGoodsCell *row = goodsRow(page, 1);
+        QVERIFY(row);
+        QN_SETTLE(row->stepperView()->plusButton());
+        QN_TAP(row->stepperView()->plusButton());
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = m_harness.window()->findChild<ECAlertController *>()) && alert->isVisible());
+        QCOMPARE(alert->titleText(), QStringLiteral("该商品限购，请先选择客户"));
+        QN_TAP(alert->buttonWithTag(0)); // 不选了
+        QTRY_VERIFY(!m_harness.window()->findChild<ECAlertController *>() ||
+                    !m_harness.window()->findChild<ECAlertController *>()->isVisible());
+        QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 0);
+        QCOMPARE(goodsRow(page, 1)->stepperView()->value(), 0);
+
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 555;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = customer;
+        QN_TAP(goodsRow(page, 1)->stepperView()->plusButton());
+        QTRY_VERIFY(page->discountAmountView());
+        QCOMPARE(page->bottomBar()->suitPriceLabel()->text(), QStringLiteral("8"));
     }
 
     // A suit whose groups are all empty: the empty text, no bar.
