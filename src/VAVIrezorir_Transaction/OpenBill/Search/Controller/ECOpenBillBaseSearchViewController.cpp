@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -32,6 +33,11 @@ ECOpenBillBaseSearchViewController::~ECOpenBillBaseSearchViewController()
 void ECOpenBillBaseSearchViewController::setResultViewController(QWidget *page)
 {
     m_resultViewController = page;
+    // Owned from the moment it is given; shown under the search row when the page loads.
+    if (page && page->parentWidget() != m_contentView) {
+        page->hide();
+        page->setParent(this);
+    }
 }
 
 void ECOpenBillBaseSearchViewController::setResultViewControllerObject(QObject *page)
@@ -255,8 +261,23 @@ void ECOpenBillBaseSearchViewController::deliverSearch(const ECOpenBillSearchQue
     }
     if (m_handleSearchAction != QLatin1String(ECOpenBillSearchResultHandler::HandleSearchResultAction))
         return;
-    if (auto *handler = dynamic_cast<ECOpenBillSearchResultHandler *>(m_resultViewController.data()))
+    if (auto *handler = dynamic_cast<ECOpenBillSearchResultHandler *>(m_resultViewController.data())) {
         handler->handleSearchResult(query);
+        return;
+    }
+    // Bridge for result pages that declare the receiver as an invokable taking one value (the
+    // goods list): the one fixed signature, never a name that came with the push.
+    QWidget *page = m_resultViewController.data();
+    if (!page)
+        return;
+    const QMetaObject *meta = page->metaObject();
+    const int index = meta->indexOfMethod("handleSearchResult(QVariant)");
+    if (index < 0)
+        return;
+    const QVariant value = query.type
+        ? QVariant(QVariantMap{{QStringLiteral("searchText"), query.searchText}, {QStringLiteral("type"), *query.type}})
+        : QVariant(query.searchText);
+    meta->method(index).invoke(page, Qt::DirectConnection, Q_ARG(QVariant, value));
 }
 
 bool ECOpenBillBaseSearchViewController::hasFilterViewController() const
