@@ -22,6 +22,7 @@
 #include "ECOpenBillGoodsSkuPopController.h"
 #include "ECToastView.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNDate.h"
 #include "QNGlobalVariable.h"
@@ -112,6 +113,7 @@ private slots:
     void initTestCase()
     {
         PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_harness.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_TransactionModule::registerModule();
