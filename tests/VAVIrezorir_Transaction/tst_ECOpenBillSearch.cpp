@@ -163,6 +163,9 @@ private slots:
         if (pick >= 0) {
             QN_TAP(page->searchTypeView());
             QCOMPARE(page->rightArrowsImageName(), QStringLiteral("EC_Public_UpArrows"));
+            // The list drops from right under the search row.
+            const QPoint rowBottom = page->searchArea()->mapTo(page->window(), QPoint(0, page->searchArea()->height()));
+            QCOMPARE(int(page->filterViewController()->insets().top), rowBottom.y());
             QWidget *row = typeRow(page, pick);
             QVERIFY(row);
             QN_SETTLE(row);

@@ -201,9 +201,14 @@ QNFilterViewController *ECOpenBillBaseSearchViewController::filterViewController
     using namespace ECOpenBillSearchStyle;
     if (m_filterViewController)
         return m_filterViewController;
-    const double statusBar = PZIphoneAdaptation::isIPhoneX() ? kStatusBarNotched : kStatusBarPlain;
+    // The list drops from right under the search row: where the row ends in the window (the
+    // status and navigation bars above it, whatever their heights here).
     QNEdgeInsets insets;
-    insets.top = statusBar + kNavigationBarHeight + kSearchRowHeight;
+    if (QWidget *top = window(); top && m_searchArea)
+        insets.top = m_searchArea->mapTo(top, QPoint(0, m_searchArea->height())).y();
+    else
+        insets.top = (PZIphoneAdaptation::isIPhoneX() ? kStatusBarNotched : kStatusBarPlain) + kNavigationBarHeight
+            + kSearchRowHeight;
     QVariantList titles;
     for (const QString &title : baseViewModel()->fillerTitleArray())
         titles.append(title);
