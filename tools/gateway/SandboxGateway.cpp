@@ -3,6 +3,8 @@
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
+#include "SandboxCarts.h"
+#include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
 
@@ -345,7 +347,7 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {}
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -372,6 +374,7 @@ struct SandboxGateway::Private
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
+    SandboxCarts carts; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -558,6 +561,15 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+    } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(carts.answer(route.key, json, wid))};
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QByteArray text = compact(orders.answer(route.key, json));
         text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
@@ -1032,6 +1044,9 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
+void SandboxGateway::resetCarts() { d->carts.reset(); }
+QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
+int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 
 std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const { return d->orders.order(orderNo); }
 

@@ -218,6 +218,12 @@ public:
     void resetOrders();
     std::optional<QJsonObject> order(const QString &orderNo) const;
 
+    // Counter billing (SandboxCarts.h lists the fixture goods and the rules): no carts and the
+    // fixture's goods again; one cart as a cart answer's data carries it now (empty when none).
+    void resetCarts();
+    QJsonObject cart(const QString &cartKey) const;
+    int cartCount() const;
+
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
     int count(const QString &routeKey) const; // all requests on the route since the last clear

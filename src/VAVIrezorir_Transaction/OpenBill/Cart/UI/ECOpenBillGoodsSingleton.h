@@ -1,0 +1,124 @@
+#pragma once
+// The cart service of one counter billing. The cart lives on the server; this object holds the
+// device's side of the session: the server cart's key and trade track id, the customer the goods
+// are billed to, the last cart answer with its counts and total, and the goods-and-SKU pairs for
+// which the user confirmed adding beyond the stock. Every add goes through it, and every cart
+// answer passes through handleShoppingCartResponse(), which posts "goodsModifyNotification"
+// (the mini cart redraws on it).
+//
+// One shared object from the first shareInstance() until clearInstance(), which ends the session
+// and discards it; the next shareInstance() starts a new one. Requests hold the object through a
+// QPointer, so an answer that arrives after clearInstance() is not stored in the new session.
+// Main thread only.
+
+#include "ECOpenBillShoppingCartResponseModel.h"
+#include "ECSelectedGoodsModel.h"
+#include "ECSettlementSelectCustomerModel.h"
+#include "ECSkuSelectSumModel.h"
+#include "PZNetworkResponseModel.h"
+
+#include <QObject>
+#include <QSet>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+class ECOpenBillGoodsSingleton : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *GoodsModifyNotification = "goodsModifyNotification";
+    static constexpr const char *SkuQueryApi = "ZODud.billing.newQuerySkuDetailInfoForApp";
+    static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
+    static constexpr const char *ModifyApi = "ZODud.billing.modifyOfflineCartGoods";
+    static constexpr const char *ClearApi = "ZODud.billing.clearOfflineCartGoods";
+    // The most pieces of one goods and SKU a cart may hold.
+    static constexpr qint64 MaxPiecesPerSku = 99999;
+
+    using SkuSuccess = std::function<void(std::shared_ptr<ECSkuSelectSumModel> model,
+                                          std::optional<ECSkuSelectSkuValueVosModel> sku)>;
+    using Done = std::function<void()>;
+    using Completion = std::function<void(bool ok)>;
+    using CartSuccess = std::function<void(const PZNetworkResponseModel &response)>;
+    using CartFailure = std::function<void(const PZNetworkResponseModel &response, const PZNetworkError &error)>;
+
+    static ECOpenBillGoodsSingleton *shareInstance();
+    // Ends the billing session: oversold memory and confirm-order key forgotten, cart and customer
+    // cleared (posting the change notification), and the object discarded.
+    static void clearInstance();
+    // Customer dropped, then clearShoppingWithoutCustomer().
+    static void clearShoppingCart();
+    // Empties the cart state but keeps the customer, the confirm-order key, the overselling flag
+    // and the oversold memory; posts the change notification.
+    static void clearShoppingWithoutCustomer();
+    // "11" while buying one virtual goods, else "6".
+    static QString getBizLineType();
+    // Whether a session object exists now (without creating one).
+    static bool hasInstance();
+
+    // Session state.
+    qint64 selectedGoodsSumCount = 0; // valid and invalid pieces
+    qint64 availableGoodsCount = 0;   // valid pieces
+    double sumPrice = 0;
+    bool isAllowOversold = false;
+    QSet<QString> recordConfirmOversoldGoods; // "goodsId+skuId" confirmed beyond the stock
+    bool isVirtualGoods = false;
+    QString cartKey;
+    std::optional<ECSettlementSelectCustomerModel> customerInfo;
+    QString tradeTrackId;
+    QString confirmOrderKey;
+    std::optional<ECOpenBillShoppingCartResponseModel> shpppingCartModel;
+    QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
+    QJsonArray giftActivityGroupList;
+
+    // The bound customer's wid, 0 without one.
+    qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
+
+    // appVersion, sceneSource 2, bizLineType 6, channelType 9, operationSource 3, and cartKey,
+    // tradeTrackId (when not blank) and ecBizWid (with a customer) of the session.
+    QVariantMap baseShoppingCartRequestParams() const;
+    // A copy with "activityType" and "activityId" when above 0 and "itemId" when given.
+    static QVariantMap wrapperParamDict(const QVariantMap &params, qint64 activityId, qint64 activityType,
+                                        const QString &itemId = QString());
+    // The common cart request (add or modify) under the requesting page's name; a success is
+    // stored by handleShoppingCartResponse() before `success` runs.
+    void baseShoppingCartRequestWithParams(QVariantMap params, bool isFromAdd, QWidget *requestViewController,
+                                           CartSuccess success, CartFailure failure);
+    // Stores a cart answer whole and posts the change notification.
+    void handleShoppingCartResponse(const PZNetworkResponseModel &response);
+
+    // Looks the goods' SKUs up and decides: success with the SKU to add now, or with none when
+    // the cashier must choose; the error block (after the service's own message or alert) when
+    // the goods cannot be added now.
+    void queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 activityId, qint64 activityType, const QVariantMap &otherParams,
+                                  const QString &requestVcName, SkuSuccess successBlock, Done errorBlock);
+    // The quantity gate, then the add request; success gets the pieces actually added.
+    void addGoodsToShoppingCartWithGoodsId(qint64 goodsId, qint64 skuId, qint64 buyNum, qint64 maxStockNum,
+                                           qint64 activityId, qint64 activityType, QWidget *requestVC,
+                                           std::function<void(qint64 added)> successBlock, Done failureBlock);
+    // The quantity gate: the 99999-piece limit, the stock and the once-per-pair oversold question.
+    void checkGoodsAvailableNumWithGoodsId(qint64 goodsId, qint64 skuId, qint64 buyNum, qint64 maxStockNum,
+                                           bool isFromAdd, QWidget *requestVC,
+                                           std::function<void(qint64 buyNum)> success, Done failure);
+    // An alert asking for a customer ("不选了" / "选择客户"); the latter opens the customer picker.
+    void popAlertForRequireCustomerWithTitle(const QString &title);
+    // The road of a goods row: leave virtual-goods mode, look the SKUs up, add the one certain SKU
+    // with quantity 1. The completion reports whether the goods went into the cart.
+    void queryGoodsSkuThenAddToShoppingCartWithGoodsModel(const std::shared_ptr<ECSelectedGoodsModel> &goods,
+                                                          QWidget *requestViewController, Completion completionBlock);
+    // Empties the server cart; a success ends the session (clearInstance) whatever its status,
+    // and the completion gets the status; a failed request completes with true, as emptied.
+    void clearShoppingCartWithRequestVC(QWidget *requestVC, Completion completionBlock);
+
+    // The key of the oversold memory for one goods and SKU.
+    static QString oversoldKey(qint64 goodsId, qint64 skuId);
+
+private:
+    ECOpenBillGoodsSingleton();
+    ~ECOpenBillGoodsSingleton() override;
+    static void postChange();
+};

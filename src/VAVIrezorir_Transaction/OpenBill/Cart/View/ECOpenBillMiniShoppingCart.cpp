@@ -1,0 +1,147 @@
+#include "ECOpenBillMiniShoppingCart.h"
+
+#include "ECCollectionDataViewModel.h"
+#include "ECCurrencySetting.h"
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillStyle.h"
+#include "QNAlertView.h"
+#include "QNBadgeView.h"
+#include "QNImageAsset.h"
+#include "QNNotificationCenter.h"
+#include "QNSVP.h"
+#include "QNString.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+double &ecMiniCartLastSettle()
+{
+    static double last = 0;
+    return last;
+}
+
+} // namespace
+
+ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController)
+{
+    if (!viewController)
+        return nullptr;
+    auto *bar = new ECOpenBillMiniShoppingCart(viewController);
+    bar->updateUI();
+    QPointer<ECOpenBillMiniShoppingCart> self(bar);
+    QNNotificationCenter::defaultCenter().addObserver(
+        bar, QString::fromLatin1(ECOpenBillGoodsSingleton::GoodsModifyNotification), [self](const QNNotification &) {
+            if (self)
+                self->updateUI();
+        });
+    bar->show();
+    return bar;
+}
+
+ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host)
+    : QWidget(host)
+    , m_parentVc(host)
+{
+    using namespace ECOpenBillStyle;
+    // No bottom safe area on the desktop window.
+    setGeometry(0, host->height() - kRowHeight, host->width(), kRowHeight);
+    setBackground(this, hex(White));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    QColor shadowColour = hex(CartShadow);
+    shadowColour.setAlphaF(0.1);
+    shadow->setColor(shadowColour);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, -2);
+    setGraphicsEffect(shadow);
+
+    m_topBgView = new QWidget(this);
+    m_topBgView->setGeometry(0, 0, width(), kRowHeight);
+    m_topBgView->installEventFilter(this);
+
+    m_shoppingCartImageView = new QLabel(m_topBgView);
+    m_shoppingCartImageView->setGeometry(10, (kRowHeight - 30) / 2, 30, 30);
+    m_shoppingCartImageView->setPixmap(
+        QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_openBill_shoppingCart"))));
+    m_shoppingCartImageView->setScaledContents(true);
+
+    m_totalLabel = new QLabel(m_topBgView);
+    m_totalLabel->setFont(systemFont(13));
+    setTextColor(m_totalLabel, hex(CartText));
+    m_totalLabel->setText(QStringLiteral("总计:%1").arg(ECCurrencySetting::sharedmanager().currencySign()));
+    m_totalLabel->adjustSize();
+    m_totalLabel->move(50, (kRowHeight - m_totalLabel->height()) / 2);
+
+    m_amountLabel = new QLabel(m_topBgView);
+    m_amountLabel->setFont(systemFont(20, true));
+    setTextColor(m_amountLabel, hex(CartText));
+
+    m_settlementBtn = new QPushButton(QStringLiteral("去结算"), m_topBgView);
+    m_settlementBtn->setGeometry(width() - 10 - 125, (kRowHeight - 40) / 2, 125, 40);
+    m_settlementBtn->setFont(systemFont(13, true));
+    m_settlementBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 20px; color: %1; background: %2; }")
+                                       .arg(hex(White).name(), theme("kMain_one").name()));
+    connect(m_settlementBtn, &QPushButton::clicked, this, [this] { handleClickSettlementButtonAction(); });
+
+    m_badgeView = QNBadgeView::showInView(m_shoppingCartImageView, QNBadgeViewStyleNumber, QNBadgeViewAlignmentTopRight);
+    m_badgeView->setMaximumBadgeValue(999);
+    host->installEventFilter(this);
+}
+
+ECOpenBillMiniShoppingCart::~ECOpenBillMiniShoppingCart() = default;
+
+void ECOpenBillMiniShoppingCart::placeAtBottom()
+{
+    if (!m_parentVc)
+        return;
+    setGeometry(0, m_parentVc->height() - height(), m_parentVc->width(), height());
+    m_topBgView->setGeometry(0, 0, width(), kRowHeight);
+    m_settlementBtn->move(width() - 10 - 125, (kRowHeight - 40) / 2);
+}
+
+bool ECOpenBillMiniShoppingCart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_parentVc && event->type() == QEvent::Resize)
+        placeAtBottom();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ECOpenBillMiniShoppingCart::updateUI()
+{
+    const bool hasCart = ECOpenBillGoodsSingleton::hasInstance();
+    ECOpenBillGoodsSingleton *cart = hasCart ? ECOpenBillGoodsSingleton::shareInstance() : nullptr;
+    m_amountLabel->setText(QNString::decimalNumberWithDouble(cart ? cart->sumPrice : 0));
+    m_amountLabel->adjustSize();
+    m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, (kRowHeight - m_amountLabel->height()) / 2);
+    m_badgeView->setBadgeValue(QString::number(cart ? cart->availableGoodsCount : 0));
+}
+
+void ECOpenBillMiniShoppingCart::resetSettleDebounce()
+{
+    ecMiniCartLastSettle() = 0;
+}
+
+void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
+{
+    const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    if (now - ecMiniCartLastSettle() < 0.5)
+        return;
+    ecMiniCartLastSettle() = now;
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("openbill"), QStringLiteral("buy"), {});
+    ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+    if (cart->selectedGoodsSumCount == 0) {
+        QNSVP::showSVPWithType(1, QStringLiteral("请先添加商品"), 2.0, true, nullptr);
+        return;
+    }
+    if (cart->shpppingCartModel && !cart->shpppingCartModel->invalidGoodsList.isEmpty()) {
+        QNAlertView::ask(nullptr, QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"), QString(), QString(),
+                         {QStringLiteral("知道了")});
+        return;
+    }
+    // The settlement hand-off belongs to the cart and settlement pages, which come with them.
+}

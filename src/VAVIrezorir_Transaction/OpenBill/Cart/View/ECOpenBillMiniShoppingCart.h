@@ -1,0 +1,54 @@
+#pragma once
+// The bottom cart bar of counter billing's goods pages: the cart icon with the count of valid
+// pieces as a badge, the cart's total and the settle button. It redraws itself whenever the cart
+// service posts "goodsModifyNotification". A settle tap is taken at most once in half a second
+// (shared by every bar); an empty cart answers "请先添加商品" and a cart with invalid goods the
+// alert that asks to delete them first. Added to the bottom of its host page's view, which owns
+// it; holds the host weakly; GUI thread.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QNBadgeView;
+class QPushButton;
+
+class ECOpenBillMiniShoppingCart : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 50;
+
+    // Creates a bar across the bottom of the host page's view (full mode, with its shadow).
+    static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController);
+
+    ~ECOpenBillMiniShoppingCart() override;
+
+    QNBadgeView *badgeView() const { return m_badgeView; }
+    QLabel *shoppingCartImageView() const { return m_shoppingCartImageView; }
+    QLabel *totalLabel() const { return m_totalLabel; }
+    QLabel *amountLabel() const { return m_amountLabel; }
+    QPushButton *settlementBtn() const { return m_settlementBtn; }
+    int barHeight() const { return height(); }
+
+    // Redraws the count and the total from the cart service.
+    void updateUI();
+    void handleClickSettlementButtonAction();
+    // Forgets the last accepted settle tap (tests).
+    static void resetSettleDebounce();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ECOpenBillMiniShoppingCart(QWidget *host);
+    void placeAtBottom();
+
+    QPointer<QWidget> m_parentVc;
+    QWidget *m_topBgView = nullptr;
+    QLabel *m_shoppingCartImageView = nullptr;
+    QNBadgeView *m_badgeView = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QLabel *m_amountLabel = nullptr;
+    QPushButton *m_settlementBtn = nullptr;
+};

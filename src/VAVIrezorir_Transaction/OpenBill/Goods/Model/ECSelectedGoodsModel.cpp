@@ -1,0 +1,65 @@
+#include "ECSelectedGoodsModel.h"
+
+#include "ECCurrencySetting.h"
+#include "QNModelMapper.h"
+#include "QNString.h"
+
+QString ECSkuSelectSumModel::priceText(double amount)
+{
+    QString number = QNString::decimalNumberWithDouble(amount);
+    if (number.contains(QLatin1Char('.')))
+        number = QNString::deleteUnnecessaryZero(number);
+    return ECCurrencySetting::sharedmanager().currencySign() + number;
+}
+
+QJsonValue ECSelectedGoodsModel::numberJson(const std::optional<double> &number)
+{
+    return number ? QJsonValue(*number) : QJsonValue(QJsonValue::Null);
+}
+
+void ECSelectedGoodsModel::assignNumber(std::optional<double> &number, const QJsonValue &json)
+{
+    QVariant converted;
+    if (QNModelMapper::convert(json, QMetaType::fromType<double>(), converted))
+        number = converted.toDouble();
+    else
+        number.reset();
+}
+
+QString ECSelectedGoodsModel::appShowPrice() const
+{
+    if (!m_appShowPrice.isEmpty())
+        return m_appShowPrice;
+    // The pair is chosen by the highest front price alone: a lowest front price without a
+    // highest one is not used.
+    const bool front = maxFrontPrice.has_value();
+    const std::optional<double> low = front ? minFrontPrice : minSalePrice;
+    const std::optional<double> high = front ? maxFrontPrice : maxSalePrice;
+    m_appShowPrice = ECSkuSelectSumModel::priceText(low ? *low : high.value_or(0));
+    return m_appShowPrice;
+}
+
+QString ECSelectedGoodsModel::stockDesc() const
+{
+    if (!m_stockDesc.isEmpty() || !avaliableStockNum)
+        return m_stockDesc;
+    const double stock = *avaliableStockNum;
+    const QString count = qint64(stock) < 1000 ? QNModelMapper::textOf(QJsonValue(stock)) : QStringLiteral("999+");
+    m_stockDesc = QStringLiteral(" | 库存%1").arg(count);
+    return m_stockDesc;
+}
+
+void ECSelectedGoodsModel::setActivityTagList(const QList<ECSelectedGoodsTagInfoModel> &tags)
+{
+    m_activityTagList = tags;
+    if (tags.isEmpty())
+        return;
+    tagList.clear();
+    for (const ECSelectedGoodsTagInfoModel &tag : tags) {
+        QNLabelModel label;
+        label.textColor = tag.color;
+        label.borderColor = tag.color;
+        label.tagText = tag.tagText;
+        tagList.append(label);
+    }
+}

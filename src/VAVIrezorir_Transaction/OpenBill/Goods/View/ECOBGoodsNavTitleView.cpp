@@ -1,0 +1,114 @@
+#include "ECOBGoodsNavTitleView.h"
+
+#include "ECOpenBillStyle.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
+
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
+ECOBGoodsNavTitleCell::ECOBGoodsNavTitleCell(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::RichText);
+}
+
+void ECOBGoodsNavTitleCell::setModel(const ECOBGoodsClassifyModelPtr &model)
+{
+    m_model = model;
+    if (model)
+        setText(model->attributeHtml());
+}
+
+void ECOBGoodsNavTitleCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tapped)
+        tapped();
+}
+
+ECOBGoodsNavTitleView::ECOBGoodsNavTitleView(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(frame);
+    ECOpenBillStyle::setBackground(this, ECOpenBillStyle::hex(ECOpenBillStyle::White));
+    const int w = frame.width();
+    const int h = frame.height();
+
+    m_collectionView = new QScrollArea(this);
+    m_collectionView->setGeometry(0, 0, w - 50, h);
+    m_collectionView->setFrameShape(QFrame::NoFrame);
+    m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->setWidgetResizable(false);
+    m_content = new QWidget;
+    ECOpenBillStyle::setBackground(m_content, ECOpenBillStyle::hex(ECOpenBillStyle::White));
+    m_content->resize(w - 50, h);
+    m_collectionView->setWidget(m_content);
+
+    m_switchButton = new QNButton(this);
+    m_switchButton->setGeometry(w - 36, (h - 22) / 2, 22, 22);
+    m_switchButton->setImage(QNImageAsset::imageNamed(QN_PICTURE("EC_ob_more")));
+    connect(m_switchButton, &QAbstractButton::clicked, this, [this] {
+        if (didSelectSwitchButtonBlock)
+            didSelectSwitchButtonBlock();
+    });
+
+    m_bottomLine = new QWidget(this);
+    m_bottomLine->setGeometry(0, h - 1, w, 1); // half a point, at least one pixel
+    ECOpenBillStyle::setBackground(m_bottomLine, ECOpenBillStyle::hex(ECOpenBillStyle::SeparatorLine));
+}
+
+ECOBGoodsNavTitleView::~ECOBGoodsNavTitleView() = default;
+
+void ECOBGoodsNavTitleView::setTitleArray(const QList<ECOBGoodsClassifyModelPtr> &titles)
+{
+    m_titleArray = titles;
+    reloadData();
+}
+
+void ECOBGoodsNavTitleView::reloadData()
+{
+    qDeleteAll(m_cells);
+    m_cells.clear();
+    const int h = height();
+    double x = kInset;
+    for (qsizetype i = 0; i < m_titleArray.size(); ++i) {
+        const ECOBGoodsClassifyModelPtr &model = m_titleArray.at(i);
+        // Rebuilt from the current selection each time the bar sizes its items.
+        model->manualSettingAttributeString();
+        auto *cell = new ECOBGoodsNavTitleCell(m_content);
+        cell->setModel(model);
+        const int width = int(std::ceil(model->textWidth));
+        cell->setGeometry(int(x), 0, width, h);
+        cell->tapped = [this, i] {
+            manualSelectItem(i);
+            if (didSelectItemBlock)
+                didSelectItemBlock(i, m_titleArray);
+        };
+        cell->show();
+        m_cells.append(cell);
+        x += width + kGap;
+    }
+    const int contentWidth = m_cells.isEmpty() ? 0 : int(x - kGap + kInset);
+    m_content->resize(qMax(contentWidth, m_collectionView->width()), h);
+}
+
+void ECOBGoodsNavTitleView::manualSelectItem(qsizetype index)
+{
+    if (index < 0 || index >= m_cells.size())
+        return;
+    const QRect item = m_cells.at(index)->geometry();
+    QScrollBar *bar = m_collectionView->horizontalScrollBar();
+    const int target = qBound(bar->minimum(), item.center().x() - m_collectionView->viewport()->width() / 2,
+                              bar->maximum());
+    auto *animation = new QPropertyAnimation(bar, "value", bar);
+    animation->setDuration(250);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}

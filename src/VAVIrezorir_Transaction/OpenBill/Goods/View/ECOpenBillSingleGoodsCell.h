@@ -1,0 +1,44 @@
+#pragma once
+// One goods row of counter billing's goods lists: thumbnail, title ("[merchant code]title" when
+// the goods has a code) with its tag chips, price and stock texts, and the stepper that serves
+// as the add button (the plus alone for single-SKU goods, the wide choose-and-add button for
+// multi-SKU goods). The row sends nothing itself: the owning page sets the stepper's block and
+// decides what an add does; a tap on the row elsewhere does nothing. GUI thread; owned by its
+// table, reused by class name.
+
+#include "QNBaseTableViewCell.h"
+
+class ECGoodsStepper;
+class ECTagTitleLabel;
+class PZImageView;
+class QLabel;
+
+class ECOpenBillSingleGoodsCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    explicit ECOpenBillSingleGoodsCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
+                                       QWidget *parent = nullptr);
+
+    ECGoodsStepper *stepper() const { return m_stepper; }
+    PZImageView *goodsIcon() const { return m_goodsIcon; }
+    ECTagTitleLabel *goodsTitleLabel() const { return m_goodsTitleLabel; }
+    QLabel *priceLabel() const { return m_priceLabel; }
+    QLabel *stockNumLabel() const { return m_stockNumLabel; }
+    // The title text as filled (without the chips).
+    QString titleText() const { return m_titleText; }
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutRow();
+
+    PZImageView *m_goodsIcon = nullptr;
+    ECTagTitleLabel *m_goodsTitleLabel = nullptr;
+    QLabel *m_priceLabel = nullptr;
+    QLabel *m_stockNumLabel = nullptr;
+    ECGoodsStepper *m_stepper = nullptr;
+    QString m_titleText;
+};
