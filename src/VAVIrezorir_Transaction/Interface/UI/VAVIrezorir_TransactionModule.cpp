@@ -1,8 +1,18 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOrderListController.h"
+#include "ECOrderListHomeController.h"
+#include "ECOrderSearchController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Transaction.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    // Router target, order-management home and order list pages.
+    registry.registerClass<Target_VAVIrezorir_Transaction>();
+    registry.registerClass<ECOrderListController>();
+    registry.registerClass<ECOrderListHomeController>();
+    // Order search.
+    registry.registerClass<ECOrderSearchController>();
 }
