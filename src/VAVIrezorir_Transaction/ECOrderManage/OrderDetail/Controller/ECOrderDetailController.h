@@ -13,6 +13,7 @@
 // bound to the page and do nothing once it has gone. GUI thread.
 
 #include "ECOrderDetailViewModel.h"
+#include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNIndexPath.h"
 
@@ -29,7 +30,6 @@ class ECOrderOpBtnListViewModel;
 class ECPrinterManager;
 class ECSweepCodeBuyViewModel;
 class QNFilterViewController;
-class QNGeneralButtonsView;
 
 class ECOrderDetailController : public QNBaseGeneralTableController
 {
