@@ -1,11 +1,24 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOrderDetailController.h"
+#include "ECOrderListController.h"
+#include "ECOrderListHomeController.h"
+#include "ECOrderSearchController.h"
 #include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Transaction.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    // Router target, order-management home and order list pages.
+    registry.registerClass<Target_VAVIrezorir_Transaction>();
+    registry.registerClass<ECOrderListController>();
+    registry.registerClass<ECOrderListHomeController>();
+    // Order search.
+    registry.registerClass<ECOrderSearchController>();
+    // Order detail.
+    registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
     registry.registerClass<ECOrderInvoiceController>();
 }
