@@ -57,6 +57,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
     QStringList pageTitles() override { return m_titlesArray; }
     QList<QWidget *> pageSubControllers() override;
     void resizeEvent(QResizeEvent *event) override;
