@@ -666,6 +666,66 @@ private slots:
         QVERIFY(outcomes.at(1).startsWith("no:"));
         QVERIFY(outcomes.at(1).size() > 3);
     }
+    // A broken or refused re-read leaves the page as it was.
+    void brokenRereadKeepsThePage_data()
+    {
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("server error") << 500 << false << QString() << false;
+        QTest::newRow("not JSON") << 0 << true << QString() << false;
+        QTest::newRow("refused") << 0 << false << QStringLiteral("30001") << false;
+        QTest::newRow("cut short") << 0 << false << QString() << true;
+    }
+    void brokenRereadKeepsThePage()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(bool, malformed);
+        QFETCH(QString, errcode);
+        QFETCH(bool, truncated);
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        const int sections = detail->tableView()->numberOfSections();
+        const ECOrderModelPtr shown = detail->viewModelDetail()->orderDetail;
+        SandboxGateway::Behaviour fault;
+        fault.httpStatus = httpStatus;
+        fault.malformedBody = malformed;
+        fault.errcode = errcode;
+        fault.errmsg = errcode.isEmpty() ? QString() : QStringLiteral("订单不存在");
+        fault.truncateBody = truncated;
+        fault.times = 1;
+        m_gateway->setBehaviour(kODCDetailRoute, fault);
+        const int reads = m_gateway->count(kODCDetailRoute);
+        detail->operationCallback({});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown(), kODCWaitMs);
+        QCOMPARE(detail->viewModelDetail()->orderDetail, shown);
+        QCOMPARE(detail->tableView()->numberOfSections(), sections);
+        QVERIFY(barButton(detail, "确认收货"));
+    }
+
+    // Of two re-reads in flight, the answer to the earlier one is dropped when it comes last.
+    void olderAnswerDropped()
+    {
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 600;
+        slow.times = 1;
+        m_gateway->setBehaviour(kODCDetailRoute, slow);
+        const int reads = m_gateway->count(kODCDetailRoute);
+        detail->loadOrderDetail(); // answered late
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        const ECOrderModelPtr before = detail->viewModelDetail()->orderDetail;
+        detail->loadOrderDetail(); // answered at once, from the order as it is
+        QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != before, kODCWaitMs);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
+        // The late answer would show another order.
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}));
+        QTest::qWait(900);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
+        QVERIFY(barButton(detail, "确认收货"));
+        QVERIFY(!barButton(detail, "发货"));
+    }
 };
 
 QN_TEST_MAIN(tst_ECOrderDetailController)
