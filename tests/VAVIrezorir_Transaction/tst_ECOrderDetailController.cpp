@@ -9,6 +9,7 @@
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
+#include "ECAlertController.h"
 #include "ECBluetoothManager.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailNoticeView.h"
@@ -36,11 +37,14 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "QN_Title_Detail_Arrows.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -63,7 +67,14 @@ class ODCCancelStandIn : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(QVariant keyValues MEMBER keyValues)
+    Q_PROPERTY(QString idCardNo READ idCardNo WRITE setIdCardNo)
+    Q_PROPERTY(QString receiverName READ receiverName WRITE setReceiverName)
 public:
+    QString idCardNo() const { return receiverValues.value("idCardNo").toString(); }
+    void setIdCardNo(const QString &v) { receiverValues.insert("idCardNo", v); }
+    QString receiverName() const { return receiverValues.value("receiverName").toString(); }
+    void setReceiverName(const QString &v) { receiverValues.insert("receiverName", v); }
+    QVariantMap receiverValues;
     Q_INVOKABLE explicit ODCCancelStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString orderNo;
     QVariant keyValues;
@@ -99,6 +110,8 @@ public:
     QObject *delegate = nullptr;
 };
 
+const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
+const QString kODCDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
 const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECOrderEditPriceController",
                                   "ECOrderSendGoodsSingleController", "ECEditLogisticsController",
                                   "ECOrderInvoiceController", "ECOrderEditIDCartController"};
@@ -272,6 +285,8 @@ private slots:
     {
         m_gateway->clearFixtures();
         if (QNAlertController *alert = QNAlertView::lastPresented())
+            alert->deleteLater();
+        if (ECAlertController *alert = ECAlertController::lastPresented())
             alert->deleteLater();
         QNSVP::dismiss();
     }
@@ -725,6 +740,110 @@ private slots:
         QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
         QVERIFY(barButton(detail, "确认收货"));
         QVERIFY(!barButton(detail, "发货"));
+    }
+    // Extending the receipt time: the days the setting offers are confirmed, the extension is
+    // sent for the loaded order and the order read again; without days nothing is offered.
+    void extendReceiptTime_data()
+    {
+        QTest::addColumn<QJsonValue>("days");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << QJsonValue(3) << true;
+        QTest::newRow("cancelled") << QJsonValue("3") << false;
+        QTest::newRow("no days offered") << QJsonValue() << false;
+    }
+    void extendReceiptTime()
+    {
+        QFETCH(QJsonValue, days);
+        QFETCH(bool, confirm);
+        QJsonObject data;
+        if (!days.isNull())
+            data.insert("days", days);
+        m_gateway->setFixture(kODCDelaySettingApi, {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        m_gateway->setFixture(kODCDelayApi, {{"errcode", "0"}, {"errmsg", "延长收货成功"}, {"data", true}});
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        const int reads = m_gateway->count(kODCDetailRoute);
+        QPushButton *extend = entryButton(detail, QStringLiteral("延长收货"));
+        QVERIFY(extend);
+        QN_TAP(extend);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDelaySettingApi), 1, kODCWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown(), kODCWaitMs);
+        if (days.isNull()) {
+            QTest::qWait(50);
+            QVERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isVisible());
+            QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("暂无可延长的收货时间"))
+                        || QNSVP::lastMessage() == QStringLiteral("暂无可延长的收货时间"));
+            QCOMPARE(m_gateway->count(kODCDelayApi), 0);
+            return;
+        }
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = ECAlertController::lastPresented()));
+        QCOMPARE(alert->message(), QStringLiteral("确认将自动收货时间延长 3 天，买家将有更多时间确认收货"));
+        QPushButton *button = alert->buttonWithTag(confirm ? 1 : 0);
+        QVERIFY(button);
+        QN_SETTLE(button);
+        QN_TAP(button);
+        if (!confirm) {
+            QTest::qWait(100);
+            QCOMPARE(m_gateway->count(kODCDelayApi), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDelayApi), 1, kODCWaitMs);
+        QCOMPARE(m_gateway->lastParam(kODCDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功"))
+                    || QNSVP::lastMessage() == QStringLiteral("延长收货成功"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+    }
+
+    // The receiver row opens its edit only for a user holding the shipping right, and hands it
+    // the receiver's values; the row's arrow follows the same test.
+    void receiverRowNeedsShippingRight_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("held") << "zoDud#work.order#all,zoDud#work.order#shippingmanage" << true;
+        QTest::newRow("not held") << "zoDud#work.order#all" << false;
+    }
+    void receiverRowNeedsShippingRight()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, opens);
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+        ECOrderDetailController *detail = openDetail("2026121800000012");
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> receiver;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style == -5)
+                    receiver = QNIndexPath{section, row};
+        QVERIFY(receiver);
+        auto *cell = qobject_cast<QN_Title_Detail_Arrows *>(revealRow(table, *receiver));
+        QVERIFY(cell);
+        QCOMPARE(cell->showArrows(), opens);
+        QN_TAP(cell);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTest::qWait(50);
+        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        if (!opens) {
+            QCOMPARE(nav()->topViewController(), detail);
+            return;
+        }
+        QVERIFY(page);
+        QCOMPARE(page->openedAs, QStringLiteral("ECOrderEditIDCartController"));
+        QCOMPARE(page->orderNo, QStringLiteral("2026121800000012"));
+        QCOMPARE(page->receiverValues.value("idCardNo").toString(), QStringLiteral("330106199001011234"));
+        QCOMPARE(page->receiverValues.value("receiverName").toString(), QStringLiteral("张三"));
+    }
+
+    // The copy entry puts the order number on the clipboard.
+    void copyEntry()
+    {
+        QGuiApplication::clipboard()->clear();
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        QPushButton *copy = entryButton(detail, QStringLiteral("复制订单号"));
+        QVERIFY(copy);
+        QN_TAP(copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2026121800000006"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
     }
 };
 

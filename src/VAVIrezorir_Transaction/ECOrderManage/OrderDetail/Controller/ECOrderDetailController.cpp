@@ -836,7 +836,8 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetail
         return;
     }
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
-                                      {{QStringLiteral("rightsId"), line->rightsOrderId},
+                                      {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(this)},
+                                       {QStringLiteral("rightsId"), line->rightsOrderId},
                                        {QStringLiteral("isEnterOrderDetail"), 1}});
 }
 
