@@ -11,6 +11,7 @@
 #include "CTMediatorParams.h"
 #include "ECAlertController.h"
 #include "ECBluetoothManager.h"
+#include "ECGoodsCell.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
@@ -69,7 +70,11 @@ class ODCCancelStandIn : public QNBaseViewController
     Q_PROPERTY(QVariant keyValues MEMBER keyValues)
     Q_PROPERTY(QString idCardNo READ idCardNo WRITE setIdCardNo)
     Q_PROPERTY(QString receiverName READ receiverName WRITE setReceiverName)
+    Q_PROPERTY(QString rightsId MEMBER rightsId)
+    Q_PROPERTY(qint64 isEnterOrderDetail MEMBER isEnterOrderDetail)
 public:
+    QString rightsId;
+    qint64 isEnterOrderDetail = 0;
     QString idCardNo() const { return receiverValues.value("idCardNo").toString(); }
     void setIdCardNo(const QString &v) { receiverValues.insert("idCardNo", v); }
     QString receiverName() const { return receiverValues.value("receiverName").toString(); }
@@ -112,7 +117,7 @@ public:
 
 const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
 const QString kODCDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
-const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECOrderEditPriceController",
+const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECRightsDetailViewController", "ECOrderEditPriceController",
                                   "ECOrderSendGoodsSingleController", "ECEditLogisticsController",
                                   "ECOrderInvoiceController", "ECOrderEditIDCartController"};
 
@@ -844,6 +849,59 @@ private slots:
         QN_TAP(copy);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2026121800000006"));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
+    }
+    // A line's after-sale button: back to the after-sale page that opened the detail, else its
+    // after-sale page for a user with after-sale rights, else a refusal.
+    void afterSaleButton_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("fromRights");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("merchant after-sale right") << "zoDud#work.order#all,zoDud#work.rights#all" << false << "opens";
+        QTest::newRow("shop after-sale right") << "zoDud#work.order#all,dezuDuz#shop.rights#all" << false << "opens";
+        QTest::newRow("no after-sale right") << "zoDud#work.order#all" << false << "refused";
+        QTest::newRow("opened from the after-sale page") << "zoDud#work.order#all" << true << "back";
+    }
+    void afterSaleButton()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, fromRights);
+        QFETCH(QString, outcome);
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+        QWidget *below = nav()->topViewController();
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = QStringLiteral("2026121800000004");
+        detail->isEnterRightsDetail = fromRights;
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), kODCWaitMs);
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> block;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style == -1)
+                    block = QNIndexPath{section, row};
+        QVERIFY(block);
+        auto *goods = qobject_cast<ECOrderGoodsDetailGoodsCell *>(revealRow(table, *block));
+        QVERIFY(goods);
+        QPushButton *afterSale = nullptr;
+        for (QNTableViewCell *cell : goods->tableView()->visibleCells())
+            if (auto *line = qobject_cast<ECGoodsCell *>(cell); line && line->cellFooterView()->isVisible())
+                afterSale = line->cellFooterView();
+        QVERIFY(afterSale);
+        QN_TAP(afterSale);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        if (outcome == QStringLiteral("back")) {
+            QTRY_COMPARE(nav()->topViewController(), below);
+        } else if (outcome == QStringLiteral("refused")) {
+            QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("您没有售后管理权限"));
+            QCOMPARE(nav()->topViewController(), detail);
+        } else {
+            auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+            QVERIFY(page);
+            QCOMPARE(page->openedAs, QStringLiteral("ECRightsDetailViewController"));
+            QCOMPARE(page->rightsId, QStringLiteral("R2026121800000004"));
+            QCOMPARE(page->isEnterOrderDetail, qint64(1));
+        }
     }
 };
 
