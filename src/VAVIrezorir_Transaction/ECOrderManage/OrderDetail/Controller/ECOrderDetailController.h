@@ -14,6 +14,8 @@
 
 #include "ECOrderDetailViewModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNFilterViewController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
