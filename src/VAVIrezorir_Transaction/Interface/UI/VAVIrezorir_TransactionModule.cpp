@@ -1,6 +1,8 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOrderDetailController.h"
+#include "ECOrderDetailSignController.h"
+#include "ECOrderEditIDCartController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -18,4 +20,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSearchController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
+    // Order edits and records: receiver and ID card, flag.
+    registry.registerClass<ECOrderEditIDCartController>();
+    registry.registerClass<ECOrderDetailSignController>();
 }

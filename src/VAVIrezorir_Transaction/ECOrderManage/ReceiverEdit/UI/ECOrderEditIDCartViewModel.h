@@ -4,7 +4,7 @@
 // upload). Sends "ec/order/updateReceiverInfo" and uploads photos for the signed-in user. Also
 // the length rule of the page's limited fields. Owned by its page; GUI thread; completions are
 // dropped once the page's requests are cancelled. Photo addresses and the ID-card number are
-// never logged.
+// never logged. Lives with the UI part: it raises the photo action sheet and the picker.
 
 #include "QNBaseViewModel.h"
 #include "QNSTAreaModel.h"
