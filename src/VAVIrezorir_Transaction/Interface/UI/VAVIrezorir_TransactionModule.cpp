@@ -6,6 +6,7 @@
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
+#include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -20,6 +21,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSearchController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
+    // Order detail: the invoice page, opened by class name from the detail's invoice row.
+    registry.registerClass<ECOrderInvoiceController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();
