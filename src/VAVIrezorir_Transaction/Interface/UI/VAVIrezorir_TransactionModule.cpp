@@ -3,6 +3,8 @@
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
+#include "ECExtendTrackingListViewController.h"
+#include "ECFreightInsuranceListViewController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -26,4 +28,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();
+    registry.registerClass<ECExtendTrackingListViewController>();
+    registry.registerClass<ECFreightInsuranceListViewController>();
 }
