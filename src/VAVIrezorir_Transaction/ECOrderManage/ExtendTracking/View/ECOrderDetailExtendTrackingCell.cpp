@@ -50,9 +50,9 @@ ECOrderDetailExtendTrackingCell::ECOrderDetailExtendTrackingCell(CellStyle style
         QNImageAsset::imageNamed(QStringLiteral("EC_Public_UpArrows")).transformed(QTransform().rotate(90))));
 }
 
-void ECOrderDetailExtendTrackingCell::dataFill(const QNBaseModelPtr &model)
+void ECOrderDetailExtendTrackingCell::setBaseModel(const QNCommonCellModelPtr &row)
 {
-    if (const auto *row = static_cast<const QNCommonCellModel *>(model.get()))
+    if (row)
         fill(*row);
 }
 

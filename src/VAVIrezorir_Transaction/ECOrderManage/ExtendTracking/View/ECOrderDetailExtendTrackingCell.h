@@ -24,12 +24,13 @@ public:
     QWidget *viewLine() const { return m_viewLine; }
     QLabel *rightImageView() const { return m_rightImageView; }
 
+    // The detail hands the row over as it does to its other row cells.
+    void setBaseModel(const QNCommonCellModelPtr &row);
     void fill(const QNCommonCellModel &row);
     // The rich text's height at its width, plus the padding.
     double rowHeight() const;
 
 protected:
-    void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
