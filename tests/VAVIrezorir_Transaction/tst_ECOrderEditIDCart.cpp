@@ -300,17 +300,31 @@ private slots:
         QCOMPARE(m_gateway->order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
     }
 
-    // The server refuses (a completed order): its message shows and the page keeps the input.
+    // The server refuses (a completed order; a store without shipping management): its
+    // message shows and the page keeps the input.
+    void refusedKeepsInput_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("orderNo");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("completed order") << "7001" << "2026121800000101" << "订单状态已变更，请刷新后重试";
+        QTest::newRow("guide's store lacks the right") << "7002" << "2026121800000022" << "当前账号在该门店没有此操作的权限";
+    }
+
     void refusedKeepsInput()
     {
-        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000101")}});
+        QFETCH(QString, store);
+        QFETCH(QString, orderNo);
+        QFETCH(QString, message);
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(store);
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), orderNo}});
         QVERIFY(page);
         QN_TYPE(page->userNameTextField(), QStringLiteral("赵六"));
         page->loadSelectAreatDataUI(eicRegion(false));
         QN_TYPE(page->areDetailTextField(), QStringLiteral("文三路"));
         QN_TAP(confirmButton(page));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEICRoute), 1, kEICWaitMs);
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("订单状态已变更，请刷新后重试"));
+        QTRY_COMPARE(QNSVP::lastMessage(), message);
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(m_stage.navigation()->topViewController(), page);
         QCOMPARE(page->userNameTextField()->text(), QStringLiteral("赵六"));

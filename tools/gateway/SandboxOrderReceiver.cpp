@@ -17,6 +17,8 @@ const QString kSORDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmR
 const QString kSORRecordApi = QStringLiteral("VAVIrezorir.order.queryDelayReceivedRecord");
 const QString kSORInsuranceApi = QStringLiteral("VAVIrezorir.order.queryFreightInsuranceInfo");
 const QString kSORRight = QStringLiteral("zoDud#work.order#all");
+// Changing who receives an order is shipping management's right, not every order handler's.
+const QString kSORReceiverRight = QStringLiteral("zoDud#work.order#shippingmanage");
 const QString kSORRecordsKey = QStringLiteral("delayReceivedRecords");
 constexpr qint64 kSORShipped = 30;
 constexpr qint64 kSORCompleted = 40;
@@ -154,9 +156,9 @@ QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObjec
         }
         return last;
     }
-    return orders.actOnOrder(param, kSORRight, [&route, &param](QJsonObject &record) {
-        if (route == kSORReceiverRoute)
-            return sorReceiver(record, param);
+    if (route == kSORReceiverRoute)
+        return orders.actOnOrder(param, kSORReceiverRight, [&param](QJsonObject &record) { return sorReceiver(record, param); });
+    return orders.actOnOrder(param, kSORRight, [&route](QJsonObject &record) {
         if (route == kSORDelayApi)
             return sorDelay(record);
         return sorOk(record.value(kSORRecordsKey).toArray());

@@ -9,7 +9,7 @@ class SandboxOrders;
 // state, so the next detail or list read shows each change:
 //   "ec/order/updateReceiverInfo"   receiver, region, address, postcode and ID card (name,
 //                                   district and address are required; a completed or closed
-//                                   order is refused)
+//                                   order is refused; needs "zoDud#work.order#shippingmanage")
 //   "ec/order/updateOrderFlag"      flag rank 0-5 and a remark of at most 200 characters on
 //                                   every order of "orderNoList"
 //   "VAVIrezorir.order.querySettingDelayReceivedTime"  the extension's day count (3)
