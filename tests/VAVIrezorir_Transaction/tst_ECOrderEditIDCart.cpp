@@ -12,6 +12,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
+#include "QNButton.h"
 #include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
@@ -79,16 +80,17 @@ class tst_ECOrderEditIDCart : public QObject
 
     static QWidget *confirmButton(ECOrderEditIDCartController *page)
     {
-        for (QPushButton *button : page->footerButtons()->findChildren<QPushButton *>())
-            if (button->text() == QStringLiteral("确定") && button->isVisible())
+        for (QNButton *button : page->footerButtons()->findChildren<QNButton *>())
+            if (button->currentTitle() == QStringLiteral("确定") && button->isVisible())
                 return button;
         return nullptr;
     }
 
+    // A toast still on screen would swallow the next one.
     static void dismissToast()
     {
         QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }
 
 private slots:
@@ -162,7 +164,7 @@ private slots:
         const QString fifty(50, QChar(0x8DEF));
         QN_TYPE(address, fifty);
         QCOMPARE(address->text(), fifty);
-        QN_TYPE(address, QStringLiteral("号"));
+        QN_TYPE(address, QStringLiteral("号"), false);
         QCOMPARE(address->text(), fifty);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("最多 50 个字"));
         QCOMPARE(QNSVP::currentOffsetY(), 0); // the input limits toast in the centre

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECGoodsMessageListViewController.h"
+#include "ECGoodsMessageTextCell.h"
 #include "ECGoodsMessageViewController.h"
 #include "ECGoodsMessageViewModel.h"
 #include "ECTSCustomMadeCell.h"

@@ -16,8 +16,10 @@
 #include "ECOrderMarkupText.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
+#include "ECAlertController.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "PZToastPresenter.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -95,12 +97,12 @@ class tst_ECOrderRecordSheets : public QObject
         QPushButton *extend = entryButton(detail, QStringLiteral("延长收货"));
         if (!extend || !QNTestInput::tap(extend))
             return false;
-        QNAlertController *alert = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((alert = QNAlertView::lastPresented()) && alert->buttonWithTitle(QStringLiteral("确定")), kORSWaitMs); }();
+        ECAlertController *alert = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->buttonWithTag(1), kORSWaitMs); }();
         if (!alert)
             return false;
-        QPushButton *confirm = alert->buttonWithTitle(QStringLiteral("确定"));
-        if (!QNTestInput::settle(confirm) || !QNTestInput::tap(confirm))
+        QPushButton *confirm = alert->buttonWithTag(1);
+        if (confirm->text() != QStringLiteral("确定") || !QNTestInput::settle(confirm) || !QNTestInput::tap(confirm))
             return false;
         [&] { QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kORSDelayApi), expectedCount, kORSWaitMs); }();
         return m_gateway->count(kORSDelayApi) == expectedCount;
@@ -128,8 +130,9 @@ private slots:
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        PZToastPresenter::clearRecentMessages();
         QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
     }
 
     void cleanup()
@@ -196,12 +199,11 @@ private slots:
         QVERIFY(!detailHasRow(detail, -22));
         QVERIFY(extendOnce(detail, 1));
         QCOMPARE(m_gateway->lastParam(kORSDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("延长收货成功"));
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功")));
         QTRY_VERIFY_WITH_TIMEOUT(detailHasRow(detail, -22), kORSWaitMs);
         QNSVP::dismiss();
         QNSVP::finishHideAnimation();
-        if (QNAlertController *alert = QNAlertView::lastPresented())
-            alert->deleteLater();
+        QTRY_VERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isPresented());
         QTRY_VERIFY(!detail->isLoadingShown());
         QVERIFY(extendOnce(detail, 2));
 
@@ -271,7 +273,7 @@ private slots:
         QVERIFY(!last->bottomLineView()->isVisibleTo(last));
         QVERIFY(!last->bottomFlowLineView()->isVisibleTo(last));
         // A tap outside the white sheet dismisses it.
-        QN_TAP(sheet, QPoint(sheet->width() / 2, 20));
+        QN_TAP(sheet->blankAreaButton(), QPoint(sheet->width() / 2, 20));
         QTRY_VERIFY(!guard || !guard->isPresented());
     }
 
