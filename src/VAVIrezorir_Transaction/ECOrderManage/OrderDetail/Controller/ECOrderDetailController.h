@@ -18,6 +18,8 @@
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNFilterViewController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
