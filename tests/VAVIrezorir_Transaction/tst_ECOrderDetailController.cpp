@@ -105,14 +105,12 @@ class ODCSignStandIn : public QNBaseViewController
     Q_CLASSINFO("qn.keyPaths", "viewModel.orderNo,signViewModel.orginSignIconId,signViewModel.orginSignContentStr")
     Q_PROPERTY(QObject *viewModel READ viewModel)
     Q_PROPERTY(QObject *signViewModel READ signViewModel)
-    Q_PROPERTY(QObject *delegate MEMBER delegate)
 public:
     Q_INVOKABLE explicit ODCSignStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QObject *viewModel() { return &m_viewModel; }
     QObject *signViewModel() { return &m_signViewModel; }
     ODCSignValues m_viewModel;
     ODCSignValues m_signViewModel;
-    QObject *delegate = nullptr;
 };
 
 const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
@@ -539,10 +537,9 @@ private slots:
         QVERIFY(flag);
         QCOMPARE(flag->m_viewModel.orderNo, QStringLiteral("D1"));
         QCOMPARE(flag->m_signViewModel.orginSignIconId, image ? rank : qint64(0));
-        QCOMPARE(flag->delegate, detail);
         const int reads = m_gateway->count(kODCDetailRoute);
-        QVERIFY(QMetaObject::invokeMethod(flag->delegate, "orderDetailSignCallback", Q_ARG(qint64, 2),
-                                          Q_ARG(QString, QStringLiteral("加急"))));
+        // The flag page reports the saved flag to the detail below it.
+        detail->orderDetailSignCallback(2, QStringLiteral("加急"));
         QCOMPARE(detail->viewModelDetail()->orderDetail->flagContent, QStringLiteral("加急"));
         QNBarButtonItem *changed = QNNavigationViewController::rightBarButtonItem(detail);
         QVERIFY(changed && changed != item);

@@ -2,6 +2,10 @@
 
 #include "ECCancleLogisticsViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
+#include "ECExtendTrackingListViewController.h"
+#include "ECFreightInsuranceListViewController.h"
+#include "ECGoodsMessageViewController.h"
+#include "ECOrderDetailExtendTrackingCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailShowCouponNumPopVC.h"
 #include "ECOrderDetailViewImageCell.h"
@@ -9,7 +13,9 @@
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECPrinterManager.h"
 #include "ECSweepCodeBuyViewModel.h"
+#include "ECTSCustomMadeController.h"
 #include "ECTSGoodsCombinationController.h"
+#include "ECTSPhotoBrowser.h"
 #include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
 #include "QNAlertView.h"
@@ -279,11 +285,10 @@ void ECOrderDetailController::addRightBarItem(qint64 flagRank)
 void ECOrderDetailController::openFlagPage(qint64 rank)
 {
     const ECOrderModel &detail = order();
-    // The flag page takes its values by key path and reports back to its "delegate" through
-    // orderDetailSignCallback.
+    // The flag page takes its values by key path and reports the saved flag back to the detail
+    // right below it (orderDetailSignCallback).
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailSignController"),
-                                      {{QStringLiteral("delegate"), QVariant::fromValue<QObject *>(this)},
-                                       {QStringLiteral("viewModel.orderNo"), detail.orderNo},
+                                      {{QStringLiteral("viewModel.orderNo"), detail.orderNo},
                                        {QStringLiteral("signViewModel.orginSignIconId"), rank},
                                        {QStringLiteral("signViewModel.orginSignContentStr"), detail.flagContent}});
 }
@@ -390,20 +395,30 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
         if (!cell)
             cell = new ECOrderDetailViewImageCell(QNTableViewCell::CellStyle::Default, QStringLiteral("ECOrderDetailViewImageCell"));
         cell->dataFill(*row);
+        cell->viewImageBlock = [self, cell](const QString &url) {
+            if (self && !url.isEmpty())
+                ECTSPhotoBrowser::showImages({url}, 0, cell);
+        };
+        return cell;
+    }
+    case -22: {
+        auto *cell = qobject_cast<ECOrderDetailExtendTrackingCell *>(
+            table->dequeueReusableCellWithIdentifier(QStringLiteral("ECOrderDetailExtendTrackingCell")));
+        if (!cell)
+            cell = new ECOrderDetailExtendTrackingCell(QNTableViewCell::CellStyle::Default,
+                                                       QStringLiteral("ECOrderDetailExtendTrackingCell"));
+        cell->setBaseModel(row);
         return cell;
     }
     case -5:
     case -10:
-    case -19:
-    case -22: {
+    case -19: {
         QN_Title_Detail_Arrows *cell = QN_Title_Detail_Arrows::cellFromTableView(table);
         cell->setBaseModel(row);
         cell->setCellDetailColor(three);
         bool arrows = showOpBtns;
         if (style == -5)
             arrows = showOpBtns && ECOrderDetailViewModel::hasOperationmanage();
-        else if (style == -22)
-            arrows = false;
         cell->setShowArrows(arrows);
         return cell;
     }
@@ -458,9 +473,15 @@ double ECOrderDetailController::tableViewHeightForRowAtIndexPath(QNTableView *ta
     case -10:
     case -12:
     case -19:
-    case -22:
     case -24:
         return kFixedRowHeight;
+    case -22: {
+        // The record's marked-up text decides the height, fitted at the table's width.
+        ECOrderDetailExtendTrackingCell measure;
+        measure.resize(table->viewport()->width() > 0 ? table->viewport()->width() : width(), int(kFixedRowHeight));
+        measure.fill(*row);
+        return measure.rowHeight();
+    }
     case -3:
     case ECOrderDetailViewModel::OperationsRow:
         return showOpBtns ? kFixedRowHeight : kCollapsedRowHeight;
@@ -514,12 +535,11 @@ void ECOrderDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *tabl
         pushPrescriptionDetail();
         break;
     case -22:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECExtendTrackingListViewController"),
-                                          {{QStringLiteral("orderNo"), orderNo}});
+        ECExtendTrackingListViewController::showExtendTrackingListViewControllerWithOrderNo(orderNo);
         break;
     case -24:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECFreightInsuranceListViewController"),
-                                          {{QStringLiteral("insuranceNo"), order().freightInsuranceInfo.insuranceNo}});
+        ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(
+            order().freightInsuranceInfo.insuranceNo);
         break;
     default:
         break;
@@ -868,15 +888,16 @@ void ECOrderDetailController::goodsCustomMadeAction(ECOrderGoodsDetailGoodsCell 
 {
     if (!line)
         return;
-    // The custom-made sheet opens by class name; it lays itself over the window.
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECTSCustomMadeController"),
-                                      {{QStringLiteral("keyValues"), QVariant::fromValue(line->cloudCustomKeyValues)}});
+    // One sheet for the page's life, filled anew for each opening.
+    if (!m_customMadeController)
+        m_customMadeController = new ECTSCustomMadeController(this);
+    m_customMadeController->setKeyValues(line->cloudCustomKeyValues);
+    m_customMadeController->show();
 }
 
 void ECOrderDetailController::goodsMessageSelect(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)
 {
     if (!line)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsMessageViewController"),
-                                      {{QStringLiteral("dataList"), QVariant::fromValue(line->goodsMsgVoList)}});
+    ECGoodsMessageViewController::showGoodsMessageVcDataList(line->goodsMsgVoList);
 }

@@ -16,6 +16,7 @@
 #include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
+#include "ECTSCustomMadeController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNFilterViewController.h"
@@ -109,8 +110,8 @@ public:
     // Operations row.
     void opCellAction(ECOrderDetailOpMultipleCell *cell, const QNCommonCellModelPtr &entry) override;
 
-    // Flag page report (the flag page calls its "delegate" by name): the remark is kept and the
-    // flag item shows the new rank; the order is not loaded again.
+    // Flag page report: the remark is kept and the flag item shows the new rank; the order is
+    // not loaded again.
     Q_INVOKABLE void orderDetailSignCallback(qint64 rank, const QString &remark);
 
     // Table answers.
@@ -155,5 +156,6 @@ private:
     QPointer<QWidget> m_noticeView;
     QPointer<QNFilterViewController> m_filterViewController;
     std::unique_ptr<ECOrderGoodsDetailGoodsCell> m_orderGoodsDetailGoodsCell;
+    QPointer<ECTSCustomMadeController> m_customMadeController;
     double m_bottomHeight = 0;
 };
