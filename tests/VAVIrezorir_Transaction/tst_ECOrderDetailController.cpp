@@ -900,6 +900,24 @@ private slots:
             QCOMPARE(page->isEnterOrderDetail, qint64(1));
         }
     }
+    // The freight-insurance row opens the policy's log for the order's policy number.
+    void freightInsuranceRowOpensLog()
+    {
+        const QString api = QStringLiteral("VAVIrezorir.order.queryFreightInsuranceInfo");
+        ECOrderDetailController *detail = openDetail("2026121800000001");
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> insurance;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style == -24)
+                    insurance = QNIndexPath{section, row};
+        QVERIFY(insurance);
+        QNTableViewCell *cell = revealRow(table, *insurance);
+        QVERIFY(cell);
+        QN_TAP(cell);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(api), 1, kODCWaitMs);
+        QCOMPARE(m_gateway->lastParam(api).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
+    }
 };
 
 QN_TEST_MAIN(tst_ECOrderDetailController)
