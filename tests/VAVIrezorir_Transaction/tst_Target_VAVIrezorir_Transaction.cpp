@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "CTMediatorCategories.h"
 #include "CTMediatorParams.h"
 #include "PZAnimationClock.h"
 #include "QNAlertView.h"
@@ -196,6 +197,20 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(nav()->viewControllers().size(), 1);
         QCOMPARE(m_stage.window()->findChildren<QNNavigationViewController *>().size(), 1);
+    }
+
+    // Every action the other modules' categories name on this target is answered.
+    void everyNamedActionIsAnswered()
+    {
+        QStringList missing;
+        for (const CTMediatorCategories::Call &call : CTMediatorCategories::unansweredCalls())
+            if (call.target == QLatin1String("VAVIrezorir_Transaction"))
+                missing << call.action;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        int named = 0;
+        for (const CTMediatorCategories::Call &call : CTMediatorCategories::callTable())
+            named += call.target == QLatin1String("VAVIrezorir_Transaction");
+        QVERIFY(named > 0);
     }
 
     void unknownActionAnswersNothing()

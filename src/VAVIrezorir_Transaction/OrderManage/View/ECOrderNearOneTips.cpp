@@ -29,7 +29,7 @@ ECOrderNearOneTips::ECOrderNearOneTips(QWidget *parent)
     m_closeButton = new QNButton(this);
     m_closeButton->setObjectName(QStringLiteral("ECOrderNearOneTipsClose"));
     m_closeButton->setImage(QNImageAsset::imageNamed(QString::fromLatin1(kNearOneTipsCloseImage)));
-    connect(m_closeButton, &QNButton::clicked, this, &ECOrderNearOneTips::closeAction_);
+    connect(m_closeButton, &QNButton::clicked, this, &ECOrderNearOneTips::closeTipsAction);
     resize(375, kHeight);
 }
 
@@ -38,7 +38,7 @@ ECOrderNearOneTips *ECOrderNearOneTips::xibView()
     return new ECOrderNearOneTips;
 }
 
-void ECOrderNearOneTips::closeAction_(bool)
+void ECOrderNearOneTips::closeTipsAction(bool)
 {
     QPointer<ECOrderNearOneTips> self(this);
     if (closeAction)

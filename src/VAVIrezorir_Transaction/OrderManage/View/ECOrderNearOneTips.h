@@ -25,8 +25,8 @@ public:
     QLabel *textLabel() const { return m_textLabel; }
     QNButton *closeButton() const { return m_closeButton; }
 
-    // The close control's tap.
-    void closeAction_(bool);
+    // The close control's tap (named apart from the closeAction callback it runs).
+    void closeTipsAction(bool);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
