@@ -71,9 +71,11 @@ class ODCCancelStandIn : public QNBaseViewController
     Q_PROPERTY(QString idCardNo READ idCardNo WRITE setIdCardNo)
     Q_PROPERTY(QString receiverName READ receiverName WRITE setReceiverName)
     Q_PROPERTY(QString rightsId MEMBER rightsId)
+    Q_PROPERTY(QString webPath MEMBER webPath)
     Q_PROPERTY(qint64 isEnterOrderDetail MEMBER isEnterOrderDetail)
 public:
     QString rightsId;
+    QString webPath;
     qint64 isEnterOrderDetail = 0;
     QString idCardNo() const { return receiverValues.value("idCardNo").toString(); }
     void setIdCardNo(const QString &v) { receiverValues.insert("idCardNo", v); }
@@ -115,7 +117,7 @@ public:
 
 const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
 const QString kODCDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
-const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECRightsDetailViewController", "ECOrderEditPriceController",
+const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECRightsDetailViewController", "QNBaseWebViewController", "ECOrderEditPriceController",
                                   "ECOrderSendGoodsSingleController", "ECEditLogisticsController",
                                   "ECOrderInvoiceController", "ECOrderEditIDCartController"};
 
@@ -917,6 +919,45 @@ private slots:
         QN_TAP(cell);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(api), 1, kODCWaitMs);
         QCOMPARE(m_gateway->lastParam(api).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
+    }
+    // A tap on a goods line opens its preview page only over https (or this machine's http).
+    void goodsPreviewOpensSecurePagesOnly_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://shop.example.com/goods/1" << true;
+        QTest::newRow("loopback http") << "http://127.0.0.1:8080/goods/1" << true;
+        QTest::newRow("plain http") << "http://shop.example.com/goods/1" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("no preview") << "" << false;
+    }
+    void goodsPreviewOpensSecurePagesOnly()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opens);
+        QJsonObject answer = odcAnswer({odcOp(3, "发货")}, 0, 0,
+                                       {QJsonObject{{"style", -1}, {"key", "商品"}, {"upSpacing", 10}}});
+        QJsonObject data = answer.value("data").toObject();
+        data.insert("itemList", QJsonArray{QJsonObject{{"goodsTitle", "纯棉 T 恤"}, {"skuNum", 1}, {"price", 9.9},
+                                                       {"goodsPreviewUrl", url}}});
+        answer.insert("data", data);
+        m_gateway->setFixture(kODCDetailRoute, answer);
+        ECOrderDetailController *detail = openDetail("D1");
+        auto *block = qobject_cast<ECOrderGoodsDetailGoodsCell *>(revealRow(detail->tableView(), {0, 0}));
+        QVERIFY(block);
+        QNTableViewCell *line = block->tableView()->cellForRowAtIndexPath({0, 0});
+        QVERIFY(line);
+        QN_TAP(line);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTest::qWait(50);
+        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        if (!opens) {
+            QCOMPARE(nav()->topViewController(), detail);
+            return;
+        }
+        QVERIFY(page);
+        QCOMPARE(page->openedAs, QStringLiteral("QNBaseWebViewController"));
+        QCOMPARE(page->webPath, url);
     }
 };
 
