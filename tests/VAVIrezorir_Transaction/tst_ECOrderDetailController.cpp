@@ -11,6 +11,7 @@
 #include "CTMediatorParams.h"
 #include "ECAlertController.h"
 #include "ECBluetoothManager.h"
+#include "ECFreightInsuranceListViewController.h"
 #include "ECGoodsCell.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailNoticeView.h"
@@ -919,6 +920,15 @@ private slots:
         QN_TAP(cell);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(api), 1, kODCWaitMs);
         QCOMPARE(m_gateway->lastParam(api).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
+        // The sheet is over the page; its close button takes it away.
+        QPointer<ECFreightInsuranceListViewController> sheet =
+            detail->window()->findChild<ECFreightInsuranceListViewController *>();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->closeBtn() && sheet->closeBtn()->isVisible());
+        QN_SETTLE(sheet->closeBtn());
+        QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet || !sheet->isVisible(), kODCWaitMs);
+        QTRY_VERIFY(!detail->window()->findChild<QWidget *>(QStringLiteral("ECBlankAreaButton")));
     }
     // A tap on a goods line opens its preview page only over https (or this machine's http).
     void goodsPreviewOpensSecurePagesOnly_data()
