@@ -13,6 +13,7 @@
 #include "ECGoodsDetailOneCopyCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
+#include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECOrderListHeaderView.h"
 #include "PZAnimationClock.h"
@@ -403,6 +404,48 @@ private slots:
         QCOMPARE(page->reports.first().method, QStringLiteral("op"));
         QCOMPARE(page->reports.first().entry->key(), reported);
         QCOMPARE(page->reports.first().entry.get(), modes.opCommonModes.at(keys.indexOf(reported)).get());
+    }
+
+    // From the detail's own view model: the order's action rows in row order, at most three
+    // buttons and "更多" (leftmost) for the rest; "更多" reports its own entry.
+    void operationsRowFromDetail_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("three: no 更多") << 3 << QStringList{"复制", "券码", "打印小票"};
+        QTest::newRow("four: 更多 after three") << 4 << QStringList{"复制", "券码", "打印小票", "更多"};
+        QTest::newRow("five: 更多 after three") << 5 << QStringList{"复制", "券码", "打印小票", "更多"};
+    }
+    void operationsRowFromDetail()
+    {
+        QFETCH(int, actions);
+        QFETCH(QStringList, titles);
+        const QList<QPair<QString, qint64>> rows{{"复制", -13}, {"券码", -14}, {"打印小票", -17},
+                                                 {"延长收货", -21}, {"复制单号", -13}};
+        ECOrderDetailViewModel detail;
+        detail.orderDetail = std::make_shared<ECOrderModel>();
+        detail.orderDetail->keyValues.append(detailCellsEntry(QStringLiteral("订单编号"), 0, QStringLiteral("1")));
+        for (int i = 0; i < actions; ++i)
+            detail.orderDetail->keyValues.append(detailCellsEntry(rows.at(i).first, rows.at(i).second));
+        detail.opData();
+        ECOrderDetailOpMultipleCell *row = nullptr;
+        DetailCellsPage *page = showRows({50}, [&](DetailCellsPage *host, QNTableView *, int) {
+            row = new ECOrderDetailOpMultipleCell;
+            row->setViewModelDetail(&detail);
+            row->setDelegate(host, host);
+            return row;
+        });
+        QStringList shown;
+        for (QPushButton *button : row->buttons())
+            shown.append(button->text());
+        QCOMPARE(shown, titles);
+        QPushButton *leftmost = row->buttons().last();
+        for (QPushButton *button : row->buttons())
+            QVERIFY(leftmost->x() <= button->x());
+        QN_TAP(leftmost);
+        QCOMPARE(page->reports.size(), 1);
+        QCOMPARE(page->reports.first().entry->key(), titles.last());
+        QCOMPARE(page->reports.first().entry->style, actions > 3 ? qint64(-799) : qint64(-17));
     }
 
     // No entries: only the top line, which the page may hide; every setting starts from an
