@@ -324,6 +324,41 @@ private slots:
             QCOMPARE(page->reports.first().index, std::optional<QNIndexPath>(QNIndexPath{0, row}));
     }
 
+    // A drag or a wheel turn on the block scrolls the page's table, and selects no goods row.
+    void goodsBlockScrollsThePage()
+    {
+        const ECOrderModelPtr order = detailCellsOrder({QJsonObject(), QJsonObject()});
+        ECOrderGoodsDetailGoodsCell *block = nullptr;
+        DetailCellsPage *page = showRows({202, 400, 400, 400}, [&](DetailCellsPage *host, QNTableView *table,
+                                                                  int index) -> QNTableViewCell * {
+            if (index > 0)
+                return new QNBaseTableViewCell;
+            block = ECOrderGoodsDetailGoodsCell::cellFromTableView(table);
+            block->setDelegate(host, host);
+            block->setOrderModel(order);
+            block->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(order));
+            return block;
+        });
+        auto *goods = qobject_cast<ECGoodsCell *>(block->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(goods);
+        QCOMPARE(page->table->contentOffsetY(), 0);
+        QN_SWIPE(goods->contentView(), QPoint(0, -60));
+        QTRY_VERIFY(page->table->contentOffsetY() >= 50);
+        QCOMPARE(block->tableView()->contentOffsetY(), 0);
+        QVERIFY(page->reports.isEmpty());
+        page->table->setContentOffsetY(0);
+        QTest::qWait(1);
+        QN_SCROLL(goods->contentView(), QPoint(0, -120));
+        QTRY_VERIFY(page->table->contentOffsetY() > 0);
+        QCOMPARE(block->tableView()->contentOffsetY(), 0);
+        // A tap still selects.
+        page->table->setContentOffsetY(0);
+        QTest::qWait(1);
+        QN_TAP(goods->contentView(), goods->goodsImageView()->geometry().center());
+        QCOMPARE(page->reports.size(), 1);
+        QCOMPARE(page->reports.first().method, QStringLiteral("select"));
+    }
+
     // Without a delegate (the pickup-point verification detail) taps reach nobody.
     void goodsBlockWithoutDelegate()
     {
