@@ -9,7 +9,7 @@
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
 #include "ECOrderDetailController.h"
-#include "ECOrderDetailOpEntriesCell.h"
+#include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderListController.h"
 #include "ECPrinterManager.h"
 #include "JWBluetoothManage.h"
@@ -104,7 +104,7 @@ class tst_ECOrderDetailController : public QObject
             for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
                 table->scrollToRowAtIndexPath({section, row});
                 QTest::qWait(10);
-                auto *cell = qobject_cast<ECOrderDetailOpEntriesCell *>(table->cellForRowAtIndexPath({section, row}));
+                auto *cell = qobject_cast<ECOrderDetailOpMultipleCell *>(table->cellForRowAtIndexPath({section, row}));
                 if (!cell)
                     continue;
                 for (QPushButton *button : cell->buttons())

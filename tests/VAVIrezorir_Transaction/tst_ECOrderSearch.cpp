@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,13 +60,13 @@ class tst_ECOrderSearch : public QObject
     SandboxGateway *gateway() const { return m_harness.gateway(); }
 
     // As the order-management page opens it: by class name with its tab definition.
-    ECOrderSearchController *open()
+    ECOrderSearchController *open(int sourceType = 0)
     {
         m_types = std::make_shared<ECOrderManageTypesModel>();
         QWidget *pushed = QNJumpVCViewModel::viewController(
             m_harness.navigation()->topViewController(), QStringLiteral("ECOrderSearchController"), false,
             {{QStringLiteral("orderManageTypesModel"), QVariant::fromValue(m_types)},
-             {QStringLiteral("sourceType"), 0},
+             {QStringLiteral("sourceType"), sourceType},
              {QStringLiteral("dataList"), QVariantList{}}});
         auto *page = qobject_cast<ECOrderSearchController *>(pushed);
         if (!page || !QNTestInput::settle(page->textField()))
@@ -333,6 +334,26 @@ private slots:
         QVERIFY(currentTab(page, 2));
         QCOMPARE(gateway()->lastParam(kSearchListRoute).value(QStringLiteral("ecBizStoreId")).toString(), QStringLiteral("7002"));
         QCOMPARE(tab->searchType, 1002);
+    }
+
+    // Opened for a guide's own orders, every result tab asks for the signed-in user's orders only.
+    void guideSearchesOwnOrders()
+    {
+        const QVariantMap signedIn = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).value_or(QVariantMap());
+        auto restore = qScopeGuard([signedIn] { QNUserDefaults::setDict(signedIn, QStringLiteral("AMUserInfoModel")); });
+        QVariantMap guide = signedIn;
+        guide.insert(QStringLiteral("wid"), 10001);
+        QNUserDefaults::setDict(guide, QStringLiteral("AMUserInfoModel"));
+        ECOrderSearchController *page = open(1);
+        QVERIFY(page);
+        QCOMPARE(page->sourceType, quint64(1));
+        QN_TYPE(page->textField(), QStringLiteral("E1"));
+        QN_TAP(page->searchButton());
+        ECOrderListController *tab = currentTab(page, 1);
+        QVERIFY(tab);
+        QCOMPARE(tab->guiderWid, QStringLiteral("10001"));
+        QCOMPARE(lastListQuery().value(QStringLiteral("guiderWid")).toString(), QStringLiteral("10001"));
+        QCOMPARE(page->listHomeController()->subViewControllersArray().last()->guiderWid, QStringLiteral("10001"));
     }
 
     // Without tabs (the request failed) the results stay empty, and later searches show nothing.
