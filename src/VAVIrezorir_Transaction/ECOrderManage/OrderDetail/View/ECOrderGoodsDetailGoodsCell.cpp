@@ -93,6 +93,9 @@ double ECOrderGoodsDetailGoodsCell::measureLine(const ECOrderGoodsModelPtr &line
 {
     if (!line)
         return 0;
+    // A line keeps the height it was measured at: adding it up needs no filling at all.
+    if (line->cellHeight >= 0)
+        return line->cellHeight;
     ECGoodsCellViewModel *vm = cell()->viewModel();
     // Filling narrows these switches to what the last line offered: every line starts afresh.
     vm->isShowskuCombination = true;
