@@ -26,7 +26,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "SandboxGateway.h"
-#include "UIImageView_QNExtension.h"
+#include "QNImageLoader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -505,8 +505,9 @@ private slots:
         QCOMPARE(row->findChildren<QPushButton *>().size(), 1);
     }
 
-    // The photos load as thumbnails of the sides' addresses (the back side first); a missing
-    // address keeps the placeholder; the bottom line follows the row's underline.
+    // The photos load as thumbnails of the sides' addresses (the back side first), kept out of
+    // the shared image caches; a missing address keeps the placeholder; the bottom line follows
+    // the row's underline.
     void idCardPhotos_data()
     {
         QTest::addColumn<QString>("front");
@@ -541,7 +542,11 @@ private slots:
                 QCOMPARE(view->image(), placeholder);
                 return;
             }
-            QVERIFY(UIImageView_QNExtension::currentURLString(view).startsWith(address));
+            const QString thumbnail = view->property("idCartPhotoAddress").toString();
+            QVERIFY(thumbnail.startsWith(address));
+            QTRY_VERIFY(view->image() != placeholder);
+            // Personal data: the photo never reaches the shared loader's caches.
+            QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(thumbnail)).isNull());
         };
         check(cell->IDCartZImageView(), info.behindImg);
         check(cell->IDCartFImageView(), info.frontImg);
