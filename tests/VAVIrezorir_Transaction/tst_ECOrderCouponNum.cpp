@@ -29,7 +29,7 @@
 #include <QTest>
 
 namespace {
-const QString kCouponRoute = QStringLiteral("VAVIrezorir.order.queryDeliveryOrderDetail");
+const QString kCouponNumRoute = QStringLiteral("VAVIrezorir.order.queryDeliveryOrderDetail");
 
 // A JSON text of `n` codes of the coupon `name`.
 QString couponNumCodes(int n, const QString &name)
@@ -74,7 +74,7 @@ class tst_ECOrderCouponNum : public QObject
         pop->viewModel()->orderNo = orderNo;
         pop->show();
         QPointer<ECOrderDetailShowCouponNumPopVC> guard(pop);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponRoute) == 1, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, 10000); }();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->popView()->isVisible(), 10000); }();
         QTest::qWait(20);
         return guard;
@@ -171,7 +171,7 @@ private slots:
     {
         QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000005"));
         QVERIFY(pop);
-        const QJsonObject param = gateway()->lastParam(kCouponRoute);
+        const QJsonObject param = gateway()->lastParam(kCouponNumRoute);
         QCOMPARE(param.value("orderNo").toString(), QStringLiteral("2026121800000005"));
         QCOMPARE(param.value("needInvoiceInfo"), QJsonValue(true));
         QN_SETTLE(pop->closeButton());
@@ -269,13 +269,13 @@ private slots:
         if (fault == QLatin1String("malformed")) {
             SandboxGateway::Behaviour behaviour;
             behaviour.malformedBody = true;
-            gateway()->setBehaviour(kCouponRoute, behaviour);
+            gateway()->setBehaviour(kCouponNumRoute, behaviour);
         } else if (fault == QLatin1String("wrongTypes")) {
             SandboxGateway::Behaviour behaviour;
             behaviour.wrongTypes = true;
-            gateway()->setBehaviour(kCouponRoute, behaviour);
+            gateway()->setBehaviour(kCouponNumRoute, behaviour);
         } else if (fault == QLatin1String("refused")) {
-            gateway()->setFixture(kCouponRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
+            gateway()->setFixture(kCouponNumRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
                                                             {"data", QJsonObject{{"success", false},
                                                                                  {"failReason", "无权查看该订单"}}}});
         }
@@ -290,7 +290,7 @@ private slots:
         QTRY_VERIFY(!couponNumToasts().isEmpty());
         if (!toast.isEmpty())
             QCOMPARE(couponNumToasts(), QStringList{toast});
-        QCOMPARE(gateway()->count(kCouponRoute), 1);
+        QCOMPARE(gateway()->count(kCouponNumRoute), 1);
     }
 };
 

@@ -21,7 +21,7 @@
 #include <QTest>
 
 namespace {
-QNCommonCellModelPtr invoiceRow(const QString &key, const QString &value, double upSpacing = 0)
+QNCommonCellModelPtr invoicePageRow(const QString &key, const QString &value, double upSpacing = 0)
 {
     auto row = std::make_shared<QNCommonCellModel>();
     row->setKey(key);
@@ -31,12 +31,12 @@ QNCommonCellModelPtr invoiceRow(const QString &key, const QString &value, double
 }
 
 // Invoice rows as the detail answer carries them: sections open at upSpacing > 0.
-QList<QNCommonCellModelPtr> invoiceRows(const QList<int> &sizes)
+QList<QNCommonCellModelPtr> invoicePageRows(const QList<int> &sizes)
 {
     QList<QNCommonCellModelPtr> rows;
     for (int section = 0; section < sizes.size(); ++section)
         for (int i = 0; i < sizes.at(section); ++i)
-            rows.append(invoiceRow(QStringLiteral("键%1-%2").arg(section + 1).arg(i + 1),
+            rows.append(invoicePageRow(QStringLiteral("键%1-%2").arg(section + 1).arg(i + 1),
                                    QStringLiteral("值%1-%2").arg(section + 1).arg(i + 1), i == 0 ? 10 : 0));
     return rows;
 }
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QList<int>, sizes);
         auto order = std::make_shared<ECOrderModel>();
         order->orderNo = QStringLiteral("2026121800000001");
-        order->invoiceInfoKeyValues = invoiceRows(sizes);
+        order->invoiceInfoKeyValues = invoicePageRows(sizes);
         QVariantMap pushed;
         ECOrderInvoiceController *page = openFromDetail(order, &pushed);
         QVERIFY(page);
@@ -135,7 +135,7 @@ private slots:
     void onlyItsOwnParameter()
     {
         auto *page = new ECOrderInvoiceController;
-        const QList<QNCommonCellSection> sections{{invoiceRow(QStringLiteral("发票抬头"), QStringLiteral("某公司"))}};
+        const QList<QNCommonCellSection> sections{{invoicePageRow(QStringLiteral("发票抬头"), QStringLiteral("某公司"))}};
         const QStringList applied = QNJumpVCViewModel::applyParameters(
             page, {{QStringLiteral("keyValues"), QVariant::fromValue(sections)},
                    {QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
@@ -153,7 +153,7 @@ private slots:
     {
         auto *page = new ECOrderInvoiceController;
         QVariantList shared;
-        shared.append(QVariant(QVariantList{QVariant::fromValue(invoiceRow(QStringLiteral("税号"), QStringLiteral("91")))}));
+        shared.append(QVariant(QVariantList{QVariant::fromValue(invoicePageRow(QStringLiteral("税号"), QStringLiteral("91")))}));
         page->setKeyValuesVariant(shared);
         QCOMPARE(page->keyValues().size(), 1);
         QCOMPARE(page->keyValues().first().size(), 1);
