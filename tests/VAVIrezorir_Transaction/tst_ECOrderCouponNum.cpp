@@ -5,18 +5,26 @@
 // why when the order is unknown or the answer cannot be read.
 
 #include "QNTestMain.h"
+#include "ECOrderDetailController.h"
 #include "ECOrderDetailCouponNumSectionView.h"
+#include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderDetailCouponNumViewModel.h"
 #include "ECOrderDetailPayCouponNumCell.h"
 #include "ECOrderDetailShowCouponNumPopVC.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
+#include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_PublicModule.h"
+#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,6 +95,9 @@ private slots:
         PZAnimationClock::setInstant(true);
         QVERIFY(m_harness.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        VAVIrezorir_PublicModule::registerModule();
+        VAVIrezorir_TransactionModule::registerModule();
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()
@@ -169,10 +180,10 @@ private slots:
     // a tap on the panel leaves it; its close button closes it.
     void openAndCloseByButton()
     {
-        QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000005"));
+        QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000001"));
         QVERIFY(pop);
         const QJsonObject param = gateway()->lastParam(kCouponNumRoute);
-        QCOMPARE(param.value("orderNo").toString(), QStringLiteral("2026121800000005"));
+        QCOMPARE(param.value("orderNo").toString(), QStringLiteral("2026121800000001"));
         QCOMPARE(param.value("needInvoiceInfo"), QJsonValue(true));
         QN_SETTLE(pop->closeButton());
         QCOMPARE(pop->popViewHeight(), 184.0);
@@ -205,10 +216,48 @@ private slots:
         QTRY_VERIFY(pop.isNull());
     }
 
+    // From the order detail: the operations row's coupon-code entry opens the sheet for that
+    // order over the detail, and closing it leaves the detail as it was.
+    void fromTheDetailPage()
+    {
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = QStringLiteral("2026121800000001");
+        m_harness.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), 10000);
+        QPushButton *entry = nullptr;
+        QNTableView *table = detail->tableView();
+        for (int section = 0; !entry && section < table->numberOfSections(); ++section) {
+            for (int row = 0; !entry && row < table->numberOfRowsInSection(section); ++row) {
+                table->scrollToRowAtIndexPath({section, row});
+                QTest::qWait(10);
+                auto *cell = qobject_cast<ECOrderDetailOpMultipleCell *>(table->cellForRowAtIndexPath({section, row}));
+                for (QPushButton *button : cell ? cell->buttons() : QList<QPushButton *>())
+                    if (button->text() == QStringLiteral("查看券码"))
+                        entry = button;
+            }
+        }
+        QVERIFY(entry);
+        QN_TAP(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, 10000);
+        QCOMPARE(gateway()->lastParam(kCouponNumRoute).value("orderNo").toString(), QStringLiteral("2026121800000001"));
+        QPointer<ECOrderDetailShowCouponNumPopVC> pop = m_harness.window()->findChild<ECOrderDetailShowCouponNumPopVC *>();
+        QVERIFY(pop);
+        QTRY_VERIFY_WITH_TIMEOUT(pop->popView()->isVisible(), 10000);
+        QN_SETTLE(pop->closeButton());
+        QCOMPARE(pop->tableView()->numberOfRowsInSection(0), 2);
+        QN_TAP(pop->closeButton());
+        QTRY_VERIFY(pop.isNull());
+        QCOMPARE(m_harness.navigation()->topViewController(), detail);
+        QN_REACHABLE(entry);
+    }
+
     // A tap on the dimmed screen above the panel closes the sheet.
     void closeByTapOutside()
     {
-        QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000001"));
+        QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000005"));
         QVERIFY(pop);
         QN_SETTLE(pop->closeButton());
         // No coupon items: the panel holds only its title area.
