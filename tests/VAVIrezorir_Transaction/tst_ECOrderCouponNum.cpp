@@ -254,6 +254,29 @@ private slots:
         QN_REACHABLE(entry);
     }
 
+    // While the codes load, the sheet shows its loading indicator over the dimmed screen and no
+    // panel; every opening loads again.
+    void loadsOnEveryOpening()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        gateway()->setBehaviour(kCouponNumRoute, slow);
+        for (int opening = 1; opening <= 2; ++opening) {
+            auto *pop = new ECOrderDetailShowCouponNumPopVC;
+            pop->viewModel()->orderNo = QStringLiteral("2026121800000001");
+            QPointer<ECOrderDetailShowCouponNumPopVC> guard(pop);
+            pop->show();
+            QTRY_VERIFY(pop->isLoadingShown());
+            QVERIFY(!pop->popView()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(guard->popView()->isVisible(), 10000);
+            QVERIFY(!guard->isLoadingShown());
+            QCOMPARE(gateway()->count(kCouponNumRoute), opening);
+            QN_SETTLE(guard->closeButton());
+            QN_TAP(guard->closeButton());
+            QTRY_VERIFY(guard.isNull());
+        }
+    }
+
     // A tap on the dimmed screen above the panel closes the sheet.
     void closeByTapOutside()
     {
