@@ -7,8 +7,13 @@
 
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
+#include "CTMediator.h"
+#include "CTMediatorParams.h"
+#include "ECAlertController.h"
 #include "ECBluetoothManager.h"
+#include "ECGoodsCell.h"
 #include "ECOrderDetailController.h"
+#include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderListController.h"
 #include "ECPrinterManager.h"
@@ -18,11 +23,14 @@
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
+#include "QNButton.h"
 #include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
+#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -30,9 +38,15 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "QN_Title_Detail_Arrows.h"
+#include "UIBarButtonItem_Extension.h"
+#include "UIResponder_Callback.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -47,15 +61,84 @@ constexpr int kODCWaitMs = 10000;
 const platform::BluetoothPeripheral kODCPrinter{QStringLiteral("6F1C2D3E-0000-4000-8000-00000000D001"),
                                                 QStringLiteral("Printer-58")};
 
-// Stands in for the cancellation page, which another part of the build provides.
+// Stands in for the pages the dispatcher names (other parts of the build provide them); it
+// remembers the name it was opened by.
 class ODCCancelStandIn : public QNBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(QVariant keyValues MEMBER keyValues)
+    Q_PROPERTY(QString idCardNo READ idCardNo WRITE setIdCardNo)
+    Q_PROPERTY(QString receiverName READ receiverName WRITE setReceiverName)
+    Q_PROPERTY(QString rightsId MEMBER rightsId)
+    Q_PROPERTY(qint64 isEnterOrderDetail MEMBER isEnterOrderDetail)
 public:
+    QString rightsId;
+    qint64 isEnterOrderDetail = 0;
+    QString idCardNo() const { return receiverValues.value("idCardNo").toString(); }
+    void setIdCardNo(const QString &v) { receiverValues.insert("idCardNo", v); }
+    QString receiverName() const { return receiverValues.value("receiverName").toString(); }
+    void setReceiverName(const QString &v) { receiverValues.insert("receiverName", v); }
+    QVariantMap receiverValues;
     Q_INVOKABLE explicit ODCCancelStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString orderNo;
+    QVariant keyValues;
+    QString openedAs;
 };
+
+// The flag page's values, reached by key path as the flag page declares them.
+class ODCSignValues : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(qint64 orginSignIconId MEMBER orginSignIconId)
+    Q_PROPERTY(QString orginSignContentStr MEMBER orginSignContentStr)
+public:
+    QString orderNo;
+    qint64 orginSignIconId = -1;
+    QString orginSignContentStr;
+};
+
+class ODCSignStandIn : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.orderNo,signViewModel.orginSignIconId,signViewModel.orginSignContentStr")
+    Q_PROPERTY(QObject *viewModel READ viewModel)
+    Q_PROPERTY(QObject *signViewModel READ signViewModel)
+    Q_PROPERTY(QObject *delegate MEMBER delegate)
+public:
+    Q_INVOKABLE explicit ODCSignStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+    QObject *viewModel() { return &m_viewModel; }
+    QObject *signViewModel() { return &m_signViewModel; }
+    ODCSignValues m_viewModel;
+    ODCSignValues m_signViewModel;
+    QObject *delegate = nullptr;
+};
+
+const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
+const QString kODCDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
+const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECRightsDetailViewController", "ECOrderEditPriceController",
+                                  "ECOrderSendGoodsSingleController", "ECEditLogisticsController",
+                                  "ECOrderInvoiceController", "ECOrderEditIDCartController"};
+
+QJsonObject odcOp(qint64 type, const QString &name)
+{
+    return {{"operationType", type}, {"name", name}, {"permissionCode", "zoDud#work.order#all"}};
+}
+
+// A detail answer of express order D1 with these operations and rows.
+QJsonObject odcAnswer(const QJsonArray &ops, qint64 messageType = 0, qint64 flagRank = 0, const QJsonArray &rows = {})
+{
+    return {{"errcode", "0"},
+            {"errmsg", "success"},
+            {"data", QJsonObject{{"orderNo", "D1"},
+                                 {"flagRank", flagRank},
+                                 {"logisticsMessageType", messageType},
+                                 {"logisticsMessage", "提示"},
+                                 {"deliveryDetail", QJsonObject{{"deliveryType", 1}}},
+                                 {"operationList", ops},
+                                 {"keyValues", rows.isEmpty() ? QJsonArray{QJsonObject{{"style", 0}, {"key", "订单编号"}, {"value", "D1"}, {"upSpacing", 10}}} : rows}}}};
+}
 } // namespace
 
 class tst_ECOrderDetailController : public QObject
@@ -96,17 +179,37 @@ class tst_ECOrderDetailController : public QObject
         return nullptr;
     }
 
+    // The row's cell once wheel turns have brought it wholly into view, as a user scrolls to it.
+    static QNTableViewCell *revealRow(QNTableView *table, const QNIndexPath &path)
+    {
+        for (int turn = 0; turn < 40; ++turn) {
+            QNTableViewCell *cell = table->cellForRowAtIndexPath(path);
+            if (cell && cell->isVisible()) {
+                const QRect shown(cell->mapTo(table->viewport(), QPoint(0, 0)), cell->size());
+                if (table->viewport()->rect().contains(shown))
+                    return cell;
+                const int step = shown.top() < 0 ? 120 : -120;
+                if (!QNTestInput::scroll(table->viewport(), QPoint(0, step)))
+                    return nullptr;
+            } else if (!QNTestInput::scroll(table->viewport(), QPoint(0, -120))) {
+                return nullptr;
+            }
+            QTest::qWait(10);
+        }
+        return nullptr;
+    }
+
     // The entry button of the operations row, scrolled into view.
     static QPushButton *entryButton(ECOrderDetailController *page, const QString &title)
     {
         QNTableView *table = page->tableView();
         for (int section = 0; section < table->numberOfSections(); ++section) {
             for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
-                table->scrollToRowAtIndexPath({section, row});
-                QTest::qWait(10);
-                auto *cell = qobject_cast<ECOrderDetailOpMultipleCell *>(table->cellForRowAtIndexPath({section, row}));
-                if (!cell)
+                if (page->viewModelDetail()->sepArray.at(section).at(row)->style != ECOrderDetailViewModel::OperationsRow)
                     continue;
+                auto *cell = qobject_cast<ECOrderDetailOpMultipleCell *>(revealRow(table, {section, row}));
+                if (!cell)
+                    return nullptr;
                 for (QPushButton *button : cell->buttons())
                     if (button->text() == title)
                         return button;
@@ -142,7 +245,14 @@ private slots:
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_PublicModule::registerModule();
         VAVIrezorir_TransactionModule::registerModule();
-        QNClassRegistry::instance().registerClass<ODCCancelStandIn>(QStringLiteral("ECOrderCalcelController"));
+        for (const QString &name : kODCOpenedPages) {
+            QNClassRegistry::instance().registerClass(name, &ODCCancelStandIn::staticMetaObject, [name] {
+                auto *page = new ODCCancelStandIn;
+                page->openedAs = name;
+                return static_cast<QObject *>(page);
+            });
+        }
+        QNClassRegistry::instance().registerClass<ODCSignStandIn>(QStringLiteral("ECOrderDetailSignController"));
         platform::BluetoothCentrals::setFactory([this] {
             auto central = std::make_unique<platform::MemoryBluetoothCentral>();
             central->currentState = platform::BluetoothCentral::PoweredOn;
@@ -178,7 +288,10 @@ private slots:
 
     void cleanup()
     {
+        m_gateway->clearFixtures();
         if (QNAlertController *alert = QNAlertView::lastPresented())
+            alert->deleteLater();
+        if (ECAlertController *alert = ECAlertController::lastPresented())
             alert->deleteLater();
         QNSVP::dismiss();
     }
@@ -212,7 +325,12 @@ private slots:
         QVERIFY(!barButton(detail, "查看物流"));
         QCOMPARE(detail->buttonsView()->buttonsViewStyle(), qint64(1));
         QVERIFY(detail->noticeView() && detail->noticeView()->isVisible());
-        QCOMPARE(qobject_cast<QLabel *>(detail->noticeView())->text(), QStringLiteral("包裹物流异常，请及时处理"));
+        // An error notice of an order shipped as one package: the error panel.
+        auto *notice = qobject_cast<ECOrderDetailNoticeView *>(detail->noticeView());
+        QVERIFY(notice);
+        QVERIFY(notice->errorNoticeView()->isVisible());
+        QVERIFY(!notice->defaultNoticeView()->isVisible());
+        QCOMPARE(notice->errorNoticeLabel()->text(), QStringLiteral("包裹物流异常，请及时处理"));
         QCOMPARE(detail->bottomBGView()->height(), 100);
         QCOMPARE(detail->tableView()->height(), detail->height() - 100);
         QNBarButtonItem *flag = QNNavigationViewController::rightBarButtonItem(detail);
@@ -335,6 +453,454 @@ private slots:
             QCOMPARE(page->tableView()->numberOfSections(), 0);
             QCOMPARE(page->bottomBGView()->height(), 0);
             QVERIFY(!page->buttonsView());
+        }
+    }
+    // Each bar button runs the operation whose name it shows, in both bar styles.
+    void bottomButtonsRunTheirOperations_data()
+    {
+        QTest::addColumn<QJsonArray>("ops");
+        QTest::addColumn<qint64>("barStyle");
+        const QJsonArray two{odcOp(1, "修改价格"), odcOp(3, "发货")};
+        const QJsonArray three{odcOp(1, "修改价格"), odcOp(3, "发货"), odcOp(5, "修改物流")};
+        QTest::newRow("two buttons") << two << qint64(0);
+        QTest::newRow("three buttons") << three << qint64(1);
+    }
+    void bottomButtonsRunTheirOperations()
+    {
+        QFETCH(QJsonArray, ops);
+        QFETCH(qint64, barStyle);
+        const QHash<QString, QString> pageOf{{"修改价格", "ECOrderEditPriceController"},
+                                             {"发货", "ECOrderSendGoodsSingleController"},
+                                             {"修改物流", "ECEditLogisticsController"}};
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer(ops));
+        ECOrderDetailController *detail = openDetail("D1");
+        QCOMPARE(detail->buttonsView()->buttonsViewStyle(), barStyle);
+        for (const QJsonValue &op : ops) {
+            const QString name = op.toObject().value("name").toString();
+            QNButton *button = barButton(detail, name);
+            QVERIFY2(button, qPrintable(name));
+            QN_TAP(button);
+            QTRY_VERIFY(!nav()->isTransitionRunning());
+            auto *opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+            QVERIFY2(opened, qPrintable(name));
+            QCOMPARE(opened->openedAs, pageOf.value(name));
+            QCOMPARE(opened->orderNo, QStringLiteral("D1"));
+            nav()->popViewControllerAnimated(false);
+            QTRY_VERIFY(nav()->topViewController() == detail);
+        }
+    }
+
+    // The bottom area: buttons 60 high, the notice strip 40 more; no buttons, no strip either.
+    void bottomAreaHeight_data()
+    {
+        QTest::addColumn<QJsonArray>("ops");
+        QTest::addColumn<qint64>("messageType");
+        QTest::addColumn<int>("height");
+        QTest::newRow("buttons only") << QJsonArray{odcOp(3, "发货")} << qint64(0) << 60;
+        QTest::newRow("buttons and notice") << QJsonArray{odcOp(3, "发货")} << qint64(1) << 100;
+        QTest::newRow("notice without buttons") << QJsonArray{odcOp(12, "查看物流")} << qint64(1) << 0;
+    }
+    void bottomAreaHeight()
+    {
+        QFETCH(QJsonArray, ops);
+        QFETCH(qint64, messageType);
+        QFETCH(int, height);
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer(ops, messageType));
+        ECOrderDetailController *detail = openDetail("D1");
+        QCOMPARE(detail->bottomBGView()->height(), height);
+        QCOMPARE(detail->tableView()->height(), detail->height() - height);
+        QCOMPARE(detail->noticeView() != nullptr, height == 100);
+    }
+
+    // The flag item: the rank's image for 1 to 5, the title "标记" otherwise; a tap opens the flag
+    // page with the rank (0 for the title) and the remark, and its report changes the item.
+    void flagItemByRank_data()
+    {
+        QTest::addColumn<qint64>("rank");
+        QTest::addColumn<bool>("image");
+        QTest::newRow("none") << qint64(0) << false;
+        QTest::newRow("green") << qint64(3) << true;
+        QTest::newRow("out of range") << qint64(6) << false;
+    }
+    void flagItemByRank()
+    {
+        QFETCH(qint64, rank);
+        QFETCH(bool, image);
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}, 0, rank));
+        ECOrderDetailController *detail = openDetail("D1");
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(detail);
+        QVERIFY(item);
+        auto *button = qobject_cast<QNButton *>(item->customView());
+        QVERIFY(button);
+        QCOMPARE(button->currentTitle() == QStringLiteral("标记"), !image);
+        QN_TAP(button);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        auto *flag = qobject_cast<ODCSignStandIn *>(nav()->topViewController());
+        QVERIFY(flag);
+        QCOMPARE(flag->m_viewModel.orderNo, QStringLiteral("D1"));
+        QCOMPARE(flag->m_signViewModel.orginSignIconId, image ? rank : qint64(0));
+        QCOMPARE(flag->delegate, detail);
+        const int reads = m_gateway->count(kODCDetailRoute);
+        QVERIFY(QMetaObject::invokeMethod(flag->delegate, "orderDetailSignCallback", Q_ARG(qint64, 2),
+                                          Q_ARG(QString, QStringLiteral("加急"))));
+        QCOMPARE(detail->viewModelDetail()->orderDetail->flagContent, QStringLiteral("加急"));
+        QNBarButtonItem *changed = QNNavigationViewController::rightBarButtonItem(detail);
+        QVERIFY(changed && changed != item);
+        QCOMPARE(m_gateway->count(kODCDetailRoute), reads);
+    }
+
+    // Opened from pickup verification: no bar, no flag item, the logistics and operations rows
+    // collapse, and the invoice row still opens the invoice page.
+    void withoutOperations()
+    {
+        ECOrderDetailController *detail = nullptr;
+        QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECOrderDetailController"),
+                                          {{"orderNo", "2026121800000001"}, {"showOpBtns", false}});
+        QTRY_VERIFY((detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController())));
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), kODCWaitMs);
+        QVERIFY(!detail->showOpBtns);
+        QVERIFY(!detail->buttonsView());
+        QCOMPARE(detail->bottomBGView()->height(), 0);
+        QVERIFY(!QNNavigationViewController::rightBarButtonItem(detail));
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> invoice;
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                const qint64 style = detail->viewModelDetail()->sepArray.at(section).at(row)->style;
+                if (style == ECOrderDetailViewModel::OperationsRow)
+                    QVERIFY(table->rectForRowAtIndexPath({section, row}).height() < 1);
+                if (style == -10)
+                    invoice = QNIndexPath{section, row};
+            }
+        }
+        QVERIFY(invoice);
+        QNTableViewCell *invoiceCell = revealRow(table, *invoice);
+        QVERIFY(invoiceCell);
+        QN_TAP(invoiceCell);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        QVERIFY2(page, nav()->topViewController()->metaObject()->className());
+        QCOMPARE(page->openedAs, QStringLiteral("ECOrderInvoiceController"));
+        QCOMPARE(page->orderNo, QStringLiteral("2026121800000001"));
+        // The invoice rows grouped: the unspaced first rows open a first section.
+        const auto sections = page->keyValues.value<QList<QNCommonCellSection>>();
+        QCOMPARE(sections.size(), 2);
+        QCOMPARE(sections.at(0).size(), 2);
+    }
+
+    // The router's "orderDetail" opens the page with what the page declares; a number arrives as
+    // its decimal text and keys the page does not declare set nothing.
+    void routerOpensWithDeclaredKeysOnly()
+    {
+        QVariantMap params{{"orderNo", qint64(2026121800000006)},
+                           {"isEnterRightsDetail", 1},
+                           {"objectName", "forged"},
+                           {"viewModelDetail.orderNo", "2026121800000001"}};
+        CTMediatorParams::setSuperController(params, nav()->topViewController());
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("orderDetail"),
+                                                    params, false);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->orderNo, QStringLiteral("2026121800000006"));
+        QVERIFY(detail->isEnterRightsDetail);
+        QVERIFY(detail->objectName() != QStringLiteral("forged"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute) == 1, kODCWaitMs);
+        QCOMPARE(m_gateway->lastParam(kODCDetailRoute).value("orderNo").toString(), QStringLiteral("2026121800000006"));
+    }
+
+    // An edit page's report: the goods block is measured again and the order read again.
+    void editReportReloads()
+    {
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        const int reads = m_gateway->count(kODCDetailRoute);
+        QVERIFY(detail->orderGoodsDetailGoodsCell()->cellHeight() > 0);
+        auto *editor = new ODCCancelStandIn;
+        m_stage.push(editor);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        detail->orderGoodsDetailGoodsCell()->setCellHeight(12345);
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            editor, {"ECOrderListController", "ECOrderDetailController"}, {{"orderNo", "2026121800000006"}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        QTRY_VERIFY(!detail->isLoadingShown());
+        QVERIFY(detail->orderGoodsDetailGoodsCell()->cellHeight() != 12345);
+        QVERIFY(detail->orderGoodsDetailGoodsCell()->cellHeight() > 0);
+    }
+
+    // A success without order data: an empty page with the title flag item and no bar.
+    void answerWithoutOrder()
+    {
+        m_gateway->setFixture(kODCDetailRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}});
+        auto *page = new ECOrderDetailController;
+        page->orderNo = QStringLiteral("D1");
+        m_stage.push(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute) == 1 && !page->isLoadingShown(), kODCWaitMs);
+        QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!page->buttonsView());
+    }
+
+    // Shipping a pre-sale order before its date asks first; "取消" opens nothing.
+    void preSaleAsksBeforeShipping_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("取消") << "取消";
+        QTest::newRow("确认") << "确认";
+    }
+    void preSaleAsksBeforeShipping()
+    {
+        QFETCH(QString, answer);
+        ECOrderDetailController *detail = openDetail("2026121800000008");
+        QNButton *ship = barButton(detail, "发货");
+        QVERIFY(ship);
+        QN_TAP(ship);
+        QPushButton *button = alertButton(answer);
+        QVERIFY(button);
+        QN_SETTLE(button);
+        QN_TAP(button);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTest::qWait(50);
+        auto *opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        if (answer == QStringLiteral("取消")) {
+            QCOMPARE(nav()->topViewController(), detail);
+        } else {
+            QTRY_VERIFY((opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController())));
+            QCOMPARE(opened->openedAs, QStringLiteral("ECOrderSendGoodsSingleController"));
+        }
+    }
+
+    // The gateway completes only a shipped order: a second confirmation is refused.
+    void confirmingTwiceIsRefused()
+    {
+        ECOrderDetailViewModel vm;
+        vm.orderNo = QStringLiteral("2026121800000006");
+        QStringList outcomes;
+        vm.merchantConfirmReceivedSuccessBlock([&](const QString &m) { outcomes << "ok:" + m; },
+                                               [&](const QString &m) { outcomes << "no:" + m; });
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, kODCWaitMs);
+        vm.merchantConfirmReceivedSuccessBlock([&](const QString &m) { outcomes << "ok:" + m; },
+                                               [&](const QString &m) { outcomes << "no:" + m; });
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 2, kODCWaitMs);
+        QCOMPARE(outcomes.at(0), QStringLiteral("ok:操作成功"));
+        QVERIFY(outcomes.at(1).startsWith("no:"));
+        QVERIFY(outcomes.at(1).size() > 3);
+    }
+    // A broken or refused re-read leaves the page as it was.
+    void brokenRereadKeepsThePage_data()
+    {
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("server error") << 500 << false << QString() << false;
+        QTest::newRow("not JSON") << 0 << true << QString() << false;
+        QTest::newRow("refused") << 0 << false << QStringLiteral("30001") << false;
+        QTest::newRow("cut short") << 0 << false << QString() << true;
+    }
+    void brokenRereadKeepsThePage()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(bool, malformed);
+        QFETCH(QString, errcode);
+        QFETCH(bool, truncated);
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        const int sections = detail->tableView()->numberOfSections();
+        const ECOrderModelPtr shown = detail->viewModelDetail()->orderDetail;
+        SandboxGateway::Behaviour fault;
+        fault.httpStatus = httpStatus;
+        fault.malformedBody = malformed;
+        fault.errcode = errcode;
+        fault.errmsg = errcode.isEmpty() ? QString() : QStringLiteral("订单不存在");
+        fault.truncateBody = truncated;
+        fault.times = 1;
+        m_gateway->setBehaviour(kODCDetailRoute, fault);
+        const int reads = m_gateway->count(kODCDetailRoute);
+        detail->operationCallback({});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown(), kODCWaitMs);
+        QCOMPARE(detail->viewModelDetail()->orderDetail, shown);
+        QCOMPARE(detail->tableView()->numberOfSections(), sections);
+        QVERIFY(barButton(detail, "确认收货"));
+    }
+
+    // Of two re-reads in flight, the answer to the earlier one is dropped when it comes last.
+    void olderAnswerDropped()
+    {
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 600;
+        slow.times = 1;
+        m_gateway->setBehaviour(kODCDetailRoute, slow);
+        const int reads = m_gateway->count(kODCDetailRoute);
+        detail->loadOrderDetail(); // answered late
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        const ECOrderModelPtr before = detail->viewModelDetail()->orderDetail;
+        detail->loadOrderDetail(); // answered at once, from the order as it is
+        QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != before, kODCWaitMs);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
+        // The late answer would show another order.
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}));
+        QTest::qWait(900);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
+        QVERIFY(barButton(detail, "确认收货"));
+        QVERIFY(!barButton(detail, "发货"));
+    }
+    // Extending the receipt time: the days the setting offers are confirmed, the extension is
+    // sent for the loaded order and the order read again; without days nothing is offered.
+    void extendReceiptTime_data()
+    {
+        QTest::addColumn<QJsonValue>("days");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << QJsonValue(3) << true;
+        QTest::newRow("cancelled") << QJsonValue("3") << false;
+        QTest::newRow("no days offered") << QJsonValue() << false;
+    }
+    void extendReceiptTime()
+    {
+        QFETCH(QJsonValue, days);
+        QFETCH(bool, confirm);
+        QJsonObject data;
+        if (!days.isNull())
+            data.insert("days", days);
+        m_gateway->setFixture(kODCDelaySettingApi, {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        m_gateway->setFixture(kODCDelayApi, {{"errcode", "0"}, {"errmsg", "延长收货成功"}, {"data", true}});
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        const int reads = m_gateway->count(kODCDetailRoute);
+        QPushButton *extend = entryButton(detail, QStringLiteral("延长收货"));
+        QVERIFY(extend);
+        QN_TAP(extend);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDelaySettingApi), 1, kODCWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown(), kODCWaitMs);
+        if (days.isNull()) {
+            QTest::qWait(50);
+            QVERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isVisible());
+            QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("暂无可延长的收货时间"))
+                        || QNSVP::lastMessage() == QStringLiteral("暂无可延长的收货时间"));
+            QCOMPARE(m_gateway->count(kODCDelayApi), 0);
+            return;
+        }
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = ECAlertController::lastPresented()));
+        QCOMPARE(alert->message(), QStringLiteral("确认将自动收货时间延长 3 天，买家将有更多时间确认收货"));
+        QPushButton *button = alert->buttonWithTag(confirm ? 1 : 0);
+        QVERIFY(button);
+        QN_SETTLE(button);
+        QN_TAP(button);
+        if (!confirm) {
+            QTest::qWait(100);
+            QCOMPARE(m_gateway->count(kODCDelayApi), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDelayApi), 1, kODCWaitMs);
+        QCOMPARE(m_gateway->lastParam(kODCDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功"))
+                    || QNSVP::lastMessage() == QStringLiteral("延长收货成功"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+    }
+
+    // The receiver row opens its edit only for a user holding the shipping right, and hands it
+    // the receiver's values; the row's arrow follows the same test.
+    void receiverRowNeedsShippingRight_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("held") << "zoDud#work.order#all,zoDud#work.order#shippingmanage" << true;
+        QTest::newRow("not held") << "zoDud#work.order#all" << false;
+    }
+    void receiverRowNeedsShippingRight()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, opens);
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+        ECOrderDetailController *detail = openDetail("2026121800000012");
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> receiver;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style == -5)
+                    receiver = QNIndexPath{section, row};
+        QVERIFY(receiver);
+        auto *cell = qobject_cast<QN_Title_Detail_Arrows *>(revealRow(table, *receiver));
+        QVERIFY(cell);
+        QCOMPARE(cell->showArrows(), opens);
+        QN_TAP(cell);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTest::qWait(50);
+        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        if (!opens) {
+            QCOMPARE(nav()->topViewController(), detail);
+            return;
+        }
+        QVERIFY(page);
+        QCOMPARE(page->openedAs, QStringLiteral("ECOrderEditIDCartController"));
+        QCOMPARE(page->orderNo, QStringLiteral("2026121800000012"));
+        QCOMPARE(page->receiverValues.value("idCardNo").toString(), QStringLiteral("330106199001011234"));
+        QCOMPARE(page->receiverValues.value("receiverName").toString(), QStringLiteral("张三"));
+    }
+
+    // The copy entry puts the order number on the clipboard.
+    void copyEntry()
+    {
+        QGuiApplication::clipboard()->clear();
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        QPushButton *copy = entryButton(detail, QStringLiteral("复制订单号"));
+        QVERIFY(copy);
+        QN_TAP(copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2026121800000006"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
+    }
+    // A line's after-sale button: back to the after-sale page that opened the detail, else its
+    // after-sale page for a user with after-sale rights, else a refusal.
+    void afterSaleButton_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("fromRights");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("merchant after-sale right") << "zoDud#work.order#all,zoDud#work.rights#all" << false << "opens";
+        QTest::newRow("shop after-sale right") << "zoDud#work.order#all,dezuDuz#shop.rights#all" << false << "opens";
+        QTest::newRow("no after-sale right") << "zoDud#work.order#all" << false << "refused";
+        QTest::newRow("opened from the after-sale page") << "zoDud#work.order#all" << true << "back";
+    }
+    void afterSaleButton()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, fromRights);
+        QFETCH(QString, outcome);
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+        QWidget *below = nav()->topViewController();
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = QStringLiteral("2026121800000004");
+        detail->isEnterRightsDetail = fromRights;
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), kODCWaitMs);
+        QNTableView *table = detail->tableView();
+        std::optional<QNIndexPath> block;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style == -1)
+                    block = QNIndexPath{section, row};
+        QVERIFY(block);
+        auto *goods = qobject_cast<ECOrderGoodsDetailGoodsCell *>(revealRow(table, *block));
+        QVERIFY(goods);
+        QPushButton *afterSale = nullptr;
+        for (QNTableViewCell *cell : goods->tableView()->visibleCells())
+            if (auto *line = qobject_cast<ECGoodsCell *>(cell); line && line->cellFooterView()->isVisible())
+                afterSale = line->cellFooterView();
+        QVERIFY(afterSale);
+        QN_TAP(afterSale);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        if (outcome == QStringLiteral("back")) {
+            QTRY_COMPARE(nav()->topViewController(), below);
+        } else if (outcome == QStringLiteral("refused")) {
+            QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("您没有售后管理权限"));
+            QCOMPARE(nav()->topViewController(), detail);
+        } else {
+            auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+            QVERIFY(page);
+            QCOMPARE(page->openedAs, QStringLiteral("ECRightsDetailViewController"));
+            QCOMPARE(page->rightsId, QStringLiteral("R2026121800000004"));
+            QCOMPARE(page->isEnterOrderDetail, qint64(1));
         }
     }
 };

@@ -107,10 +107,10 @@ QJsonObject sodDetail(const QJsonObject &record, const QJsonObject &extras)
     rows.append(sodRow(0, QStringLiteral("实付金额"), sodMoney(record.value(QStringLiteral("paymentAmount"))), 10));
     rows.append(sodRow(0, QStringLiteral("运费"), sodMoney(record.value(QStringLiteral("deliveryAmount"))), 0, false));
     if (deliveryType == 1 || deliveryType == 2) {
-        const QString text = QStringLiteral("%1 %2 %3").arg(receiver.value(QStringLiteral("receiverName")).toString(),
-                                                            receiver.value(QStringLiteral("receiverMobile")).toString(),
-                                                            receiver.value(QStringLiteral("receiverAddress")).toString());
-        rows.append(sodRow(-5, QStringLiteral("收货信息"), text.trimmed(), 10));
+        const QString person = QStringLiteral("%1 %2").arg(receiver.value(QStringLiteral("receiverName")).toString(),
+                                                          receiver.value(QStringLiteral("receiverMobile")).toString());
+        rows.append(sodRow(-5, QStringLiteral("收货人"), person.trimmed(), 10));
+        rows.append(sodRow(0, QStringLiteral("收货地址"), receiver.value(QStringLiteral("receiverAddress")).toString()));
         const bool hasPackage = deliveryType == 2 ? !receiver.value(QStringLiteral("logisticsOrder")).toObject().isEmpty()
                                                   : !receiver.value(QStringLiteral("logisticsOrderList")).toArray().isEmpty();
         if (hasPackage)

@@ -1,6 +1,7 @@
 #include "SandboxOrders.h"
 
 #include "SandboxOrderDetail.h"
+#include "SandboxOrderReceiver.h"
 
 #include <QDir>
 #include <QFile>
@@ -475,15 +476,20 @@ bool SandboxOrders::handles(const QString &routeKey)
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
                                       kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
     const QString route = ordersRoute(routeKey);
-    return routes.contains(route) || SandboxOrderDetail::handles(route);
+    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderReceiver::handles(route);
 }
 
 QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &body)
 {
     const QString route = ordersRoute(routeKey);
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
-    if (SandboxOrderDetail::handles(route))
-        return SandboxOrderDetail::answer(*this, route, param);
+    if (SandboxOrderDetail::handles(route)) {
+        QJsonObject answer = SandboxOrderDetail::answer(*this, route, param);
+        SandboxOrderReceiver::decorateDetail(answer);
+        return answer;
+    }
+    if (SandboxOrderReceiver::handles(route))
+        return SandboxOrderReceiver::answer(*this, route, param);
     std::lock_guard lock(d->mutex);
     if (route == kOrderListRoute)
         return d->list(param);

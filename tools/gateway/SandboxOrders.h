@@ -48,6 +48,9 @@
 // 10006's, the sandbox e-commerce account; no other order has a guide). Operations answer
 // errcode "0", or a refusal with one of the codes below.
 //
+// The order detail ("ec/order/queryOrderDetail") and the merchant's receipt confirmation
+// ("ec/order/merchantConfirmReceived") answer from this state too: SandboxOrderDetail.h.
+//
 // An answer set at run time with SandboxGateway::setFixture answers a route instead, and the
 // gateway's injected behaviours apply as on every route.
 //

@@ -1,6 +1,10 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOrderDetailController.h"
+#include "ECOrderDetailSignController.h"
+#include "ECOrderEditIDCartController.h"
+#include "ECExtendTrackingListViewController.h"
+#include "ECFreightInsuranceListViewController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -21,4 +25,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
     registry.registerClass<ECOrderInvoiceController>();
+    // Order edits and records: receiver and ID card, flag.
+    registry.registerClass<ECOrderEditIDCartController>();
+    registry.registerClass<ECOrderDetailSignController>();
+    registry.registerClass<ECExtendTrackingListViewController>();
+    registry.registerClass<ECFreightInsuranceListViewController>();
 }

@@ -459,6 +459,25 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          }},
         {QStringLiteral("order filter closed"),
          [this] { return !visibleNamed("ECOrderFiltrateTypeController") && settled(visibleNamed("ECOrderListHomeController")); },
+         [this] {
+             // An order's header opens its detail.
+             auto *tab = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderListController"));
+             tap(tab ? tab->tableView()->headerViewForSection(0) : nullptr);
+         }},
+        {QStringLiteral("order detail"),
+         [this] {
+             auto *detail = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderDetailController"));
+             return detail && settled(detail) && !detail->isLoadingShown()
+                    && detail->tableView()->numberOfSections() > 0;
+         },
+         [this] {
+             save(QStringLiteral("17d-order-detail"));
+             QWidget *detail = visibleNamed("ECOrderDetailController");
+             if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
+                 nav->popViewControllerAnimated(false);
+         }},
+        {QStringLiteral("order management again"),
+         [this] { return !visibleNamed("ECOrderDetailController") && settled(visibleNamed("ECOrderListHomeController")); },
          [this] { tap(orderBarButton(1)); }},
         {QStringLiteral("order search"),
          [this] { return settled(visibleNamed("ECOrderSearchController")); },

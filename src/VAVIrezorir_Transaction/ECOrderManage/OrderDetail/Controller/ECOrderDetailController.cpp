@@ -279,9 +279,11 @@ void ECOrderDetailController::addRightBarItem(qint64 flagRank)
 void ECOrderDetailController::openFlagPage(qint64 rank)
 {
     const ECOrderModel &detail = order();
-    // The flag page reads its values by key path; it reports back through orderDetailSignCallback.
+    // The flag page takes its values by key path and reports back to its "delegate" through
+    // orderDetailSignCallback.
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailSignController"),
-                                      {{QStringLiteral("viewModel.orderNo"), detail.orderNo},
+                                      {{QStringLiteral("delegate"), QVariant::fromValue<QObject *>(this)},
+                                       {QStringLiteral("viewModel.orderNo"), detail.orderNo},
                                        {QStringLiteral("signViewModel.orginSignIconId"), rank},
                                        {QStringLiteral("signViewModel.orginSignContentStr"), detail.flagContent}});
 }
@@ -538,14 +540,19 @@ void ECOrderDetailController::pushToEditReceiveInfo()
 {
     if (!ECOrderDetailViewModel::hasOperationmanage())
         return;
-    opOrderOpListModelAction(std::nullopt, EditReceiver,
-                             QVariantMap{{QStringLiteral("parameter"), viewModelDetail()->orderEditReceiveInfokeyValue()}});
+    // The values travel on the operation: the dispatcher merges them into the page's parameters.
+    ECOrderOpListModel op;
+    op.operationType = EditReceiver;
+    op.parameter.insert(QStringLiteral("parameter"), viewModelDetail()->orderEditReceiveInfokeyValue());
+    opOrderOpListModelAction(op, std::nullopt);
 }
 
 void ECOrderDetailController::pushShowInvioce()
 {
-    opOrderOpListModelAction(std::nullopt, ShowInvoice,
-                             QVariantMap{{QStringLiteral("parameter"), viewModelDetail()->orderOpenInvoicekeyValue()}});
+    ECOrderOpListModel op;
+    op.operationType = ShowInvoice;
+    op.parameter.insert(QStringLiteral("parameter"), viewModelDetail()->orderOpenInvoicekeyValue());
+    opOrderOpListModelAction(op, std::nullopt);
 }
 
 void ECOrderDetailController::pushPrescriptionDetail()
@@ -829,7 +836,8 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetail
         return;
     }
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
-                                      {{QStringLiteral("rightsId"), line->rightsOrderId},
+                                      {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(this)},
+                                       {QStringLiteral("rightsId"), line->rightsOrderId},
                                        {QStringLiteral("isEnterOrderDetail"), 1}});
 }
 

@@ -18,6 +18,8 @@
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNFilterViewController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -107,8 +109,9 @@ public:
     // Operations row.
     void opCellAction(ECOrderDetailOpMultipleCell *cell, const QNCommonCellModelPtr &entry) override;
 
-    // Flag page report: the remark is kept and the flag item shows the new rank.
-    void orderDetailSignCallback(qint64 rank, const QString &remark);
+    // Flag page report (the flag page calls its "delegate" by name): the remark is kept and the
+    // flag item shows the new rank; the order is not loaded again.
+    Q_INVOKABLE void orderDetailSignCallback(qint64 rank, const QString &remark);
 
     // Table answers.
     int numberOfSectionsInTableView(QNTableView *tableView) override;
