@@ -180,6 +180,15 @@ private slots:
     // a tap on the panel leaves it; its close button closes it.
     void openAndCloseByButton()
     {
+        // Something to see behind the sheet: it is dimmed, not painted over.
+        std::unique_ptr<QWidget> behindOwner(new QWidget(m_harness.navigation()->topViewController()));
+        QWidget *behind = behindOwner.get();
+        behind->setAutoFillBackground(true);
+        QPalette pal = behind->palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        behind->setPalette(pal);
+        behind->setGeometry(behind->parentWidget()->rect());
+        behind->show();
         QPointer<ECOrderDetailShowCouponNumPopVC> pop = open(QStringLiteral("2026121800000001"));
         QVERIFY(pop);
         const QJsonObject param = gateway()->lastParam(kCouponNumRoute);
@@ -190,6 +199,10 @@ private slots:
         QCOMPARE(pop->popView()->height(), 184);
         QCOMPARE(pop->popView()->geometry().bottom() + 1, pop->height());
         QCOMPARE(pop->geometry(), m_harness.window()->rect());
+        const QPoint above = behind->mapTo(m_harness.window(), behind->rect().center() - QPoint(0, 150));
+        const QColor dimmed = m_harness.window()->grab().toImage().pixelColor(above * m_harness.window()->devicePixelRatio());
+        QVERIFY2(dimmed.red() > 100 && dimmed.red() < 160 && dimmed.green() < 30 && dimmed.blue() < 30,
+                 qPrintable(dimmed.name()));
 
         QNTableView *table = pop->tableView();
         QCOMPARE(table->numberOfSections(), 1);

@@ -93,6 +93,8 @@ void ECOrderDetailShowCouponNumPopVC::show()
 void ECOrderDetailShowCouponNumPopVC::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
+    // The screen behind shows through the dimming: no page background of its own.
+    setAutoFillBackground(false);
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::transparent);
     QPalette pal = table->viewport()->palette();
