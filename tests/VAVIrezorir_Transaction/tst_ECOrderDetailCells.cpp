@@ -464,12 +464,20 @@ private slots:
             detail.orderDetail->keyValues.append(detailCellsEntry(rows.at(i).first, rows.at(i).second));
         detail.opData();
         ECOrderDetailOpMultipleCell *row = nullptr;
-        DetailCellsPage *page = showRows({50}, [&](DetailCellsPage *host, QNTableView *, int) {
+        // A long page: its table's scroll bar narrows the row, whose buttons keep their margins.
+        DetailCellsPage *page = showRows({50, 900, 900}, [&](DetailCellsPage *host, QNTableView *,
+                                                             int index) -> QNTableViewCell * {
+            if (index > 0)
+                return new QNBaseTableViewCell;
             row = new ECOrderDetailOpMultipleCell;
             row->setViewModelDetail(&detail);
             row->setDelegate(host, host);
             return row;
         });
+        QVERIFY(row->width() < page->table->width());
+        QVERIFY(qAbs(row->buttons().first()->geometry().right() + 1 - (row->width() - 15)) <= 1);
+        if (row->buttons().size() == 4)
+            QVERIFY(qAbs(row->buttons().last()->x() - 15) <= 1);
         QStringList shown;
         for (QPushButton *button : row->buttons())
             shown.append(button->text());

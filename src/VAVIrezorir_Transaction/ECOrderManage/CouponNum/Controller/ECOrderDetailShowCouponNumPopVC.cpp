@@ -97,6 +97,8 @@ void ECOrderDetailShowCouponNumPopVC::viewDidLoad()
     setAutoFillBackground(false);
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::transparent);
+    // As on a phone: the codes scroll inside the panel without a bar beside them.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = table->viewport()->palette();
     pal.setColor(QPalette::Base, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex));
     pal.setColor(QPalette::Window, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex));
