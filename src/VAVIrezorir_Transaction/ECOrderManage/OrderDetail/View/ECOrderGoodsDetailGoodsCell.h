@@ -2,9 +2,9 @@
 // The order detail's goods block: the order's lines as one row of the detail table, drawn by an
 // inner table (header: the order's number and status; one goods cell per line) that never
 // scrolls, so the block always shows every line at full height; drags and wheel turns on it
-// scroll the page's table around it instead. One off-screen goods cell
-// measures every line; each line keeps its measured height, so measuring again only adds up
-// stored values. Taps in the goods rows and row selections go to the delegate with the line.
+// scroll the page's table around it instead. One off-screen goods cell measures every line;
+// each line keeps its measured height, so measuring again only adds up stored values. Taps in
+// the goods rows and row selections go to the delegate with the line.
 // GUI thread; owned by its table (or kept off screen by a page that only measures with it).
 
 #include "ECGoodsCell.h"
