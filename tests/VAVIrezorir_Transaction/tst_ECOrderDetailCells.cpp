@@ -13,6 +13,7 @@
 #include "ECGoodsDetailOneCopyCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
+#include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECOrderListHeaderView.h"
 #include "PZAnimationClock.h"
@@ -25,7 +26,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "SandboxGateway.h"
-#include "UIImageView_QNExtension.h"
+#include "QNImageLoader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -323,6 +324,41 @@ private slots:
             QCOMPARE(page->reports.first().index, std::optional<QNIndexPath>(QNIndexPath{0, row}));
     }
 
+    // A drag or a wheel turn on the block scrolls the page's table, and selects no goods row.
+    void goodsBlockScrollsThePage()
+    {
+        const ECOrderModelPtr order = detailCellsOrder({QJsonObject(), QJsonObject()});
+        ECOrderGoodsDetailGoodsCell *block = nullptr;
+        DetailCellsPage *page = showRows({202, 400, 400, 400}, [&](DetailCellsPage *host, QNTableView *table,
+                                                                  int index) -> QNTableViewCell * {
+            if (index > 0)
+                return new QNBaseTableViewCell;
+            block = ECOrderGoodsDetailGoodsCell::cellFromTableView(table);
+            block->setDelegate(host, host);
+            block->setOrderModel(order);
+            block->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(order));
+            return block;
+        });
+        auto *goods = qobject_cast<ECGoodsCell *>(block->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(goods);
+        QCOMPARE(page->table->contentOffsetY(), 0);
+        QN_SWIPE(goods->contentView(), QPoint(0, -60));
+        QTRY_VERIFY(page->table->contentOffsetY() >= 50);
+        QCOMPARE(block->tableView()->contentOffsetY(), 0);
+        QVERIFY(page->reports.isEmpty());
+        page->table->setContentOffsetY(0);
+        QTest::qWait(1);
+        QN_SCROLL(goods->contentView(), QPoint(0, -120));
+        QTRY_VERIFY(page->table->contentOffsetY() > 0);
+        QCOMPARE(block->tableView()->contentOffsetY(), 0);
+        // A tap still selects.
+        page->table->setContentOffsetY(0);
+        QTest::qWait(1);
+        QN_TAP(goods->contentView(), goods->goodsImageView()->geometry().center());
+        QCOMPARE(page->reports.size(), 1);
+        QCOMPARE(page->reports.first().method, QStringLiteral("select"));
+    }
+
     // Without a delegate (the pickup-point verification detail) taps reach nobody.
     void goodsBlockWithoutDelegate()
     {
@@ -405,6 +441,56 @@ private slots:
         QCOMPARE(page->reports.first().entry.get(), modes.opCommonModes.at(keys.indexOf(reported)).get());
     }
 
+    // From the detail's own view model: the order's action rows in row order, at most three
+    // buttons and "更多" (leftmost) for the rest; "更多" reports its own entry.
+    void operationsRowFromDetail_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("three: no 更多") << 3 << QStringList{"复制", "券码", "打印小票"};
+        QTest::newRow("four: 更多 after three") << 4 << QStringList{"复制", "券码", "打印小票", "更多"};
+        QTest::newRow("five: 更多 after three") << 5 << QStringList{"复制", "券码", "打印小票", "更多"};
+    }
+    void operationsRowFromDetail()
+    {
+        QFETCH(int, actions);
+        QFETCH(QStringList, titles);
+        const QList<QPair<QString, qint64>> rows{{"复制", -13}, {"券码", -14}, {"打印小票", -17},
+                                                 {"延长收货", -21}, {"复制单号", -13}};
+        ECOrderDetailViewModel detail;
+        detail.orderDetail = std::make_shared<ECOrderModel>();
+        detail.orderDetail->keyValues.append(detailCellsEntry(QStringLiteral("订单编号"), 0, QStringLiteral("1")));
+        for (int i = 0; i < actions; ++i)
+            detail.orderDetail->keyValues.append(detailCellsEntry(rows.at(i).first, rows.at(i).second));
+        detail.opData();
+        ECOrderDetailOpMultipleCell *row = nullptr;
+        // A long page: its table's scroll bar narrows the row, whose buttons keep their margins.
+        DetailCellsPage *page = showRows({50, 900, 900}, [&](DetailCellsPage *host, QNTableView *,
+                                                             int index) -> QNTableViewCell * {
+            if (index > 0)
+                return new QNBaseTableViewCell;
+            row = new ECOrderDetailOpMultipleCell;
+            row->setViewModelDetail(&detail);
+            row->setDelegate(host, host);
+            return row;
+        });
+        QVERIFY(row->width() < page->table->width());
+        QVERIFY(qAbs(row->buttons().first()->geometry().right() + 1 - (row->width() - 15)) <= 1);
+        if (row->buttons().size() == 4)
+            QVERIFY(qAbs(row->buttons().last()->x() - 15) <= 1);
+        QStringList shown;
+        for (QPushButton *button : row->buttons())
+            shown.append(button->text());
+        QCOMPARE(shown, titles);
+        QPushButton *leftmost = row->buttons().last();
+        for (QPushButton *button : row->buttons())
+            QVERIFY(leftmost->x() <= button->x());
+        QN_TAP(leftmost);
+        QCOMPARE(page->reports.size(), 1);
+        QCOMPARE(page->reports.first().entry->key(), titles.last());
+        QCOMPARE(page->reports.first().entry->style, actions > 3 ? qint64(-799) : qint64(-17));
+    }
+
     // No entries: only the top line, which the page may hide; every setting starts from an
     // empty row.
     void operationsRowEmptyAndRebuilt()
@@ -427,8 +513,9 @@ private slots:
         QCOMPARE(row->findChildren<QPushButton *>().size(), 1);
     }
 
-    // The photos load as thumbnails of the sides' addresses (the back side first); a missing
-    // address keeps the placeholder; the bottom line follows the row's underline.
+    // The photos load as thumbnails of the sides' addresses (the back side first), kept out of
+    // the shared image caches; a missing address keeps the placeholder; the bottom line follows
+    // the row's underline.
     void idCardPhotos_data()
     {
         QTest::addColumn<QString>("front");
@@ -463,7 +550,11 @@ private slots:
                 QCOMPARE(view->image(), placeholder);
                 return;
             }
-            QVERIFY(UIImageView_QNExtension::currentURLString(view).startsWith(address));
+            const QString thumbnail = view->property("idCartPhotoAddress").toString();
+            QVERIFY(thumbnail.startsWith(address));
+            QTRY_VERIFY(view->image() != placeholder);
+            // Personal data: the photo never reaches the shared loader's caches.
+            QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(thumbnail)).isNull());
         };
         check(cell->IDCartZImageView(), info.behindImg);
         check(cell->IDCartFImageView(), info.frontImg);

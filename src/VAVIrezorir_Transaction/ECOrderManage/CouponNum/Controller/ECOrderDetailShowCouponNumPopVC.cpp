@@ -93,8 +93,12 @@ void ECOrderDetailShowCouponNumPopVC::show()
 void ECOrderDetailShowCouponNumPopVC::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
+    // The screen behind shows through the dimming: no page background of its own.
+    setAutoFillBackground(false);
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::transparent);
+    // As on a phone: the codes scroll inside the panel without a bar beside them.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = table->viewport()->palette();
     pal.setColor(QPalette::Base, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex));
     pal.setColor(QPalette::Window, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex));

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kDimensionArrowSize = 16;
-constexpr int kDimensionArrowRight = 15;
+constexpr int kDimensionArrowInset = 15;
 
 QWidget *dimensionLine(QWidget *parent, const QString &name)
 {
@@ -127,7 +127,7 @@ void ECDimensionViewCell::layoutViews()
     const int w = width() > 0 ? width() : 375;
     const int h = height() > 0 ? height() : 44;
     const int right = int(m_cellDetailLabelRightCon);
-    m_cellAccessImageView->setGeometry(w - kDimensionArrowRight - kDimensionArrowSize, (h - kDimensionArrowSize) / 2,
+    m_cellAccessImageView->setGeometry(w - kDimensionArrowInset - kDimensionArrowSize, (h - kDimensionArrowSize) / 2,
                                        kDimensionArrowSize, kDimensionArrowSize);
     const int detailWidth = qMax(0, w / 2 - right);
     m_cellDetailLabel->setGeometry(w - right - detailWidth, 0, detailWidth, h);

@@ -42,17 +42,21 @@ void ECOrderInvoiceController::setKeyValuesVariant(const QVariant &value)
         setKeyValues(value.value<QList<QNCommonCellSection>>());
         return;
     }
+    // Only lists count: a text or a number would otherwise convert into a list of itself.
     QList<QNCommonCellSection> sections;
-    const QVariantList outer = value.toList();
+    const QVariantList outer =
+        value.metaType().id() == QMetaType::QVariantList ? value.toList() : QVariantList();
     for (const QVariant &sectionValue : outer) {
         QNCommonCellSection section;
         if (sectionValue.metaType() == QMetaType::fromType<QNCommonCellSection>()) {
             section = sectionValue.value<QNCommonCellSection>();
-        } else {
+        } else if (sectionValue.metaType().id() == QMetaType::QVariantList) {
             for (const QVariant &rowValue : sectionValue.toList()) {
                 if (QNCommonCellModelPtr row = invoiceRowFrom(rowValue))
                     section.append(row);
             }
+        } else {
+            continue;
         }
         section.removeAll(nullptr);
         sections.append(section);

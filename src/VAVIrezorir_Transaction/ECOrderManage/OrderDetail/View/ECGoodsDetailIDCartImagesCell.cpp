@@ -3,10 +3,14 @@
 #include "ECOrderDetailCellsStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNImageLoader.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QGridLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QUrl>
 
 namespace {
 constexpr int kIDCartPhotoHeight = 96;
@@ -34,6 +38,36 @@ PZImageView *idCartPhoto(QWidget *parent, const QString &name)
     pal.setColor(QPalette::Window, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kPhotoFrameHex));
     view->setPalette(pal);
     return view;
+}
+
+// ID-card photos are personal data: they are kept in memory only, never in the disk image cache
+// that every other server picture goes through.
+QNImageLoader *idCartPhotoLoader()
+{
+    static QPointer<QNImageLoader> loader;
+    if (!loader)
+        loader = new QNImageLoader(QString(), qApp);
+    return loader;
+}
+
+constexpr const char *kIDCartPhotoAddress = "idCartPhotoAddress";
+
+// The side's thumbnail over the placeholder; an answer for an address the view no longer shows
+// (a reused row) is dropped.
+void idCartLoadPhoto(PZImageView *view, const QString &address, const QImage &placeholder)
+{
+    view->setImage(placeholder);
+    const QString thumbnail = address.isEmpty()
+                                  ? QString()
+                                  : UIImageView_ECExtension::thumbnailURLString(address, QSizeF(100, 100), 70);
+    view->setProperty(kIDCartPhotoAddress, thumbnail);
+    if (thumbnail.isEmpty())
+        return;
+    QPointer<PZImageView> target(view);
+    idCartPhotoLoader()->load(QUrl(thumbnail), view, [target, thumbnail](const QImage &image, const QString &) {
+        if (target && !image.isNull() && target->property(kIDCartPhotoAddress).toString() == thumbnail)
+            target->setImage(image);
+    });
 }
 
 QLabel *idCartCaption(QWidget *parent, const QString &text)
@@ -98,8 +132,8 @@ void ECGoodsDetailIDCartImagesCell::setIdCardExtraInfo(const std::optional<ECOrd
     m_idCardExtraInfo = info;
     const QImage placeholder = QNImageAsset::imageNamed(QString::fromLatin1(kPlaceholderImage));
     const ECOrderLogisticsIDCardExtraInfoModel photos = info.value_or(ECOrderLogisticsIDCardExtraInfoModel());
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_IDCartZImageView, photos.behindImg, placeholder);
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_IDCartFImageView, photos.frontImg, placeholder);
+    idCartLoadPhoto(m_IDCartZImageView, photos.behindImg, placeholder);
+    idCartLoadPhoto(m_IDCartFImageView, photos.frontImg, placeholder);
 }
 
 void ECGoodsDetailIDCartImagesCell::setShowSep(bool show)

@@ -1,7 +1,7 @@
 #pragma once
 // The order detail's ID-card photos row: the two sides of the consignee's ID card side by side,
 // each loaded as a thumbnail over the header placeholder (which stays when an address is
-// missing), with a separator at the bottom. The row takes no taps of its own. GUI thread; owned
+// missing) and held in memory only, never in the disk image cache; a separator at the bottom. The row takes no taps of its own. GUI thread; owned
 // and reused by its table; its height follows its layout.
 
 #include "ECOrderDeliveryDetailModel.h"
@@ -40,6 +40,7 @@ public:
 
     const std::optional<ECOrderLogisticsIDCardExtraInfoModel> &idCardExtraInfo() const { return m_idCardExtraInfo; }
     // Stores the photos and loads them: behindImg into IDCartZImageView, frontImg into IDCartFImageView.
+    // The thumbnail address each view shows is its "idCartPhotoAddress" property.
     void setIdCardExtraInfo(const std::optional<ECOrderLogisticsIDCardExtraInfoModel> &info);
 
     bool showSep() const { return m_showSep; }

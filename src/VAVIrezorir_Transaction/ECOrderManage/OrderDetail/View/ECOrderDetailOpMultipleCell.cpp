@@ -94,9 +94,11 @@ void ECOrderDetailOpMultipleCell::rebuild()
 
 void ECOrderDetailOpMultipleCell::layoutButtons()
 {
+    // Four buttons, three gaps of 10 and margins of 15 span the row; on a phone the row is as
+    // wide as the screen, and a row narrowed by a scroll bar keeps its 15-point margins.
     const double screen = UIView_Extension::screenWidth();
-    const double width = (screen - 30 - 30) / 4;
-    const double rowWidth = contentView()->width() > 0 ? contentView()->width() : width * 4 + 60;
+    const double rowWidth = contentView()->width() > 0 ? contentView()->width() : screen;
+    const double width = (rowWidth - 30 - 30) / 4;
     const double rowHeight = contentView()->height() > 0 ? contentView()->height()
                                                          : ECOrderDetailCellsStyle::kOpRowHeight;
     const double height = ECOrderDetailCellsStyle::kOpButtonHeight;
@@ -107,7 +109,7 @@ void ECOrderDetailOpMultipleCell::layoutButtons()
         right = left - ECOrderDetailCellsStyle::kOpGap;
     }
     if (m_topLine) {
-        const double lineWidth = screen - 30;
+        const double lineWidth = rowWidth - 30;
         m_topLine->setGeometry(QRectF((rowWidth - lineWidth) / 2, 0, lineWidth, 1).toRect());
         m_topLine->raise();
     }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 ECOrderGoodsDetailGoodsCell::ECOrderGoodsDetailGoodsCell(CellStyle style, const QString &reuseIdentifier,
@@ -92,6 +93,9 @@ double ECOrderGoodsDetailGoodsCell::measureLine(const ECOrderGoodsModelPtr &line
 {
     if (!line)
         return 0;
+    // A line keeps the height it was measured at: adding it up needs no filling at all.
+    if (line->cellHeight >= 0)
+        return line->cellHeight;
     ECGoodsCellViewModel *vm = cell()->viewModel();
     // Filling narrows these switches to what the last line offered: every line starts afresh.
     vm->isShowskuCombination = true;
@@ -213,17 +217,66 @@ void ECOrderGoodsDetailGoodsCell::orderGoodsMessageActionAtCell(ECGoodsCell *, c
         target->goodsMessageSelect(this, line);
 }
 
+QNTableView *ECOrderGoodsDetailGoodsCell::outerTable() const
+{
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *outer = qobject_cast<QNTableView *>(up))
+            return outer;
+    }
+    return nullptr;
+}
+
+void ECOrderGoodsDetailGoodsCell::forwardMouse(QEvent::Type type, const QPointF &globalPos, Qt::MouseButtons buttons)
+{
+    QNTableView *outer = outerTable();
+    if (!outer)
+        return;
+    QWidget *viewport = outer->viewport();
+    const QPointF local = viewport->mapFromGlobal(globalPos);
+    QMouseEvent copy(type, local, globalPos, Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &copy);
+}
+
 bool ECOrderGoodsDetailGoodsCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tableView->viewport() && event->type() == QEvent::Wheel) {
+    if (watched != m_tableView->viewport())
+        return QNBaseTableViewCell::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Wheel:
         // Hand the turn to the table around the block, which scrolls the page.
-        for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
-            if (auto *outer = qobject_cast<QNTableView *>(up)) {
-                QCoreApplication::sendEvent(outer->viewport(), event);
-                break;
-            }
-        }
+        if (QNTableView *outer = outerTable())
+            QCoreApplication::sendEvent(outer->viewport(), event);
         return true;
+    case QEvent::MouseButtonPress: {
+        // A tap stays with the block (its rows select); a drag belongs to the page's table, which
+        // learns of the press only once the pointer has moved far enough to be a drag.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressGlobal = mouse->globalPosition();
+        m_pressed = mouse->button() == Qt::LeftButton;
+        m_forwardingDrag = false;
+        return false;
     }
-    return QNBaseTableViewCell::eventFilter(watched, event);
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pressed && !m_forwardingDrag
+            && (mouse->globalPosition() - m_pressGlobal).manhattanLength() >= kDragStartDistance) {
+            m_forwardingDrag = true;
+            forwardMouse(QEvent::MouseButtonPress, m_pressGlobal, Qt::LeftButton);
+        }
+        if (m_forwardingDrag)
+            forwardMouse(QEvent::MouseMove, mouse->globalPosition(), Qt::LeftButton);
+        return true; // the block itself never scrolls or bounces
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressed = false;
+        if (!m_forwardingDrag)
+            return false;
+        m_forwardingDrag = false;
+        forwardMouse(QEvent::MouseButtonRelease, mouse->globalPosition(), Qt::NoButton);
+        return true; // a drag selects no row
+    }
+    default:
+        return QNBaseTableViewCell::eventFilter(watched, event);
+    }
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The order detail's goods block: the order's lines as one row of the detail table, drawn by an
 // inner table (header: the order's number and status; one goods cell per line) that never
-// scrolls, so the block always shows every line at full height. One off-screen goods cell
-// measures every line; each line keeps its measured height, so measuring again only adds up
-// stored values. Taps in the goods rows and row selections go to the delegate with the line.
+// scrolls, so the block always shows every line at full height; drags and wheel turns on it
+// scroll the page's table around it instead. One off-screen goods cell measures every line;
+// each line keeps its measured height, so measuring again only adds up stored values. Taps in
+// the goods rows and row selections go to the delegate with the line.
 // GUI thread; owned by its table (or kept off screen by a page that only measures with it).
 
 #include "ECGoodsCell.h"
 #include "ECOrderModel.h"
 #include "QNBaseTableViewCell.h"
 
+#include <QEvent>
 #include <QPointer>
 
 #include <memory>
@@ -97,6 +99,9 @@ protected:
 
 private:
     double measureLine(const ECOrderGoodsModelPtr &line, int row);
+    // The table this block is a row of (the detail page's), or none.
+    QNTableView *outerTable() const;
+    void forwardMouse(QEvent::Type type, const QPointF &globalPos, Qt::MouseButtons buttons);
     // The block's own line for a goods row's model (rows hand back what they were filled with).
     ECOrderGoodsModelPtr lineOf(const QNBaseModelPtr &model) const;
 
@@ -110,4 +115,8 @@ private:
     ECOrderGoodsDetailGoodsCellDelegate *m_delegate = nullptr;
     QPointer<QObject> m_delegateObject;
     bool m_delegateTracked = false;
+    static constexpr double kDragStartDistance = 4;
+    QPointF m_pressGlobal;
+    bool m_pressed = false;
+    bool m_forwardingDrag = false;
 };
