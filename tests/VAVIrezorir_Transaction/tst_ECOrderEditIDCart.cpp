@@ -5,6 +5,14 @@
 // list tab it came from.
 
 #include "QNTestMain.h"
+#include "MCNetworkDomainManager.h"
+#include "PZMediaCenterConfig.h"
+#include "PZNetworkDomainManager.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNImageLoader.h"
+#include "WBImagePickerController.h"
+#include "WBPhotoPickerVC.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderEditIDCartController.h"
 #include "ECOrderEditIDCartViewModel.h"
@@ -104,6 +112,11 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_TransactionModule::registerModule();
+        // Photo uploads go through the media centre, which the sandbox gateway plays too.
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/"))});
+        PZMediaCenterConfig::sharedInstance().setStorageEndpoint(m_gateway->baseUrl() + QStringLiteral("/cos/{bucket}/{region}/"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -300,6 +313,67 @@ private slots:
                                      && detail->viewModelDetail()->orderDetail->receiverName == QStringLiteral("王五"),
                                  kEICWaitMs);
         QCOMPARE(m_gateway->order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
+    }
+
+    // A photo picked from the album is uploaded at once and becomes the side's address; the
+    // tapped side shows it. The opener's photos are shown without entering the disk image cache.
+    void photoPickedAndUploaded()
+    {
+        const QString opened = m_gateway->baseUrl() + QStringLiteral("/download/album_blue.png");
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("isHaiTao"), true},
+                                                  {QStringLiteral("frontImg"), opened},
+                                                  {QStringLiteral("behindImg"), opened}});
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(QStringLiteral("/download/album_blue.png")) >= 1, kEICWaitMs);
+        QTest::qWait(200);
+        QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(opened)).isNull());
+
+        QN_TAP(page->backPhotoControl());
+        QNAlertController *sheet = QNAlertView::lastPresented();
+        QVERIFY(sheet);
+        QPushButton *album = sheet->buttonWithTitle(QStringLiteral("从相册选取"));
+        QVERIFY(album);
+        QN_SETTLE(album);
+        QN_TAP(album);
+        WBImagePickerController *picker = page->viewModel()->pickerVC()->imagePickerController();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        QImage picked(40, 25, QImage::Format_RGB32);
+        picked.fill(Qt::green);
+        picker->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, picked}});
+        QTRY_VERIFY_WITH_TIMEOUT(page->viewModel()->behindImg != opened, kEICWaitMs);
+        QVERIFY(page->viewModel()->behindImg.startsWith(m_gateway->baseUrl()));
+        QCOMPARE(page->viewModel()->frontImg, opened);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(page->IDCartFImageView()->pixmap().size(), picked.size());
+    }
+
+    // A failed upload says so and keeps the side's address.
+    void photoUploadFails()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("isHaiTao"), true}});
+        QVERIFY(page);
+        SandboxGateway::Behaviour refuse;
+        refuse.httpStatus = 500;
+        m_gateway->setBehaviour(QStringLiteral("/media/fileupload/image/confirmUpload"), refuse);
+        m_gateway->setBehaviour(QStringLiteral("/media/fileupload/preUpload"), refuse);
+        QN_TAP(page->frontPhotoControl());
+        QNAlertController *sheet = QNAlertView::lastPresented();
+        QVERIFY(sheet);
+        QPushButton *album = sheet->buttonWithTitle(QStringLiteral("从相册选取"));
+        QVERIFY(album);
+        QN_SETTLE(album);
+        QN_TAP(album);
+        WBImagePickerController *picker = page->viewModel()->pickerVC()->imagePickerController();
+        QVERIFY(picker);
+        QImage picked(10, 10, QImage::Format_RGB32);
+        picked.fill(Qt::red);
+        picker->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, picked}});
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("上传失败"), kEICWaitMs);
+        QVERIFY(!page->isLoadingShown());
+        QVERIFY(page->viewModel()->frontImg.isEmpty());
     }
 
     // The server refuses (a completed order; a store without shipping management): its
