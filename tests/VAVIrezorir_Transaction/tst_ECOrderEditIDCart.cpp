@@ -14,6 +14,7 @@
 #include "WBImagePickerController.h"
 #include "WBPhotoPickerVC.h"
 #include "ECOrderDetailController.h"
+#include "ECOrderListController.h"
 #include "ECOrderEditIDCartController.h"
 #include "ECOrderEditIDCartViewModel.h"
 #include "ECOrderDetailViewModel.h"
@@ -374,6 +375,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("上传失败"), kEICWaitMs);
         QVERIFY(!page->isLoadingShown());
         QVERIFY(page->viewModel()->frontImg.isEmpty());
+    }
+
+    // Opened from a list tab: the refresh report carries the tab, so that tab re-reads the
+    // order's row and shows the new receiver.
+    void listRowReReadAfterSave()
+    {
+        auto *list = new ECOrderListController;
+        list->filterType = 20;
+        m_stage.push(list);
+        list->filtrateReloadData();
+        const auto shown = [list] {
+            QStringList numbers;
+            for (qsizetype section = 0; section < list->viewModel()->dataList().size(); ++section)
+                numbers << list->viewModel()->orderAt(section)->orderNo;
+            return numbers;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("2026121800000001"), kEICWaitMs);
+        const int section = int(shown().indexOf("2026121800000001"));
+        ECOrderEditIDCartController *page =
+            open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                  {QStringLiteral("filterType"), list->filterType},
+                  {QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath::indexPathForRow(0, section))}});
+        QVERIFY(page);
+        QN_TYPE(page->userNameTextField(), QStringLiteral("孙七"));
+        page->loadSelectAreatDataUI(eicRegion(false));
+        QN_TYPE(page->areDetailTextField(), QStringLiteral("天目山路"));
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(QStringLiteral("/zodud/ec/order/queryOrderListInfo")), 1, kEICWaitMs);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("/zodud/ec/order/queryOrderListInfo")).value("orderNo").toString(),
+                 QStringLiteral("2026121800000001"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(section)->receiverName, QStringLiteral("孙七"), kEICWaitMs);
     }
 
     // The server refuses (a completed order; a store without shipping management): its
