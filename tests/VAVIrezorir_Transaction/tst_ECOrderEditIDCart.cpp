@@ -28,6 +28,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNSelectReceiveAddressController.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
@@ -253,6 +254,21 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(m_gateway->count(kEICRoute), 0);
         QCOMPARE(m_stage.navigation()->topViewController(), page);
+    }
+
+    // The region row ends typing and opens the region sheet over the page, made once.
+    void regionRowOpensSheet()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")}});
+        QVERIFY(page);
+        QN_TAP(page->userNameTextField());
+        QN_TAP(page->areaRow());
+        QNSelectReceiveAddressController *sheet = page->selectArea();
+        QTRY_VERIFY(sheet->isVisible());
+        QVERIFY(!page->userNameTextField()->hasFocus());
+        sheet->close();
+        QTRY_VERIFY(!sheet->isVisible());
+        QCOMPARE(page->selectArea(), sheet);
     }
 
     // A non-cross-border order without a number hides the section and sends an empty number.
