@@ -5,7 +5,16 @@
 // list tab it came from.
 
 #include "QNTestMain.h"
+#include "MCNetworkDomainManager.h"
+#include "PZMediaCenterConfig.h"
+#include "PZNetworkDomainManager.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNImageLoader.h"
+#include "WBImagePickerController.h"
+#include "WBPhotoPickerVC.h"
 #include "ECOrderDetailController.h"
+#include "ECOrderListController.h"
 #include "ECOrderEditIDCartController.h"
 #include "ECOrderEditIDCartViewModel.h"
 #include "ECOrderDetailViewModel.h"
@@ -19,6 +28,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNSelectReceiveAddressController.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
@@ -104,6 +114,11 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_TransactionModule::registerModule();
+        // Photo uploads go through the media centre, which the sandbox gateway plays too.
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/"))});
+        PZMediaCenterConfig::sharedInstance().setStorageEndpoint(m_gateway->baseUrl() + QStringLiteral("/cos/{bucket}/{region}/"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -241,6 +256,21 @@ private slots:
         QCOMPARE(m_stage.navigation()->topViewController(), page);
     }
 
+    // The region row ends typing and opens the region sheet over the page, made once.
+    void regionRowOpensSheet()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")}});
+        QVERIFY(page);
+        QN_TAP(page->userNameTextField());
+        QN_TAP(page->areaRow());
+        QNSelectReceiveAddressController *sheet = page->selectArea();
+        QTRY_VERIFY(sheet->isVisible());
+        QVERIFY(!page->userNameTextField()->hasFocus());
+        sheet->close();
+        QTRY_VERIFY(!sheet->isVisible());
+        QCOMPARE(page->selectArea(), sheet);
+    }
+
     // A non-cross-border order without a number hides the section and sends an empty number.
     void hiddenSectionSendsEmptyNumber()
     {
@@ -300,6 +330,98 @@ private slots:
                                      && detail->viewModelDetail()->orderDetail->receiverName == QStringLiteral("王五"),
                                  kEICWaitMs);
         QCOMPARE(m_gateway->order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
+    }
+
+    // A photo picked from the album is uploaded at once and becomes the side's address; the
+    // tapped side shows it. The opener's photos are shown without entering the disk image cache.
+    void photoPickedAndUploaded()
+    {
+        const QString opened = m_gateway->baseUrl() + QStringLiteral("/download/album_blue.png");
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("isHaiTao"), true},
+                                                  {QStringLiteral("frontImg"), opened},
+                                                  {QStringLiteral("behindImg"), opened}});
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(QStringLiteral("/download/album_blue.png")) >= 1, kEICWaitMs);
+        QTest::qWait(200);
+        QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(opened)).isNull());
+
+        QN_TAP(page->backPhotoControl());
+        QNAlertController *sheet = QNAlertView::lastPresented();
+        QVERIFY(sheet);
+        QPushButton *album = sheet->buttonWithTitle(QStringLiteral("从相册选取"));
+        QVERIFY(album);
+        QN_SETTLE(album);
+        QN_TAP(album);
+        WBImagePickerController *picker = page->viewModel()->pickerVC()->imagePickerController();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        QImage picked(40, 25, QImage::Format_RGB32);
+        picked.fill(Qt::green);
+        picker->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, picked}});
+        QTRY_VERIFY_WITH_TIMEOUT(page->viewModel()->behindImg != opened, kEICWaitMs);
+        QVERIFY(page->viewModel()->behindImg.startsWith(m_gateway->baseUrl()));
+        QCOMPARE(page->viewModel()->frontImg, opened);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(page->IDCartFImageView()->pixmap().size(), picked.size());
+    }
+
+    // A failed upload says so and keeps the side's address.
+    void photoUploadFails()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("isHaiTao"), true}});
+        QVERIFY(page);
+        SandboxGateway::Behaviour refuse;
+        refuse.httpStatus = 500;
+        m_gateway->setBehaviour(QStringLiteral("/media/fileupload/image/confirmUpload"), refuse);
+        m_gateway->setBehaviour(QStringLiteral("/media/fileupload/preUpload"), refuse);
+        QN_TAP(page->frontPhotoControl());
+        QNAlertController *sheet = QNAlertView::lastPresented();
+        QVERIFY(sheet);
+        QPushButton *album = sheet->buttonWithTitle(QStringLiteral("从相册选取"));
+        QVERIFY(album);
+        QN_SETTLE(album);
+        QN_TAP(album);
+        WBImagePickerController *picker = page->viewModel()->pickerVC()->imagePickerController();
+        QVERIFY(picker);
+        QImage picked(10, 10, QImage::Format_RGB32);
+        picked.fill(Qt::red);
+        picker->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, picked}});
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("上传失败"), kEICWaitMs);
+        QVERIFY(!page->isLoadingShown());
+        QVERIFY(page->viewModel()->frontImg.isEmpty());
+    }
+
+    // Opened from a list tab: the refresh report carries the tab, so that tab re-reads the
+    // order's row and shows the new receiver.
+    void listRowReReadAfterSave()
+    {
+        auto *list = new ECOrderListController;
+        list->filterType = 20;
+        m_stage.push(list);
+        list->filtrateReloadData();
+        const auto shown = [list] {
+            QStringList numbers;
+            for (qsizetype section = 0; section < list->viewModel()->dataList().size(); ++section)
+                numbers << list->viewModel()->orderAt(section)->orderNo;
+            return numbers;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("2026121800000001"), kEICWaitMs);
+        const int section = int(shown().indexOf("2026121800000001"));
+        ECOrderEditIDCartController *page =
+            open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                  {QStringLiteral("filterType"), list->filterType},
+                  {QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath::indexPathForRow(0, section))}});
+        QVERIFY(page);
+        QN_TYPE(page->userNameTextField(), QStringLiteral("孙七"));
+        page->loadSelectAreatDataUI(eicRegion(false));
+        QN_TYPE(page->areDetailTextField(), QStringLiteral("天目山路"));
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(QStringLiteral("/zodud/ec/order/queryOrderListInfo")), 1, kEICWaitMs);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("/zodud/ec/order/queryOrderListInfo")).value("orderNo").toString(),
+                 QStringLiteral("2026121800000001"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(section)->receiverName, QStringLiteral("孙七"), kEICWaitMs);
     }
 
     // The server refuses (a completed order; a store without shipping management): its

@@ -231,7 +231,8 @@ void ECOrderEditIDCartController::setUpUI()
     m_areaRow->setObjectName(QStringLiteral("areaRow"));
     m_areaRow->setFixedHeight(kEICRowHeight);
     m_areaRow->setFlat(true);
-    m_areaRow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+    // Only the button itself is see-through: its row keeps its own background.
+    m_areaRow->setStyleSheet(QStringLiteral("QPushButton#areaRow{background:transparent;border:none;}"));
     m_areLabel = new QLabel(QStringLiteral("请选择省/市/区"));
     m_areLabel->setObjectName(QStringLiteral("areLabel"));
     m_areLabel->setFont(ECTSPublicStyle::systemFont(15));

@@ -1,5 +1,6 @@
 #include "ECOrderDetailSignScanController.h"
 
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 
 ECOrderDetailSignScanController::ECOrderDetailSignScanController(QWidget *parent)
@@ -16,7 +17,7 @@ void ECOrderDetailSignScanController::viewDidLoad()
 
 void ECOrderDetailSignScanController::scanResultWithText(const QString &text)
 {
-    // The remark is the merchant's own note: the scanned text itself is not logged.
+    QNLog(QStringLiteral("scan:%1").arg(text));
     if (scanSnoBlock)
         scanSnoBlock(text);
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
