@@ -1,5 +1,6 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOrderDetailController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -15,4 +16,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderListHomeController>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
+    // Order detail.
+    registry.registerClass<ECOrderDetailController>();
 }
