@@ -1,6 +1,7 @@
 #include "SandboxOrders.h"
 
 #include "SandboxOrderDetail.h"
+#include "SandboxOrderEdits.h"
 
 #include <QDir>
 #include <QFile>
@@ -475,7 +476,7 @@ bool SandboxOrders::handles(const QString &routeKey)
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
                                       kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
     const QString route = ordersRoute(routeKey);
-    return routes.contains(route) || SandboxOrderDetail::handles(route);
+    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderEdits::handles(route);
 }
 
 QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &body)
@@ -484,6 +485,8 @@ QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &bo
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     if (SandboxOrderDetail::handles(route))
         return SandboxOrderDetail::answer(*this, route, param);
+    if (SandboxOrderEdits::handles(route))
+        return SandboxOrderEdits::answer(*this, route, param);
     std::lock_guard lock(d->mutex);
     if (route == kOrderListRoute)
         return d->list(param);

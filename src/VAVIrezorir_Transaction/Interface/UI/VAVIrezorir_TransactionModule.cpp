@@ -1,6 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOrderDetailController.h"
+#include "ECOrderEditPriceController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -18,4 +19,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSearchController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
+    // Order edits: price and cancellation.
+    registry.registerClass<ECOrderEditPriceController>();
 }
