@@ -13,6 +13,9 @@ void VAVIrezorirModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir>();
+    // None of the target's actions is registered as callable from outside: the push and
+    // instruction dispatch, the permission question and the data-analysis page are reached only
+    // by the push channel and by code inside the app, never by links, web pages or the route table.
     // Pages the tab bar and the workbench open by class name.
     registry.registerClass<ECWorkBenchViewController>();
     registry.registerClass<ECNewManualViewController>();

@@ -5,6 +5,7 @@
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
+#include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -19,6 +20,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSearchController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
+<<<<<<< HEAD
     // Order edits: price and cancellation.
     registry.registerClass<ECOrderEditPriceController>();
+=======
+    // Order detail: the invoice page, opened by class name from the detail's invoice row.
+    registry.registerClass<ECOrderInvoiceController>();
+>>>>>>> h-detail
 }

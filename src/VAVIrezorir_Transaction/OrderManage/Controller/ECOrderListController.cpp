@@ -10,6 +10,7 @@
 #include "ECSweepCodeBuyViewModel.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -476,4 +477,14 @@ void ECOrderListController::applyRefreshedOrder(const QString &orderNo, const EC
     else
         list.removeAt(section); // the order has left this tab
     tableView()->reloadData();
+}
+
+void ECOrderListController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    // The workbench hides its stack's bar while it is on top; on top of the stack this page
+    // shows it again (as a tab inside the home page it leaves the bar alone).
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
 }

@@ -110,6 +110,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool isCustomerOrders() const { return !wid.isEmpty(); }

@@ -286,3 +286,13 @@ void ECOrderListHomeController::resizeEvent(QResizeEvent *event)
     QNBasePageController::resizeEvent(event);
     layoutTips();
 }
+
+void ECOrderListHomeController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    // The workbench hides its stack's bar while it is on top; on top of the stack this page
+    // shows it again (as a tab inside the home page it leaves the bar alone).
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}

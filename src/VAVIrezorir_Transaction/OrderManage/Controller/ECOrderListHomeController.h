@@ -8,7 +8,9 @@
 // and "sourceType" (1: the signed-in guide's own orders). Owns its tab pages, its view model and
 // its filter page. GUI thread.
 
+#include "ECOrderFiltrateTypeController.h"
 #include "ECOrderListController.h"
+#include "ECOrderNearOneTips.h"
 #include "QNBasePageController.h"
 
 #include <QPointer>
@@ -16,8 +18,6 @@
 
 #include <memory>
 
-class ECOrderFiltrateTypeController;
-class ECOrderNearOneTips;
 class QNBarButtonItem;
 
 class ECOrderListHomeController : public QNBasePageController
@@ -57,6 +57,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
     QStringList pageTitles() override { return m_titlesArray; }
     QList<QWidget *> pageSubControllers() override;
     void resizeEvent(QResizeEvent *event) override;

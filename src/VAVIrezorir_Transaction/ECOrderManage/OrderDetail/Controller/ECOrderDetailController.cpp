@@ -2,7 +2,8 @@
 
 #include "ECCancleLogisticsViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
-#include "ECOrderDetailOpEntriesCell.h"
+#include "ECOrderDetailNoticeView.h"
+#include "ECOrderDetailShowCouponNumPopVC.h"
 #include "ECOrderDetailViewImageCell.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSendGoodsViewModel.h"
@@ -31,7 +32,6 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
@@ -47,22 +47,6 @@ constexpr qint64 kODCChargeOff = 15;
 constexpr qint64 kODCNoDelivery = 18;
 constexpr qint64 kODCCancelLogistics = 21;
 constexpr qint64 kODCCouponVerification = 29;
-
-// The notice strip above the bottom buttons; a tap opens the package pages.
-class ECOrderDetailNoticeStrip : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> tapped;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (tapped && rect().contains(event->position().toPoint()))
-            tapped();
-    }
-};
 
 // Goods pages open only over https, or plain http on this machine's loopback.
 bool odcIsSafePreview(const QString &address)
@@ -87,6 +71,15 @@ ECOrderDetailController::ECOrderDetailController(QWidget *parent)
 }
 
 ECOrderDetailController::~ECOrderDetailController() = default;
+
+ECOrderGoodsDetailGoodsCell *ECOrderDetailController::orderGoodsDetailGoodsCell()
+{
+    if (!m_orderGoodsDetailGoodsCell) {
+        m_orderGoodsDetailGoodsCell.reset(ECOrderGoodsDetailGoodsCell::xibView());
+        m_orderGoodsDetailGoodsCell->setIsShowGoodsMessage(true);
+    }
+    return m_orderGoodsDetailGoodsCell.get();
+}
 
 ECOrderDetailViewModel *ECOrderDetailController::viewModelDetail()
 {
@@ -177,6 +170,8 @@ const ECOrderModel &ECOrderDetailController::order() const
 
 void ECOrderDetailController::operationCallback(const QVariantMap &)
 {
+    // The lines may have changed: the goods block is measured again.
+    orderGoodsDetailGoodsCell()->setCellHeight(-1);
     loadOrderDetail();
 }
 
@@ -222,15 +217,16 @@ void ECOrderDetailController::rebuildBottomArea()
         const double notice = detail.logisticsMessageType != 0 ? kNoticeHeight : 0;
         total = kButtonBarHeight + (PZIphoneAdaptation::isIPhoneX() ? kBottomSafeArea : 0) + notice;
         if (notice > 0) {
-            auto *strip = new ECOrderDetailNoticeStrip(detail.logisticsMessage, m_bottomBGView);
-            strip->setObjectName(QStringLiteral("noticeView"));
-            strip->setContentsMargins(15, 0, 15, 0);
+            ECOrderDetailNoticeView *strip = ECOrderDetailNoticeView::xibView();
+            strip->setParent(m_bottomBGView);
+            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail.isSplitPackage ? 2 : 1));
+            strip->setNoticeStr(detail.logisticsMessage);
             QPointer<ECOrderDetailController> self(this);
-            strip->tapped = [self] {
+            strip->setActionBlock([self] {
                 if (self)
                     self->opOrderOpListModelAction(std::nullopt, PackageNotice,
                                                    QVariantMap{{QStringLiteral("isShowErrorType"), true}});
-            };
+            });
             strip->setGeometry(0, 0, width(), int(kNoticeHeight));
             strip->show();
             m_noticeView = strip;
@@ -337,6 +333,21 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     const QColor three = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
     QPointer<ECOrderDetailController> self(this);
     switch (style) {
+    case -1: {
+        ECOrderGoodsDetailGoodsCell *cell = ECOrderGoodsDetailGoodsCell::cellFromTableView(table);
+        cell->setDelegate(this, this);
+        cell->setIsShowGoodsMessage(true);
+        cell->setOrderModel(viewModelDetail()->orderDetail);
+        cell->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(viewModelDetail()->orderDetail));
+        return cell;
+    }
+    case -12: {
+        ECGoodsDetailIDCartImagesCell *cell = ECGoodsDetailIDCartImagesCell::cellFromTableView(table);
+        cell->setDelegate(this, this);
+        cell->setIdCardExtraInfo(order().deliveryDetail.currentDeliveryTypeIDCardInfo());
+        cell->setShowSep(row->showUnderLine);
+        return cell;
+    }
     case 0: {
         QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
         cell->setModel(row, path.row, count);
@@ -381,7 +392,6 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     }
     case -5:
     case -10:
-    case -12:
     case -19:
     case -22: {
         QN_Title_Detail_Arrows *cell = QN_Title_Detail_Arrows::cellFromTableView(table);
@@ -390,7 +400,7 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
         bool arrows = showOpBtns;
         if (style == -5)
             arrows = showOpBtns && ECOrderDetailViewModel::hasOperationmanage();
-        else if (style == -12 || style == -22)
+        else if (style == -22)
             arrows = false;
         cell->setShowArrows(arrows);
         return cell;
@@ -403,14 +413,10 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     }
     case ECOrderDetailViewModel::OperationsRow: {
         // Built anew for every display.
-        auto *cell = new ECOrderDetailOpEntriesCell(QNTableViewCell::CellStyle::Default,
-                                                    QString::fromLatin1(ECOrderDetailOpEntriesCell::kReuseIdentifier));
-        cell->setEntries(viewModelDetail()->opCommonModes);
-        cell->entryAction = [self](const QNCommonCellModelPtr &entry) {
-            if (self)
-                self->cellActionopModel(entry);
-        };
-        cell->setVisible(showOpBtns);
+        auto *cell = new ECOrderDetailOpMultipleCell;
+        cell->setViewModelDetail(viewModelDetail());
+        cell->setDelegate(this, this);
+        cell->setShowSep(count == 2);
         return cell;
     }
     default: {
@@ -435,9 +441,16 @@ double ECOrderDetailController::tableViewHeightForRowAtIndexPath(QNTableView *ta
         measure.setModel(nullptr, 0, 0);
         return row->cellHeight();
     }
+    case -1: {
+        ECOrderGoodsDetailGoodsCell *measure = orderGoodsDetailGoodsCell();
+        if (measure->cellHeight() < 0) {
+            measure->setOrderModel(viewModelDetail()->orderDetail);
+            measure->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(viewModelDetail()->orderDetail));
+        }
+        return measure->cellHeight();
+    }
     case 1:
     case 2:
-    case -1:
     case -5:
     case -6:
     case -10:
@@ -715,8 +728,11 @@ void ECOrderDetailController::cellActionopModel(const QNCommonCellModelPtr &entr
         }
         break;
     case ECOrderDetailViewModel::CouponCodeRow:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailShowCouponNumPopVC"),
-                                          {{QStringLiteral("viewModel.orderNo"), vm->orderNo}});
+    {
+        auto *pop = new ECOrderDetailShowCouponNumPopVC;
+        pop->viewModel()->orderNo = vm->orderNo;
+        pop->show();
+    }
         break;
     case ECOrderDetailViewModel::LaunchedRightsRow:
         if (vm->launchedRightOpListModel)
@@ -793,8 +809,15 @@ void ECOrderDetailController::extendReceiving()
 
 // --- goods block
 
-void ECOrderDetailController::goodsDetailGoodsCellRightAction(const ECOrderGoodsModel &line)
+void ECOrderDetailController::opCellAction(ECOrderDetailOpMultipleCell *, const QNCommonCellModelPtr &entry)
 {
+    cellActionopModel(entry);
+}
+
+void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)
+{
+    if (!line)
+        return;
     if (isEnterRightsDetail) {
         if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
             nav->popViewControllerAnimated(true);
@@ -806,26 +829,46 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(const ECOrderGoods
         return;
     }
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
-                                      {{QStringLiteral("rightsId"), line.rightsOrderId},
+                                      {{QStringLiteral("rightsId"), line->rightsOrderId},
                                        {QStringLiteral("isEnterOrderDetail"), 1}});
 }
 
-void ECOrderDetailController::goodsCombinationCellRightAction(const ECOrderGoodsModel &line)
+void ECOrderDetailController::goodsCombinationCellRightAction(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)
 {
+    if (!line)
+        return;
     auto *pop = new ECTSGoodsCombinationController(this);
     pop->orderNo = orderNo;
-    pop->itemId = line.ID;
+    pop->itemId = line->ID;
     pop->show();
 }
 
-void ECOrderDetailController::goodsItemSelect(const ECOrderGoodsModel &line)
+void ECOrderDetailController::goodsItemSelect(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line,
+                                              const QNIndexPath &)
 {
-    if (line.goodsPreviewUrl.isEmpty())
+    if (!line || line->goodsPreviewUrl.isEmpty())
         return;
     // The address comes from the server: only secure pages (or this machine's) are opened.
-    if (!odcIsSafePreview(line.goodsPreviewUrl))
+    if (!odcIsSafePreview(line->goodsPreviewUrl))
         return;
     QNJumpVCViewModel::viewController(this, QStringLiteral("QNBaseWebViewController"),
-                                      {{QStringLiteral("webPath"), line.goodsPreviewUrl},
+                                      {{QStringLiteral("webPath"), line->goodsPreviewUrl},
                                        {QStringLiteral("title"), QStringLiteral("商品详情")}});
+}
+
+void ECOrderDetailController::goodsCustomMadeAction(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)
+{
+    if (!line)
+        return;
+    // The custom-made sheet opens by class name; it lays itself over the window.
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECTSCustomMadeController"),
+                                      {{QStringLiteral("keyValues"), QVariant::fromValue(line->cloudCustomKeyValues)}});
+}
+
+void ECOrderDetailController::goodsMessageSelect(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)
+{
+    if (!line)
+        return;
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsMessageViewController"),
+                                      {{QStringLiteral("dataList"), QVariant::fromValue(line->goodsMsgVoList)}});
 }

@@ -12,7 +12,11 @@
 // Reloads on operationCallback() from the edit pages. Owns its view models; completions are
 // bound to the page and do nothing once it has gone. GUI thread.
 
+#include "ECGoodsDetailIDCartImagesCell.h"
+#include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderDetailViewModel.h"
+#include "ECOrderGoodsDetailGoodsCell.h"
+#include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNIndexPath.h"
 
@@ -29,9 +33,11 @@ class ECOrderOpBtnListViewModel;
 class ECPrinterManager;
 class ECSweepCodeBuyViewModel;
 class QNFilterViewController;
-class QNGeneralButtonsView;
 
-class ECOrderDetailController : public QNBaseGeneralTableController
+class ECOrderDetailController : public QNBaseGeneralTableController,
+                                public ECOrderGoodsDetailGoodsCellDelegate,
+                                public ECGoodsDetailGoodsOpMultipleCellDelegate,
+                                public ECGoodsDetailIDCartImagesCellDelegate
 {
     Q_OBJECT
     Q_PROPERTY(bool showOpBtns MEMBER showOpBtns)
@@ -71,6 +77,8 @@ public:
     QWidget *bottomBGView() const { return m_bottomBGView; }
     QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
     QWidget *noticeView() const { return m_noticeView; }
+    // The goods block kept off screen only to measure the block's height.
+    ECOrderGoodsDetailGoodsCell *orderGoodsDetailGoodsCell();
     QNFilterViewController *filterViewController() const { return m_filterViewController; }
 
     // The refresh report of the pages that changed this order: load it again.
@@ -90,9 +98,14 @@ public:
     void extendReceiving();
 
     // Goods block actions.
-    void goodsDetailGoodsCellRightAction(const ECOrderGoodsModel &line);
-    void goodsCombinationCellRightAction(const ECOrderGoodsModel &line);
-    void goodsItemSelect(const ECOrderGoodsModel &line);
+    void goodsDetailGoodsCellRightAction(ECOrderGoodsDetailGoodsCell *cell, const ECOrderGoodsModelPtr &line) override;
+    void goodsCombinationCellRightAction(ECOrderGoodsDetailGoodsCell *cell, const ECOrderGoodsModelPtr &line) override;
+    void goodsItemSelect(ECOrderGoodsDetailGoodsCell *cell, const ECOrderGoodsModelPtr &line,
+                         const QNIndexPath &indexPath) override;
+    void goodsCustomMadeAction(ECOrderGoodsDetailGoodsCell *cell, const ECOrderGoodsModelPtr &line) override;
+    void goodsMessageSelect(ECOrderGoodsDetailGoodsCell *cell, const ECOrderGoodsModelPtr &line) override;
+    // Operations row.
+    void opCellAction(ECOrderDetailOpMultipleCell *cell, const QNCommonCellModelPtr &entry) override;
 
     // Flag page report: the remark is kept and the flag item shows the new rank.
     void orderDetailSignCallback(qint64 rank, const QString &remark);
@@ -138,5 +151,6 @@ private:
     QPointer<QNGeneralButtonsView> m_buttonsView;
     QPointer<QWidget> m_noticeView;
     QPointer<QNFilterViewController> m_filterViewController;
+    std::unique_ptr<ECOrderGoodsDetailGoodsCell> m_orderGoodsDetailGoodsCell;
     double m_bottomHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "ECOrderDetailViewModel.h"
 
+#include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -80,7 +81,15 @@ void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrde
         params.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
     ECService::postWithUrl(
         kODVMConfirmPath, requestVCName(), params,
-        [successBlock](const QNResponse &) {
+        [successBlock, errorBlock](const QNResponse &response) {
+            // An answer whose own flag says it did not happen is no confirmation.
+            if (ECOrderOpReply::refused(response)) {
+                const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kConfirmFailedMessage));
+                PZToastPresenter::makeToastWithMessage(reason);
+                if (errorBlock)
+                    errorBlock(reason);
+                return;
+            }
             if (successBlock)
                 successBlock(QString::fromUtf8(kConfirmedMessage));
         },
@@ -124,7 +133,14 @@ void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock succe
     const QString number = orderDetail ? orderDetail->orderNo : QString();
     ECService::postWithLumexorUrl(
         kODVMDelayApi, requestVCName(), {{QStringLiteral("orderNo"), number}},
-        [successBlock](const QNResponse &response) {
+        [successBlock, errorBlock](const QNResponse &response) {
+            if (ECOrderOpReply::refused(response)) {
+                const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kDelayFailedMessage));
+                PZToastPresenter::makeToastWithMessage(reason);
+                if (errorBlock)
+                    errorBlock(reason);
+                return;
+            }
             if (!response.message.isEmpty())
                 PZToastPresenter::makeToastWithMessage(response.message);
             if (successBlock)

@@ -87,6 +87,8 @@ public:
 
     static constexpr const char *kConfirmedMessage = "操作成功";
     static constexpr const char *kNoDelayDaysMessage = "暂无可延长的收货时间";
+    static constexpr const char *kConfirmFailedMessage = "确认收货失败，请稍后重试";
+    static constexpr const char *kDelayFailedMessage = "延长收货失败，请稍后重试";
 
 private:
     quint64 m_loadGeneration = 0;
