@@ -20,11 +20,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSearchController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
-<<<<<<< HEAD
-    // Order edits: price and cancellation.
-    registry.registerClass<ECOrderEditPriceController>();
-=======
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
     registry.registerClass<ECOrderInvoiceController>();
->>>>>>> h-detail
+    // Order edits: price and cancellation.
+    registry.registerClass<ECOrderEditPriceController>();
 }
