@@ -1,6 +1,8 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOrderDetailController.h"
+#include "ECOrderCalcelController.h"
+#include "ECOrderCalcelReasonController.h"
 #include "ECOrderEditPriceController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
@@ -24,4 +26,6 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderInvoiceController>();
     // Order edits: price and cancellation.
     registry.registerClass<ECOrderEditPriceController>();
+    registry.registerClass<ECOrderCalcelController>();
+    registry.registerClass<ECOrderCalcelReasonController>();
 }
