@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <cmath>
 #include <optional>
@@ -26,6 +27,10 @@ QString soeText(const QJsonValue &value)
     if (value.isString())
         return value.toString();
     if (value.isDouble()) {
+        // Ids beyond 2^53 arrive as whole numbers: every digit counts.
+        const QVariant exact = value.toVariant();
+        if (exact.typeId() == QMetaType::LongLong)
+            return QString::number(exact.toLongLong());
         const double d = value.toDouble();
         if (d == std::trunc(d) && std::fabs(d) < 9e15)
             return QString::number(qint64(d));

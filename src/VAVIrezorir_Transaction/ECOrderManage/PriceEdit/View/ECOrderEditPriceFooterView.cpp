@@ -48,7 +48,8 @@ ECOrderEditPriceFooterView::ECOrderEditPriceFooterView(QWidget *parent)
     m_textFiled = new QLineEdit(this);
     m_textFiled->setFont(font);
     m_textFiled->setFrame(false);
-    m_textFiled->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Left-aligned: a tap on the field lands after the amount, where typing goes on.
+    m_textFiled->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textFiled->installEventFilter(this);
     connect(m_textFiled, &QLineEdit::textEdited, this, [this] { textFieldChanged(); });
     connect(m_textFiled, &QLineEdit::returnPressed, m_textFiled, [this] { m_textFiled->clearFocus(); });
