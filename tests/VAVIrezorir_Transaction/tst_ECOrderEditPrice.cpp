@@ -18,6 +18,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "QNCommonFoldCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
 #include "QNJumpVCViewModel.h"
@@ -366,6 +367,10 @@ private slots:
         QTRY_VERIFY(topEditPage());
         ECOrderEditPriceController *page = topEditPage();
         QCOMPARE(page->tableView()->numberOfSections(), 3); // one line, tax, freight
+        // The server's price rows of the line, under its goods row.
+        auto *priceRow = qobject_cast<QNCommonFoldCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(priceRow);
+        QCOMPARE(priceRow->labTitle()->text(), QStringLiteral("实付金额"));
         ECOrderEditPriceFooterView *line = input(page, 0);
         QVERIFY(line);
         QN_TAP(line->minusButtom());
