@@ -241,16 +241,16 @@ private slots:
         }
     }
 
-    // A text whose sign was typed over gets the sign back and is checked like any entry.
+    // A text whose sign was typed over gets the sign back and is checked like any entry: a
+    // reduction of 8 on a tax of 6 paid is corrected, not let through.
     void signTypedOverIsCheckedAgain()
     {
         ECOrderEditPriceController *page = openLocal(epLocalOrder());
-        ECOrderEditPriceFooterView *view = input(page, 0);
-        QVERIFY(view);
-        QN_TAP(view->minusButtom());
-        QN_TYPE(view->textFiled(), "8", false);
-        QN_TYPE(view->textFiled(), "120", true);
-        QCOMPARE(view->textFiled()->text(), QStringLiteral("￥100.00"));
+        ECOrderEditPriceFooterView *tax = input(page, 2);
+        QVERIFY(tax);
+        QN_TAP(tax->minusButtom());
+        QN_TYPE(tax->textFiled(), "8", true);
+        QCOMPARE(tax->textFiled()->text(), QStringLiteral("￥6.00"));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("减价不能超过原价"));
     }
 
