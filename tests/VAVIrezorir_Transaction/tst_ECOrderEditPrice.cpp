@@ -348,6 +348,87 @@ private slots:
         QCOMPARE(params.value("updatedInvoiceTexAmount").toString(), QStringLiteral("0"));
     }
 
+    // Which tax and freight rows and inputs an order gets: the invoice decides the tax, delivery
+    // type 6 takes both rows and the freight input away but keeps the freight footer's space.
+    void taxAndFreightSectionsFollowTheOrder_data()
+    {
+        QTest::addColumn<bool>("invoice");
+        QTest::addColumn<qint64>("deliveryType");
+        QTest::addColumn<int>("rows");            // rows of the tax and of the freight section
+        QTest::addColumn<bool>("taxInput");
+        QTest::addColumn<bool>("freightInput");
+        QTest::addColumn<double>("taxHeaderHeight");
+        QTest::newRow("invoice, express") << true << qint64(1) << 1 << true << true << 15.0;
+        QTest::newRow("no invoice") << false << qint64(1) << 1 << false << true << 0.01;
+        QTest::newRow("invoice, delivery type 6") << true << qint64(6) << 0 << true << false << 15.0;
+    }
+
+    void taxAndFreightSectionsFollowTheOrder()
+    {
+        QFETCH(bool, invoice);
+        QFETCH(qint64, deliveryType);
+        QFETCH(int, rows);
+        ECOrderModelPtr order = epLocalOrder();
+        order->existingInvoice = invoice;
+        auto *page = new ECOrderEditPriceController;
+        page->setOrderModelVariant(QVariant::fromValue(order));
+        page->deliveryDetail.deliveryType = deliveryType;
+        m_stage.push(page);
+        QNTableView *table = page->tableView();
+        QCOMPARE(table->numberOfSections(), 4);
+        QCOMPARE(table->numberOfRowsInSection(2), rows);
+        QCOMPARE(table->numberOfRowsInSection(3), rows);
+        QTEST(input(page, 2) != nullptr, "taxInput");
+        QTEST(input(page, 3) != nullptr, "freightInput");
+        QTEST(page->tableViewHeightForHeaderInSection(table, 2), "taxHeaderHeight");
+        QCOMPARE(page->tableViewHeightForFooterInSection(table, 3), 50.0);
+        if (invoice && rows > 0)
+            QVERIFY(page->tableViewHeightForRowAtIndexPath(table, {2, 0}) > 0);
+        if (!invoice)
+            QCOMPARE(page->tableViewHeightForRowAtIndexPath(table, {2, 0}), 0.0);
+    }
+
+    void giftOnlyOrderSendsNoLines()
+    {
+        ECOrderModelPtr order = epLocalOrder();
+        for (ECOrderGoodsModel &line : order->itemList)
+            line.giving = true;
+        ECOrderEditPriceController *page = openLocal(order);
+        QCOMPARE(page->tableView()->numberOfSections(), 2);
+        QVERIFY(input(page, 0)); // the tax input
+        QVERIFY(page->viewModel()->requestParams().value("updatedItemList").toList().isEmpty());
+    }
+
+    // The new total sums the changes in cents and never goes below zero.
+    void totalSumsChangesExactly_data()
+    {
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("unset reads as zero") << 116.0 << "" << "" << "" << "116.00";
+        QTest::newRow("tenths to nothing") << 0.3 << "-0.1" << "-0.2" << "" << "0.00";
+        QTest::newRow("below zero") << 5.0 << "-100" << "" << "" << "0.00";
+        QTest::newRow("raise and cut") << 116.0 << "-5" << "2" << "-." << "113.00";
+    }
+
+    void totalSumsChangesExactly()
+    {
+        QFETCH(double, paid);
+        ECOrderModelPtr order = epLocalOrder();
+        order->paymentAmount = paid;
+        QFETCH(QString, line);
+        order->itemList[0].scEditPrice = line;
+        QFETCH(QString, freight);
+        order->scEditFreightPrice = freight;
+        QFETCH(QString, tax);
+        order->scEditInvoiceTexAmount = tax;
+        ECOrderEditPriceViewModel model;
+        model.setOrderModel(order);
+        QTEST(model.upDataTotalPrice(), "total");
+    }
+
     void confirmWithoutChangeSendsNothing()
     {
         ECOrderEditPriceController *page = openLocal(epLocalOrder());
