@@ -429,6 +429,21 @@ private slots:
         QTEST(model.upDataTotalPrice(), "total");
     }
 
+    // The list hands its own order object on; a page declaring a plain order gets a copy.
+    void plainOrderPagesTakeACopy()
+    {
+        const ECOrderModelPtr order = epLocalOrder();
+        QVariant value = QVariant::fromValue(order);
+        // Looked up by name: the property type the pages declare.
+        const QMetaType plain = QMetaType::fromName("ECOrderModel");
+        QVERIFY(plain.isValid());
+        QVERIFY(value.convert(plain));
+        auto *copy = static_cast<ECOrderModel *>(value.data());
+        QCOMPARE(copy->orderNo, order->orderNo);
+        copy->scEditFreightPrice = QStringLiteral("1");
+        QVERIFY(order->scEditFreightPrice.isEmpty());
+    }
+
     void confirmWithoutChangeSendsNothing()
     {
         ECOrderEditPriceController *page = openLocal(epLocalOrder());

@@ -11,6 +11,8 @@
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
+#include <QMetaType>
+
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
@@ -28,4 +30,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // The order list hands its own order object to the pages it opens; a page that declares a
+    // plain order takes a copy of it.
+    if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
+        QMetaType::registerConverter<ECOrderModelPtr, ECOrderModel>(
+            [](const ECOrderModelPtr &order) { return order ? *order : ECOrderModel(); });
 }
