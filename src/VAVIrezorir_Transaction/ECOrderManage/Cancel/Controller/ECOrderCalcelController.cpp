@@ -138,8 +138,6 @@ void ECOrderCalcelController::setUp()
 void ECOrderCalcelController::addSureButton()
 {
     m_sureBar = cancelWhiteBox(this);
-    // Nothing of the button spills over the bar's rounded edge.
-    m_sureBar->setAttribute(Qt::WA_NoSystemBackground, false);
     QPointer<ECOrderCalcelController> self(this);
     m_sureButton = new QNCommonCircularAffirmButton(
         QRect(0, 0, 100, ECOrderEditStyle::kConfirmButtonHeight), QStringLiteral("确认"), QString(),
