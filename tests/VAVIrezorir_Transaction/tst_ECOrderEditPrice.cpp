@@ -317,6 +317,9 @@ private slots:
         QCOMPARE(freight->textFiled()->text(), QStringLiteral("￥6.00"));
         QCOMPARE(order->scEditFreightPrice, QStringLiteral("-6.00"));
         QVERIFY(freight->isMinusSelected());
+        // The chosen direction is drawn filled in the accent colour, the other one greyed.
+        QVERIFY(freight->minusButtom()->styleSheet().contains(PZThemeManager::tm_colorWithID("kMain_one").name()));
+        QVERIFY(!freight->addButton()->styleSheet().contains(PZThemeManager::tm_colorWithID("kMain_one").name()));
         QVERIFY(!freight->freeFreightBtn()->isEnabled());
         QN_TAP(tax->freeFreightBtn());
         QCOMPARE(order->scEditInvoiceTexAmount, QStringLiteral("-6.00"));

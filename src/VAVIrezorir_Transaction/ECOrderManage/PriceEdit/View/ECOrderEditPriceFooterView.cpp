@@ -168,12 +168,10 @@ void ECOrderEditPriceFooterView::setFieldColor()
 
 void ECOrderEditPriceFooterView::defaultButton(QPushButton *button, bool isSelect)
 {
-    const QString border = PZThemeManager::colorStringWithID(
-        QString::fromLatin1(isSelect ? ECOrderEditStyle::kAccent : ECOrderEditStyle::kHint));
-    const QString fill = PZThemeManager::colorStringWithID(
-        QString::fromLatin1(isSelect ? ECOrderEditStyle::kAccent : ECOrderEditStyle::kUnselectedFill));
-    const QString title = PZThemeManager::colorStringWithID(
-        QString::fromLatin1(isSelect ? ECOrderEditStyle::kWhite : ECOrderEditStyle::kHint));
+    using namespace ECOrderEditStyle;
+    const QString border = editPriceColor(isSelect ? kAccent : kHint).name();
+    const QString fill = editPriceColor(isSelect ? kAccent : kUnselectedFill).name();
+    const QString title = editPriceColor(isSelect ? kWhite : kHint).name();
     button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:4px;background:%2;color:%3;}")
                               .arg(border, fill, title));
 }
@@ -194,8 +192,8 @@ void ECOrderEditPriceFooterView::updateFreeButton()
     const bool disabled = m_editPriceType == Reduce && amountCents() >= capCents();
     m_freeFreightBtn->setEnabled(!disabled);
     m_freeFreightBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;}")
-                                        .arg(PZThemeManager::colorStringWithID(QString::fromLatin1(
-                                            disabled ? ECOrderEditStyle::kHint : ECOrderEditStyle::kAccent))));
+                                        .arg(editPriceColor(disabled ? ECOrderEditStyle::kHint
+                                                                     : ECOrderEditStyle::kAccent).name()));
 }
 
 void ECOrderEditPriceFooterView::toast(const QString &message) const

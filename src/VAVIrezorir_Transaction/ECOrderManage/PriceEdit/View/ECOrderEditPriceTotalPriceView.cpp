@@ -14,7 +14,7 @@ constexpr int kTotalPriceFontPixels = 18;
 
 QString totalColor(const char *id)
 {
-    return PZThemeManager::colorStringWithID(QString::fromLatin1(id));
+    return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)).name();
 }
 } // namespace
 
