@@ -2,6 +2,7 @@
 
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderReceiver.h"
+#include "SandboxOrderEdits.h"
 
 #include <QDir>
 #include <QFile>
@@ -476,7 +477,8 @@ bool SandboxOrders::handles(const QString &routeKey)
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
                                       kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
     const QString route = ordersRoute(routeKey);
-    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderReceiver::handles(route);
+    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderReceiver::handles(route)
+        || SandboxOrderEdits::handles(route);
 }
 
 QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &body)
@@ -490,6 +492,8 @@ QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &bo
     }
     if (SandboxOrderReceiver::handles(route))
         return SandboxOrderReceiver::answer(*this, route, param);
+    if (SandboxOrderEdits::handles(route))
+        return SandboxOrderEdits::answer(*this, route, param);
     std::lock_guard lock(d->mutex);
     if (route == kOrderListRoute)
         return d->list(param);

@@ -5,6 +5,9 @@
 #include "ECOrderEditIDCartController.h"
 #include "ECExtendTrackingListViewController.h"
 #include "ECFreightInsuranceListViewController.h"
+#include "ECOrderCalcelController.h"
+#include "ECOrderCalcelReasonController.h"
+#include "ECOrderEditPriceController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -17,6 +20,8 @@
 #include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
+
+#include <QMetaType>
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
@@ -46,4 +51,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderDetailSignController>();
     registry.registerClass<ECExtendTrackingListViewController>();
     registry.registerClass<ECFreightInsuranceListViewController>();
+    // Order edits: price and cancellation.
+    registry.registerClass<ECOrderEditPriceController>();
+    registry.registerClass<ECOrderCalcelController>();
+    registry.registerClass<ECOrderCalcelReasonController>();
+    // The order list hands its own order object to the pages it opens; a page that declares a
+    // plain order takes a copy of it.
+    if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
+        QMetaType::registerConverter<ECOrderModelPtr, ECOrderModel>(
+            [](const ECOrderModelPtr &order) { return order ? *order : ECOrderModel(); });
 }

@@ -247,8 +247,12 @@ void ECOrderListController::runOperation(const ECOrderOpListModel &opModel, cons
                                    const ECOrderOpListModel &entry) {
                 if (!self)
                     return;
-                if (type == ECOrderOpBtnListViewModel::OpenPage)
-                    QNJumpVCViewModel::viewController(self, vcName, parameter);
+                if (type == ECOrderOpBtnListViewModel::OpenPage) {
+                    // The edit pages work on the list's own order object, not the dispatcher's copy.
+                    QVariantMap shared = parameter;
+                    shared.insert(QStringLiteral("orderModel"), QVariant::fromValue(order));
+                    QNJumpVCViewModel::viewController(self, vcName, shared);
+                }
                 else if (type == ECOrderOpBtnListViewModel::Confirmed)
                     self->performConfirmedOperation(entry, order, QNIndexPath::indexPathForRow(0, int(section)));
             });

@@ -9,11 +9,13 @@
 #include "ECGoodsMessageModel.h"
 #include "QNBaseModel.h"
 #include "QNCommonCellModel.h"
+#include "QNModelMapper.h"
 #include "QNLabelModel.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 // One business mark of a line; type 32 with sub-type 1 marks a gift.
 struct ECOrderGoodsBizInfoModel : QNBaseModel
@@ -116,6 +118,7 @@ struct ECOrderGoodsModel : QNBaseModel
     Q_PROPERTY(qint64 editDeliverySkuNum READ editDeliverySkuNum WRITE setEditDeliverySkuNum)
     Q_PROPERTY(qint64 point MEMBER point)
     Q_PROPERTY(QString rightsOrderId MEMBER rightsOrderId)
+    Q_PROPERTY(QVariantMap itemKeyValues READ itemKeyValuesVariant WRITE setItemKeyValuesVariant)
     Q_PROPERTY(BaseDiscountInfoModel baseDiscountInfo MEMBER baseDiscountInfo)
     Q_PROPERTY(qint64 goodsType MEMBER goodsType)
     Q_PROPERTY(qint64 goodsSourceType MEMBER goodsSourceType)
@@ -175,6 +178,10 @@ public:
     // that is no such array gives no rows and an empty skuName. Marks the line custom-made.
     void opSKuNameStr();
     QVariantList cloudCustomKeyValuesVariant() const;
+
+    // The price-edit row of the line as the server sends it (child rows under "content").
+    QVariantMap itemKeyValuesVariant() const { return itemKeyValues ? QNModelMapper::toJson(*itemKeyValues).toVariantMap() : QVariantMap(); }
+    void setItemKeyValuesVariant(const QVariantMap &row) { itemKeyValues = row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row); }
 
     bool hasGoodsMessage() const { return !goodsMsgVoList.isEmpty(); }
 

@@ -14,6 +14,7 @@
 #include "ECOrderOpListModel.h"
 #include "QNBaseModel.h"
 #include "QNCommonCellModel.h"
+#include "QNModelMapper.h"
 
 #include <QList>
 #include <QString>
@@ -181,6 +182,7 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(double paymentAmount MEMBER paymentAmount)
     Q_PROPERTY(double deliveryAmount MEMBER deliveryAmount)
     Q_PROPERTY(double deliveryPaymentAmount MEMBER deliveryPaymentAmount)
+    Q_PROPERTY(QVariantMap modificationPriceKeyValues READ modificationPriceKeyValuesVariant WRITE setModificationPriceKeyValuesVariant)
     Q_PROPERTY(QString scEditFreightPrice MEMBER scEditFreightPrice)
     Q_PROPERTY(QString scEditInvoiceTexAmount MEMBER scEditInvoiceTexAmount)
     Q_PROPERTY(QString createTime READ createTime WRITE setCreateTime)
@@ -332,6 +334,10 @@ public:
                                    const QString &type, QList<QNCommonCellModelPtr> &rows);
 
     bool isCyclePurchase() const { return goodsPromotionInfo.promotionType == ECOrderGoodsPromotionInfoModel::CyclePurchase; }
+
+    // The price-edit row as the server sends it: one object (its child rows under "content").
+    QVariantMap modificationPriceKeyValuesVariant() const { return modificationPriceKeyValues ? QNModelMapper::toJson(*modificationPriceKeyValues).toVariantMap() : QVariantMap(); }
+    void setModificationPriceKeyValuesVariant(const QVariantMap &row) { modificationPriceKeyValues = row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row); }
 
     QVariantList keyValuesVariant() const;
     void setKeyValuesVariant(const QVariantList &rows);

@@ -447,8 +447,22 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("17a-order-management"));
-             tap(orderBarButton(0));
+             tap(orderOperationButton(QStringLiteral("修改价格")));
          }},
+        // An order's "修改价格" opens the price edit over the list.
+        {QStringLiteral("order price edit"),
+         [this] { return settled(visibleNamed("ECOrderEditPriceController")); },
+         [this] {
+             save(QStringLiteral("17a2-order-price-edit"));
+             QWidget *edit = visibleNamed("ECOrderEditPriceController");
+             if (auto *nav = edit ? QNNavigationViewController::navigationControllerOf(edit) : nullptr)
+                 nav->popViewControllerAnimated(false);
+         }},
+        {QStringLiteral("order management again"),
+         [this] {
+             return !visibleNamed("ECOrderEditPriceController") && settled(visibleNamed("ECOrderListHomeController"));
+         },
+         [this] { tap(orderBarButton(0)); }},
         {QStringLiteral("order filter"),
          [this] {
              QWidget *filter = visibleNamed("ECOrderFiltrateTypeController");
@@ -752,6 +766,19 @@ QWidget *QNScreensWalk::orderBarButton(int index) const
     std::sort(buttons.begin(), buttons.end(),
               [](const QAbstractButton *a, const QAbstractButton *b) { return a->x() < b->x(); });
     return buttons.value(index);
+}
+
+// The first reachable operation button of that title under an order of the shown tab.
+QWidget *QNScreensWalk::orderOperationButton(const QString &title) const
+{
+    QWidget *tab = visibleNamed("ECOrderListController");
+    if (!tab)
+        return nullptr;
+    for (QAbstractButton *button : tab->findChildren<QAbstractButton *>()) {
+        if (button->text() == title && QNUserInput::whyUnreachable(button).isEmpty())
+            return button;
+    }
+    return nullptr;
 }
 
 // The filter page's "取消" (nothing picked yet).

@@ -53,6 +53,7 @@ private:
     bool scroll(QWidget *target, QPoint angleDelta);
     // A visible widget of the class named, by the meta-object's name.
     QWidget *orderBarButton(int index) const;
+    QWidget *orderOperationButton(const QString &title) const;
     QWidget *cancelButtonOf(QWidget *filter) const;
     QWidget *visibleNamed(const char *className) const;
     QWidget *receiverRowOf(QWidget *detail) const;

@@ -1,0 +1,89 @@
+#include "ECOrderCalcelReasonViewModel.h"
+
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+ECOrderCalcelReasonViewModel::ECOrderCalcelReasonViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECOrderCalcelReasonViewModel::~ECOrderCalcelReasonViewModel() = default;
+
+ECOrderCalcelReasonModelPtr ECOrderCalcelReasonViewModel::reasonAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECOrderCalcelReasonModel>(dataList().at(index));
+}
+
+void ECOrderCalcelReasonViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QPointer<ECOrderCalcelReasonViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ReasonListPath), requestVCName(), {{QStringLiteral("cancelType"), kMerchantCancelType}},
+        [self, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            QList<QNBaseModelPtr> rows;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("cancelReasonList"));
+            for (const QJsonValue &element : list.toArray()) {
+                if (element.isObject())
+                    rows.append(std::make_shared<ECOrderCalcelReasonModel>(
+                        QNModelMapper::map<ECOrderCalcelReasonModel>(element.toObject())));
+            }
+            self->setDataList(rows);
+            self->hasLoaded = true;
+            if (completeBlock)
+                completeBlock(false);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock();
+        });
+}
+
+QVariantMap ECOrderCalcelReasonViewModel::cancelParams() const
+{
+    QVariantMap params;
+    if (reasonModel && !reasonModel->reason.isEmpty())
+        params.insert(QStringLiteral("cancelReason"), reasonModel->reason);
+    params.insert(QStringLiteral("specificCancelReason"), specificCancelReason.isNull() ? QString(QLatin1String(""))
+                                                                                        : specificCancelReason);
+    if (reasonModel && !reasonModel->ID.isEmpty())
+        params.insert(QStringLiteral("cancelReasonId"), reasonModel->ID);
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    return params;
+}
+
+void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(const QString &)> successBlock,
+                                                           std::function<void(const QString &)> errorBlock)
+{
+    QPointer<ECOrderCalcelReasonViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(CancelPath), requestVCName(), cancelParams(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (ECOrderOpReply::refused(response)) {
+                const QString text = ECOrderOpReply::failureText(response, QStringLiteral("取消失败，请稍后重试"));
+                PZToastPresenter::makeToastWithMessage(text);
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
+            if (successBlock)
+                successBlock(QStringLiteral("已取消"));
+        },
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(QString());
+        });
+}

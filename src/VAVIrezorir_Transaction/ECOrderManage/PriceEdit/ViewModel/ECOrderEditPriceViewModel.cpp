@@ -1,0 +1,125 @@
+#include "ECOrderEditPriceViewModel.h"
+
+#include "ECOrderEditPriceMoney.h"
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "PZToastPresenter.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QVariantList>
+
+namespace {
+// A change as sent: the stored text, or "0" when it reads as zero or is unset.
+QString editPriceSentChange(const QString &stored)
+{
+    return ECOrderEditPriceMoney::textCentsOrZero(stored) == 0 ? QStringLiteral("0") : stored;
+}
+
+// A decimal the server sent as text goes back as a number; nothing when it sent none.
+void editPriceInsertDecimal(QVariantMap &into, const QString &key, const QString &decimal)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(decimal.trimmed(), &ok);
+    if (ok)
+        into.insert(key, value);
+}
+} // namespace
+
+ECOrderEditPriceViewModel::ECOrderEditPriceViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECOrderEditPriceViewModel::~ECOrderEditPriceViewModel() = default;
+
+void ECOrderEditPriceViewModel::setOrderModel(const ECOrderModelPtr &order)
+{
+    m_orderModel = order;
+    dataList().clear();
+    if (!order)
+        return;
+    for (ECOrderGoodsModel &line : order->itemList) {
+        if (!line.giving)
+            dataList().append(ECOrderGoodsModelPtr(order, &line));
+    }
+}
+
+ECOrderGoodsModelPtr ECOrderEditPriceViewModel::lineAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECOrderGoodsModel>(dataList().at(index));
+}
+
+QString ECOrderEditPriceViewModel::upDataTotalPrice() const
+{
+    if (!m_orderModel)
+        return ECOrderEditPriceMoney::formatCents(0);
+    qint64 total = ECOrderEditPriceMoney::cents(m_orderModel->paymentAmount);
+    for (qsizetype i = 0; i < dataList().size(); ++i)
+        total += ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice);
+    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice);
+    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount);
+    return ECOrderEditPriceMoney::formatCents(qMax<qint64>(0, total));
+}
+
+bool ECOrderEditPriceViewModel::canEditPrice() const
+{
+    if (!m_orderModel)
+        return false;
+    for (qsizetype i = 0; i < dataList().size(); ++i) {
+        if (ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice) != 0)
+            return true;
+    }
+    return ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice) != 0
+        || ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount) != 0;
+}
+
+QVariantMap ECOrderEditPriceViewModel::requestParams() const
+{
+    QVariantMap params;
+    if (!m_orderModel)
+        return params;
+    params.insert(QStringLiteral("orderNo"), m_orderModel->orderNo);
+    QVariantList lines;
+    for (qsizetype i = 0; i < dataList().size(); ++i) {
+        const ECOrderGoodsModelPtr line = lineAt(i);
+        QVariantMap item{{QStringLiteral("itemId"), line->ID},
+                         {QStringLiteral("updatedAmount"), editPriceSentChange(line->scEditPrice)}};
+        editPriceInsertDecimal(item, QStringLiteral("merchantDiscountAmount"),
+                               line->baseDiscountInfo.merchantDiscountAmount);
+        lines.append(item);
+    }
+    params.insert(QStringLiteral("updatedItemList"), lines);
+    editPriceInsertDecimal(params, QStringLiteral("deliveryDiscountAmount"), m_orderModel->deliveryDiscountAmount);
+    params.insert(QStringLiteral("updatedDeliveryAmount"), editPriceSentChange(m_orderModel->scEditFreightPrice));
+    editPriceInsertDecimal(params, QStringLiteral("invoiceTexDiscountAmount"), m_orderModel->invoiceTexDiscountAmount);
+    params.insert(QStringLiteral("updatedInvoiceTexAmount"), editPriceSentChange(m_orderModel->scEditInvoiceTexAmount));
+    return params;
+}
+
+void ECOrderEditPriceViewModel::orderEditPriceSuccess(std::function<void(const QString &)> successBlock,
+                                                      std::function<void(const QString &)> errorBlock)
+{
+    QPointer<ECOrderEditPriceViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(UpdateAmountPath), requestVCName(), requestParams(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (ECOrderOpReply::refused(response)) {
+                const QString text = ECOrderOpReply::failureText(response, QStringLiteral("修改失败，请稍后重试"));
+                PZToastPresenter::makeToastWithMessage(text);
+                if (errorBlock)
+                    errorBlock(text);
+                return;
+            }
+            if (successBlock)
+                successBlock(QStringLiteral("修改成功"));
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The price edit's data: the order being repriced (the caller's own object, shared, so changes
+// entered and left unconfirmed are there when the edit is opened again), its editable lines
+// (every line but gifts, in the order's order) as the rows, the new total and the one request
+// that sends every change. The changes themselves live on the order and its lines as signed
+// decimal texts (scEditPrice, scEditFreightPrice, scEditInvoiceTexAmount). Owned by its page;
+// main thread; completions arrive on the main thread and are dropped with the view model.
+
+#include "ECOrderModel.h"
+#include "QNBaseViewModel.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+using ECOrderModelPtr = std::shared_ptr<ECOrderModel>;
+using ECOrderGoodsModelPtr = std::shared_ptr<ECOrderGoodsModel>;
+
+class ECOrderEditPriceViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *UpdateAmountPath = "ec/order/updateOrderAmount";
+
+    Q_INVOKABLE explicit ECOrderEditPriceViewModel(QObject *parent = nullptr);
+    ~ECOrderEditPriceViewModel() override;
+
+    const ECOrderModelPtr &orderModel() const { return m_orderModel; }
+    // Stores the order and makes the rows anew: its lines that are not gifts.
+    void setOrderModel(const ECOrderModelPtr &order);
+    // The line of row `index` (an alias into the order), or null.
+    ECOrderGoodsModelPtr lineAt(qsizetype index) const;
+
+    // The new order total, "%.2f": paid plus every change (unset reads as 0), never below 0.
+    QString upDataTotalPrice() const;
+    // Whether some line, the freight or the tax has a change that is not zero.
+    bool canEditPrice() const;
+    // The request body (without the common e-commerce keys).
+    QVariantMap requestParams() const;
+    // Sends every change; success gets "修改成功", failure the server's message (already shown
+    // by the request service, or shown here when the answer says it did not happen).
+    void orderEditPriceSuccess(std::function<void(const QString &)> successBlock,
+                               std::function<void(const QString &)> errorBlock);
+
+private:
+    ECOrderModelPtr m_orderModel;
+};

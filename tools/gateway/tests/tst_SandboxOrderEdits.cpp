@@ -1,0 +1,126 @@
+// The sandbox's repricing and cancellation on their own: cuts are summed in whole cents and a
+// cut beyond what was paid leaves the order as it was, the new amounts are what the next list
+// read carries, another store's order or a missing reason is refused, and a cancelled order
+// offers nothing more.
+
+#include "QNTestMain.h"
+#include "SandboxGateway.h"
+#include "SandboxOrderEdits.h"
+#include "SandboxOrders.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+const QString kSoeAmount = QStringLiteral("/zodud/ec/order/updateOrderAmount");
+const QString kSoeReasons = QStringLiteral("/zodud/ec/order/findCancelReasonList");
+const QString kSoeCancel = QStringLiteral("/zodud/ec/order/cancelOrder");
+const QString kSoeOrder = QStringLiteral("2026121800000001"); // lines paid 64.25 and 59.90 (distribution)
+
+QJsonObject soeBody(const QJsonObject &param) { return {{"param", param}}; }
+
+QJsonObject soeAmountParam(const QString &store, const QJsonValue &lineChange, const QJsonValue &freight = "0")
+{
+    return {{"storeId", store},
+            {"orderNo", kSoeOrder},
+            {"updatedItemList", QJsonArray{QJsonObject{{"itemId", "9007199254740993"}, {"updatedAmount", lineChange}},
+                                           QJsonObject{{"itemId", "800000000002"}, {"updatedAmount", "0"}}}},
+            {"updatedDeliveryAmount", freight},
+            {"updatedInvoiceTexAmount", "0"}};
+}
+
+QString soeLinePaid(const SandboxOrders &orders, int line)
+{
+    return orders.order(kSoeOrder)->value("itemList").toArray().at(line).toObject().value("paymentAmount").toVariant().toString();
+}
+} // namespace
+
+class tst_SandboxOrderEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutsMeetWhatWasPaidInCents_data()
+    {
+        QTest::addColumn<QJsonValue>("change");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("linePaid");
+        QTest::addColumn<QString>("orderPaid");
+        QTest::newRow("cut of all that was paid") << QJsonValue("-64.25") << "0" << "0.00" << "64.25";
+        QTest::newRow("one cent more") << QJsonValue("-64.26") << "30004" << "64.25" << "128.50";
+        QTest::newRow("tenths sum exactly") << QJsonValue("-0.1") << "0" << "64.15" << "128.40";
+        QTest::newRow("raise") << QJsonValue("12.5") << "0" << "76.75" << "141.00";
+        QTest::newRow("number instead of text") << QJsonValue(-4) << "0" << "60.25" << "124.50";
+        QTest::newRow("three decimals") << QJsonValue("-1.005") << "40002" << "64.25" << "128.50";
+        QTest::newRow("not a number") << QJsonValue("abc") << "40002" << "64.25" << "128.50";
+    }
+
+    void cutsMeetWhatWasPaidInCents()
+    {
+        QFETCH(QJsonValue, change);
+        QFETCH(QString, errcode);
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        const QJsonObject answer = orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", change)));
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        QTEST(soeLinePaid(orders, 0), "linePaid");
+        QTEST(orders.order(kSoeOrder)->value("paymentAmount").toVariant().toString(), "orderPaid");
+        if (errcode == "0") {
+            // The price-edit row follows the new amount.
+            QCOMPARE(orders.order(kSoeOrder)->value("itemList").toArray().at(0).toObject()
+                         .value("itemKeyValues").toObject().value("value").toString(),
+                     QString(soeLinePaid(orders, 0)));
+        }
+    }
+
+    void freightKeepsTheDistributionPart()
+    {
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        // No freight was paid: any cut of it goes below zero; a raise is fine.
+        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "-0.01"))).value("errcode").toString(),
+                 QStringLiteral("30004"));
+        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "3"))).value("errcode").toString(),
+                 QStringLiteral("0"));
+        QCOMPARE(orders.order(kSoeOrder)->value("deliveryPaymentAmount").toString(), QStringLiteral("3.00"));
+        QCOMPARE(orders.order(kSoeOrder)->value("paymentAmount").toString(), QStringLiteral("131.50"));
+    }
+
+    void anotherStoresOrderIsRefused()
+    {
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7002", "-1"))).value("errcode").toString(),
+                 QString::fromLatin1(SandboxOrders::OtherStoreCode));
+        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7002"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "1"}}))
+                     .value("errcode").toString(),
+                 QString::fromLatin1(SandboxOrders::OtherStoreCode));
+        QCOMPARE(soeLinePaid(orders, 0), QStringLiteral("64.25"));
+        QCOMPARE(orders.order(kSoeOrder)->value("orderStatus").toInt(), 20);
+    }
+
+    void cancellationNeedsAKnownReason()
+    {
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        const QJsonArray reasons = orders.answer(kSoeReasons, soeBody({{"storeId", "7001"}, {"cancelType", 2}}))
+                                       .value("data").toObject().value("cancelReasonList").toArray();
+        QCOMPARE(reasons.size(), 4);
+        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "9"}}))
+                     .value("errcode").toString(),
+                 QString::fromLatin1(SandboxOrders::BadRequestCode));
+        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"},
+                                                    {"cancelReason", "商品缺货"}}))
+                     .value("errcode").toString(),
+                 QStringLiteral("0"));
+        const QJsonObject cancelled = *orders.order(kSoeOrder);
+        QCOMPARE(cancelled.value("orderStatus").toInt(), int(SandboxOrderEdits::CancelledStatus));
+        QVERIFY(cancelled.value("operationList").toArray().isEmpty());
+        // Neither a second cancellation nor a repricing applies to a cancelled order.
+        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"}}))
+                     .value("errcode").toString(),
+                 QString::fromLatin1(SandboxOrders::StateChangedCode));
+        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "-1"))).value("errcode").toString(),
+                 QString::fromLatin1(SandboxOrders::StateChangedCode));
+    }
+};
+
+QN_TEST_MAIN(tst_SandboxOrderEdits)
+#include "tst_SandboxOrderEdits.moc"
