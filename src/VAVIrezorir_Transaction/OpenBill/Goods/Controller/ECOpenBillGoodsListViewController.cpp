@@ -12,6 +12,7 @@
 #include "QNBadgeView.h"
 #include "QNButton.h"
 #include "QNJumpVCViewModel.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 
 #include <QPushButton>
@@ -44,7 +45,14 @@ void ECOpenBillGoodsListViewController::tableHeaderBeginRefreshing() {}
 
 void ECOpenBillGoodsListViewController::startRefresh()
 {
-    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+    // A choice made while a page is still loading must load too: the header ignores a second
+    // start while it refreshes, so the new request goes out directly and the older answer is
+    // dropped by the view model.
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    if (header && header->isRefreshing())
+        loadData(true);
+    else
+        QNBaseGeneralTableController::tableHeaderBeginRefreshing();
 }
 
 void ECOpenBillGoodsListViewController::addSubTableview()
@@ -95,7 +103,8 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
         if (!self)
             return;
         self->dotActionElementid(QStringLiteral("goodsgroup"));
-        if (self->viewModel()->handleClassifyListWithIndex(index)) {
+        const bool changed = self->viewModel()->handleClassifyListWithIndex(index);
+        if (changed) {
             self->m_classifyHeader->setTitleArray(self->viewModel()->classifyInfoList);
             self->m_classifyHeader->manualSelectItem(index);
             self->startRefresh();
