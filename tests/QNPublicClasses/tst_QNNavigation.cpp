@@ -41,14 +41,17 @@ class CustomerViewModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString customerModel MEMBER customerModel)
+    Q_PROPERTY(QString customerTag MEMBER customerTag)
 public:
     QString customerModel;
+    QString customerTag;
 };
 
 // A page pushed by class name with declared parameters.
 class JumpTargetPage : public QNBaseViewController
 {
     Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel, viewModel.objectName, viewModel.missing.deep")
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(int count MEMBER count)
     Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
@@ -420,6 +423,7 @@ private slots:
                                  {"undeclared", 1},
                                  {"viewModel.objectName", "hack"},
                                  {"viewModel.missing.deep", 1},
+                                 {"viewModel.customerTag", "vip"},
                                  {"orderNo.length", 3}};
         QWidget *pushed = QNJumpVCViewModel::viewController(nav.topViewController(), "JumpTargetPage", params);
         auto *page = qobject_cast<JumpTargetPage *>(pushed);
@@ -433,6 +437,8 @@ private slots:
         QVERIFY(!page->property("undeclared").isValid());
         QVERIFY(page->dynamicPropertyNames().isEmpty() || !page->dynamicPropertyNames().contains("undeclared"));
         QVERIFY(page->m_viewModel->objectName().isEmpty());
+        // A declared property the page did not list as a key path stays untouched.
+        QVERIFY(page->m_viewModel->customerTag.isEmpty());
     }
 
     void jumpAsksTheMiniAppContainerForOtherNames()

@@ -26,6 +26,7 @@ public:
 class ActivityPage : public QNBaseViewController
 {
     Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.activityId")
     Q_PROPERTY(QObject *viewModel READ viewModel WRITE setViewModel)
     Q_PROPERTY(QString source MEMBER source)
 public:

@@ -738,6 +738,7 @@ private slots:
         QTest::newRow("both") << "G0086" << "林导购" << "G0086 · 林导购";
         QTest::newRow("no job number") << "" << "林导购" << "林导购";
         QTest::newRow("blank job number") << "  " << "林导购" << "林导购";
+        QTest::newRow("null-like job number") << "(null)" << "林导购" << "林导购";
     }
 
     void headerName()
@@ -754,9 +755,9 @@ private slots:
         QCOMPARE(header->nameLabel()->text(), expected);
         QCOMPARE(header->storeLabel()->text(), QStringLiteral("测试旗舰店"));
         header->setIsShowRedPoint(true);
-        QVERIFY(header->redPoint()->isVisible());
+        QCOMPARE(header->quickEntryImageName(), QStringLiteral("ECGuide_WB_StoreTitle_Unread_More"));
         header->setIsShowRedPoint(false);
-        QVERIFY(!header->redPoint()->isVisible());
+        QCOMPARE(header->quickEntryImageName(), QStringLiteral("ECGuide_WB_StoreTitle_More"));
     }
 
     void loopProgress_data()

@@ -16,7 +16,6 @@
 #include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
-#include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -166,7 +165,7 @@ private slots:
         ECWorkBenchBusinessHeaderController *header = page->headerController();
         QVERIFY(header);
         QCOMPARE(header->headerHeight(), 150.0);
-        QCOMPARE(page->tableView()->tableHeaderViewHeight(), 150.0);
+        QTRY_COMPARE(page->headerView()->height(), 150);
         // Before the answer the counters read "0" and the titles are those of the scene already.
         QCOMPARE(header->ordersTitleLabel()->text(), texts.at(1));
         QCOMPARE(header->rightsTitleLabel()->text(), texts.at(3));
@@ -186,9 +185,10 @@ private slots:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
         auto *page = m_stage.push(new ECWorkBenchViewController);
+        // The header comes with the grant.
+        QTRY_VERIFY_WITH_TIMEOUT(page->isHaveWorkbenchJurisdiction(), kECHeaderWaitMs);
         ECWorkBenchBusinessHeaderController *header = page->headerController();
         QVERIFY(header);
-        QTRY_VERIFY_WITH_TIMEOUT(page->isHaveWorkbenchJurisdiction(), kECHeaderWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(header->ordersLabel()->text(), QStringLiteral("12"), kECHeaderWaitMs);
         QCOMPARE(header->rightsLabel()->text(), QStringLiteral("3"));
         QTest::qWait(100);

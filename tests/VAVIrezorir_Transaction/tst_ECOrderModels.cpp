@@ -108,6 +108,35 @@ QJsonObject omGoldenOf(ECOrderModel &order)
     return json;
 }
 
+// Every scalar of an answer replaced by a value of another kind, containers walked into.
+QJsonValue omWrongTypes(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return QJsonObject{{"x", 1}};
+    case QJsonValue::Double:
+        return QJsonArray{1};
+    case QJsonValue::Bool:
+        return QStringLiteral("maybe");
+    case QJsonValue::Null:
+        return 7;
+    case QJsonValue::Array: {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(omWrongTypes(element));
+        return array;
+    }
+    case QJsonValue::Object: {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            *it = omWrongTypes(*it);
+        return object;
+    }
+    default:
+        return value;
+    }
+}
+
 } // namespace
 
 class tst_ECOrderModels : public QObject
@@ -116,9 +145,11 @@ class tst_ECOrderModels : public QObject
 
     QTemporaryDir m_dir;
 
-    QJsonObject fixture(const QString &name) const
+    QJsonObject fixture(const QString &name) const { return fixtureAt(QStringLiteral("VAVIrezorir_Transaction/") + name); }
+
+    QJsonObject fixtureAt(const QString &relative) const
     {
-        QFile file(QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir_Transaction/") + name));
+        QFile file(QDir(QNTestRunner::fixturesDir()).filePath(relative));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(file.readAll()).object();
@@ -605,6 +636,29 @@ private slots:
         group.selectItems.append(group.filterValueList().at(0));
         QVERIFY(group.isSelected(group.filterValueList().at(0)));
         QVERIFY(!group.isSelected(group.filterValueList().at(1)));
+    }
+
+    // An answer of the wrong kinds maps to defaults and never throws.
+    void wrongKindsLeaveDefaults()
+    {
+        omSetPermissions(QStringLiteral("zoDud#work.order#all"));
+        const QJsonObject broken = omWrongTypes(fixture(QStringLiteral("order_detail_answer.json")).value("data")).toObject();
+        ECOrderModel order = QNModelMapper::map<ECOrderModel>(broken);
+        QCOMPARE(order.orderNo, QString());
+        QCOMPARE(order.createTime(), QString());
+        QCOMPARE(order.paymentAmount, 0.0);
+        QCOMPARE(order.itemList.size(), 1); // the line is still an object; its fields take defaults
+        QCOMPARE(order.itemList.at(0).skuName, QString());
+        QVERIFY(!order.itemList.at(0).customMade);
+        QCOMPARE(order.operationList().size(), 3); // no codes left: nothing to refuse
+        QVERIFY(!order.deliveryDetail.currentDeliveryTypeIDCardInfo());
+        QCOMPARE(order.sendGoodDetailKeyValues().size(), 0);
+        ECOrderManageTypesModel types;
+        QNModelMapper::mapInto(&types, ECOrderManageTypesModel::staticMetaObject,
+                               omWrongTypes(fixtureAt(QStringLiteral("gateway/paths/zodud/ec/basicMsg/orderFilter.json")).value("data")).toObject());
+        QCOMPARE(types.filterList.size(), 3);
+        QCOMPARE(types.filterList.at(0)->filterValueList().size(), 4);
+        QVERIFY(types.filterList.at(0)->fieldName.isEmpty());
     }
 
     // ---- Both shapes against golden files

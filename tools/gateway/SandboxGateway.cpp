@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
 #include "SandboxCarts.h"
+#include "SandboxPushQueue.h"
 
 #include "QNBuildSettings.h"
 
@@ -372,6 +373,7 @@ struct SandboxGateway::Private
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxOrders orders; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxPushQueue pushes; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -540,6 +542,17 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = refresh(json);
     } else if (!route.isApi && route.key == QLatin1String(EchoPath)) {
         answer = echoAnswer(document, body, entry.headers);
+    } else if (!route.isApi && SandboxPushQueue::handles(route.key)) {
+        QString sessionToken;
+        {
+            std::lock_guard lock(mutex);
+            sessionToken = session.token;
+        }
+        const auto [status, pushBody] =
+            pushes.answer(route.key, entry.headers.value(QStringLiteral("x-session-token")), sessionToken, json,
+                          QString::fromStdString(request.get_param_value("wait")),
+                          QString::fromStdString(request.get_param_value("ack")), [this](int ms) { return pause(ms); });
+        answer = {status, pushBody};
     } else if (!route.isApi && SandboxAccountServer::handles(route.key)) {
         SandboxAccountServer::Outcome outcome = accounts.answer(route.key, json);
         if (outcome.session || outcome.endSession) {
@@ -1067,8 +1080,19 @@ void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answ
     d->fixtures.insert(routeKey, answer);
 }
 
+void SandboxGateway::pushToDevice(const QJsonObject &message)
+{
+    d->pushes.enqueue(message);
+}
+
+int SandboxGateway::pendingPushes() const
+{
+    return d->pushes.pending();
+}
+
 void SandboxGateway::clearFixtures()
 {
+    d->pushes.clear();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
     d->opsStatuses.clear();

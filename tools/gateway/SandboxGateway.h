@@ -196,6 +196,11 @@ public:
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 
+    // The push service (SandboxPushQueue): queues a message for the signed-in device's
+    // long poll on "/push/poll". clearFixtures() drops what is still queued.
+    void pushToDevice(const QJsonObject &message);
+    int pendingPushes() const;
+
     // Answers added at run time take precedence over fixture files.
     void setFixture(const QString &routeKey, const QJsonObject &answer);
     void clearFixtures();

@@ -43,7 +43,12 @@
 // "queryParameter" conditions: "orderStatuses" (0 is every status), "deliveryTypes",
 // "orderTypes" (-1 is every type), "channelTypes", "searchType" with "keyword" (4 order number,
 // 1 goods title, 5 receiver, 6 phone, 19 waybill; any other type matches the order number),
-// "wid" (buyer). Operations answer errcode "0", or a refusal with one of the codes below.
+// "wid" (buyer), "guiderWid" (the guide an order belongs to: store 7002's orders are guide
+// 10006's, the sandbox e-commerce account; no other order has a guide). Operations answer
+// errcode "0", or a refusal with one of the codes below.
+//
+// An answer set at run time with SandboxGateway::setFixture answers a route instead, and the
+// gateway's injected behaviours apply as on every route.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxOrders

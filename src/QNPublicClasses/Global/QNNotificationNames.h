@@ -10,3 +10,8 @@ inline const QString QNAccountLogoutNotificationName = QStringLiteral("QNAccount
 inline const QString QNAccountCheckMerchantStatus = QStringLiteral("QNAccountCheckMerchantStatus");
 inline const QString DidChangeEnvironmentConfigurationNotification =
     QStringLiteral("DidChangeEnvironmentConfigurationNotification");
+// Server instructions the e-commerce router target relays to the page waiting for them.
+inline const QString ECOBBalanceCheckStatusNotificationKey = QStringLiteral("ECOBBalanceCheckStatusNotificationKey");
+inline const QString CheckOpenMemberRechargePayStatusKey = QStringLiteral("CheckOpenMemberRechargePayStatusKey");
+inline const QString ECSettlementSelectCustomerScanCodeKey = QStringLiteral("ECSettlementSelectCustomerScanCodeKey");
+inline const QString TransactionExternalPass = QStringLiteral("TransactionExternalPass");

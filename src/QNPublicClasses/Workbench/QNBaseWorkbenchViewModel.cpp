@@ -169,9 +169,14 @@ bool QNBaseWorkbenchViewModel::dealJurisdictionKeys(const QString &jurisdictionK
     return false;
 }
 
+QString QNBaseWorkbenchViewModel::currentStoreId() const
+{
+    return storeIdSource() ? storeIdSource()() : QNNetworkGlobal::sharedInstance().pid();
+}
+
 bool QNBaseWorkbenchViewModel::isCanJump()
 {
-    const QString storeId = storeIdSource() ? storeIdSource()() : QNNetworkGlobal::sharedInstance().pid();
+    const QString storeId = currentStoreId();
     if (isNeedStoreId() && storeId.isEmpty()) {
         toast(QStringLiteral("请选择门店"));
         return false;

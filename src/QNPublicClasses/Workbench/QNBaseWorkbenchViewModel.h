@@ -43,6 +43,9 @@ public:
     virtual QString dataSourcePlistName() const { return QString(); }
     virtual std::optional<QVariantMap> requestUserAuthParams() const { return std::nullopt; }
     virtual bool isNeedStoreId() const { return true; }
+    // The store the entries work on; a business line whose store is not the session's own says
+    // which. Default: the installed store-id source, else the session's pid.
+    virtual QString currentStoreId() const;
 
     // The entries, typed.
     QList<std::shared_ptr<QNBaseWorkbenchModel>> entries() const;

@@ -61,6 +61,18 @@ inline constexpr const char *kRingTrack = "3D96FF";
 inline constexpr const char *kPageDotCurrent = "FF8C00";
 inline constexpr const char *kPageDotOther = "C7C7CC";
 
+// The shopping-guide header card.
+inline constexpr const char *kShopGuideCaption = "D6E5FC";
+inline constexpr double kShopGuideHeaderHeight = 140;
+
+// The user-info bar's avatar placeholder.
+inline constexpr const char *kAvatarPlaceholder = "E2E2E2";
+// The my-customer card's strip and customer cards.
+inline constexpr const char *kCustomerDotOther = "E5E6E9";
+inline constexpr const char *kCustomerDotCurrent = "004DA8";
+inline constexpr const char *kCustomerName = "191919";
+inline constexpr const char *kCustomerRule = "E1E0E6";
+
 inline constexpr double kCardRadius = 10;
 inline constexpr double kHairline = 0.5;
 inline constexpr double kBoardRowHeight = 68;

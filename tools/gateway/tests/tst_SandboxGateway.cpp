@@ -117,6 +117,7 @@ private slots:
     void refreshFailureInjected();
 
     void echoReturnsBodyAndHeaders();
+    void pushQueueHoldsUntilAcknowledged();
 
     void sdkAuthorisation_data();
     void sdkAuthorisation();
@@ -762,6 +763,45 @@ void tst_SandboxGateway::refreshFailureInjected()
     QCOMPARE(m_gateway.session().token, Token);
     QCOMPARE(send(SandboxGateway::RefreshPath, body).errcode(), QStringLiteral("0"));
     QCOMPARE(m_gateway.count(SandboxGateway::RefreshPath), 2);
+}
+
+// The push queue: only the signed-in session sends and polls; a message stays until a later poll
+// acknowledges its "seq", so a poll that never arrived loses nothing.
+void tst_SandboxGateway::pushQueueHoldsUntilAcknowledged()
+{
+    const Headers session{{"x-session-token", Token.toUtf8()}};
+    const QByteArray notice = compact({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E1"}});
+    QCOMPARE(send("/push/send", notice, {{"x-session-token", "other"}}).errcode(), QStringLiteral("401"));
+    QCOMPARE(send("/push/send", notice).errcode(), QStringLiteral("401"));
+    QCOMPARE(send("/push/send", QByteArray("{}"), session).errcode(), QStringLiteral("400"));
+    QCOMPARE(m_gateway.pendingPushes(), 0);
+    QCOMPARE(send("/push/send", notice, session).errcode(), QStringLiteral("0"));
+    // Through the manage host's prefix too.
+    QCOMPARE(send("/manageapp/push/send", compact({{"kind", "instruction"}, {"type", 4}, {"message", "{}"}}), session)
+                 .errcode(),
+             QStringLiteral("0"));
+    QCOMPARE(m_gateway.pendingPushes(), 2);
+
+    QCOMPARE(send("/push/poll?wait=0&ack=0", {}, {{"x-session-token", "other"}}, {}, "GET").errcode(),
+             QStringLiteral("401"));
+    const Reply first = send("/push/poll?wait=0&ack=0", {}, session, {}, "GET");
+    const QJsonArray messages = first.json().value("data").toObject().value("messages").toArray();
+    QCOMPARE(messages.size(), 2);
+    const QJsonObject one = messages.at(0).toObject();
+    QCOMPARE(one.value("orderNum").toString(), QStringLiteral("E1"));
+    const qint64 seq = one.value("seq").toInteger();
+    QVERIFY(seq > 0);
+    QCOMPARE(messages.at(1).toObject().value("seq").toInteger(), seq + 1);
+    // Not acknowledged yet: handed out again.
+    QCOMPARE(send("/push/poll?wait=0&ack=0", {}, session, {}, "GET").json().value("data").toObject()
+                 .value("messages").toArray().size(),
+             2);
+    const Reply acked = send(QStringLiteral("/push/poll?wait=0&ack=%1").arg(seq), {}, session, {}, "GET");
+    QCOMPARE(acked.json().value("data").toObject().value("messages").toArray().size(), 1);
+    const Reply empty = send(QStringLiteral("/push/poll?wait=50&ack=%1").arg(seq + 1), {}, session, {}, "GET");
+    QCOMPARE(empty.errcode(), QStringLiteral("0"));
+    QVERIFY(empty.json().value("data").toObject().value("messages").toArray().isEmpty());
+    QCOMPARE(m_gateway.pendingPushes(), 0);
 }
 
 void tst_SandboxGateway::echoReturnsBodyAndHeaders()

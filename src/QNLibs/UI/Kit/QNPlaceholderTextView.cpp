@@ -103,4 +103,5 @@ void QNPlaceholderTextView::onContentsChange(int, int, int)
     QTextCursor caret = textCursor();
     caret.setPosition(cutFrom);
     setTextCursor(caret);
+    Q_EMIT maxLengthExceeded();
 }

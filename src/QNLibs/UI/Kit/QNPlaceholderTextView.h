@@ -27,6 +27,10 @@ public:
     // True while the placeholder is drawn (the text is empty).
     bool isPlaceHolderVisible() const;
 
+Q_SIGNALS:
+    // An edit was cut to the limit (after the cut is applied), so the owner can tell the user.
+    void maxLengthExceeded();
+
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
 

@@ -11,6 +11,7 @@
 class QNMWBPublicNoticeDetailController : public QNBaseWebViewController
 {
     Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.annId")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:

@@ -69,15 +69,37 @@ QWidget *createPage(const QString &vcName, const QString &nibName)
 }
 } // namespace
 
+QStringList QNJumpVCViewModel::declaredKeyPaths(const QObject *page)
+{
+    QStringList paths;
+    if (!page)
+        return paths;
+    const QMetaObject *meta = page->metaObject();
+    for (int i = 0; i < meta->classInfoCount(); ++i) {
+        const QMetaClassInfo info = meta->classInfo(i);
+        if (qstrcmp(info.name(), "qn.keyPaths") != 0)
+            continue;
+        for (const QString &path : QString::fromLatin1(info.value()).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            paths.append(path.trimmed());
+    }
+    return paths;
+}
+
 QStringList QNJumpVCViewModel::applyParameters(QObject *page, const QVariantMap &params)
 {
     QStringList applied;
     if (!page)
         return applied;
-    auto apply = [&](bool keyPaths) {
+    const QStringList keyPaths = declaredKeyPaths(page);
+    auto apply = [&](bool dotted) {
         for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-            if (it.key().contains(QLatin1Char('.')) != keyPaths)
+            if (it.key().contains(QLatin1Char('.')) != dotted)
                 continue;
+            if (dotted && !keyPaths.contains(it.key())) {
+                QNLog(QStringLiteral("QNJumpVCViewModel: %1 lists no key path %2, skipped")
+                          .arg(QString::fromLatin1(page->metaObject()->className()), it.key()));
+                continue;
+            }
             if (setDeclared(page, it.key(), it.value()))
                 applied.append(it.key());
             else

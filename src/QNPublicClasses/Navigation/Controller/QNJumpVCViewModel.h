@@ -1,9 +1,12 @@
 #pragma once
 // Opens a page by class name. Parameters set only what the new page declares: a plain key is a
-// Q_PROPERTY of the page's own class (not of QWidget), a dotted key walks declared QObject
-// properties ("viewModel.customerModel"). Plain keys are applied first, so a plain key may
-// install the object a key path then fills. Anything else is skipped and logged, never created
-// as a dynamic property. A name that is no registered page class is asked of the mini-app
+// Q_PROPERTY of the page's own class (not of QWidget); a dotted key ("viewModel.customerModel")
+// only when the page's class lists it among its key paths,
+//     Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel,viewModel.selectedGuideWid")
+// and then it walks declared QObject properties. Parameters often come from outside the app
+// (route tables, push payloads, web pages), so a path the page did not list never reaches into
+// its objects. Plain keys are applied first, so a plain key may install the object a key path
+// then fills. Anything else is skipped and logged, never created as a dynamic property. A name that is no registered page class is asked of the mini-app
 // container, titled with the parameter "titleName". GUI thread only.
 
 #include <QString>
@@ -30,4 +33,6 @@ public:
 
     // Applies `params` to `page` as above; answers the keys that were set.
     static QStringList applyParameters(QObject *page, const QVariantMap &params);
+    // The dotted key paths `page`'s class and its base classes list.
+    static QStringList declaredKeyPaths(const QObject *page);
 };

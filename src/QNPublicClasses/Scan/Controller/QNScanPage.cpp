@@ -12,6 +12,7 @@
 
 QNScanPage::QNScanPage(QWidget *parent)
     : QNBaseViewController(parent)
+    , m_hint(tr("将二维码/条码放入框内，即可自动扫描"))
 {
 }
 
@@ -38,7 +39,7 @@ void QNScanPage::viewDidLoad()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    m_hintLabel = new QLabel(tr("将二维码/条码放入框内，即可自动扫描"), this);
+    m_hintLabel = new QLabel(m_hint, this);
     m_hintLabel->setObjectName(QStringLiteral("scanHintLabel"));
     m_hintLabel->setAlignment(Qt::AlignCenter);
     m_hintLabel->setWordWrap(true);
@@ -53,7 +54,7 @@ void QNScanPage::startScan()
     m_source->start();
     if (m_hintLabel) {
         const QString reason = m_source->unavailableReason();
-        m_hintLabel->setText(reason.isEmpty() ? tr("将二维码/条码放入框内，即可自动扫描") : reason);
+        m_hintLabel->setText(reason.isEmpty() ? m_hint : reason);
     }
 }
 
@@ -62,6 +63,13 @@ void QNScanPage::stopScan()
     m_scanning = false;
     if (m_source)
         m_source->stop();
+}
+
+void QNScanPage::setScanHint(const QString &hint)
+{
+    m_hint = hint;
+    if (m_hintLabel && (!m_source || m_source->unavailableReason().isEmpty()))
+        m_hintLabel->setText(hint);
 }
 
 QString QNScanPage::unavailableMessage() const { return m_source ? m_source->unavailableReason() : QString(); }

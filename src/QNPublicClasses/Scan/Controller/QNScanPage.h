@@ -32,6 +32,9 @@ public:
     bool isScanning() const { return m_scanning; }
     // The message shown when no picture can come (no camera); empty otherwise.
     QString unavailableMessage() const;
+    // The camera hint shown under the scanning frame while pictures come.
+    void setScanHint(const QString &hint);
+    QString scanHint() const { return m_hint; }
 
 protected:
     // The result operation: the base hands the text to the delegate. Pages override it to act
@@ -53,6 +56,7 @@ private:
     std::function<void(const QString &)> m_delegate;
     QImage m_lastFrame;
     QLabel *m_hintLabel = nullptr;
+    QString m_hint;
     bool m_scanning = false;
     bool m_decoding = false;
 };

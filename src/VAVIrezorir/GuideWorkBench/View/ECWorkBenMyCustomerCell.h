@@ -1,18 +1,22 @@
 #pragma once
-// The my-customers card, row 3 of the guide workbench: one page per customer with its latest
-// behaviour, paging dots under them, or the empty state that opens the customer groups. Made
-// anew each time the row is shown and filled once. GUI thread; owned by the table.
+// The my-customers row of the guide workbench (row 3): the title "我的客户" over the strip of
+// customer cards, or the empty card while the guide has no customer activity. Opens the pages
+// its taps ask for: a customer's detail, the guide's customer clues ("更多") and the customer
+// groups (the empty card). Made anew each time the row is shown and filled once. GUI thread;
+// owned by the table.
 
 #include "ECGuiWorkBenchCustomerBehaviorModel.h"
 #include "QNBaseTableViewCell.h"
 
 #include <QList>
 
+#include <optional>
+
 class ECPublicPageControl;
 class ECWbMineCustomerFreeView;
 class ECWorkBenMyCustomerBehaviorInfo;
+class ECWorkBenMyCustomerView;
 class QLabel;
-class QScrollArea;
 
 class ECWorkBenMyCustomerCell : public QNBaseTableViewCell
 {
@@ -26,22 +30,21 @@ public:
 
     QLabel *titleLabel() const { return m_titleLabel; }
     ECWbMineCustomerFreeView *freeView() const { return m_freeView; }
-    QScrollArea *pagesView() const { return m_pagesView; }
-    ECPublicPageControl *pageControl() const { return m_pageControl; }
+    ECWorkBenMyCustomerView *myCustomerView() const { return m_myCustomerView; }
+    ECPublicPageControl *pageControl() const;
     QList<ECWorkBenMyCustomerBehaviorInfo *> customerViews() const;
+
+    // A tap of the strip: the customer's detail, or with `allCustomers` the customer clues.
+    void touchCustomer(const std::optional<ECGuiWorkBenchCustomerBehaviorListModel> &customer, bool allCustomers);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutCard();
-    void syncPage();
 
     QList<ECGuiWorkBenchCustomerBehaviorListModel> m_customerInfoList;
     QLabel *m_titleLabel = nullptr;
+    ECWorkBenMyCustomerView *m_myCustomerView = nullptr;
     ECWbMineCustomerFreeView *m_freeView = nullptr;
-    QScrollArea *m_pagesView = nullptr;
-    QWidget *m_pages = nullptr;
-    ECPublicPageControl *m_pageControl = nullptr;
 };

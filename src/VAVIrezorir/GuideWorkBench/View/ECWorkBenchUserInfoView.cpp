@@ -1,22 +1,39 @@
 #include "ECWorkBenchUserInfoView.h"
 
+#include "CTMediator_VAVIrezorir.h"
 #include "ECGuideWorkBenchStyle.h"
 #include "ECGuideWorkBenchViewModel.h"
 #include "ECMenuView.h"
+#include "PZAnimationClock.h"
 #include "PZImageView.h"
 #include "PZIphoneAdaptation.h"
+#include "QNCommonTool.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
-#include "UIImageView_QNExtension.h"
+#include "QNString.h"
+#include "UIImageView_ECExtension.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVariantAnimation>
 
 namespace {
 constexpr int kUserInfoBarHeight = 44;
 constexpr int kUserInfoAvatar = 30;
+constexpr int kUserInfoMore = 44;
+constexpr double kUserInfoTitleDrop = 7.5;
+
+QColor userInfoBlend(const QColor &from, const QColor &to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
 } // namespace
 
 ECWorkBenchUserInfoView::ECWorkBenchUserInfoView(QWidget *parent) : QWidget(parent)
@@ -24,31 +41,47 @@ ECWorkBenchUserInfoView::ECWorkBenchUserInfoView(QWidget *parent) : QWidget(pare
     using namespace ECGuideWorkBenchStyle;
     setObjectName(QStringLiteral("guiderInfoView"));
     setAttribute(Qt::WA_StyledBackground);
-    m_avatarView = new PZImageView(this);
-    m_nameLabel = new QLabel(this);
-    m_nameLabel->setFont(semibold(15));
-    m_nameLabel->setTextFormat(Qt::PlainText);
-    m_storeLabel = new QLabel(this);
-    m_storeLabel->setFont(regular(11));
-    m_storeLabel->setTextFormat(Qt::PlainText);
-    m_switchStoreButton = new QPushButton(QStringLiteral("切换"), this);
-    m_switchStoreButton->setFont(regular(12));
-    connect(m_switchStoreButton, &QPushButton::clicked, this, [this] {
+    m_avatar = new PZImageView(this);
+    m_avatar->setObjectName(QStringLiteral("guiderAvatar"));
+    m_avatar->setAttribute(Qt::WA_StyledBackground);
+    m_avatar->setStyleSheet(QStringLiteral("#guiderAvatar { background: %1; border-radius: 6px; }").arg(css(kAvatarPlaceholder)));
+    // Image views let touches through; the avatar takes its own tap.
+    m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_avatar->setCursor(Qt::PointingHandCursor);
+    m_avatar->installEventFilter(this);
+    m_userTitle = new QLabel(this);
+    m_userTitle->setFont(bold(12));
+    m_userTitle->setTextFormat(Qt::PlainText);
+    m_storeTitle = new QLabel(this);
+    m_storeTitle->setFont(regular(12));
+    m_storeTitle->setTextFormat(Qt::PlainText);
+    m_storeTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QColor storeColor(Qt::white);
+    storeColor.setAlphaF(0.6f);
+    m_storeTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(storeColor)));
+    m_arrowIcon = new QLabel(this);
+    m_arrowIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECGuide_WB_StoreTitle_Arrow"))));
+    m_arrowIcon->setScaledContents(true);
+    m_quickEntryBtn = new QPushButton(this);
+    m_quickEntryBtn->setFlat(true);
+    m_quickEntryBtn->setIconSize(QSize(24, 24));
+    m_quickEntryBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    connect(m_quickEntryBtn, &QPushButton::clicked, this, &ECWorkBenchUserInfoView::showMenu);
+    // A clear button over the store line: the tap area that switches the store.
+    m_switchActionBtn = new QPushButton(this);
+    m_switchActionBtn->setFlat(true);
+    m_switchActionBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    connect(m_switchActionBtn, &QPushButton::clicked, this, [this] {
         if (m_subBtnActionBlock)
             m_subBtnActionBlock(0);
     });
-    m_quickEntryButton = new QPushButton(this);
-    m_quickEntryButton->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECGuide_WB_QuickEntry_Icon")))));
-    m_quickEntryButton->setIconSize(QSize(22, 22));
-    connect(m_quickEntryButton, &QPushButton::clicked, this, &ECWorkBenchUserInfoView::showQuickEntries);
-    m_redPoint = new QWidget(m_quickEntryButton);
-    m_redPoint->setAttribute(Qt::WA_StyledBackground);
-    m_redPoint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_redPoint->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(css(theme("kAssist_red"))));
-    m_redPoint->hide();
-    applyLook();
+    m_bottomLineView = new QWidget(this);
+    m_bottomLineView->setAttribute(Qt::WA_StyledBackground);
+    m_bottomLineView->setStyleSheet(QStringLiteral("background: %1;").arg(css(kCardBorder)));
+    m_bottomLineView->hide();
     resize(int(QNScreen::mainScreenWidth()), headerHeight());
-    layoutHeader();
+    applyStyle(0);
+    updateQuickEntryImage();
 }
 
 ECWorkBenchUserInfoView::~ECWorkBenchUserInfoView()
@@ -70,17 +103,24 @@ int ECWorkBenchUserInfoView::headerHeight()
 
 QString ECWorkBenchUserInfoView::nameText(const QString &jobNumber, const QString &guiderName)
 {
-    if (jobNumber.trimmed().isEmpty())
+    if (QNString::isEmpty(jobNumber) || jobNumber.trimmed().isEmpty())
         return guiderName;
     return jobNumber + QStringLiteral(" · ") + guiderName;
 }
 
+QString ECWorkBenchUserInfoView::quickEntryImage(bool highlighted, bool redPoint)
+{
+    if (highlighted)
+        return redPoint ? QN_PICTURE("ECGuide_WB_StoreTitle_Light_Unread_More") : QN_PICTURE("ECGuide_WB_StoreTitle_Light_More");
+    return redPoint ? QN_PICTURE("ECGuide_WB_StoreTitle_Unread_More") : QN_PICTURE("ECGuide_WB_StoreTitle_More");
+}
+
 void ECWorkBenchUserInfoView::setDataPerformanceModel(const ECGuideWorkBenchDataPerformanceModel &model)
 {
-    m_nameLabel->setText(nameText(model.jobNumber, model.guiderName));
-    m_storeLabel->setText(model.storeName);
-    UIImageView_QNExtension::qn_setImageWithURLString(m_avatarView, model.avatarUrl);
-    layoutHeader();
+    m_storeTitle->setText(model.storeName);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_avatar, model.avatarUrl);
+    m_userTitle->setText(nameText(model.jobNumber, model.guiderName));
+    layoutBar();
 }
 
 void ECWorkBenchUserInfoView::setIsHighlighted(bool highlighted)
@@ -88,49 +128,106 @@ void ECWorkBenchUserInfoView::setIsHighlighted(bool highlighted)
     if (m_isHighlighted == highlighted)
         return;
     m_isHighlighted = highlighted;
-    applyLook();
+    updateQuickEntryImage();
+    if (m_animation)
+        m_animation->stop();
+    const int ms = PZAnimationClock::milliseconds(kHighlightSeconds);
+    const double target = highlighted ? 1 : 0;
+    if (ms <= 0) {
+        applyStyle(target);
+        return;
+    }
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(m_styleProgress);
+    animation->setEndValue(target);
+    animation->setDuration(ms);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { applyStyle(value.toDouble()); });
+    m_animation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ECWorkBenchUserInfoView::setIsShowRedPoint(bool show)
 {
     m_isShowRedPoint = show;
-    m_redPoint->setVisible(show);
+    updateQuickEntryImage();
 }
 
-void ECWorkBenchUserInfoView::applyLook()
+void ECWorkBenchUserInfoView::updateQuickEntryImage()
+{
+    m_quickEntryImageName = quickEntryImage(m_isHighlighted, m_isShowRedPoint);
+    m_quickEntryBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(m_quickEntryImageName))));
+}
+
+void ECWorkBenchUserInfoView::applyStyle(double progress)
 {
     using namespace ECGuideWorkBenchStyle;
-    const QString background = m_isHighlighted ? QStringLiteral("white") : css(kBlueHeader);
-    const QString text = m_isHighlighted ? css(theme("kMain_four")) : QStringLiteral("white");
-    setStyleSheet(QStringLiteral("#guiderInfoView { background: %1; } QLabel { color: %2; background: transparent; }"
-                                 " QPushButton { color: %2; background: transparent; border: 1px solid %2;"
-                                 " border-radius: 10px; }")
-                      .arg(background, text));
-    m_quickEntryButton->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    m_styleProgress = progress;
+    m_barColor = userInfoBlend(hex(kBlueHeader), QColor(Qt::white), progress);
+    m_userTitleColor = userInfoBlend(QColor(Qt::white), theme("kMain_two"), progress);
+    setStyleSheet(QStringLiteral("#guiderInfoView { background: %1; }").arg(m_barColor.name()));
+    m_userTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(m_userTitleColor.name()));
+    // The parts that come and go switch with the style they belong to, not halfway.
+    const bool white = m_isHighlighted;
+    m_storeTitle->setVisible(!white);
+    m_arrowIcon->setVisible(!white);
+    m_switchActionBtn->setVisible(!white);
+    m_bottomLineView->setVisible(white);
+    layoutBar();
 }
 
 void ECWorkBenchUserInfoView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutHeader();
+    layoutBar();
 }
 
-void ECWorkBenchUserInfoView::layoutHeader()
+void ECWorkBenchUserInfoView::layoutBar()
 {
-    const int top = statusBarHeight();
-    const int mid = top + kUserInfoBarHeight / 2;
-    m_avatarView->setGeometry(10, mid - kUserInfoAvatar / 2, kUserInfoAvatar, kUserInfoAvatar);
-    const int textLeft = 10 + kUserInfoAvatar + 8;
-    const int right = width() - 10 - 30;
-    m_quickEntryButton->setGeometry(width() - 10 - 30, mid - 15, 30, 30);
-    m_redPoint->setGeometry(22, 4, 6, 6);
-    m_switchStoreButton->setGeometry(right - 8 - 44, mid - 10, 44, 20);
-    const int textWidth = qMax(0, m_switchStoreButton->x() - 8 - textLeft);
-    m_nameLabel->setGeometry(textLeft, mid - 19, textWidth, 20);
-    m_storeLabel->setGeometry(textLeft, mid + 2, textWidth, 16);
+    const int w = width();
+    const int h = height();
+    const int avatarTop = h - 7 - kUserInfoAvatar;
+    m_avatar->setGeometry(15, avatarTop, kUserInfoAvatar, kUserInfoAvatar);
+    if (m_avatar->mask().isEmpty()) {
+        // Rounded corners: the picture is cut to them, not only its background.
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(0, 0, kUserInfoAvatar, kUserInfoAvatar), 6, 6);
+        m_avatar->setMask(QRegion(corners.toFillPolygon().toPolygon()));
+    }
+    const int avatarCentre = avatarTop + kUserInfoAvatar / 2;
+    m_quickEntryBtn->setGeometry(w - 15 - kUserInfoMore, avatarCentre - kUserInfoMore / 2, kUserInfoMore, kUserInfoMore);
+    const int textLeft = m_avatar->geometry().right() + 1 + 5;
+    const int titleTop = avatarTop + int(kUserInfoTitleDrop * m_styleProgress + 0.5);
+    m_userTitle->setGeometry(textLeft, titleTop, qMax(0, m_quickEntryBtn->x() - 10 - textLeft), 15);
+    // The store name is as wide as its text, at most the screen less 150; the arrow follows it.
+    const int maxStore = qMax(0, int(QNScreen::mainScreenWidth()) - 150);
+    const int storeWidth = qMin(maxStore, QFontMetrics(m_storeTitle->font()).horizontalAdvance(m_storeTitle->text()) + 1);
+    m_storeTitle->setGeometry(textLeft, avatarTop + kUserInfoAvatar - 15, storeWidth, 15);
+    m_arrowIcon->setGeometry(m_storeTitle->geometry().right() + 1, m_storeTitle->y(), 15, 15);
+    m_switchActionBtn->setGeometry(textLeft, avatarTop, qMax(0, m_quickEntryBtn->x() - textLeft), kUserInfoAvatar);
+    m_bottomLineView->setGeometry(0, h - 1, w, 1);
+    m_switchActionBtn->raise();
+    m_quickEntryBtn->raise();
 }
 
-void ECWorkBenchUserInfoView::showQuickEntries()
+bool ECWorkBenchUserInfoView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_avatar) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_avatarPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+            return m_avatarPressed;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m_avatarPressed) {
+            m_avatarPressed = false;
+            if (m_avatar->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                CTMediator_VAVIrezorir::goToUserAboutViewController(QNCommonTool::getCurrentVC());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ECWorkBenchUserInfoView::showMenu()
 {
     if (m_menuView && m_menuView->isShowed()) {
         m_menuView->hiddenMenu();
@@ -141,7 +238,7 @@ void ECWorkBenchUserInfoView::showQuickEntries()
     const QList<ECMenuModel> entries = ECGuideWorkBenchViewModel::quickEntryDataList(m_isShowRedPoint);
     const int menuWidth = 130;
     const int menuHeight = 50 * int(entries.size()) + 5;
-    const QRect frame(int(QNScreen::mainScreenWidth()) - 10 - menuWidth, headerHeight() - 10, menuWidth, menuHeight);
+    const QRect frame(int(QNScreen::mainScreenWidth()) - 10 - menuWidth, statusBarHeight() + 34, menuWidth, menuHeight);
     m_menuView = ECMenuView::createMenuWithFrame(frame, entries, this);
     QPointer<ECWorkBenchUserInfoView> self(this);
     m_menuView->setMenuItemActionBlock([self](const ECMenuModel &model) {

@@ -4,6 +4,7 @@
 #include "ECGuideWorkBenchViewController.h"
 #include "ECNewManualViewController.h"
 #include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchShoppingGuideHeaderController.h"
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
@@ -12,6 +13,9 @@ void VAVIrezorirModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir>();
+    // None of the target's actions is registered as callable from outside: the push and
+    // instruction dispatch, the permission question and the data-analysis page are reached only
+    // by the push channel and by code inside the app, never by links, web pages or the route table.
     // Pages the tab bar and the workbench open by class name.
     registry.registerClass<ECWorkBenchViewController>();
     registry.registerClass<ECNewManualViewController>();
@@ -24,4 +28,6 @@ void VAVIrezorirModule::registerModule()
         if (QObject *fallback = answer.value<QObject *>())
             fallback->deleteLater();
     });
+    // Shopping-guide header card: the workbench page makes it by class name.
+    registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
 }

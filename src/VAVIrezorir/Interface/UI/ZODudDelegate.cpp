@@ -2,6 +2,7 @@
 
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGlobalVariable.h"
+#include "ECPushDispatcher.h"
 #include "ECService.h"
 #include "PZDataBISDK.h"
 #include "QNCommonTool.h"
@@ -26,6 +27,7 @@ bool ZODudDelegate::applicationDidFinishLaunchingWithOptions(QObject *, const QV
 {
     ECService::ecnetworkServiceConfig();
     PZDataBISDK::initSDKWithEnvType(int(QNConfig::sharedQNConfig().serverType()));
+    ECPushDispatcher::startForApp();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The e-commerce module's application delegate. At launch it registers the e-commerce hosts
-// and sets the BI page's environment; when the app is opened by one of its own links it opens
-// the community group-buy activity a calendar reminder points to. A link comes from outside
-// the app: it can name only that one page, hand it only its activity id and title, and only
-// for the account and store now chosen. Keeps no state. The shell forwards application events
-// to it by name. Main thread.
+// The e-commerce module's application delegate. At launch it registers the e-commerce hosts,
+// sets the BI page's environment and starts the push channel; when the app is opened by one of
+// its own links it opens the community group-buy activity a calendar reminder points to. A link
+// comes from outside the app: it can name only that one page, hand it only its activity id and
+// title, and only for the account and store now chosen. Keeps no state. The shell forwards
+// application events to it by name. Main thread.
 
 #include <QObject>
 #include <QUrl>

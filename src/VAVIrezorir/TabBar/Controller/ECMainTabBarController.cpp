@@ -1,11 +1,14 @@
 #include "ECMainTabBarController.h"
 
 #include "ECGlobalVariable.h"
+#include "ECWorkBenchViewModel.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNButton.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
+#include "QNCommonTool.h"
+#include "QNUserDefaults.h"
 
 #include <QMetaObject>
 
@@ -104,4 +107,27 @@ void ECMainTabBarController::performSelectProfileController()
         if (meta->indexOfMethod("performSelectAMSelAccount()") >= 0)
             QMetaObject::invokeMethod(m_profileController, "performSelectAMSelAccount");
     }
+}
+
+bool ECMainTabBarController::reloadRootTabBar()
+{
+    QWidget *window = QNCommonTool::keyWindow();
+    // Only an e-commerce tab bar at the root can hand its pages over; anything else (another
+    // business line's root, a page shown on its own) keeps the window as it is.
+    auto *oldTabBar = qobject_cast<ECMainTabBarController *>(QNCommonTool::rootViewController());
+    if (!window || !oldTabBar)
+        return false;
+    QVariantMap params;
+    params.insert(QStringLiteral("imVC"), QVariant::fromValue<QObject *>(oldTabBar->imVC()));
+    params.insert(QStringLiteral("profileController"), QVariant::fromValue<QObject *>(oldTabBar->profileController()));
+    params.insert(QStringLiteral("messageButton"), QVariant::fromValue<QObject *>(oldTabBar->messageButton()));
+    QNUserDefaults::setBool(false, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
+    auto *tabBar = new ECMainTabBarController(params);
+    // The old root (and the page asking with it) is deleted later by the window, so the step
+    // that page is in still finishes.
+    if (!QMetaObject::invokeMethod(window, "setRootPage", Q_ARG(QWidget *, tabBar))) {
+        delete tabBar;
+        return false;
+    }
+    return true;
 }

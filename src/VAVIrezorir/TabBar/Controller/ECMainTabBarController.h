@@ -27,6 +27,11 @@ public:
     QWidget *profileController() const { return m_profileController; }
     QObject *messageButton() const { return m_messageButton; }
 
+    // Makes a new e-commerce tab bar (with the current one's "imVC", "profileController" and
+    // "messageButton") the key window's root; the old one, with its pages, is deleted later so
+    // the caller's step still finishes. Nothing when the root is not an e-commerce tab bar.
+    static bool reloadRootTabBar();
+
     void addSubAllChildVcs();
     // Selects "我的" and lets the user's page open the account and store selection.
     void performSelectProfileController();

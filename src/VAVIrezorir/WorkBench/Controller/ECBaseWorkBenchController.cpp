@@ -222,22 +222,7 @@ void ECBaseWorkBenchController::reloadTabbar()
 {
     if (!m_isChangeStore)
         return;
-    QWidget *window = QNCommonTool::keyWindow();
-    // Only an e-commerce tab bar at the root can hand its pages over; anything else (another
-    // business line's root, a page shown on its own) keeps the window as it is.
-    auto *oldTabBar = qobject_cast<ECMainTabBarController *>(QNCommonTool::rootViewController());
-    if (!window || !oldTabBar)
-        return;
-    QVariantMap params;
-    params.insert(QStringLiteral("imVC"), QVariant::fromValue<QObject *>(oldTabBar->imVC()));
-    params.insert(QStringLiteral("profileController"), QVariant::fromValue<QObject *>(oldTabBar->profileController()));
-    params.insert(QStringLiteral("messageButton"), QVariant::fromValue<QObject *>(oldTabBar->messageButton()));
-    QNUserDefaults::setBool(false, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
-    auto *tabBar = new ECMainTabBarController(params);
-    // The old root (and this page with it) is deleted later by the window, so the step this
-    // page is in still finishes.
-    if (!QMetaObject::invokeMethod(window, "setRootPage", Q_ARG(QWidget *, tabBar)))
-        delete tabBar;
+    ECMainTabBarController::reloadRootTabBar();
 }
 
 void ECBaseWorkBenchController::requestMerchantGlobalInfo()

@@ -27,4 +27,7 @@ inline constexpr const char *kPageCurrentHex = "FF7F00";
 inline constexpr const char *kHeaderBackHex = "337DEC";
 inline constexpr const char *kHeaderTitleHex = "D6E5FC";
 inline constexpr int kHeaderHeight = 150;
+// The two-line title of a guide's workbench.
+inline constexpr const char *kDoubleTitleHex = "FFFFFF";
+inline constexpr const char *kDoubleSubTitleHex = "ADD2FF";
 } // namespace VAVIrezorirStyle

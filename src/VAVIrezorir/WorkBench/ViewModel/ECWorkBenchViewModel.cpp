@@ -20,11 +20,41 @@ QString ecWorkBenchIdText(const QJsonValue &value)
     return QString();
 }
 
+bool ecWorkBenchIsPlaceholderId(const QString &id)
+{
+    const QString trimmed = id.trimmed();
+    return trimmed.isEmpty() || trimmed == QLatin1String("0") || trimmed == QLatin1String("(null)")
+           || trimmed == QLatin1String("<null>") || trimmed.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ECWorkBenchViewModel::ECWorkBenchViewModel(QObject *parent)
     : QNBaseWorkbenchViewModel(parent)
 {
+}
+
+QString ECWorkBenchViewModel::currentStoreId() const
+{
+    return ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId();
+}
+
+QString ECWorkBenchViewModel::currentBizSign()
+{
+    const auto account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
+    return account.value(QStringLiteral("bizSign")).toString();
+}
+
+void ECWorkBenchViewModel::checkSelectedStoreBlock(std::function<void(const QString &)> selected,
+                                                   std::function<void()> deselected)
+{
+    const QString storeName = QNGlobalVariable::sharedQNGlobalVariable().storeName();
+    if (!ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId().isEmpty() && !storeName.isEmpty()) {
+        if (selected)
+            selected(storeName);
+    } else if (deselected) {
+        deselected();
+    }
 }
 
 std::optional<QVariantMap> ECWorkBenchViewModel::requestUserAuthParams() const
@@ -34,6 +64,21 @@ std::optional<QVariantMap> ECWorkBenchViewModel::requestUserAuthParams() const
                        {QStringLiteral("extStr"), QStringLiteral("{sceneType:%1}").arg(global.sceneType())}};
 }
 
+void ECWorkBenchViewModel::requestStoreInfoSuccessBlock(std::function<void(const QVariantMap &)> success,
+                                                        std::function<void(const QString &)> error)
+{
+    ECService::postWithUrl(
+        QString::fromLatin1(StoreInfoPath), requestVCName(), {},
+        [success](const QNResponse &response) {
+            if (success)
+                success(response.data.toObject().toVariantMap());
+        },
+        [error](const QNResponse &response, const PZNetworkError &) {
+            if (error)
+                error(response.message);
+        });
+}
+
 void ECWorkBenchViewModel::checkHasStoreIdBlock(std::function<void()> hasStoreId, std::function<void()> failed)
 {
     if (!ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId().isEmpty()) {
@@ -41,11 +86,12 @@ void ECWorkBenchViewModel::checkHasStoreIdBlock(std::function<void()> hasStoreId
             hasStoreId();
         return;
     }
-    ECService::postWithUrl(
-        QString::fromLatin1(StoreInfoPath), requestVCName(), {},
-        [hasStoreId, failed](const QNResponse &response) {
-            const QString storeId = ecWorkBenchIdText(response.data.toObject().value(QStringLiteral("storeId")));
-            if (storeId.isEmpty() || storeId == QLatin1String("0")) {
+    requestStoreInfoSuccessBlock(
+        [hasStoreId, failed](const QVariantMap &data) {
+            const QString storeId = ecWorkBenchIdText(QJsonValue::fromVariant(data.value(QStringLiteral("storeId"))));
+            // A store the server could not name must not become the chosen one: later requests
+            // would carry a placeholder as their store.
+            if (ecWorkBenchIsPlaceholderId(storeId)) {
                 if (failed)
                     failed();
                 return;
@@ -54,7 +100,7 @@ void ECWorkBenchViewModel::checkHasStoreIdBlock(std::function<void()> hasStoreId
             if (hasStoreId)
                 hasStoreId();
         },
-        [failed](const QNResponse &, const PZNetworkError &) {
+        [failed](const QString &) {
             if (failed)
                 failed();
         });
@@ -64,8 +110,7 @@ QVariantMap ECWorkBenchViewModel::autoDotCommonParams() const
 {
     auto &global = ECGlobalVariable::sharedECGlobalVariable();
     const qint64 scene = global.sceneType();
-    const auto account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
-    const QString bizSign = account.value(QStringLiteral("bizSign")).toString();
+    const QString bizSign = currentBizSign();
     QString business;
     if (bizSign == QLatin1String("ZIZurUruzez"))
         business = QStringLiteral("xls");
@@ -80,10 +125,13 @@ QVariantMap ECWorkBenchViewModel::autoDotCommonParams() const
     case 6: subusiness = QStringLiteral("qy"); break;
     default: subusiness = QStringLiteral("iOSOtherSubusiness"); break;
     }
-    return {{QStringLiteral("storeid"), global.getWorkbenchId()},
-            {QStringLiteral("business"), business},
-            {QStringLiteral("subusiness"), subusiness},
-            {QStringLiteral("sceneType"), scene}};
+    QVariantMap params{{QStringLiteral("storeid"), global.getWorkbenchId()},
+                       {QStringLiteral("subusiness"), subusiness},
+                       {QStringLiteral("sceneType"), scene}};
+    // Other business lines have no business tag at all, not an empty one.
+    if (!business.isEmpty())
+        params.insert(QStringLiteral("business"), business);
+    return params;
 }
 
 void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<void()> success,

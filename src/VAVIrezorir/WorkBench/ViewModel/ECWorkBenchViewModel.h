@@ -22,15 +22,34 @@ public:
     static constexpr const char *StoreInfoPath = "/ec/basicMsg/storeInfo";
     static constexpr const char *MerchantGlobalInfoApi = "VAVIrezorir.common.getMerchantGlobalInfo";
 
+    static constexpr const char *DataSourcePlistName = "ECWorkbench_plist.pz";
+
     Q_INVOKABLE explicit ECWorkBenchViewModel(QObject *parent = nullptr);
+
+    QString dataSourcePlistName() const override { return QString::fromLatin1(DataSourcePlistName); }
+    bool isNeedStoreId() const override { return true; }
+    // The workbench id: the plug-in store in plug-in mode, else the chosen store.
+    QString currentStoreId() const override;
+    // bizSign of the stored chosen account.
+    static QString currentBizSign();
+    // `selected` with the chosen store's name when a workbench id and a store name are both
+    // set, else `deselected`.
+    static void checkSelectedStoreBlock(std::function<void(const QString &storeName)> selected,
+                                        std::function<void()> deselected);
 
     // {"storeId": the workbench id, "extStr": "{sceneType:<scene>}"}.
     std::optional<QVariantMap> requestUserAuthParams() const override;
 
     // `hasStoreId` at once when a workbench id is chosen; otherwise asks the server for the
     // store, keeps its id as the chosen one and calls `hasStoreId`. An answer without a usable
-    // id, or a failed request, calls `failed` (no empty id is ever stored as chosen).
+    // id (missing, empty, 0 or a null placeholder such as "(null)"), or a failed request, calls
+    // `failed`; such an id is never stored as the chosen store.
     void checkHasStoreIdBlock(std::function<void()> hasStoreId, std::function<void()> failed);
+
+    // The chosen account's store from the server: success gets the answer's data, error the
+    // server's message.
+    void requestStoreInfoSuccessBlock(std::function<void(const QVariantMap &data)> success,
+                                      std::function<void(const QString &message)> error);
 
     // storeid, business, subusiness and sceneType for the tracking events of the workbench.
     QVariantMap autoDotCommonParams() const;

@@ -2,7 +2,11 @@
 
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
+#include "ECOrderListController.h"
+#include "ECOrderListHomeController.h"
+#include "ECOrderSearchController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Transaction.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
@@ -11,4 +15,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
     registry.registerClass<ECOpenBillGoodsListViewController>();
+    // Router target, order-management home and order list pages.
+    registry.registerClass<Target_VAVIrezorir_Transaction>();
+    registry.registerClass<ECOrderListController>();
+    registry.registerClass<ECOrderListHomeController>();
+    // Order search.
+    registry.registerClass<ECOrderSearchController>();
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr qint64 kNewRetailLine = 1;
-constexpr qint64 kGiftBizType = 32;
-constexpr qint64 kGiftSubBizType = 1;
+constexpr qint64 kOGMNewRetailLine = 1;
+constexpr qint64 kOGMGiftBizType = 32;
+constexpr qint64 kOGMGiftSubBizType = 1;
 
-QString goodsJsonText(const QJsonObject &object, const char *key)
+QString ogmJsonText(const QJsonObject &object, const char *key)
 {
     return QNModelMapper::textOf(object.value(QLatin1String(key)));
 }
@@ -46,7 +46,7 @@ void ECOrderTagInfoModel::setBizTagList(const QList<ECGoodsBizTag> &tags)
 
 QString ECOrderGoodsModel::warehouseName() const
 {
-    if (ECGlobalVariable::sharedECGlobalVariable().bisSignType() == kNewRetailLine && !QNString::isEmpty(m_warehouseName))
+    if (ECGlobalVariable::sharedECGlobalVariable().bisSignType() == kOGMNewRetailLine && !QNString::isEmpty(m_warehouseName))
         return m_warehouseName;
     return QString();
 }
@@ -69,9 +69,9 @@ void ECOrderGoodsModel::opSKuNameStr()
                 continue;
             const QJsonObject object = element.toObject();
             auto row = std::make_shared<QNCommonCellModel>();
-            row->setKey(goodsJsonText(object, "name"));
-            const QString image = goodsJsonText(object, "img");
-            const QString value = goodsJsonText(object, "value");
+            row->setKey(ogmJsonText(object, "name"));
+            const QString image = ogmJsonText(object, "img");
+            const QString value = ogmJsonText(object, "value");
             if (!QNString::isEmpty(image)) {
                 row->value = image;
                 row->style = 1;
@@ -105,7 +105,7 @@ void ECOrderGoodsModel::setBizInfoList(const QList<ECOrderGoodsBizInfoModel> &li
 {
     m_bizInfoList = list;
     for (const ECOrderGoodsBizInfoModel &info : list) {
-        if (info.bizType == kGiftBizType && info.subBizType == kGiftSubBizType) {
+        if (info.bizType == kOGMGiftBizType && info.subBizType == kOGMGiftSubBizType) {
             giving = true;
             break;
         }

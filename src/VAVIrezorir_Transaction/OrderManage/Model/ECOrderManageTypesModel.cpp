@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr int kChoicesPerRow = 4;
-constexpr double kChoiceHeight = 30;
-constexpr double kChoiceRowSpacing = 15;
-const QString kFiltersKey = QStringLiteral("filters");
+constexpr int kOMTChoicesPerRow = 4;
+constexpr double kOMTChoiceHeight = 30;
+constexpr double kOMTChoiceRowSpacing = 15;
+const QString kOMTFiltersKey = QStringLiteral("filters");
 
-QJsonArray groupsToJson(const ECOrderFiltrateTypeList &groups)
+QJsonArray omtGroupsToJson(const ECOrderFiltrateTypeList &groups)
 {
     QJsonArray array;
     for (const ECOrderFiltrateTypeModelPtr &group : groups) {
@@ -47,8 +47,8 @@ void ECOrderFiltrateTypeModel::setFilterValueList(const QList<ECOrderFiltrateTyp
 void ECOrderFiltrateTypeModel::loadDataHeight()
 {
     const qsizetype count = m_filterValueList.size();
-    const qsizetype rows = count / kChoicesPerRow + (count % kChoicesPerRow != 0 ? 1 : 0);
-    cellHeight = double(rows) * kChoiceHeight + double(rows) * kChoiceRowSpacing;
+    const qsizetype rows = count / kOMTChoicesPerRow + (count % kOMTChoicesPerRow != 0 ? 1 : 0);
+    cellHeight = double(rows) * kOMTChoiceHeight + double(rows) * kOMTChoiceRowSpacing;
 }
 
 QJsonArray ECOrderFiltrateTypeModel::filterValueListJson() const
@@ -87,20 +87,20 @@ ECOrderFiltrateTypeList ECOrderManageTypesModel::groupsFromJson(const QJsonArray
 
 ECOrderFiltrateTypeList ECOrderManageTypesModel::filtersOf(const QVariantMap &associated)
 {
-    return associated.value(kFiltersKey).value<ECOrderFiltrateTypeList>();
+    return associated.value(kOMTFiltersKey).value<ECOrderFiltrateTypeList>();
 }
 
-QJsonArray ECOrderManageTypesModel::filterListJson() const { return groupsToJson(filterList); }
+QJsonArray ECOrderManageTypesModel::filterListJson() const { return omtGroupsToJson(filterList); }
 
 QJsonArray ECOrderManageTypesModel::associatedFiltersJson() const
 {
     QJsonArray array;
     for (const QVariantMap &element : associatedFilters) {
         QVariantMap plain = element;
-        plain.remove(kFiltersKey);
+        plain.remove(kOMTFiltersKey);
         QJsonObject object = QJsonObject::fromVariantMap(plain);
-        if (element.contains(kFiltersKey))
-            object.insert(kFiltersKey, groupsToJson(filtersOf(element)));
+        if (element.contains(kOMTFiltersKey))
+            object.insert(kOMTFiltersKey, omtGroupsToJson(filtersOf(element)));
         array.append(object);
     }
     return array;
@@ -114,10 +114,10 @@ void ECOrderManageTypesModel::setAssociatedFiltersJson(const QJsonArray &element
             continue;
         const QJsonObject object = element.toObject();
         QVariantMap entry = object.toVariantMap();
-        entry.remove(kFiltersKey);
-        const QJsonValue filters = object.value(kFiltersKey);
+        entry.remove(kOMTFiltersKey);
+        const QJsonValue filters = object.value(kOMTFiltersKey);
         if (filters.isArray())
-            entry.insert(kFiltersKey, QVariant::fromValue(groupsFromJson(filters.toArray())));
+            entry.insert(kOMTFiltersKey, QVariant::fromValue(groupsFromJson(filters.toArray())));
         converted.append(entry);
     }
     associatedFilters = converted;

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr qint64 kOrderNewRetailLine = 1;
-const QString kShowRow = QStringLiteral("show");
-const QString kTelRow = QStringLiteral("tel");
+constexpr qint64 kECOMNewRetailLine = 1;
+const QString kECOMShowRow = QStringLiteral("show");
+const QString kECOMTelRow = QStringLiteral("tel");
 
-QVariantList orderRowsToVariant(const QList<QNCommonCellModelPtr> &rows)
+QVariantList ecomRowsToVariant(const QList<QNCommonCellModelPtr> &rows)
 {
     QVariantList list;
     for (const QNCommonCellModelPtr &row : rows) {
@@ -21,7 +21,7 @@ QVariantList orderRowsToVariant(const QList<QNCommonCellModelPtr> &rows)
     return list;
 }
 
-QList<QNCommonCellModelPtr> orderRowsFromVariant(const QVariantList &list)
+QList<QNCommonCellModelPtr> ecomRowsFromVariant(const QVariantList &list)
 {
     QList<QNCommonCellModelPtr> rows;
     for (const QVariant &element : list) {
@@ -33,20 +33,20 @@ QList<QNCommonCellModelPtr> orderRowsFromVariant(const QVariantList &list)
     return rows;
 }
 
-void addReceiverRows(const QString &expectDeliveryTime, const QString &receiverName, const QString &receiverMobile,
+void ecomAddReceiverRows(const QString &expectDeliveryTime, const QString &receiverName, const QString &receiverMobile,
                      const QString &receiverAddress, QList<QNCommonCellModelPtr> &rows)
 {
     if (!QNString::isEmpty(expectDeliveryTime))
-        ECOrderModel::addCommonCellModel(QStringLiteral("配送时间"), expectDeliveryTime, true, kShowRow, rows);
+        ECOrderModel::addCommonCellModel(QStringLiteral("配送时间"), expectDeliveryTime, true, kECOMShowRow, rows);
     if (!QNString::isEmpty(receiverName))
-        ECOrderModel::addCommonCellModel(QStringLiteral("收货人"), receiverName, true, kShowRow, rows);
+        ECOrderModel::addCommonCellModel(QStringLiteral("收货人"), receiverName, true, kECOMShowRow, rows);
     if (!QNString::isEmpty(receiverMobile))
-        ECOrderModel::addCommonCellModel(QStringLiteral("手机号码"), receiverMobile, true, kTelRow, rows);
+        ECOrderModel::addCommonCellModel(QStringLiteral("手机号码"), receiverMobile, true, kECOMTelRow, rows);
     if (!QNString::isEmpty(receiverAddress))
-        ECOrderModel::addCommonCellModel(QStringLiteral("收货地址"), receiverAddress, true, kShowRow, rows);
+        ECOrderModel::addCommonCellModel(QStringLiteral("收货地址"), receiverAddress, true, kECOMShowRow, rows);
 }
 
-void closeLastUnderline(const QList<QNCommonCellModelPtr> &rows)
+void ecomCloseLastUnderline(const QList<QNCommonCellModelPtr> &rows)
 {
     if (!rows.isEmpty() && rows.constLast())
         rows.constLast()->showUnderLine = false;
@@ -58,7 +58,7 @@ void ECOrderModel::setProcessStoreTitle(const QString &title)
 {
     const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
     const qint64 scene = global.sceneType();
-    const bool shown = global.bisSignType() == kOrderNewRetailLine && (scene == 1 || scene == 6);
+    const bool shown = global.bisSignType() == kECOMNewRetailLine && (scene == 1 || scene == 6);
     m_processStoreTitle = shown ? title : QString();
 }
 
@@ -129,9 +129,9 @@ void ECOrderModel::addCommonCellModel(const QString &title, const QString &value
 
 void ECOrderModel::cycleBuyKeyValues(QList<QNCommonCellModelPtr> &rows) const
 {
-    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kShowRow, rows);
-    addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kShowRow, rows);
-    addCommonCellModel(QStringLiteral("送达时间"), QString(), true, kShowRow, rows);
+    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("送达时间"), QString(), true, kECOMShowRow, rows);
 }
 
 QList<QNCommonCellModelPtr> ECOrderModel::sendGoodKeyValues()
@@ -139,8 +139,8 @@ QList<QNCommonCellModelPtr> ECOrderModel::sendGoodKeyValues()
     QList<QNCommonCellModelPtr> rows;
     if (isCyclePurchase())
         cycleBuyKeyValues(rows);
-    addReceiverRows(expectDeliveryTime, receiverName, receiverMobile, receiverAddress, rows);
-    closeLastUnderline(rows);
+    ecomAddReceiverRows(expectDeliveryTime, receiverName, receiverMobile, receiverAddress, rows);
+    ecomCloseLastUnderline(rows);
     sendGoodKeyValuesList = rows;
     return rows;
 }
@@ -152,12 +152,12 @@ QList<QNCommonCellModelPtr> ECOrderModel::sendGoodDetailKeyValues()
         cycleBuyKeyValues(rows);
     if (deliveryDetail.deliveryType == ECOrderDeliveryDetailModel::Express) {
         const ECOrderLogisticsDeliveryDetailModel &d = deliveryDetail.logisticsDeliveryDetail;
-        addReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
+        ecomAddReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
     } else if (deliveryDetail.deliveryType == ECOrderDeliveryDetailModel::CityDelivery) {
         const ECOrderCityDeliveryDetailModel &d = deliveryDetail.cityDeliveryDetail;
-        addReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
+        ecomAddReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
     }
-    closeLastUnderline(rows);
+    ecomCloseLastUnderline(rows);
     sendGoodDetailKeyValuesList = rows;
     return rows;
 }
@@ -175,21 +175,21 @@ QList<QNCommonCellModelPtr> ECOrderModel::scyclePrepareVericationDetailKeyValues
 QList<QNCommonCellModelPtr> ECOrderModel::loadScyclePrepareVericationKeyValues(bool isList) const
 {
     QList<QNCommonCellModelPtr> rows;
-    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kShowRow, rows);
-    addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kShowRow, rows);
-    addCommonCellModel(QStringLiteral("提货时间"), QString(), true, kShowRow, rows);
+    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("提货时间"), QString(), true, kECOMShowRow, rows);
     const ECOrderSelfPickupDetailModel &pickup = deliveryDetail.selfPickupDetail;
     addCommonCellModel(QStringLiteral("自提点"), isList ? selfPickupSiteName : pickup.selfPickupSiteName, true,
-                       kShowRow, rows);
+                       kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("提货地址"), isList ? receiverAddress : pickup.selfPickupSiteAddress, false,
-                       kShowRow, rows);
+                       kECOMShowRow, rows);
     return rows;
 }
 
-QVariantList ECOrderModel::keyValuesVariant() const { return orderRowsToVariant(keyValues); }
-void ECOrderModel::setKeyValuesVariant(const QVariantList &rows) { keyValues = orderRowsFromVariant(rows); }
-QVariantList ECOrderModel::invoiceInfoKeyValuesVariant() const { return orderRowsToVariant(invoiceInfoKeyValues); }
+QVariantList ECOrderModel::keyValuesVariant() const { return ecomRowsToVariant(keyValues); }
+void ECOrderModel::setKeyValuesVariant(const QVariantList &rows) { keyValues = ecomRowsFromVariant(rows); }
+QVariantList ECOrderModel::invoiceInfoKeyValuesVariant() const { return ecomRowsToVariant(invoiceInfoKeyValues); }
 void ECOrderModel::setInvoiceInfoKeyValuesVariant(const QVariantList &rows)
 {
-    invoiceInfoKeyValues = orderRowsFromVariant(rows);
+    invoiceInfoKeyValues = ecomRowsFromVariant(rows);
 }

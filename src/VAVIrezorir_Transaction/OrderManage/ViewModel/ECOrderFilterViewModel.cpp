@@ -2,7 +2,7 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
-#include "QNLog.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -14,13 +14,17 @@
 
 namespace {
 
-const QString kOrderFilterPath = QStringLiteral("ec/basicMsg/orderFilter");
-const QString kOrderListPath = QStringLiteral("ec/order/queryOrderList");
-const QString kNearOneYearTipKey = QStringLiteral("EC_ORDERMANAGE_UNSHOW_NEARONEYEAR_TIPS_KEY");
-const QString kOrderTypesKey = QStringLiteral("orderTypes");
-constexpr double kFooterWithOperations = 130;
-constexpr double kFooterWithoutOperations = 80;
-constexpr double kFooterLineHeight = 21;
+const QString kOFVMFilterPath = QStringLiteral("ec/basicMsg/orderFilter");
+const QString kOFVMListPath = QStringLiteral("ec/order/queryOrderList");
+const QString kOFVMNearOneYearTipKey = QStringLiteral("EC_ORDERMANAGE_UNSHOW_NEARONEYEAR_TIPS_KEY");
+const QString kOFVMOrderTypesKey = QStringLiteral("orderTypes");
+// An answer that says success but carries no usable data: the network layer shows nothing for
+// it, so the view model says so itself.
+const QString kOFVMBrokenFilters = QStringLiteral("订单筛选条件有误，请稍后重试");
+const QString kOFVMBrokenList = QStringLiteral("订单列表数据有误，请稍后重试");
+constexpr double kOFVMFooterWithOperations = 130;
+constexpr double kOFVMFooterWithoutOperations = 80;
+constexpr double kOFVMFooterLineHeight = 21;
 
 } // namespace
 
@@ -43,13 +47,14 @@ void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlo
     const quint64 generation = ++m_filterGeneration;
     QPointer<ECOrderFilterViewModel> self(this);
     ECService::postWithUrl(
-        kOrderFilterPath, QString(), true, true, {{QStringLiteral("refer"), QString(QLatin1String(""))}},
+        kOFVMFilterPath, QString(), true, true, {{QStringLiteral("refer"), QString(QLatin1String(""))}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_filterGeneration)
                 return;
             if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenFilters);
                 if (errorBlock)
-                    errorBlock(QStringLiteral("订单筛选条件有误，请稍后重试"));
+                    errorBlock(kOFVMBrokenFilters);
                 return;
             }
             auto model = std::make_shared<ECOrderManageTypesModel>();
@@ -68,7 +73,7 @@ void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlo
 
 QVariantMap ECOrderFilterViewModel::loadFillterDic() const
 {
-    QVariantMap conditions{{kOrderTypesKey, QVariantList{-1}}};
+    QVariantMap conditions{{kOFVMOrderTypesKey, QVariantList{-1}}};
     if (!orderManageTypesModel)
         return conditions;
     for (const ECOrderFiltrateTypeModelPtr &group : orderManageTypesModel->filterList) {
@@ -113,13 +118,13 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
     const quint64 generation = ++m_listGeneration;
     QPointer<ECOrderFilterViewModel> self(this);
     ECService::postWithUrl(
-        kOrderListPath, requestVCName(), true, true, listRequestParams(isHeader),
+        kOFVMListPath, requestVCName(), true, true, listRequestParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // A page overtaken by a later request (a refresh during paging) changes nothing.
             if (!self || generation != self->m_listGeneration)
                 return;
             if (!response.data.isObject()) {
-                QNLog(QStringLiteral("order list: answer without data"));
+                PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -159,11 +164,11 @@ double ECOrderFilterViewModel::heightForFooterInSection(qsizetype section) const
     const ECOrderModelPtr order = orderAt(section);
     if (!order)
         return 0;
-    double height = order->showListOpFooter ? kFooterWithOperations : kFooterWithoutOperations;
+    double height = order->showListOpFooter ? kOFVMFooterWithOperations : kOFVMFooterWithoutOperations;
     if (order->deliveryTypeName.isEmpty())
-        height -= kFooterLineHeight;
+        height -= kOFVMFooterLineHeight;
     if (order->processStoreTitle().isEmpty())
-        height -= kFooterLineHeight;
+        height -= kOFVMFooterLineHeight;
     return height;
 }
 
@@ -171,7 +176,7 @@ QString ECOrderFilterViewModel::getSaveKey()
 {
     const QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
     const QString userWid = QNModelMapper::textOf(user.value(QStringLiteral("wid")));
-    return QStringLiteral("%1&&%2").arg(userWid, kNearOneYearTipKey);
+    return QStringLiteral("%1&&%2").arg(userWid, kOFVMNearOneYearTipKey);
 }
 
 bool ECOrderFilterViewModel::unShowNearOneTips() { return QNUserDefaults::boolForKey(getSaveKey()); }

@@ -2,6 +2,7 @@
 
 #include "ECOrderFilterViewModel.h"
 #include "ECService.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
@@ -9,8 +10,10 @@
 
 namespace {
 
-const QString kSingleOrderPath = QStringLiteral("ec/order/queryOrderListInfo");
-constexpr qint64 kSearchByOrderNumber = 4;
+const QString kOSIVMSingleOrderPath = QStringLiteral("ec/order/queryOrderListInfo");
+constexpr qint64 kOSIVMSearchByOrderNumber = 4;
+// A success without an order: the network layer shows nothing for it.
+const QString kOSIVMBrokenOrder = QStringLiteral("订单数据有误，请稍后重试");
 
 } // namespace
 
@@ -25,29 +28,32 @@ QVariantMap ECOrderSingliInfoViewModel::singleRequestParams() const
                                                                               : ECOrderFilterViewModel::sceneStoreId();
     return {{QStringLiteral("ecBizStoreId"), storeId},
             {QStringLiteral("orderNo"), orderNo},
-            {QStringLiteral("searchType"), kSearchByOrderNumber}};
+            {QStringLiteral("searchType"), kOSIVMSearchByOrderNumber}};
 }
 
 void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
     const quint64 generation = ++m_generation;
+    const QString number = orderNo;
+    m_latestByOrder.insert(number, generation);
     QPointer<ECOrderSingliInfoViewModel> self(this);
     ECService::postWithUrl(
-        kSingleOrderPath, QString(), true, true, singleRequestParams(),
-        [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+        kOSIVMSingleOrderPath, QString(), true, true, singleRequestParams(),
+        [self, generation, number, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_latestByOrder.value(number))
                 return;
             if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kOSIVMBrokenOrder);
                 if (errorBlock)
-                    errorBlock(QStringLiteral("订单数据有误，请稍后重试"));
+                    errorBlock(kOSIVMBrokenOrder);
                 return;
             }
             auto order = std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(response.data.toObject()));
             if (successBlock)
                 successBlock(order);
         },
-        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+        [self, generation, number, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_latestByOrder.value(number))
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -1,10 +1,12 @@
 #pragma once
-// Re-reads one order after a page changed it, so the list can replace or drop that order.
-// Owned by its page; main thread.
+// Re-reads one order after a page changed it, so the list can replace or drop that order. One
+// instance serves every order of a page: an answer is dropped only when a later re-read of the
+// same order was sent, so quick refreshes of two orders both arrive. Owned by its page; main thread.
 
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -29,4 +31,5 @@ public:
 
 private:
     quint64 m_generation = 0;
+    QHash<QString, quint64> m_latestByOrder;
 };

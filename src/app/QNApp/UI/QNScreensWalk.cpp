@@ -427,7 +427,47 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              const QList<QLabel *> labels = header->findChildren<QLabel *>();
              return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) { return label->text().toInt() > 0; });
          },
-         [this] { save(QStringLiteral("17-ec-merchant-workbench")); }},
+         [this] {
+             save(QStringLiteral("17-ec-merchant-workbench"));
+             // The orders counter (the header's left half) opens order management.
+             QWidget *header = visibleNamed("ECWorkBenchBusinessHeaderController");
+             const QList<QPushButton *> counters =
+                 header ? header->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly) : QList<QPushButton *>();
+             tap(counters.value(0));
+         }},
+        // Order management: the server's tabs, the first tab's orders, the filter and the search.
+        {QStringLiteral("order management"),
+         [this] {
+             auto *home = qobject_cast<QNBasePageController *>(visibleNamed("ECOrderListHomeController"));
+             if (!home || !settled(home) || home->titles().isEmpty())
+                 return false;
+             auto *tab = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderListController"));
+             return tab && tab->tableView()->numberOfSections() > 0 && !tab->tableView()->refreshHeader()->isRefreshing();
+         },
+         [this] {
+             save(QStringLiteral("17a-order-management"));
+             tap(orderBarButton(0));
+         }},
+        {QStringLiteral("order filter"),
+         [this] {
+             QWidget *filter = visibleNamed("ECOrderFiltrateTypeController");
+             return filter && cancelButtonOf(filter);
+         },
+         [this] {
+             save(QStringLiteral("17b-order-filter"));
+             tap(cancelButtonOf(visibleNamed("ECOrderFiltrateTypeController")));
+         }},
+        {QStringLiteral("order filter closed"),
+         [this] { return !visibleNamed("ECOrderFiltrateTypeController") && settled(visibleNamed("ECOrderListHomeController")); },
+         [this] { tap(orderBarButton(1)); }},
+        {QStringLiteral("order search"),
+         [this] { return settled(visibleNamed("ECOrderSearchController")); },
+         [this] {
+             save(QStringLiteral("17c-order-search"));
+             QWidget *search = visibleNamed("ECOrderSearchController");
+             if (auto *nav = search ? QNNavigationViewController::navigationControllerOf(search) : nullptr)
+                 nav->popToRootViewControllerAnimated(false);
+         }},
         // The shopping guide: the organisation module's store picker is not part of this build,
         // so the walk keeps the guide's store as the picker would and starts the app again. The
         // first start judges the new store's rights (the guide's among them); the second opens
@@ -627,6 +667,31 @@ bool QNScreensWalk::scroll(QWidget *target, QPoint angleDelta)
     if (!why.isEmpty())
         fail(QStringLiteral("cannot scroll: %1").arg(why));
     return why.isEmpty();
+}
+
+// The order-management page's bar buttons, left to right: the filter, then the search.
+QWidget *QNScreensWalk::orderBarButton(int index) const
+{
+    QWidget *home = visibleNamed("ECOrderListHomeController");
+    QNBarButtonItem *item = home ? QNNavigationViewController::rightBarButtonItem(home) : nullptr;
+    if (!item || !item->customView())
+        return nullptr;
+    QList<QAbstractButton *> buttons = item->customView()->findChildren<QAbstractButton *>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QAbstractButton *a, const QAbstractButton *b) { return a->x() < b->x(); });
+    return buttons.value(index);
+}
+
+// The filter page's "取消" (nothing picked yet).
+QWidget *QNScreensWalk::cancelButtonOf(QWidget *filter) const
+{
+    if (!filter)
+        return nullptr;
+    for (QPushButton *button : filter->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("取消") && button->isVisible())
+            return button;
+    }
+    return nullptr;
 }
 
 QWidget *QNScreensWalk::visibleNamed(const char *className) const

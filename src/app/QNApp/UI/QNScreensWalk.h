@@ -51,6 +51,8 @@ private:
     bool type(QWidget *target, const QString &text);
     bool scroll(QWidget *target, QPoint angleDelta);
     // A visible widget of the class named, by the meta-object's name.
+    QWidget *orderBarButton(int index) const;
+    QWidget *cancelButtonOf(QWidget *filter) const;
     QWidget *visibleNamed(const char *className) const;
     // The workbench's "任务记录" entry when a user can reach it.
     QWidget *taskRecordEntry() const;

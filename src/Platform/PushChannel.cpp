@@ -1,0 +1,183 @@
+#include "PushChannel.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace platform {
+
+namespace {
+
+class DesktopPushChannel : public PushChannel
+{
+public:
+    DesktopPushChannel(int waitMs, int retryMs)
+        : m_waitMs(waitMs)
+        , m_retryMs(retryMs)
+    {
+        // The push queue is on this machine's loopback: no proxy stands between.
+        m_network.setProxy(QNetworkProxy::NoProxy);
+        m_retry.setSingleShot(true);
+        connect(&m_retry, &QTimer::timeout, this, [this] { poll(); });
+    }
+
+    ~DesktopPushChannel() override { stop(); }
+
+    void start(const Endpoint &endpoint) override
+    {
+        stop();
+        m_endpoint = endpoint;
+        m_running = true;
+        // A new start acknowledges nothing yet: whatever is still queued comes (again).
+        m_lastSeq = 0;
+        poll();
+    }
+
+    void stop() override
+    {
+        m_running = false;
+        m_retry.stop();
+        if (m_reply) {
+            QNetworkReply *reply = m_reply;
+            m_reply = nullptr;
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+    bool isRunning() const override { return m_running; }
+
+private:
+    void poll()
+    {
+        if (!m_running || m_reply)
+            return;
+        const QString token = m_endpoint.token ? m_endpoint.token() : QString();
+        if (token.isEmpty() || !m_endpoint.baseUrl.isValid()) {
+            m_retry.start(m_retryMs);
+            return;
+        }
+        QUrl url = m_endpoint.baseUrl;
+        url.setPath(url.path() + QStringLiteral("/push/poll"));
+        // "ack" tells the queue what has arrived, so it hands out only what has not.
+        url.setQuery(QUrlQuery{{QStringLiteral("wait"), QString::number(m_waitMs)},
+                               {QStringLiteral("ack"), QString::number(m_lastSeq)}});
+        QNetworkRequest request(url);
+        // The push queue answers the session's device without the signature business requests carry.
+        request.setRawHeader("x-session-token", token.toUtf8());
+        request.setTransferTimeout(m_waitMs + 10000);
+        m_reply = m_network.get(request);
+        QPointer<QNetworkReply> reply(m_reply);
+        connect(m_reply, &QNetworkReply::finished, this, [this, reply] {
+            if (!reply || reply != m_reply)
+                return;
+            m_reply = nullptr;
+            reply->deleteLater();
+            const bool delivered = reply->error() == QNetworkReply::NoError && deliver(reply->readAll());
+            if (!m_running)
+                return;
+            // A refused or broken answer waits before the next try, so a gateway that is down
+            // or a session that ended is not polled in a tight loop.
+            if (delivered)
+                QTimer::singleShot(0, this, [this] { poll(); });
+            else
+                m_retry.start(m_retryMs);
+        });
+    }
+
+    // True for a well-formed answer (with or without messages).
+    bool deliver(const QByteArray &body)
+    {
+        const QJsonObject answer = QJsonDocument::fromJson(body).object();
+        const QJsonValue code = answer.value(QStringLiteral("errcode"));
+        if (code.toVariant().toString() != QLatin1String("0"))
+            return false;
+        const QJsonValue messages = answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages"));
+        if (!messages.isArray())
+            return false;
+        for (const QJsonValue &value : messages.toArray()) {
+            const QJsonObject message = value.toObject();
+            // A message handed out again (its acknowledgement was cut off) arrives once.
+            const qint64 seq = message.value(QStringLiteral("seq")).toInteger();
+            if (seq > 0) {
+                if (seq <= m_lastSeq)
+                    continue;
+                m_lastSeq = seq;
+            }
+            const QString kind = message.value(QStringLiteral("kind")).toString();
+            if (kind == QLatin1String("notice")) {
+                emit noticeOpened({{QStringLiteral("orderType"), message.value(QStringLiteral("orderType")).toVariant()},
+                                   {QStringLiteral("orderNum"), message.value(QStringLiteral("orderNum")).toVariant()},
+                                   {QStringLiteral("authCode"), message.value(QStringLiteral("authCode")).toVariant()}});
+            } else if (kind == QLatin1String("instruction")) {
+                // The instruction's payload is JSON text; a sender that put the object itself
+                // is read the same way.
+                QJsonValue payload = message.value(QStringLiteral("message"));
+                QVariant text = payload.toVariant();
+                if (payload.isObject())
+                    text = QString::fromUtf8(QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact));
+                emit instructionReceived({{QStringLiteral("type"), message.value(QStringLiteral("type")).toVariant()},
+                                          {QStringLiteral("message"), text}});
+            }
+            if (!m_running)
+                break;
+        }
+        return true;
+    }
+
+    const int m_waitMs;
+    const int m_retryMs;
+    bool m_running = false;
+    qint64 m_lastSeq = 0;
+    Endpoint m_endpoint;
+    QNetworkAccessManager m_network;
+    QNetworkReply *m_reply = nullptr;
+    QTimer m_retry;
+};
+
+std::unique_ptr<PushChannel> &installedPushChannel()
+{
+    static std::unique_ptr<PushChannel> channel;
+    return channel;
+}
+
+} // namespace
+
+void TestPushChannel::start(const Endpoint &endpoint)
+{
+    m_endpoint = endpoint;
+    m_running = true;
+}
+
+PushChannel &PushChannel::instance()
+{
+    std::unique_ptr<PushChannel> &channel = installedPushChannel();
+    if (!channel) {
+        channel = makeDesktopPushChannel();
+        // Its network objects must go while the application still exists, not at static
+        // destruction after it.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { installedPushChannel().reset(); });
+    }
+    return *channel;
+}
+
+void PushChannel::setInstance(std::unique_ptr<PushChannel> channel)
+{
+    installedPushChannel() = std::move(channel);
+}
+
+std::unique_ptr<PushChannel> makeDesktopPushChannel(int waitMs, int retryMs)
+{
+    return std::make_unique<DesktopPushChannel>(waitMs, retryMs);
+}
+
+} // namespace platform

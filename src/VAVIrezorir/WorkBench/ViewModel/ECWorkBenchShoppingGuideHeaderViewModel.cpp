@@ -1,0 +1,64 @@
+#include "ECWorkBenchShoppingGuideHeaderViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+// An envelope whose "success", "result" or "isSucceed" is present but false refuses the request,
+// whatever its error code says.
+bool shopGuideRefused(const QJsonObject &envelope)
+{
+    for (const char *key : {"success", "result", "isSucceed"}) {
+        const QJsonValue flag = envelope.value(QLatin1String(key));
+        if (flag.isBool() && !flag.toBool())
+            return true;
+        if (flag.isDouble() && flag.toDouble() == 0)
+            return true;
+        if (flag.isString() && (flag.toString() == QLatin1String("false") || flag.toString() == QLatin1String("0")))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+ECWorkBenchShoppingGuideHeaderViewModel::ECWorkBenchShoppingGuideHeaderViewModel(QObject *parent)
+    : ECWorkBenchViewModel(parent)
+{
+}
+
+void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function<void(bool)> completion)
+{
+    // The page reloads on every appearance: an answer to an earlier appearance must not
+    // overwrite a later one that came back first.
+    const quint64 generation = ++m_generation;
+    QPointer<ECWorkBenchShoppingGuideHeaderViewModel> self(this);
+    auto finish = [self, generation, completion](bool success) {
+        if (!self || generation != self->m_generation)
+            return;
+        if (completion)
+            completion(success);
+    };
+    ECService::postWithUrl(
+        QString::fromLatin1(HomePageGuideInfoPath), requestVCName(), QVariantMap(),
+        [self, generation, finish](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (shopGuideRefused(response.responseDictionary)) {
+                self->toast(response.message.isEmpty() ? QStringLiteral("导购业绩加载失败") : response.message);
+                finish(false);
+                return;
+            }
+            if (!response.data.isObject()) {
+                // Nothing to show: the figures on the card stay as they were.
+                self->toast(QStringLiteral("导购业绩数据格式错误"));
+                finish(false);
+                return;
+            }
+            self->m_shopGuideModel = QNModelMapper::map<ECWorkbenchShopGuideModel>(response.data.toObject());
+            finish(true);
+        },
+        [finish](const QNResponse &, const PZNetworkError &) { finish(false); });
+}

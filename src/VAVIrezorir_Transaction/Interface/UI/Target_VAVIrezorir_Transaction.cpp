@@ -1,0 +1,154 @@
+#include "Target_VAVIrezorir_Transaction.h"
+
+#include "CTMediator.h"
+#include "QNAlertView.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPresenPushPopManage.h"
+
+#include <QWidget>
+
+namespace {
+QWidget *txTargetSuperController(const QVariantMap &params)
+{
+    return qobject_cast<QWidget *>(params.value(QStringLiteral("superController")).value<QObject *>());
+}
+
+void txTargetPush(const QVariantMap &params, const char *page)
+{
+    // The page opener pushes only from a page on a navigation stack.
+    if (QWidget *from = txTargetSuperController(params))
+        QNJumpVCViewModel::viewController(from, QString::fromLatin1(page), true, params);
+}
+
+// "changeTheme" YES: the page starts a stack of its own, presented with the push look, whose
+// transition manager then lives as long as that stack; otherwise the page is pushed.
+void txTargetOpenByTheme(const QVariantMap &params, const char *page)
+{
+    QWidget *from = txTargetSuperController(params);
+    if (!from)
+        return;
+    if (!params.value(QStringLiteral("changeTheme")).toBool()) {
+        QNJumpVCViewModel::viewController(from, QString::fromLatin1(page), true, params);
+        return;
+    }
+    QWidget *root = QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(page), params);
+    if (!root)
+        return;
+    auto *navigation = new QNNavigationViewController(root);
+    auto *manage = new QNPresenPushPopManage(navigation);
+    manage->presentViewController(from, navigation, true, {}, true);
+    navigation->setPresenPushPopManage(manage);
+}
+} // namespace
+
+void Target_VAVIrezorir_Transaction::Action_clearInstance(const QVariantMap &)
+{
+    // The counter-billing cart does not exist in this build: there is nothing to clear.
+}
+
+void Target_VAVIrezorir_Transaction::Action_orderManage(const QVariantMap &params)
+{
+    txTargetOpenByTheme(params, "ECOrderListHomeController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_rightManage(const QVariantMap &params)
+{
+    txTargetOpenByTheme(params, "ECRightsManageViewController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_orderDetail(const QVariantMap &params)
+{
+    txTargetPush(params, "ECOrderDetailController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_orderList(const QVariantMap &params)
+{
+    txTargetPush(params, "ECOrderListController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_rightDetail(const QVariantMap &params)
+{
+    txTargetPush(params, "ECRightsDetailViewController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_exchangeRightDetail(const QVariantMap &params)
+{
+    txTargetPush(params, "ECExchangeRightsDetailViewController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_Logistics(const QVariantMap &params)
+{
+    txTargetPush(params, "ECLogisticsflowController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_verificationManage(const QVariantMap &params)
+{
+    txTargetPush(params, "ECPVerificationListPageController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_verificationDetail(const QVariantMap &params)
+{
+    txTargetPush(params, "ECPVericationOrderDetailController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_VerificationScan(const QVariantMap &params)
+{
+    txTargetPush(params, "ECPVerificationScanController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_SelectGoods(const QVariantMap &params)
+{
+    txTargetPush(params, "ECOpenBillMainContainer");
+}
+
+void Target_VAVIrezorir_Transaction::Action_ConsumeHome(const QVariantMap &params)
+{
+    txTargetPush(params, "ECConsumeHomeViewController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_SelectGuide(const QVariantMap &params)
+{
+    txTargetPush(params, "ECSettlementSelectGuideViewController");
+}
+
+QObject *Target_VAVIrezorir_Transaction::Action_WrapperOrderParamsModel(const QVariantMap &)
+{
+    // Payment collection is not part of this build: no module to start or hand back.
+    return nullptr;
+}
+
+void Target_VAVIrezorir_Transaction::Action_PVerificationManual(const QVariantMap &params)
+{
+    txTargetPush(params, "ECPVerificationManualController");
+}
+
+void Target_VAVIrezorir_Transaction::Action_PVerificationDetail(const QVariantMap &params)
+{
+    if (!txTargetSuperController(params))
+        return;
+    // Without the code check nothing can be verified: say so as a failed check would, and let
+    // the caller's scanner start again once the merchant has read it.
+    QNAlertView::ask([params](int) { showReslutCallBackAction(params, false); }, QString(),
+                     QStringLiteral("暂不支持此功能"), QString(), {QStringLiteral("我知道了")});
+}
+
+void Target_VAVIrezorir_Transaction::Action_VerificationOrderPage(const QVariantMap &params)
+{
+    Action_PVerificationDetail(params);
+}
+
+void Target_VAVIrezorir_Transaction::Action_SweepCodeBuyScan(const QVariantMap &params)
+{
+    txTargetPush(params, "ECSweepCodeBuyScanController");
+}
+
+void Target_VAVIrezorir_Transaction::showReslutCallBackAction(const QVariantMap &params, bool result)
+{
+    const QVariant callback = params.value(QStringLiteral("showReslutCallBack"));
+    if (!callback.canConvert<CTMediatorBlock>())
+        return;
+    const CTMediatorBlock block = callback.value<CTMediatorBlock>();
+    if (block)
+        block(QVariant(result));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The transaction module's face to the mediator (target name "VAVIrezorir_Transaction"): each
+// action opens one page of the module from the page named "superController" (orders, after-sale,
+// self-pickup verification, counter billing, consume, guide selection), handing the whole
+// dictionary on as the page's parameters. What a parameter may set is the opened page's choice
+// (QNJumpVCViewModel: declared properties and the page's own key paths only), since these
+// dictionaries may carry values from push payloads and route tables. Pages of modules not in
+// this build are pushed by class name and open nothing until they exist. Keeps no state; a new
+// object per call. GUI thread.
+
+#include <QObject>
+#include <QVariantMap>
+
+class Target_VAVIrezorir_Transaction : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_VAVIrezorir_Transaction() = default;
+
+    // Clears the counter-billing cart; the cart is not part of this build yet, so nothing to clear.
+    Q_INVOKABLE void Action_clearInstance(const QVariantMap &params);
+    // "changeTheme" YES: the page in a stack of its own, presented with the push look; else pushed.
+    Q_INVOKABLE void Action_orderManage(const QVariantMap &params);
+    Q_INVOKABLE void Action_rightManage(const QVariantMap &params);
+    Q_INVOKABLE void Action_orderDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_orderList(const QVariantMap &params);
+    Q_INVOKABLE void Action_rightDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_exchangeRightDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_Logistics(const QVariantMap &params);
+    Q_INVOKABLE void Action_verificationManage(const QVariantMap &params);
+    Q_INVOKABLE void Action_verificationDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_VerificationScan(const QVariantMap &params);
+    Q_INVOKABLE void Action_SelectGoods(const QVariantMap &params);
+    Q_INVOKABLE void Action_ConsumeHome(const QVariantMap &params);
+    Q_INVOKABLE void Action_SelectGuide(const QVariantMap &params);
+    // The payment-collection module for the order; none until payment collection is built.
+    Q_INVOKABLE QObject *Action_WrapperOrderParamsModel(const QVariantMap &params);
+    Q_INVOKABLE void Action_PVerificationManual(const QVariantMap &params);
+    // A pickup code check, then its page. The check belongs to the pickup-verification module,
+    // which is not part of this build: the caller's "showReslutCallBack" hears NO at once, as
+    // after a failed check, so a scanner starts again.
+    Q_INVOKABLE void Action_PVerificationDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_VerificationOrderPage(const QVariantMap &params);
+    Q_INVOKABLE void Action_SweepCodeBuyScan(const QVariantMap &params);
+
+    // Calls the parameters' "showReslutCallBack" (a std::function<void(bool)>) with `result`.
+    static void showReslutCallBackAction(const QVariantMap &params, bool result);
+};

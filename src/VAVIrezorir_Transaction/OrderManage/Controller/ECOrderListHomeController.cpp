@@ -1,0 +1,298 @@
+#include "ECOrderListHomeController.h"
+
+#include "ECOrderFiltrateTypeController.h"
+#include "ECOrderNearOneTips.h"
+#include "ECTransactionGlobalVariable.h"
+#include "QNBarButtonItem.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+
+namespace {
+constexpr const char *kOrderHomeFilterImage = "ECOrderMagageFilter";
+constexpr const char *kOrderHomeFilterOnImage = "ECOrderMagageFilter_height";
+constexpr const char *kOrderHomeSearchImage = "ECSearch_Big";
+constexpr const char *kOrderHomeSearchPage = "ECOrderSearchController";
+
+QString orderHomeSignedInWid()
+{
+    const std::optional<QVariantMap> record = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
+    return record ? record->value(QStringLiteral("wid")).toString() : QString();
+}
+
+// A tab value that is a number, as a number; none for anything else.
+std::optional<double> orderHomeNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+ECOrderListHomeController::ECOrderListHomeController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int index) {
+        if (!m_buildingTabs)
+            pageControllerWillEnterViewController(childControllerAtIndex(index));
+    });
+}
+
+ECOrderListHomeController::~ECOrderListHomeController() = default;
+
+ECOrderFilterViewModel *ECOrderListHomeController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
+    return m_viewModel.get();
+}
+
+QList<ECOrderListController *> ECOrderListHomeController::tabPages() const
+{
+    QList<ECOrderListController *> pages;
+    for (const auto &page : m_subViewControllersArray)
+        if (page)
+            pages.append(page);
+    return pages;
+}
+
+QList<QWidget *> ECOrderListHomeController::pageSubControllers()
+{
+    QList<QWidget *> pages;
+    for (ECOrderListController *page : tabPages())
+        pages.append(page);
+    return pages;
+}
+
+void ECOrderListHomeController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("订单列表"));
+    addBarButtonItems();
+    loadFilter();
+}
+
+// --- bar buttons
+
+void ECOrderListHomeController::addBarButtonItems()
+{
+    m_filterImageName = QString::fromLatin1(kOrderHomeFilterImage);
+    installBarItems(ECTransactionGlobalVariable::sharedECTransactionGlobalVariable().hasOrderfillter());
+}
+
+void ECOrderListHomeController::reloadFiltrateBarItem(bool hasSelection)
+{
+    m_filterImageName = QString::fromLatin1(hasSelection ? kOrderHomeFilterOnImage : kOrderHomeFilterImage);
+    installBarItems(true);
+}
+
+void ECOrderListHomeController::installBarItems(bool withFilter)
+{
+    QPointer<ECOrderListHomeController> self(this);
+    auto *container = new QWidget;
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QNBarButtonItem *filter = nullptr;
+    if (withFilter) {
+        filter = UIBarButtonItem_Extension::itemWithImageName(m_filterImageName, QString::fromLatin1(kOrderHomeFilterOnImage),
+                                                              [self](QAbstractButton *) {
+                                                                  if (self)
+                                                                      self->showFiltrateController();
+                                                              });
+        layout->addWidget(filter->customView());
+    }
+    QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
+        QString::fromLatin1(kOrderHomeSearchImage), QString::fromLatin1(kOrderHomeSearchImage), [self](QAbstractButton *) {
+            if (!self)
+                return;
+            QVariantMap params{{QStringLiteral("sourceType"), self->sourceType}};
+            params.insert(QStringLiteral("orderManageTypesModel"),
+                          QVariant::fromValue(self->viewModel()->orderManageTypesModel));
+            QNJumpVCViewModel::viewController(self, QString::fromLatin1(kOrderHomeSearchPage), params);
+        });
+    // The search button outermost, the filter button beside it.
+    layout->addWidget(search->customView());
+    container->adjustSize();
+    auto *item = new QNBarButtonItem(container, this);
+    search->setParent(item);
+    if (filter)
+        filter->setParent(item);
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+    if (m_barItem && m_barItem != item)
+        m_barItem->deleteLater();
+    m_barItem = item;
+    m_searchBarItem = search;
+    m_filtrateBarItem = filter;
+}
+
+QAbstractButton *ECOrderListHomeController::searchButton() const
+{
+    return m_searchBarItem ? qobject_cast<QAbstractButton *>(m_searchBarItem->customView()) : nullptr;
+}
+
+QAbstractButton *ECOrderListHomeController::filterButton() const
+{
+    return m_filtrateBarItem ? qobject_cast<QAbstractButton *>(m_filtrateBarItem->customView()) : nullptr;
+}
+
+// --- tabs
+
+void ECOrderListHomeController::loadFilter()
+{
+    showLoading();
+    QPointer<ECOrderListHomeController> self(this);
+    viewModel()->loadOrderFilterSuccessBlock(
+        [self] {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->loadNearOneYearTips();
+            self->loadRequestDataUpToUI();
+        },
+        [self](const QString &) {
+            // The network layer showed the message; the page stays without tabs.
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECOrderListHomeController::loadRequestDataUpToUI()
+{
+    m_titlesArray.clear();
+    m_subViewControllersArray.clear();
+    int selected = 0;
+    const std::optional<double> wanted = orderHomeNumber(detaultFilterType);
+    const ECOrderManageTypesModelPtr types = viewModel()->orderManageTypesModel;
+    const QList<ECOrderTypesItemModel> entries = types ? types->mainFilter.filterValueList : QList<ECOrderTypesItemModel>();
+    const QString guideWid = sourceType == 1 ? orderHomeSignedInWid() : QString();
+    for (const ECOrderTypesItemModel &entry : entries) {
+        m_titlesArray.append(entry.name);
+        auto *page = new ECOrderListController;
+        if (sourceType == 1)
+            page->guiderWid = guideWid;
+        const std::optional<double> value = orderHomeNumber(entry.value);
+        if (wanted && value && *value == *wanted)
+            selected = int(m_subViewControllersArray.size()); // the last match wins
+        page->filterType = entry.value;
+        m_subViewControllersArray.append(page);
+    }
+    // Building selects the first tab on its own: no tab is entered (and loaded) until the one
+    // to show first is selected.
+    m_buildingTabs = true;
+    loadDataAndUI();
+    m_buildingTabs = false;
+    if (m_titlesArray.isEmpty())
+        return;
+    const int before = selectedIndex();
+    selectIndex(selected);
+    if (selectedIndex() == before)
+        pageControllerWillEnterViewController(childControllerAtIndex(selected));
+    layoutTips();
+}
+
+void ECOrderListHomeController::pageControllerWillEnterViewController(QWidget *page)
+{
+    auto *list = qobject_cast<ECOrderListController *>(page);
+    if (!list)
+        return;
+    if (!list->filtrateItems() || *list->filtrateItems() != m_filtrateArray)
+        fillFiltrate(m_filtrateArray, list);
+}
+
+void ECOrderListHomeController::fillFiltrate(const ECOrderFiltrateItems &items, ECOrderListController *controller)
+{
+    controller->setFiltrateItems(items);
+    // The filter page works on this page's own view model: its groups carry the picks.
+    controller->setOrderManageTypesModel(m_filtrateController ? viewModel()->orderManageTypesModel : nullptr);
+    controller->filtrateReloadData();
+}
+
+// --- the filter page
+
+void ECOrderListHomeController::showFiltrateController()
+{
+    if (!m_filtrateController) {
+        auto *filtrate = new ECOrderFiltrateTypeController(this);
+        filtrate->hide();
+        filtrate->setViewModel(viewModel());
+        QPointer<ECOrderListHomeController> self(this);
+        filtrate->setFiltrateTypeBlcok([self](bool hasSelection, const ECOrderFiltrateItems &items) {
+            if (!self)
+                return;
+            self->reloadFiltrateBarItem(hasSelection);
+            if (items == self->m_filtrateArray)
+                return;
+            self->m_filtrateArray = items; // a copy: the page refills its own list next time
+            if (auto *shown = qobject_cast<ECOrderListController *>(self->childControllerAtIndex(self->selectedIndex())))
+                self->fillFiltrate(self->m_filtrateArray, shown);
+        });
+        m_filtrateController = filtrate;
+    }
+    m_filtrateController->presentFrom(this);
+}
+
+// --- the near-one-year tip
+
+void ECOrderListHomeController::loadNearOneYearTips()
+{
+    if (ECOrderFilterViewModel::unShowNearOneTips() || m_tips)
+        return;
+    const double top = navigationHeight + menuViewHeight;
+    contentY = top + kTipsHeight;
+    auto *tips = ECOrderNearOneTips::xibView();
+    tips->setParent(this);
+    QPointer<ECOrderListHomeController> self(this);
+    tips->closeAction = [self](ECOrderNearOneTips *) {
+        ECOrderFilterViewModel::closeShowNearOneTips();
+        if (!self)
+            return;
+        self->contentY = -1;
+        self->reloadData();
+    };
+    m_tips = tips;
+    tips->show();
+    layoutTips();
+    reloadData();
+}
+
+void ECOrderListHomeController::layoutTips()
+{
+    if (!m_tips)
+        return;
+    m_tips->setGeometry(0, int(navigationHeight + menuViewHeight), width(), int(kTipsHeight));
+    m_tips->raise();
+}
+
+void ECOrderListHomeController::resizeEvent(QResizeEvent *event)
+{
+    QNBasePageController::resizeEvent(event);
+    layoutTips();
+}
+
+void ECOrderListHomeController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    // The workbench hides its stack's bar while it is on top; on top of the stack this page
+    // shows it again (as a tab inside the home page it leaves the bar alone).
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}

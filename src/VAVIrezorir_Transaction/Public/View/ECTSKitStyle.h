@@ -1,0 +1,42 @@
+#pragma once
+// Colours and metrics of the transaction module's shared pages and views (one-choice filter
+// grid, goods-code scan bar, flag page, ID-card photo page, link label). Theme colours by their
+// colour-map id; hex colours through the colour helper.
+
+#include "PZThemeManager.h"
+#include "QNHexColor.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace ECTSKitStyle {
+inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(fallback);
+}
+inline QFont systemFont(double size)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, int(size + 0.5)));
+    return font;
+}
+
+inline constexpr const char *kMainOneId = "kMain_one";
+inline constexpr const char *kMainThreeId = "kMain_three";
+inline constexpr const char *kMainFourId = "kMain_four";
+inline constexpr const char *kAssistSexId = "kAssist_sex";
+
+inline constexpr const char *kWhiteHex = "FFFFFF";
+inline constexpr const char *kBlackHex = "000000";
+inline constexpr const char *kLightGreyHex = "AAAAAA"; // the platform's light grey (2/3 white)
+// The entry bar over the goods scanner: a light grey at 10 % over the camera picture.
+inline constexpr const char *kScanEntryBarHex = "DFDFDF1A";
+
+// One-choice filter page.
+inline constexpr double kFilterMaskAlpha = 0.6;
+inline constexpr double kFilterItemHeight = 50;
+inline constexpr double kFilterHeaderHeight = 20;
+inline constexpr double kFilterPillRadius = 15;
+inline constexpr double kFilterPillBorder = 0.5;
+} // namespace ECTSKitStyle

@@ -1,0 +1,22 @@
+#pragma once
+// The link label's built-in patterns (mention, topic, web address, phone number), selected by
+// the bits 0 to 3 of its pattern mask, and the one way every pattern is compiled: "." also
+// matches line separators. Thread-safe (the compiled patterns are created once).
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+namespace XXLinkLabelPatterns {
+enum Bit : unsigned { Mention = 1u << 0, Topic = 1u << 1, WebAddress = 1u << 2, PhoneNumber = 1u << 3 };
+
+// The built-in patterns selected by `mask`, in bit order; higher bits select nothing.
+QStringList patternsForMask(quint64 mask);
+QRegularExpression compile(const QString &pattern);
+const QRegularExpression &webAddress();
+
+QString mentionPattern();
+QString topicPattern();
+QString webAddressPattern();
+QString phoneNumberPattern();
+} // namespace XXLinkLabelPatterns

@@ -1,0 +1,694 @@
+// The merchant's e-commerce workbench page: the header card and title for each scene, the
+// entries as each permission set leaves them (order management through the transaction
+// module's "orderManage", the community shop, the tap reports), the store check at start, the
+// store change that judges permissions afresh and rebuilds the tab bar, the no-permission
+// alert, and the view model's store-id check and tracking basics.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "CTMediatorCategories.h"
+#include "ECAlertController.h"
+#include "ECGlobalVariable.h"
+#include "ECMainTabBarController.h"
+#include "ECWorkBenchBaseHeaderController.h"
+#include "ECWorkBenchBusinessHeaderController.h"
+#include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchShoppingGuideHeaderController.h"
+#include "ECWorkBenchViewController.h"
+#include "ECWorkBenchViewModel.h"
+#include "PZAnimationClock.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNGlobalVariable.h"
+#include "QNLog.h"
+#include "QNMainWindow.h"
+#include "QNNavcDoubleDeckTitleView.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "QNWorkbenchFooterItem.h"
+#include "QNWorkbenchFooterView.h"
+#include "VAVIrezorirModule.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kECPageAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
+const QString kECPageStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
+const QString kECPageAllCodes = QStringLiteral(
+    "App#work;zoDud#work.order#all;zoDud#work.rights#all;zoDud#work.goods;zoDud#work.communityshop#all");
+constexpr int kECPageWaitMs = 10000;
+} // namespace
+
+// The shopping-guide card as its module builds it: it reports the guide's subtitle through the
+// block the page hands it.
+class ECPageTestGuideHeader : public ECWorkBenchBaseHeaderController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE ECPageTestGuideHeader() { setHeaderHeight(210); }
+    void doingLoadMessage() override
+    {
+        const auto block = property("showSubTitleBlock").value<CTMediatorBlock>();
+        if (block)
+            block(QStringLiteral("导购 · 本月业绩"));
+    }
+};
+
+// The group-buy header the group-buy module hands out; it reports a new height once loaded.
+class ECPageTestGroupBuyHeader : public ECWorkBenchBaseHeaderController
+{
+    Q_OBJECT
+public:
+    explicit ECPageTestGroupBuyHeader(CTMediatorBlock reload)
+        : m_reload(std::move(reload))
+    {
+        setHeaderHeight(120);
+    }
+    void doingLoadMessage() override
+    {
+        if (m_reload)
+            m_reload(180.0);
+    }
+
+private:
+    CTMediatorBlock m_reload;
+};
+
+class Target_ECPageTestGroupBuy : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_ECPageTestGroupBuy() = default;
+    Q_INVOKABLE QVariant Action_GetWorkBenchHeaderView(const QVariantMap &params)
+    {
+        return QVariant::fromValue<QObject *>(
+            new ECPageTestGroupBuyHeader(params.value(QStringLiteral("reloadHeaderHeightCallBack")).value<CTMediatorBlock>()));
+    }
+};
+
+// The store picker pop-up of the organisation module: the test picks the store in its place.
+class ECPageTestPicker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock selectedStoreBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE ECPageTestPicker() { last = this; }
+    CTMediatorBlock block() const { return selectedStoreBlock; }
+    void setBlock(const CTMediatorBlock &value) { selectedStoreBlock = value; }
+    Q_INVOKABLE void show() { shown = true; }
+    CTMediatorBlock selectedStoreBlock;
+    bool shown = false;
+    static inline QPointer<ECPageTestPicker> last;
+};
+
+// The store list page.
+class ECPageTestStoreList : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selected WRITE setSelected)
+    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ emptyStore WRITE setEmptyStore)
+public:
+    Q_INVOKABLE ECPageTestStoreList() = default;
+    CTMediatorBlock selected() const { return SelectedStoreBlock; }
+    void setSelected(const CTMediatorBlock &value) { SelectedStoreBlock = value; }
+    CTMediatorBlock emptyStore() const { return SelectedEmptyStoreBlock; }
+    void setEmptyStore(const CTMediatorBlock &value) { SelectedEmptyStoreBlock = value; }
+    CTMediatorBlock SelectedStoreBlock;
+    CTMediatorBlock SelectedEmptyStoreBlock;
+};
+
+class tst_ECWorkBenchPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QStringList m_toasts;
+    QList<std::pair<QString, QVariantMap>> m_calls;
+
+    static void setScene(int scene) { ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene); }
+    static void setPermissions(const QString &keys)
+    {
+        if (keys.isEmpty())
+            QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+        else
+            QNUserDefaults::setEncryptStr(keys, QString::fromLatin1(AMJurisdictionKeys));
+    }
+    static void chooseStore(const QString &id, const QString &name)
+    {
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(id);
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(name);
+    }
+    void answerAuth(const QString &keys)
+    {
+        m_stage.gateway()->setFixture(kECPageAuthRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                                    {"data", QJsonObject{{"keys", keys}}}});
+    }
+    QStringList callsTo(const QString &prefix) const
+    {
+        QStringList names;
+        for (const auto &call : m_calls)
+            if (call.first.startsWith(prefix))
+                names << call.first;
+        return names;
+    }
+    static QNWorkbenchFooterItem *tile(ECWorkBenchViewController *page, const QString &title)
+    {
+        const auto items = page->footerView()->allSubItems();
+        for (QNWorkbenchFooterItem *item : items)
+            if (item->labName()->text() == title)
+                return item;
+        return nullptr;
+    }
+    static ECAlertController *waitAlert()
+    {
+        (void)QTest::qWaitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECPageWaitMs);
+        return ECAlertController::lastPresented();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        PZAnimationClock::setInstant(true);
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
+                                                 QString(), QStringLiteral("5005"));
+        VAVIrezorirModule::registerModule();
+        CTMediatorCategories::registerOperations();
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<ECPageTestGuideHeader>(
+            QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
+        registry.registerClass<ECPageTestPicker>(QString::fromLatin1(ECWorkBenchViewController::kStorePickerClass));
+        registry.registerClass<ECPageTestStoreList>(QString::fromLatin1(ECWorkBenchViewController::kSelectStorePage));
+        registry.registerClass<Target_ECPageTestGroupBuy>(QStringLiteral("Target_VAVIrezorir_GroupBuy"));
+        QNBaseWorkbenchViewModel::setToastHandler([this](const QString &message) { m_toasts << message; });
+        ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &params, bool) {
+                m_calls.append({target + QLatin1Char('/') + action, params});
+            });
+    }
+
+    void cleanupTestCase()
+    {
+        CTMediator::sharedInstance()->setCallObserver({});
+        ECWorkBenchPrinter::setAutoConnectLastPrinter({});
+        auto &registry = QNClassRegistry::instance();
+        for (const char *name : {ECWorkBenchViewController::kShoppingGuideHeaderClass,
+                                 ECWorkBenchViewController::kStorePickerClass,
+                                 ECWorkBenchViewController::kSelectStorePage, "Target_VAVIrezorir_GroupBuy"})
+            registry.unregisterClass(QString::fromLatin1(name));
+        CTMediator::sharedInstance()->clearTargetCache();
+        m_stage.finish();
+    }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_toasts.clear();
+        m_calls.clear();
+        ECGlobalVariable::sharedECGlobalVariable().isPlug_in = false;
+        setScene(1);
+        setPermissions(kECPageAllCodes);
+        chooseStore(QStringLiteral("7001"), QStringLiteral("测试电商门店"));
+        QNUserDefaults::setDict({{QStringLiteral("bizSign"), QStringLiteral("VAVIrezorir")}},
+                                QString::fromLatin1(AMSelAccountModelKey));
+    }
+
+    // The header card and title of each scene; a scene the page does not know keeps the card
+    // it showed.
+    void headerByScene_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("header"); // business, guide, groupbuy, none
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("twoLines");
+        const QString guide = kECPageAllCodes + QStringLiteral(";zoDud#work.guider#all");
+        QTest::newRow("merchant") << 1 << kECPageAllCodes << "business" << 150 << false;
+        QTest::newRow("store, not a guide") << 2 << kECPageAllCodes << "business" << 150 << false;
+        QTest::newRow("pickup point") << 3 << kECPageAllCodes << "business" << 150 << false;
+        QTest::newRow("store, guide") << 2 << guide << "guide" << 210 << true;
+        QTest::newRow("group buy, height reported") << 4 << kECPageAllCodes << "groupbuy" << 180 << false;
+        QTest::newRow("scene 6") << 6 << kECPageAllCodes << "none" << 0 << false;
+    }
+    void headerByScene()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, codes);
+        QFETCH(QString, header);
+        QFETCH(int, height);
+        QFETCH(bool, twoLines);
+        setScene(scene);
+        setPermissions(codes);
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        ECWorkBenchBaseHeaderController *shown = page->currentHeaderController();
+        if (header == QLatin1String("none"))
+            QVERIFY(!shown);
+        else if (header == QLatin1String("business"))
+            QVERIFY(page->headerController() && shown == page->headerController());
+        else if (header == QLatin1String("guide"))
+            QVERIFY(qobject_cast<ECPageTestGuideHeader *>(shown));
+        else
+            QVERIFY(qobject_cast<ECPageTestGroupBuyHeader *>(shown));
+        QTRY_COMPARE(page->headerView()->height(), height);
+        if (shown) {
+            QVERIFY(shown->isVisible());
+            QCOMPARE(shown->geometry(), page->headerView()->rect());
+        }
+        QCOMPARE(page->labTitle()->isVisible(), !twoLines);
+        QCOMPARE(page->doubleTitleView() && page->doubleTitleView()->isVisible(), twoLines);
+        if (twoLines) {
+            // The card's subtitle under the page's own title.
+            QCOMPARE(page->doubleTitleView()->title(), QStringLiteral("测试电商门店"));
+            QCOMPARE(page->doubleTitleView()->subTitle(), QStringLiteral("导购 · 本月业绩"));
+            QCOMPARE(page->doubleTitleView()->subTitleLabel()->palette().color(QPalette::WindowText),
+                     QColor(0xAD, 0xD2, 0xFF));
+        } else {
+            QCOMPARE(page->labTitle()->text(), QStringLiteral("测试电商门店"));
+        }
+
+        // Scene 5 is no scene of the page: the next normal start keeps the card and shows the
+        // plain title.
+        setScene(5);
+        page->doingNormalSomething();
+        QCOMPARE(page->currentHeaderController(), shown);
+        QCOMPARE(page->headerView()->height(), height);
+        QVERIFY(page->labTitle()->isVisible());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // With the guide's real card the two-line title takes the page's title once the card has
+    // loaded, and the header area is the card's height.
+    void realGuideCard()
+    {
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
+        setScene(2);
+        setPermissions(kECPageAllCodes + QStringLiteral(";zoDud#work.guider#all"));
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        auto *card = qobject_cast<ECWorkBenchShoppingGuideHeaderController *>(page->currentHeaderController());
+        registry.registerClass<ECPageTestGuideHeader>(
+            QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
+        QVERIFY(card);
+        QVERIFY(card->headerHeight() > 0);
+        QTRY_COMPARE(page->headerView()->height(), qRound(card->headerHeight()));
+        QVERIFY(page->doubleTitleView() && page->doubleTitleView()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->doubleTitleView()->title(), QStringLiteral("测试电商门店"), kECPageWaitMs);
+        QVERIFY(!page->doubleTitleView()->subTitle().isEmpty());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // The entries as the permissions leave them: allowed ones open their module, the others say
+    // why; order management reaches the transaction module's order management.
+    void entries_data()
+    {
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("order management") << kECPageAllCodes << "7001" << "订单管理"
+                                          << "VAVIrezorir_Transaction/orderManage" << "";
+        QTest::newRow("after-sale management") << kECPageAllCodes << "7001" << "售后管理"
+                                               << "VAVIrezorir_Transaction/rightManage" << "";
+        QTest::newRow("no order right") << "App#work;zoDud#work.rights#all" << "7001" << "订单管理" << ""
+                                        << "订单管理权限暂未开通";
+        QTest::newRow("order right of another module only") << "App#work;zoDud#work.ord" << "7001" << "订单管理" << ""
+                                                            << "订单管理权限暂未开通";
+    }
+    void entries()
+    {
+        QFETCH(QString, codes);
+        QFETCH(QString, store);
+        QFETCH(QString, entry);
+        QFETCH(QString, call);
+        QFETCH(QString, toast);
+        setPermissions(codes);
+        chooseStore(store, QStringLiteral("测试电商门店"));
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QNWorkbenchFooterItem *item = tile(page, entry);
+        QVERIFY(item);
+        m_calls.clear();
+        QN_TAP(item);
+        const QStringList opened = callsTo(QStringLiteral("VAVIrezorir_Transaction/"));
+        if (call.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+            QCOMPARE(m_toasts, QStringList{toast});
+        } else {
+            QCOMPARE(opened, QStringList{call});
+            QCOMPARE(qvariant_cast<QObject *>(m_calls.last().second.value(QStringLiteral("superController"))), page);
+            QVERIFY(m_toasts.isEmpty());
+        }
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // The counters header of the page opens order management through the transaction module.
+    void orderCounterOpensOrderManagement()
+    {
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        ECWorkBenchBusinessHeaderController *header = page->headerController();
+        QVERIFY(header);
+        m_calls.clear();
+        QN_TAP(header->ordersButton());
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_Transaction/")), QStringList{"VAVIrezorir_Transaction/orderManage"});
+        QCOMPARE(m_calls.last().second.value(QStringLiteral("detaultFilterType")).toInt(), 1);
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // The community shop opens its share sheet; every entry with an element id is reported,
+    // the community shop with its leader and community.
+    void communityShopAndTapReport()
+    {
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QNWorkbenchFooterItem *item = tile(page, QStringLiteral("社区店铺"));
+        QVERIFY(item);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        m_calls.clear();
+        QN_TAP(item);
+        QNLogging::setSink({});
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_GroupBuy/")), QStringList{"VAVIrezorir_GroupBuy/CommunityShopVC"});
+        const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QStringLiteral("communityshop")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("tuanleaderwid")));
+        QVERIFY(log.contains(QStringLiteral("communityid")));
+
+        // An entry whose codes merely include the community shop's opens no share sheet.
+        auto entry = std::make_shared<QNBaseWorkbenchModel>();
+        entry->titleName = QStringLiteral("团购");
+        entry->jurisdictionCode = QStringLiteral("zoDud#work.communityshop#all;zoDud#work.goods");
+        entry->jumpVCName = QStringLiteral("ECNoSuchPage");
+        m_calls.clear();
+        lines.clear();
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        page->itemAction(entry);
+        QNLogging::setSink({});
+        QVERIFY(callsTo(QStringLiteral("VAVIrezorir_GroupBuy/")).isEmpty());
+        // Nor is an entry without an element id reported.
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("elementid")));
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // No store chosen at start: the title asks for one and the store list opens at once; leaving
+    // it without a store takes the tab bar to the user's page.
+    void noStoreOpensStoreList()
+    {
+        chooseStore(QString(), QString());
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QCOMPARE(page->labTitle()->text(), QStringLiteral("请选择"));
+        QTRY_VERIFY(qobject_cast<ECPageTestStoreList *>(m_stage.navigation()->topViewController()));
+        auto *list = qobject_cast<ECPageTestStoreList *>(m_stage.navigation()->topViewController());
+        QVERIFY(list->SelectedStoreBlock);
+        QVERIFY(list->SelectedEmptyStoreBlock);
+        // Without a store nothing was judged.
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 0);
+        QVERIFY(!page->isHaveWorkbenchJurisdiction());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // A tap on the title opens a new store picker; a store picked there is the page's title and
+    // its permissions are asked afresh with the new store.
+    void titleOpensStorePicker()
+    {
+        answerAuth(kECPageAllCodes);
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QN_TAP(page->labTitle());
+        QPointer<ECPageTestPicker> first = ECPageTestPicker::last;
+        QVERIFY(first && first->shown);
+        QN_TAP(page->labTitle());
+        QVERIFY(ECPageTestPicker::last != first);
+        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
+        const int asked = m_stage.gateway()->count(kECPageAuthRoute);
+        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
+        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
+        QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QVERIFY(page->isChangeStore());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kECPageAuthRoute), asked + 1, kECPageWaitMs);
+        QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
+        // Outside a tab bar there is nothing to rebuild; the change ends with the normal start.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isChangeStore(), kECPageWaitMs);
+        QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // Without the workbench permission for the chosen store, or when the store cannot be found,
+    // the alert offers the picker again.
+    void noPermissionAlert_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QJsonObject>("auth");
+        QTest::addColumn<QJsonObject>("storeInfo");
+        const QJsonObject allowed{{"errcode", "0"}, {"data", QJsonObject{{"keys", kECPageAllCodes}}}};
+        QTest::newRow("no workbench code") << "7001"
+                                           << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"keys", "zoDud#work.order#all"}}}}
+                                           << QJsonObject();
+        QTest::newRow("permission request fails") << "7001" << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}}
+                                                  << QJsonObject();
+        QTest::newRow("store info fails") << "" << allowed << QJsonObject{{"errcode", "20001"}, {"errmsg", "门店不存在"}};
+        QTest::newRow("store info names no store") << "" << allowed
+                                                   << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"storeId", "(null)"}}}};
+    }
+    void noPermissionAlert()
+    {
+        QFETCH(QString, store);
+        QFETCH(QJsonObject, auth);
+        QFETCH(QJsonObject, storeInfo);
+        m_stage.gateway()->setFixture(kECPageAuthRoute, auth);
+        if (!storeInfo.isEmpty())
+            m_stage.gateway()->setFixture(kECPageStoreInfoRoute, storeInfo);
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        // A store picked; its permissions are asked afresh.
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(store);
+        page->didSelectStore(QStringLiteral("某门店"));
+        ECAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->titleText(), QStringLiteral("温馨提示"));
+        QCOMPARE(alert->message(), QStringLiteral("您暂无工作台管理权限\n请联系店铺管理员或重新选择门店"));
+        QCOMPARE(alert->backImageName(), QStringLiteral("ECGuide_WB_Bgimage"));
+        // "(null)" never becomes the chosen store.
+        QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), store);
+        if (!store.isEmpty())
+            QVERIFY(!page->isHaveWorkbenchJurisdiction());
+        QPushButton *choose = alert->buttonWithTag(1);
+        QVERIFY(choose);
+        QCOMPARE(choose->text(), QStringLiteral("选择门店"));
+        QN_TAP(choose);
+        QTRY_VERIFY(ECPageTestPicker::last && ECPageTestPicker::last->shown);
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // Each appearance reconnects the printer, empties the counter-billing cart and runs the
+    // ranking-activity check, which does nothing while another page is on top; leaving dismisses
+    // the activity entry.
+    void appearing()
+    {
+        int printer = 0;
+        ECWorkBenchPrinter::setAutoConnectLastPrinter([&printer] { ++printer; });
+        auto *page = m_stage.push(new ECWorkBenchViewController);
+        QCOMPARE(printer, 1);
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_Transaction/clearInstance")).size(), 1);
+        QTRY_VERIFY(callsTo(QStringLiteral("VAVIrezorir_Market/GetRankingListActiveStatus")).size() >= 1);
+        const auto ranking = std::find_if(m_calls.cbegin(), m_calls.cend(), [](const auto &call) {
+            return call.first == QLatin1String("VAVIrezorir_Market/GetRankingListActiveStatus");
+        });
+        QCOMPARE(ranking->second.value(QStringLiteral("showActivity")).toBool(), false);
+        QCOMPARE(ranking->second.value(QStringLiteral("fromCommon")).toBool(), true);
+        m_calls.clear();
+        m_stage.push(new QNBaseViewController);
+        QCOMPARE(callsTo(QStringLiteral("VAVIrezorir_Market/DismissActivityEntry")).size(), 1);
+        m_calls.clear();
+        page->getRankingListActiveStatus();
+        QVERIFY(callsTo(QStringLiteral("VAVIrezorir_Market/GetRankingListActiveStatus")).isEmpty());
+        ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // The view model's store-id check: a chosen store answers at once; otherwise the server's
+    // store is kept, and an answer without a usable id fails without storing anything.
+    void storeIdCheck_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("has");
+        QTest::addColumn<QString>("storeAfter");
+        QTest::addColumn<int>("requests");
+        const auto data = [](const QJsonValue &id) {
+            return QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"storeId", id}, {"storeName", "x"}}}};
+        };
+        QTest::newRow("chosen already") << "7001" << QJsonObject() << true << "7001" << 0;
+        QTest::newRow("server store, text") << "" << data("8801") << true << "8801" << 1;
+        QTest::newRow("server store, 64-bit number") << "" << data(QJsonValue(qint64(900000000001))) << true
+                                                     << "900000000001" << 1;
+        QTest::newRow("no storeId") << "" << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"storeName", "x"}}}}
+                                    << false << "" << 1;
+        QTest::newRow("storeId (null)") << "" << data("(null)") << false << "" << 1;
+        QTest::newRow("storeId <null>") << "" << data("<null>") << false << "" << 1;
+        QTest::newRow("storeId null") << "" << data(QJsonValue::Null) << false << "" << 1;
+        QTest::newRow("storeId wrong type") << "" << data(QJsonObject{{"id", 1}}) << false << "" << 1;
+        QTest::newRow("failure flag") << "" << QJsonObject{{"errcode", "1"}, {"errmsg", "无门店"}} << false << "" << 1;
+    }
+    void storeIdCheck()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, has);
+        QFETCH(QString, storeAfter);
+        QFETCH(int, requests);
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(chosen);
+        if (!answer.isEmpty())
+            m_stage.gateway()->setFixture(kECPageStoreInfoRoute, answer);
+        ECWorkBenchViewModel model;
+        int hasCalls = 0;
+        int failedCalls = 0;
+        model.checkHasStoreIdBlock([&hasCalls] { ++hasCalls; }, [&failedCalls] { ++failedCalls; });
+        if (requests == 0)
+            QCOMPARE(hasCalls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(hasCalls + failedCalls, 1, kECPageWaitMs);
+        QCOMPARE(hasCalls, has ? 1 : 0);
+        QCOMPARE(m_stage.gateway()->count(kECPageStoreInfoRoute), requests);
+        QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), storeAfter);
+    }
+
+    // The merchant's switch against sharing web-page posters is kept from the settings answer; a
+    // failed request keeps the switch as it was.
+    void merchantSettings_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<bool>("after");
+        const auto map = [](const QJsonValue &flag) {
+            return QJsonObject{{"errcode", "0"},
+                               {"data", QJsonObject{{"bizKeyResultMap", QJsonObject{{"appDonotShareH5Posters", flag}}}}}};
+        };
+        QTest::newRow("forbidden") << map(true) << false << true << true;
+        QTest::newRow("allowed") << map(false) << true << true << false;
+        QTest::newRow("as a number") << map(1) << false << true << true;
+        QTest::newRow("no map") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}} << true << true << false;
+        QTest::newRow("failure keeps it") << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}} << true << false << true;
+    }
+    void merchantSettings()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, before);
+        QFETCH(bool, succeeded);
+        QFETCH(bool, after);
+        // The switch counts for the new-retail line (the e-commerce line always shares).
+        QNUserDefaults::setDict({{QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez")}},
+                                QString::fromLatin1(AMSelAccountModelKey));
+        auto &global = ECGlobalVariable::sharedECGlobalVariable();
+        global.setAppDonotShareH5Posters(before);
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.common.getMerchantGlobalInfo"), answer);
+        ECWorkBenchViewModel model;
+        int successes = 0;
+        int errors = 0;
+        model.requestMerchantGlobalInfoSuccessBlock([&successes] { ++successes; }, [&errors] { ++errors; });
+        QTRY_COMPARE_WITH_TIMEOUT(successes + errors, 1, kECPageWaitMs);
+        QCOMPARE(successes, succeeded ? 1 : 0);
+        QCOMPARE(global.appDonotShareH5Posters(), after);
+    }
+
+    // Tracking basics and permission parameters by scene and business line.
+    void commonParams_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("bizSign");
+        QTest::addColumn<bool>("guide");
+        QTest::addColumn<QString>("business"); // "" = absent
+        QTest::addColumn<QString>("subusiness");
+        QTest::newRow("merchant, e-commerce") << 1 << "VAVIrezorir" << false << "wds" << "sj";
+        QTest::newRow("guide, new retail") << 2 << "ZIZurUruzez" << true << "xls" << "dg";
+        QTest::newRow("store") << 2 << "VAVIrezorir" << false << "wds" << "md";
+        QTest::newRow("pickup") << 3 << "VAVIrezorir" << false << "wds" << "ztd";
+        QTest::newRow("group buy") << 4 << "VAVIrezorir" << false << "wds" << "sqtg";
+        QTest::newRow("scene 6, other line") << 6 << "QNHotel" << false << "" << "qy";
+        QTest::newRow("scene 5") << 5 << "VAVIrezorir" << false << "wds" << "iOSOtherSubusiness";
+    }
+    void commonParams()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, bizSign);
+        QFETCH(bool, guide);
+        QFETCH(QString, business);
+        QFETCH(QString, subusiness);
+        setScene(scene);
+        QNUserDefaults::setDict({{QStringLiteral("bizSign"), bizSign}}, QString::fromLatin1(AMSelAccountModelKey));
+        setPermissions(guide ? kECPageAllCodes + QStringLiteral(";zoDud#work.guider#all") : kECPageAllCodes);
+        ECWorkBenchViewModel model;
+        const QVariantMap params = model.autoDotCommonParams();
+        QCOMPARE(params.value(QStringLiteral("storeid")).toString(), QStringLiteral("7001"));
+        QCOMPARE(params.contains(QStringLiteral("business")), !business.isEmpty());
+        if (!business.isEmpty())
+            QCOMPARE(params.value(QStringLiteral("business")).toString(), business);
+        QCOMPARE(params.value(QStringLiteral("subusiness")).toString(), subusiness);
+        QCOMPARE(params.value(QStringLiteral("sceneType")).toInt(), scene);
+        const QVariantMap auth = model.requestUserAuthParams().value_or(QVariantMap());
+        QCOMPARE(auth.value(QStringLiteral("storeId")).toString(), QStringLiteral("7001"));
+        QCOMPARE(auth.value(QStringLiteral("extStr")).toString(), QStringLiteral("{sceneType:%1}").arg(scene));
+    }
+
+    // No store at start: the store list opens in the workbench's stack; leaving it without a
+    // store selects the user's own tab. Choosing a store there asks the permissions afresh for it
+    // and, once they are known, a new tab bar (with a new workbench page) replaces the old one.
+    // Last: the tab bar replaces the stage's navigation stack.
+    void storeListThenRebuiltTabBar()
+    {
+        answerAuth(kECPageAllCodes);
+        chooseStore(QString(), QString());
+        auto *profile = new QNBaseViewController;
+        auto *tabBar = new ECMainTabBarController(
+            {{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
+        m_stage.setRoot(tabBar);
+        QPointer<ECWorkBenchViewController> page = tabBar->findChild<ECWorkBenchViewController *>();
+        QVERIFY(page);
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(page);
+        QVERIFY(stack);
+        QTRY_VERIFY(qobject_cast<ECPageTestStoreList *>(stack->topViewController()));
+        auto *list = qobject_cast<ECPageTestStoreList *>(stack->topViewController());
+        QCOMPARE(tabBar->selectedIndex(), 0);
+        list->SelectedEmptyStoreBlock(QString());
+        QCOMPARE(tabBar->selectedIndex(), tabBar->viewControllers().size() - 1);
+        QVERIFY(!page->isHaveWorkbenchJurisdiction());
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 0);
+
+        // The store page keeps the chosen store, then reports its name.
+        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
+        setPermissions(QString());
+        list->SelectedStoreBlock(QStringLiteral("导购门店"));
+        QVERIFY(page->isChangeStore());
+        QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_stage.window()->rootPage() != tabBar, kECPageWaitMs);
+        QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 1);
+        QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7002"));
+        auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
+        QVERIFY(rebuilt);
+        QCOMPARE(rebuilt->profileController(), profile);
+        QTRY_VERIFY(!page);
+        auto *fresh = rebuilt->findChild<ECWorkBenchViewController *>();
+        QVERIFY(fresh);
+        QVERIFY(fresh->isHaveWorkbenchJurisdiction());
+        QVERIFY(!fresh->isChangeStore());
+        QTRY_COMPARE(fresh->labTitle()->text(), QStringLiteral("导购门店"));
+    }
+};
+
+QN_TEST_MAIN(tst_ECWorkBenchPage)
+#include "tst_ECWorkBenchPage.moc"

@@ -1,0 +1,263 @@
+// The transaction module's router target as other modules reach it through the mediator: each
+// action pushes its page from "superController" with the caller's dictionary, the theme rule
+// presents the order-management page in a stack of its own, keys reach only what the opened
+// page declares (plain properties, and dotted paths only from the page's own list), and the
+// pickup-code actions tell the merchant the check is unavailable and hand the scanner NO.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "CTMediatorCategories.h"
+#include "CTMediatorParams.h"
+#include "PZAnimationClock.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class TxTargetGuideModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 selectedGuideWid MEMBER selectedGuideWid)
+    Q_PROPERTY(QString secret MEMBER secret)
+public:
+    qint64 selectedGuideWid = 0;
+    QString secret;
+};
+
+// Stands in for pages of modules outside this build, under their class names.
+class TxTargetPage : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.selectedGuideWid")
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(QString wid MEMBER wid)
+    Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
+public:
+    Q_INVOKABLE explicit TxTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent)
+    {
+        m_viewModel->setParent(this);
+    }
+    QObject *viewModel() const { return m_viewModel; }
+    QString orderNo;
+    QString wid;
+    TxTargetGuideModel *m_viewModel = new TxTargetGuideModel;
+};
+
+const char *const kTxTargetPages[] = {
+    "ECOrderListHomeController", "ECRightsManageViewController", "ECOrderDetailController",
+    "ECOrderListController", "ECRightsDetailViewController", "ECExchangeRightsDetailViewController",
+    "ECLogisticsflowController", "ECPVerificationListPageController", "ECPVericationOrderDetailController",
+    "ECPVerificationScanController", "ECOpenBillMainContainer", "ECConsumeHomeViewController",
+    "ECSettlementSelectGuideViewController", "ECPVerificationManualController", "ECSweepCodeBuyScanController"};
+} // namespace
+
+class tst_Target_VAVIrezorir_Transaction : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    QVariant perform(const QString &action, QVariantMap params, bool withSuper = true)
+    {
+        if (withSuper)
+            CTMediatorParams::setSuperController(params, nav()->topViewController());
+        return CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Transaction"), action,
+                                                           params, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        VAVIrezorir_TransactionModule::registerModule();
+        // Stand-ins replace the module's own pages too: this test is about the target alone.
+        for (const char *page : kTxTargetPages)
+            QNClassRegistry::instance().registerClass<TxTargetPage>(QString::fromLatin1(page));
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init() { QVERIFY(m_stage.reset()); }
+
+    void pushesItsPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("orderManage") << "orderManage" << "ECOrderListHomeController";
+        QTest::newRow("rightManage") << "rightManage" << "ECRightsManageViewController";
+        QTest::newRow("orderDetail") << "orderDetail" << "ECOrderDetailController";
+        QTest::newRow("orderList") << "orderList" << "ECOrderListController";
+        QTest::newRow("rightDetail") << "rightDetail" << "ECRightsDetailViewController";
+        QTest::newRow("exchangeRightDetail") << "exchangeRightDetail" << "ECExchangeRightsDetailViewController";
+        QTest::newRow("Logistics") << "Logistics" << "ECLogisticsflowController";
+        QTest::newRow("verificationManage") << "verificationManage" << "ECPVerificationListPageController";
+        QTest::newRow("verificationDetail") << "verificationDetail" << "ECPVericationOrderDetailController";
+        QTest::newRow("VerificationScan") << "VerificationScan" << "ECPVerificationScanController";
+        QTest::newRow("SelectGoods") << "SelectGoods" << "ECOpenBillMainContainer";
+        QTest::newRow("ConsumeHome") << "ConsumeHome" << "ECConsumeHomeViewController";
+        QTest::newRow("SelectGuide") << "SelectGuide" << "ECSettlementSelectGuideViewController";
+        QTest::newRow("PVerificationManual") << "PVerificationManual" << "ECPVerificationManualController";
+        QTest::newRow("SweepCodeBuyScan") << "SweepCodeBuyScan" << "ECSweepCodeBuyScanController";
+    }
+
+    void pushesItsPage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, page);
+        QWidget *from = nav()->topViewController();
+        perform(action, {{"orderNo", "E20240001"}, {"wid", "88001"}});
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QCOMPARE(nav()->viewControllers().size(), 2);
+        auto *opened = qobject_cast<TxTargetPage *>(nav()->topViewController());
+        QVERIFY(opened && opened != from);
+        QCOMPARE(QNClassRegistry::instance().metaObject(page), opened->metaObject());
+        QCOMPARE(opened->orderNo, QStringLiteral("E20240001"));
+        QCOMPARE(opened->wid, QStringLiteral("88001"));
+        QVERIFY(opened->isVisible());
+    }
+
+    // Dictionaries may carry values from push payloads and route tables.
+    void outsideKeysReachOnlyWhatThePageDeclares()
+    {
+        perform(QStringLiteral("SelectGuide"),
+                {{"viewModel.selectedGuideWid", "4200"},
+                 {"viewModel.secret", "forged"},
+                 {"viewModel.objectName", "forged"},
+                 {"styleSheet", "background: red"},
+                 {"windowTitle", "forged"},
+                 {"undeclared", 1}});
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        auto *opened = qobject_cast<TxTargetPage *>(nav()->topViewController());
+        QVERIFY(opened);
+        QCOMPARE(opened->m_viewModel->selectedGuideWid, qint64(4200));
+        QVERIFY(opened->m_viewModel->secret.isEmpty());
+        QVERIFY(opened->m_viewModel->objectName().isEmpty());
+        QVERIFY(opened->styleSheet().isEmpty());
+        QVERIFY(opened->windowTitle().isEmpty());
+        QVERIFY(!opened->dynamicPropertyNames().contains("undeclared"));
+    }
+
+    void themeRulePresentsItsOwnStack()
+    {
+        QWidget *from = nav()->topViewController();
+        perform(QStringLiteral("orderManage"), {{"changeTheme", true}, {"orderNo", "E1"}});
+        // The caller's stack is untouched; the page roots a presented stack over the window.
+        QCOMPARE(nav()->viewControllers().size(), 1);
+        QNNavigationViewController *presented = nullptr;
+        for (auto *candidate : m_stage.window()->findChildren<QNNavigationViewController *>())
+            if (candidate != nav() && candidate->presentingViewController() == from)
+                presented = candidate;
+        QVERIFY(presented);
+        QVERIFY(presented->presenPushPopManage());
+        auto *root = qobject_cast<TxTargetPage *>(presented->topViewController());
+        QVERIFY(root);
+        QCOMPARE(root->orderNo, QStringLiteral("E1"));
+        QTRY_COMPARE(presented->pos(), QPoint(0, 0)); // slid in like a push
+        QN_SETTLE(root);
+        // Back from its root dismisses the whole stack.
+        QPointer<QNNavigationViewController> guard(presented);
+        presented->pushDismiss();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+
+    void nothingOpensWithoutAPageToOpenFrom_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariant>("superController");
+        QTest::newRow("no superController") << "orderDetail" << QVariant();
+        QTest::newRow("not a page") << "orderList" << QVariant::fromValue<QObject *>(new QObject(this));
+        QTest::newRow("themed, none") << "orderManage" << QVariant();
+        QTest::newRow("misspelt action") << "OrderManage" << QVariant();
+    }
+
+    void nothingOpensWithoutAPageToOpenFrom()
+    {
+        QFETCH(QString, action);
+        QFETCH(QVariant, superController);
+        QVariantMap params{{"changeTheme", true}};
+        if (superController.isValid())
+            params.insert(QStringLiteral("superController"), superController);
+        perform(action, params, false);
+        QTest::qWait(50);
+        QCOMPARE(nav()->viewControllers().size(), 1);
+        QCOMPARE(m_stage.window()->findChildren<QNNavigationViewController *>().size(), 1);
+    }
+
+    // Every action the other modules' categories name on this target is answered.
+    void everyNamedActionIsAnswered()
+    {
+        QStringList missing;
+        for (const CTMediatorCategories::Call &call : CTMediatorCategories::unansweredCalls())
+            if (call.target == QLatin1String("VAVIrezorir_Transaction"))
+                missing << call.action;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        int named = 0;
+        for (const CTMediatorCategories::Call &call : CTMediatorCategories::callTable())
+            named += call.target == QLatin1String("VAVIrezorir_Transaction");
+        QVERIFY(named > 0);
+    }
+
+    void unknownActionAnswersNothing()
+    {
+        const QVariant answer = perform(QStringLiteral("orderdetail"), {});
+        QVERIFY(!answer.isValid());
+        QCOMPARE(nav()->viewControllers().size(), 1);
+        // The payment-collection module does not exist in this build: nothing comes back.
+        const QVariant module = perform(QStringLiteral("WrapperOrderParamsModel"), {{"orderNo", "E1"}});
+        QVERIFY(!module.isValid() || !module.value<QObject *>());
+        QVERIFY(!perform(QStringLiteral("clearInstance"), {}, false).isValid());
+    }
+
+    void pickupCodeActionsHandTheScannerNo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("withCallback");
+        QTest::newRow("detail") << "PVerificationDetail" << true;
+        QTest::newRow("order page") << "VerificationOrderPage" << true;
+        QTest::newRow("no callback") << "PVerificationDetail" << false;
+    }
+
+    void pickupCodeActionsHandTheScannerNo()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, withCallback);
+        QVariantList heard;
+        QVariantMap params{{"code", "HB123456"}};
+        if (withCallback)
+            params.insert(QStringLiteral("showReslutCallBack"),
+                          QVariant::fromValue(CTMediatorBlock([&heard](const QVariant &v) { heard.append(v); })));
+        perform(action, params);
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QVERIFY(alert);
+        QCOMPARE(alert->messageLabel()->text(), QStringLiteral("暂不支持此功能"));
+        QCOMPARE(alert->buttons().size(), 1);
+        QPushButton *ok = alert->buttonWithTitle(QStringLiteral("我知道了"));
+        QVERIFY(ok);
+        QN_SETTLE(ok);
+        QVERIFY(heard.isEmpty()); // only once the merchant has read it
+        QN_TAP(ok);
+        QTRY_VERIFY(!QNAlertView::lastPresented());
+        if (withCallback)
+            QCOMPARE(heard, QVariantList{QVariant(false)});
+        QCOMPARE(nav()->viewControllers().size(), 1);
+    }
+};
+
+QN_TEST_MAIN(tst_Target_VAVIrezorir_Transaction)
+#include "tst_Target_VAVIrezorir_Transaction.moc"
