@@ -4,6 +4,7 @@
 #include "SandboxOrders.h"
 #include "SandboxCarts.h"
 #include "SandboxPushQueue.h"
+#include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
 
@@ -560,6 +561,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+    } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {

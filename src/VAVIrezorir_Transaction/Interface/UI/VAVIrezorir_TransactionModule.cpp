@@ -5,6 +5,10 @@
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
+#include "ECOpenBillBaseSearchViewController.h"
+#include "ECOpenBillSerachGoodsViewController.h"
+#include "ECFixSuitDetailViewController.h"
+#include "ECFlexibleSuitDetailViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -21,4 +25,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderListHomeController>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
+
+    // Counter billing: search pages and promotion suits
+    registry.registerClass<ECOpenBillBaseSearchViewController>();
+    registry.registerClass<ECOpenBillSerachGoodsViewController>();
+    registry.registerClass<ECFlexibleSuitDetailViewController>();
+    registry.registerClass<ECFixSuitDetailViewController>();
 }

@@ -1,0 +1,93 @@
+#include "ECActivitySuitBottomPriceBar.h"
+
+#include "ECActivitySuitStyle.h"
+#include "ECCurrencySetting.h"
+#include "QNString.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+ECActivitySuitBottomPriceBar::ECActivitySuitBottomPriceBar(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(frame);
+    ECOpenBillStyle::setBackground(this, ECOpenBillStyle::hex(ECActivitySuitStyle::kWhiteHex));
+    m_bgContainerView = new QWidget(this);
+    m_suitTextLabel = new QLabel(QStringLiteral("套装价:%1").arg(ECCurrencySetting::sharedmanager().currencySign()),
+                                 m_bgContainerView);
+    m_suitTextLabel->setFont(ECOpenBillStyle::systemFont(13));
+    ECOpenBillStyle::setTextColor(m_suitTextLabel, ECOpenBillStyle::theme(ECActivitySuitStyle::kMainTwoId));
+    m_suitPriceLabel = new QLabel(QStringLiteral("0.00"), m_bgContainerView);
+    m_suitPriceLabel->setFont(ECOpenBillStyle::systemFont(20, true));
+    ECOpenBillStyle::setTextColor(m_suitPriceLabel, ECOpenBillStyle::theme(ECActivitySuitStyle::kMainTwoId));
+
+    const QColor accent = ECOpenBillStyle::theme(ECActivitySuitStyle::kMainOneId);
+    const QColor white = ECOpenBillStyle::hex(ECActivitySuitStyle::kWhiteHex);
+    m_addShoppingCartButton = new QPushButton(QStringLiteral("加入购物车"), m_bgContainerView);
+    m_addShoppingCartButton->setObjectName(QStringLiteral("addShoppingCartButton"));
+    m_addShoppingCartButton->setFont(ECOpenBillStyle::systemFont(13, true));
+    m_addShoppingCartButton->setStyleSheet(
+        QStringLiteral("QPushButton{color:%1;background:%2;border:0.5px solid %1;border-radius:20px;}")
+            .arg(accent.name(), white.name()));
+    m_buyButton = new QPushButton(QStringLiteral("立即购买"), m_bgContainerView);
+    m_buyButton->setObjectName(QStringLiteral("buyButton"));
+    m_buyButton->setFont(ECOpenBillStyle::systemFont(13, true));
+    m_buyButton->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-radius:20px;}")
+                                   .arg(white.name(), accent.name()));
+    connect(m_addShoppingCartButton, &QPushButton::clicked, this, [this] {
+        if (onClickAddShoppingCartBlock)
+            onClickAddShoppingCartBlock();
+    });
+    connect(m_buyButton, &QPushButton::clicked, this, [this] {
+        if (onClickBuyBlock)
+            onClickBuyBlock();
+    });
+    placeViews();
+}
+
+void ECActivitySuitBottomPriceBar::setPrice(std::optional<double> price)
+{
+    m_price = price;
+    if (!price) {
+        m_suitPriceLabel->setText(QStringLiteral("0.00"));
+    } else {
+        m_suitPriceLabel->setText(QNString::deleteUnnecessaryZero(QNString::decimalNumberWithDouble(*price)));
+    }
+    placeViews();
+}
+
+void ECActivitySuitBottomPriceBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeViews();
+}
+
+void ECActivitySuitBottomPriceBar::placeViews()
+{
+    const int w = width();
+    m_bgContainerView->setGeometry(0, 0, w, ECActivitySuitStyle::kBarContentHeight);
+    const int buttonTop = (ECActivitySuitStyle::kBarContentHeight - ECActivitySuitStyle::kBarButtonHeight) / 2;
+    m_buyButton->setGeometry(w - 10 - ECActivitySuitStyle::kBarButtonWidth, buttonTop, ECActivitySuitStyle::kBarButtonWidth, ECActivitySuitStyle::kBarButtonHeight);
+    m_addShoppingCartButton->setGeometry(m_buyButton->x() - 10 - ECActivitySuitStyle::kBarButtonWidth, buttonTop, ECActivitySuitStyle::kBarButtonWidth,
+                                         ECActivitySuitStyle::kBarButtonHeight);
+    const QSize textSize = m_suitTextLabel->sizeHint();
+    const QSize priceSize = m_suitPriceLabel->sizeHint();
+    const int priceCentre = ECActivitySuitStyle::kBarContentHeight / 2;
+    m_suitTextLabel->setGeometry(10, priceCentre + 2 - textSize.height() / 2, textSize.width(), textSize.height());
+    m_suitPriceLabel->setGeometry(m_suitTextLabel->geometry().right() + 1 + 5, priceCentre - priceSize.height() / 2,
+                                  priceSize.width(), priceSize.height());
+}
+
+void ECActivitySuitBottomPriceBar::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The shadow along the top edge falls inside the bar's own top rows.
+    QPainter painter(this);
+    QColor shadow = ECOpenBillStyle::hex(ECActivitySuitStyle::kShadowHex);
+    for (int i = 0; i < 5; ++i) {
+        shadow.setAlphaF(0.1 * (5 - i) / 5.0);
+        painter.setPen(shadow);
+        painter.drawLine(0, i, width(), i);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The counter's search page frame: a search row (an optional search-type picker, the input and
+// the search button) over a result page that the opener supplies, which receives every search.
+// Opened by class name with "resultViewController" (the result page; this page takes it as a
+// child) and "handleSearchAction" (the receiving method's name: only "handleSearchResult:" is
+// known, and it reaches the result page through ECOpenBillSearchResultHandler, never through a
+// lookup by name). Code may instead hand a typed callback with setSearchHandler().
+// GUI thread; owned by the navigation stack; owns the result page and the type list.
+
+#include "ECOpenBillBaseSearchViewModel.h"
+#include "ECOpenBillSearchQuery.h"
+#include "QNBaseViewController.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QNFilterViewController;
+
+class ECOpenBillBaseSearchViewController : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *resultViewController READ resultViewControllerObject WRITE setResultViewControllerObject)
+    Q_PROPERTY(QString handleSearchAction READ handleSearchAction WRITE setHandleSearchAction)
+
+public:
+    using SearchHandler = std::function<void(const ECOpenBillSearchQuery &query)>;
+
+    Q_INVOKABLE explicit ECOpenBillBaseSearchViewController(QWidget *parent = nullptr);
+    ~ECOpenBillBaseSearchViewController() override;
+
+    QWidget *resultViewController() const { return m_resultViewController; }
+    // Before the page loads; a page given later is not shown.
+    void setResultViewController(QWidget *page);
+    QObject *resultViewControllerObject() const { return m_resultViewController; }
+    void setResultViewControllerObject(QObject *page);
+
+    QString handleSearchAction() const { return m_handleSearchAction; }
+    // A name other than "handleSearchResult:" is kept but delivers nothing.
+    void setHandleSearchAction(const QString &action) { m_handleSearchAction = action; }
+    // Wins over the named action.
+    void setSearchHandler(SearchHandler handler) { m_searchHandler = std::move(handler); }
+
+    virtual bool showSearchType() const { return false; }
+
+    ECOpenBillBaseSearchViewModel *baseViewModel();
+    QLineEdit *inputView() const { return m_inputView; }
+    QWidget *contentView() const { return m_contentView; }
+    QWidget *searchArea() const { return m_searchArea; }
+    QPushButton *searchButton() const { return m_searchButton; }
+    QWidget *searchTypeView() const { return m_searchTypeView; }
+    QLabel *searchTypeLabel() const { return m_searchTypeLabel; }
+    QLabel *rightArrowsImageView() const { return m_rightArrowsImageView; }
+    // The name of the arrow's picture now.
+    QString rightArrowsImageName() const { return m_arrowImageName; }
+    QNFilterViewController *filterViewController();
+    bool hasFilterViewController() const;
+
+    // Hands the search to the result page.
+    virtual void handleClickSearchButtonAction();
+    void clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle);
+    // Placeholder of the chosen type, input focused.
+    void changeTextFieldInfo();
+
+protected:
+    void viewDidLoad() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // What a search hands over: the base sends the text alone.
+    virtual ECOpenBillSearchQuery currentSearchQuery() const;
+    // Delivers `query` to the callback, else to the result page by the named action.
+    void deliverSearch(const ECOpenBillSearchQuery &query);
+
+private:
+    void buildViews();
+    void placeViews();
+    void configureBaseUI();
+    void addResultView();
+    void typeAction();
+    void setArrowImage(const char *name);
+
+    std::unique_ptr<ECOpenBillBaseSearchViewModel> m_baseViewModel;
+    QPointer<QWidget> m_resultViewController;
+    QString m_handleSearchAction;
+    SearchHandler m_searchHandler;
+
+    QWidget *m_searchArea = nullptr;
+    QWidget *m_searchTypeView = nullptr;
+    QLabel *m_searchTypeLabel = nullptr;
+    QLabel *m_rightArrowsImageView = nullptr;
+    QLineEdit *m_inputView = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QWidget *m_contentView = nullptr;
+    QPointer<QNFilterViewController> m_filterViewController;
+    QString m_arrowImageName;
+};
