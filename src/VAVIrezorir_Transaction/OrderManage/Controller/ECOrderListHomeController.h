@@ -16,8 +16,8 @@
 
 #include <memory>
 
-class ECOrderFiltrateTypeController;
-class ECOrderNearOneTips;
+#include "ECOrderFiltrateTypeController.h"
+#include "ECOrderNearOneTips.h"
 class QNBarButtonItem;
 
 class ECOrderListHomeController : public QNBasePageController

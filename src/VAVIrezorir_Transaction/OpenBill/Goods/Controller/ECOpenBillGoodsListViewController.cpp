@@ -192,6 +192,15 @@ void ECOpenBillGoodsListViewController::handleSearchResult(const QVariant &resul
     tableViewDidFinishTriggerHeader(true, true, false);
 }
 
+void ECOpenBillGoodsListViewController::handleSearchResult(const ECOpenBillSearchQuery &query)
+{
+    if (query.type)
+        handleSearchResult(QVariant(QVariantMap{{QStringLiteral("searchText"), query.searchText},
+                                                {QStringLiteral("type"), *query.type}}));
+    else
+        handleSearchResult(QVariant(query.searchText));
+}
+
 void ECOpenBillGoodsListViewController::reStartOperation()
 {
     ECOpenBillGoodsSingleton::clearInstance();
