@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
+#include "ECDisplaySearchBarView.h"
 #include "ECGoodsStepper.h"
 #include "ECOBGoodsCategoryCell.h"
 #include "ECOBGoodsCategoryHeaderView.h"
@@ -15,6 +16,7 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
+#include "ECOpenBillSerachGoodsViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
@@ -34,6 +36,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -400,6 +403,36 @@ private slots:
         QVERIFY(ECOpenBillGoodsSingleton::hasInstance());
         QCOMPARE(ECOpenBillGoodsSingleton::shareInstance(), cart);
         QCOMPARE(cart->selectedGoodsSumCount, 3);
+    }
+
+    void searchFromTheGoodsTab()
+    {
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        QPushButton *searchArea = list->searchBar()->searchButton();
+        QN_TAP(searchArea);
+        QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning());
+        auto *search = qobject_cast<ECOpenBillSerachGoodsViewController *>(m_harness.navigation()->topViewController());
+        QVERIFY(search);
+        auto *results = qobject_cast<ECOpenBillGoodsListViewController *>(search->resultViewController());
+        QVERIFY(results);
+        QVERIFY(results->isSearchResultContainer());
+        QN_SETTLE(search->inputView());
+        QN_TYPE(search->inputView(), QStringLiteral("衬衫"));
+        QN_TAP(search->searchButton());
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, 10000);
+        QCOMPARE(lastQuery().value(QStringLiteral("search")).toString(), QStringLiteral("衬衫"));
+        QCOMPARE(lastQuery().value(QStringLiteral("searchType")).toInt(), 0); // the first type, goods name
+        // A result row adds into the same billing's cart.
+        QN_TAP(addButtonOf(results, 80004));
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE(list->cartView()->badgeView()->shownText(), QStringLiteral("1"));
+        // Back from the search page: the result list goes, the cart stays.
+        QPointer<ECOpenBillGoodsListViewController> gone(results);
+        m_harness.navigation()->popViewControllerAnimated(false);
+        QTRY_VERIFY(!gone);
+        QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1);
     }
 
     void leavingTheContainer()

@@ -92,9 +92,14 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
             self, QStringLiteral("ECOpenBillSerachGoodsViewController"),
             {{QStringLiteral("resultViewController"), QVariant::fromValue<QObject *>(result)},
              {QStringLiteral("handleSearchAction"), QStringLiteral("handleSearchResult:")}});
-        // The search page adopts the result list as its child; without a search page nobody does.
-        if (!pushed || result->parent() == nullptr)
+        // The search page adopts the result list when it loads; until then it goes with that
+        // page, and without a search page nobody holds it.
+        if (!pushed) {
             delete result;
+        } else if (!result->parent()) {
+            result->setParent(pushed);
+            result->hide();
+        }
     };
 
     m_classifyHeader = new ECOBGoodsNavTitleView(QRect(0, kGoodsListBarHeight, width(), kGoodsListBarHeight), this);
