@@ -7,6 +7,8 @@
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillMiniShoppingCart.h"
+#include "QNBadgeView.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -22,6 +24,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -272,6 +275,55 @@ private slots:
         fresh->isAllowOversold = true;
         outcome = gate(7, 71, 5, 2, true, false);
         QCOMPARE(outcome.failures, 1);
+    }
+
+    void miniCartFollowsTheCart()
+    {
+        auto *page = m_harness.push(new QNBaseViewController);
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(page);
+        ECOpenBillMiniShoppingCart::resetSettleDebounce();
+        QCOMPARE(bar->geometry().bottom(), page->height() - 1);
+        QCOMPARE(bar->totalLabel()->text(), QStringLiteral("总计:￥"));
+        QCOMPARE(bar->amountLabel()->text(), QStringLiteral("0.00"));
+        QVERIFY(!bar->badgeView()->isVisible());
+        // An empty cart answers the settle tap with a toast.
+        QN_TAP(bar->settlementBtn());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先添加商品"));
+
+        storeAnswer({{"activityGroupList", QJsonArray{QJsonObject{{"goodsList", QJsonArray{ecCartLine(1, 11, 1000, 2000)}}}}},
+                     {"totalGoodsNum", 1000},
+                     {"totalAmount", 0.125}});
+        QTRY_COMPARE(bar->badgeView()->shownText(), QStringLiteral("999+"));
+        QCOMPARE(bar->amountLabel()->text(), QStringLiteral("0.12"));
+        storeAnswer({{"activityGroupList", QJsonArray{QJsonObject{{"goodsList", QJsonArray{ecCartLine(1, 11, 999, 2000)}}}}},
+                     {"totalGoodsNum", 999}});
+        QTRY_COMPARE(bar->badgeView()->shownText(), QStringLiteral("999"));
+
+        // Only invalid pieces: the invalid-goods alert, not the empty-cart toast.
+        storeAnswer({{"invalidGoodsList", QJsonArray{ecCartLine(3, 31, 2, 0)}}, {"totalGoodsNum", 0}});
+        QTRY_VERIFY(!bar->badgeView()->isVisible());
+        QTest::qWait(600); // past the half-second guard
+        QN_TAP(bar->settlementBtn());
+        QTRY_VERIFY(QNAlertView::lastPresented());
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QCOMPARE(alert->title(), QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"));
+        QVERIFY(alert->buttonWithTitle(QStringLiteral("知道了")));
+        QN_SETTLE(alert->buttonWithTitle(QStringLiteral("知道了")));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("知道了")));
+        // A second tap within half a second is not taken.
+        ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer();
+        QNSVP::dismiss();
+        QTest::qWait(10);
+        QNSVP::finishHideAnimation();
+        QTest::qWait(600);
+        QN_TAP(bar->settlementBtn());
+        QTRY_VERIFY(QNSVP::isShowing());
+        QNSVP::dismiss();
+        QTest::qWait(10);
+        QNSVP::finishHideAnimation();
+        QN_TAP(bar->settlementBtn());
+        QTest::qWait(50);
+        QVERIFY(!QNSVP::isShowing());
     }
 
     void gatewayKeepsCartsToTheirStore()
