@@ -25,6 +25,7 @@
 #include "QNBadgeView.h"
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -433,6 +434,30 @@ private slots:
         m_harness.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(!gone);
         QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1);
+    }
+
+    void tapsAreReported()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        QVERIFY(chooseBarGroup(list, QStringLiteral("饮品"), 5));
+        QN_TAP(addButtonOf(list, 80005));
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QNLogging::setSink({});
+        QStringList events;
+        for (const QString &line : std::as_const(lines)) {
+            if (line.contains(QLatin1String("openbill")))
+                events << line;
+        }
+        const QString log = events.join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QLatin1String("\"elementid\":\"pv\",\"eventtype\":\"view\",\"pagename\":\"openbill\"")),
+                 qPrintable(log));
+        QVERIFY2(log.contains(QLatin1String("\"elementid\":\"goodsgroup\",\"eventtype\":\"tap\"")), qPrintable(log));
+        QVERIFY2(log.contains(QLatin1String("\"elementid\":\"appcart\"")), qPrintable(log));
+        QVERIFY2(log.contains(QLatin1String("\"goodsid\":80005")), qPrintable(log));
     }
 
     void leavingTheContainer()
