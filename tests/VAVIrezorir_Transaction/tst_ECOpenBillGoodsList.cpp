@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
+#include "ECMultipleTitleView.h"
 #include "ECDisplaySearchBarView.h"
 #include "ECGoodsStepper.h"
 #include "ECOBGoodsCategoryCell.h"
@@ -462,9 +463,12 @@ private slots:
 
     void leavingTheContainer()
     {
-        // An empty cart: back leaves at once.
+        // An empty cart: back leaves at once. The back button is the only way: no swipe back.
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
+        QVERIFY(!m_harness.navigation()->edgeDragArea()->isVisible());
+        QCOMPARE(container->titleView()->width(), qRound(250 * container->width() / 375.0));
+        QVERIFY(qAbs(container->titleView()->geometry().center().x() - container->rect().center().x()) <= 1);
         QN_TAP(container->backButton());
         QTRY_VERIFY(!m_harness.navigation()->viewControllers().contains(container));
         QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning());
