@@ -30,6 +30,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -542,6 +543,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, 10000);
         QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("102"));
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 1);
+    }
+
+    void brokenGoodsAnswerKeepsTheRows()
+    {
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        SandboxGateway::Behaviour broken;
+        broken.malformedBody = true;
+        gateway()->setBehaviour(kGoodsListSearchApi, broken);
+        const int before = gateway()->count(kGoodsListSearchApi);
+        QN_TAP(barCell(list, QStringLiteral("零食")));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, 10000);
+        QTRY_VERIFY(!list->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(list->dataList().size(), 10);
+        QTRY_VERIFY(!QNSVP::lastMessage().isEmpty() || !PZToastPresenter::recentMessages().isEmpty());
+        // The next pull loads the chosen group.
+        gateway()->clearBehaviours();
+        QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 6, 10000);
+        QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("103"));
     }
 
     void failedGroupRequestWaitsForAPull()
