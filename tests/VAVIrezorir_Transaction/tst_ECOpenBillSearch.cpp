@@ -35,6 +35,17 @@ public:
     void handleSearchResult(const ECOpenBillSearchQuery &query) override { received.append(query); }
 };
 
+// A result page that declares its receiver as an invokable taking one value, as the goods list does.
+class ECSearchTestInvokablePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QVariantList received;
+    Q_INVOKABLE void handleSearchResult(const QVariant &result) { received.append(result); }
+    // Never reached by a search, whatever the push names.
+    Q_INVOKABLE void wipe() { received.append(QStringLiteral("wiped")); }
+};
+
 // A layout collection of one section with fixed item sizes.
 class ECSearchTestCollection : public UICollectionViewLayoutCollection, public UICollectionViewCategoryLayoutDelegate
 {
@@ -152,6 +163,9 @@ private slots:
         if (pick >= 0) {
             QN_TAP(page->searchTypeView());
             QCOMPARE(page->rightArrowsImageName(), QStringLiteral("EC_Public_UpArrows"));
+            // The list drops from right under the search row.
+            const QPoint rowBottom = page->searchArea()->mapTo(page->window(), QPoint(0, page->searchArea()->height()));
+            QCOMPARE(int(page->filterViewController()->insets().top), rowBottom.y());
             QWidget *row = typeRow(page, pick);
             QVERIFY(row);
             QN_SETTLE(row);
@@ -239,6 +253,38 @@ private slots:
         QVERIFY(result->received.isEmpty());
         QVERIFY(page->contentView()->isAncestorOf(result)); // still there, nothing deleted
     }
+    // The invokable receiver gets the map of the goods search, the text of the plain search; a
+    // pushed name other than the known one reaches nothing.
+    void invokableReceiver_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::newRow("goods search") << QStringLiteral("ECOpenBillSerachGoodsViewController") << QStringLiteral("handleSearchResult:")
+                                      << QVariantList{QVariantMap{{"searchText", "矿泉水"}, {"type", qint64(0)}}};
+        QTest::newRow("plain search") << QStringLiteral("ECOpenBillBaseSearchViewController") << QStringLiteral("handleSearchResult:")
+                                      << QVariantList{QStringLiteral("矿泉水")};
+        QTest::newRow("other method named") << QStringLiteral("ECOpenBillBaseSearchViewController") << QStringLiteral("wipe")
+                                            << QVariantList{};
+    }
+    void invokableReceiver()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, action);
+        QFETCH(QVariantList, expected);
+        auto *result = new ECSearchTestInvokablePage;
+        QVariantMap params{{QStringLiteral("resultViewController"), QVariant::fromValue<QObject *>(result)},
+                           {QStringLiteral("handleSearchAction"), action}};
+        auto *page = qobject_cast<ECOpenBillBaseSearchViewController *>(
+            QNJumpVCViewModel::viewController(m_harness.navigation(), className, false, params));
+        QVERIFY(page);
+        QVERIFY(result->parentWidget()); // adopted at once
+        QTRY_VERIFY(page->isVisible() && !m_harness.navigation()->isTransitionRunning());
+        QN_TYPE(page->inputView(), QStringLiteral("矿泉水"));
+        QN_TAP(page->searchButton());
+        QCOMPARE(result->received, expected);
+    }
+
     void resultPageWithoutReceiver()
     {
         auto *plain = new QLabel(QStringLiteral("plain"));

@@ -245,6 +245,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOpsSweepCodeApi), 1, kOpsWaitMs);
         QPushButton *understood = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((understood = alertButton(QStringLiteral("我知道了"))), kOpsWaitMs);
+        QVERIFY(alertShows(QStringLiteral("扫码购核销失败")));
         QCOMPARE(QNAlertView::lastPresented()->buttons().size(), 1);
         QN_SETTLE(understood);
         QN_TAP(understood);

@@ -314,6 +314,20 @@ private slots:
         QCOMPARE(gateway()->lastParam(QString::fromLatin1(SandboxSuits::DetailApi)).value("activityId").toInteger(), 9003);
     }
 
+    // A suit the server will not sell without a customer: its message, and no suit.
+    void refusedDetail()
+    {
+        auto model = QNBaseViewModel::viewModelWithVC<ECFlexibleSuitDetailViewModel>(this);
+        model->setActivityId(9004);
+        bool failed = false;
+        bool succeeded = false;
+        model->queryActivitySuitDetailWithSuccessBlock([&](bool) { succeeded = true; }, [&] { failed = true; });
+        QTRY_VERIFY(failed || succeeded);
+        QVERIFY(failed);
+        QVERIFY(!model->hasDetailModel());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("该活动仅限会员参与，请先选择客户"));
+    }
+
     // ---- Pricing: each change is priced by the server as the whole choice.
 
     void pricing_data()
@@ -392,6 +406,28 @@ private slots:
         QVERIFY(next);
         QCOMPARE(next->totalBuyCount, 2);
         QCOMPARE(next->priceValue().value_or(0), 40.0);
+    }
+
+    // An answer older than the latest change is dropped: the page never sees a price of a choice
+    // that has changed since.
+    void staleAnswerDropped()
+    {
+        auto model = suitModel(9001);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        slow.times = 1;
+        gateway()->setBehaviour(QString::fromLatin1(SandboxSuits::PriceApi), slow);
+        QList<qint64> counts;
+        model->queryInteractCalResultWithGroupId(
+            501, goodsOf(*model, 80001), 800011, 1, [&](const ECPromotionInteractCalModel &a) { counts.append(a.totalBuyCount); },
+            [&] { counts.append(-1); });
+        model->queryInteractCalResultWithGroupId(
+            502, goodsOf(*model, 80005), 800051, 2, [&](const ECPromotionInteractCalModel &a) { counts.append(a.totalBuyCount); },
+            [&] { counts.append(-1); });
+        QTRY_COMPARE(counts.size(), 1);
+        QTest::qWait(600);
+        QCOMPARE(counts, (QList<qint64>{3}));
+        QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 2);
     }
 
     // A limited goods is priced only for a bound customer: the server says so.

@@ -14,6 +14,8 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -208,18 +210,28 @@ private slots:
         QTest::addColumn<int>("leftPresses"); // cursor moves from the end
         QTest::addColumn<int>("selectLeft");  // characters selected leftwards after that
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted"); // the text arrives in one edit, as a paste does
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("toast");
         const QString a198(198, QLatin1Char('a'));
-        QTest::newRow("within the limit") << 10 << 0 << 0 << QStringLiteral("bc") << QString(10, 'a') + "bc" << false;
-        QTest::newRow("198 plus 5 at the end") << 198 << 0 << 0 << QStringLiteral("12345") << a198 + "12" << true;
+        QTest::newRow("within the limit") << 10 << 0 << 0 << QStringLiteral("bc") << false << QString(10, 'a') + "bc"
+                                          << false;
+        QTest::newRow("198 plus 5 at the end") << 198 << 0 << 0 << QStringLiteral("12345") << false << a198 + "12"
+                                               << true;
         // The edit lands where the cursor is, not at the end.
-        QTest::newRow("typing in the middle") << 198 << 193 << 0 << QStringLiteral("XYZ")
+        QTest::newRow("typing in the middle") << 198 << 193 << 0 << QStringLiteral("XYZ") << false
                                               << QString(5, 'a') + "XY" + QString(193, 'a') << true;
+        QTest::newRow("pasting in the middle") << 198 << 193 << 0 << QStringLiteral("12345") << true
+                                               << QString(5, 'a') + "12" + QString(193, 'a') << true;
         // Typing over a selection frees its characters first.
-        QTest::newRow("over a selection at the limit") << 200 << 10 << 3 << QStringLiteral("QQQQ")
+        QTest::newRow("over a selection at the limit") << 200 << 10 << 3 << QStringLiteral("QQQQ") << false
                                                        << QString(187, 'a') + "QQQ" + QString(10, 'a') << true;
-        QTest::newRow("full field keeps its text") << 200 << 0 << 0 << QStringLiteral("z") << QString(200, 'a') << true;
+        QTest::newRow("pasting over a selection") << 200 << 10 << 3 << QStringLiteral("QQQQ") << true
+                                                  << QString(187, 'a') + "QQQ" + QString(10, 'a') << true;
+        QTest::newRow("full field keeps its text") << 200 << 0 << 0 << QStringLiteral("z") << false
+                                                   << QString(200, 'a') << true;
+        QTest::newRow("paste into a full field keeps its text") << 200 << 100 << 0 << QStringLiteral("zz") << true
+                                                                << QString(200, 'a') << true;
     }
 
     void noteLimit()
@@ -228,6 +240,7 @@ private slots:
         QFETCH(int, leftPresses);
         QFETCH(int, selectLeft);
         QFETCH(QString, typed);
+        QFETCH(bool, pasted);
         QFETCH(QString, expected);
         QFETCH(bool, toast);
         QPointer<SignRecordingPage> page;
@@ -239,8 +252,13 @@ private slots:
             QN_KEY(field, Qt::Key_Left);
         for (int i = 0; i < selectLeft; ++i)
             QN_KEY(field, Qt::Key_Left, Qt::ShiftModifier);
-        for (const QChar c : typed)
-            QTest::keyClick(field, c.toLatin1());
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(typed);
+            QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : typed)
+                QTest::keyClick(field, c.toLatin1());
+        }
         QCOMPARE(field->toPlainText(), expected);
         if (toast) {
             QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("超出最大字数"));

@@ -2,8 +2,8 @@
 
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
-#include "SandboxCarts.h"
 #include "SandboxPushQueue.h"
+#include "SandboxCarts.h"
 #include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
@@ -373,8 +373,8 @@ struct SandboxGateway::Private
     const QString fixturesDir;
     SandboxAccountServer accounts; // thread-safe on its own
     SandboxOrders orders; // thread-safe on its own
-    SandboxCarts carts; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
+    SandboxCarts carts; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;

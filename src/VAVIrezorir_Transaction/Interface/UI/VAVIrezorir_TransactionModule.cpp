@@ -1,10 +1,10 @@
 #include "VAVIrezorir_TransactionModule.h"
 
-#include "ECOpenBillGoodsListViewController.h"
-#include "ECOpenBillMainContainer.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
+#include "ECOpenBillGoodsListViewController.h"
+#include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
@@ -15,16 +15,16 @@
 void VAVIrezorir_TransactionModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
-
-    // Counter billing: the container and its goods tab, opened by class name.
-    registry.registerClass<ECOpenBillMainContainer>();
-    registry.registerClass<ECOpenBillGoodsListViewController>();
     // Router target, order-management home and order list pages.
     registry.registerClass<Target_VAVIrezorir_Transaction>();
     registry.registerClass<ECOrderListController>();
     registry.registerClass<ECOrderListHomeController>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
+
+    // Counter billing: the container and its goods tab, opened by class name.
+    registry.registerClass<ECOpenBillMainContainer>();
+    registry.registerClass<ECOpenBillGoodsListViewController>();
 
     // Counter billing: search pages and promotion suits
     registry.registerClass<ECOpenBillBaseSearchViewController>();

@@ -121,12 +121,8 @@ void ECOrderListHomeController::installBarItems(bool withFilter)
     }
     QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
         QString::fromLatin1(kOrderHomeSearchImage), QString::fromLatin1(kOrderHomeSearchImage), [self](QAbstractButton *) {
-            if (!self)
-                return;
-            QVariantMap params{{QStringLiteral("sourceType"), self->sourceType}};
-            params.insert(QStringLiteral("orderManageTypesModel"),
-                          QVariant::fromValue(self->viewModel()->orderManageTypesModel));
-            QNJumpVCViewModel::viewController(self, QString::fromLatin1(kOrderHomeSearchPage), params);
+            if (self)
+                self->showSearchController();
         });
     // The search button outermost, the filter button beside it.
     layout->addWidget(search->customView());
@@ -226,6 +222,14 @@ void ECOrderListHomeController::fillFiltrate(const ECOrderFiltrateItems &items, 
 }
 
 // --- the filter page
+
+// The search page takes the tabs' definition (with the filter picks) and whose orders to search.
+void ECOrderListHomeController::showSearchController()
+{
+    QVariantMap params{{QStringLiteral("sourceType"), sourceType}};
+    params.insert(QStringLiteral("orderManageTypesModel"), QVariant::fromValue(viewModel()->orderManageTypesModel));
+    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOrderHomeSearchPage), params);
+}
 
 void ECOrderListHomeController::showFiltrateController()
 {

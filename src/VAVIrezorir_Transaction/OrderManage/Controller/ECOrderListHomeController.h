@@ -8,7 +8,9 @@
 // and "sourceType" (1: the signed-in guide's own orders). Owns its tab pages, its view model and
 // its filter page. GUI thread.
 
+#include "ECOrderFiltrateTypeController.h"
 #include "ECOrderListController.h"
+#include "ECOrderNearOneTips.h"
 #include "QNBasePageController.h"
 
 #include <QPointer>
@@ -16,8 +18,6 @@
 
 #include <memory>
 
-#include "ECOrderFiltrateTypeController.h"
-#include "ECOrderNearOneTips.h"
 class QNBarButtonItem;
 
 class ECOrderListHomeController : public QNBasePageController
@@ -51,6 +51,7 @@ public:
     void addBarButtonItems();
     void reloadFiltrateBarItem(bool hasSelection);
     void showFiltrateController();
+    void showSearchController();
     void fillFiltrate(const ECOrderFiltrateItems &items, ECOrderListController *controller);
     // Before a tab page is shown.
     void pageControllerWillEnterViewController(QWidget *page);

@@ -25,6 +25,8 @@ class ECFlexibleSuitDetailViewController : public QNBaseTableViewController,
                                            public QNEmptyDataSetDelegate
 {
     Q_OBJECT
+    // The promotion list hands over the loaded suit, the cart's "继续添加" only its activity id.
+    Q_CLASSINFO("qn.keyPaths", "viewModel.detailModel,viewModel.activityId")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:

@@ -135,7 +135,23 @@ void ECFlexibleSuitDetailViewModel::getGroupTitles()
 void ECFlexibleSuitDetailViewModel::querySkuInfoWithGoodsModel(ECPromotionSuitDetailGoodsModel *goods,
                                                                SkuSuccess successBlock, Failure errorBlock)
 {
-    if (!goods) {
+    // The goods is found again by its place when the answer comes: the lists may have been
+    // copied meanwhile, so no address is kept across the request.
+    qsizetype groupIndex = -1;
+    qsizetype goodsIndex = -1;
+    if (goods && m_detailModel) {
+        const auto &groups = std::as_const(*m_detailModel).groupInfoList;
+        for (qsizetype g = 0; g < groups.size() && groupIndex < 0; ++g) {
+            for (qsizetype i = 0; i < groups.at(g).goodsList.size(); ++i) {
+                if (&groups.at(g).goodsList.at(i) == goods) {
+                    groupIndex = g;
+                    goodsIndex = i;
+                    break;
+                }
+            }
+        }
+    }
+    if (groupIndex < 0) {
         post([errorBlock] {
             if (errorBlock)
                 errorBlock();
@@ -147,18 +163,20 @@ void ECFlexibleSuitDetailViewModel::querySkuInfoWithGoodsModel(ECPromotionSuitDe
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
     ECOpenBillGoodsSingleton::shareInstance()->queryGoodsSkuWithGoodsId(
         goodsId, detail.activityId, detail.activityType, QVariantMap(), requestVCName(),
-        [self, goods, goodsId, successBlock](std::shared_ptr<ECSkuSelectSumModel> model,
-                                             std::optional<ECSkuSelectSkuValueVosModel> sku) {
-            // The goods lives in the detail the view model owns: gone with it.
-            if (!self || !model || goods->goodsId != goodsId)
+        [self, groupIndex, goodsIndex, goodsId, successBlock](std::shared_ptr<ECSkuSelectSumModel> model,
+                                                              std::optional<ECSkuSelectSkuValueVosModel> sku) {
+            if (!self || !model)
                 return;
-            goods->isAllowOversold = model->isAllowOversold;
+            ECPromotionSuitDetailGoodsModel *target = self->goodsAt(groupIndex, goodsIndex);
+            if (!target || target->goodsId != goodsId)
+                return;
+            target->isAllowOversold = model->isAllowOversold;
             if (sku) {
-                goods->skuId = sku->hostId;
+                target->skuId = sku->hostId;
                 // The settled SKU's first attribute value names it.
                 const QString value = suitFirstAttributeValue(*sku);
                 if (!QNString::isEmpty(value))
-                    goods->skuAttrVoList = QStringList{value};
+                    target->skuAttrVoList = QStringList{value};
                 if (successBlock)
                     successBlock(nullptr);
                 return;

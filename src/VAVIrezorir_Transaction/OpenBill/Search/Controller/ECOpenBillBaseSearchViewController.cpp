@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -32,6 +33,11 @@ ECOpenBillBaseSearchViewController::~ECOpenBillBaseSearchViewController()
 void ECOpenBillBaseSearchViewController::setResultViewController(QWidget *page)
 {
     m_resultViewController = page;
+    // Owned from the moment it is given; shown under the search row when the page loads.
+    if (page && page->parentWidget() != m_contentView) {
+        page->hide();
+        page->setParent(this);
+    }
 }
 
 void ECOpenBillBaseSearchViewController::setResultViewControllerObject(QObject *page)
@@ -195,9 +201,14 @@ QNFilterViewController *ECOpenBillBaseSearchViewController::filterViewController
     using namespace ECOpenBillSearchStyle;
     if (m_filterViewController)
         return m_filterViewController;
-    const double statusBar = PZIphoneAdaptation::isIPhoneX() ? kStatusBarNotched : kStatusBarPlain;
+    // The list drops from right under the search row: where the row ends in the window (the
+    // status and navigation bars above it, whatever their heights here).
     QNEdgeInsets insets;
-    insets.top = statusBar + kNavigationBarHeight + kSearchRowHeight;
+    if (QWidget *top = window(); top && m_searchArea)
+        insets.top = m_searchArea->mapTo(top, QPoint(0, m_searchArea->height())).y();
+    else
+        insets.top = (PZIphoneAdaptation::isIPhoneX() ? kStatusBarNotched : kStatusBarPlain) + kNavigationBarHeight
+            + kSearchRowHeight;
     QVariantList titles;
     for (const QString &title : baseViewModel()->fillerTitleArray())
         titles.append(title);
@@ -255,8 +266,23 @@ void ECOpenBillBaseSearchViewController::deliverSearch(const ECOpenBillSearchQue
     }
     if (m_handleSearchAction != QLatin1String(ECOpenBillSearchResultHandler::HandleSearchResultAction))
         return;
-    if (auto *handler = dynamic_cast<ECOpenBillSearchResultHandler *>(m_resultViewController.data()))
+    if (auto *handler = dynamic_cast<ECOpenBillSearchResultHandler *>(m_resultViewController.data())) {
         handler->handleSearchResult(query);
+        return;
+    }
+    // Bridge for result pages that declare the receiver as an invokable taking one value (the
+    // goods list): the one fixed signature, never a name that came with the push.
+    QWidget *page = m_resultViewController.data();
+    if (!page)
+        return;
+    const QMetaObject *meta = page->metaObject();
+    const int index = meta->indexOfMethod("handleSearchResult(QVariant)");
+    if (index < 0)
+        return;
+    const QVariant value = query.type
+        ? QVariant(QVariantMap{{QStringLiteral("searchText"), query.searchText}, {QStringLiteral("type"), *query.type}})
+        : QVariant(query.searchText);
+    meta->method(index).invoke(page, Qt::DirectConnection, Q_ARG(QVariant, value));
 }
 
 bool ECOpenBillBaseSearchViewController::hasFilterViewController() const

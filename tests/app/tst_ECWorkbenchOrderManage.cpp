@@ -1,0 +1,137 @@
+// The merchant's e-commerce workbench as the running app wires it: its order counter and its
+// order entry both open "订单列表" of the transaction module, through the mediator's
+// "orderManage", from the workbench's own stack.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "QNClassRegistry.h"
+#include "QNGlobalVariable.h"
+#include "QNMediatorRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "QNWorkbenchFooterItem.h"
+#include "VAVIrezorirModule.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int kOrderManageWaitMs = 10000;
+} // namespace
+
+class tst_ECWorkbenchOrderManage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QStringList m_calls;
+
+    // The button of the counters header that covers the counter titled `title`.
+    static QPushButton *counterButton(QWidget *page, const QString &title)
+    {
+        QWidget *header = nullptr;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (QLatin1String(w->metaObject()->className()) == QLatin1String("ECWorkBenchBusinessHeaderController"))
+                header = w;
+        if (!header)
+            return nullptr;
+        QLabel *label = nullptr;
+        for (QLabel *l : header->findChildren<QLabel *>())
+            if (l->text() == title)
+                label = l;
+        if (!label)
+            return nullptr;
+        const QPoint centre = label->mapTo(header, label->rect().center());
+        for (QPushButton *button : header->findChildren<QPushButton *>())
+            if (button->geometry().contains(centre))
+                return button;
+        return nullptr;
+    }
+
+    static QWidget *entryTile(QWidget *page, const QString &title)
+    {
+        for (QNWorkbenchFooterItem *item : page->findChildren<QNWorkbenchFooterItem *>())
+            if (item->labName()->text() == title)
+                return item;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        SandboxGateway *gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
+                                                 QString(), QStringLiteral("5005"));
+        QNMediatorRegistration::registerMediatorModule();
+        VAVIrezorirModule::registerModule();
+        VAVIrezorir_TransactionModule::registerModule();
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
+                m_calls << target + QLatin1Char('/') + action;
+            });
+    }
+
+    void cleanupTestCase()
+    {
+        CTMediator::sharedInstance()->setCallObserver({});
+        m_stage.finish();
+    }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_calls.clear();
+        // The merchant's scene.
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
+        QNUserDefaults::setEncryptStr(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all"),
+                                      QString::fromLatin1(AMJurisdictionKeys));
+    }
+
+    void opensOrderManagement_data()
+    {
+        QTest::addColumn<bool>("counter");
+        QTest::newRow("order counter") << true;
+        QTest::newRow("order entry") << false;
+    }
+    void opensOrderManagement()
+    {
+        QFETCH(bool, counter);
+        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController"));
+        auto *page = qobject_cast<QWidget *>(made);
+        QVERIFY(page);
+        m_stage.push(page);
+        QWidget *target = counter ? counterButton(page, QStringLiteral("待发货订单"))
+                                  : entryTile(page, QStringLiteral("订单管理"));
+        QVERIFY(target);
+        m_calls.clear();
+        QN_TAP(target);
+        QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Transaction/orderManage")));
+        QNNavigationViewController *nav = m_stage.navigation();
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController()
+                                     && QLatin1String(nav->topViewController()->metaObject()->className())
+                                            == QLatin1String("ECOrderListHomeController")
+                                     && !nav->isTransitionRunning(),
+                                 kOrderManageWaitMs);
+        QCOMPARE(nav->topViewController()->windowTitle(), QStringLiteral("订单列表"));
+        QVERIFY(m_stage.popToRoot());
+    }
+};
+
+QN_TEST_MAIN(tst_ECWorkbenchOrderManage)
+#include "tst_ECWorkbenchOrderManage.moc"
