@@ -1,5 +1,8 @@
 #include "SandboxOrders.h"
 
+#include "SandboxOrderDetail.h"
+#include "SandboxOrderReceiver.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -472,13 +475,21 @@ bool SandboxOrders::handles(const QString &routeKey)
 {
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
                                       kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
-    return routes.contains(ordersRoute(routeKey));
+    const QString route = ordersRoute(routeKey);
+    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderReceiver::handles(route);
 }
 
 QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &body)
 {
     const QString route = ordersRoute(routeKey);
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    if (SandboxOrderDetail::handles(route)) {
+        QJsonObject answer = SandboxOrderDetail::answer(*this, route, param);
+        SandboxOrderReceiver::decorateDetail(answer);
+        return answer;
+    }
+    if (SandboxOrderReceiver::handles(route))
+        return SandboxOrderReceiver::answer(*this, route, param);
     std::lock_guard lock(d->mutex);
     if (route == kOrderListRoute)
         return d->list(param);
@@ -513,4 +524,18 @@ std::optional<QJsonObject> SandboxOrders::order(const QString &orderNo) const
             return entry.record;
     }
     return std::nullopt;
+}
+
+QJsonObject SandboxOrders::actOnOrder(const QJsonObject &param, const QString &right, const OrderAction &act)
+{
+    std::lock_guard lock(d->mutex);
+    const auto found = d->actOn(param, ordersText(param.value(QStringLiteral("orderNo"))), right);
+    if (const QJsonObject *refusal = std::get_if<QJsonObject>(&found))
+        return *refusal;
+    return act(d->orders[std::get<qsizetype>(found)].record);
+}
+
+QString SandboxOrders::fixturesDir() const
+{
+    return d->fixturesDir;
 }

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,9 @@
 // 10006's, the sandbox e-commerce account; no other order has a guide). Operations answer
 // errcode "0", or a refusal with one of the codes below.
 //
+// The order detail ("ec/order/queryOrderDetail") and the merchant's receipt confirmation
+// ("ec/order/merchantConfirmReceived") answer from this state too: SandboxOrderDetail.h.
+//
 // An answer set at run time with SandboxGateway::setFixture answers a route instead, and the
 // gateway's injected behaviours apply as on every route.
 //
@@ -78,6 +82,14 @@ public:
     void reset();
     // The order as a list answer would carry it now.
     std::optional<QJsonObject> order(const QString &orderNo) const;
+
+    // For the routes of other order areas (their own files): runs `act` under the state's lock
+    // on the record of the order "orderNo" of `param`, once the acting store holds `right` and
+    // covers the order's store; `act` may change the record and returns the answer envelope.
+    // The refusal envelope otherwise.
+    using OrderAction = std::function<QJsonObject(QJsonObject &record)>;
+    QJsonObject actOnOrder(const QJsonObject &param, const QString &right, const OrderAction &act);
+    QString fixturesDir() const;
 
 private:
     struct Private;

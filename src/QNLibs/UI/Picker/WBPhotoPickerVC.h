@@ -3,13 +3,13 @@
 // the chosen kind and hands the result back as a list of WBPhoto. Videos are limited to 60
 // seconds and 5 MiB. GUI thread.
 
+#include "WBImagePickerController.h"
 #include "WBPhoto.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
-class WBImagePickerController;
 
 class WBPhotoPickerVC : public QObject
 {

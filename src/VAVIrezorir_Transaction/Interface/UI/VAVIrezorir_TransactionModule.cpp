@@ -1,5 +1,10 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOrderDetailController.h"
+#include "ECOrderDetailSignController.h"
+#include "ECOrderEditIDCartController.h"
+#include "ECExtendTrackingListViewController.h"
+#include "ECFreightInsuranceListViewController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
 #include "ECOrderSearchController.h"
@@ -9,6 +14,7 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
+#include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -31,4 +37,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOpenBillSerachGoodsViewController>();
     registry.registerClass<ECFlexibleSuitDetailViewController>();
     registry.registerClass<ECFixSuitDetailViewController>();
+    // Order detail.
+    registry.registerClass<ECOrderDetailController>();
+    // Order detail: the invoice page, opened by class name from the detail's invoice row.
+    registry.registerClass<ECOrderInvoiceController>();
+    // Order edits and records: receiver and ID card, flag.
+    registry.registerClass<ECOrderEditIDCartController>();
+    registry.registerClass<ECOrderDetailSignController>();
+    registry.registerClass<ECExtendTrackingListViewController>();
+    registry.registerClass<ECFreightInsuranceListViewController>();
 }

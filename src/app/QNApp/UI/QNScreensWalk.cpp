@@ -44,6 +44,7 @@
 #include "QNTabBarViewController.h"
 #include "QNBaseTableViewController.h"
 #include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNRefreshControl.h"
 #include "QNUserInput.h"
 #include "QNGlobalVariable.h"
@@ -475,6 +476,57 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          }},
         {QStringLiteral("order filter closed"),
          [this] { return !visibleNamed("ECOrderFiltrateTypeController") && settled(visibleNamed("ECOrderListHomeController")); },
+         [this] {
+             // An order's header opens its detail.
+             auto *tab = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderListController"));
+             tap(tab ? tab->tableView()->headerViewForSection(0) : nullptr);
+         }},
+        {QStringLiteral("order detail"),
+         [this] {
+             auto *detail = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderDetailController"));
+             return detail && settled(detail) && !detail->isLoadingShown()
+                    && detail->tableView()->numberOfSections() > 0;
+         },
+         [this] {
+             save(QStringLiteral("17d-order-detail"));
+             QWidget *detail = visibleNamed("ECOrderDetailController");
+             if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
+                 nav->popViewControllerAnimated(false);
+         }},
+        // The order's detail again: its receiver row opens the receiver edit.
+        {QStringLiteral("order list for the receiver edit"),
+         [this] { return !visibleNamed("ECOrderDetailController") && settled(visibleNamed("ECOrderListHomeController")); },
+         [this] {
+             auto *tab = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderListController"));
+             tap(tab ? tab->tableView()->headerViewForSection(0) : nullptr);
+         }},
+        {QStringLiteral("order detail's receiver row"),
+         [this] {
+             auto *detail = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderDetailController"));
+             if (!settled(detail) || detail->isLoadingShown() || detail->tableView()->numberOfSections() == 0)
+                 return false;
+             if (receiverRowOf(detail))
+                 return true;
+             // Further down: scroll as a user looks for the row.
+             scroll(detail->tableView()->viewport(), QPoint(0, -240));
+             return false;
+         },
+         [this] { tap(receiverRowOf(visibleNamed("ECOrderDetailController"))); }},
+        {QStringLiteral("receiver edit"),
+         [this] { return settled(visibleNamed("ECOrderEditIDCartController")); },
+         [this] {
+             save(QStringLiteral("17e-receiver-edit"));
+             QWidget *page = visibleNamed("ECOrderEditIDCartController");
+             auto *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+             if (!nav)
+                 return;
+             // Back to order management, under the detail.
+             const QList<QWidget *> pages = nav->viewControllers();
+             if (pages.size() >= 3)
+                 nav->popToViewController(pages.at(pages.size() - 3), false);
+         }},
+        {QStringLiteral("order management again"),
+         [this] { return !visibleNamed("ECOrderDetailController") && settled(visibleNamed("ECOrderListHomeController")); },
          [this] { tap(orderBarButton(1)); }},
         {QStringLiteral("order search"),
          [this] { return settled(visibleNamed("ECOrderSearchController")); },
@@ -701,6 +753,26 @@ bool QNScreensWalk::scroll(QWidget *target, QPoint angleDelta)
     if (!why.isEmpty())
         fail(QStringLiteral("cannot scroll: %1").arg(why));
     return why.isEmpty();
+}
+
+// The detail's receiver row ("收货人") when it is on screen inside the table.
+QWidget *QNScreensWalk::receiverRowOf(QWidget *detail) const
+{
+    auto *page = qobject_cast<QNBaseGeneralTableController *>(detail);
+    if (!page)
+        return nullptr;
+    QWidget *viewport = page->tableView()->viewport();
+    for (QLabel *label : viewport->findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("收货人") || !label->isVisible())
+            continue;
+        const QRect shown = QRect(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        if (!viewport->rect().contains(shown))
+            continue;
+        for (QWidget *w = label; w && w != viewport; w = w->parentWidget())
+            if (qobject_cast<QNTableViewCell *>(w))
+                return w;
+    }
+    return nullptr;
 }
 
 // The order-management page's bar buttons, left to right: the filter, then the search.

@@ -4,7 +4,8 @@
 // first scene, welcome page, registration and its password page, the creation wizard's first
 // two steps, then (the app started again) login by password and by SMS code, the store list,
 // the main tab bar, the workbench's more menu, the announcements of its message centre with one
-// announcement, the aggregated scan from the quick operations with its manual entry, the guide
+// announcement, the aggregated scan from the quick operations with its manual entry, an order's
+// detail and its receiver edit, the guide
 // cards further down, and the task record centre with its filter, opened from the workbench's entry. It signs up a new phone number and signs in
 // with the sandbox's fixture account.
 //
@@ -54,6 +55,7 @@ private:
     QWidget *orderBarButton(int index) const;
     QWidget *cancelButtonOf(QWidget *filter) const;
     QWidget *visibleNamed(const char *className) const;
+    QWidget *receiverRowOf(QWidget *detail) const;
     // The workbench's "任务记录" entry when a user can reach it.
     QWidget *taskRecordEntry() const;
     // Passes the consent prompt and the update card; true while one of them was there.

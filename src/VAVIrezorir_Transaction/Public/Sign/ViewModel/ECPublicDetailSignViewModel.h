@@ -15,6 +15,9 @@
 class ECPublicDetailSignViewModel : public QNBaseViewModel
 {
     Q_OBJECT
+    // Openers that push the page by name set the initial flag and note through these.
+    Q_PROPERTY(qint64 orginSignIconId MEMBER orginSignIconId)
+    Q_PROPERTY(QString orginSignContentStr READ orginSignContentText WRITE setOrginSignContentText)
 public:
     static constexpr int kFlagCount = 5;
     static constexpr int kTagBase = 100;
@@ -31,6 +34,8 @@ public:
     qint64 orginSignIconId = 0;
     // Absent when the opener passed no note: then any note counts as a change.
     std::optional<QString> orginSignContentStr;
+    QString orginSignContentText() const { return orginSignContentStr.value_or(QString()); }
+    void setOrginSignContentText(const QString &text) { orginSignContentStr = text; }
 
     const QList<int> &selectedArray() const { return m_selectedArray; }
     // The flag pictures in id order.

@@ -1,0 +1,127 @@
+#include "ECExtendedTrackingListCell.h"
+
+#include "ECTSPublicStyle.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+constexpr int kETCDot = 6;
+constexpr int kETCDotLeft = 14;
+constexpr int kETCTimeTop = 20;
+constexpr int kETCTimeHeight = 20;
+constexpr int kETCGap = 8;
+constexpr int kETCRight = 20;
+constexpr int kETCContentGap = 4;
+constexpr int kETCBottom = 10;
+
+int etcTextLeft() { return kETCDotLeft + kETCDot + kETCGap; }
+
+double etcContentHeight(const QString &text, double width)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(ECTSPublicStyle::systemFont(10));
+    return metrics.boundingRect(QRectF(0, 0, qMax(1.0, width), 100000), Qt::TextWordWrap | Qt::TextWrapAnywhere, text)
+        .height();
+}
+} // namespace
+
+ECExtendedTrackingListCell::ECExtendedTrackingListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setupUI();
+}
+
+void ECExtendedTrackingListCell::setupUI()
+{
+    QWidget *content = contentView();
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
+    content->setPalette(pal);
+    m_topFlowLineView = new QWidget(content);
+    m_topFlowLineView->setObjectName(QStringLiteral("topFlowLineView"));
+    m_bottomFlowLineView = new QWidget(content);
+    m_bottomFlowLineView->setObjectName(QStringLiteral("bottomFlowLineView"));
+    m_topCircleView = new QWidget(content);
+    m_topCircleView->setObjectName(QStringLiteral("topCircleView"));
+    m_topCircleView->setStyleSheet(QStringLiteral("border-radius:3px;"));
+    m_timeLabel = new QLabel(content);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_timeLabel->setFont(ECTSPublicStyle::systemFont(14));
+    m_timeLabel->setTextFormat(Qt::PlainText);
+    m_contentLabel = new QLabel(content);
+    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
+    m_contentLabel->setFont(ECTSPublicStyle::systemFont(10));
+    m_contentLabel->setTextFormat(Qt::PlainText);
+    m_contentLabel->setWordWrap(true);
+    m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    changeTopHightColor(true);
+}
+
+void ECExtendedTrackingListCell::fillColour(QWidget *view, const QColor &colour)
+{
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, colour);
+    view->setPalette(pal);
+}
+
+void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
+{
+    m_highlighted = highlighted;
+    const QColor colour = highlighted ? ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId) : ECTSPublicStyle::hex(kGreyHex);
+    fillColour(m_topCircleView, colour);
+    fillColour(m_topFlowLineView, colour);
+    fillColour(m_bottomFlowLineView, colour);
+    ECTSPublicStyle::setTextColor(m_timeLabel, colour);
+    ECTSPublicStyle::setTextColor(m_contentLabel, colour);
+}
+
+void ECExtendedTrackingListCell::setIndexPath(const QNIndexPath &indexPath)
+{
+    m_indexPath = indexPath;
+    m_topFlowLineView->setHidden(indexPath.row == 0);
+    changeTopHightColor(indexPath.row == 0);
+    // The line that leaves the first, highlighted dot.
+    if (indexPath.row == 1)
+        fillColour(m_topFlowLineView, ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
+}
+
+void ECExtendedTrackingListCell::fill(const ECExtendTrackingListModel &record)
+{
+    m_timeLabel->setText(record.time);
+    m_contentLabel->setText(record.operationContext);
+    layoutViews();
+}
+
+double ECExtendedTrackingListCell::heightForRecord(const ECExtendTrackingListModel &record, double width)
+{
+    const double textWidth = width - etcTextLeft() - kETCRight;
+    return kETCTimeTop + kETCTimeHeight + kETCContentGap + etcContentHeight(record.operationContext, textWidth) + kETCBottom;
+}
+
+void ECExtendedTrackingListCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void ECExtendedTrackingListCell::layoutViews()
+{
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const int textWidth = qMax(1, w - etcTextLeft() - kETCRight);
+    m_timeLabel->setGeometry(etcTextLeft(), kETCTimeTop, textWidth, kETCTimeHeight);
+    const int contentTop = kETCTimeTop + kETCTimeHeight + kETCContentGap;
+    const int contentHeight = int(etcContentHeight(m_contentLabel->text(), textWidth) + 0.5);
+    m_contentLabel->setGeometry(etcTextLeft(), contentTop, textWidth, contentHeight);
+    const int dotTop = kETCTimeTop + (kETCTimeHeight - kETCDot) / 2;
+    m_topCircleView->setGeometry(kETCDotLeft, dotTop, kETCDot, kETCDot);
+    const int lineX = kETCDotLeft + kETCDot / 2;
+    m_topFlowLineView->setGeometry(lineX, 0, 1, dotTop);
+    const int lineBottom = qMin(h, contentTop + contentHeight + kETCBottom);
+    m_bottomFlowLineView->setGeometry(lineX, dotTop + kETCDot, 1, qMax(0, lineBottom - dotTop - kETCDot));
+}

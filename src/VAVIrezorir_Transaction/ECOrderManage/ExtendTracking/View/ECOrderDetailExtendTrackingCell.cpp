@@ -1,0 +1,89 @@
+#include "ECOrderDetailExtendTrackingCell.h"
+
+#include "ECOrderMarkupText.h"
+#include "ECTSPublicStyle.h"
+#include "QNImageAsset.h"
+
+#include <QLabel>
+#include <QTransform>
+
+namespace {
+constexpr int kDETLeft = 15;
+constexpr int kDETTop = 9;
+constexpr int kDETBottom = 3;
+constexpr int kDETArrow = 15;
+} // namespace
+
+ECOrderDetailExtendTrackingCell::ECOrderDetailExtendTrackingCell(CellStyle style, const QString &reuseIdentifier,
+                                                                 QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    QWidget *content = contentView();
+    const QColor four = ECTSPublicStyle::theme(ECTSPublicStyle::kMainFourId);
+    m_labTitle = new QLabel(content);
+    m_labTitle->setObjectName(QStringLiteral("labTitle"));
+    m_labTitle->setTextFormat(Qt::PlainText);
+    m_labTitle->setFont(ECTSPublicStyle::systemFont(12));
+    ECTSPublicStyle::setTextColor(m_labTitle, four);
+    m_labContent = new QLabel(content);
+    m_labContent->setObjectName(QStringLiteral("labContent"));
+    // Server markup: shown as rich text after sanitising; links and resources stay off.
+    m_labContent->setTextFormat(Qt::RichText);
+    m_labContent->setOpenExternalLinks(false);
+    m_labContent->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_labContent->setWordWrap(true);
+    m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labContent->setFont(ECTSPublicStyle::systemFont(12));
+    ECTSPublicStyle::setTextColor(m_labContent, four);
+    m_viewLine = new QWidget(content);
+    m_viewLine->setObjectName(QStringLiteral("viewLine"));
+    m_viewLine->setAutoFillBackground(true);
+    QPalette pal = m_viewLine->palette();
+    pal.setColor(QPalette::Window, ECTSPublicStyle::theme("kAssist_seven"));
+    m_viewLine->setPalette(pal);
+    m_viewLine->hide();
+    m_rightImageView = new QLabel(content);
+    m_rightImageView->setObjectName(QStringLiteral("rightImageView"));
+    m_rightImageView->setScaledContents(true);
+    // The up arrow turned a quarter to point right.
+    m_rightImageView->setPixmap(QPixmap::fromImage(
+        QNImageAsset::imageNamed(QStringLiteral("EC_Public_UpArrows")).transformed(QTransform().rotate(90))));
+}
+
+void ECOrderDetailExtendTrackingCell::setBaseModel(const QNCommonCellModelPtr &row)
+{
+    if (row)
+        fill(*row);
+}
+
+void ECOrderDetailExtendTrackingCell::fill(const QNCommonCellModel &row)
+{
+    m_viewLine->setVisible(row.showUnderLine);
+    m_labTitle->setText(row.key());
+    m_labContent->setText(ECOrderMarkupText::sanitizedMarkup(row.value));
+    layoutViews();
+}
+
+double ECOrderDetailExtendTrackingCell::rowHeight() const
+{
+    return m_labContent->heightForWidth(int(kContentWidth)) + kVerticalPadding;
+}
+
+void ECOrderDetailExtendTrackingCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void ECOrderDetailExtendTrackingCell::layoutViews()
+{
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const int titleWidth = m_labTitle->sizeHint().width();
+    const int contentHeight = qMax(0, m_labContent->heightForWidth(int(kContentWidth)));
+    m_labContent->setGeometry(kDETLeft + titleWidth, kDETTop, int(kContentWidth), qMax(contentHeight, h - kDETTop - kDETBottom));
+    const int centre = m_labContent->geometry().center().y();
+    m_labTitle->setGeometry(kDETLeft, centre - m_labTitle->sizeHint().height() / 2, titleWidth, m_labTitle->sizeHint().height());
+    m_rightImageView->setGeometry(m_labContent->geometry().right() + 1, centre - kDETArrow / 2, kDETArrow, kDETArrow);
+    m_viewLine->setGeometry(kDETLeft, h - 1, qMax(0, w - 2 * kDETLeft), 1);
+}

@@ -1,0 +1,70 @@
+#include "ECFreightInsuranceListViewController.h"
+
+#include "ECFreightInsuranceListCell.h"
+
+#include <QPointer>
+
+ECFreightInsuranceListViewController::ECFreightInsuranceListViewController(QWidget *parent)
+    : ECOrderRecordSheetViewController(QStringLiteral("运费险"), false, parent)
+{
+}
+
+ECFreightInsuranceListViewController::~ECFreightInsuranceListViewController() = default;
+
+ECFreightInsuranceListViewModel *ECFreightInsuranceListViewController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECFreightInsuranceListViewModel>(this);
+    return m_viewModel.get();
+}
+
+ECFreightInsuranceListViewController *
+ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(const QString &insuranceNo)
+{
+    auto *page = new ECFreightInsuranceListViewController;
+    page->setInsuranceNo(insuranceNo);
+    page->show();
+    if (!page->isPresented()) {
+        delete page;
+        return nullptr;
+    }
+    return page;
+}
+
+void ECFreightInsuranceListViewController::setupLoadData()
+{
+    QPointer<ECFreightInsuranceListViewController> self(this);
+    viewModel()->queryFreightInsuranceInfoSuccessBlock(
+        [self](const QList<QNBaseModelPtr> &) {
+            if (self)
+                self->tableView()->reloadData();
+        },
+        [self](const QString &message) {
+            if (self)
+                self->toast(message);
+        });
+}
+
+int ECFreightInsuranceListViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECFreightInsuranceListViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                      const QNIndexPath &path)
+{
+    auto *cell = QNBaseTableViewCell::cellFromTableView<ECFreightInsuranceListCell>(table);
+    cell->setIndexPath(path);
+    const bool last = path.row == int(viewModel()->dataList().size()) - 1;
+    cell->bottomFlowLineView()->setHidden(last);
+    cell->bottomLineView()->setHidden(last);
+    if (const ECFreightInsuranceListModel *entry = viewModel()->entryAt(path.row))
+        cell->fill(*entry);
+    return cell;
+}
+
+double ECFreightInsuranceListViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &path)
+{
+    const ECFreightInsuranceListModel *entry = viewModel()->entryAt(path.row);
+    return entry ? ECFreightInsuranceListCell::heightWithModel(*entry, width()) : 0;
+}

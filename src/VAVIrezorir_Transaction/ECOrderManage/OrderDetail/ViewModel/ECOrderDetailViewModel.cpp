@@ -1,0 +1,333 @@
+#include "ECOrderDetailViewModel.h"
+
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QSet>
+
+namespace {
+
+const QString kODVMDetailPath = QStringLiteral("ec/order/queryOrderDetail");
+const QString kODVMConfirmPath = QStringLiteral("ec/order/merchantConfirmReceived");
+const QString kODVMDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
+const QString kODVMDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
+
+// Bottom buttons in every order; those of the second set only when the order ships as one package.
+const QSet<qint64> kODVMBottomAlways{1, 3, 5, 6, 7, 14, 15, 18, 23, 26, 29};
+const QSet<qint64> kODVMBottomUnsplit{9, 10, 11, 21, 22};
+
+QString odvmJsonText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toInteger(qint64(value.toDouble())));
+    return QString();
+}
+
+// Sets `key` to `value`, or leaves it out when the server sent none.
+void odvmPut(QVariantMap &map, const QString &key, const QString &value)
+{
+    if (value.isNull())
+        map.remove(key);
+    else
+        map.insert(key, value);
+}
+
+} // namespace
+
+ECOrderDetailViewModel::ECOrderDetailViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECOrderDetailViewModel::loadOrderdetaiSuccessBlock(DoneBlock successBlock, MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<ECOrderDetailViewModel> self(this);
+    ECService::postWithUrl(
+        kODVMDetailPath, requestVCName(),
+        {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("needInvoiceInfo"), true}},
+        [self, generation, successBlock](const QNResponse &response) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            // A success without order data draws an empty order rather than keeping a stale one.
+            self->orderDetail = std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(response.data.toObject()));
+            self->sepOrderOpListModel();
+            self->opData();
+            self->sepData();
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrderId, MessageBlock successBlock,
+                                                     MessageBlock errorBlock)
+{
+    QVariantMap params{{QStringLiteral("orderNo"), orderNo}};
+    if (!deliveryOrderId.isEmpty())
+        params.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
+    ECService::postWithUrl(
+        kODVMConfirmPath, requestVCName(), params,
+        [successBlock, errorBlock](const QNResponse &response) {
+            // An answer whose own flag says it did not happen is no confirmation.
+            if (ECOrderOpReply::refused(response)) {
+                const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kConfirmFailedMessage));
+                PZToastPresenter::makeToastWithMessage(reason);
+                if (errorBlock)
+                    errorBlock(reason);
+                return;
+            }
+            if (successBlock)
+                successBlock(QString::fromUtf8(kConfirmedMessage));
+        },
+        [errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderDetailViewModel::merchantConfirmReceivedSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock)
+{
+    merchantConfirmReceived(QString(), std::move(successBlock), std::move(errorBlock));
+}
+
+void ECOrderDetailViewModel::querySettingDelayReceivedTimeSuccess(MessageBlock successBlock, MessageBlock errorBlock)
+{
+    ECService::postWithLumexorUrl(
+        kODVMDelaySettingApi, requestVCName(), {},
+        [successBlock, errorBlock](const QNResponse &response) {
+            const QJsonValue days = response.data.toObject().value(QStringLiteral("days"));
+            const QString text = odvmJsonText(days);
+            if (text.isEmpty()) {
+                // Nothing to offer: the page stops waiting and runs no operation.
+                const QString message = QString::fromUtf8(kNoDelayDaysMessage);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            if (successBlock)
+                successBlock(text);
+        },
+        [errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock successBlock, MessageBlock errorBlock)
+{
+    const QString number = orderDetail ? orderDetail->orderNo : QString();
+    ECService::postWithLumexorUrl(
+        kODVMDelayApi, requestVCName(), {{QStringLiteral("orderNo"), number}},
+        [successBlock, errorBlock](const QNResponse &response) {
+            if (ECOrderOpReply::refused(response)) {
+                const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kDelayFailedMessage));
+                PZToastPresenter::makeToastWithMessage(reason);
+                if (errorBlock)
+                    errorBlock(reason);
+                return;
+            }
+            if (!response.message.isEmpty())
+                PZToastPresenter::makeToastWithMessage(response.message);
+            if (successBlock)
+                successBlock();
+        },
+        [errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderDetailViewModel::sepOrderOpListModel()
+{
+    cancelOrderOpListModel.reset();
+    launchedRightOpListModel.reset();
+    buttomOpListModelArray.clear();
+    if (!orderDetail)
+        return;
+    const bool split = orderDetail->deliveryDetail.isSplitPackage;
+    for (const ECOrderOpListModel &op : orderDetail->operationList()) {
+        const qint64 type = op.operationType;
+        if (type == 2 || type == 4)
+            cancelOrderOpListModel = op;
+        else if (type == 25)
+            launchedRightOpListModel = op;
+        else if (kODVMBottomAlways.contains(type) || (!split && kODVMBottomUnsplit.contains(type)))
+            buttomOpListModelArray.append(op);
+    }
+}
+
+void ECOrderDetailViewModel::opData()
+{
+    opCommonModes.clear();
+    if (!orderDetail)
+        return;
+    QList<QNCommonCellModelPtr> rows = orderDetail->keyValues;
+    QNCommonCellModelPtr removed;
+    for (const QNCommonCellModelPtr &row : std::as_const(rows)) {
+        if (!row)
+            continue;
+        switch (row->style) {
+        case CancelRow:
+            if (cancelOrderOpListModel)
+                opCommonModes.append(row);
+            break;
+        case LaunchedRightsRow:
+            if (launchedRightOpListModel)
+                opCommonModes.append(row);
+            break;
+        case CopyRow:
+        case CouponCodeRow:
+        case PrintRow:
+        case ExtendReceiptRow:
+            opCommonModes.append(row);
+            break;
+        case RemovedRow:
+            removed = row; // only the last such row goes
+            break;
+        default:
+            break;
+        }
+    }
+    if (removed)
+        rows.removeOne(removed);
+    if (!opCommonModes.isEmpty()) {
+        const QNCommonCellModelPtr first = opCommonModes.constFirst();
+        auto merged = std::make_shared<QNCommonCellModel>();
+        merged->style = OperationsRow;
+        merged->showUnderLine = first->showUnderLine;
+        const qsizetype at = rows.indexOf(first);
+        if (at >= 0)
+            rows[at] = merged;
+        for (qsizetype i = 1; i < opCommonModes.size(); ++i)
+            rows.removeOne(opCommonModes.at(i));
+    }
+    if (opCommonModes.size() > kShownOperationEntries) {
+        opCommonMoreModes = opCommonModes.mid(kShownOperationEntries);
+        opCommonModes = opCommonModes.mid(0, kShownOperationEntries);
+        auto more = std::make_shared<QNCommonCellModel>();
+        more->style = MoreEntry;
+        more->setKey(QStringLiteral("更多"));
+        opCommonModes.append(more);
+    }
+    orderDetail->keyValues = rows;
+}
+
+void ECOrderDetailViewModel::sepData()
+{
+    sepArray = orderDetail ? sepdataBySpace(orderDetail->keyValues) : QList<QNCommonCellSection>();
+}
+
+QList<QNCommonCellSection> ECOrderDetailViewModel::sepdataBySpace(const QList<QNCommonCellModelPtr> &rows)
+{
+    // Rows ahead of the first spaced row open a first section instead of vanishing: the server
+    // composes the rows, and a row it sends is a row the merchant should see.
+    QList<QNCommonCellSection> sections;
+    for (const QNCommonCellModelPtr &row : rows) {
+        if (!row)
+            continue;
+        if (sections.isEmpty() || row->upSpacing > 0)
+            sections.append(QNCommonCellSection());
+        sections.last().append(row);
+    }
+    return sections;
+}
+
+QList<QNCommonCellSection> ECOrderDetailViewModel::sepInvoicekeyValue(const QList<QNCommonCellModelPtr> &rows)
+{
+    return sepdataBySpace(rows);
+}
+
+QVariantMap ECOrderDetailViewModel::orderOpenInvoicekeyValue() const
+{
+    const QList<QNCommonCellSection> sections =
+        orderDetail ? sepInvoicekeyValue(orderDetail->invoiceInfoKeyValues) : QList<QNCommonCellSection>();
+    return {{QStringLiteral("keyValues"), QVariant::fromValue(sections)}, {QStringLiteral("orderNo"), orderNo}};
+}
+
+QVariantMap ECOrderDetailViewModel::orderEditReceiveInfokeyValue() const
+{
+    QVariantMap values{{QStringLiteral("isHaiTao"), false},
+                       {QStringLiteral("receiverName"), QString(QLatin1String(""))},
+                       {QStringLiteral("receiverMobile"), QString(QLatin1String(""))},
+                       {QStringLiteral("idCardNo"), QString(QLatin1String(""))},
+                       {QStringLiteral("orderNo"), orderNo},
+                       {QStringLiteral("receiverZip"), QString(QLatin1String(""))},
+                       {QStringLiteral("behindImg"), QString(QLatin1String(""))},
+                       {QStringLiteral("frontImg"), QString(QLatin1String(""))}};
+    if (!orderDetail)
+        return values;
+    const ECOrderDeliveryDetailModel &delivery = orderDetail->deliveryDetail;
+    auto takeReceiver = [&values](const auto &detail) {
+        odvmPut(values, QStringLiteral("receiverName"), detail.receiverName);
+        odvmPut(values, QStringLiteral("receiverMobile"), detail.receiverMobile);
+        odvmPut(values, QStringLiteral("idCardNo"), detail.idCardNo);
+        odvmPut(values, QStringLiteral("receiverZip"), detail.receiverZip);
+    };
+    if (delivery.deliveryType == ECOrderDeliveryDetailModel::Express) {
+        const ECOrderLogisticsDeliveryDetailModel &express = delivery.logisticsDeliveryDetail;
+        takeReceiver(express);
+        if (express.idCardExtraInfo) {
+            odvmPut(values, QStringLiteral("behindImg"), express.idCardExtraInfo->behindImg);
+            odvmPut(values, QStringLiteral("frontImg"), express.idCardExtraInfo->frontImg);
+        } else {
+            values.remove(QStringLiteral("behindImg"));
+            values.remove(QStringLiteral("frontImg"));
+        }
+        values.insert(QStringLiteral("isHaiTao"), orderDetail->contentHaiTao());
+    } else if (delivery.deliveryType == ECOrderDeliveryDetailModel::CityDelivery) {
+        takeReceiver(delivery.cityDeliveryDetail);
+    }
+    return values;
+}
+
+QList<QNGeneralButtonsModel> ECOrderDetailViewModel::loadOpBtnsModel() const
+{
+    QList<QNGeneralButtonsModel> buttons;
+    for (qsizetype i = 0; i < buttomOpListModelArray.size(); ++i) {
+        const bool last = i == buttomOpListModelArray.size() - 1;
+        buttons.append(QNGeneralButtonsModel::model(buttomOpListModelArray.at(i).name,
+                                                    QString::number(buttomOpListModelArray.at(i).operationType),
+                                                    last ? QNGeneralButtonTypeFilled : QNGeneralButtonTypeNormal));
+    }
+    return buttons;
+}
+
+QString ECOrderDetailViewModel::deliveryNo() const
+{
+    if (!orderDetail)
+        return QString(QLatin1String(""));
+    const ECOrderDeliveryDetailModel &delivery = orderDetail->deliveryDetail;
+    QString number;
+    if (delivery.deliveryType == ECOrderDeliveryDetailModel::CityDelivery)
+        number = delivery.cityDeliveryDetail.logisticsOrder.deliveryNo;
+    else
+        number = delivery.logisticsDeliveryDetail.firstDeliveryNo();
+    return number.isNull() ? QString(QLatin1String("")) : number;
+}
+
+bool ECOrderDetailViewModel::hasOperationmanage()
+{
+    return hasAuthCode(QString::fromLatin1(kShippingManageCode));
+}
+
+bool ECOrderDetailViewModel::hasAuthCode(const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(code);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The order's flag page: the shared flag page that saves the order's flag on the server, tells
+// its opener the saved flag and pops; a scan button fills the remark from a scanned code (cut
+// to the remark's limit like typed text, and "保存" re-evaluated). Opened by class name with
+// "viewModel.orderNo" and the initial flag in "signViewModel.orginSignIconId" /
+// "signViewModel.orginSignContentStr". GUI thread; owned by its navigation stack.
+
+#include "ECOrderSignViewModel.h"
+#include "ECPublicDetailSignViewController.h"
+
+#include <functional>
+#include <memory>
+
+class ECOrderDetailSignController : public ECPublicDetailSignViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *viewModel READ viewModelObject)
+    Q_PROPERTY(QObject *signViewModel READ signViewModelObject)
+    Q_CLASSINFO("qn.keyPaths", "viewModel.orderNo,signViewModel.orginSignIconId,signViewModel.orginSignContentStr")
+public:
+    static constexpr double kToastSeconds = 2;
+
+    Q_INVOKABLE explicit ECOrderDetailSignController(QWidget *parent = nullptr);
+    ~ECOrderDetailSignController() override;
+
+    ECOrderSignViewModel *viewModel();
+    // Told the saved rank and remark. Unset, the order detail right below is told instead.
+    std::function<void(qint64 rank, const QString &remark)> orderDetailSignCallback;
+
+    void requestWithSignIconId(qint64 iconId, const QString &signContent) override;
+    void pushScanController();
+    // A scanned text as the remark: replaces it, within the remark's limit.
+    void applyScannedRemark(const QString &text);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QObject *viewModelObject() { return viewModel(); }
+    QObject *signViewModelObject() { return signViewModel(); }
+    void reportSaved(qint64 rank, const QString &remark);
+
+    std::unique_ptr<ECOrderSignViewModel> m_viewModel;
+};

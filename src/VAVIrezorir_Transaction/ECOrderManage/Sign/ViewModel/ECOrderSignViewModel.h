@@ -1,0 +1,25 @@
+#pragma once
+// The order's flag: sends the chosen rank and remark of one order ("ec/order/updateOrderFlag").
+// Owned by the order flag page; GUI thread; completions are dropped with the page's requests.
+
+#include "ECPublicDetailSignViewModel.h"
+
+#include <QString>
+
+#include <functional>
+
+class ECOrderSignViewModel : public ECPublicDetailSignViewModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+public:
+    static constexpr const char *UpdateOrderFlagPath = "ec/order/updateOrderFlag";
+
+    explicit ECOrderSignViewModel(QObject *parent = nullptr);
+
+    QString orderNo;
+
+    // Success gets "标记成功"; failure the answer's message.
+    void requestWithSignIconId(qint64 iconId, const QString &signContent, std::function<void(const QString &)> successBlock,
+                               std::function<void(const QString &)> errorBlock);
+};
