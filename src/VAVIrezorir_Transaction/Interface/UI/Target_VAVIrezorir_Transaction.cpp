@@ -1,6 +1,7 @@
 #include "Target_VAVIrezorir_Transaction.h"
 
 #include "CTMediator.h"
+#include "ECOpenBillGoodsSingleton.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -44,7 +45,7 @@ void txTargetOpenByTheme(const QVariantMap &params, const char *page)
 
 void Target_VAVIrezorir_Transaction::Action_clearInstance(const QVariantMap &)
 {
-    // The counter-billing cart does not exist in this build: there is nothing to clear.
+    ECOpenBillGoodsSingleton::clearInstance();
 }
 
 void Target_VAVIrezorir_Transaction::Action_orderManage(const QVariantMap &params)

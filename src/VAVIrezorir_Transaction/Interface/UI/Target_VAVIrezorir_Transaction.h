@@ -17,7 +17,7 @@ class Target_VAVIrezorir_Transaction : public QObject
 public:
     Q_INVOKABLE Target_VAVIrezorir_Transaction() = default;
 
-    // Clears the counter-billing cart; the cart is not part of this build yet, so nothing to clear.
+    // Ends the counter-billing cart session (the workbench calls it each time it comes on screen).
     Q_INVOKABLE void Action_clearInstance(const QVariantMap &params);
     // "changeTheme" YES: the page in a stack of its own, presented with the push look; else pushed.
     Q_INVOKABLE void Action_orderManage(const QVariantMap &params);

@@ -128,6 +128,22 @@ QWidget *workbenchEntryNamed(QWidget *window, const QString &name)
     }
     return nullptr;
 }
+
+// A tile of the e-commerce workbench with this title that a user can reach (the workbench
+// page's entries from its bundle table, each a widget holding its title label).
+QWidget *ecWorkbenchTileNamed(QWidget *workbench, const QString &name)
+{
+    if (!workbench)
+        return nullptr;
+    for (QLabel *label : workbench->findChildren<QLabel *>()) {
+        if (label->text() != name || !label->isVisible())
+            continue;
+        QWidget *tile = label->parentWidget();
+        if (tile && QNUserInput::whyUnreachable(tile).isEmpty())
+            return tile;
+    }
+    return nullptr;
+}
 } // namespace
 
 QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
@@ -534,6 +550,24 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              if (auto *nav = search ? QNNavigationViewController::navigationControllerOf(search) : nullptr)
                  nav->popToRootViewControllerAnimated(false);
          }},
+        // Counter billing from the workbench's "开单" tile: the goods tab with its groups and goods.
+        {QStringLiteral("billing entry on the workbench"),
+         [this] {
+             return settled(visibleNamed("ECWorkBenchViewController"))
+                    && ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"));
+         },
+         [this] { tap(ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"))); }},
+        {QStringLiteral("billing goods tab"),
+         [this] {
+             QWidget *tab = visibleNamed("ECOpenBillGoodsListViewController");
+             if (!settled(tab))
+                 return false;
+             const QList<QWidget *> rows = tab->findChildren<QWidget *>();
+             return std::any_of(rows.begin(), rows.end(), [](const QWidget *row) {
+                 return row->inherits("ECOpenBillSingleGoodsCell") && row->isVisible();
+             });
+         },
+         [this] { save(QStringLiteral("17d-billing-goods-tab")); }},
         // The shopping guide: the organisation module's store picker is not part of this build,
         // so the walk keeps the guide's store as the picker would and starts the app again. The
         // first start judges the new store's rights (the guide's among them); the second opens

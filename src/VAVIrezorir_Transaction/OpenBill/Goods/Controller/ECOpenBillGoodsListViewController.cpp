@@ -12,6 +12,7 @@
 #include "QNBadgeView.h"
 #include "QNButton.h"
 #include "QNJumpVCViewModel.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 
 #include <QPushButton>
@@ -44,7 +45,14 @@ void ECOpenBillGoodsListViewController::tableHeaderBeginRefreshing() {}
 
 void ECOpenBillGoodsListViewController::startRefresh()
 {
-    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+    // A choice made while a page is still loading must load too: the header ignores a second
+    // start while it refreshes, so the new request goes out directly and the older answer is
+    // dropped by the view model.
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    if (header && header->isRefreshing())
+        loadData(true);
+    else
+        QNBaseGeneralTableController::tableHeaderBeginRefreshing();
 }
 
 void ECOpenBillGoodsListViewController::addSubTableview()
@@ -84,9 +92,14 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
             self, QStringLiteral("ECOpenBillSerachGoodsViewController"),
             {{QStringLiteral("resultViewController"), QVariant::fromValue<QObject *>(result)},
              {QStringLiteral("handleSearchAction"), QStringLiteral("handleSearchResult:")}});
-        // The search page adopts the result list as its child; without a search page nobody does.
-        if (!pushed || result->parent() == nullptr)
+        // The search page adopts the result list when it loads; until then it goes with that
+        // page, and without a search page nobody holds it.
+        if (!pushed) {
             delete result;
+        } else if (!result->parent()) {
+            result->setParent(pushed);
+            result->hide();
+        }
     };
 
     m_classifyHeader = new ECOBGoodsNavTitleView(QRect(0, kGoodsListBarHeight, width(), kGoodsListBarHeight), this);
@@ -95,7 +108,8 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
         if (!self)
             return;
         self->dotActionElementid(QStringLiteral("goodsgroup"));
-        if (self->viewModel()->handleClassifyListWithIndex(index)) {
+        const bool changed = self->viewModel()->handleClassifyListWithIndex(index);
+        if (changed) {
             self->m_classifyHeader->setTitleArray(self->viewModel()->classifyInfoList);
             self->m_classifyHeader->manualSelectItem(index);
             self->startRefresh();
@@ -181,6 +195,15 @@ void ECOpenBillGoodsListViewController::handleSearchResult(const QVariant &resul
     vm->dataList().clear();
     tableView()->reloadData();
     tableViewDidFinishTriggerHeader(true, true, false);
+}
+
+void ECOpenBillGoodsListViewController::handleSearchResult(const ECOpenBillSearchQuery &query)
+{
+    if (query.type)
+        handleSearchResult(QVariant(QVariantMap{{QStringLiteral("searchText"), query.searchText},
+                                                {QStringLiteral("type"), *query.type}}));
+    else
+        handleSearchResult(QVariant(query.searchText));
 }
 
 void ECOpenBillGoodsListViewController::reStartOperation()

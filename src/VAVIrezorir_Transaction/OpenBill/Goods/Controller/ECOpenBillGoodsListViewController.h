@@ -8,6 +8,7 @@
 // Owned by the billing container (or the search page); GUI thread.
 
 #include "ECOpenBillGoodsListViewModel.h"
+#include "ECOpenBillSearchQuery.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ class ECOBGoodsNavTitleView;
 class ECOpenBillMiniShoppingCart;
 class ECOpenBillSingleGoodsCell;
 
-class ECOpenBillGoodsListViewController : public QNBaseGeneralTableController
+class ECOpenBillGoodsListViewController : public QNBaseGeneralTableController, public ECOpenBillSearchResultHandler
 {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ public:
 
     // A search from the search page: {"searchText", "type"} or the bare text.
     Q_INVOKABLE void handleSearchResult(const QVariant &result);
+    // The same from the search page: with a type as {"searchText", "type"}, else the bare text.
+    void handleSearchResult(const ECOpenBillSearchQuery &query) override;
     // Starts a new billing from this page: the cart ends and the list reloads from page 1.
     Q_INVOKABLE void reStartOperation();
     // Does nothing: the page starts its own refreshes (after the groups arrive).

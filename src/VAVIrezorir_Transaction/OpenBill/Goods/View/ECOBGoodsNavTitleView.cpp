@@ -74,7 +74,12 @@ void ECOBGoodsNavTitleView::setTitleArray(const QList<ECOBGoodsClassifyModelPtr>
 
 void ECOBGoodsNavTitleView::reloadData()
 {
-    qDeleteAll(m_cells);
+    // Later: the tapped title may be the one asking for this reload.
+    for (ECOBGoodsNavTitleCell *old : std::as_const(m_cells)) {
+        old->hide();
+        old->tapped = nullptr;
+        old->deleteLater();
+    }
     m_cells.clear();
     const int h = height();
     double x = kInset;
@@ -88,8 +93,11 @@ void ECOBGoodsNavTitleView::reloadData()
         cell->setGeometry(int(x), 0, width, h);
         cell->tapped = [this, i] {
             manualSelectItem(i);
-            if (didSelectItemBlock)
-                didSelectItemBlock(i, m_titleArray);
+            // A copy: the owner may hand the bar a new list from inside the call.
+            const auto block = didSelectItemBlock;
+            const QList<ECOBGoodsClassifyModelPtr> titles = m_titleArray;
+            if (block)
+                block(i, titles);
         };
         cell->show();
         m_cells.append(cell);

@@ -6,6 +6,7 @@
 // promotion list loaded) or "viewModel.activityId" (the cart's 继续添加; the page loads it).
 // The fixed-suit page is a subclass. GUI thread; owned by the navigation stack.
 
+#include "ECActivitySuitScrollTitleView.h"
 #include "ECFlexibleSuitDetailViewModel.h"
 #include "ECTableViewAdaptFactory.h"
 #include "QNBaseTableViewController.h"
@@ -17,7 +18,6 @@
 
 class ECActivitySuitBottomPriceBar;
 class ECActivitySuitDiscountAmountView;
-class ECActivitySuitScrollTitleView;
 class ECGoodsStepper;
 
 class ECFlexibleSuitDetailViewController : public QNBaseTableViewController,
