@@ -34,6 +34,7 @@
 #include "QNWorkbenchFooterView.h"
 #include "VAVIrezorirModule.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -578,11 +579,15 @@ private slots:
             return QJsonObject{{"errcode", "0"},
                                {"data", QJsonObject{{"bizKeyResultMap", QJsonObject{{"appDonotShareH5Posters", flag}}}}}};
         };
-        QTest::newRow("forbidden") << map(true) << false << true << true;
-        QTest::newRow("allowed") << map(false) << true << true << false;
-        QTest::newRow("as a number") << map(1) << false << true << true;
-        QTest::newRow("no map") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}} << true << true << false;
-        QTest::newRow("failure keeps it") << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}} << true << false << true;
+        QTest::addColumn<QString>("message"); // handed to the error block
+        QTest::newRow("forbidden") << map(true) << false << true << true << "";
+        QTest::newRow("allowed") << map(false) << true << true << false << "";
+        QTest::newRow("as a number") << map(1) << false << true << true << "";
+        QTest::newRow("as text") << map("true") << false << true << true << "";
+        QTest::newRow("wrong type") << map(QJsonArray{true}) << true << true << false << "";
+        QTest::newRow("no map") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}} << true << true << false << "";
+        QTest::newRow("failure keeps it") << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}} << true << false << true
+                                          << "繁忙";
     }
     void merchantSettings()
     {
@@ -590,6 +595,7 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, succeeded);
         QFETCH(bool, after);
+        QFETCH(QString, message);
         // The switch counts for the new-retail line (the e-commerce line always shares).
         QNUserDefaults::setDict({{QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez")}},
                                 QString::fromLatin1(AMSelAccountModelKey));
@@ -599,9 +605,15 @@ private slots:
         ECWorkBenchViewModel model;
         int successes = 0;
         int errors = 0;
-        model.requestMerchantGlobalInfoSuccessBlock([&successes] { ++successes; }, [&errors] { ++errors; });
+        QString errorMessage;
+        model.requestMerchantGlobalInfoSuccessBlock([&successes] { ++successes; },
+                                                    [&errors, &errorMessage](const QString &text) {
+                                                        ++errors;
+                                                        errorMessage = text;
+                                                    });
         QTRY_COMPARE_WITH_TIMEOUT(successes + errors, 1, kECPageWaitMs);
         QCOMPARE(successes, succeeded ? 1 : 0);
+        QCOMPARE(errorMessage, message);
         QCOMPARE(global.appDonotShareH5Posters(), after);
     }
 

@@ -1,9 +1,11 @@
 // The merchant's e-commerce workbench as the running app wires it: its order counter and its
 // order entry both open "订单列表" of the transaction module, through the mediator's
-// "orderManage", from the workbench's own stack.
+// "orderManage", from the workbench's own stack; the counter's orders to ship are the tab shown.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "QNBaseGeneralTableController.h"
+#include "QNBasePageController.h"
 #include "QNClassRegistry.h"
 #include "QNGlobalVariable.h"
 #include "QNMediatorRegistration.h"
@@ -18,6 +20,8 @@
 #include "VAVIrezorirModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,6 +29,8 @@
 
 namespace {
 constexpr int kOrderManageWaitMs = 10000;
+const QString kOrderFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
+const QString kOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 } // namespace
 
 class tst_ECWorkbenchOrderManage : public QObject
@@ -129,6 +135,64 @@ private Q_SLOTS:
                                      && !nav->isTransitionRunning(),
                                  kOrderManageWaitMs);
         QCOMPARE(nav->topViewController()->windowTitle(), QStringLiteral("订单列表"));
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // The orders counter asks for the orders to ship (tab value 1): that tab of the server's
+    // tabs is selected and is the only one that loads; without such a tab the first one is.
+    void counterSelectsDefaultTab_data()
+    {
+        QTest::addColumn<QJsonArray>("tabs"); // empty: the sandbox's own tabs
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("status");
+        const auto tab = [](const char *name, const QJsonValue &value) {
+            return QJsonObject{{"name", QString::fromUtf8(name)}, {"value", value}, {"permissionCode", ""}};
+        };
+        QTest::newRow("tab of value 1")
+            << QJsonArray{tab("全部", 0), tab("待付款", 10), tab("待发货", 1), tab("已完成", 40)} << 2 << "待发货" << 1;
+        QTest::newRow("two tabs of value 1, the last")
+            << QJsonArray{tab("全部", 0), tab("待发货", 1), tab("待自提", 1)} << 2 << "待自提" << 1;
+        QTest::newRow("no tab of value 1") << QJsonArray() << 0 << "全部" << 0;
+    }
+    void counterSelectsDefaultTab()
+    {
+        QFETCH(QJsonArray, tabs);
+        QFETCH(int, selected);
+        QFETCH(QString, title);
+        QFETCH(int, status);
+        if (!tabs.isEmpty()) {
+            const QJsonObject mainFilter{{"filterName", "订单状态"}, {"filterSort", 1}, {"filterType", 1},
+                                         {"fieldName", "orderStatuses"}, {"filterValueList", tabs}};
+            m_stage.gateway()->setFixture(kOrderFilterRoute,
+                                          QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                      {"data", QJsonObject{{"mainFilter", mainFilter},
+                                                                           {"filterList", QJsonArray()}}}});
+        }
+        auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
+        QVERIFY(page);
+        m_stage.push(page);
+        QPushButton *counter = counterButton(page, QStringLiteral("待发货订单"));
+        QVERIFY(counter);
+        m_stage.gateway()->clearReceived();
+        QN_TAP(counter);
+
+        QNNavigationViewController *nav = m_stage.navigation();
+        QNBasePageController *home = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((home = qobject_cast<QNBasePageController *>(nav->topViewController()))
+                                     && home->titles().size() > 0 && !nav->isTransitionRunning(),
+                                 kOrderManageWaitMs);
+        QCOMPARE(home->selectedIndex(), selected);
+        QCOMPARE(home->titles().value(selected), title);
+        auto *list = qobject_cast<QNBaseGeneralTableController *>(home->subControllers().value(selected));
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kOrderListRoute), 1, kOrderManageWaitMs);
+        const QJsonObject query = m_stage.gateway()->lastParam(kOrderListRoute).value("queryParameter").toObject();
+        QCOMPARE(query.value("orderStatuses").toArray(), (QJsonArray{status}));
+        // The other tabs wait until they are entered.
+        QTest::qWait(100);
+        QCOMPARE(m_stage.gateway()->count(kOrderListRoute), 1);
         QVERIFY(m_stage.popToRoot());
     }
 };

@@ -227,7 +227,7 @@ void ECBaseWorkBenchController::reloadTabbar()
 
 void ECBaseWorkBenchController::requestMerchantGlobalInfo()
 {
-    viewModel()->requestMerchantGlobalInfoSuccessBlock([] {}, [] {});
+    viewModel()->requestMerchantGlobalInfoSuccessBlock([] {}, [](const QString &) {});
 }
 
 void ECBaseWorkBenchController::prepareMessageAuth()

@@ -2,7 +2,9 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "ECWorkbenchBizKeyResultMapModel.h"
 #include "QNGlobalVariable.h"
+#include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -135,22 +137,20 @@ QVariantMap ECWorkBenchViewModel::autoDotCommonParams() const
 }
 
 void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<void()> success,
-                                                                 std::function<void()> error)
+                                                                 std::function<void(const QString &)> error)
 {
     ECService::postWithLumexorUrl(
         QString::fromLatin1(MerchantGlobalInfoApi), requestVCName(), {}, false,
         [success](const QNResponse &response) {
-            const QJsonValue flag = response.data.toObject()
-                                        .value(QStringLiteral("bizKeyResultMap"))
-                                        .toObject()
-                                        .value(QStringLiteral("appDonotShareH5Posters"));
+            const auto settings =
+                QNModelMapper::map<ECWorkbenchBizKeyResultMapModel>(response.data.toObject());
             ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(
-                flag.isBool() ? flag.toBool() : flag.toVariant().toInt() != 0);
+                settings.bizKeyResultMap.appDonotShareH5Posters);
             if (success)
                 success();
         },
-        [error](const QNResponse &, const PZNetworkError &) {
+        [error](const QNResponse &response, const PZNetworkError &) {
             if (error)
-                error();
+                error(response.message);
         });
 }

@@ -54,6 +54,8 @@ public:
     // storeid, business, subusiness and sceneType for the tracking events of the workbench.
     QVariantMap autoDotCommonParams() const;
 
-    // Stores the merchant's switch against sharing web-page links and posters.
-    void requestMerchantGlobalInfoSuccessBlock(std::function<void()> success, std::function<void()> error);
+    // Stores the merchant's switch against sharing web-page links and posters; error gets the
+    // server's message.
+    void requestMerchantGlobalInfoSuccessBlock(std::function<void()> success,
+                                               std::function<void(const QString &message)> error);
 };

@@ -73,6 +73,9 @@ const QString kEcommercePhone = QStringLiteral("13800000006");
 // The e-commerce store where that user acts as a shopping guide (scene 2).
 const QString kMerchantStoreId = QStringLiteral("7001");
 const QString kGuideStoreId = QStringLiteral("7002");
+// Their names as the sandbox answers them (the store info and the guide's figures).
+const QString kMerchantStoreName = QStringLiteral("测试电商门店");
+const QString kGuideStoreName = QStringLiteral("导购测试门店");
 
 template<class T>
 T *visible(QWidget *window)
@@ -431,7 +434,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && settled(visibleNamed("ECWorkBenchViewController"));
          },
          [this] {
-             keepStoreAndRestart(QStringLiteral("1"), kMerchantStoreId);
+             keepStoreAndRestart(QStringLiteral("1"), kMerchantStoreId, kMerchantStoreName);
          }},
         {QStringLiteral("e-commerce merchant workbench"),
          [this] {
@@ -575,7 +578,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("guide's store chosen"),
          [] { return true; },
          [this] {
-             keepStoreAndRestart(QStringLiteral("2"), kGuideStoreId);
+             keepStoreAndRestart(QStringLiteral("2"), kGuideStoreId, kGuideStoreName);
          }},
         {QStringLiteral("guide's store rights"),
          [this] {
@@ -629,11 +632,14 @@ void QNScreensWalk::signInByPassword(AMLoginVC *login, const QString &phone)
 }
 
 // Keeps a store and its scene as the organisation's store picker would (it is not part of this
-// build), forgets the rights of the last store and starts the app again.
-void QNScreensWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId)
+// build), forgets the rights of the last store and starts the app again. The picker keeps the
+// store's name with its id: the workbench titles itself with it and takes a store without a
+// name for no store chosen.
+void QNScreensWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName)
 {
     QNUserDefaults::setStr(sceneType, QString::fromLatin1(ECStoreSceneTypeKey));
     QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(storeName);
     QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
     QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(m_window));
 }

@@ -70,7 +70,7 @@ private:
     // Taps the first choice of the wizard's first page.
     void chooseInWizard();
     void signInByPassword(AMLoginVC *login, const QString &phone);
-    void keepStoreAndRestart(const QString &sceneType, const QString &storeId);
+    void keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName);
 
     QWidget *m_window = nullptr;
     QString m_directory;
