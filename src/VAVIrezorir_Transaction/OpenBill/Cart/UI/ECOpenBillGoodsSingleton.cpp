@@ -86,7 +86,7 @@ void ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer()
     cart->shpppingCartModel.reset();
     cart->cartKey.clear();
     cart->tradeTrackId.clear();
-    cart->giftActivityGroupList = QJsonArray();
+    cart->giftActivityGroupList.clear();
     postChange();
 }
 
@@ -158,7 +158,7 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
 
 void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response)
 {
-    const auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(response.data.toObject());
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
     shpppingCartModel = cart;
     cartKey = cart.cartKey;
     tradeTrackId = cart.tradeTrackId;

@@ -73,7 +73,7 @@ public:
     QString confirmOrderKey;
     std::optional<ECOpenBillShoppingCartResponseModel> shpppingCartModel;
     QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
-    QJsonArray giftActivityGroupList;
+    QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
     // The bound customer's wid, 0 without one.
     qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
