@@ -100,6 +100,15 @@ static void BM_CartAnswerMapAndRows(benchmark::State &state)
 }
 BENCHMARK(BM_CartAnswerMapAndRows);
 
+// The mapping alone, to tell it from the rows.
+static void BM_CartAnswerMapOnly(benchmark::State &state)
+{
+    const QJsonObject data = QJsonDocument::fromJson(benchCartBody(200)).object().value("data").toObject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ECOpenBillShoppingCartResponseModel::fromJson(data));
+}
+BENCHMARK(BM_CartAnswerMapOnly);
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
