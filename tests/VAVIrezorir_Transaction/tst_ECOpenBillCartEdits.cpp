@@ -107,6 +107,41 @@ private slots:
         m_page = m_harness.push(new QNBaseViewController);
     }
 
+    void settlementParameters_data()
+    {
+        QTest::addColumn<bool>("virtualGoods");
+        QTest::addColumn<QString>("confirmKey");
+        QTest::addColumn<bool>("withoutGuide");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("bizLine");
+        const QStringList common{"appVersion", "bizLineType", "channelType", "sceneSource"};
+        QTest::newRow("cart, guide block") << false << QString() << false
+                                           << (common + QStringList{"confirmBizInfoReq"}) << QStringLiteral("6");
+        QTest::newRow("blank key left out") << false << QStringLiteral(" \n") << true << common << QStringLiteral("6");
+        QTest::newRow("virtual with key") << true << QStringLiteral("CK1") << true
+                                          << (common + QStringList{"confirmOrderKey"}) << QStringLiteral("11");
+    }
+    void settlementParameters()
+    {
+        QFETCH(bool, virtualGoods);
+        QFETCH(QString, confirmKey);
+        QFETCH(bool, withoutGuide);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, bizLine);
+        cart()->isVirtualGoods = virtualGoods;
+        cart()->confirmOrderKey = confirmKey;
+        cart()->cartKey = QStringLiteral("CART1"); // never part of a settlement
+        const QVariantMap params = cart()->baseRequestParams(withoutGuide);
+        QStringList got = params.keys();
+        got.sort();
+        keys.sort();
+        QCOMPARE(got, keys);
+        QCOMPARE(params.value("bizLineType").metaType().id(), QMetaType::QString);
+        QCOMPARE(params.value("bizLineType").toString(), bizLine);
+        QCOMPARE(params.value("sceneSource").toInt(), 2);
+        QCOMPARE(params.value("channelType").toInt(), 9);
+    }
+
     void quantityMemberPriceAndDelete()
     {
         QVERIFY(add(80003, 800031, 2));
@@ -301,6 +336,22 @@ private slots:
                  std::optional<bool>(true));
         QVERIFY(!gateway()->lastParam(kEditReadApi).contains("ecBizWid"));
         QCOMPARE(cart()->customerWid(), 0);
+    }
+
+    void answerAfterTheSessionEndedIsDropped()
+    {
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 300;
+        gateway()->setBehaviour(QStringLiteral("ZODud.billing.addOfflineCartGoods"), slow);
+        bool answered = false;
+        cart()->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, m_page, [&](qint64) { answered = true; },
+                                                  [&] { answered = true; });
+        ECOpenBillGoodsSingleton::clearInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(gateway()->cartCount(), 1); // the server did add it
+        QVERIFY(cart()->cartKey.isEmpty());
+        QCOMPARE(cart()->availableGoodsCount, 0);
+        QVERIFY(!cart()->shpppingCartModel);
     }
 
     void clearTheCart_data()
