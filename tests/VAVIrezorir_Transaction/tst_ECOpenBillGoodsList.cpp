@@ -27,6 +27,7 @@
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
 #include "QNLog.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -217,14 +218,20 @@ private slots:
 
     void groupPageChoosesSubGroupsAndWholeGroups()
     {
+        // Opened from the workbench, which hides the stack's bar: the container draws its own top
+        // bar, and the group page it opens gets the stack's bar (title and back) again.
+        m_harness.navigation()->setNavigationBarHidden(true);
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
+        QVERIFY(!m_harness.navigation()->navigationBar()->isVisible());
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QN_TAP(list->classifyHeader()->switchButton());
         QTRY_VERIFY(list->categoryPage());
         ECOBGoodsCategoryViewController *page = list->categoryPage();
         QN_SETTLE(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("所有分组"));
+        QTRY_VERIFY(m_harness.navigation()->navigationBar()->isVisible());
+        QCOMPARE(m_harness.navigation()->navigationBar()->title(), QStringLiteral("所有分组"));
         QCOMPARE(page->headers().size(), 4);
         QVERIFY(page->headers().first()->itemView()->cellStyle() == 1); // "全部" is the whole choice
         QVERIFY(!page->headers().first()->separatedLine()->isVisible());
