@@ -218,20 +218,14 @@ private slots:
 
     void groupPageChoosesSubGroupsAndWholeGroups()
     {
-        // Opened from the workbench, which hides the stack's bar: the container draws its own top
-        // bar, and the group page it opens gets the stack's bar (title and back) again.
-        m_harness.navigation()->setNavigationBarHidden(true);
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
-        QVERIFY(!m_harness.navigation()->navigationBar()->isVisible());
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QN_TAP(list->classifyHeader()->switchButton());
         QTRY_VERIFY(list->categoryPage());
         ECOBGoodsCategoryViewController *page = list->categoryPage();
         QN_SETTLE(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("所有分组"));
-        QTRY_VERIFY(m_harness.navigation()->navigationBar()->isVisible());
-        QCOMPARE(m_harness.navigation()->navigationBar()->title(), QStringLiteral("所有分组"));
         QCOMPARE(page->headers().size(), 4);
         QVERIFY(page->headers().first()->itemView()->cellStyle() == 1); // "全部" is the whole choice
         QVERIFY(!page->headers().first()->separatedLine()->isVisible());
@@ -417,14 +411,20 @@ private slots:
 
     void searchFromTheGoodsTab()
     {
+        // Opened from the workbench, which hides the stack's bar: the container draws its own top
+        // bar, and the search page it pushes gets the stack's bar (title and back) again.
+        m_harness.navigation()->setNavigationBarHidden(true);
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
+        QVERIFY(!m_harness.navigation()->navigationBar()->isVisible());
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QPushButton *searchArea = list->searchBar()->searchButton();
         QN_TAP(searchArea);
         QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning());
         auto *search = qobject_cast<ECOpenBillSerachGoodsViewController *>(m_harness.navigation()->topViewController());
         QVERIFY(search);
+        QVERIFY(m_harness.navigation()->navigationBar()->isVisible());
+        QCOMPARE(m_harness.navigation()->navigationBar()->title(), QStringLiteral("搜索商品"));
         auto *results = qobject_cast<ECOpenBillGoodsListViewController *>(search->resultViewController());
         QVERIFY(results);
         QVERIFY(results->isSearchResultContainer());
