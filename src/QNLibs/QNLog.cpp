@@ -14,7 +14,7 @@ namespace {
 constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region) and a card photo's address gives the photo away.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl))re";
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg))re";
 QString keyPattern()
 {
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")

@@ -17,7 +17,8 @@ namespace QNLogging {
 // becomes "***"; keys compare case-insensitively, and any key ending in "token" or "password"
 // counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
 // bank-card-like runs of 16-19 digits "***************1234". The values of idCardNumber,
-// idCardFrontUrl and idCardBackUrl are masked like secrets, whatever they hold.
+// idCardFrontUrl, idCardBackUrl and an order receiver's ID photos (frontImg, behindImg) are
+// masked like secrets, whatever they hold.
 QString maskSecrets(const QString &text);
 // Whether a key names a secret by the rule above (a whole key, not a word inside a text).
 bool isSecretKey(const QString &key);

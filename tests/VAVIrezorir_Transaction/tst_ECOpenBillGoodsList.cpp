@@ -27,6 +27,7 @@
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
 #include "QNLog.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -410,14 +411,20 @@ private slots:
 
     void searchFromTheGoodsTab()
     {
+        // Opened from the workbench, which hides the stack's bar: the container draws its own top
+        // bar, and the search page it pushes gets the stack's bar (title and back) again.
+        m_harness.navigation()->setNavigationBarHidden(true);
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
+        QVERIFY(!m_harness.navigation()->navigationBar()->isVisible());
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QPushButton *searchArea = list->searchBar()->searchButton();
         QN_TAP(searchArea);
         QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning());
         auto *search = qobject_cast<ECOpenBillSerachGoodsViewController *>(m_harness.navigation()->topViewController());
         QVERIFY(search);
+        QVERIFY(m_harness.navigation()->navigationBar()->isVisible());
+        QCOMPARE(m_harness.navigation()->navigationBar()->title(), QStringLiteral("搜索商品"));
         auto *results = qobject_cast<ECOpenBillGoodsListViewController *>(search->resultViewController());
         QVERIFY(results);
         QVERIFY(results->isSearchResultContainer());

@@ -9,6 +9,9 @@
 #include "ECCancleReasonCell.h"
 #include "ECOrderCalcelController.h"
 #include "ECOrderCalcelReasonController.h"
+#include "ECOrderDetailController.h"
+#include "ECOrderDetailOpMultipleCell.h"
+#include "ECOrderDetailViewModel.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
 #include "PZAnimationClock.h"
@@ -24,6 +27,8 @@
 #include "QNPersistedKeys.h"
 #include "QNPlaceholderTextView.h"
 #include "QNSVP.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -39,6 +44,7 @@ namespace {
 const QString kCcReasonsRoute = QStringLiteral("/zodud/ec/order/findCancelReasonList");
 const QString kCcCancelRoute = QStringLiteral("/zodud/ec/order/cancelOrder");
 const QString kCcInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
+const QString kCcDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kCcUnpaidOrder = QStringLiteral("2026121800000011");
 const QString kCcAwaitingPickup = QStringLiteral("2026121800000004"); // has a notice; not cancellable
 constexpr int kCcWaitMs = 10000;
@@ -92,6 +98,35 @@ class tst_ECOrderCalcel : public QObject
     static ECCancleReasonCell *reasonCell(ECOrderCalcelReasonController *page, int row)
     {
         return qobject_cast<ECCancleReasonCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+    // The detail's operations-row entry named `title`, scrolled into view with the wheel.
+    static QPushButton *detailEntry(ECOrderDetailController *page, const QString &title)
+    {
+        QNTableView *table = page->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                if (page->viewModelDetail()->sepArray.at(section).at(row)->style != ECOrderDetailViewModel::OperationsRow)
+                    continue;
+                for (int turn = 0; turn < 40; ++turn) {
+                    QNTableViewCell *cell = table->cellForRowAtIndexPath({section, row});
+                    if (cell && cell->isVisible()
+                        && table->viewport()->rect().contains(QRect(cell->mapTo(table->viewport(), QPoint(0, 0)), cell->size()))) {
+                        auto *ops = qobject_cast<ECOrderDetailOpMultipleCell *>(cell);
+                        if (!ops)
+                            return nullptr;
+                        for (QPushButton *button : ops->buttons())
+                            if (button->text() == title)
+                                return button;
+                        return nullptr;
+                    }
+                    if (!QNTestInput::scroll(table->viewport(), QPoint(0, -120)))
+                        return nullptr;
+                    QTest::qWait(10);
+                }
+            }
+        }
+        return nullptr;
     }
 
     // Pushes the cancel page as the dispatcher's caller does, with a copy of the order.
@@ -226,6 +261,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCcInfoRoute), 1, kCcWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
         QCOMPARE(m_gateway->order(kCcUnpaidOrder)->value("orderStatusName").toString(), QStringLiteral("已取消"));
+    }
+
+    // From the order detail: after the cancellation the page is back on the detail, which
+    // reads the order again and offers no cancellation any more.
+    void cancelFromTheDetailRereadsIt()
+    {
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = kCcUnpaidOrder;
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), kCcWaitMs);
+        const int reads = m_gateway->count(kCcDetailRoute);
+        QPushButton *cancel = detailEntry(detail, QStringLiteral("取消订单"));
+        QVERIFY(cancel);
+        QN_TAP(cancel);
+        ECOrderCalcelController *page = nullptr;
+        QTRY_VERIFY((page = settledTop<ECOrderCalcelController>()));
+        QCOMPARE(chooseReason(page, 1), QStringLiteral("商品缺货"));
+        QN_TAP(page->sureButton());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCcCancelRoute), 1, kCcWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECOrderDetailController>(), detail, kCcWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kCcDetailRoute) > reads, kCcWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown() && detail->viewModelDetail()->orderDetail, kCcWaitMs);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->orderStatusName, QStringLiteral("已取消"));
+        QVERIFY(!detail->viewModelDetail()->cancelOrderOpListModel);
     }
 
     // The server refuses: its message shows and the page keeps reason and text for another try.

@@ -32,6 +32,7 @@
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -598,11 +599,15 @@ private slots:
                            {"objectName", "forged"},
                            {"viewModelDetail.orderNo", "2026121800000001"}};
         CTMediatorParams::setSuperController(params, nav()->topViewController());
+        // Opened over a page that hid the stack's bar (the workbench does): the detail shows it again.
+        nav()->setNavigationBarHidden(true);
         CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("orderDetail"),
                                                     params, false);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);
+        QTRY_VERIFY(nav()->navigationBar()->isVisible());
+        QCOMPARE(nav()->navigationBar()->title(), QStringLiteral("订单详情"));
         QCOMPARE(detail->orderNo, QStringLiteral("2026121800000006"));
         QVERIFY(detail->isEnterRightsDetail);
         QVERIFY(detail->objectName() != QStringLiteral("forged"));

@@ -120,6 +120,61 @@ private slots:
         QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "-1"))).value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::StateChangedCode));
     }
+
+    // The app only hides the detail's edit buttons; the sandbox refuses each edit itself for a
+    // store without the right or for another store's order, and the order stays as it was.
+    void detailEditsAreRefusedWithoutTheRight_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("errcode");
+        const QJsonObject flag{{"orderNoList", QJsonArray{kSoeOrder}}, {"flagRank", 2}, {"flagContent", "加急"}};
+        const QJsonObject receiver{{"orderNo", kSoeOrder},
+                                   {"receiverInfo", QJsonObject{{"receiverName", "赵六"}, {"receiverMobile", "13800000009"},
+                                                                {"receiverProvince", "浙江省"}, {"receiverCity", "杭州市"},
+                                                                {"receiverArea", "西湖区"}, {"receiverAddress", "文三路"}}}};
+        const QJsonObject delay{{"orderNo", "2026121800000006"}};
+        const QJsonObject cancel{{"orderNo", kSoeOrder}, {"cancelReasonId", "2"}, {"cancelReason", "商品缺货"}};
+        const QJsonObject confirm{{"orderNo", "2026121800000006"}};
+        const QString noRight = QString::fromLatin1(SandboxOrders::NoRightCode);
+        const QString otherStore = QString::fromLatin1(SandboxOrders::OtherStoreCode);
+        const struct {
+            const char *name;
+            QString route;
+            QJsonObject param;
+        } edits[] = {{"flag", QStringLiteral("/zodud/ec/order/updateOrderFlag"), flag},
+                     {"receiver", QStringLiteral("/zodud/ec/order/updateReceiverInfo"), receiver},
+                     {"receipt extension", QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime"), delay},
+                     {"cancellation", kSoeCancel, cancel},
+                     {"receipt", QStringLiteral("/zodud/ec/order/merchantConfirmReceived"), confirm}};
+        for (const auto &edit : edits) {
+            QJsonObject unknownStore = edit.param;
+            unknownStore.insert("storeId", "7009");
+            QTest::addRow("%s, store without rights", edit.name) << edit.route << unknownStore << noRight;
+            QJsonObject guide = edit.param;
+            guide.insert("storeId", "7002");
+            // Changing the receiver is shipping management's right, which the guide's store lacks.
+            QTest::addRow("%s, another store's order", edit.name)
+                << edit.route << guide << (edit.route.endsWith("updateReceiverInfo") ? noRight : otherStore);
+        }
+        QTest::newRow("repricing, store without rights") << kSoeAmount << soeAmountParam("7009", "-1") << noRight;
+        QTest::newRow("repricing, another store's order") << kSoeAmount << soeAmountParam("7002", "-1") << otherStore;
+    }
+
+    void detailEditsAreRefusedWithoutTheRight()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, errcode);
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        const QString orderNo = param.contains("orderNoList") ? kSoeOrder : param.value("orderNo").toString();
+        const QJsonObject before = *orders.order(orderNo);
+        QCOMPARE(orders.answer(route, soeBody(param)).value("errcode").toString(), errcode);
+        QCOMPARE(*orders.order(orderNo), before);
+        // The order's own store, holding the rights, is let through.
+        param.insert("storeId", "7001");
+        QCOMPARE(orders.answer(route, soeBody(param)).value("errcode").toString(), QStringLiteral("0"));
+    }
 };
 
 QN_TEST_MAIN(tst_SandboxOrderEdits)

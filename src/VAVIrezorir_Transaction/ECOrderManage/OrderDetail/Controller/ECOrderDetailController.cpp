@@ -158,6 +158,16 @@ void ECOrderDetailController::resizeEvent(QResizeEvent *event)
     layoutBottomArea();
 }
 
+void ECOrderDetailController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    // Opened from a push or a workbench shortcut, the stack's bar may still be hidden by the
+    // workbench; the detail needs it for its title, back and flag items.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}
+
 void ECOrderDetailController::layoutBottomArea()
 {
     if (!m_bottomBGView)

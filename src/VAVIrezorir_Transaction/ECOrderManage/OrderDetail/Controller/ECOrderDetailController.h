@@ -129,6 +129,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QNCommonCellModelPtr rowAt(const QNIndexPath &indexPath) const;

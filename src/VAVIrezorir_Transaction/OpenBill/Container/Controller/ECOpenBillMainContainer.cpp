@@ -57,6 +57,16 @@ void ECOpenBillMainContainer::resizeEvent(QResizeEvent *event)
     }
 }
 
+void ECOpenBillMainContainer::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    // The container draws its own top bar, but the pages it opens (groups, search, suits) use the
+    // stack's bar, which the workbench left hidden for the whole stack: lift that here.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}
+
 void ECOpenBillMainContainer::prepareSubVc()
 {
     m_titleArray = {QStringLiteral("商品"), QStringLiteral("促销")};
