@@ -85,13 +85,6 @@ class tst_ECPrinting : public QObject
         return QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message);
     }
 
-    // The print has begun: "小票打印中" shows for two seconds, and the outcome follows it only
-    // after it has hidden, so a run starved for longer than that may first see the outcome.
-    static bool printingBegan()
-    {
-        return toastShown(QStringLiteral("小票打印中")) || toastShown(QStringLiteral("已成功发送至蓝牙设备"));
-    }
-
     static void clearToasts()
     {
         PZToastPresenter::clearRecentMessages();
@@ -281,7 +274,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(printingBegan(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         QVERIFY(!page->isLoadingShown());
 
         const QList<QJsonObject> sent = receiptRequests();
@@ -487,7 +480,7 @@ private slots:
         QTest::qWait(100);
         manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
         QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(printingBegan(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         drainPrinter();
         // The slow first answer arrives last and is dropped: one receipt, the recharge one.
         QTest::qWait(800);
@@ -504,7 +497,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("600"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(printingBegan(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
         drainPrinter();
         const QByteArray data = linkCentral()->writtenData();
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("不会打印"))));
