@@ -82,12 +82,14 @@ class tst_ECPrinting : public QObject
 
     static bool toastShown(const QString &message)
     {
-        return QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message);
+        return QNSVP::lastMessage() == message || QNSVP::recentMessages().contains(message)
+            || PZToastPresenter::recentMessages().contains(message);
     }
 
     static void clearToasts()
     {
         PZToastPresenter::clearRecentMessages();
+        QNSVP::clearRecentMessages();
         // Toasts are shown from the event loop: let a queued one appear before it is hidden.
         QTest::qWait(20);
         QNSVP::dismiss();
@@ -274,7 +276,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
-        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
         QVERIFY(!page->isLoadingShown());
 
         const QList<QJsonObject> sent = receiptRequests();
@@ -346,7 +348,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(automatic, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
-        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
         clearToasts();
         const QByteArray one = manager->receiptBytes(manager->combineImageAndText({}));
         const int slicesPerCopy = int((one.size() + 119) / 120);
@@ -399,7 +401,7 @@ private slots:
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(true, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         if (requested)
-            QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
         else
             QTest::qWait(200);
         QCOMPARE(receiptRequests().size(), requested ? 1 : 0);
@@ -480,7 +482,7 @@ private slots:
         QTest::qWait(100);
         manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
         QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
         drainPrinter();
         // The slow first answer arrives last and is dropped: one receipt, the recharge one.
         QTest::qWait(800);
@@ -497,7 +499,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("600"), ECPrinterManager::CounterBill, page);
-        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("小票打印中"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
         drainPrinter();
         const QByteArray data = linkCentral()->writtenData();
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("不会打印"))));

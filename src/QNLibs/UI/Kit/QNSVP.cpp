@@ -114,6 +114,7 @@ struct State
     QNSVP::Mode mode = QNSVP::Mode::Text;
     int offsetSixths = 0;
     QString lastMessage;
+    QStringList recentMessages; // the latest shown, oldest first
     quint64 generation = 0;
     std::function<void()> completion;
 };
@@ -201,6 +202,9 @@ void showOnMain(int type, const QString &message, double duration, bool allowEdi
     hideHud(false);
     applyType(type);
     s.lastMessage = message;
+    s.recentMessages.append(message);
+    if (s.recentMessages.size() > 20)
+        s.recentMessages.removeFirst();
     QWidget *window = QNCommonTool::keyWindow();
     if (!window) {
         if (completeBlock)
@@ -253,6 +257,10 @@ std::function<void(const QString &, int)> QNSVP::toastPresenter()
 }
 
 QString QNSVP::lastMessage() { return state().lastMessage; }
+
+QStringList QNSVP::recentMessages() { return state().recentMessages; }
+
+void QNSVP::clearRecentMessages() { state().recentMessages.clear(); }
 
 QNSVP::Mode QNSVP::currentMode() { return state().mode; }
 

@@ -9,6 +9,7 @@
 // any other type keeps the previous mode and offset.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,6 +35,10 @@ public:
 
     // Read-back for tests and diagnostics.
     static QString lastMessage();
+    // The latest messages shown (at most twenty, oldest first): a toast that came and went
+    // between two looks still counts.
+    static QStringList recentMessages();
+    static void clearRecentMessages();
     static Mode currentMode();
     static int currentOffsetY();   // signed, from the window centre, pixels
     static bool touchesPassThrough();
