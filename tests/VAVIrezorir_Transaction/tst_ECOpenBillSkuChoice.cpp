@@ -15,7 +15,10 @@
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSingleGoodsCell.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECSelectSkuCell.h"
+#include "ECVirtualGoodsPopController.h"
+#include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
@@ -107,15 +110,16 @@ class tst_ECOpenBillSkuChoice : public QObject
     }
 
     // The add button of the row showing `goodsId` in the group "上衣", scrolled into view.
-    static QNButton *addButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId)
+    static QNButton *addButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId,
+                                 const QString &groupTitle = QStringLiteral("上衣"), int rows = 7)
     {
         ECOBGoodsNavTitleCell *group = nullptr;
         for (ECOBGoodsNavTitleCell *cell : list->classifyHeader()->cells()) {
-            if (cell->model() && cell->model()->title == QStringLiteral("上衣"))
+            if (cell->model() && cell->model()->title == groupTitle)
                 group = cell;
         }
         if (!group || !QNTestInput::tap(group)
-            || !QTest::qWaitFor([&] { return list->dataList().size() == 7 && !list->isLoadingShown(); }, 10000))
+            || !QTest::qWaitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000))
             return nullptr;
         for (qsizetype row = 0; row < list->dataList().size(); ++row) {
             if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
@@ -160,6 +164,8 @@ private slots:
         // A pop-up left by a failed case would cover the next one.
         if (m_harness.window()) {
             for (auto *pop : m_harness.window()->findChildren<ECOpenBillGoodsSkuPopController *>())
+                delete pop;
+            for (auto *pop : m_harness.window()->findChildren<ECVirtualGoodsPopController *>())
                 delete pop;
         }
         QVERIFY(m_harness.reset());
@@ -463,6 +469,63 @@ private slots:
         QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->recordConfirmOversoldGoods.contains(
             QStringLiteral("80013+800131")));
+    }
+
+    void couponDetailRows_data()
+    {
+        QTest::addColumn<QJsonObject>("goods");
+        QTest::addColumn<QStringList>("titles");
+        const QJsonObject coupon{{"skuList", QJsonArray{QJsonObject{
+                                     {"bizSkuVo", QJsonObject{{"virtualSkuVo",
+                                                               QJsonObject{{"couponVoList", QJsonArray{QJsonObject{
+                                                                                {"receiveDesc", "到店出示"}}}}}}}}}}},
+                                 {"selectStoreTypeName", "全部门店"},
+                                 {"selectGoodsTypeName", "全部商品"},
+                                 {"singleCouponNumber", "1"},
+                                 {"validTime", "30天"}};
+        QTest::newRow("discount and after-sale empty")
+            << coupon << QStringList{"适用门店", "适用商品", "单张件数", "购买说明", "有效时间"};
+        QTest::newRow("nothing at all") << QJsonObject{} << QStringList{};
+    }
+    void couponDetailRows()
+    {
+        QFETCH(QJsonObject, goods);
+        QFETCH(QStringList, titles);
+        QStringList shown;
+        for (const auto &item : ECVirtualGoodsPopController::detailItems(QNModelMapper::map<ECSkuSelectSumModel>(goods)))
+            shown << item.first;
+        QCOMPARE(shown, titles);
+    }
+
+    // A virtual goods with a customer opens its pop-up; quantity stays 1; buying opens the
+    // settlement page above the first two pages.
+    void virtualGoodsBoughtFromItsPopUp()
+    {
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 42;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = customer;
+        ECOpenBillGoodsListViewController *list = openGoodsTab();
+        QVERIFY(list);
+        QNButton *plus = addButtonOf(list, 80018, QStringLiteral("零食"), 6);
+        QVERIFY(plus);
+        QN_TAP(plus);
+        ECVirtualGoodsPopController *pop = nullptr;
+        QTRY_VERIFY((pop = m_harness.window()->findChild<ECVirtualGoodsPopController *>()) && pop->isVisible());
+        QCOMPARE(pop->goodsTitleLabel()->text(), QStringLiteral("50元代金券"));
+        QCOMPARE(pop->goodsPriceLabel()->text(), QStringLiteral("￥45"));
+        QVERIFY(!pop->stockLabel()->isVisible());
+        QVERIFY(!pop->stepperView()->plusButton()->isEnabled());
+        QCOMPARE(pop->stepperView()->value(), 1);
+        QCOMPARE(gateway()->count(kSkuChoiceAddApi), 0);
+        const int before = m_harness.navigation()->viewControllers().size();
+        QN_SETTLE(pop->buyButton());
+        QN_TAP(pop->buyButton());
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(m_harness.navigation()->topViewController()),
+                                 10000);
+        const QList<QWidget *> stack = m_harness.navigation()->viewControllers();
+        QCOMPARE(stack.size(), qMin(before, 2) + 1);
+        QTRY_VERIFY(!m_harness.window()->findChild<ECVirtualGoodsPopController *>());
+        QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods);
     }
 
     // Confirm mode: no quantity, "确定", an incomplete choice refused; a greyed value does nothing.
