@@ -24,6 +24,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
+#include "QNBaseViewModel.h"
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
@@ -526,6 +527,33 @@ private slots:
         QCOMPARE(stack.size(), qMin(before, 2) + 1);
         QTRY_VERIFY(!m_harness.window()->findChild<ECVirtualGoodsPopController *>());
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods);
+    }
+
+    // Bought with two billing pages above the second page: back from settlement goes to it.
+    void settlingTrimsTheStack()
+    {
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 42;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = customer;
+        QNNavigationViewController *nav = m_harness.navigation();
+        QWidget *root = nav->viewControllers().first();
+        auto *second = m_harness.push(new QNBaseViewController);
+        m_harness.push(new QNBaseViewController);
+        auto *fourth = m_harness.push(new QNBaseViewController);
+        QCOMPARE(nav->viewControllers().size(), 4);
+        bool failed = false;
+        ECOpenBillGoodsSingleton::shareInstance()->queryGoodsSkuWithGoodsId(
+            80018, 0, 0, {}, QNBaseViewModel::requestVCNameForPage(fourth), [](auto, auto) {}, [&] { failed = true; });
+        ECVirtualGoodsPopController *pop = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((pop = m_harness.window()->findChild<ECVirtualGoodsPopController *>()) && pop->isVisible(),
+                                 10000);
+        QVERIFY(failed); // nothing enters the cart
+        QN_SETTLE(pop->buyButton());
+        QN_TAP(pop->buyButton());
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), 10000);
+        QTRY_COMPARE(nav->viewControllers().size(), 3);
+        QCOMPARE(nav->viewControllers().at(0), root);
+        QCOMPARE(nav->viewControllers().at(1), static_cast<QWidget *>(second));
     }
 
     // Confirm mode: no quantity, "确定", an incomplete choice refused; a greyed value does nothing.

@@ -215,11 +215,13 @@ void ECVirtualGoodsPopController::handleClickBuyAction()
                 return;
             }
             const QList<QWidget *> before = nav->viewControllers();
-            nav->pushViewController(settlement, true);
-            self->dismiss();
-            // Back from settlement skips the billing pages above the second one.
+            // Back from settlement skips the billing pages above the second one. The stack is
+            // set in one step: a change made while the push still runs would be lost.
             if (before.size() > 2)
-                nav->setViewControllers({before.at(0), before.at(1), settlement}, false);
+                nav->setViewControllers({before.at(0), before.at(1), settlement}, true);
+            else
+                nav->pushViewController(settlement, true);
+            self->dismiss();
         },
         [self] {
             if (!self)
