@@ -15,6 +15,7 @@
 #include "ECOBGoodsNavTitleView.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillGoodsSkuPopController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSerachGoodsViewController.h"
@@ -354,6 +355,13 @@ private slots:
             QCOMPARE(shown->confirmButtonTitle(), QStringLiteral("选择客户"));
             QN_TAP(shown->buttonWithTag(0));
             QTRY_VERIFY(!ECAlertController::lastPresented());
+        }
+        if (goodsId == 80013) {
+            // Several SKUs open the SKU choice; closed unchosen, nothing is added.
+            ECOpenBillGoodsSkuPopController *pop = nullptr;
+            QTRY_VERIFY((pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>()) && pop->isPresented());
+            QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
+            QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
         }
         QTest::qWait(50);
         QCOMPARE(gateway()->count(kGoodsListAddApi), 0);

@@ -224,7 +224,7 @@ private slots:
                          {"totalGoodsNum", inCart}});
         ECOpenBillGoodsSingleton::shareInstance()->isAllowOversold = allowOversold;
         const ECCartGateOutcome outcome = gate(9, 91, buyNum, maxStock, isFromAdd);
-        if (passed == -1 && buyNum >= 0) {
+        if (passed == -1) {
             QCOMPARE(outcome.failures, 1);
             QVERIFY(!outcome.passed);
         } else {

@@ -20,6 +20,8 @@
 #include "ECOBScanGoodsListView.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillGoodsSkuPopController.h"
+#include "ECSelectSkuCell.h"
+#include "ECSelectSkuInfoCollectionCell.h"
 #include "ECToastView.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -306,10 +308,11 @@ private slots:
         QN_TAP(row->stepperView()->plusButton());
         ECOpenBillGoodsSkuPopController *pop = nullptr;
         QTRY_VERIFY((pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>()) && pop->isVisible());
-        QCOMPARE(pop->skuButtons().size(), 2);
-        QN_SETTLE(pop->skuButtons().at(0));
-        QN_TAP(pop->skuButtons().at(0));
-        QN_TAP(pop->confirmButton());
+        QCOMPARE(pop->rows().size(), 1);
+        QCOMPARE(pop->rows().at(0)->items().size(), 2);
+        QN_SETTLE(pop->rows().at(0)->items().at(0));
+        QN_TAP(pop->rows().at(0)->items().at(0));
+        QN_TAP(pop->bottomBtn());
         QTRY_COMPARE(goodsRow(page, 1)->skuLabel()->text(), QStringLiteral("白色/M"));
         QCOMPARE(goodsRow(page, 1)->stepperView()->value(), 1);
         QTRY_COMPARE(page->discountAmountView()->title(), QStringLiteral("已选1件，共优惠￥6"));
@@ -399,9 +402,9 @@ private slots:
         QN_TAP(multi->selectSkuButton());
         ECOpenBillGoodsSkuPopController *pop = nullptr;
         QTRY_VERIFY((pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>()) && pop->isVisible());
-        QN_SETTLE(pop->skuButtons().at(0));
-        QN_TAP(pop->skuButtons().at(0));
-        QN_TAP(pop->confirmButton());
+        QN_SETTLE(pop->rows().at(0)->items().at(0));
+        QN_TAP(pop->rows().at(0)->items().at(0));
+        QN_TAP(pop->bottomBtn());
         QTRY_COMPARE(page->discountAmountView()->title(), QStringLiteral("已选3件，共优惠￥7"));
         QCOMPARE(page->bottomBar()->suitPriceLabel()->text(), QStringLiteral("45"));
         const QJsonArray sent = gateway()->lastParam(QString::fromLatin1(SandboxSuits::PriceApi)).value("groupInfoList").toArray();

@@ -195,14 +195,18 @@ QJsonObject suitsSkuDetail(const QJsonObject &suit, const QJsonObject &param)
         QJsonObject sku = value.toObject();
         const QString attr = sku.take(QStringLiteral("attr")).toString();
         if (!attr.isEmpty()) {
-            sku.insert(QStringLiteral("skuInfoMap"), QJsonObject{{QStringLiteral("规格"), attr}});
-            values.append(QJsonObject{{QStringLiteral("value"), attr}});
+            // One attribute (id 1) whose value ids count from 1 in SKU order.
+            const qint64 key = values.size() + 1;
+            sku.insert(QStringLiteral("skuInfoMap"), QJsonObject{{QStringLiteral("1"), QString::number(key)}});
+            values.append(QJsonObject{{QStringLiteral("key"), key}, {QStringLiteral("value"), attr}});
         }
         skuList.append(sku);
     }
     QJsonArray skuInfos;
     if (!values.isEmpty())
-        skuInfos.append(QJsonObject{{QStringLiteral("attrName"), QStringLiteral("规格")}, {QStringLiteral("attrValueList"), values}});
+        skuInfos.append(QJsonObject{{QStringLiteral("attributeId"), 1},
+                                    {QStringLiteral("name"), QStringLiteral("规格")},
+                                    {QStringLiteral("attrValueList"), values}});
     const QJsonObject info{{QStringLiteral("goodsId"), goods->value(QStringLiteral("goodsId"))},
                            {QStringLiteral("title"), goods->value(QStringLiteral("title"))},
                            {QStringLiteral("isMultiSku"), multi},
@@ -214,7 +218,7 @@ QJsonObject suitsSkuDetail(const QJsonObject &suit, const QJsonObject &param)
                            {QStringLiteral("activityId"), suit.value(QStringLiteral("activityId"))},
                            {QStringLiteral("activityType"), suit.value(QStringLiteral("activityType"))},
                            {QStringLiteral("skuList"), skuList},
-                           {QStringLiteral("skuInfos"), skuInfos}};
+                           {QStringLiteral("selectedGoodsAttrInfoList"), skuInfos}};
     return suitsSuccess(QJsonObject{{QStringLiteral("isCanAdd"), true}, {QStringLiteral("goodsInfo"), info}});
 }
 

@@ -63,7 +63,7 @@ protected:
         m_buttons.removeAll(QPointer<QAbstractButton>());
         for (auto it = m_buttons.crbegin(); it != m_buttons.crend(); ++it) {
             QAbstractButton *button = *it;
-            if (!button || !button->isEnabled() || button->window() != receiver->window())
+            if (!button || !button->isEnabled() || !button->isVisible() || button->window() != receiver->window())
                 continue;
             const QRectF area = UIButton_Block::enlargedRect(button);
             if (area == QRectF(button->rect()))
@@ -72,6 +72,10 @@ protected:
             const bool onButton = receiver == button || button->isAncestorOf(receiver);
             if (onButton && !area.contains(local))
                 return true;
+            // A press on a button itself is that button's: an enlarged edge of another one
+            // (such as a row's button under a pop-up) must not take it.
+            if (onButton)
+                return false;
             if (!onButton && area.contains(local) && !QRectF(button->rect()).contains(local)) {
                 if (type == QEvent::MouseButtonPress)
                     m_grabbed = button;

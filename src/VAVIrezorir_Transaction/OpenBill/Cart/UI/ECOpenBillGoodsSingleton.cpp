@@ -2,6 +2,8 @@
 
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAlertController.h"
+#include "ECOpenBillGoodsSkuPopController.h"
+#include "ECVirtualGoodsPopController.h"
 #include "ECService.h"
 #include "ECToastView.h"
 #include "QNString.h"
@@ -103,6 +105,11 @@ void ECOpenBillGoodsSingleton::postChange()
     QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(GoodsModifyNotification));
 }
 
+bool ECOpenBillGoodsSingleton::oversoldAllowedFor(qint64 goodsId) const
+{
+    return oversoldAllowedByGoods.value(goodsId, isAllowOversold);
+}
+
 QString ECOpenBillGoodsSingleton::oversoldKey(qint64 goodsId, qint64 skuId)
 {
     return QStringLiteral("%1+%2").arg(goodsId).arg(skuId);
@@ -198,7 +205,7 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 a
     };
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SkuQueryApi), requestVcName, params,
-        [self, successBlock, fail](const QNResponse &response) {
+        [self, goodsId, successBlock, fail](const QNResponse &response) {
             if (!self) {
                 fail();
                 return;
@@ -211,7 +218,12 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 a
             }
             auto model = std::make_shared<ECSkuSelectSumModel>(
                 QNModelMapper::map<ECSkuSelectSumModel>(data.value(QStringLiteral("goodsInfo")).toObject()));
-            self->isAllowOversold = model->isAllowOversold != 2;
+            // Each goods keeps its own setting: a later query of another goods must not decide
+            // the overselling of lines already in the cart.
+            self->isAllowOversold = model->allowsOversold();
+            self->oversoldAllowedByGoods.insert(goodsId, model->allowsOversold());
+            // The combination-buy limit lowers the SKUs' stock before any of it is used.
+            model->canBuySkuList();
             const bool noCustomer = self->customerWid() == 0;
             if (model->isLimited() && noCustomer) {
                 fail();
@@ -238,6 +250,8 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 a
                     self->popAlertForRequireCustomerWithTitle(QStringLiteral("虚拟商品（付费券）需选择客户才能下单"));
                 else if (sku.maxCanBuyNum == 0)
                     ecCartToast(QStringLiteral("库存不足"));
+                else
+                    (new ECVirtualGoodsPopController(*model))->show();
                 return;
             }
             if (!sku.inStock) {
@@ -263,19 +277,24 @@ void ECOpenBillGoodsSingleton::checkGoodsAvailableNumWithGoodsId(qint64 goodsId,
         if (failure)
             failure();
     };
+    // A negative quantity would take pieces out through an add or set a line below zero.
     if (buyNum < 0) {
-        succeed(buyNum);
+        refuse();
         return;
     }
     qint64 inCart = 0;
     qint64 stock = maxStockNum;
     if (isFromAdd) {
+        // The same goods and SKU can stand in several lines (one per activity): all of them
+        // count against the limit and the stock.
+        bool first = true;
         for (const ECOpenBillShoppingCartSingleGoodsModel &line : selectedGoodsList) {
-            if (line.goodsId == goodsId && line.skuId == skuId) {
-                inCart = line.buyNum;
+            if (line.goodsId != goodsId || line.skuId != skuId)
+                continue;
+            inCart += line.buyNum;
+            if (first)
                 stock = line.stockNum;
-                break;
-            }
+            first = false;
         }
     }
     if (inCart + buyNum > MaxPiecesPerSku) {
@@ -284,7 +303,7 @@ void ECOpenBillGoodsSingleton::checkGoodsAvailableNumWithGoodsId(qint64 goodsId,
         return;
     }
     const bool overStock = inCart >= stock || inCart + buyNum > stock;
-    if (!isAllowOversold) {
+    if (!oversoldAllowedFor(goodsId)) {
         if (!overStock) {
             succeed(buyNum);
             return;
@@ -406,10 +425,16 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuThenAddToShoppingCartWithGoodsModel(
             model->activityType = goods->activityType;
             model->activityId = goods->activityId;
             goods->skuModel = model;
-            if (!sku || !self) {
-                // Several SKUs: the cashier chooses in the SKU pop-up, which is not part of this
-                // build yet; the road ends without an add.
+            if (!self) {
                 complete(false);
+                return;
+            }
+            if (!sku) {
+                // Several SKUs: the cashier chooses in the pop-up, which adds the choice itself.
+                complete(false);
+                auto *pop = ECOpenBillGoodsSkuPopController::loadECOpenBillGoodsSkuPopControllerWithSkuModel(
+                    model, goods->goodsId, [complete] { complete(false); });
+                pop->show();
                 return;
             }
             self->addGoodsToShoppingCartWithGoodsId(

@@ -18,6 +18,7 @@
 #include "ECSkuSelectSumModel.h"
 #include "PZNetworkResponseModel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QVariantMap>
@@ -75,6 +76,10 @@ public:
     double sumPrice = 0;
     bool isAllowOversold = false;
     QSet<QString> recordConfirmOversoldGoods; // "goodsId+skuId" confirmed beyond the stock
+    // Overselling as the last SKU answer of each goods set it; goods not yet queried in this
+    // session follow isAllowOversold.
+    QHash<qint64, bool> oversoldAllowedByGoods;
+    bool oversoldAllowedFor(qint64 goodsId) const;
     bool isVirtualGoods = false;
     QString cartKey;
     std::optional<ECSettlementSelectCustomerModel> customerInfo;

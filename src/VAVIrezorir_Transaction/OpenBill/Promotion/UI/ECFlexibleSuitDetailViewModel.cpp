@@ -18,12 +18,23 @@ void suitToast(const QString &message)
     QNSVP::showSVPWithType(1, message, 2.0, true, nullptr);
 }
 
-// The SKU's attribute values come as {attribute name: value}; a single SKU has at most one.
-QString suitFirstAttributeValue(const ECSkuSelectSkuValueVosModel &sku)
+// The SKU's attribute values come as {attribute id: value id}; the goods' attribute rows hold
+// their texts. A single SKU has at most one.
+QString suitFirstAttributeValue(const ECSkuSelectSumModel &goods, const ECSkuSelectSkuValueVosModel &sku)
 {
     if (sku.skuInfoMap.isEmpty())
         return QString();
-    return sku.skuInfoMap.first().toString();
+    const QString attribute = sku.skuInfoMap.firstKey();
+    const QString valueId = sku.skuInfoMap.first().toString();
+    for (const ECSkuSelectSkuInfosModel &row : goods.skuInfos) {
+        if (QString::number(row.attributeId) != attribute)
+            continue;
+        for (const ECSkuSelectAttrValueListModel &value : row.attrValueList) {
+            if (QString::number(value.key) == valueId)
+                return value.value;
+        }
+    }
+    return valueId;
 }
 } // namespace
 
@@ -174,7 +185,7 @@ void ECFlexibleSuitDetailViewModel::querySkuInfoWithGoodsModel(ECPromotionSuitDe
             if (sku) {
                 target->skuId = sku->hostId;
                 // The settled SKU's first attribute value names it.
-                const QString value = suitFirstAttributeValue(*sku);
+                const QString value = suitFirstAttributeValue(*model, *sku);
                 if (!QNString::isEmpty(value))
                     target->skuAttrVoList = QStringList{value};
                 if (successBlock)

@@ -1,18 +1,28 @@
 #include "ECOpenBillGoodsSkuPopController.h"
 
+#include "ECGoodsStepper.h"
 #include "ECOpenBillStyle.h"
+#include "ECSelectSkuCell.h"
+#include "PZImageView.h"
+#include "QNSVP.h"
+#include "UIImageView_ECExtension.h"
+#include "UIView_PZ.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
-constexpr int kSkuPopRowHeight = 44;
-constexpr int kSkuPopTitleHeight = 50;
-constexpr int kSkuPopConfirmHeight = 64;
 constexpr const char *kSkuPopAccentId = "kMain_one";
 constexpr const char *kSkuPopTextId = "kMain_two";
 constexpr const char *kSkuPopWhiteHex = "FFFFFF";
-constexpr const char *kSkuPopFillId = "kAssist_sex";
+constexpr const char *kSkuPopGreyId = "kMain_three";
+constexpr int kSkuPopHeadHeight = 110;
+constexpr int kSkuPopImageSide = 80;
+constexpr int kSkuPopFooterHeight = 50;
+constexpr int kSkuPopButtonArea = 64;
+constexpr int kSkuPopMargin = 15;
 } // namespace
 
 ECOpenBillGoodsSkuPopController::ECOpenBillGoodsSkuPopController(QWidget *parent)
@@ -20,77 +30,182 @@ ECOpenBillGoodsSkuPopController::ECOpenBillGoodsSkuPopController(QWidget *parent
 {
 }
 
+void ECOpenBillGoodsSkuPopController::setupModel(std::shared_ptr<ECSkuSelectSumModel> skuModel, qint64 goodsId,
+                                                 bool onlySelected)
+{
+    m_isOnlySelected = onlySelected;
+    m_viewModel = ECOpenBillGoodsSkuPopViewModel::viewModelWithVC(this);
+    m_viewModel->skuModel = skuModel ? std::move(skuModel) : std::make_shared<ECSkuSelectSumModel>();
+    m_viewModel->goodsId = goodsId;
+    // The choice starts empty every time the pop-up opens.
+    for (ECSkuSelectSkuInfosModel &row : m_viewModel->skuModel->skuInfos) {
+        for (ECSkuSelectAttrValueListModel &value : row.attrValueList)
+            value.disable = false;
+    }
+    loadViewIfNeeded();
+}
+
+ECOpenBillGoodsSkuPopController *ECOpenBillGoodsSkuPopController::loadECOpenBillGoodsSkuPopControllerWithSkuModel(
+    std::shared_ptr<ECSkuSelectSumModel> skuModel, qint64 goodsId, std::function<void()> filterWillDisappearBlock)
+{
+    auto *pop = new ECOpenBillGoodsSkuPopController;
+    pop->m_filterWillDisappear = std::move(filterWillDisappearBlock);
+    pop->setupModel(std::move(skuModel), goodsId, false);
+    return pop;
+}
+
 ECOpenBillGoodsSkuPopController *
 ECOpenBillGoodsSkuPopController::loadSkuPopControllerWithSkuModel(const ECSkuSelectSumModel &skuModel,
                                                                   ClickButtonBlock clickButtonBlock)
 {
     auto *pop = new ECOpenBillGoodsSkuPopController;
-    pop->m_skuModel = skuModel;
-    pop->m_clickButtonBlock = std::move(clickButtonBlock);
-    pop->loadViewIfNeeded();
+    pop->m_didClickBtnBlock = std::move(clickButtonBlock);
+    pop->setupModel(std::make_shared<ECSkuSelectSumModel>(skuModel), 0, true);
     return pop;
-}
-
-QStringList ECOpenBillGoodsSkuPopController::attributeValues(const ECSkuSelectSkuValueVosModel &sku)
-{
-    QStringList values;
-    for (auto it = sku.skuInfoMap.constBegin(); it != sku.skuInfoMap.constEnd(); ++it)
-        values.append(it.value().toString());
-    return values;
 }
 
 void ECOpenBillGoodsSkuPopController::viewDidLoad()
 {
     ECModalPresentationViewController::viewDidLoad();
-    m_panel = new QWidget(this);
-    ECOpenBillStyle::setBackground(m_panel, ECOpenBillStyle::hex(kSkuPopWhiteHex));
-    auto *title = new QLabel(QStringLiteral("选择规格"), m_panel);
-    title->setObjectName(QStringLiteral("skuPopTitle"));
-    title->setFont(ECOpenBillStyle::systemFont(16, true));
-    title->setGeometry(15, 0, 300, kSkuPopTitleHeight);
-    ECOpenBillStyle::setTextColor(title, ECOpenBillStyle::theme(kSkuPopTextId));
-    for (qsizetype i = 0; i < m_skuModel.skuValueVos.size(); ++i) {
-        const ECSkuSelectSkuValueVosModel &sku = m_skuModel.skuValueVos.at(i);
-        QString text = attributeValues(sku).join(QLatin1Char('/'));
-        if (text.isEmpty())
-            text = QString::number(sku.hostId);
-        auto *button = new QPushButton(QStringLiteral("%1  库存%2").arg(text).arg(sku.maxCanBuyNum), m_panel);
-        button->setFont(ECOpenBillStyle::systemFont(14));
-        button->setCheckable(true);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:4px;}"
-                                             "QPushButton:checked{color:%3;border:1px solid %3;}")
-                                  .arg(ECOpenBillStyle::theme(kSkuPopFillId).name(),
-                                       ECOpenBillStyle::theme(kSkuPopTextId).name(),
-                                       ECOpenBillStyle::theme(kSkuPopAccentId).name()));
-        connect(button, &QPushButton::clicked, this, [this, i] { choose(i); });
-        m_skuButtons.append(button);
-    }
-    m_confirmButton = new QPushButton(QStringLiteral("确定"), m_panel);
-    m_confirmButton->setObjectName(QStringLiteral("skuPopConfirm"));
-    m_confirmButton->setFont(ECOpenBillStyle::systemFont(15, true));
-    m_confirmButton->setEnabled(false);
-    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:20px;}")
-                                       .arg(ECOpenBillStyle::theme(kSkuPopAccentId).name(),
-                                            ECOpenBillStyle::hex(kSkuPopWhiteHex).name()));
-    connect(m_confirmButton, &QPushButton::clicked, this, [this] {
-        if (m_chosen < 0)
-            return;
-        const ECSkuSelectSkuValueVosModel sku = m_skuModel.skuValueVos.at(m_chosen);
-        ClickButtonBlock block = m_clickButtonBlock;
-        dismissWithCompletion([block, sku] {
-            if (block)
-                block(sku, attributeValues(sku));
-        });
+    if (!m_viewModel)
+        return; // built by setupModel(), which loads the view once the model is in place
+    m_skuView = new QWidget(this);
+    ECOpenBillStyle::setBackground(m_skuView, ECOpenBillStyle::hex(kSkuPopWhiteHex));
+    m_goodsImageView = new PZImageView(m_skuView);
+    m_goodsName = new QLabel(m_skuView);
+    m_goodsName->setObjectName(QStringLiteral("skuPopGoodsName"));
+    m_goodsName->setFont(ECOpenBillStyle::systemFont(15, true));
+    m_goodsName->setWordWrap(true);
+    ECOpenBillStyle::setTextColor(m_goodsName, ECOpenBillStyle::theme(kSkuPopTextId));
+    m_goodsPrice = new QLabel(m_skuView);
+    m_goodsPrice->setObjectName(QStringLiteral("skuPopGoodsPrice"));
+    m_goodsPrice->setFont(ECOpenBillStyle::systemFont(16, true));
+    ECOpenBillStyle::setTextColor(m_goodsPrice, ECOpenBillStyle::theme(kSkuPopAccentId));
+    m_stockNumLabel = new QLabel(m_skuView);
+    m_stockNumLabel->setObjectName(QStringLiteral("skuPopStock"));
+    m_stockNumLabel->setFont(ECOpenBillStyle::systemFont(12));
+    ECOpenBillStyle::setTextColor(m_stockNumLabel, ECOpenBillStyle::theme(kSkuPopGreyId));
+
+    m_tableView = new QScrollArea(m_skuView);
+    m_tableView->setFrameShape(QFrame::NoFrame);
+    m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowsHost = new QWidget;
+    ECOpenBillStyle::setBackground(m_rowsHost, ECOpenBillStyle::hex(kSkuPopWhiteHex));
+    m_tableView->setWidget(m_rowsHost);
+    m_tableView->setWidgetResizable(false);
+
+    m_footerView = new QWidget(m_skuView);
+    auto *quantityTitle = new QLabel(QStringLiteral("购买数量"), m_footerView);
+    quantityTitle->setFont(ECOpenBillStyle::systemFont(14, true));
+    ECOpenBillStyle::setTextColor(quantityTitle, ECOpenBillStyle::theme(kSkuPopTextId));
+    quantityTitle->setGeometry(kSkuPopMargin, 0, 120, kSkuPopFooterHeight);
+    m_stepperView = new ECGoodsStepper(m_footerView);
+    m_stepperView->setStepperStyle(1);
+
+    m_bottomBtn = new QPushButton(QStringLiteral("加入购物车"), m_skuView);
+    m_bottomBtn->setObjectName(QStringLiteral("skuPopBottomButton"));
+    m_bottomBtn->setFont(ECOpenBillStyle::systemFont(16, true));
+    m_bottomBtn->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:20px;}")
+                                   .arg(ECOpenBillStyle::theme(kSkuPopAccentId).name(),
+                                        ECOpenBillStyle::hex(kSkuPopWhiteHex).name()));
+    connect(m_bottomBtn, &QPushButton::clicked, this, [this] { addCartEvent(); });
+
+    QPointer<ECOpenBillGoodsSkuPopController> self(this);
+    // The head is drawn before the first evaluation of the choice: the goods' stock total (with
+    // the combination-buy lowering) comes before any SKU's stock text.
+    settingDatas();
+    connect(m_viewModel.get(), &ECOpenBillGoodsSkuPopViewModel::selectedSkuModelChanged, this, [self] {
+        if (self)
+            self->settingDatas();
     });
+    defautlSettings();
+}
+
+void ECOpenBillGoodsSkuPopController::defautlSettings()
+{
+    if (m_isOnlySelected) {
+        m_bottomBtn->setText(QStringLiteral("确定"));
+        m_footerView->hide();
+    }
+    m_stepperView->setMinimumValue(1);
+    m_stepperView->setValue(1);
+    m_stepperView->setStepperValueWillChangeBlock([](ECGoodsStepper *stepper, qint64, qint64 proposed) {
+        stepper->setValue(proposed);
+    });
+    const QList<ECSkuSelectSkuInfosModel> &infos = m_viewModel->skuModel->skuInfos;
+    for (qsizetype i = 0; i < infos.size(); ++i) {
+        auto *row = new ECSelectSkuCell(m_rowsHost);
+        QPointer<ECOpenBillGoodsSkuPopController> self(this);
+        row->setDidSelectSkuItem([self](qsizetype rowIndex, qsizetype valueIndex) {
+            if (self)
+                self->reloadDatasWithInfosModel(rowIndex, valueIndex);
+        });
+        m_rows.append(row);
+    }
+    reloadDatasWithInfosModel(-1, -1);
+}
+
+void ECOpenBillGoodsSkuPopController::settingDatas()
+{
+    ECSkuSelectSumModel &goods = *m_viewModel->skuModel;
+    m_goodsName->setText(goods.title);
+    if (const std::optional<ECSkuSelectSkuValueVosModel> &sku = m_viewModel->selectedSkuModel()) {
+        m_headImageUrl = sku->imageUrl.isEmpty() ? goods.defaultImageUrl : sku->imageUrl;
+        m_goodsPrice->setText(sku->adaptSalePrice());
+        m_stockNumLabel->setText(sku->stockDesc());
+    } else {
+        m_headImageUrl = goods.defaultImageUrl;
+        m_goodsPrice->setText(goods.appShowPrice());
+        m_stockNumLabel->setText(goods.allSkuStockDesc());
+    }
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, m_headImageUrl);
+}
+
+void ECOpenBillGoodsSkuPopController::reloadDatasWithInfosModel(qsizetype rowIndex, qsizetype valueIndex)
+{
+    m_viewModel->checkDisableWithSkuInfoModel(rowIndex, valueIndex);
+    m_stepperView->setValue(1);
+    const QList<ECSkuSelectSkuInfosModel> &infos = m_viewModel->skuModel->skuInfos;
+    for (qsizetype i = 0; i < m_rows.size() && i < infos.size(); ++i)
+        m_rows.at(i)->fill(infos.at(i), i, m_viewModel->selectedMap);
     placeViews();
 }
 
-void ECOpenBillGoodsSkuPopController::choose(qsizetype index)
+void ECOpenBillGoodsSkuPopController::addCartEvent()
 {
-    m_chosen = index;
-    for (qsizetype i = 0; i < m_skuButtons.size(); ++i)
-        m_skuButtons.at(i)->setChecked(i == index);
-    m_confirmButton->setEnabled(true);
+    if (m_isOnlySelected) {
+        // An incomplete choice names no SKU: the suit page would price a goods nobody chose.
+        if (!m_viewModel->isChoiceComplete() || !m_viewModel->selectedSkuModel()) {
+            QNSVP::showSVPWithType(2, QStringLiteral("请选择规格"), 2.0, true, nullptr);
+            return;
+        }
+        const ECSkuSelectSkuValueVosModel sku = *m_viewModel->selectedSkuModel();
+        const QStringList values = m_viewModel->selectedItemVals;
+        if (m_didClickBtnBlock)
+            m_didClickBtnBlock(sku, values);
+        dismiss();
+        return;
+    }
+    if (m_adding)
+        return; // one add at a time: a second tap would add the pieces twice
+    m_adding = true;
+    UIView_PZ::showLoading(this);
+    QPointer<ECOpenBillGoodsSkuPopController> self(this);
+    m_viewModel->addGoodsToShoppingCartWithNum(m_stepperView->value(), [self](bool ok) {
+        if (!self)
+            return;
+        self->m_adding = false;
+        UIView_PZ::hideLoading(self);
+        if (ok)
+            self->dismiss();
+    });
+}
+
+void ECOpenBillGoodsSkuPopController::dismissWithCompletion(Completion completion)
+{
+    if (isPresented() && m_filterWillDisappear)
+        m_filterWillDisappear();
+    ECModalPresentationViewController::dismissWithCompletion(std::move(completion));
 }
 
 void ECOpenBillGoodsSkuPopController::resizeEvent(QResizeEvent *event)
@@ -101,14 +216,30 @@ void ECOpenBillGoodsSkuPopController::resizeEvent(QResizeEvent *event)
 
 void ECOpenBillGoodsSkuPopController::placeViews()
 {
-    if (!m_panel)
+    if (!m_skuView)
         return;
-    const int panelHeight = kSkuPopTitleHeight + int(m_skuButtons.size()) * kSkuPopRowHeight + kSkuPopConfirmHeight;
-    m_panel->setGeometry(0, height() - panelHeight, width(), panelHeight);
-    int y = kSkuPopTitleHeight;
-    for (QPushButton *button : std::as_const(m_skuButtons)) {
-        button->setGeometry(15, y + 4, qMax(0, width() - 30), kSkuPopRowHeight - 8);
-        y += kSkuPopRowHeight;
+    const int w = width();
+    int rowsHeight = 0;
+    for (ECSelectSkuCell *row : std::as_const(m_rows)) {
+        row->move(0, rowsHeight);
+        rowsHeight += row->layoutForWidth(w);
     }
-    m_confirmButton->setGeometry(15, y + 12, qMax(0, width() - 30), 40);
+    m_rowsHost->resize(w, rowsHeight);
+    const int footer = m_isOnlySelected ? 0 : kSkuPopFooterHeight;
+    const int fixed = kSkuPopHeadHeight + footer + kSkuPopButtonArea;
+    // The sheet takes at most 70 % of the window; the rows scroll beyond that.
+    const int maxHeight = height() / 10 * 7;
+    const int tableHeight = qMax(0, qMin(rowsHeight, maxHeight - fixed));
+    const int sheetHeight = fixed + tableHeight;
+    m_skuView->setGeometry(0, height() - sheetHeight, w, sheetHeight);
+    m_goodsImageView->setGeometry(kSkuPopMargin, kSkuPopMargin, kSkuPopImageSide, kSkuPopImageSide);
+    const int textX = kSkuPopMargin * 2 + kSkuPopImageSide;
+    const int textW = qMax(0, w - textX - kSkuPopMargin);
+    m_goodsName->setGeometry(textX, kSkuPopMargin, textW, 40);
+    m_goodsPrice->setGeometry(textX, kSkuPopMargin + 42, textW, 22);
+    m_stockNumLabel->setGeometry(textX, kSkuPopMargin + 64, textW, 18);
+    m_tableView->setGeometry(0, kSkuPopHeadHeight, w, tableHeight);
+    m_footerView->setGeometry(0, kSkuPopHeadHeight + tableHeight, w, footer);
+    m_stepperView->setGeometry(w - kSkuPopMargin - 120, (kSkuPopFooterHeight - 24) / 2, 120, 24);
+    m_bottomBtn->setGeometry(kSkuPopMargin, sheetHeight - kSkuPopButtonArea + 12, qMax(0, w - 2 * kSkuPopMargin), 40);
 }

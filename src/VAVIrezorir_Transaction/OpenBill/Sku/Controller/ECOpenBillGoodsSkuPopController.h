@@ -1,17 +1,28 @@
 #pragma once
-// The SKU choice of a goods, in choose-only mode: one entry per SKU (its attribute values, its
-// stock), a confirm button that hands back the chosen SKU and its attribute value texts and
-// closes. Confirm waits until a SKU is chosen. A pop-up over the key window's page; deleted
+// The SKU choice of a goods with several SKUs: a sheet at the bottom over a dimmed window with
+// the goods' (or the chosen SKU's) image, name, price and stock, one row of values per
+// attribute, and a bottom button. Add mode (from the goods add road) has a quantity stepper and
+// adds the chosen SKU through the cart service, closing once the cart took it; confirm mode (from
+// the suit pages) hands the chosen SKU and its value texts back. Both refuse an incomplete
+// choice. Every close runs filterWillDisappear. A pop-up over the key window's page; deleted
 // after it closes. GUI thread.
 
 #include "ECModalPresentationViewController.h"
+#include "ECOpenBillGoodsSkuPopViewModel.h"
 #include "ECSkuSelectSumModel.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QLabel;
 class QPushButton;
+class QScrollArea;
+class PZImageView;
+class ECGoodsStepper;
+class ECSelectSkuCell;
 
 class ECOpenBillGoodsSkuPopController : public ECModalPresentationViewController
 {
@@ -19,13 +30,29 @@ class ECOpenBillGoodsSkuPopController : public ECModalPresentationViewController
 public:
     using ClickButtonBlock = std::function<void(const ECSkuSelectSkuValueVosModel &sku, const QStringList &values)>;
 
+    // Add mode.
+    static ECOpenBillGoodsSkuPopController *
+    loadECOpenBillGoodsSkuPopControllerWithSkuModel(std::shared_ptr<ECSkuSelectSumModel> skuModel, qint64 goodsId,
+                                                    std::function<void()> filterWillDisappearBlock);
+    // Confirm mode: the button reads "确定" and hands the choice back.
     static ECOpenBillGoodsSkuPopController *loadSkuPopControllerWithSkuModel(const ECSkuSelectSumModel &skuModel,
                                                                              ClickButtonBlock clickButtonBlock);
 
-    QList<QPushButton *> skuButtons() const { return m_skuButtons; }
-    QPushButton *confirmButton() const { return m_confirmButton; }
-    // The attribute value texts of a SKU, in attribute order.
-    static QStringList attributeValues(const ECSkuSelectSkuValueVosModel &sku);
+    // Runs filterWillDisappear, then closes.
+    void dismissWithCompletion(Completion completion) override;
+
+    bool isOnlySelected() const { return m_isOnlySelected; }
+    ECOpenBillGoodsSkuPopViewModel *viewModel() const { return m_viewModel.get(); }
+    QWidget *skuView() const { return m_skuView; }
+    PZImageView *goodsImageView() const { return m_goodsImageView; }
+    QLabel *goodsName() const { return m_goodsName; }
+    QLabel *goodsPrice() const { return m_goodsPrice; }
+    QLabel *stockNumLabel() const { return m_stockNumLabel; }
+    QPushButton *bottomBtn() const { return m_bottomBtn; }
+    ECGoodsStepper *stepperView() const { return m_stepperView; }
+    QList<ECSelectSkuCell *> rows() const { return m_rows; }
+    // The image address the head shows now.
+    QString headImageUrl() const { return m_headImageUrl; }
 
 protected:
     void viewDidLoad() override;
@@ -33,13 +60,28 @@ protected:
 
 private:
     explicit ECOpenBillGoodsSkuPopController(QWidget *parent = nullptr);
-    void choose(qsizetype index);
+    void setupModel(std::shared_ptr<ECSkuSelectSumModel> skuModel, qint64 goodsId, bool onlySelected);
+    void settingDatas();
+    void defautlSettings();
+    void reloadDatasWithInfosModel(qsizetype rowIndex, qsizetype valueIndex);
+    void addCartEvent();
     void placeViews();
 
-    ECSkuSelectSumModel m_skuModel;
-    ClickButtonBlock m_clickButtonBlock;
-    qsizetype m_chosen = -1;
-    QWidget *m_panel = nullptr;
-    QList<QPushButton *> m_skuButtons;
-    QPushButton *m_confirmButton = nullptr;
+    std::unique_ptr<ECOpenBillGoodsSkuPopViewModel> m_viewModel;
+    std::function<void()> m_filterWillDisappear;
+    ClickButtonBlock m_didClickBtnBlock;
+    bool m_isOnlySelected = false;
+    bool m_adding = false;
+    QString m_headImageUrl;
+    QWidget *m_skuView = nullptr;
+    PZImageView *m_goodsImageView = nullptr;
+    QLabel *m_goodsName = nullptr;
+    QLabel *m_goodsPrice = nullptr;
+    QLabel *m_stockNumLabel = nullptr;
+    QScrollArea *m_tableView = nullptr;
+    QWidget *m_rowsHost = nullptr;
+    QList<ECSelectSkuCell *> m_rows;
+    QWidget *m_footerView = nullptr;
+    ECGoodsStepper *m_stepperView = nullptr;
+    QPushButton *m_bottomBtn = nullptr;
 };
