@@ -7,11 +7,13 @@
 #include "QNAlertView.h"
 #include "QNBadgeView.h"
 #include "QNImageAsset.h"
+#include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
 #include <QDateTime>
+#include <memory>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -144,4 +146,44 @@ void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
         return;
     }
     // The settlement hand-off belongs to the cart and settlement pages, which come with them.
+}
+
+QList<QWidget *> ECOpenBillMiniShoppingCart::stackAfterSettling(const QList<QWidget *> &stack, QWidget *settlementPage)
+{
+    // The pages between billing and settlement (cart, scan) leave. Counting the settlement page
+    // itself among the first two would list it twice when billing was the only page below it.
+    QList<QWidget *> kept;
+    for (QWidget *page : stack) {
+        if (kept.size() == 2)
+            break;
+        if (page && page != settlementPage)
+            kept.append(page);
+    }
+    if (settlementPage)
+        kept.append(settlementPage);
+    return kept;
+}
+
+void ECOpenBillMiniShoppingCart::pushSettlementPage(QWidget *settlementPage)
+{
+    auto *nav = QNNavigationViewController::navigationControllerOf(m_parentVc);
+    if (!nav || !settlementPage)
+        return;
+    nav->pushViewController(settlementPage, true);
+    // The stack refuses changes while the push slides in: trim once it has landed.
+    QPointer<QNNavigationViewController> guardNav(nav);
+    QPointer<QWidget> guardPage(settlementPage);
+    auto trim = [guardNav, guardPage] {
+        if (guardNav && guardPage)
+            guardNav->setViewControllers(stackAfterSettling(guardNav->viewControllers(), guardPage), false);
+    };
+    if (!nav->isTransitionRunning()) {
+        trim();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(nav, &QNNavigationViewController::transitionFinished, settlementPage, [connection, trim] {
+        QObject::disconnect(*connection);
+        trim();
+    });
 }

@@ -6,6 +6,7 @@
 // alert that asks to delete them first. Added to the bottom of its host page's view, which owns
 // it; holds the host weakly; GUI thread.
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,6 +35,10 @@ public:
     // Redraws the count and the total from the cart service.
     void updateUI();
     void handleClickSettlementButtonAction();
+    // Pushes the settlement page on the host's navigation stack, then leaves the stack as at
+    // most its first two pages below the settlement page, which appears once.
+    void pushSettlementPage(QWidget *settlementPage);
+    static QList<QWidget *> stackAfterSettling(const QList<QWidget *> &stack, QWidget *settlementPage);
     // Forgets the last accepted settle tap (tests).
     static void resetSettleDebounce();
 
