@@ -18,6 +18,12 @@ const QString kCartsSearchApi = QStringLiteral("ZODud.billing.searchGoodsForApp"
 const QString kCartsSkuApi = QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp");
 const QString kCartsAddApi = QStringLiteral("ZODud.billing.addOfflineCartGoods");
 const QString kCartsClearApi = QStringLiteral("ZODud.billing.clearOfflineCartGoods");
+const QString kCartsModifyApi = QStringLiteral("ZODud.billing.modifyOfflineCartGoods");
+const QString kCartsReadApi = QStringLiteral("ZODud.billing.getOfflineUserCart");
+const QString kCartsActivityApi = QStringLiteral("ZODud.billing.getOfflineCartActivityInfo");
+const QString kCartsSettleApi = QStringLiteral("ZODud.billing.updateGuideConfirmOrder");
+constexpr qint64 kCartsMemberActivity = 17;
+constexpr qint64 kCartsGiftActivity = 32;
 const QString kCartsRight = QStringLiteral("zoDud#work.openbilling");
 
 QString cartsText(const QJsonValue &value)
@@ -84,6 +90,18 @@ struct CartLine
     qint64 activityId = 0;
     qint64 activityType = 0;
     QString itemId;
+    QString skuKey;         // the suit the line belongs to; its buyNum is per set
+    bool member = false;    // the member price is in force
+    QString invalidReason;  // not empty: the line can no longer be bought
+};
+
+struct CartGift
+{
+    qint64 activityId = 0;
+    QString ruleContent;
+    qint64 thresholdCents = 0;
+    QList<qint64> goodsIds;
+    qint64 giftGoodsId = 0;
 };
 
 struct Cart
@@ -93,6 +111,8 @@ struct Cart
     QString tradeTrackId;
     qint64 buyerWid = 0;
     QList<CartLine> lines;
+    QHash<QString, qint64> suitSets;     // skuKey -> number of sets
+    QHash<qint64, qint64> giftChoices;   // gift activity -> send status chosen
 };
 
 } // namespace
@@ -105,26 +125,81 @@ struct SandboxCarts::Private
     mutable std::mutex mutex;
     QList<QJsonObject> goods;
     QHash<QString, QString> rights; // store -> permission text
+    QHash<QString, QStringList> accountPids; // account wid -> the merchants (pid) it may act for
     QHash<QString, Cart> carts;
+    QList<CartGift> gifts;
     qint64 nextCart = 1;
     qint64 nextItem = 1;
+    qint64 nextConfirm = 1;
 
     void load()
     {
         goods.clear();
         rights.clear();
         carts.clear();
+        gifts.clear();
         nextCart = 1;
         nextItem = 1;
+        nextConfirm = 1;
         const QJsonObject auth =
             cartsReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
         const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
         for (auto it = answers.begin(); it != answers.end(); ++it)
             rights.insert(it.key(),
                           it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
+        accountPids.clear();
+        const QJsonObject merchants =
+            cartsReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/userV2/queryMerchantList.json")));
+        const QJsonObject byAccount = merchants.value(QStringLiteral("_answers")).toObject();
+        for (auto it = byAccount.begin(); it != byAccount.end(); ++it) {
+            for (const QJsonValue &merchant : it.value().toObject().value(QStringLiteral("data")).toArray())
+                accountPids[it.key()].append(cartsText(merchant.toObject().value(QStringLiteral("pid"))));
+        }
         const QJsonObject fixture = cartsReadFile(QDir(fixturesDir).filePath(QStringLiteral("billing_goods.json")));
         for (const QJsonValue &entry : fixture.value(QStringLiteral("goods")).toArray())
             goods.append(entry.toObject());
+        for (const QJsonValue &value : fixture.value(QStringLiteral("giftActivities")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            CartGift gift{cartsNumber(entry.value(QStringLiteral("activityId"))),
+                          entry.value(QStringLiteral("ruleContent")).toString(),
+                          cartsCents(entry.value(QStringLiteral("threshold"))),
+                          {},
+                          cartsNumber(entry.value(QStringLiteral("giftGoodsId")))};
+            for (const QJsonValue &id : entry.value(QStringLiteral("goodsIds")).toArray())
+                gift.goodsIds.append(cartsNumber(id));
+            gifts.append(gift);
+        }
+    }
+
+    // The unit price the server charges for a line, in cents.
+    qint64 unitCents(const CartLine &line) const
+    {
+        const QJsonObject *entry = findGoods(line.goodsId);
+        const QJsonObject sku = entry ? findSku(*entry, line.skuId).value_or(QJsonObject()) : QJsonObject();
+        if (line.member && sku.contains(QStringLiteral("memberPrice")))
+            return cartsCents(sku.value(QStringLiteral("memberPrice")));
+        return cartsCents(sku.value(QStringLiteral("salePrice")));
+    }
+
+    static qint64 pieces(const Cart &cart, const CartLine &line)
+    {
+        return line.skuKey.isEmpty() ? line.buyNum : line.buyNum * cart.suitSets.value(line.skuKey, 1);
+    }
+
+    // What the gift activity's goods in the cart come to, in cents.
+    qint64 giftBasis(const Cart &cart, const CartGift &gift) const
+    {
+        qint64 cents = 0;
+        for (const CartLine &line : cart.lines) {
+            if (line.invalidReason.isEmpty() && gift.goodsIds.contains(line.goodsId))
+                cents += unitCents(line) * pieces(cart, line);
+        }
+        return cents;
+    }
+
+    QJsonObject giftRule(const CartGift &gift) const
+    {
+        return {{"activityId", gift.activityId}, {"activityType", kCartsGiftActivity}, {"ruleContent", gift.ruleContent}};
     }
 
     const QJsonObject *findGoods(qint64 goodsId) const
@@ -231,43 +306,117 @@ struct SandboxCarts::Private
         return cartsOk(QJsonObject{{"isCanAdd", true}, {"goodsInfo", info}});
     }
 
+    QJsonObject lineData(const Cart &cart, const CartLine &line) const
+    {
+        const QJsonObject *entry = findGoods(line.goodsId);
+        const QJsonObject sku = entry ? findSku(*entry, line.skuId).value_or(QJsonObject()) : QJsonObject();
+        const qint64 price = unitCents(line);
+        QJsonObject out{{"goodsId", line.goodsId},
+                        {"skuId", line.skuId},
+                        {"buyNum", line.buyNum},
+                        {"itemId", line.itemId},
+                        {"title", entry ? entry->value(QStringLiteral("title")) : QJsonValue()},
+                        {"salePrice", cartsCentsText(price)},
+                        {"goodsTotalAmount", cartsCentsText(price * pieces(cart, line))},
+                        {"stockNum", sku.value(QStringLiteral("availableStockNum"))},
+                        {"isValid", line.invalidReason.isEmpty()},
+                        {"usedMemberDiscount", line.member ? 1 : 0}};
+        if (!line.invalidReason.isEmpty())
+            out.insert(QStringLiteral("invalidReason"), line.invalidReason);
+        if (line.activityId > 0)
+            out.insert(QStringLiteral("activityId"), line.activityId);
+        if (line.activityType > 0)
+            out.insert(QStringLiteral("activityType"), line.activityType);
+        if (!line.skuKey.isEmpty())
+            out.insert(QStringLiteral("skuKey"), line.skuKey);
+        if (sku.contains(QStringLiteral("memberPrice"))) {
+            out.insert(QStringLiteral("activityChooseInfo"),
+                       QJsonArray{QJsonObject{{"type", 1}, {"activityType", kCartsMemberActivity},
+                                              {"text", QStringLiteral("会员价")},
+                                              {"price", cartsCentsText(cartsCents(sku.value(QStringLiteral("memberPrice"))))},
+                                              {"status", line.member}},
+                                  QJsonObject{{"type", 0}, {"text", QStringLiteral("原价")},
+                                              {"price", cartsCentsText(cartsCents(sku.value(QStringLiteral("salePrice"))))},
+                                              {"status", !line.member}}});
+        }
+        for (const CartGift &gift : gifts) {
+            if (gift.goodsIds.contains(line.goodsId)) {
+                out.insert(QStringLiteral("giftTagInfo"), giftRule(gift));
+                break;
+            }
+        }
+        return out;
+    }
+
     QJsonObject cartData(const QString &key, const Cart &cart) const
     {
-        QJsonArray lines;
-        qint64 pieces = 0;
+        QJsonArray plain;
+        QJsonArray invalid;
+        QHash<QString, QJsonArray> suits;
+        QStringList suitOrder;
+        qint64 count = 0;
         qint64 cents = 0;
         for (const CartLine &line : cart.lines) {
-            const QJsonObject *entry = findGoods(line.goodsId);
-            const QJsonObject sku = entry ? findSku(*entry, line.skuId).value_or(QJsonObject()) : QJsonObject();
-            const qint64 price = cartsCents(sku.value(QStringLiteral("salePrice")));
-            pieces += line.buyNum;
-            cents += price * line.buyNum;
-            QJsonObject out{{"goodsId", line.goodsId},
-                            {"skuId", line.skuId},
-                            {"buyNum", line.buyNum},
-                            {"itemId", line.itemId},
-                            {"title", entry ? entry->value(QStringLiteral("title")) : QJsonValue()},
-                            {"salePrice", cartsCentsText(price)},
-                            {"stockNum", sku.value(QStringLiteral("availableStockNum"))},
-                            {"isValid", true}};
-            if (line.activityId > 0)
-                out.insert(QStringLiteral("activityId"), line.activityId);
-            if (line.activityType > 0)
-                out.insert(QStringLiteral("activityType"), line.activityType);
-            lines.append(out);
+            const QJsonObject out = lineData(cart, line);
+            if (!line.invalidReason.isEmpty()) {
+                invalid.append(out);
+                continue;
+            }
+            count += pieces(cart, line);
+            cents += unitCents(line) * pieces(cart, line);
+            if (line.skuKey.isEmpty()) {
+                plain.append(out);
+            } else {
+                if (!suits.contains(line.skuKey))
+                    suitOrder << line.skuKey;
+                suits[line.skuKey].append(out);
+            }
         }
         QJsonArray groups;
-        if (!lines.isEmpty())
-            groups.append(QJsonObject{{"enjoyDiscountStatus", 0}, {"goodsList", lines}});
+        if (!plain.isEmpty())
+            groups.append(QJsonObject{{"enjoyDiscountStatus", 0}, {"goodsList", plain}});
+        for (const QString &suitKey : suitOrder) {
+            const qint64 sets = cart.suitSets.value(suitKey, 1);
+            groups.append(QJsonObject{{"enjoyDiscountStatus", 2},
+                                      {"activityGroupBuyNum", sets},
+                                      {"activityGroupKey", suitKey},
+                                      {"activityRule", QJsonObject{{"activityType", 13}, {"subActivityType", 1301},
+                                                                   {"ruleContent", QStringLiteral("套装")},
+                                                                   {"activityGroupKey", suitKey}}},
+                                      {"goodsList", suits.value(suitKey)}});
+        }
+        QJsonArray giftGroups;
+        for (const CartGift &gift : gifts) {
+            bool present = false;
+            for (const CartLine &line : cart.lines)
+                present = present || (line.invalidReason.isEmpty() && gift.goodsIds.contains(line.goodsId));
+            if (!present)
+                continue;
+            const bool met = giftBasis(cart, gift) >= gift.thresholdCents;
+            QJsonArray giftGoods;
+            if (const QJsonObject *entry = findGoods(gift.giftGoodsId)) {
+                const QJsonObject sku = entry->value(QStringLiteral("skuList")).toArray().first().toObject();
+                giftGoods.append(QJsonObject{{"goodsId", gift.giftGoodsId},
+                                             {"skuId", sku.value(QStringLiteral("skuId"))},
+                                             {"title", entry->value(QStringLiteral("title"))},
+                                             {"buyNum", 1},
+                                             {"salePrice", "0.00"},
+                                             {"isValid", true}});
+            }
+            giftGroups.append(QJsonObject{{"activityRule", giftRule(gift)},
+                                          {"enjoyDiscountStatus", met ? 2 : 1},
+                                          {"sendGiftStatus", met ? cart.giftChoices.value(gift.activityId, 1) : 0},
+                                          {"giftGoodsList", giftGoods}});
+        }
         return {{"activityGroupList", groups},
-                {"invalidGoodsList", QJsonArray()},
-                {"hasInvalid", false},
+                {"invalidGoodsList", invalid},
+                {"hasInvalid", !invalid.isEmpty()},
                 {"totalAmount", cartsCentsText(cents)},
-                {"totalGoodsNum", pieces},
+                {"totalGoodsNum", count},
                 {"cartKey", key},
                 {"tradeTrackId", cart.tradeTrackId},
                 {"buyerInfo", QJsonObject{{"wid", cart.buyerWid}}},
-                {"giftActivityGroupList", QJsonArray()}};
+                {"giftActivityGroupList", giftGroups}};
     }
 
     // The cart the request names, or the refusal; a request without a key gets none.
@@ -309,24 +458,34 @@ struct SandboxCarts::Private
                 return cartsError(NoStockCode, QStringLiteral("该商品未入库"));
             if (cartsNumber(entry->value(QStringLiteral("goodsLimitSwitch"))) == 1 && cart.buyerWid == 0)
                 return cartsError(NeedCustomerCode, QStringLiteral("此商品限购，需选择客户"));
+            const qint64 activityId = cartsNumber(item.value(QStringLiteral("activityId")));
+            const QString skuKey = cartsText(item.value(QStringLiteral("skuKey")));
             qsizetype at = -1;
+            qint64 already = 0;
             for (qsizetype i = 0; i < cart.lines.size(); ++i) {
-                if (cart.lines.at(i).goodsId == goodsId && cart.lines.at(i).skuId == skuId)
+                const CartLine &line = cart.lines.at(i);
+                if (line.goodsId != goodsId || line.skuId != skuId)
+                    continue;
+                already += pieces(cart, line);
+                if (line.activityId == activityId && line.skuKey == skuKey)
                     at = i;
             }
-            const qint64 already = at >= 0 ? cart.lines.at(at).buyNum : 0;
             const qint64 stock = cartsNumber(sku->value(QStringLiteral("availableStockNum")));
             if (cartsNumber(entry->value(QStringLiteral("isAllowOversold"))) == 2 && already + buyNum > stock)
                 return cartsError(NoStockCode, QStringLiteral("库存不足"));
             if (already + buyNum > 99999)
                 return cartsError(NoStockCode, QStringLiteral("最多可添加99999件"));
-            if (at >= 0) {
+            if (at >= 0 && skuKey.isEmpty()) {
                 cart.lines[at].buyNum += buyNum;
-            } else {
-                CartLine line{goodsId, skuId, buyNum, cartsNumber(item.value(QStringLiteral("activityId"))),
+            } else if (at < 0) {
+                CartLine line{goodsId, skuId, buyNum, activityId,
                               cartsNumber(item.value(QStringLiteral("activityType"))),
-                              QStringLiteral("ITEM%1").arg(nextItem++)};
+                              QStringLiteral("ITEM%1").arg(nextItem++), skuKey, false, QString()};
                 cart.lines.append(line);
+            }
+            if (!skuKey.isEmpty()) {
+                const qint64 sets = qMax<qint64>(1, cartsNumber(param.value(QStringLiteral("suitBuyNum")), 1));
+                cart.suitSets[skuKey] = at >= 0 ? cart.suitSets.value(skuKey, 1) + sets : sets;
             }
         }
         if (key.isEmpty()) {
@@ -336,6 +495,196 @@ struct SandboxCarts::Private
         }
         carts.insert(key, cart);
         return cartsOk(cartData(key, cart));
+    }
+
+    // The cart a request names; a request without a key names none either.
+    std::variant<QString, QJsonObject> existingCart(const QJsonObject &param, const QString &wid) const
+    {
+        auto named = namedCart(param, wid);
+        if (std::holds_alternative<QString>(named) && std::get<QString>(named).isEmpty())
+            return cartsError(NoCartCode, QStringLiteral("购物车不存在"));
+        return named;
+    }
+
+    QJsonObject read(const QJsonObject &param, const QString &wid)
+    {
+        auto named = existingCart(param, wid);
+        if (auto *refusal = std::get_if<QJsonObject>(&named))
+            return *refusal;
+        Cart &cart = carts[std::get<QString>(named)];
+        // The buyer follows the customer the request is made for.
+        cart.buyerWid = cartsNumber(param.value(QStringLiteral("ecBizWid")));
+        return cartsOk(cartData(std::get<QString>(named), cart));
+    }
+
+    static qsizetype lineIndex(const Cart &cart, const QJsonObject &info)
+    {
+        const QString itemId = cartsText(info.value(QStringLiteral("itemId")));
+        const qint64 goodsId = cartsNumber(info.value(QStringLiteral("goodsId")), -1);
+        const qint64 skuId = cartsNumber(info.value(QStringLiteral("skuId")), -1);
+        for (qsizetype i = 0; i < cart.lines.size(); ++i) {
+            const CartLine &line = cart.lines.at(i);
+            if (line.goodsId == goodsId && line.skuId == skuId && (itemId.isEmpty() || line.itemId == itemId))
+                return i;
+        }
+        return -1;
+    }
+
+    QJsonObject modify(const QJsonObject &param, const QString &wid)
+    {
+        auto named = existingCart(param, wid);
+        if (auto *refusal = std::get_if<QJsonObject>(&named))
+            return *refusal;
+        const QString key = std::get<QString>(named);
+        Cart cart = carts.value(key);
+        cart.buyerWid = cartsNumber(param.value(QStringLiteral("ecBizWid")));
+        const qint64 type = cartsNumber(param.value(QStringLiteral("type")), -1);
+        switch (type) {
+        case 0: {
+            const QJsonObject info = param.value(QStringLiteral("modifyCartNumInfo")).toObject();
+            const qsizetype at = lineIndex(cart, info);
+            const qint64 buyNum = cartsNumber(info.value(QStringLiteral("buyNum")), -1);
+            if (at < 0 || buyNum < 1)
+                return cartsError(NoGoodsCode, QStringLiteral("商品不存在"));
+            const CartLine &line = cart.lines.at(at);
+            const QJsonObject *entry = findGoods(line.goodsId);
+            const QJsonObject sku = findSku(*entry, line.skuId).value_or(QJsonObject());
+            if (buyNum > 99999)
+                return cartsError(NoStockCode, QStringLiteral("最多可添加99999件"));
+            if (cartsNumber(entry->value(QStringLiteral("isAllowOversold"))) == 2
+                && buyNum > cartsNumber(sku.value(QStringLiteral("availableStockNum"))))
+                return cartsError(NoStockCode, QStringLiteral("库存不足"));
+            cart.lines[at].buyNum = buyNum;
+            break;
+        }
+        case 1: {
+            const QJsonObject info = param.value(QStringLiteral("useActivityInfo")).toObject();
+            const qsizetype at = lineIndex(cart, info);
+            if (at < 0)
+                return cartsError(NoGoodsCode, QStringLiteral("商品不存在"));
+            const QJsonArray used = info.value(QStringLiteral("usedActivityList")).toArray();
+            cart.lines[at].member = used.contains(QJsonValue(kCartsMemberActivity));
+            break;
+        }
+        case 2: {
+            const QJsonArray list = param.value(QStringLiteral("deleteGoodsInfo")).toObject().value(QStringLiteral("goodsList")).toArray();
+            for (const QJsonValue &value : list) {
+                const qsizetype at = lineIndex(cart, value.toObject());
+                if (at < 0)
+                    return cartsError(NoGoodsCode, QStringLiteral("商品不存在"));
+                cart.lines.removeAt(at);
+            }
+            break;
+        }
+        case 3:
+            cart.lines.removeIf([](const CartLine &line) { return !line.invalidReason.isEmpty(); });
+            break;
+        case 4: {
+            const QJsonObject info = param.value(QStringLiteral("sendGiftGoodsInfo")).toObject();
+            cart.giftChoices.insert(cartsNumber(info.value(QStringLiteral("activityId"))),
+                                    info.value(QStringLiteral("sendGiftStatus")).toBool() ? 1 : 0);
+            break;
+        }
+        case 5:
+        case 6: {
+            const QJsonObject info = param.value(QStringLiteral("modifyCartNumInfo")).toObject();
+            const QString suitKey = cartsText(info.value(QStringLiteral("skuKey")));
+            const qint64 sets = cartsNumber(info.value(QStringLiteral("buyNum")), -1);
+            if (suitKey.isEmpty() || !cart.suitSets.contains(suitKey) || sets < 0 || (type == 5 && sets < 1))
+                return cartsError(BadRequestCode, QStringLiteral("套装不存在"));
+            if (type == 6 || sets == 0) {
+                cart.suitSets.remove(suitKey);
+                cart.lines.removeIf([&suitKey](const CartLine &line) { return line.skuKey == suitKey; });
+            } else {
+                cart.suitSets.insert(suitKey, sets);
+            }
+            break;
+        }
+        default:
+            return cartsError(BadRequestCode, QStringLiteral("type 不支持"));
+        }
+        carts.insert(key, cart);
+        return cartsOk(cartData(key, cart));
+    }
+
+    QJsonObject activityInfo(const QJsonObject &param, const QString &wid) const
+    {
+        auto named = existingCart(param, wid);
+        if (auto *refusal = std::get_if<QJsonObject>(&named))
+            return *refusal;
+        const Cart cart = carts.value(std::get<QString>(named));
+        const qint64 activityId = cartsNumber(param.value(QStringLiteral("activityId")));
+        for (const CartGift &gift : gifts) {
+            if (gift.activityId != activityId)
+                continue;
+            const qint64 missing = gift.thresholdCents - giftBasis(cart, gift);
+            if (missing <= 0)
+                return cartsOk(QJsonObject{{"validStatus", true}, {"invalidReason", ""}});
+            return cartsOk(QJsonObject{
+                {"validStatus", false},
+                {"invalidReason", QStringLiteral("未满足活动条件")},
+                {"activityConditionInfo",
+                 QJsonObject{{"fullSendInfo", QStringLiteral("再买%1元可获赠品").arg(cartsCentsText(missing))}}}});
+        }
+        return cartsError(NoGoodsCode, QStringLiteral("活动不存在"));
+    }
+
+    // The order confirmation. Account and store come from the session and the request; a goods
+    // line naming another account or store is refused, and every price is the server's own.
+    QJsonObject settle(const QJsonObject &param, const QString &wid)
+    {
+        const QString store = cartsText(param.value(QStringLiteral("storeId")));
+        const QJsonArray sent = param.value(QStringLiteral("goodsList")).toArray();
+        QList<CartLine> lines;
+        for (const QJsonValue &value : sent) {
+            const QJsonObject item = value.toObject();
+            const QString itemStore = cartsText(item.value(QStringLiteral("storeId")));
+            const QString itemPid = cartsText(item.value(QStringLiteral("pid")));
+            if ((!itemStore.isEmpty() && itemStore != store) || (!itemPid.isEmpty() && !accountPids.value(wid).contains(itemPid)))
+                return cartsError(BadRequestCode, QStringLiteral("商品信息与当前门店不符"));
+            CartLine line;
+            line.goodsId = cartsNumber(item.value(QStringLiteral("goodsId")), -1);
+            line.skuId = cartsNumber(item.value(QStringLiteral("skuId")), -1);
+            line.buyNum = cartsNumber(item.value(QStringLiteral("buyNum")));
+            const QJsonObject *entry = findGoods(line.goodsId);
+            if (!entry)
+                return cartsError(NoGoodsCode, QStringLiteral("商品不存在"));
+            if (line.skuId < 0)
+                line.skuId = cartsNumber(entry->value(QStringLiteral("skuList")).toArray().first().toObject().value(QStringLiteral("skuId")));
+            if (!findSku(*entry, line.skuId) || line.buyNum < 1)
+                return cartsError(NoGoodsCode, QStringLiteral("商品不存在"));
+            line.member = cartsNumber(item.value(QStringLiteral("usedMemberDiscount"))) == 1;
+            line.skuKey = cartsText(item.value(QStringLiteral("skuKey")));
+            lines.append(line);
+        }
+        // The cart of this billing, when the request belongs to one, says what is bought.
+        const QString track = cartsText(param.value(QStringLiteral("tradeTrackId")));
+        Cart basis{wid, store, track, cartsNumber(param.value(QStringLiteral("ecBizWid"))), lines, {}, {}};
+        for (auto it = carts.cbegin(); it != carts.cend(); ++it) {
+            if (!track.isEmpty() && it->tradeTrackId == track && it->wid == wid && it->storeId == store) {
+                basis.lines = it->lines;
+                basis.lines.removeIf([](const CartLine &line) { return !line.invalidReason.isEmpty(); });
+                basis.suitSets = it->suitSets;
+            }
+        }
+        QJsonArray commodity;
+        qint64 cents = 0;
+        for (const CartLine &line : basis.lines) {
+            QJsonObject out = lineData(basis, line);
+            cents += unitCents(line) * pieces(basis, line);
+            commodity.append(out);
+        }
+        const QString trackId = track.isEmpty() ? QStringLiteral("TRACKV%1").arg(nextConfirm, 6, 10, QLatin1Char('0')) : track;
+        const QString confirmKey = QStringLiteral("CONFIRM%1").arg(nextConfirm++, 6, 10, QLatin1Char('0'));
+        const bool empty = commodity.isEmpty();
+        return cartsOk(QJsonObject{
+            {"confirmOrderKey", confirmKey},
+            {"tradeTrackId", trackId},
+            {"commodity", commodity},
+            {"totalAmount", cartsCentsText(cents)},
+            {"buyerInfo", QJsonObject{{"wid", basis.buyerWid}}},
+            {"commitOrderSwitches", QJsonObject{{"enableCommit", !empty},
+                                                {"unableCommitReason", empty ? QStringLiteral("请选择商品") : QString()}}}});
     }
 
     QJsonObject clear(const QJsonObject &param, const QString &wid)
@@ -358,7 +707,8 @@ SandboxCarts::~SandboxCarts() = default;
 bool SandboxCarts::handles(const QString &routeKey)
 {
     return routeKey == kCartsSearchApi || routeKey == kCartsSkuApi || routeKey == kCartsAddApi
-           || routeKey == kCartsClearApi;
+           || routeKey == kCartsClearApi || routeKey == kCartsModifyApi || routeKey == kCartsReadApi
+           || routeKey == kCartsActivityApi || routeKey == kCartsSettleApi;
 }
 
 QJsonObject SandboxCarts::answer(const QString &routeKey, const QJsonObject &body, const QString &wid)
@@ -375,6 +725,14 @@ QJsonObject SandboxCarts::answer(const QString &routeKey, const QJsonObject &bod
         return d->add(param, wid);
     if (routeKey == kCartsClearApi)
         return d->clear(param, wid);
+    if (routeKey == kCartsModifyApi)
+        return d->modify(param, wid);
+    if (routeKey == kCartsReadApi)
+        return d->read(param, wid);
+    if (routeKey == kCartsActivityApi)
+        return d->activityInfo(param, wid);
+    if (routeKey == kCartsSettleApi)
+        return d->settle(param, wid);
     return cartsError("404", QStringLiteral("no such billing route"));
 }
 
@@ -389,6 +747,21 @@ QJsonObject SandboxCarts::cart(const QString &cartKey) const
     std::lock_guard lock(d->mutex);
     const auto it = d->carts.constFind(cartKey);
     return it == d->carts.cend() ? QJsonObject() : d->cartData(cartKey, *it);
+}
+
+bool SandboxCarts::invalidateLine(const QString &cartKey, qint64 goodsId, const QString &reason)
+{
+    std::lock_guard lock(d->mutex);
+    auto it = d->carts.find(cartKey);
+    if (it == d->carts.end())
+        return false;
+    for (CartLine &line : it->lines) {
+        if (line.goodsId == goodsId) {
+            line.invalidReason = reason;
+            return true;
+        }
+    }
+    return false;
 }
 
 int SandboxCarts::cartCount() const

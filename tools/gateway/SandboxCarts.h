@@ -29,6 +29,15 @@
 //   80017  its SKU is not entered in the store's stock
 //   80018  virtual goods (goodsBizType 3)
 //
+// The cart's edits (quantity, member price, delete, invalid lines, gift choice, suit sets), its
+// re-read (the buyer follows "ecBizWid"), the activity information of a gift activity
+// ("giftActivities" of the fixture: threshold over the activity's goods) and the order
+// confirmation ("updateGuideConfirmOrder") are answered too. Lines are kept by goods, SKU,
+// activity and suit key; totals and line prices are always the server's own (a member price
+// where the SKU has "memberPrice" and the line switched to it). The confirmation refuses goods
+// lines naming another store or account than the request's session, and prices the cart of the
+// request's trade track id (or the goods sent) itself, whatever prices the client wrote.
+//
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxCarts
 {
@@ -46,7 +55,9 @@ public:
     SandboxCarts &operator=(const SandboxCarts &) = delete;
 
     // Gateway APIs: "ZODud.billing.searchGoodsForApp", "ZODud.billing.newQuerySkuDetailInfoForApp",
-    // "ZODud.billing.addOfflineCartGoods", "ZODud.billing.clearOfflineCartGoods".
+    // "ZODud.billing.addOfflineCartGoods", "ZODud.billing.clearOfflineCartGoods",
+    // "ZODud.billing.modifyOfflineCartGoods", "ZODud.billing.getOfflineUserCart",
+    // "ZODud.billing.getOfflineCartActivityInfo", "ZODud.billing.updateGuideConfirmOrder".
     static bool handles(const QString &routeKey);
     // The whole answer envelope for a request body ({"param": {...}}) of the account `wid`.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &wid);
@@ -56,6 +67,8 @@ public:
     // The cart under `cartKey` as a cart answer's data would carry it now; empty when none.
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
+    // Marks the cart's line of `goodsId` as no longer buyable, as when the goods goes off sale.
+    bool invalidateLine(const QString &cartKey, qint64 goodsId, const QString &reason);
 
 private:
     struct Private;

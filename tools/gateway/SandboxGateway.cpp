@@ -1047,6 +1047,10 @@ void SandboxGateway::resetOrders() { d->orders.reset(); }
 void SandboxGateway::resetCarts() { d->carts.reset(); }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
+bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)
+{
+    return d->carts.invalidateLine(cartKey, goodsId, reason);
+}
 
 std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const { return d->orders.order(orderNo); }
 

@@ -223,6 +223,7 @@ public:
     void resetCarts();
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
+    bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();

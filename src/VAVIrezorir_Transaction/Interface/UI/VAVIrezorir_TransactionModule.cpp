@@ -16,6 +16,7 @@
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "QNClassRegistry.h"
@@ -42,6 +43,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOpenBillSerachGoodsViewController>();
     registry.registerClass<ECFlexibleSuitDetailViewController>();
     registry.registerClass<ECFixSuitDetailViewController>();
+    // Counter billing: the settlement page the cart settles into.
+    registry.registerClass<ECOpenBillSettlementViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.

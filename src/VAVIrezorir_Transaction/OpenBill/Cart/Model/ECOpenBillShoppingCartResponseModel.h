@@ -1,44 +1,183 @@
 #pragma once
 // The server cart of a billing session as every cart answer carries it whole: its valid lines in
 // activity groups, its invalid lines, the piece count and total, the cart key and trade track id
-// the next requests send back, the buyer the server holds and its message. Filled by the model
-// mapper. The goods tab uses the counts, the total and the lines; the cart page's finer fields
-// stay in the raw gift groups until that page exists. Values; main thread.
+// the next requests send back, the buyer the server holds, its message and the gift activities.
+// Built with ECOpenBillShoppingCartResponseModel::fromJson(), which maps through the model mapper
+// and then derives the computed fields of every line (tags, price switch, gift activity).
+// A new tree per answer; values; main thread.
 
+#include "ECGoodsBizTag.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseModel.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+struct ECOpenBillShoppingCartActivityRuleModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 activityId MEMBER activityId)
+    Q_PROPERTY(qint64 activityType MEMBER activityType)
+    Q_PROPERTY(qint64 subActivityType MEMBER subActivityType)
+    Q_PROPERTY(qint64 ruleId MEMBER ruleId)
+    Q_PROPERTY(QString ruleContent MEMBER ruleContent)
+    Q_PROPERTY(bool isEnjoyDiscount MEMBER isEnjoyDiscount)
+    Q_PROPERTY(qint64 activityGroupBuyNum MEMBER activityGroupBuyNum)
+    Q_PROPERTY(QString activityGroupKey MEMBER activityGroupKey)
+
+public:
+    // Activity types and suit kinds the cart tells apart.
+    static constexpr qint64 SuitType = 13;
+    static constexpr qint64 GiftType = 32;
+    static constexpr qint64 WholeSetSuit = 1301;
+    static constexpr qint64 FlexibleSuit = 1302;
+
+    qint64 activityId = 0;
+    qint64 activityType = 0;
+    qint64 subActivityType = 0;
+    qint64 ruleId = 0;
+    QString ruleContent;
+    bool isEnjoyDiscount = false;
+    qint64 activityGroupBuyNum = 0;
+    QString activityGroupKey;
+
+    bool operator==(const ECOpenBillShoppingCartActivityRuleModel &) const = default;
+};
+
+struct ECOpenBillShoppingCartGoodsActivityChooseInfoModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 activityType MEMBER activityType)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(bool status MEMBER status)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(qint64 type READ getType WRITE setType)
+    Q_PROPERTY(bool isMemeberPrice READ memberPrice)
+
+public:
+    qint64 activityType = 0;
+    double price = 0;
+    bool status = false; // the option in force
+    QString text;
+    bool isMemeberPrice = false;
+
+    bool memberPrice() const { return isMemeberPrice; }
+    qint64 getType() const { return type; }
+    // 1 is the member price.
+    void setType(qint64 value)
+    {
+        type = value;
+        isMemeberPrice = value == 1;
+    }
+
+    bool operator==(const ECOpenBillShoppingCartGoodsActivityChooseInfoModel &) const = default;
+
+private:
+    qint64 type = 0;
+};
+
+struct ECOpenBillShoppingCartusedActivityModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString activityId MEMBER activityId)
+    Q_PROPERTY(qint64 activityType MEMBER activityType)
+    Q_PROPERTY(qint64 useStatus MEMBER useStatus)
+    Q_PROPERTY(qint64 activityCategory MEMBER activityCategory)
+
+public:
+    QString activityId; // text here, whatever form the server sends
+    qint64 activityType = 0;
+    qint64 useStatus = 0;
+    qint64 activityCategory = 0;
+
+    bool operator==(const ECOpenBillShoppingCartusedActivityModel &) const = default;
+};
+
+// A cart line. The computed readers (baseActivityId() ... storeId()) ignore any value the answer
+// carried under their names. Written back whole by toJson() when the cart is settled.
 struct ECOpenBillShoppingCartSingleGoodsModel : QNBaseModel
 {
     Q_GADGET
     Q_PROPERTY(qint64 activityId MEMBER activityId)
     Q_PROPERTY(qint64 activityType MEMBER activityType)
+    Q_PROPERTY(qint64 groupId MEMBER groupId)
+    Q_PROPERTY(qint64 groupType MEMBER groupType)
     Q_PROPERTY(QString itemId MEMBER itemId)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(qint64 skuId MEMBER skuId)
     Q_PROPERTY(qint64 stockNum MEMBER stockNum)
     Q_PROPERTY(qint64 buyNum MEMBER buyNum)
     Q_PROPERTY(QString salePrice MEMBER salePrice)
-    Q_PROPERTY(QString skuKey MEMBER skuKey)
+    Q_PROPERTY(double goodsTotalAmount MEMBER goodsTotalAmount)
+    Q_PROPERTY(QString skuAttrInfo MEMBER skuAttrInfo)
+    Q_PROPERTY(QString skuImage MEMBER skuImage)
+    Q_PROPERTY(qint64 skuId MEMBER skuId)
+    Q_PROPERTY(ECOpenBillShoppingCartActivityRuleModel giftTagInfo MEMBER giftTagInfo)
+    Q_PROPERTY(qint64 usedMemberDiscount MEMBER usedMemberDiscount)
+    Q_PROPERTY(QList<ECOpenBillShoppingCartGoodsActivityChooseInfoModel> activityChooseInfo MEMBER activityChooseInfo)
+    Q_PROPERTY(QList<ECOpenBillShoppingCartusedActivityModel> usedActivityList MEMBER usedActivityList)
     Q_PROPERTY(bool isValid MEMBER isValid)
+    Q_PROPERTY(QString invalidReason MEMBER invalidReason)
+    Q_PROPERTY(QString skuKey MEMBER skuKey)
+    Q_PROPERTY(bool enableSwitchPrice MEMBER enableSwitchPrice)
 
 public:
     qint64 activityId = 0;
     qint64 activityType = 0;
+    qint64 groupId = 0;
+    qint64 groupType = 0;
     QString itemId;
     QString title;
     qint64 goodsId = 0;
-    qint64 skuId = 0;
     qint64 stockNum = 0;
     qint64 buyNum = 0;
     QString salePrice;
-    QString skuKey;
+    double goodsTotalAmount = 0;
+    QString skuAttrInfo;
+    QString skuImage;
+    qint64 skuId = 0;
+    QJsonValue tagInfo; // undefined when absent
+    ECOpenBillShoppingCartActivityRuleModel giftTagInfo;
+    bool hasGiftTagInfo = false;
+    qint64 usedMemberDiscount = 0;
+    QList<ECOpenBillShoppingCartGoodsActivityChooseInfoModel> activityChooseInfo;
+    QList<ECOpenBillShoppingCartusedActivityModel> usedActivityList;
     bool isValid = false;
+    QString invalidReason;
+    QString skuKey;
+
+    // Computed.
+    std::optional<QList<ECOpenBillShoppingCartusedActivityModel>> activities;
+    QList<ECTagTitleLabelModel> tagList;
+    QList<ECTagTitleLabelModel> goodsBizTagList;
+    QList<ECTagTitleLabelModel> activityTagList;
+    bool enableSwitchPrice = false;
+
+    qint64 baseActivityId() const { return groupId; }
+    qint64 baseActivityType() const { return groupType; }
+    qint64 advancedActivityId() const { return activityId; }
+    qint64 advancedActivityType() const { return activityType; }
+    qint64 useMembershipDiscount() const { return usedMemberDiscount; }
+    // The signed-in account and the current store, read from the user defaults at each call.
+    static qint64 pid();
+    static qint64 storeId();
+
+    // Sets the raw tags and rebuilds the three tag lists; an absent value changes nothing.
+    void setTagInfo(const QJsonValue &value);
+    // Stores the options; any option makes the price switchable (never switched back off here).
+    void setActivityChooseInfo(const QList<ECOpenBillShoppingCartGoodsActivityChooseInfoModel> &options);
+    // Keeps the applied gift activity alone when the line counts toward a gift activity.
+    void didFinishMapping();
+
+    static ECOpenBillShoppingCartSingleGoodsModel fromJson(const QJsonObject &json);
+    static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array);
+    // Every field under its own name, computed ones as their readers give them; absent ones left out.
+    QJsonObject toJson() const;
 
     bool operator==(const ECOpenBillShoppingCartSingleGoodsModel &) const = default;
 };
@@ -46,25 +185,49 @@ public:
 struct ECOpenBillShoppingCartActivityGroupModel : QNBaseModel
 {
     Q_GADGET
-    Q_PROPERTY(QList<ECOpenBillShoppingCartSingleGoodsModel> goodsList MEMBER goodsList)
     Q_PROPERTY(qint64 enjoyDiscountStatus MEMBER enjoyDiscountStatus)
+    Q_PROPERTY(qint64 sendGiftStatus MEMBER sendGiftStatus)
+    Q_PROPERTY(ECOpenBillShoppingCartActivityRuleModel activityRule MEMBER activityRule)
     Q_PROPERTY(qint64 activityGroupBuyNum MEMBER activityGroupBuyNum)
     Q_PROPERTY(QString activityGroupKey MEMBER activityGroupKey)
 
 public:
     QList<ECOpenBillShoppingCartSingleGoodsModel> goodsList;
     qint64 enjoyDiscountStatus = 0;
+    qint64 sendGiftStatus = 0;
+    ECOpenBillShoppingCartActivityRuleModel activityRule;
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
 
+    static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json);
     bool operator==(const ECOpenBillShoppingCartActivityGroupModel &) const = default;
+};
+
+struct ECOpenBillShoppingCartGiftActivityGroupModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(ECOpenBillShoppingCartActivityRuleModel activityRule MEMBER activityRule)
+    Q_PROPERTY(QString createTime MEMBER createTime)
+    Q_PROPERTY(qint64 enjoyDiscountStatus MEMBER enjoyDiscountStatus)
+    Q_PROPERTY(qint64 sendGiftStatus MEMBER sendGiftStatus)
+
+public:
+    ECOpenBillShoppingCartActivityRuleModel activityRule;
+    bool hasActivityRule = false;
+    QString createTime;
+    qint64 enjoyDiscountStatus = 0;
+    qint64 sendGiftStatus = 0;
+    QList<ECOpenBillShoppingCartSingleGoodsModel> giftGoodsList;
+
+    bool meetConditions() const { return enjoyDiscountStatus == 2; }
+
+    static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json);
+    bool operator==(const ECOpenBillShoppingCartGiftActivityGroupModel &) const = default;
 };
 
 struct ECOpenBillShoppingCartResponseModel : QNBaseModel
 {
     Q_GADGET
-    Q_PROPERTY(QList<ECOpenBillShoppingCartActivityGroupModel> activityGroupList MEMBER activityGroupList)
-    Q_PROPERTY(QList<ECOpenBillShoppingCartSingleGoodsModel> invalidGoodsList MEMBER invalidGoodsList)
     Q_PROPERTY(bool hasInvalid MEMBER hasInvalid)
     Q_PROPERTY(double totalAmount MEMBER totalAmount)
     Q_PROPERTY(qint64 totalGoodsNum MEMBER totalGoodsNum)
@@ -72,19 +235,27 @@ struct ECOpenBillShoppingCartResponseModel : QNBaseModel
     Q_PROPERTY(QString tradeTrackId MEMBER tradeTrackId)
     Q_PROPERTY(ECSettlementSelectCustomerModel buyerInfo MEMBER buyerInfo)
     Q_PROPERTY(QString businessInfo MEMBER businessInfo)
-    Q_PROPERTY(QJsonArray giftActivityGroupList MEMBER giftActivityGroupList)
 
 public:
     QList<ECOpenBillShoppingCartActivityGroupModel> activityGroupList;
     QList<ECOpenBillShoppingCartSingleGoodsModel> invalidGoodsList;
-    bool hasInvalid = false;
+    bool hasInvalid = false; // the count of invalidGoodsList decides, not this flag
     double totalAmount = 0;
     qint64 totalGoodsNum = 0;
     QString cartKey;
     QString tradeTrackId;
     ECSettlementSelectCustomerModel buyerInfo;
     QString businessInfo;
-    QJsonArray giftActivityGroupList;
+    QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
+    static ECOpenBillShoppingCartResponseModel fromJson(const QJsonObject &json);
     bool operator==(const ECOpenBillShoppingCartResponseModel &) const = default;
 };
+
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartActivityRuleModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartGoodsActivityChooseInfoModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartusedActivityModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartSingleGoodsModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartActivityGroupModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartGiftActivityGroupModel)
+Q_DECLARE_METATYPE(ECOpenBillShoppingCartResponseModel)

@@ -3,6 +3,9 @@
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAlertController.h"
 #include "ECService.h"
+#include "ECToastView.h"
+#include "QNString.h"
+#include "QNUserDefaults.h"
 #include "NSObject_ECExtension.h"
 #include "QNBaseViewController.h"
 #include "QNBaseViewModel.h"
@@ -86,7 +89,7 @@ void ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer()
     cart->shpppingCartModel.reset();
     cart->cartKey.clear();
     cart->tradeTrackId.clear();
-    cart->giftActivityGroupList = QJsonArray();
+    cart->giftActivityGroupList.clear();
     postChange();
 }
 
@@ -158,7 +161,7 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
 
 void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response)
 {
-    const auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(response.data.toObject());
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
     shpppingCartModel = cart;
     cartKey = cart.cartKey;
     tradeTrackId = cart.tradeTrackId;
@@ -426,8 +429,399 @@ void ECOpenBillGoodsSingleton::clearShoppingCartWithRequestVC(QWidget *requestVC
             if (completionBlock)
                 completionBlock(status);
         },
+        // The goods are still on the server: reporting an emptied cart would let the page drop
+        // a cart the next session cannot see. The caller decides whether to stay.
         [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(false);
+        });
+}
+
+bool ECOpenBillGoodsSingleton::hasServerCart() const
+{
+    return !QNString::isEmpty(cartKey) && selectedGoodsSumCount != 0;
+}
+
+void ECOpenBillGoodsSingleton::showHUDWithText(const QString &text)
+{
+    ECToastView::showWithText(text, 2.0);
+}
+
+QVariantMap ECOpenBillGoodsSingleton::baseRequestParams(bool withoutGuideSelection) const
+{
+    QVariantMap params{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
+                       {QStringLiteral("sceneSource"), 2},
+                       {QStringLiteral("bizLineType"), getBizLineType()},
+                       {QStringLiteral("channelType"), 9}};
+    if (!ecCartTextBlank(confirmOrderKey))
+        params.insert(QStringLiteral("confirmOrderKey"), confirmOrderKey);
+    if (!ecCartTextBlank(tradeTrackId))
+        params.insert(QStringLiteral("tradeTrackId"), tradeTrackId);
+    if (!withoutGuideSelection)
+        params.insert(QStringLiteral("confirmBizInfoReq"), QVariantMap{{QStringLiteral("isSelectGuide"), true}});
+    return params;
+}
+
+void ECOpenBillGoodsSingleton::sendEdit(qint64 type, const char *key, const QVariantMap &body, QWidget *requestVC,
+                                        Completion completionBlock)
+{
+    baseShoppingCartRequestWithParams(
+        {{QStringLiteral("type"), type}, {QString::fromLatin1(key), body}}, false, requestVC,
+        [completionBlock](const QNResponse &) {
+            if (completionBlock)
+                completionBlock(true);
+        },
+        [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(false);
+        });
+}
+
+namespace {
+void ecCartLater(QObject *context, std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+}
+} // namespace
+
+void ECOpenBillGoodsSingleton::modifyShoppingCartGoodsWithGoodsModel(const ECOpenBillShoppingCartSingleGoodsModel &goods,
+                                                                     qint64 buyNum, QWidget *requestVC,
+                                                                     std::function<void(qint64)> successBlock,
+                                                                     Done failureBlock)
+{
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    QPointer<QWidget> page(requestVC);
+    checkGoodsAvailableNumWithGoodsId(
+        goods.goodsId, goods.skuId, buyNum, goods.stockNum, false, requestVC,
+        [self, page, goods, successBlock, failureBlock](qint64 n) {
+            if (!self) {
+                if (failureBlock)
+                    failureBlock();
+                return;
+            }
+            const QVariantMap body = wrapperParamDict(
+                {{QStringLiteral("goodsId"), goods.goodsId}, {QStringLiteral("skuId"), goods.skuId},
+                 {QStringLiteral("buyNum"), n}},
+                goods.activityId, goods.activityType, goods.itemId.isEmpty() ? QString() : goods.itemId);
+            self->baseShoppingCartRequestWithParams(
+                {{QStringLiteral("type"), 0}, {QStringLiteral("modifyCartNumInfo"), body}}, false, page,
+                [successBlock, n](const QNResponse &) {
+                    if (successBlock)
+                        successBlock(n);
+                },
+                [failureBlock](const QNResponse &, const PZNetworkError &) {
+                    if (failureBlock)
+                        failureBlock();
+                });
+        },
+        failureBlock);
+}
+
+void ECOpenBillGoodsSingleton::switchShoppingCartMemberWithGoodsModel(
+    const ECOpenBillShoppingCartSingleGoodsModel &goods, qsizetype index, QWidget *requestVC, Completion completionBlock)
+{
+    if (index < 0 || index >= goods.activityChooseInfo.size() || goods.activityChooseInfo.at(index).status) {
+        ecCartLater(this, [completionBlock] {
+            if (completionBlock)
+                completionBlock(false);
+        });
+        return;
+    }
+    const bool member = goods.activityChooseInfo.at(index).isMemeberPrice;
+    const QVariantList memberType{MemberPriceActivityType};
+    const QVariantMap body = wrapperParamDict(
+        {{QStringLiteral("goodsId"), goods.goodsId},
+         {QStringLiteral("skuId"), goods.skuId},
+         {QStringLiteral("usedActivityList"), member ? memberType : QVariantList()},
+         {QStringLiteral("unusedActivityList"), member ? QVariantList() : memberType}},
+        goods.activityId, goods.activityType, goods.itemId.isEmpty() ? QString() : goods.itemId);
+    sendEdit(1, "useActivityInfo", body, requestVC, std::move(completionBlock));
+}
+
+void ECOpenBillGoodsSingleton::deleteShoppingCartGoods(const ECOpenBillShoppingCartSingleGoodsModel &goods,
+                                                       QWidget *requestVC, Completion completionBlock)
+{
+    const QVariantMap line = wrapperParamDict(
+        {{QStringLiteral("goodsId"), goods.goodsId}, {QStringLiteral("skuId"), goods.skuId}}, goods.activityId,
+        goods.activityType, goods.itemId.isEmpty() ? QString() : goods.itemId);
+    sendEdit(2, "deleteGoodsInfo", {{QStringLiteral("goodsList"), QVariantList{line}}}, requestVC,
+             std::move(completionBlock));
+}
+
+void ECOpenBillGoodsSingleton::modifyShoppingCartSuitWithKey(const QString &skuKey, qint64 buyNum, QWidget *requestVC,
+                                                             Completion completionBlock)
+{
+    sendEdit(buyNum == 0 ? 6 : 5, "modifyCartNumInfo",
+             {{QStringLiteral("skuKey"), skuKey}, {QStringLiteral("buyNum"), buyNum}}, requestVC,
+             std::move(completionBlock));
+}
+
+void ECOpenBillGoodsSingleton::clearShoppingCartInvalidGoodsInfoWithRequestVC(QWidget *requestVC,
+                                                                              Completion completionBlock)
+{
+    sendEdit(3, "clearInvalidGoodsInfo", {{QStringLiteral("clearStatus"), true}}, requestVC,
+             std::move(completionBlock));
+}
+
+void ECOpenBillGoodsSingleton::addGiftToShoppingCartWithSendGiftStatus(bool sendGiftStatus, qint64 activityId,
+                                                                       qint64 activityType, QWidget *requestVC,
+                                                                       Completion completionBlock)
+{
+    sendEdit(4, "sendGiftGoodsInfo",
+             wrapperParamDict({{QStringLiteral("sendGiftStatus"), sendGiftStatus}}, activityId, activityType),
+             requestVC, std::move(completionBlock));
+}
+
+void ECOpenBillGoodsSingleton::updateShoppingCartWithCustomerInfo(
+    const std::optional<ECSettlementSelectCustomerModel> &customer, QWidget *requestVC, Completion completionBlock)
+{
+    if (!hasServerCart()) {
+        customerInfo = customer;
+        ecCartLater(this, [completionBlock] {
             if (completionBlock)
                 completionBlock(true);
         });
+        return;
+    }
+    const std::optional<ECSettlementSelectCustomerModel> previous = customerInfo;
+    customerInfo = customer;
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CartApi), ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
+        [self, completionBlock](const QNResponse &response) {
+            if (self)
+                self->handleShoppingCartResponse(response);
+            if (completionBlock)
+                completionBlock(true);
+        },
+        [self, previous, completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (self && self->customerWid() != (previous ? previous->wid : 0))
+                self->customerInfo = previous;
+            if (completionBlock)
+                completionBlock(false);
+        });
+}
+
+void ECOpenBillGoodsSingleton::updateShoppingCartStatusWithRequestVC(const QString &requestVCName,
+                                                                     Completion completionBlock)
+{
+    if (!hasServerCart()) {
+        ecCartLater(this, [completionBlock] {
+            if (completionBlock)
+                completionBlock(false);
+        });
+        return;
+    }
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CartApi), requestVCName, baseShoppingCartRequestParams(),
+        [self, completionBlock](const QNResponse &response) {
+            if (self)
+                self->handleShoppingCartResponse(response);
+            if (completionBlock)
+                completionBlock(true);
+        },
+        [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(false);
+        });
+}
+
+void ECOpenBillGoodsSingleton::queryShoppingCartActivityInfoWithRequestVC(QWidget *requestVC, qint64 activityId,
+                                                                          qint64 activityType,
+                                                                          ActivityInfoSuccess successBlock,
+                                                                          Done failureBlock)
+{
+    QVariantMap params = wrapperParamDict({}, activityId, activityType);
+    const QVariantMap base = baseShoppingCartRequestParams();
+    for (auto it = base.cbegin(); it != base.cend(); ++it)
+        params.insert(it.key(), it.value());
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ActivityInfoApi), ecCartRequestName(requestVC), params,
+        [successBlock](const QNResponse &response) {
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue reason = data.value(QStringLiteral("invalidReason"));
+            const QJsonValue fullSend =
+                data.value(QStringLiteral("activityConditionInfo")).toObject().value(QStringLiteral("fullSendInfo"));
+            if (successBlock)
+                successBlock(data.value(QStringLiteral("validStatus")).toVariant().toBool(),
+                             reason.isString() ? reason.toString() : QString(QLatin1String("")),
+                             fullSend.isString() ? fullSend.toString() : QString(QLatin1String("")));
+        },
+        [failureBlock](const QNResponse &, const PZNetworkError &) {
+            if (failureBlock)
+                failureBlock();
+        });
+}
+
+void ECOpenBillGoodsSingleton::delUsedActivityListOfParams(QVariantMap &params)
+{
+    const QString key = QStringLiteral("goodsList");
+    if (!params.contains(key))
+        return;
+    QVariantList goods;
+    for (const QVariant &entry : params.value(key).toList()) {
+        if (entry.metaType().id() == QMetaType::QVariantMap) {
+            QVariantMap copy = entry.toMap();
+            copy.remove(QStringLiteral("usedActivityList"));
+            goods.append(copy);
+        } else {
+            goods.append(entry);
+        }
+    }
+    params.insert(key, goods);
+}
+
+void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap params, const QString &requestVCName,
+                                                               SettlementSuccess success, CartFailure failure)
+{
+    delUsedActivityListOfParams(params);
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(SettlementApi), requestVCName, params,
+        [self, success](const QNResponse &response) {
+            const QJsonObject data = response.data.toObject();
+            auto model = QNModelMapper::map<ECOBSettlementTotalModel>(data);
+            model.rawData = data;
+            model.globalTicket = response.globalTicket;
+            if (self) {
+                self->confirmOrderKey = model.confirmOrderKey;
+                self->tradeTrackId = model.tradeTrackId;
+            }
+            if (success)
+                success(model);
+        },
+        [failure](const QNResponse &response, const PZNetworkError &error) {
+            if (failure)
+                failure(response, error);
+        });
+}
+
+void ECOpenBillGoodsSingleton::checkShoppingCartGoodsStatusWithRequestVCName(const QString &requestVCName,
+                                                                              SettlementSuccess success, Done failure)
+{
+    confirmOrderKey.clear();
+    QVariantList goods;
+    for (const ECOpenBillShoppingCartSingleGoodsModel &line : selectedGoodsList)
+        goods.append(line.toJson().toVariantMap());
+    QVariantMap params{{QStringLiteral("goodsList"), goods}};
+    const QVariantMap base = baseRequestParams(false);
+    for (auto it = base.cbegin(); it != base.cend(); ++it)
+        params.insert(it.key(), it.value());
+    if (customerWid() != 0)
+        params.insert(QStringLiteral("ecBizWid"), customerWid());
+    QVariantList gifts;
+    if (shpppingCartModel) {
+        for (const ECOpenBillShoppingCartGiftActivityGroupModel &gift : shpppingCartModel->giftActivityGroupList) {
+            if (!gift.hasActivityRule || gift.activityRule.activityType != ECOpenBillShoppingCartActivityRuleModel::GiftType)
+                continue;
+            gifts.append(QVariantMap{{QStringLiteral("sendGiftStatus"), gift.sendGiftStatus},
+                                     {QStringLiteral("activityId"), gift.activityRule.activityId},
+                                     {QStringLiteral("activityType"), gift.activityRule.activityType}});
+        }
+    }
+    params.insert(QStringLiteral("discountInfo"), QVariantMap{{QStringLiteral("sendGiftGoodsList"), gifts}});
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    baseRequestSettlementWithParams(
+        params, requestVCName,
+        [self, gifts, success](ECOBSettlementTotalModel model) {
+            if (self)
+                model.customerInfo = self->customerInfo;
+            model.sendGiftGoodsList = gifts;
+            if (success)
+                success(model);
+        },
+        [failure](const QNResponse &, const PZNetworkError &) {
+            if (failure)
+                failure();
+        });
+}
+
+void ECOpenBillGoodsSingleton::checkVirtualGoodsStatusWithRequestVCName(const QString &requestVCName,
+                                                                         const ECSkuSelectSumModel &goodsModel,
+                                                                         SettlementSuccess success, Done failure)
+{
+    if (selectedGoodsSumCount > 0) {
+        // Buying the virtual goods drops the cart on this device: the cashier agrees first.
+        QPointer<ECOpenBillGoodsSingleton> self(this);
+        ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+            QStringLiteral("购买虚拟商品将清空购物车，是否继续？"), QString(), QStringLiteral("取消"), 0,
+            QStringLiteral("继续购买"), 2, [self, requestVCName, goodsModel, success, failure](qint64 tag) {
+                if (tag != 1 || !self) {
+                    if (failure)
+                        failure();
+                    return;
+                }
+                self->sendVirtualGoodsSettlement(requestVCName, goodsModel, success, failure);
+            });
+        alert->show();
+        return;
+    }
+    sendVirtualGoodsSettlement(requestVCName, goodsModel, std::move(success), std::move(failure));
+}
+
+void ECOpenBillGoodsSingleton::sendVirtualGoodsSettlement(const QString &requestVCName,
+                                                          const ECSkuSelectSumModel &goodsModel,
+                                                          SettlementSuccess success, Done failure)
+{
+    confirmOrderKey.clear();
+    tradeTrackId.clear();
+    isVirtualGoods = true;
+    // The goods entry names account and store as the client sees them; the gateway checks
+    // both against the session and prices the goods itself.
+    QVariantMap entry;
+    if (const auto pid = QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")); pid && !pid->isEmpty())
+        entry.insert(QStringLiteral("pid"), *pid);
+    if (const auto store = QNUserDefaults::strForKey(QStringLiteral("QNStoreId")); store && !store->isEmpty())
+        entry.insert(QStringLiteral("storeId"), *store);
+    if (!goodsModel.goodsId.isEmpty())
+        entry.insert(QStringLiteral("goodsId"), goodsModel.goodsId);
+    entry.insert(QStringLiteral("buyNum"), 1);
+    if (!goodsModel.skuValueVos.isEmpty())
+        entry.insert(QStringLiteral("skuId"), goodsModel.skuValueVos.first().hostId);
+    QVariantMap params{{QStringLiteral("goodsList"), QVariantList{entry}}};
+    const QVariantMap base = baseRequestParams(false);
+    for (auto it = base.cbegin(); it != base.cend(); ++it)
+        params.insert(it.key(), it.value());
+    if (customerWid() != 0)
+        params.insert(QStringLiteral("ecBizWid"), customerWid());
+    QPointer<ECOpenBillGoodsSingleton> self(this);
+    baseRequestSettlementWithParams(
+        params, requestVCName,
+        [self, entry, success](ECOBSettlementTotalModel model) {
+            if (self) {
+                self->selectedGoodsList.clear();
+                self->shpppingCartModel.reset();
+                self->selectedGoodsSumCount = 0;
+                self->availableGoodsCount = 0;
+                self->sumPrice = 0;
+                self->cartKey.clear();
+                self->giftActivityGroupList.clear();
+                model.customerInfo = self->customerInfo;
+            }
+            model.selectedVirtualGooods = QVariantList{entry};
+            if (success)
+                success(model);
+            if (self)
+                postChange();
+        },
+        [self, failure](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                self->isVirtualGoods = false;
+            if (failure)
+                failure();
+        });
+}
+
+void ECOpenBillGoodsSingleton::updateSettlementInfoWithParams(QVariantMap &params, const QString &requestVCName,
+                                                              SettlementSuccess success, Done failure)
+{
+    const QVariantMap base = baseRequestParams(true);
+    for (auto it = base.cbegin(); it != base.cend(); ++it)
+        params.insert(it.key(), it.value());
+    baseRequestSettlementWithParams(params, requestVCName, std::move(success),
+                                    [failure](const QNResponse &, const PZNetworkError &) {
+                                        if (failure)
+                                            failure();
+                                    });
 }

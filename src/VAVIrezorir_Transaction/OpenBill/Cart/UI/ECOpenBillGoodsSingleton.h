@@ -11,6 +11,7 @@
 // QPointer, so an answer that arrives after clearInstance() is not stored in the new session.
 // Main thread only.
 
+#include "ECOBSettlementTotalModel.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "ECSelectedGoodsModel.h"
 #include "ECSettlementSelectCustomerModel.h"
@@ -36,6 +37,11 @@ public:
     static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
     static constexpr const char *ModifyApi = "ZODud.billing.modifyOfflineCartGoods";
     static constexpr const char *ClearApi = "ZODud.billing.clearOfflineCartGoods";
+    static constexpr const char *CartApi = "ZODud.billing.getOfflineUserCart";
+    static constexpr const char *ActivityInfoApi = "ZODud.billing.getOfflineCartActivityInfo";
+    static constexpr const char *SettlementApi = "ZODud.billing.updateGuideConfirmOrder";
+    // Activity type of the member price.
+    static constexpr qint64 MemberPriceActivityType = 17;
     // The most pieces of one goods and SKU a cart may hold.
     static constexpr qint64 MaxPiecesPerSku = 99999;
 
@@ -45,6 +51,9 @@ public:
     using Completion = std::function<void(bool ok)>;
     using CartSuccess = std::function<void(const PZNetworkResponseModel &response)>;
     using CartFailure = std::function<void(const PZNetworkResponseModel &response, const PZNetworkError &error)>;
+    using SettlementSuccess = std::function<void(const ECOBSettlementTotalModel &model)>;
+    using ActivityInfoSuccess =
+        std::function<void(bool validStatus, const QString &invalidReason, const QString &fullSendInfo)>;
 
     static ECOpenBillGoodsSingleton *shareInstance();
     // Ends the billing session: oversold memory and confirm-order key forgotten, cart and customer
@@ -73,7 +82,7 @@ public:
     QString confirmOrderKey;
     std::optional<ECOpenBillShoppingCartResponseModel> shpppingCartModel;
     QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
-    QJsonArray giftActivityGroupList;
+    QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
     // The bound customer's wid, 0 without one.
     qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
@@ -81,6 +90,11 @@ public:
     // appVersion, sceneSource 2, bizLineType 6, channelType 9, operationSource 3, and cartKey,
     // tradeTrackId (when not blank) and ecBizWid (with a customer) of the session.
     QVariantMap baseShoppingCartRequestParams() const;
+    // appVersion, sceneSource 2, bizLineType "6"/"11" (text), channelType 9, and confirmOrderKey,
+    // tradeTrackId when not blank; confirmBizInfoReq {isSelectGuide: true} unless left out.
+    QVariantMap baseRequestParams(bool withoutGuideSelection) const;
+    // A 2-second text toast of its own, shown even while another toast is up.
+    static void showHUDWithText(const QString &text);
     // A copy with "activityType" and "activityId" when above 0 and "itemId" when given.
     static QVariantMap wrapperParamDict(const QVariantMap &params, qint64 activityId, qint64 activityType,
                                         const QString &itemId = QString());
@@ -111,8 +125,48 @@ public:
     void queryGoodsSkuThenAddToShoppingCartWithGoodsModel(const std::shared_ptr<ECSelectedGoodsModel> &goods,
                                                           QWidget *requestViewController, Completion completionBlock);
     // Empties the server cart; a success ends the session (clearInstance) whatever its status,
-    // and the completion gets the status; a failed request completes with true, as emptied.
+    // and the completion gets the status. A failed request completes with false and keeps the
+    // session: the cart is still on the server.
     void clearShoppingCartWithRequestVC(QWidget *requestVC, Completion completionBlock);
+
+    // Cart edits; each stores the new cart on success. Completions get true once it is stored.
+    // A quantity goes through the quantity gate first; success gets the quantity sent.
+    void modifyShoppingCartGoodsWithGoodsModel(const ECOpenBillShoppingCartSingleGoodsModel &goods, qint64 buyNum,
+                                               QWidget *requestVC, std::function<void(qint64 buyNum)> successBlock,
+                                               Done failureBlock);
+    // Switches to the price option at `index`; the option in force (or no such option) sends
+    // nothing and completes with false on the next turn of the event loop.
+    void switchShoppingCartMemberWithGoodsModel(const ECOpenBillShoppingCartSingleGoodsModel &goods, qsizetype index,
+                                                QWidget *requestVC, Completion completionBlock);
+    void deleteShoppingCartGoods(const ECOpenBillShoppingCartSingleGoodsModel &goods, QWidget *requestVC,
+                                 Completion completionBlock);
+    // 0 sets removes the suit.
+    void modifyShoppingCartSuitWithKey(const QString &skuKey, qint64 buyNum, QWidget *requestVC,
+                                       Completion completionBlock);
+    void clearShoppingCartInvalidGoodsInfoWithRequestVC(QWidget *requestVC, Completion completionBlock);
+    void addGiftToShoppingCartWithSendGiftStatus(bool sendGiftStatus, qint64 activityId, qint64 activityType,
+                                                 QWidget *requestVC, Completion completionBlock);
+    // Binds (or with none unbinds) the customer; with goods in the cart the cart is re-read under
+    // the new customer, and a failure puts the previous customer back.
+    void updateShoppingCartWithCustomerInfo(const std::optional<ECSettlementSelectCustomerModel> &customer,
+                                            QWidget *requestVC, Completion completionBlock);
+    // Re-reads the cart under a request name; without a cart completes with false.
+    void updateShoppingCartStatusWithRequestVC(const QString &requestVCName, Completion completionBlock);
+    void queryShoppingCartActivityInfoWithRequestVC(QWidget *requestVC, qint64 activityId, qint64 activityType,
+                                                    ActivityInfoSuccess successBlock, Done failureBlock);
+
+    // Settlement: the whole cart, one virtual goods at once, or a confirmation built elsewhere.
+    void checkShoppingCartGoodsStatusWithRequestVCName(const QString &requestVCName, SettlementSuccess success,
+                                                       Done failure);
+    void checkVirtualGoodsStatusWithRequestVCName(const QString &requestVCName, const ECSkuSelectSumModel &goodsModel,
+                                                  SettlementSuccess success, Done failure);
+    void updateSettlementInfoWithParams(QVariantMap &params, const QString &requestVCName, SettlementSuccess success,
+                                        Done failure);
+    void baseRequestSettlementWithParams(QVariantMap params, const QString &requestVCName, SettlementSuccess success,
+                                         CartFailure failure);
+    static void delUsedActivityListOfParams(QVariantMap &params);
+    // Whether a server cart exists: a cart key and pieces in it.
+    bool hasServerCart() const;
 
     // The key of the oversold memory for one goods and SKU.
     static QString oversoldKey(qint64 goodsId, qint64 skuId);
@@ -121,4 +175,8 @@ private:
     ECOpenBillGoodsSingleton();
     ~ECOpenBillGoodsSingleton() override;
     static void postChange();
+    void sendVirtualGoodsSettlement(const QString &requestVCName, const ECSkuSelectSumModel &goodsModel,
+                                    SettlementSuccess success, Done failure);
+    void sendEdit(qint64 type, const char *key, const QVariantMap &body, QWidget *requestVC,
+                  Completion completionBlock);
 };

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -34,15 +35,19 @@ struct ECOBSettlementTotalModel : QNBaseModel
     Q_PROPERTY(ECOBCommitOrderSwitchesModel commitOrderSwitches MEMBER commitOrderSwitches)
     Q_PROPERTY(QString confirmOrderKey MEMBER confirmOrderKey)
     Q_PROPERTY(QString tradeTrackId MEMBER tradeTrackId)
+    Q_PROPERTY(QJsonArray commodity MEMBER commodity)
 
 public:
     ECOBCommitOrderSwitchesModel commitOrderSwitches;
     QString confirmOrderKey;
     QString tradeTrackId;
+    QJsonArray commodity; // the goods lines as the server priced them
     // Set on the device.
     std::optional<ECSettlementSelectCustomerModel> customerInfo;
     QString globalTicket;
     QJsonObject rawData;
+    QVariantList sendGiftGoodsList;
+    QVariantList selectedVirtualGooods;
 
     bool operator==(const ECOBSettlementTotalModel &) const = default;
 };

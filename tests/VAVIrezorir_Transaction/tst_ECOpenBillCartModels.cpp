@@ -1,0 +1,237 @@
+// The cart answer as the pages read it: tag lists, the price switch, member-price options, the
+// gift activity kept on a line, computed readers that ignore stored values, the settle form of a
+// line, and the cart page's row kinds with their cell, height, gap and flags.
+
+#include "QNTestMain.h"
+#include "ECOpenBillShoppingCartAdaptCellModel.h"
+#include "ECOpenBillShoppingCartResponseModel.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QJsonObject ecModelTag(const char *text, const char *color)
+{
+    return {{"text", text}, {"textColor", color}, {"borderColor", color}};
+}
+QStringList ecModelTagTexts(const QList<ECTagTitleLabelModel> &tags)
+{
+    QStringList texts;
+    for (const ECTagTitleLabelModel &tag : tags)
+        texts << tag.tagText;
+    return texts;
+}
+} // namespace
+
+class tst_ECOpenBillCartModels : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+    }
+
+    void answerWithoutInvalidLines()
+    {
+        const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(
+            {{"hasInvalid", true}, {"totalAmount", "12.50"}, {"totalGoodsNum", 3}, {"cartKey", "K1"},
+             {"activityGroupList", QJsonArray{QJsonObject{{"goodsList", QJsonArray{QJsonObject{{"goodsId", 1}}, 5}}}}},
+             {"giftActivityGroupList",
+              QJsonArray{QJsonObject{{"enjoyDiscountStatus", 2}, {"activityRule", QJsonObject{{"activityType", 32}}}},
+                         QJsonObject{{"enjoyDiscountStatus", 1}}}}});
+        QVERIFY(cart.invalidGoodsList.isEmpty());
+        QCOMPARE(cart.totalAmount, 12.5);
+        QCOMPARE(cart.activityGroupList.size(), 1);
+        QCOMPARE(cart.activityGroupList.first().goodsList.size(), 1); // a non-object line is skipped
+        QCOMPARE(cart.giftActivityGroupList.size(), 2);
+        QVERIFY(cart.giftActivityGroupList.at(0).meetConditions());
+        QVERIFY(cart.giftActivityGroupList.at(0).hasActivityRule);
+        QVERIFY(!cart.giftActivityGroupList.at(1).meetConditions());
+        QVERIFY(!cart.giftActivityGroupList.at(1).hasActivityRule);
+    }
+
+    void tagLists_data()
+    {
+        QTest::addColumn<QJsonValue>("tagInfo");
+        QTest::addColumn<QStringList>("goodsTags");
+        QTest::addColumn<QStringList>("activityTags");
+        QTest::addColumn<QStringList>("all");
+        QTest::newRow("absent") << QJsonValue() << QStringList() << QStringList() << QStringList();
+        QTest::newRow("goods null, two activity")
+            << QJsonValue(QJsonObject{{"goodsBizTag", QJsonValue()},
+                                      {"activityTag", QJsonArray{ecModelTag("C", "#111111"), ecModelTag("D", "#222222")}}})
+            << QStringList() << QStringList{QStringLiteral("C"), QStringLiteral("D")} << QStringList{QStringLiteral("C"), QStringLiteral("D")};
+        QTest::newRow("goods before activity")
+            << QJsonValue(QJsonObject{{"activityTag", QJsonArray{ecModelTag("C", "#111111")}},
+                                      {"goodsBizTag", QJsonArray{ecModelTag("A", "#333333"), ecModelTag("B", "#444444")}}})
+            << QStringList{QStringLiteral("A"), QStringLiteral("B")} << QStringList{QStringLiteral("C")} << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    }
+    void tagLists()
+    {
+        QFETCH(QJsonValue, tagInfo);
+        QFETCH(QStringList, goodsTags);
+        QFETCH(QStringList, activityTags);
+        QFETCH(QStringList, all);
+        QJsonObject json{{"goodsId", 9}};
+        if (!tagInfo.isNull())
+            json.insert("tagInfo", tagInfo);
+        const auto line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(json);
+        QCOMPARE(ecModelTagTexts(line.goodsBizTagList), goodsTags);
+        QCOMPARE(ecModelTagTexts(line.activityTagList), activityTags);
+        QCOMPARE(ecModelTagTexts(line.tagList), all);
+        if (!all.isEmpty())
+            QCOMPARE(line.tagList.first().textColor, line.tagList.first().borderColor);
+    }
+
+    void priceOptions_data()
+    {
+        QTest::addColumn<QJsonValue>("options");
+        QTest::addColumn<bool>("switchable");
+        QTest::addColumn<QList<bool>>("memberPrices");
+        QTest::newRow("absent") << QJsonValue() << false << QList<bool>{};
+        QTest::newRow("empty") << QJsonValue(QJsonArray{}) << false << QList<bool>{};
+        QTest::newRow("one member") << QJsonValue(QJsonArray{QJsonObject{{"type", 1}, {"price", "9.90"}}}) << true
+                                    << QList<bool>{true};
+        QTest::newRow("types 0 2 1 as text")
+            << QJsonValue(QJsonArray{QJsonObject{{"type", 0}}, QJsonObject{{"type", 2}},
+                                     QJsonObject{{"type", "1"}, {"isMemeberPrice", false}}})
+            << true << QList<bool>{false, false, true};
+    }
+    void priceOptions()
+    {
+        QFETCH(QJsonValue, options);
+        QFETCH(bool, switchable);
+        QFETCH(QList<bool>, memberPrices);
+        QJsonObject json{{"goodsId", 9}};
+        if (!options.isNull())
+            json.insert("activityChooseInfo", options);
+        const auto line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(json);
+        QCOMPARE(line.enableSwitchPrice, switchable);
+        QList<bool> got;
+        for (const auto &option : line.activityChooseInfo)
+            got << option.isMemeberPrice;
+        QCOMPARE(got, memberPrices);
+    }
+
+    void giftActivityOfLine_data()
+    {
+        QTest::addColumn<qint64>("giftTagType");
+        QTest::addColumn<QList<qint64>>("usedTypes");
+        QTest::addColumn<bool>("hasActivities");
+        QTest::newRow("gift tag, 17 and 32") << qint64(32) << QList<qint64>{17, 32} << true;
+        QTest::newRow("gift tag, one 32") << qint64(32) << QList<qint64>{32} << false;
+        QTest::newRow("other tag, 17 and 32") << qint64(13) << QList<qint64>{17, 32} << false;
+        QTest::newRow("no tag") << qint64(-1) << QList<qint64>{17, 32} << false;
+    }
+    void giftActivityOfLine()
+    {
+        QFETCH(qint64, giftTagType);
+        QFETCH(QList<qint64>, usedTypes);
+        QFETCH(bool, hasActivities);
+        QJsonArray used;
+        for (qint64 type : usedTypes)
+            used.append(QJsonObject{{"activityType", type}, {"activityId", 700 + type}});
+        QJsonObject json{{"usedActivityList", used}};
+        if (giftTagType >= 0)
+            json.insert("giftTagInfo", QJsonObject{{"activityType", giftTagType}, {"ruleContent", "满100送1"}});
+        const auto line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(json);
+        QCOMPARE(line.activities.has_value(), hasActivities);
+        if (hasActivities) {
+            QCOMPARE(line.activities->size(), 1);
+            QCOMPARE(line.activities->first().activityType, 32);
+            QCOMPARE(line.activities->first().activityId, QStringLiteral("732")); // numbers held as text
+        }
+        QCOMPARE(line.toJson().contains("activities"), hasActivities);
+        QCOMPARE(line.toJson().contains("giftTagInfo"), giftTagType >= 0);
+    }
+
+    void settleFormWritesComputedValues()
+    {
+        QNUserDefaults::setStr(QStringLiteral("5550001"), QStringLiteral("AMAccountPid"));
+        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
+        const auto line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(
+            {{"baseActivityId", 5}, {"groupId", 9}, {"groupType", 3}, {"activityId", 4}, {"activityType", 17},
+             {"advancedActivityId", 1}, {"usedMemberDiscount", 1}, {"pid", 1}, {"storeId", 2},
+             {"salePrice", "9.90"}, {"goodsTotalAmount", 19.8}, {"isValid", true}, {"itemId", "I-1"},
+             {"tagInfo", QJsonObject{{"goodsBizTag", QJsonArray{ecModelTag("A", "#333333")}}}},
+             {"activityChooseInfo", QJsonArray{QJsonObject{{"type", 1}, {"status", true}}}}});
+        const QJsonObject out = line.toJson();
+        QCOMPARE(out.value("baseActivityId").toInteger(), 9);
+        QCOMPARE(out.value("baseActivityType").toInteger(), 3);
+        QCOMPARE(out.value("advancedActivityId").toInteger(), 4);
+        QCOMPARE(out.value("advancedActivityType").toInteger(), 17);
+        QCOMPARE(out.value("useMembershipDiscount").toInteger(), 1);
+        QCOMPARE(out.value("pid").toInteger(), 5550001);
+        QCOMPARE(out.value("storeId").toInteger(), 7001);
+        QCOMPARE(out.value("isValid"), QJsonValue(true));
+        QCOMPARE(out.value("goodsTotalAmount").toDouble(), 19.8);
+        QVERIFY(out.contains("cellHeight"));
+        QCOMPARE(out.value("tagInfo").toObject().value("goodsBizTag").toArray().size(), 1);
+        QCOMPARE(out.value("tagList").toArray().first().toObject().value("tagText").toString(), QStringLiteral("A"));
+        const QJsonObject option = out.value("activityChooseInfo").toArray().first().toObject();
+        QCOMPARE(option.value("isMemeberPrice"), QJsonValue(true));
+        QCOMPARE(option.value("type").toInteger(), 1);
+        // The store follows the user defaults at each read.
+        QNUserDefaults::setStr(QStringLiteral("7002"), QStringLiteral("QNStoreId"));
+        QCOMPARE(line.toJson().value("storeId").toInteger(), 7002);
+    }
+
+    void rowKinds_data()
+    {
+        QTest::addColumn<qint64>("style");
+        QTest::addColumn<bool>("giftTag");
+        QTest::addColumn<QString>("cellClass");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<bool>("swipe");
+        QTest::addColumn<bool>("clickHeader");
+        const QString header = QStringLiteral("ECOpenBillShoppingCartHeaderCell");
+        const QString goods = QStringLiteral("ECOpenBillShoppingCartGoodsCell");
+        QTest::newRow("customer") << qint64(1) << false << QStringLiteral("ECOpenBillShoppingCartCustomerCell") << 40.0 << 0.0 << false << false;
+        QTest::newRow("header plain") << qint64(2) << false << header << 40.0 << 10.0 << false << false;
+        QTest::newRow("threshold met") << qint64(3) << false << header << 40.0 << 10.0 << false << true;
+        QTest::newRow("set suit") << qint64(4) << false << header << 40.0 << 10.0 << false << true;
+        QTest::newRow("flexible suit") << qint64(5) << false << header << 40.0 << 10.0 << false << true;
+        QTest::newRow("threshold not met") << qint64(6) << false << header << 40.0 << 10.0 << false << true;
+        QTest::newRow("invalid header") << qint64(7) << false << header << 40.0 << 10.0 << false << true;
+        QTest::newRow("footer") << qint64(8) << false << QStringLiteral("ECOpenBillShoppingCartFooterCell") << -1.0 << 10.0 << false << false;
+        QTest::newRow("valid line") << qint64(9) << false << goods << 90.0 << 10.0 << true << false;
+        QTest::newRow("valid line with gift tag") << qint64(9) << true << goods << -1.0 << 10.0 << true << false;
+        QTest::newRow("invalid line") << qint64(10) << true << goods << 90.0 << 10.0 << false << false;
+        QTest::newRow("clear") << qint64(11) << false << QStringLiteral("ECOpenBillShoppingCartClearCell") << 40.0 << 10.0 << false << false;
+        QTest::newRow("unknown 12") << qint64(12) << false << QStringLiteral("UITableViewCell") << 0.0 << 10.0 << false << false;
+        QTest::newRow("unknown 0") << qint64(0) << false << QStringLiteral("UITableViewCell") << 0.0 << 10.0 << false << false;
+    }
+    void rowKinds()
+    {
+        QFETCH(qint64, style);
+        QFETCH(bool, giftTag);
+        QFETCH(QString, cellClass);
+        QFETCH(double, height);
+        QFETCH(double, gap);
+        QFETCH(bool, swipe);
+        QFETCH(bool, clickHeader);
+        ECOpenBillShoppingCartAdaptCellModel row;
+        row.setCellStyle(1); // a reused record: the new kind resets gap and swipe
+        row.setCellStyle(style);
+        QJsonObject line{{"goodsId", 1}};
+        if (giftTag)
+            line.insert("giftTagInfo", QJsonObject{{"activityType", 32}});
+        row.setGoodsInfo(ECOpenBillShoppingCartSingleGoodsModel::fromJson(line));
+        QCOMPARE(row.cellClassName, cellClass);
+        QCOMPARE(row.cellHeight, height);
+        QCOMPARE(row.sectionHeaderHeight, gap);
+        QCOMPARE(row.enableDeleteFromLeftSlide, swipe);
+        QCOMPARE(row.enableClickHeader, clickHeader);
+    }
+};
+
+QN_TEST_MAIN(tst_ECOpenBillCartModels)
+#include "tst_ECOpenBillCartModels.moc"
