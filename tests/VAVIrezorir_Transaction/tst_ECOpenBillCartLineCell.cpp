@@ -136,6 +136,50 @@ private slots:
                      ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(QStringLiteral("￥"), QStringLiteral("12.5")));
     }
 
+    void memberTagAndArrow_data()
+    {
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<bool>("switchable");
+        QTest::addColumn<int>("leading");
+        QTest::newRow("no tags, fixed price") << QStringList{} << false << 0;
+        QTest::newRow("one tag, switchable") << QStringList{QStringLiteral("会员价")} << true << 42;
+        QTest::newRow("two tags: the first shows")
+            << QStringList{QStringLiteral("会员价"), QStringLiteral("限时")} << false << 42;
+    }
+    void memberTagAndArrow()
+    {
+        QFETCH(QStringList, tags);
+        QFETCH(bool, switchable);
+        QFETCH(int, leading);
+        ECOpenBillSingleGoodsCell *cell = placeCell();
+        ECOpenBillShoppingCartSingleGoodsModel cartLine = line(1, QStringLiteral("9.9"), true);
+        for (const QString &text : tags) {
+            ECTagTitleLabelModel tag;
+            tag.tagText = text;
+            tag.textColor = QStringLiteral("FF5000");
+            cartLine.activityTagList.append(tag);
+        }
+        cartLine.enableSwitchPrice = switchable;
+        cartLine.skuAttrInfo = QStringLiteral("红色 / XL");
+        cell->configureShoppingCartLine(cartLine);
+        QCOMPARE(cell->memberTag()->isVisible(), !tags.isEmpty());
+        if (!tags.isEmpty())
+            QCOMPARE(cell->memberTag()->text(), tags.first());
+        QCOMPARE(cell->downArrowIcon()->isVisible(), switchable);
+        QCOMPARE(cell->priceLabelLeading(), leading);
+        QCOMPARE(cell->priceLabel()->x() - cell->memberTag()->x(), leading);
+        QCOMPARE(cell->skuTypeLabel()->text(), QStringLiteral("红色 / XL"));
+
+        // The same view refilled with the line gone invalid shows the reason and no price line.
+        cartLine.isValid = false;
+        cartLine.invalidReason = QStringLiteral("商品已下架");
+        cell->configureShoppingCartLine(cartLine);
+        QVERIFY(cell->invalidText()->isVisible());
+        QCOMPARE(cell->invalidText()->text(), QStringLiteral("商品已下架"));
+        QVERIFY(!cell->memberTag()->isVisible() && !cell->downArrowIcon()->isVisible());
+        QVERIFY(!cell->priceLabel()->isVisible());
+    }
+
     void titleColourFollowsEachRefill()
     {
         ECOpenBillSingleGoodsCell *cell = placeCell();

@@ -4,7 +4,9 @@
 #include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "QNAlertView.h"
+#include "QNBaseViewController.h"
 #include "QNBadgeView.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
@@ -15,6 +17,9 @@
 #include <QDateTime>
 #include <memory>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPixmap>
@@ -26,6 +31,26 @@ double &ecMiniCartLastSettle()
 {
     static double last = 0;
     return last;
+}
+
+void ecMiniCartInvalidGoodsAlert()
+{
+    QNAlertView::ask(nullptr, QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"), QString(), QString(),
+                     {QStringLiteral("知道了")});
+}
+
+// A priced line counts as invalid only when it says so; a line without the flag is not judged.
+bool ecMiniCartHasInvalidLine(const QJsonArray &commodity)
+{
+    for (const QJsonValue &line : commodity) {
+        const QJsonValue flag = line.toObject().value(QStringLiteral("isValid"));
+        if (flag.isBool() ? !flag.toBool()
+                          : flag.isDouble() ? flag.toDouble() == 0
+                                            : flag.isString() && (flag.toString() == QStringLiteral("false")
+                                                                  || flag.toString() == QStringLiteral("0")))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -141,11 +166,35 @@ void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
         return;
     }
     if (cart->shpppingCartModel && !cart->shpppingCartModel->invalidGoodsList.isEmpty()) {
-        QNAlertView::ask(nullptr, QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"), QString(), QString(),
-                         {QStringLiteral("知道了")});
+        ecMiniCartInvalidGoodsAlert();
         return;
     }
-    // The settlement hand-off belongs to the cart and settlement pages, which come with them.
+    auto *host = qobject_cast<QNBaseViewController *>(m_parentVc.data());
+    if (host)
+        host->showLoading();
+    QPointer<ECOpenBillMiniShoppingCart> weakSelf(this);
+    const QString requestName = QStringLiteral("%1").arg(quintptr(m_parentVc.data()), 0, 16);
+    cart->checkShoppingCartGoodsStatusWithRequestVCName(
+        requestName,
+        [weakSelf](const ECOBSettlementTotalModel &model) {
+            if (!weakSelf)
+                return;
+            if (auto *page = qobject_cast<QNBaseViewController *>(weakSelf->m_parentVc.data()))
+                page->hideLoading();
+            if (!model.commitOrderSwitches.enableCommit && ecMiniCartHasInvalidLine(model.commodity)) {
+                ecMiniCartInvalidGoodsAlert();
+                return;
+            }
+            auto *settlement = new ECOpenBillSettlementViewController;
+            settlement->viewModel()->setResponseModel(model);
+            weakSelf->pushSettlementPage(settlement);
+        },
+        [weakSelf] {
+            if (!weakSelf)
+                return;
+            if (auto *page = qobject_cast<QNBaseViewController *>(weakSelf->m_parentVc.data()))
+                page->hideLoading();
+        });
 }
 
 QList<QWidget *> ECOpenBillMiniShoppingCart::stackAfterSettling(const QList<QWidget *> &stack, QWidget *settlementPage)

@@ -7,11 +7,13 @@
 #include "ECSelectedGoodsModel.h"
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
+#include "QNImageAsset.h"
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 constexpr int kGoodsRowIcon = 70;
@@ -42,6 +44,18 @@ ECOpenBillSingleGoodsCell::ECOpenBillSingleGoodsCell(CellStyle style, const QStr
     m_invalidText->setFont(ECOpenBillStyle::systemFont(12));
     ECOpenBillStyle::setTextColor(m_invalidText, ECOpenBillStyle::theme("kMain_four"));
     m_invalidText->hide();
+    m_skuTypeLabel = new QLabel(content);
+    m_skuTypeLabel->setFont(ECOpenBillStyle::systemFont(12));
+    ECOpenBillStyle::setTextColor(m_skuTypeLabel, ECOpenBillStyle::theme("kMain_four"));
+    m_skuTypeLabel->hide();
+    m_memberTag = new QLabel(content);
+    m_memberTag->setFont(ECOpenBillStyle::systemFont(10, true));
+    m_memberTag->setAlignment(Qt::AlignCenter);
+    m_memberTag->hide();
+    m_downArrowIcon = new QLabel(content);
+    m_downArrowIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"))));
+    m_downArrowIcon->setScaledContents(true);
+    m_downArrowIcon->hide();
     layoutRow();
 }
 
@@ -67,6 +81,11 @@ void ECOpenBillSingleGoodsCell::layoutRow()
     m_stepper->setGeometry(w - kGoodsRowMargin - stepperWidth, 56, stepperWidth, 26);
     m_buyNumLabel->setGeometry(w - kGoodsRowMargin - 80, 56, 80, 26);
     m_invalidText->setGeometry(textX, 58, qMax(0, textW), 22);
+    m_skuTypeLabel->setGeometry(textX, 40, qMax(0, textW), 16);
+    m_memberTag->setGeometry(textX, 62, 38, 14);
+    if (m_cartLine)
+        m_priceLabel->setGeometry(textX + m_priceLeading, 58, m_priceLabel->sizeHint().width(), 22);
+    m_downArrowIcon->setGeometry(m_priceLabel->geometry().right() + 3, 63, 12, 12);
 }
 
 void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
@@ -87,6 +106,10 @@ void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_stepper->show();
     m_buyNumLabel->hide();
     m_invalidText->hide();
+    m_skuTypeLabel->hide();
+    m_memberTag->hide();
+    m_downArrowIcon->hide();
+    m_priceLeading = 0;
     m_priceLabel->setText(goods->appShowPrice());
     m_stockNumLabel->setText(goods->stockDesc());
     m_stockNumLabel->show();
@@ -118,7 +141,7 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartValidModel(const ECOpenBill
     m_titleColor = ECOpenBillStyle::theme("kMain_three");
     m_goodsTitleLabel->setTitleColor(m_titleColor);
     m_titleText = line.title;
-    m_goodsTitleLabel->setUpTagList({}, m_titleText);
+    m_goodsTitleLabel->setUpTagList(m_titleTags, m_titleText);
     m_priceLabel->show();
     m_invalidText->hide();
     m_stockNumLabel->hide();
@@ -126,7 +149,32 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartValidModel(const ECOpenBill
     m_stepper->setVisible(!suitLine);
     m_buyNumLabel->setVisible(suitLine);
     m_buyNumLabel->setText(QStringLiteral("x%1").arg(line.buyNum));
+    const bool tagged = !line.activityTagList.isEmpty();
+    m_memberTag->setVisible(tagged);
+    if (tagged) {
+        const ECTagTitleLabelModel &tag = line.activityTagList.first();
+        const QColor colour = ECOpenBillStyle::hex(tag.textColor.toLatin1().constData());
+        QColor fill = colour;
+        fill.setAlphaF(0.1);
+        m_memberTag->setText(tag.tagText);
+        m_memberTag->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:7px;}")
+                                       .arg(colour.name(), fill.name(QColor::HexArgb)));
+    }
+    m_downArrowIcon->setVisible(line.enableSwitchPrice);
+    m_priceLeading = tagged ? 42 : 0;
     layoutRow();
+}
+
+void ECOpenBillSingleGoodsCell::configureShoppingCartLine(const ECOpenBillShoppingCartSingleGoodsModel &line)
+{
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsIcon, line.skuImage);
+    m_titleTags = line.goodsBizTagList;
+    m_skuTypeLabel->setText(line.skuAttrInfo);
+    m_skuTypeLabel->show();
+    if (line.isValid)
+        configureShoppingCartValidModel(line);
+    else
+        configureShoppingCartInValidModel(line);
 }
 
 void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line)
@@ -139,7 +187,10 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBi
     m_titleColor = ECOpenBillStyle::theme("kMain_four");
     m_goodsTitleLabel->setTitleColor(m_titleColor);
     m_titleText = line.title;
-    m_goodsTitleLabel->setUpTagList({}, m_titleText);
+    m_goodsTitleLabel->setUpTagList(m_titleTags, m_titleText);
+    m_invalidText->setText(line.invalidReason);
+    m_memberTag->hide();
+    m_downArrowIcon->hide();
     m_priceLabel->hide();
     m_stockNumLabel->hide();
     m_stepper->hide();

@@ -30,12 +30,19 @@ public:
     // The title text as filled (without the chips).
     QString titleText() const { return m_titleText; }
     QLabel *buyNumLabel() const { return m_buyNumLabel; }
+    QLabel *skuTypeLabel() const { return m_skuTypeLabel; }
+    QLabel *memberTag() const { return m_memberTag; }
+    QLabel *downArrowIcon() const { return m_downArrowIcon; }
+    // Leading offset of the price inside the price line: 42 beside the member tag, else 0.
+    int priceLabelLeading() const { return m_priceLeading; }
     QLabel *invalidText() const { return m_invalidText; }
     QColor titleColor() const { return m_titleColor; }
     double iconOpacity() const { return m_iconOpacity; }
 
     // A cart line: price line with its stepper (or "x" and the quantity on suit lines), or the
     // greyed look of a line that can no longer be bought.
+    // The whole cart line: image, tagged title, SKU text, then the valid or invalid look.
+    void configureShoppingCartLine(const ECOpenBillShoppingCartSingleGoodsModel &line);
     void configureShoppingCartValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line);
     void configureShoppingCartInValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line);
     // "<sign> <price with two decimals>" as shown, and the same as the label's rich text with
@@ -58,6 +65,11 @@ private:
     QString m_titleText;
     QLabel *m_buyNumLabel = nullptr;
     QLabel *m_invalidText = nullptr;
+    QLabel *m_skuTypeLabel = nullptr;
+    QLabel *m_memberTag = nullptr;
+    QLabel *m_downArrowIcon = nullptr;
+    int m_priceLeading = 0;
+    QList<ECTagTitleLabelModel> m_titleTags;
     QColor m_titleColor;
     double m_iconOpacity = 1.0;
     bool m_cartLine = false;
