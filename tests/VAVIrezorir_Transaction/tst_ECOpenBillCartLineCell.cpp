@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
 #include "ECGoodsStepper.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
@@ -178,6 +179,44 @@ private slots:
         QCOMPARE(cell->invalidText()->text(), QStringLiteral("商品已下架"));
         QVERIFY(!cell->memberTag()->isVisible() && !cell->downArrowIcon()->isVisible());
         QVERIFY(!cell->priceLabel()->isVisible());
+    }
+
+    void memberPriceOption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<bool>("inForce");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("option in force") << QStringLiteral("会员价") << 12.5 << true << QStringLiteral("会员价:  ￥ 12.50");
+        QTest::newRow("other option") << QStringLiteral("原价") << 20.0 << false << QStringLiteral("原价:  ￥ 20.00");
+        QTest::newRow("missing price") << QStringLiteral("原价") << 0.0 << false << QStringLiteral("原价:  ￥ 0.00");
+    }
+    void memberPriceOption()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, price);
+        QFETCH(bool, inForce);
+        QFETCH(QString, shown);
+        ECCurrencySetting::sharedmanager().resetForTesting();
+        QCOMPARE(ECOpenBillShoppingCartMemberPopCell::optionText(text, QStringLiteral("￥"), price), shown);
+        auto *page = new QNBaseViewController;
+        auto *cell = new ECOpenBillShoppingCartMemberPopCell;
+        cell->setParent(page);
+        cell->setGeometry(0, 100, 375, 50);
+        m_harness.push(page);
+        ECOpenBillShoppingCartGoodsActivityChooseInfoModel option;
+        option.text = text;
+        option.price = price;
+        option.status = inForce;
+        cell->dataFill(option);
+        const QString rich = cell->leftTitleLabel()->text();
+        QVERIFY(rich.contains(QStringLiteral("font-size:14px;font-weight:bold\">￥</span>")));
+        QVERIFY(rich.contains(QStringLiteral("font-size:18px;font-weight:bold\">%1</span>").arg(shown.section(QLatin1Char(' '), -1))));
+        QCOMPARE(cell->leftTitleLabel()->font().bold(), inForce);
+        QCOMPARE(cell->rightImageView()->isVisible(), inForce);
+        QCOMPARE(cell->rightImageView()->size(), QSize(22, 22));
+        const QColor colour = PZThemeManager::tm_colorWithID(inForce ? QStringLiteral("kMain_one") : QStringLiteral("kMain_three"));
+        QVERIFY(cartLineCellDraws(cell->leftTitleLabel(), colour));
     }
 
     void titleColourFollowsEachRefill()
