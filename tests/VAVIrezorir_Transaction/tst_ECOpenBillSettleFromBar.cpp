@@ -16,6 +16,7 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +67,26 @@ private slots:
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         m_page = m_harness.push(new QNBaseViewController);
+    }
+
+    void showOnlyBarCountsPiecesOnItsButton()
+    {
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page, true);
+        QVERIFY(bar->isOnlyShow());
+        QVERIFY(!bar->badgeView());
+        QVERIFY(!bar->shoppingCartImageView()->isVisible());
+        QCOMPARE(bar->totalLabel()->x(), 10);
+        QCOMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(0)"));
+        QVERIFY(add(80003, 800031, 2));
+        QTRY_COMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(2)"));
+        QVERIFY(add(80001, 800011, 1));
+        QTRY_COMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(3)"));
+        QVERIFY(bar->amountLabel()->x() > bar->totalLabel()->geometry().right());
+        // The full bar keeps its icon, badge and its own caption.
+        ECOpenBillMiniShoppingCart *full = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page);
+        QVERIFY(full->badgeView());
+        QCOMPARE(full->settlementBtn()->text(), QStringLiteral("去结算"));
+        QCOMPARE(full->totalLabel()->x(), 50);
     }
 
     void settleLeavesTrimmedStack_data()

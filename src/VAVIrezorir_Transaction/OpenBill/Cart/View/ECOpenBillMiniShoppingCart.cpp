@@ -57,9 +57,16 @@ bool ecMiniCartHasInvalidLine(const QJsonArray &commodity)
 
 ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController)
 {
+    return addInstanceToViewController(viewController, false);
+}
+
+ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController,
+                                                                                    bool isOnlyShow)
+{
     if (!viewController)
         return nullptr;
     auto *bar = new ECOpenBillMiniShoppingCart(viewController);
+    bar->setIsOnlyShow(isOnlyShow);
     bar->updateUI();
     QPointer<ECOpenBillMiniShoppingCart> self(bar);
     QNNotificationCenter::defaultCenter().addObserver(
@@ -145,7 +152,23 @@ void ECOpenBillMiniShoppingCart::updateUI()
     m_amountLabel->setText(QNString::decimalNumberWithDouble(cart ? cart->sumPrice : 0));
     m_amountLabel->adjustSize();
     m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, (kRowHeight - m_amountLabel->height()) / 2);
-    m_badgeView->setBadgeValue(QString::number(cart ? cart->availableGoodsCount : 0));
+    const qint64 pieces = cart ? cart->availableGoodsCount : 0;
+    if (m_isOnlyShow)
+        m_settlementBtn->setText(QStringLiteral("结算(%1)").arg(pieces));
+    else if (m_badgeView)
+        m_badgeView->setBadgeValue(QString::number(pieces));
+}
+
+void ECOpenBillMiniShoppingCart::setIsOnlyShow(bool isOnlyShow)
+{
+    m_isOnlyShow = isOnlyShow;
+    if (!isOnlyShow)
+        return; // turning it off changes nothing on screen
+    m_shoppingCartImageView->hide();
+    delete m_badgeView;
+    m_badgeView = nullptr;
+    m_totalLabel->move(10, m_totalLabel->y());
+    m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, m_amountLabel->y());
 }
 
 void ECOpenBillMiniShoppingCart::resetSettleDebounce()

@@ -22,6 +22,11 @@ public:
 
     // Creates a bar across the bottom of the host page's view (full mode, with its shadow).
     static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController);
+    // Show-only (the cart page's own bar): no icon and no badge, and the settle button counts
+    // the pieces ("结算(n)").
+    static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController, bool isOnlyShow);
+    bool isOnlyShow() const { return m_isOnlyShow; }
+    void setIsOnlyShow(bool isOnlyShow);
 
     ~ECOpenBillMiniShoppingCart() override;
 
@@ -50,6 +55,7 @@ private:
     void placeAtBottom();
 
     QPointer<QWidget> m_parentVc;
+    bool m_isOnlyShow = false;
     QWidget *m_topBgView = nullptr;
     QLabel *m_shoppingCartImageView = nullptr;
     QNBadgeView *m_badgeView = nullptr;
