@@ -256,6 +256,46 @@ private slots:
         QVERIFY(settlement->isVisible());
     }
 
+    void flightsRiseThenFallOntoTheBadge()
+    {
+        PZAnimationClock::setInstant(false);
+        auto *page = new QNBaseViewController;
+        auto *plus = new QLabel(page);
+        plus->setGeometry(300, 500, 24, 24);
+        auto *badge = new QLabel(page);
+        badge->setGeometry(30, 700, 20, 20);
+        m_harness.push(page);
+        QWidget *window = page->window();
+        const QPoint start = plus->mapTo(window, QPoint(12, 12));
+        const QList<QLabel *> before = window->findChildren<QLabel *>();
+        int firstDone = 0;
+        int secondDone = 0;
+        ECShoppingCartAnimation::parabolaAnimationWithStartView(plus, badge, QPointF(-150, -100), 0.44,
+                                                                QStringLiteral("ec_ob_add_goods_blue_animation"),
+                                                                QSizeF(12, 12), [&] { ++firstDone; });
+        QTest::qWait(60);
+        ECShoppingCartAnimation::parabolaAnimationWithStartView(plus, badge, QPointF(-150, -100), 0.44,
+                                                                QStringLiteral("ec_ob_add_goods_blue_animation"),
+                                                                QSizeF(12, 12), [&] { ++secondDone; });
+        QLabel *dot = nullptr;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!before.contains(label) && label->size() == QSize(12, 12) && label->isVisible())
+                dot = label;
+        QVERIFY(dot);
+        QCOMPARE(ECShoppingCartAnimation::flightsInProgress(), 2);
+        // Early in the flight the picture is above and left of where it started.
+        QTRY_VERIFY_WITH_TIMEOUT(dot->y() < start.y() && dot->x() < start.x(), 300);
+        QTRY_COMPARE_WITH_TIMEOUT(firstDone, 1, 2000);
+        QCOMPARE(secondDone, 0); // each ends after its own flight
+        QPointer<QLabel> watched(dot);
+        QTRY_COMPARE_WITH_TIMEOUT(secondDone, 1, 2000);
+        QTest::qWait(50);
+        QCOMPARE(firstDone, 1);
+        QCOMPARE(ECShoppingCartAnimation::flightsInProgress(), 0);
+        QVERIFY(!watched); // the picture leaves with its flight
+        PZAnimationClock::setInstant(true);
+    }
+
     void twoBouncesLeaveTheViewAtItsSize()
     {
         PZAnimationClock::setInstant(false);
