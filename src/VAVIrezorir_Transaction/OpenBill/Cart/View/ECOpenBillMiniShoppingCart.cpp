@@ -4,15 +4,22 @@
 #include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "QNAlertView.h"
+#include "QNBaseViewController.h"
 #include "QNBadgeView.h"
 #include "QNImageAsset.h"
+#include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
 #include <QDateTime>
+#include <memory>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPixmap>
@@ -26,13 +33,40 @@ double &ecMiniCartLastSettle()
     return last;
 }
 
+void ecMiniCartInvalidGoodsAlert()
+{
+    QNAlertView::ask(nullptr, QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"), QString(), QString(),
+                     {QStringLiteral("知道了")});
+}
+
+// A priced line counts as invalid only when it says so; a line without the flag is not judged.
+bool ecMiniCartHasInvalidLine(const QJsonArray &commodity)
+{
+    for (const QJsonValue &line : commodity) {
+        const QJsonValue flag = line.toObject().value(QStringLiteral("isValid"));
+        if (flag.isBool() ? !flag.toBool()
+                          : flag.isDouble() ? flag.toDouble() == 0
+                                            : flag.isString() && (flag.toString() == QStringLiteral("false")
+                                                                  || flag.toString() == QStringLiteral("0")))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController)
 {
+    return addInstanceToViewController(viewController, false);
+}
+
+ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController,
+                                                                                    bool isOnlyShow)
+{
     if (!viewController)
         return nullptr;
     auto *bar = new ECOpenBillMiniShoppingCart(viewController);
+    bar->setIsOnlyShow(isOnlyShow);
     bar->updateUI();
     QPointer<ECOpenBillMiniShoppingCart> self(bar);
     QNNotificationCenter::defaultCenter().addObserver(
@@ -118,7 +152,23 @@ void ECOpenBillMiniShoppingCart::updateUI()
     m_amountLabel->setText(QNString::decimalNumberWithDouble(cart ? cart->sumPrice : 0));
     m_amountLabel->adjustSize();
     m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, (kRowHeight - m_amountLabel->height()) / 2);
-    m_badgeView->setBadgeValue(QString::number(cart ? cart->availableGoodsCount : 0));
+    const qint64 pieces = cart ? cart->availableGoodsCount : 0;
+    if (m_isOnlyShow)
+        m_settlementBtn->setText(QStringLiteral("结算(%1)").arg(pieces));
+    else if (m_badgeView)
+        m_badgeView->setBadgeValue(QString::number(pieces));
+}
+
+void ECOpenBillMiniShoppingCart::setIsOnlyShow(bool isOnlyShow)
+{
+    m_isOnlyShow = isOnlyShow;
+    if (!isOnlyShow)
+        return; // turning it off changes nothing on screen
+    m_shoppingCartImageView->hide();
+    delete m_badgeView;
+    m_badgeView = nullptr;
+    m_totalLabel->move(10, m_totalLabel->y());
+    m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, m_amountLabel->y());
 }
 
 void ECOpenBillMiniShoppingCart::resetSettleDebounce()
@@ -139,9 +189,73 @@ void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
         return;
     }
     if (cart->shpppingCartModel && !cart->shpppingCartModel->invalidGoodsList.isEmpty()) {
-        QNAlertView::ask(nullptr, QStringLiteral("购物车中存在失效商品，请先删除失效商品再进行结算"), QString(), QString(),
-                         {QStringLiteral("知道了")});
+        ecMiniCartInvalidGoodsAlert();
         return;
     }
-    // The settlement hand-off belongs to the cart and settlement pages, which come with them.
+    auto *host = qobject_cast<QNBaseViewController *>(m_parentVc.data());
+    if (host)
+        host->showLoading();
+    QPointer<ECOpenBillMiniShoppingCart> weakSelf(this);
+    const QString requestName = QStringLiteral("%1").arg(quintptr(m_parentVc.data()), 0, 16);
+    cart->checkShoppingCartGoodsStatusWithRequestVCName(
+        requestName,
+        [weakSelf](const ECOBSettlementTotalModel &model) {
+            if (!weakSelf)
+                return;
+            if (auto *page = qobject_cast<QNBaseViewController *>(weakSelf->m_parentVc.data()))
+                page->hideLoading();
+            if (!model.commitOrderSwitches.enableCommit && ecMiniCartHasInvalidLine(model.commodity)) {
+                ecMiniCartInvalidGoodsAlert();
+                return;
+            }
+            auto *settlement = new ECOpenBillSettlementViewController;
+            settlement->viewModel()->setResponseModel(model);
+            weakSelf->pushSettlementPage(settlement);
+        },
+        [weakSelf] {
+            if (!weakSelf)
+                return;
+            if (auto *page = qobject_cast<QNBaseViewController *>(weakSelf->m_parentVc.data()))
+                page->hideLoading();
+        });
+}
+
+QList<QWidget *> ECOpenBillMiniShoppingCart::stackAfterSettling(const QList<QWidget *> &stack, QWidget *settlementPage)
+{
+    // The pages between billing and settlement (cart, scan) leave. Counting the settlement page
+    // itself among the first two would list it twice when billing was the only page below it.
+    QList<QWidget *> kept;
+    for (QWidget *page : stack) {
+        if (kept.size() == 2)
+            break;
+        if (page && page != settlementPage)
+            kept.append(page);
+    }
+    if (settlementPage)
+        kept.append(settlementPage);
+    return kept;
+}
+
+void ECOpenBillMiniShoppingCart::pushSettlementPage(QWidget *settlementPage)
+{
+    auto *nav = QNNavigationViewController::navigationControllerOf(m_parentVc);
+    if (!nav || !settlementPage)
+        return;
+    nav->pushViewController(settlementPage, true);
+    // The stack refuses changes while the push slides in: trim once it has landed.
+    QPointer<QNNavigationViewController> guardNav(nav);
+    QPointer<QWidget> guardPage(settlementPage);
+    auto trim = [guardNav, guardPage] {
+        if (guardNav && guardPage)
+            guardNav->setViewControllers(stackAfterSettling(guardNav->viewControllers(), guardPage), false);
+    };
+    if (!nav->isTransitionRunning()) {
+        trim();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(nav, &QNNavigationViewController::transitionFinished, settlementPage, [connection, trim] {
+        QObject::disconnect(*connection);
+        trim();
+    });
 }

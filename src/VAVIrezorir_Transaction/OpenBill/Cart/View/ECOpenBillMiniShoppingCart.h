@@ -6,6 +6,7 @@
 // alert that asks to delete them first. Added to the bottom of its host page's view, which owns
 // it; holds the host weakly; GUI thread.
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,11 @@ public:
 
     // Creates a bar across the bottom of the host page's view (full mode, with its shadow).
     static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController);
+    // Show-only (the cart page's own bar): no icon and no badge, and the settle button counts
+    // the pieces ("结算(n)").
+    static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController, bool isOnlyShow);
+    bool isOnlyShow() const { return m_isOnlyShow; }
+    void setIsOnlyShow(bool isOnlyShow);
 
     ~ECOpenBillMiniShoppingCart() override;
 
@@ -34,6 +40,10 @@ public:
     // Redraws the count and the total from the cart service.
     void updateUI();
     void handleClickSettlementButtonAction();
+    // Pushes the settlement page on the host's navigation stack, then leaves the stack as at
+    // most its first two pages below the settlement page, which appears once.
+    void pushSettlementPage(QWidget *settlementPage);
+    static QList<QWidget *> stackAfterSettling(const QList<QWidget *> &stack, QWidget *settlementPage);
     // Forgets the last accepted settle tap (tests).
     static void resetSettleDebounce();
 
@@ -45,6 +55,7 @@ private:
     void placeAtBottom();
 
     QPointer<QWidget> m_parentVc;
+    bool m_isOnlyShow = false;
     QWidget *m_topBgView = nullptr;
     QLabel *m_shoppingCartImageView = nullptr;
     QNBadgeView *m_badgeView = nullptr;

@@ -92,7 +92,12 @@ void ECShoppingCartAnimation::zoomAnimationToValue(QWidget *view, double value, 
     const int ms = PZAnimationClock::milliseconds(duration);
     if (ms <= 0)
         return;
-    const QRect rest = view->geometry();
+    // A bounce that starts while another runs on the same view must scale from the view's own
+    // size, not from the grown size of the moment, or the view would end up enlarged.
+    const QVariant kept = view->property("ecZoomRestGeometry");
+    const QRect rest = kept.isValid() ? kept.toRect() : view->geometry();
+    view->setProperty("ecZoomRestGeometry", rest);
+    view->setProperty("ecZoomsRunning", view->property("ecZoomsRunning").toInt() + 1);
     const QSizeF grown = QSizeF(rest.size()) * value;
     const QRect out(QPoint(int(rest.center().x() - grown.width() / 2), int(rest.center().y() - grown.height() / 2)),
                     grown.toSize());
@@ -105,8 +110,13 @@ void ECShoppingCartAnimation::zoomAnimationToValue(QWidget *view, double value, 
     zoom->setLoopCount(qMax(1, repeatCount));
     QPointer<QWidget> guard(view);
     QObject::connect(zoom, &QAbstractAnimation::finished, view, [guard, rest] {
-        if (guard)
-            guard->setGeometry(rest);
+        if (!guard)
+            return;
+        const int running = guard->property("ecZoomsRunning").toInt() - 1;
+        guard->setProperty("ecZoomsRunning", running > 0 ? QVariant(running) : QVariant());
+        if (running <= 0)
+            guard->setProperty("ecZoomRestGeometry", QVariant());
+        guard->setGeometry(rest);
     });
     zoom->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,14 +1,19 @@
 #include "ECOpenBillSingleGoodsCell.h"
 
+#include "ECCurrencySetting.h"
 #include "ECGoodsBizTag.h"
 #include "ECGoodsStepper.h"
 #include "ECOpenBillStyle.h"
 #include "ECSelectedGoodsModel.h"
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNString.h"
 #include "UIImageView_ECExtension.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 constexpr int kGoodsRowIcon = 70;
@@ -30,6 +35,27 @@ ECOpenBillSingleGoodsCell::ECOpenBillSingleGoodsCell(CellStyle style, const QStr
     ECOpenBillStyle::setTextColor(m_stockNumLabel, ECOpenBillStyle::theme("kMain_three"));
     m_stepper = new ECGoodsStepper(content);
     m_stepper->setStepperStyle(1);
+    m_buyNumLabel = new QLabel(content);
+    m_buyNumLabel->setFont(ECOpenBillStyle::systemFont(13, true));
+    m_buyNumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ECOpenBillStyle::setTextColor(m_buyNumLabel, ECOpenBillStyle::theme("kMain_three"));
+    m_buyNumLabel->hide();
+    m_invalidText = new QLabel(content);
+    m_invalidText->setFont(ECOpenBillStyle::systemFont(12));
+    ECOpenBillStyle::setTextColor(m_invalidText, ECOpenBillStyle::theme("kMain_four"));
+    m_invalidText->hide();
+    m_skuTypeLabel = new QLabel(content);
+    m_skuTypeLabel->setFont(ECOpenBillStyle::systemFont(12));
+    ECOpenBillStyle::setTextColor(m_skuTypeLabel, ECOpenBillStyle::theme("kMain_four"));
+    m_skuTypeLabel->hide();
+    m_memberTag = new QLabel(content);
+    m_memberTag->setFont(ECOpenBillStyle::systemFont(10, true));
+    m_memberTag->setAlignment(Qt::AlignCenter);
+    m_memberTag->hide();
+    m_downArrowIcon = new QLabel(content);
+    m_downArrowIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"))));
+    m_downArrowIcon->setScaledContents(true);
+    m_downArrowIcon->hide();
     layoutRow();
 }
 
@@ -50,7 +76,16 @@ void ECOpenBillSingleGoodsCell::layoutRow()
     m_priceLabel->adjustSize();
     m_priceLabel->setGeometry(textX, 58, m_priceLabel->width(), 22);
     m_stockNumLabel->setGeometry(m_priceLabel->geometry().right() + 1, 58, qMax(0, w - 130 - m_priceLabel->geometry().right()), 22);
-    m_stepper->setGeometry(w - kGoodsRowMargin - 100, 56, 100, 26);
+    // Cart lines give the stepper 125 for its full minus, number and plus.
+    const int stepperWidth = m_cartLine ? 125 : 100;
+    m_stepper->setGeometry(w - kGoodsRowMargin - stepperWidth, 56, stepperWidth, 26);
+    m_buyNumLabel->setGeometry(w - kGoodsRowMargin - 80, 56, 80, 26);
+    m_invalidText->setGeometry(textX, 58, qMax(0, textW), 22);
+    m_skuTypeLabel->setGeometry(textX, 40, qMax(0, textW), 16);
+    m_memberTag->setGeometry(textX, 62, 38, 14);
+    if (m_cartLine)
+        m_priceLabel->setGeometry(textX + m_priceLeading, 58, m_priceLabel->sizeHint().width(), 22);
+    m_downArrowIcon->setGeometry(m_priceLabel->geometry().right() + 3, 63, 12, 12);
 }
 
 void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
@@ -65,9 +100,101 @@ void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
     for (const QNLabelModel &label : goods->tagList)
         tags.append(ECTagTitleLabelModel{{}, label.tagText, label.textColor, label.borderColor});
     m_goodsTitleLabel->setUpTagList(tags, m_titleText);
+    m_cartLine = false;
+    m_priceLabel->setTextFormat(Qt::PlainText);
+    m_priceLabel->show();
+    m_stepper->show();
+    m_buyNumLabel->hide();
+    m_invalidText->hide();
+    m_skuTypeLabel->hide();
+    m_memberTag->hide();
+    m_downArrowIcon->hide();
+    m_priceLeading = 0;
     m_priceLabel->setText(goods->appShowPrice());
     m_stockNumLabel->setText(goods->stockDesc());
     m_stockNumLabel->show();
     m_stepper->setStepperStyle(goods->isMultiSku ? 3 : 0);
+    layoutRow();
+}
+
+QString ECOpenBillSingleGoodsCell::shoppingCartPriceText(const QString &sign, const QString &salePrice)
+{
+    return QStringLiteral("%1 %2").arg(sign, QNString::decimalNumberWithDouble(salePrice.trimmed().toDouble()));
+}
+
+QString ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(const QString &sign, const QString &salePrice)
+{
+    return QStringLiteral("<span style=\"font-size:13px;font-weight:bold\">%1</span> "
+                          "<span style=\"font-size:15px;font-weight:bold\">%2</span>")
+        .arg(sign.toHtmlEscaped(), QNString::decimalNumberWithDouble(salePrice.trimmed().toDouble()));
+}
+
+void ECOpenBillSingleGoodsCell::configureShoppingCartValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line)
+{
+    m_cartLine = true;
+    m_priceLabel->setTextFormat(Qt::RichText);
+    m_priceLabel->setText(shoppingCartPriceRichText(ECCurrencySetting::sharedmanager().currencySign(), line.salePrice));
+    m_stepper->setValue(line.buyNum);
+    m_iconOpacity = 1.0;
+    m_goodsIcon->setGraphicsEffect(nullptr);
+    // The title label keeps a colour only until its next layout: set it before the title.
+    m_titleColor = ECOpenBillStyle::theme("kMain_three");
+    m_goodsTitleLabel->setTitleColor(m_titleColor);
+    m_titleText = line.title;
+    m_goodsTitleLabel->setUpTagList(m_titleTags, m_titleText);
+    m_priceLabel->show();
+    m_invalidText->hide();
+    m_stockNumLabel->hide();
+    const bool suitLine = !QNString::isEmpty(line.skuKey);
+    m_stepper->setVisible(!suitLine);
+    m_buyNumLabel->setVisible(suitLine);
+    m_buyNumLabel->setText(QStringLiteral("x%1").arg(line.buyNum));
+    const bool tagged = !line.activityTagList.isEmpty();
+    m_memberTag->setVisible(tagged);
+    if (tagged) {
+        const ECTagTitleLabelModel &tag = line.activityTagList.first();
+        const QColor colour = ECOpenBillStyle::hex(tag.textColor.toLatin1().constData());
+        QColor fill = colour;
+        fill.setAlphaF(0.1);
+        m_memberTag->setText(tag.tagText);
+        m_memberTag->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:7px;}")
+                                       .arg(colour.name(), fill.name(QColor::HexArgb)));
+    }
+    m_downArrowIcon->setVisible(line.enableSwitchPrice);
+    m_priceLeading = tagged ? 42 : 0;
+    layoutRow();
+}
+
+void ECOpenBillSingleGoodsCell::configureShoppingCartLine(const ECOpenBillShoppingCartSingleGoodsModel &line)
+{
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsIcon, line.skuImage);
+    m_titleTags = line.goodsBizTagList;
+    m_skuTypeLabel->setText(line.skuAttrInfo);
+    m_skuTypeLabel->show();
+    if (line.isValid)
+        configureShoppingCartValidModel(line);
+    else
+        configureShoppingCartInValidModel(line);
+}
+
+void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line)
+{
+    m_cartLine = true;
+    m_iconOpacity = 0.5;
+    auto *fade = new QGraphicsOpacityEffect(m_goodsIcon);
+    fade->setOpacity(m_iconOpacity);
+    m_goodsIcon->setGraphicsEffect(fade);
+    m_titleColor = ECOpenBillStyle::theme("kMain_four");
+    m_goodsTitleLabel->setTitleColor(m_titleColor);
+    m_titleText = line.title;
+    m_goodsTitleLabel->setUpTagList(m_titleTags, m_titleText);
+    m_invalidText->setText(line.invalidReason);
+    m_memberTag->hide();
+    m_downArrowIcon->hide();
+    m_priceLabel->hide();
+    m_stockNumLabel->hide();
+    m_stepper->hide();
+    m_buyNumLabel->hide();
+    m_invalidText->show();
     layoutRow();
 }

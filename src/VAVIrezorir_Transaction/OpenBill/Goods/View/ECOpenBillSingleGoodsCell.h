@@ -6,11 +6,13 @@
 // decides what an add does; a tap on the row elsewhere does nothing. GUI thread; owned by its
 // table, reused by class name.
 
+#include "ECOpenBillShoppingCartResponseModel.h"
 #include "QNBaseTableViewCell.h"
 
 class ECGoodsStepper;
 class ECTagTitleLabel;
 class PZImageView;
+class QGraphicsOpacityEffect;
 class QLabel;
 
 class ECOpenBillSingleGoodsCell : public QNBaseTableViewCell
@@ -27,6 +29,26 @@ public:
     QLabel *stockNumLabel() const { return m_stockNumLabel; }
     // The title text as filled (without the chips).
     QString titleText() const { return m_titleText; }
+    QLabel *buyNumLabel() const { return m_buyNumLabel; }
+    QLabel *skuTypeLabel() const { return m_skuTypeLabel; }
+    QLabel *memberTag() const { return m_memberTag; }
+    QLabel *downArrowIcon() const { return m_downArrowIcon; }
+    // Leading offset of the price inside the price line: 42 beside the member tag, else 0.
+    int priceLabelLeading() const { return m_priceLeading; }
+    QLabel *invalidText() const { return m_invalidText; }
+    QColor titleColor() const { return m_titleColor; }
+    double iconOpacity() const { return m_iconOpacity; }
+
+    // A cart line: price line with its stepper (or "x" and the quantity on suit lines), or the
+    // greyed look of a line that can no longer be bought.
+    // The whole cart line: image, tagged title, SKU text, then the valid or invalid look.
+    void configureShoppingCartLine(const ECOpenBillShoppingCartSingleGoodsModel &line);
+    void configureShoppingCartValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line);
+    void configureShoppingCartInValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line);
+    // "<sign> <price with two decimals>" as shown, and the same as the label's rich text with
+    // the sign at 13 and the number at 15 points.
+    static QString shoppingCartPriceText(const QString &sign, const QString &salePrice);
+    static QString shoppingCartPriceRichText(const QString &sign, const QString &salePrice);
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
@@ -41,4 +63,14 @@ private:
     QLabel *m_stockNumLabel = nullptr;
     ECGoodsStepper *m_stepper = nullptr;
     QString m_titleText;
+    QLabel *m_buyNumLabel = nullptr;
+    QLabel *m_invalidText = nullptr;
+    QLabel *m_skuTypeLabel = nullptr;
+    QLabel *m_memberTag = nullptr;
+    QLabel *m_downArrowIcon = nullptr;
+    int m_priceLeading = 0;
+    QList<ECTagTitleLabelModel> m_titleTags;
+    QColor m_titleColor;
+    double m_iconOpacity = 1.0;
+    bool m_cartLine = false;
 };
