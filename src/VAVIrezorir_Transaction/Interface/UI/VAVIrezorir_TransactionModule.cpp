@@ -18,6 +18,8 @@
 #include "ECFixSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
+#include "ECOpenBillScanGoodsCodeViewController.h"
+#include "ECPromotionListViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -42,6 +44,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOpenBillSerachGoodsViewController>();
     registry.registerClass<ECFlexibleSuitDetailViewController>();
     registry.registerClass<ECFixSuitDetailViewController>();
+    // Counter billing: the goods code scan.
+    registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
+    // Counter billing: the promotion tab.
+    registry.registerClass<ECPromotionListViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
