@@ -51,10 +51,12 @@ QNTableViewCell *ECPromotionListViewController::tableViewCellForRowAtIndexPath(Q
     return cell;
 }
 
-// The row and the 10-point gap below it.
-double ECPromotionListViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+// The row sized by its content (pictures or none) and the 10-point gap below it.
+double ECPromotionListViewController::tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
-    return ECPromotionListCell::kRowHeight + 10;
+    auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.row));
+    const bool pictures = activity && !activity->goodsList.isEmpty();
+    return ECPromotionListCell::heightForRow(pictures, tableView->width()) + 10;
 }
 
 void ECPromotionListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)

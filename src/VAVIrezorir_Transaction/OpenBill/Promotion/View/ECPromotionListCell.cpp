@@ -38,6 +38,11 @@ double ECPromotionListCell::tileSide(double screenWidth)
     return (screenWidth - 2 * kPromotionCellMargin - 5 * spacing) / 6 - 0.0001;
 }
 
+double ECPromotionListCell::heightForRow(bool hasPictures, double screenWidth)
+{
+    return 58 + (hasPictures ? 15 + tileSide(screenWidth > 0 ? screenWidth : 375) : 0) + 15;
+}
+
 QList<PZImageView *> ECPromotionListCell::visibleTiles() const { return m_tiles.mid(0, m_tileCount); }
 
 PZImageView *ECPromotionListCell::createImageViewFromTag(int tag)

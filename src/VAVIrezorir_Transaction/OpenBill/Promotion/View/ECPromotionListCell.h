@@ -27,6 +27,8 @@ public:
     QList<PZImageView *> visibleTiles() const;
     // The side of one tile on a screen `screenWidth` wide.
     static double tileSide(double screenWidth);
+    // The row's height: title, end time, then the pictures (if any) and the bottom margin.
+    static double heightForRow(bool hasPictures, double screenWidth);
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
