@@ -3,6 +3,7 @@
 // suit titles and end times, and a tapped suit opening its page with the detail already loaded.
 
 #include "QNTestMain.h"
+#include "ECAlertController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewModel.h"
@@ -216,6 +217,30 @@ private slots:
         // The suit page used the detail it was given: no second detail request.
         QTest::qWait(200);
         QCOMPARE(gateway()->count(kPromotionDetailApi), 1);
+    }
+
+    // A suit that needs a customer opens no page: the customer question comes up instead, and
+    // "不选了" leaves the list as it was.
+    void suitNeedingCustomerAsks()
+    {
+        ECPromotionListViewController *list = openPromotionTab();
+        QVERIFY(list);
+        QNTableViewCell *cell = nullptr;
+        QTRY_VERIFY((cell = list->tableView()->cellForRowAtIndexPath({0, 3})));
+        QN_SETTLE(cell);
+        QN_TAP(cell);
+        QTRY_VERIFY(ECAlertController::lastPresented());
+        ECAlertController *alert = ECAlertController::lastPresented();
+        QCOMPARE(alert->cancelButtonTitle(), QStringLiteral("不选了"));
+        QCOMPARE(alert->confirmButtonTitle(), QStringLiteral("选择客户"));
+        QCOMPARE(gateway()->lastParam(kPromotionDetailApi).value(QStringLiteral("activityId")).toVariant().toLongLong(),
+                 qint64(9004));
+        QPushButton *cancel = alert->buttonWithTag(0);
+        QVERIFY(cancel);
+        QN_SETTLE(cancel);
+        QN_TAP(cancel);
+        QTRY_VERIFY(!ECAlertController::lastPresented());
+        QVERIFY(qobject_cast<ECOpenBillMainContainer *>(m_harness.navigation()->topViewController()));
     }
 };
 
