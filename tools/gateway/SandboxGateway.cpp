@@ -5,6 +5,7 @@
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
 #include "SandboxSuits.h"
+#include "SandboxPromotions.h"
 
 #include "QNBuildSettings.h"
 
@@ -561,6 +562,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+    } else if (SandboxPromotions::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {

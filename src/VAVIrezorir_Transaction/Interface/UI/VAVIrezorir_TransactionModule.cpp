@@ -19,6 +19,8 @@
 #include "ECOpenBillSettlementViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
+#include "ECOpenBillScanGoodsCodeViewController.h"
+#include "ECPromotionListViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -45,6 +47,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Counter billing: the goods code scan.
+    registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
+    // Counter billing: the promotion tab.
+    registry.registerClass<ECPromotionListViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.

@@ -102,6 +102,40 @@ QWidget *backButtonOf(QWidget *page)
 
 QLineEdit *field(PZSearchBar *bar) { return bar ? bar->searchTextFiled() : nullptr; }
 
+// A visible button under `root` showing `text` (the billing pages' tabs and search bar).
+QWidget *billingButtonTitled(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The scan button of the goods tab's search bar: the bar's button without a title.
+QWidget *billingScanButtonOf(QWidget *goodsTab)
+{
+    if (!goodsTab)
+        return nullptr;
+    for (QWidget *bar : goodsTab->findChildren<QWidget *>()) {
+        if (!bar->inherits("ECDisplaySearchBarView"))
+            continue;
+        for (QPushButton *button : bar->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->text().isEmpty())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+void billingPop(QWidget *page)
+{
+    if (QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr)
+        nav->popViewControllerAnimated(false);
+}
+
 // The workbench's message centre ("消息通知") when it is on screen.
 QNBasePageController *messageCentreOf(QWidget *window)
 {
@@ -570,7 +604,50 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                  return row->inherits("ECOpenBillSingleGoodsCell") && row->isVisible();
              });
          },
-         [this] { save(QStringLiteral("17d-billing-goods-tab")); }},
+         [this] {
+             save(QStringLiteral("17d-billing-goods-tab"));
+             tap(billingButtonTitled(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("搜索商品")));
+         }},
+        {QStringLiteral("billing goods search"),
+         [this] { return settled(visibleNamed("ECOpenBillSerachGoodsViewController")); },
+         [this] {
+             save(QStringLiteral("17f-billing-goods-search"));
+             billingPop(visibleNamed("ECOpenBillSerachGoodsViewController"));
+         }},
+        {QStringLiteral("billing goods tab again"),
+         [this] {
+             return !visibleNamed("ECOpenBillSerachGoodsViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] { tap(billingScanButtonOf(visibleNamed("ECOpenBillGoodsListViewController"))); }},
+        {QStringLiteral("billing code scan"),
+         [this] { return settled(visibleNamed("ECOpenBillScanGoodsCodeViewController")); },
+         [this] {
+             save(QStringLiteral("17g-billing-code-scan"));
+             billingPop(visibleNamed("ECOpenBillScanGoodsCodeViewController"));
+         }},
+        {QStringLiteral("billing container again"),
+         [this] {
+             return !visibleNamed("ECOpenBillScanGoodsCodeViewController")
+                    && settled(visibleNamed("ECOpenBillMainContainer"));
+         },
+         [this] { tap(billingButtonTitled(visibleNamed("ECOpenBillMainContainer"), QStringLiteral("促销"))); }},
+        {QStringLiteral("billing promotion tab"),
+         [this] {
+             QWidget *tab = visibleNamed("ECPromotionListViewController");
+             if (!settled(tab))
+                 return false;
+             const QList<QWidget *> rows = tab->findChildren<QWidget *>();
+             return std::any_of(rows.begin(), rows.end(), [](const QWidget *row) {
+                 return row->inherits("ECPromotionListCell") && row->isVisible();
+             });
+         },
+         [this] {
+             save(QStringLiteral("17h-billing-promotion-tab"));
+             QWidget *container = visibleNamed("ECOpenBillMainContainer");
+             if (auto *nav = container ? QNNavigationViewController::navigationControllerOf(container) : nullptr)
+                 nav->popToRootViewControllerAnimated(false);
+         }},
         // The shopping guide: the organisation module's store picker is not part of this build,
         // so the walk keeps the guide's store as the picker would and starts the app again. The
         // first start judges the new store's rights (the guide's among them); the second opens

@@ -18,3 +18,20 @@ inline constexpr int kFieldLeftInset = 5;
 inline constexpr const char *kUpArrows = "EC_Public_UpArrows";
 inline constexpr const char *kDownArrows = "EC_Public_DownArrows";
 } // namespace ECOpenBillSearchStyle
+
+// The chips of the goods search.
+namespace ECOpenBillSearchChipStyle {
+inline constexpr const char *kHotTextHex = "1986FF";
+inline constexpr const char *kHotBackgroundHex = "E9F3FF";
+inline constexpr const char *kRecentBackgroundHex = "F7F7FA";
+inline constexpr const char *kMainThreeId = "kMain_three";
+inline constexpr const char *kAssistSevenId = "kAssist_seven";
+inline constexpr const char *kClearPicture = "ec_openbill_search_clear";
+inline constexpr int kChipHeight = 30;
+inline constexpr int kChipSpacing = 10;
+inline constexpr int kHeaderHeight = 40;
+inline constexpr int kInsetTop = 10;
+inline constexpr int kInsetLeft = 15;
+inline constexpr int kInsetBottom = 20;
+inline constexpr int kInsetRight = 15;
+} // namespace ECOpenBillSearchChipStyle

@@ -1,0 +1,87 @@
+#include "ECPromotionListViewModel.h"
+
+#include "ECPromotionActivityModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <cmath>
+
+ECPromotionListViewModel::ECPromotionListViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+qint64 ECPromotionListViewModel::pageNumForRefresh(bool isHeader) const
+{
+    if (isHeader)
+        return 1;
+    return qint64(std::ceil(double(dataList().size()) / pageSize + 1));
+}
+
+void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("pageNum"), pageNumForRefresh(isHeader)},
+                             {QStringLiteral("pageSize"), pageSize}};
+    const quint64 generation = ++m_generation;
+    QPointer<ECPromotionListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), params,
+        [self, isHeader, completeBlock, generation](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject data = response.data.toObject();
+            QList<QNBaseModelPtr> rows;
+            for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
+                if (row.isObject())
+                    rows.append(std::make_shared<ECPromotionActivityModel>(
+                        QNModelMapper::map<ECPromotionActivityModel>(row.toObject())));
+            }
+            if (isHeader)
+                self->dataList().clear();
+            self->dataList().append(rows);
+            self->totalCount = 0;
+            const QJsonValue total = data.value(QStringLiteral("totalCount"));
+            if (!total.isNull() && !total.isUndefined())
+                self->totalCount = total.isString() ? total.toString().toLongLong() : qint64(total.toDouble());
+            if (completeBlock)
+                completeBlock(self->dataList().size() < self->totalCount);
+        },
+        [self, errorBlock, generation](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECPromotionListViewModel::queryActivityDetailInfoWithId(
+    qint64 activityId, qint64 customerWid, std::function<void(const ECPromotionSuitDetailModel &)> successBlock,
+    ErrorBlock errorBlock)
+{
+    QVariantMap params{{QStringLiteral("activityId"), activityId}};
+    if (customerWid > 0)
+        params.insert(QStringLiteral("ecBizWid"), customerWid);
+    QPointer<ECPromotionListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DetailApi), requestVCName(), params,
+        [self, successBlock, errorBlock](const QNResponse &response) {
+            if (!self)
+                return;
+            // No detail object: nothing may open with an absent detail.
+            if (!response.data.isObject()) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (successBlock)
+                successBlock(QNModelMapper::map<ECPromotionSuitDetailModel>(response.data.toObject()));
+        },
+        [self, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock();
+        });
+}

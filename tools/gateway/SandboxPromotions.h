@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The sandbox's running promotion suits ("ZODud.promotion.queryMajorSpecialActivityList"),
+// paged by "pageNum" and "pageSize" over fixture "promotions.json" (25 suits: the four of
+// suits.json, whose details answer, then 21 fixed suits). A page size outside 1..100 or a page
+// number below 1 is refused (errcode 40002). Stateless apart from the fixture file; thread-safe.
+class SandboxPromotions
+{
+public:
+    static constexpr const char *ListApi = "ZODud.promotion.queryMajorSpecialActivityList";
+
+    static bool handles(const QString &routeKey);
+    // The whole answer envelope for a request body ({"param": {...}}).
+    static QJsonObject answer(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body);
+};
