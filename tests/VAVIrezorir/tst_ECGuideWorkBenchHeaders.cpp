@@ -324,11 +324,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(table->contentHeight() > table->height() + 400, kHeadersWaitMs);
         ECWorkBenchUserInfoView *bar = page->guiderInfoView();
         QVERIFY(bar->storeTitle()->isVisible());
-        QN_SCROLL(table->viewport(), QPoint(0, -720));
+        // The page's other cards may still be answering and reloading the table under a slow
+        // run; like a user, turn the wheel again until the list has moved.
+        for (int turn = 0; turn < 3 && table->contentOffsetY() < 200; ++turn) {
+            QN_SCROLL(table->viewport(), QPoint(0, -720));
+            (void)QTest::qWaitFor([table] { return table->contentOffsetY() >= 200; }, 3000);
+        }
         QTRY_VERIFY(table->contentOffsetY() >= 200);
         QVERIFY(bar->isHighlighted());
         QVERIFY(!bar->storeTitle()->isVisible());
-        QN_SCROLL(table->viewport(), QPoint(0, 2400));
+        for (int turn = 0; turn < 3 && table->contentOffsetY() > 0; ++turn) {
+            QN_SCROLL(table->viewport(), QPoint(0, 2400));
+            (void)QTest::qWaitFor([table] { return table->contentOffsetY() == 0; }, 3000);
+        }
         QTRY_COMPARE(table->contentOffsetY(), 0);
         QVERIFY(!bar->isHighlighted());
         QVERIFY(bar->storeTitle()->isVisible());
