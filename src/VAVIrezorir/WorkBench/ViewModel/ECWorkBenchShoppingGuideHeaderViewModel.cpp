@@ -1,28 +1,11 @@
 #include "ECWorkBenchShoppingGuideHeaderViewModel.h"
 
+#include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
 #include <QPointer>
-
-namespace {
-// An envelope whose "success", "result" or "isSucceed" is present but false refuses the request,
-// whatever its error code says.
-bool shopGuideRefused(const QJsonObject &envelope)
-{
-    for (const char *key : {"success", "result", "isSucceed"}) {
-        const QJsonValue flag = envelope.value(QLatin1String(key));
-        if (flag.isBool() && !flag.toBool())
-            return true;
-        if (flag.isDouble() && flag.toDouble() == 0)
-            return true;
-        if (flag.isString() && (flag.toString() == QLatin1String("false") || flag.toString() == QLatin1String("0")))
-            return true;
-    }
-    return false;
-}
-} // namespace
 
 ECWorkBenchShoppingGuideHeaderViewModel::ECWorkBenchShoppingGuideHeaderViewModel(QObject *parent)
     : ECWorkBenchViewModel(parent)
@@ -46,7 +29,7 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
         [self, generation, finish](const QNResponse &response) {
             if (!self || generation != self->m_generation)
                 return;
-            if (shopGuideRefused(response.responseDictionary)) {
+            if (ECOrderOpReply::flagRefuses(response.responseDictionary)) {
                 self->toast(response.message.isEmpty() ? QStringLiteral("导购业绩加载失败") : response.message);
                 finish(false);
                 return;

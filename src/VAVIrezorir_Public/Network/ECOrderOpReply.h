@@ -1,5 +1,5 @@
 #pragma once
-// How the order operations read an answer that the network layer already called a success: a
+// How e-commerce pages read an answer that the network layer already called a success: a
 // "success", "result" or "isSucceed" flag that is present in the answer's data (or envelope) but
 // false turns it into a failure, and the failure's text is the first non-empty of the answer's
 // reason, its message (unless it is the envelope's plain "ok") and the caller's fallback.
