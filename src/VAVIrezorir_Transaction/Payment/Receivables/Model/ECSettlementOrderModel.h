@@ -123,9 +123,10 @@ struct ECCommitOrderResultModel : QNBaseModel
 {
     Q_GADGET
     Q_PROPERTY(bool enableCommit MEMBER enableCommit)
-    Q_PROPERTY(QVariantList unableFactorList READ unableFactorList WRITE setUnableFactorList)
     Q_PROPERTY(QString unableCommitReason MEMBER unableCommitReason)
     Q_PROPERTY(qint64 showType MEMBER showType)
+    // Last, so that an answer's factor list decides over loose reason and show-type keys.
+    Q_PROPERTY(QVariantList unableFactorList READ unableFactorList WRITE setUnableFactorList)
 
 public:
     // Show type 3: an alert that leaves the settlement page; any other: a toast.
