@@ -6,6 +6,7 @@
 #include "SandboxCarts.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
+#include "SandboxPayQR.h"
 
 #include "QNBuildSettings.h"
 
@@ -376,6 +377,7 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxPayQR payQr; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -566,6 +568,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1095,6 +1099,24 @@ void SandboxGateway::pushToDevice(const QJsonObject &message)
     d->pushes.enqueue(message);
 }
 
+QJsonObject SandboxGateway::openBalanceCheck(const QString &point, const QString &balance)
+{
+    return d->payQr.openBalanceCheck(point, balance, baseUrl());
+}
+
+bool SandboxGateway::balanceCheckStep(const QString &checkToken, int status, const QString &message)
+{
+    const std::optional<QJsonObject> push = d->payQr.balanceCheckStep(checkToken, status, message);
+    if (push)
+        d->pushes.enqueue(*push);
+    return push.has_value();
+}
+
+bool SandboxGateway::isBalanceCheckAgreed(const QString &checkToken) const
+{
+    return d->payQr.isBalanceCheckAgreed(checkToken);
+}
+
 int SandboxGateway::pendingPushes() const
 {
     return d->pushes.pending();
@@ -1103,6 +1125,7 @@ int SandboxGateway::pendingPushes() const
 void SandboxGateway::clearFixtures()
 {
     d->pushes.clear();
+    d->payQr.reset();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
     d->opsStatuses.clear();
