@@ -16,7 +16,7 @@
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
+#include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,8 +41,8 @@ class tst_ECOBBalanceCheck : public QObject
     // Opens the check for a validation the gateway issued, over a page of its own.
     bool openCheck(const QString &point = QStringLiteral("100"), const QString &balance = QStringLiteral("12.5"))
     {
-        const QJsonObject bizInfo = m_harness.gateway()->openBalanceCheck(point, balance);
-        m_token = bizInfo.value("checkToken").toString();
+        const auto bizInfo = QNModelMapper::map<ECOBValidBizInfo>(m_harness.gateway()->openBalanceCheck(point, balance));
+        m_token = bizInfo.checkToken;
         auto *page = m_harness.push(new QNBaseViewController);
         m_check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(
             bizInfo, [this](qint64 outcome) { m_outcome = outcome; });
@@ -83,27 +83,21 @@ private slots:
 
     void usedPointsAndBalance_data()
     {
-        QTest::addColumn<QJsonValue>("point");
-        QTest::addColumn<QJsonValue>("balance");
+        QTest::addColumn<QJsonObject>("answer"); // the validation as the commit answer carries it
         QTest::addColumn<QString>("text");
-        QTest::newRow("points only") << QJsonValue("100") << QJsonValue() << "使用积分：100";
-        QTest::newRow("balance only") << QJsonValue("0") << QJsonValue("12.5") << "使用余额：￥12.50";
-        QTest::newRow("both") << QJsonValue(100) << QJsonValue(12.5) << "使用积分：100\t  使用余额：￥12.50";
-        QTest::newRow("neither") << QJsonValue() << QJsonValue() << "";
-        QTest::newRow("not a number") << QJsonValue("abc") << QJsonValue("x") << "";
+        QTest::newRow("points only") << QJsonObject{{"point", "100"}} << "使用积分：100";
+        QTest::newRow("balance only") << QJsonObject{{"point", "0"}, {"balance", "12.5"}} << "使用余额：￥12.50";
+        QTest::newRow("both, as numbers") << QJsonObject{{"point", 100}, {"balance", 12.5}}
+                                          << "使用积分：100\t  使用余额：￥12.50";
+        QTest::newRow("neither") << QJsonObject{} << "";
+        QTest::newRow("not numbers") << QJsonObject{{"point", "abc"}, {"balance", "x"}} << "";
     }
     void usedPointsAndBalance()
     {
-        QFETCH(QJsonValue, point);
-        QFETCH(QJsonValue, balance);
+        QFETCH(QJsonObject, answer);
         QFETCH(QString, text);
-        QJsonObject info{{"checkToken", "t"}};
-        if (!point.isNull())
-            info.insert("point", point);
-        if (!balance.isNull())
-            info.insert("balance", balance);
         ECOBBalanceCheckViewModel model;
-        model.setBizInfoJson(info);
+        model.setBizInfo(QNModelMapper::map<ECOBValidBizInfo>(answer));
         QCOMPARE(model.usedBalanceText, text);
     }
 
@@ -178,7 +172,8 @@ private slots:
         report(4);
         QVERIFY(!m_check->cancelButton()->isVisible());
         QCOMPARE(codes().size(), 1);
-        QCOMPARE(m_check->viewModel()->qrCodeUrlList.first().image, QStringLiteral("ec_ob_balance_check_success"));
+        QVERIFY(!m_check->viewModel()->qrCodeUrlList().first().image.isNull());
+        QVERIFY(m_check->viewModel()->qrCodeUrlList().first().qrcodeUrl.isEmpty());
         QCOMPARE(m_check->tipButton()->text(), QStringLiteral("客户已确认，正在生成订单"));
         QNClock::advance(1199);
         QTest::qWait(200);

@@ -38,14 +38,14 @@ ECOBBalanceCheckViewController::~ECOBBalanceCheckViewController()
     QNNotificationCenter::defaultCenter().removeObserver(this);
 }
 
-ECOBBalanceCheckViewController *ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(const QJsonObject &bizInfo,
+ECOBBalanceCheckViewController *ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(const ECOBValidBizInfo &bizInfo,
                                                                                              DismissBlock dismissBlock)
 {
     auto *check = new ECOBBalanceCheckViewController;
     check->loadViewIfNeeded();
     check->dismissBlock = std::move(dismissBlock);
     check->setIsTouchBlankViewDismiss(false);
-    check->m_viewModel->setBizInfoJson(bizInfo);
+    check->m_viewModel->setBizInfo(bizInfo);
     check->m_usedBalanceLabel->setText(check->m_viewModel->usedBalanceText);
     check->updateUIWithCheckStatus(ECOBBalanceCheckViewModel::Waiting);
     return check;
@@ -76,12 +76,10 @@ void ECOBBalanceCheckViewController::viewDidLoad()
     m_pageView->itemGap = CheckStyle::kItemGap;
     m_pageView->sideInset = CheckStyle::kSideInset;
     QPointer<ECOBBalanceCheckViewController> self(this);
-    m_pageView->numberOfItems = [self] { return self ? int(self->m_viewModel->qrCodeUrlList.size()) : 0; };
+    m_pageView->numberOfItems = [self] { return self ? int(self->m_viewModel->qrCodeUrlList().size()) : 0; };
     m_pageView->fillItem = [self](ECOBBalanceCheckCollectionViewCell *cell, int index) {
-        if (!self)
-            return;
-        const ECOBBalanceCheckViewModel::QrCode code = self->m_viewModel->qrCodeUrlList.value(index);
-        cell->dataFill(code.image, code.qrcodeUrl, code.expireFailureText);
+        if (self)
+            cell->dataFill(self->m_viewModel->qrCodeUrlList().value(index));
     };
     m_pageView->didSelectItem = [self](ECOBBalanceCheckCollectionViewCell *, int index) {
         if (self)

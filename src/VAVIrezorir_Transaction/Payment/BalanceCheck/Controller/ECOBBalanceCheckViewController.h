@@ -9,8 +9,6 @@
 #include "ECModalPresentationViewController.h"
 #include "ECOBBalanceCheckViewModel.h"
 
-#include <QJsonObject>
-
 #include <functional>
 #include <memory>
 
@@ -33,8 +31,8 @@ public:
     explicit ECOBBalanceCheckViewController(QWidget *parent = nullptr);
     ~ECOBBalanceCheckViewController() override;
 
-    // The pop-up for the failed validation (its JSON form), ready to show.
-    static ECOBBalanceCheckViewController *checkControllerWithVaidBizInfo(const QJsonObject &bizInfo,
+    // The pop-up for the failed validation, ready to show.
+    static ECOBBalanceCheckViewController *checkControllerWithVaidBizInfo(const ECOBValidBizInfo &bizInfo,
                                                                           DismissBlock dismissBlock);
 
     ECOBBalanceCheckViewModel *viewModel() const { return m_viewModel.get(); }

@@ -35,15 +35,15 @@ ECOBBalanceCheckCollectionViewCell::ECOBBalanceCheckCollectionViewCell(QWidget *
     m_refreshTipLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ECOBBalanceCheckCollectionViewCell::dataFill(const QString &imageName, const QString &qrcodeUrl,
-                                                  const QString &expireFailureText)
+void ECOBBalanceCheckCollectionViewCell::dataFill(const ECOBQrCodeUrlListModel &entry)
 {
-    if (!imageName.isEmpty()) {
-        UIImageView_QNExtension::qn_setImageWithURLString(m_qrcodeImageView, QString(),
-                                                         QNImageAsset::imageNamed(imageName));
+    const QString expireFailureText = entry.expireFailureText;
+    if (!entry.image.isNull()) {
+        UIImageView_QNExtension::qn_setImageWithURLString(m_qrcodeImageView, QString(), entry.image);
     } else {
         UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(
-            m_qrcodeImageView, qrcodeUrl, QNImageAsset::imageNamed(QString::fromLatin1(kBalanceCellPlaceholder)));
+            m_qrcodeImageView, entry.qrcodeUrl,
+            QNImageAsset::imageNamed(QString::fromLatin1(kBalanceCellPlaceholder)));
     }
     if (expireFailureText.isEmpty()) {
         m_refreshTipLabel->hide();

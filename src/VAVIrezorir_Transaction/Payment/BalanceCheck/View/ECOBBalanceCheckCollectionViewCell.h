@@ -3,6 +3,8 @@
 // with an optional dark overlay telling that the code expired, failed or is void.
 // GUI thread; owned by its carousel.
 
+#include "ECSettlementOrderModel.h"
+
 #include <QWidget>
 
 class PZImageView;
@@ -17,8 +19,8 @@ public:
     PZImageView *qrcodeImageView() const { return m_qrcodeImageView; }
     QLabel *refreshTipLabel() const { return m_refreshTipLabel; }
 
-    // A local picture name wins over the address; an empty overlay text hides the overlay.
-    void dataFill(const QString &imageName, const QString &qrcodeUrl, const QString &expireFailureText);
+    // The entry's own picture wins over its address; an empty overlay text hides the overlay.
+    void dataFill(const ECOBQrCodeUrlListModel &entry);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,20 +1,16 @@
 #include "ECOBBalanceCheckViewModel.h"
 
 #include "ECCurrencySetting.h"
-#include "QNModelMapper.h"
-
-#include <QJsonArray>
+#include "QNImageAsset.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace {
-double ecobCheckNumber(const QJsonValue &value)
+double ecobCheckNumber(const QString &text)
 {
-    if (value.isDouble())
-        return value.toDouble();
     bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
+    const double number = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(number) ? number : 0.0;
 }
 
@@ -26,21 +22,13 @@ QString ecobCheckFixed2(double value)
 }
 } // namespace
 
-void ECOBBalanceCheckViewModel::setBizInfoJson(const QJsonObject &bizInfo)
+void ECOBBalanceCheckViewModel::setBizInfo(const ECOBValidBizInfo &bizInfo)
 {
-    m_checkToken = bizInfo.value(QStringLiteral("checkToken")).toString();
-    qrCodeUrlList.clear();
-    for (const QJsonValue &entry : bizInfo.value(QStringLiteral("qrCodeUrlList")).toArray()) {
-        if (!entry.isObject())
-            continue;
-        QrCode code;
-        code.qrcodeUrl = entry.toObject().value(QStringLiteral("qrcodeUrl")).toString();
-        qrCodeUrlList.append(code);
-    }
+    m_bizInfo = bizInfo;
     // Points are whole numbers; the balance is compared and written exactly, not in single
     // precision, so 0.001 of a currency unit never shows as a use of 0.00.
-    const double points = ecobCheckNumber(bizInfo.value(QStringLiteral("point")));
-    const double balance = ecobCheckNumber(bizInfo.value(QStringLiteral("balance")));
+    const double points = ecobCheckNumber(bizInfo.point);
+    const double balance = ecobCheckNumber(bizInfo.balance);
     QString text;
     const qint64 wholePoints = qint64(points);
     if (wholePoints > 0)
@@ -56,7 +44,7 @@ void ECOBBalanceCheckViewModel::setBizInfoJson(const QJsonObject &bizInfo)
 bool ECOBBalanceCheckViewModel::isOwnNotification(const QVariantMap &userInfo) const
 {
     const QString token = userInfo.value(QStringLiteral("checkToken")).toString();
-    return !m_checkToken.isEmpty() && token == m_checkToken;
+    return !m_bizInfo.checkToken.isEmpty() && token == m_bizInfo.checkToken;
 }
 
 void ECOBBalanceCheckViewModel::applyStatus(qint64 status)
@@ -64,12 +52,12 @@ void ECOBBalanceCheckViewModel::applyStatus(qint64 status)
     checkStatus = status;
     if (status == Expired || status == Mismatch || status == Invalid) {
         const QString overlay = overlayText(status);
-        for (QrCode &code : qrCodeUrlList)
+        for (ECOBQrCodeUrlListModel &code : m_bizInfo.qrCodeUrlList)
             code.expireFailureText = overlay;
     } else if (status == Confirmed) {
-        QrCode success;
-        success.image = QStringLiteral("ec_ob_balance_check_success");
-        qrCodeUrlList = {success};
+        ECOBQrCodeUrlListModel success;
+        success.image = QNImageAsset::imageNamed(QString::fromLatin1(kSuccessPicture));
+        m_bizInfo.qrCodeUrlList = {success};
     }
 }
 

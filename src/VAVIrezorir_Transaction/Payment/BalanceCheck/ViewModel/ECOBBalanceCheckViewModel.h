@@ -4,9 +4,9 @@
 // reported. Only reports of its own check (the check token of its validation) move it.
 // Main thread; owned by its pop-up.
 
+#include "ECSettlementOrderModel.h"
 #include "QNBaseViewModel.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -15,24 +15,19 @@ class ECOBBalanceCheckViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    // One code as the pop-up shows it.
-    struct QrCode
-    {
-        QString qrcodeUrl;
-        QString expireFailureText;
-        QString image; // a local picture shown instead of the address
-    };
+    static constexpr const char *kSuccessPicture = "ec_ob_balance_check_success";
 
     enum CheckStatus : qint64 { Waiting = 0, Scanned = 1, Expired = 2, Mismatch = 3, Confirmed = 4, Invalid = 5 };
 
     Q_INVOKABLE ECOBBalanceCheckViewModel() = default;
 
-    // The failed validation's record in its JSON form ("checkToken", "point", "balance",
-    // "qrCodeUrlList"); also sets usedBalanceText.
-    void setBizInfoJson(const QJsonObject &bizInfo);
-    QString checkToken() const { return m_checkToken; }
+    // The failed validation: its points, balance and codes (whose overlay text and picture the
+    // pop-up sets as statuses arrive). Setting it also sets usedBalanceText.
+    const ECOBValidBizInfo &bizInfo() const { return m_bizInfo; }
+    void setBizInfo(const ECOBValidBizInfo &bizInfo);
+    QString checkToken() const { return m_bizInfo.checkToken; }
+    QList<ECOBQrCodeUrlListModel> &qrCodeUrlList() { return m_bizInfo.qrCodeUrlList; }
 
-    QList<QrCode> qrCodeUrlList;
     QString usedBalanceText;
     qint64 checkStatus = Waiting;
     QString statusMessage;
@@ -49,5 +44,5 @@ public:
     static QString overlayText(qint64 status);
 
 private:
-    QString m_checkToken;
+    ECOBValidBizInfo m_bizInfo;
 };
