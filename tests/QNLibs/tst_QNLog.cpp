@@ -31,7 +31,7 @@ void tst_QNLog::maskSecrets_data()
         << R"({"salt":"***","signSalt":"***","refreshToken":"***","encryptKey":"***","password":"***"})";
     QTest::newRow("sign-in values") << R"({"verifyCode":"246810","checkCode":"ab12","mobileToken":"t","shortKey":"k1"})"
                                     << R"({"verifyCode":"***","checkCode":"***","mobileToken":"***","shortKey":"k1"})";
-    QTest::newRow("pay code") << R"({"authCode":"280000000000000001","productNo":1005})"
+    QTest::newRow("pay code") << R"({"authCode":"134567890123456789","productNo":1005})"
                               << R"({"authCode":"***","productNo":1005})";
     QTest::newRow("keys in any case") << R"({"Token":"a","SIGN":"b","SignSALT":"c"})"
                                       << R"({"Token":"***","SIGN":"***","SignSALT":"***"})";

@@ -560,7 +560,7 @@ private slots:
         const QString token = module->orderParamsModel.checkToken;
         QCOMPARE(token, gateway()->payments().lastCheckToken());
         if (outcome == 2)
-            gateway()->payments().confirmBalanceCheck(token);
+            QVERIFY(gateway()->balanceCheckStep(token, 4));
         module->handleBalanceCheckOutcome(outcome, cash);
         if (!commitsAgain) {
             QTest::qWait(100);

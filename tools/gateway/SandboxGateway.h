@@ -203,6 +203,13 @@ public:
     void pushToDevice(const QJsonObject &message);
     int pendingPushes() const;
 
+    // Balance-use checks (SandboxPayQR.h): a new check's validation record for a commit answer;
+    // a customer's step pushed to the device (false for an unknown token); whether the customer
+    // agreed.
+    QJsonObject openBalanceCheck(const QString &point, const QString &balance);
+    bool balanceCheckStep(const QString &checkToken, int status, const QString &message = QString());
+    bool isBalanceCheckAgreed(const QString &checkToken) const;
+
     // Answers added at run time take precedence over fixture files.
     void setFixture(const QString &routeKey, const QJsonObject &answer);
     void clearFixtures();

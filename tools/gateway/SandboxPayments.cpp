@@ -142,6 +142,8 @@ struct SandboxPayments::Private
     bool requireCheck = false;
     QString checkToken;
     bool checkConfirmed = false;
+    std::function<QJsonObject(const QString &, const QString &)> openCheck;
+    std::function<bool(const QString &)> agreedCheck;
 
     void load()
     {
@@ -259,7 +261,15 @@ struct SandboxPayments::Private
             refusal.reset();
             return payOk(QJsonObject{{"commitOrderSwitches", switches}});
         }
-        if (requireCheck && !(checkConfirmed && payText(param.value(QStringLiteral("checkToken"))) == checkToken)) {
+        const QString sentToken = payText(param.value(QStringLiteral("checkToken")));
+        if (requireCheck && openCheck && agreedCheck) {
+            if (sentToken.isEmpty() || !agreedCheck(sentToken)) {
+                const QJsonObject info = openCheck(QStringLiteral("100"), QStringLiteral("5.00"));
+                checkToken = info.value(QStringLiteral("checkToken")).toString();
+                return payOk(QJsonObject{{"validBizResult", QJsonObject{{"validSuccess", false}, {"validBizType", 1}, {"validBizInfo", info}}},
+                                         {"commitOrderSwitches", QJsonObject{{"enableCommit", true}}}});
+            }
+        } else if (requireCheck && !(checkConfirmed && sentToken == checkToken)) {
             // A token the customer has not confirmed starts (or keeps) a check.
             if (checkToken.isEmpty() || payText(param.value(QStringLiteral("checkToken"))) != checkToken) {
                 checkToken = QStringLiteral("CK%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -500,6 +510,14 @@ void SandboxPayments::setRequireBalanceCheck(bool on)
     d->requireCheck = on;
     d->checkToken.clear();
     d->checkConfirmed = false;
+}
+
+void SandboxPayments::setBalanceChecks(std::function<QJsonObject(const QString &, const QString &)> open,
+                                       std::function<bool(const QString &)> agreed)
+{
+    std::lock_guard lock(d->mutex);
+    d->openCheck = std::move(open);
+    d->agreedCheck = std::move(agreed);
 }
 
 QString SandboxPayments::lastCheckToken() const

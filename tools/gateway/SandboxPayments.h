@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,10 @@ public:
     void setPaymentMethods(const QJsonArray &methods);
     void refuseNextCommit(const QString &reason, const QJsonValue &showType);
     void setRequireBalanceCheck(bool on);
+    // Where checks come from and whether the customer agreed to one; without them the sandbox
+    // keeps one check of its own, agreed through confirmBalanceCheck().
+    void setBalanceChecks(std::function<QJsonObject(const QString &point, const QString &balance)> open,
+                          std::function<bool(const QString &token)> agreed);
     QString lastCheckToken() const;
     void confirmBalanceCheck(const QString &token);
     // Ends a waiting payment: paid or failed.

@@ -5,7 +5,7 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECControllerStackRouterModule.h"
 #include "ECCurrencySetting.h"
-#include "ECModalPresentationViewController.h"
+#include "ECOBBalanceCheckViewController.h"
 #include "ECOrderOpReply.h"
 #include "ECAlertController.h"
 #include "ECService.h"
@@ -13,7 +13,6 @@
 #include "ECSettlementPayMethodPopController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
@@ -363,20 +362,12 @@ void ECSettlementRecivablesModule::handleLogicCommitOrderSuccess(
 void ECSettlementRecivablesModule::checkPointAndBalanceToUseWithPaymentMethodModel(
     const std::optional<ECSettlementPaymentMethodModel> &method, const ECSettlementOrderModel &order)
 {
-    QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECOBBalanceCheckViewController"));
-    auto *check = qobject_cast<ECModalPresentationViewController *>(made);
-    if (!check) {
-        delete made;
-        return;
-    }
-    QNJumpVCViewModel::applyParameters(
-        check, {{QStringLiteral("viewModel.bizInfo"), QVariant::fromValue(order.validBizResult.validBizInfo)}});
     QPointer<ECSettlementRecivablesModule> self(this);
-    const CTMediatorBlock outcome = [self, method](const QVariant &value) {
-        if (self)
-            self->handleBalanceCheckOutcome(value.toLongLong(), method);
-    };
-    check->setProperty("dismissBlock", QVariant::fromValue(outcome));
+    auto *check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(
+        order.validBizResult.validBizInfo, [self, method](qint64 outcome) {
+            if (self)
+                self->handleBalanceCheckOutcome(outcome, method);
+        });
     check->showFromParentVc(m_parentViewController.data());
     if (!check->isPresented())
         check->deleteLater();

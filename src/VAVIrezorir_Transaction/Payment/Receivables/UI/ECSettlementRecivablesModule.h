@@ -8,10 +8,7 @@
 // A child of its parent page (it dies with it); the settlement pages keep one for their lifetime
 // and the transaction router makes one per run for recharge and membership opening. Requests run
 // under the parent page's request name, so they are cancelled with it. Answers arriving after
-// the module is gone are dropped. The balance-use check is the page class
-// "ECOBBalanceCheckViewController", made by name: the module sets its "viewModel.bizInfo" key
-// path and its "dismissBlock" property (a CTMediatorBlock handed the outcome as an integer).
-// GUI thread.
+// the module is gone are dropped. GUI thread.
 
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementOrderParamsModel.h"
