@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(failed, total.isEmpty());
         if (model) {
             QCOMPARE(model->rawData.value("totalAmount").toString(), total);
-            QCOMPARE(model->commodity.first().toObject().value("salePrice").toString(), QStringLiteral("59.90"));
+            QCOMPARE(model->commodity.first().salePrice.toMoneyString(), QStringLiteral("59.90"));
         }
     }
 
@@ -537,7 +537,7 @@ private slots:
     {
         ECOBSettlementTotalModel answer;
         answer.rawData = QJsonObject{{"totalAmount", "119.8"}};
-        answer.commodity = QJsonArray{QJsonObject{{"title", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}}};
+        answer.rawData.insert("commodity", QJsonArray{QJsonObject{{"title", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}}});
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECOpenBillSettlementViewController")));
         QNJumpVCViewModel::viewController(m_page, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
