@@ -21,6 +21,11 @@
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
+#include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementReceivableStartPriceCell.h"
+#include "ECSettlementReceivablesCell.h"
+#include "ECSettlementReceivablesVC.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -47,6 +52,12 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Settlement modules the settlement pages create by class name, and their rows.
+    registry.registerClass<ECSettlementPersonnelInfoVC>();
+    registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    registry.registerClass<ECSettlementReceivablesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
     // Counter billing: the goods code scan.
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
