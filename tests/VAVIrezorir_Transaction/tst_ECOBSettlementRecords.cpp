@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("none") << QString() << "0.00";
         QTest::newRow("whole") << "7" << "7.00";
         QTest::newRow("two decimals") << "12.5" << "12.50";
-        QTest::newRow("half rounds away") << "0.125" << "0.13";
+        QTest::newRow("printf rounding") << "0.125" << "0.12";
+        QTest::newRow("negative") << "-3.5" << "-3.50";
     }
     void moneyTextRoundsLikePrintf()
     {

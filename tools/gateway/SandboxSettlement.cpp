@@ -232,7 +232,11 @@ struct SandboxSettlement::Private
             if (priced.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
                 return priced;
             const QString ticket = QStringLiteral("EXT%1").arg(nextTicket++, 6, 10, QLatin1Char('0'));
-            tickets.insert(ticket, SettleTicket{wid, settleText(param.value(QStringLiteral("storeId"))), body});
+            SettleTicket waiting;
+            waiting.wid = wid;
+            waiting.storeId = settleText(param.value(QStringLiteral("storeId")));
+            waiting.body = body;
+            tickets.insert(ticket, waiting);
             ticketOrder.append(ticket);
             QJsonObject data = priced.value(QStringLiteral("data")).toObject();
             data.insert(QStringLiteral("validBizResult"),
@@ -277,6 +281,9 @@ struct SandboxSettlement::Private
         if (goodsAnswer.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
             return goodsAnswer;
         QJsonObject data = goodsAnswer.value(QStringLiteral("data")).toObject();
+        // A confirm order is an order of goods: without a line there is nothing to price.
+        if (data.value(QStringLiteral("commodity")).toArray().isEmpty())
+            return settleError(BadRequestCode, QStringLiteral("请选择商品"));
         const qint64 goodsCents = settleCents(data.value(QStringLiteral("totalAmount")));
         const QString storeId = settleText(param.value(QStringLiteral("storeId")));
         const qint64 buyerWid = settleNumber(param.value(QStringLiteral("ecBizWid")));

@@ -26,6 +26,8 @@ class SandboxCarts;
 //            the instruction the push service carries; the ticket query then answers the price
 //   coupon codes CODE10 (10.00) and CODE5 (5.00), for any buyer
 //
+// An update without a goods line is refused ("请选择商品").
+//
 // Pricing, in exact cents: goods total; whole-order discount (a rate on the tenth scale in
 // (0, 10], or a reduction up to the goods total; the operator-limit check below may refuse it);
 // coupons (the buyer's own, each above its threshold, at most "superposableCouponNum"); coupon

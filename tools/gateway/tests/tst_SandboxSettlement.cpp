@@ -264,6 +264,7 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("extra");
         QTest::newRow("store without billing right") << QJsonObject{{"storeId", "9999"}};
+        QTest::newRow("no goods") << QJsonObject{{"goodsList", QJsonArray()}};
         QTest::newRow("goods of another store")
             << QJsonObject{{"goodsList", QJsonArray{QJsonObject{{"goodsId", 80003}, {"skuId", 800031}, {"buyNum", 1}, {"storeId", 7002}}}}};
     }
