@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
+#include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
@@ -566,6 +567,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxActivityGoods::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxActivityGoods::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {

@@ -1,5 +1,6 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
@@ -51,6 +52,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
     registry.registerClass<ECPromotionListViewController>();
+    // Counter billing: the collect-bills page the cart page opens for one activity.
+    registry.registerClass<ECOBShoppingCartCollectBillsViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.

@@ -130,6 +130,42 @@ QWidget *billingScanButtonOf(QWidget *goodsTab)
     return nullptr;
 }
 
+// A visible label under `root` whose text holds `text` (group titles, goods titles).
+QLabel *billingLabelTitled(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(text))
+            return label;
+    }
+    return nullptr;
+}
+
+// The choose button of the visible goods row titled `title`: a multi-SKU row's stepper shows
+// that one button alone.
+QWidget *billingChooseButtonOf(QWidget *goodsTab, const QString &title)
+{
+    if (!goodsTab)
+        return nullptr;
+    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
+        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible() || !billingLabelTitled(row, title))
+            continue;
+        for (QWidget *stepper : row->findChildren<QWidget *>()) {
+            if (!stepper->inherits("ECGoodsStepper"))
+                continue;
+            QList<QAbstractButton *> shown;
+            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
+                if (button->isVisible())
+                    shown << button;
+            }
+            if (shown.size() == 1)
+                return shown.first();
+        }
+    }
+    return nullptr;
+}
+
 void billingPop(QWidget *page)
 {
     if (QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr)
@@ -614,6 +650,46 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              save(QStringLiteral("17f-billing-goods-search"));
              billingPop(visibleNamed("ECOpenBillSerachGoodsViewController"));
          }},
+        // The SKU pop-up of the multi-SKU goods, listed under the "上衣" group.
+        {QStringLiteral("billing goods tab for the SKU pop-up"),
+         [this] {
+             return !visibleNamed("ECOpenBillSerachGoodsViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] { tap(billingLabelTitled(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("上衣"))); }},
+        {QStringLiteral("billing multi-SKU goods row"),
+         [this] {
+             return settled(visibleNamed("ECOpenBillGoodsListViewController"))
+                    && billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("纯棉卫衣"));
+         },
+         [this] {
+             tap(billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("纯棉卫衣")));
+         }},
+        {QStringLiteral("billing SKU pop-up"),
+         [this] {
+             QWidget *pop = visibleNamed("ECOpenBillGoodsSkuPopController");
+             return pop && billingLabelTitled(pop, QStringLiteral("纯棉卫衣"));
+         },
+         [this] {
+             // Saved once the pop-up has faded in; a tap on the dimmed area above it closes it.
+             QTimer::singleShot(500, this, [this] {
+                 save(QStringLiteral("17d2-billing-sku-popup"));
+                 QWidget *pop = visibleNamed("ECOpenBillGoodsSkuPopController");
+                 QPushButton *blank = nullptr;
+                 for (QPushButton *button : pop ? pop->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)
+                                                : QList<QPushButton *>()) {
+                     if (button->geometry() == pop->rect())
+                         blank = button;
+                 }
+                 tap(blank, QPoint(blank ? blank->width() / 2 : 0, 40));
+             });
+         }},
+        {QStringLiteral("billing SKU pop-up closed"),
+         [this] {
+             return !visibleNamed("ECOpenBillGoodsSkuPopController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [] {}},
         {QStringLiteral("billing goods tab again"),
          [this] {
              return !visibleNamed("ECOpenBillSerachGoodsViewController")
