@@ -12,6 +12,8 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillGoodsSkuPopController.h"
 #include "ECOpenBillGoodsSkuPopViewModel.h"
+#include "ECOpenBillScanGoodsCodePopController.h"
+#include "ECOBScanGoodsListView.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSingleGoodsCell.h"
@@ -41,6 +43,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -595,6 +599,78 @@ private slots:
         QCOMPARE(chosen, 2);
         QCOMPARE(texts, (QStringList{QStringLiteral("红"), QStringLiteral("M")}));
         QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
+    }
+
+    // The sheets of the SKU choice, the virtual goods and the scanned code's list slide up from
+    // below the window when they open and back down when the dimmed area closes them.
+    void sheetsSlideInAndOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("SKU choice") << 0;
+        QTest::newRow("virtual goods") << 1;
+        QTest::newRow("scanned code's list") << 2;
+    }
+    void sheetsSlideInAndOut()
+    {
+        QFETCH(int, kind);
+        auto *page = m_harness.push(new QNBaseViewController);
+        struct RealClock
+        {
+            RealClock() { PZAnimationClock::setInstant(false); }
+            ~RealClock() { PZAnimationClock::setInstant(true); }
+        } realClock;
+        ECPresentationOverlay *pop = nullptr;
+        QWidget *sheet = nullptr;
+        if (kind == 0) {
+            auto *sku = ECOpenBillGoodsSkuPopController::loadSkuPopControllerWithSkuModel(
+                *skuChoiceGoods(), [](const ECSkuSelectSkuValueVosModel &, const QStringList &) {});
+            sku->show();
+            pop = sku;
+            sheet = sku->skuView();
+        } else if (kind == 1) {
+            auto *virtualGoods = new ECVirtualGoodsPopController(*skuChoiceGoods());
+            virtualGoods->show();
+            pop = virtualGoods;
+            sheet = virtualGoods->containerView();
+        } else {
+            auto *list = ECOpenBillScanGoodsCodePopController::popControllerWithGoodsList(
+                QList<ECSelectedGoodsModel>(3));
+            list->showFromParentVc(page);
+            pop = list;
+            sheet = list->goodslistView();
+        }
+        QVERIFY(pop && sheet);
+        QPointer<QWidget> guard(sheet);
+        // Where the sheet is while it shows: out of sight at first, then flush with the bottom.
+        QList<int> tops;
+        struct MoveWatch : QObject
+        {
+            QList<int> *tops = nullptr;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Move)
+                    tops->append(static_cast<QMoveEvent *>(event)->pos().y());
+                return false;
+            }
+        } watch;
+        watch.tops = &tops;
+        sheet->installEventFilter(&watch);
+        QTRY_VERIFY(sheet->isVisible());
+        const int settled = pop->height() - sheet->height();
+        QVERIFY2(sheet->y() > settled, "the sheet starts below its place");
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->y(), settled, 3000);
+        QVERIFY(tops.size() >= 2); // several steps, not a jump
+        QVERIFY(std::any_of(tops.begin(), tops.end(), [&](int top) { return top > settled && top < pop->height(); }));
+
+        tops.clear();
+        // The bottom pop-ups without a blank-area button take the press outside the panel themselves.
+        QWidget *blank = pop->blankAreaButton() ? static_cast<QWidget *>(pop->blankAreaButton()) : pop;
+        QN_TAP(blank, QPoint(pop->width() / 2, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 3000);
+        if (guard)
+            sheet->removeEventFilter(&watch);
+        QVERIFY(!tops.isEmpty());
+        QVERIFY(*std::max_element(tops.begin(), tops.end()) > settled);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ECOpenBillGoodsSkuPopController.h"
 
 #include "ECGoodsStepper.h"
+#include "ECOpenBillSheetSlide.h"
 #include "ECOpenBillStyle.h"
 #include "ECSelectSkuCell.h"
 #include "PZImageView.h"
@@ -70,7 +71,9 @@ void ECOpenBillGoodsSkuPopController::viewDidLoad()
     if (!m_viewModel)
         return; // built by setupModel(), which loads the view once the model is in place
     m_skuView = new QWidget(this);
+    m_skuView->setObjectName(QStringLiteral("skuView"));
     ECOpenBillStyle::setBackground(m_skuView, ECOpenBillStyle::hex(kSkuPopWhiteHex));
+    m_sheetSlide = new ECOpenBillSheetSlide(this, [this] { placeViews(); });
     m_goodsImageView = new PZImageView(m_skuView);
     m_goodsName = new QLabel(m_skuView);
     m_goodsName->setObjectName(QStringLiteral("skuPopGoodsName"));
@@ -208,6 +211,20 @@ void ECOpenBillGoodsSkuPopController::dismissWithCompletion(Completion completio
     ECModalPresentationViewController::dismissWithCompletion(std::move(completion));
 }
 
+void ECOpenBillGoodsSkuPopController::viewWillAppear()
+{
+    ECModalPresentationViewController::viewWillAppear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideIn();
+}
+
+void ECOpenBillGoodsSkuPopController::viewWillDisappear()
+{
+    ECModalPresentationViewController::viewWillDisappear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideOut();
+}
+
 void ECOpenBillGoodsSkuPopController::resizeEvent(QResizeEvent *event)
 {
     ECModalPresentationViewController::resizeEvent(event);
@@ -231,7 +248,8 @@ void ECOpenBillGoodsSkuPopController::placeViews()
     const int maxHeight = height() / 10 * 7;
     const int tableHeight = qMax(0, qMin(rowsHeight, maxHeight - fixed));
     const int sheetHeight = fixed + tableHeight;
-    m_skuView->setGeometry(0, height() - sheetHeight, w, sheetHeight);
+    // Below its place by the slide's share of the 70 % limit while it slides in or out.
+    m_skuView->setGeometry(0, height() - sheetHeight + m_sheetSlide->offset(maxHeight), w, sheetHeight);
     m_goodsImageView->setGeometry(kSkuPopMargin, kSkuPopMargin, kSkuPopImageSide, kSkuPopImageSide);
     const int textX = kSkuPopMargin * 2 + kSkuPopImageSide;
     const int textW = qMax(0, w - textX - kSkuPopMargin);

@@ -23,6 +23,7 @@ class QScrollArea;
 class PZImageView;
 class ECGoodsStepper;
 class ECSelectSkuCell;
+class ECOpenBillSheetSlide;
 
 class ECOpenBillGoodsSkuPopController : public ECModalPresentationViewController
 {
@@ -44,6 +45,7 @@ public:
     bool isOnlySelected() const { return m_isOnlySelected; }
     ECOpenBillGoodsSkuPopViewModel *viewModel() const { return m_viewModel.get(); }
     QWidget *skuView() const { return m_skuView; }
+    ECOpenBillSheetSlide *sheetSlide() const { return m_sheetSlide; }
     PZImageView *goodsImageView() const { return m_goodsImageView; }
     QLabel *goodsName() const { return m_goodsName; }
     QLabel *goodsPrice() const { return m_goodsPrice; }
@@ -57,6 +59,8 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
 
 private:
     explicit ECOpenBillGoodsSkuPopController(QWidget *parent = nullptr);
@@ -74,6 +78,7 @@ private:
     bool m_adding = false;
     QString m_headImageUrl;
     QWidget *m_skuView = nullptr;
+    ECOpenBillSheetSlide *m_sheetSlide = nullptr;
     PZImageView *m_goodsImageView = nullptr;
     QLabel *m_goodsName = nullptr;
     QLabel *m_goodsPrice = nullptr;

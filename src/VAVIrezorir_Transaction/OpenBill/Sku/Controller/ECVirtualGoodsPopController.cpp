@@ -174,7 +174,7 @@ void ECVirtualGoodsPopController::placeViews()
     // The table grows with its rows up to 70 % of the window less the fixed part, then scrolls.
     const int tableHeight = int(qMax(0.0, qMin(double(y + 1), height() * 0.7 - fixed)));
     const int containerHeight = int(fixed) + tableHeight;
-    m_containerView->setGeometry(0, height() - containerHeight, w, containerHeight);
+    m_containerView->setGeometry(0, animationViewTop(containerHeight), w, containerHeight);
     m_goodsImageView->setGeometry(15, 15, 75, 75);
     m_goodsTitleLabel->setGeometry(100, 15, qMax(0, w - 150), 40);
     m_goodsPriceLabel->setGeometry(100, 60, qMax(0, w - 150), 22);
