@@ -53,7 +53,8 @@ class tst_ECOpenBillCartGatewayRules : public QObject
             [&](const QNResponse &response, const PZNetworkError &) {
                 answer = RulesAnswer{false, response.errcode, response.message};
             });
-        QTest::qWaitFor([&] { return answer.has_value(); }, 10000);
+        if (!QTest::qWaitFor([&] { return answer.has_value(); }, 10000))
+            return std::nullopt;
         return answer;
     }
 

@@ -19,6 +19,8 @@
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSelectSkuCell.h"
+#include "ECVirtualGoodsDiscountItemCell.h"
+#include "ECVirtualGoodsHeaderInfoView.h"
 #include "ECVirtualGoodsPopController.h"
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
@@ -671,6 +673,52 @@ private slots:
             sheet->removeEventFilter(&watch);
         QVERIFY(!tops.isEmpty());
         QVERIFY(*std::max_element(tops.begin(), tops.end()) > settled);
+    }
+
+    // The virtual goods pop-up draws its head, the locked quantity row and one row per coupon
+    // detail under their header; a text that looks like markup shows as typed; × closes it.
+    void virtualGoodsPopUpRows()
+    {
+        m_harness.push(new QNBaseViewController);
+        QJsonObject goods{{"title", "50元代金券"},
+                          {"selectStoreTypeName", "全部门店"},
+                          {"singleCouponNumber", "1"},
+                          {"validTime", "<b>30天</b>"},
+                          {"goodsRightConfigName", "过期自动退款，未使用的券可在有效期内随时申请退款，已使用的券不退"}};
+        auto *pop = new ECVirtualGoodsPopController(QNModelMapper::map<ECSkuSelectSumModel>(goods));
+        pop->show();
+        QTRY_VERIFY(pop->isVisible() && pop->containerView()->y() == pop->height() - pop->containerView()->height());
+        QCOMPARE(pop->headerView()->height(), 105);
+        QCOMPARE(pop->goodsTitleLabel()->text(), QStringLiteral("50元代金券"));
+        QVERIFY(!pop->headerView()->isShowStock());
+        QVERIFY(!pop->stockLabel()->isVisible());
+
+        QNTableView *table = pop->tableView();
+        QCOMPARE(table->numberOfSections(), 2);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 60.0);
+        QVERIFY(pop->stepperView() && pop->stepperView()->isVisible());
+        QCOMPARE(pop->stepperView()->value(), 1);
+        QVERIFY(!pop->stepperView()->plusButton()->isEnabled());
+        QVERIFY(!pop->stepperView()->minusButton()->isEnabled());
+        QCOMPARE(table->rectForRowAtIndexPath({1, 0}).top() - table->rectForRowAtIndexPath({0, 0}).bottom(), 43.0);
+        QStringList titles;
+        QStringList texts;
+        for (ECVirtualGoodsDiscountItemCell *cell : pop->detailCells()) {
+            titles << cell->leftTitleLabel()->text();
+            texts << cell->contentText();
+        }
+        QCOMPARE(titles, (QStringList{"适用门店", "单张件数", "有效时间", "售后说明"}));
+        QCOMPARE(texts, (QStringList{"全部门店", "1", "<b>30天</b>", "过期自动退款，未使用的券可在有效期内随时申请退款，已使用的券不退"}));
+        // A row is as high as its text: the long one takes more lines than the short ones.
+        QVERIFY(table->rectForRowAtIndexPath({1, 3}).height() > table->rectForRowAtIndexPath({1, 1}).height() + 10);
+        // Single lines alike (Chinese and Latin glyphs may differ by a point).
+        QVERIFY(qAbs(table->rectForRowAtIndexPath({1, 0}).height() - table->rectForRowAtIndexPath({1, 1}).height()) <= 2);
+        QVERIFY(pop->detailCells().at(2)->rightContentLabel()->text().contains(QStringLiteral("&lt;b&gt;")));
+
+        QPointer<ECVirtualGoodsPopController> guard(pop);
+        QN_SETTLE(pop->closeButton());
+        QN_TAP(pop->closeButton());
+        QTRY_VERIFY(!guard);
     }
 };
 

@@ -142,26 +142,22 @@ QLabel *billingLabelTitled(QWidget *root, const QString &text)
     return nullptr;
 }
 
-// The choose button of the visible goods row titled `title`: a multi-SKU row's stepper shows
-// that one button alone.
-QWidget *billingChooseButtonOf(QWidget *goodsTab, const QString &title)
+// The choose button of the first visible multi-SKU goods row: its stepper shows the wide
+// choose-and-add button alone (a single-SKU row shows the round plus).
+QWidget *billingChooseButtonOf(QWidget *goodsTab)
 {
     if (!goodsTab)
         return nullptr;
-    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
-        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible() || !billingLabelTitled(row, title))
+    for (QWidget *stepper : goodsTab->findChildren<QWidget *>()) {
+        if (!stepper->inherits("ECGoodsStepper") || !stepper->isVisible())
             continue;
-        for (QWidget *stepper : row->findChildren<QWidget *>()) {
-            if (!stepper->inherits("ECGoodsStepper"))
-                continue;
-            QList<QAbstractButton *> shown;
-            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
-                if (button->isVisible())
-                    shown << button;
-            }
-            if (shown.size() == 1)
-                return shown.first();
+        QList<QAbstractButton *> shown;
+        for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                shown << button;
         }
+        if (shown.size() == 1 && shown.first()->width() > shown.first()->height() * 3 / 2)
+            return shown.first();
     }
     return nullptr;
 }
@@ -660,10 +656,10 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("billing multi-SKU goods row"),
          [this] {
              return settled(visibleNamed("ECOpenBillGoodsListViewController"))
-                    && billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("纯棉卫衣"));
+                    && billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"));
          },
          [this] {
-             tap(billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("纯棉卫衣")));
+             tap(billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
          }},
         {QStringLiteral("billing SKU pop-up"),
          [this] {
