@@ -25,6 +25,7 @@
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
@@ -719,6 +720,45 @@ private slots:
         QN_SETTLE(pop->closeButton());
         QN_TAP(pop->closeButton());
         QTRY_VERIFY(!guard);
+    }
+
+    // Limited goods from the goods tab once a customer is bound: the store's own customer gets
+    // it into the cart; a customer of another store is refused by the server, and nothing is added.
+    void limitedGoodsForTheBoundCustomer_data()
+    {
+        QTest::addColumn<qint64>("customer");
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("the store's customer") << qint64(42) << true << QString();
+        QTest::newRow("another store's customer") << qint64(880101) << false << QStringLiteral("该客户不是本门店的客户");
+    }
+    void limitedGoodsForTheBoundCustomer()
+    {
+        QFETCH(qint64, customer);
+        QFETCH(bool, added);
+        QFETCH(QString, toast);
+        ECSettlementSelectCustomerModel buyer;
+        buyer.wid = customer;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = buyer;
+        PZToastPresenter::clearRecentMessages();
+        ECOpenBillGoodsListViewController *list = openGoodsTab();
+        QVERIFY(list);
+        QNButton *plus = addButtonOf(list, 80015, QStringLiteral("饮品"), 5);
+        QVERIFY(plus);
+        QN_TAP(plus);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSkuChoiceAddApi), 1, 10000);
+        QTRY_VERIFY(!list->isLoadingShown());
+        QCOMPARE(gateway()->lastParam(kSkuChoiceAddApi).value(QStringLiteral("ecBizWid")).toInteger(), customer);
+        QVERIFY(!ECAlertController::lastPresented()); // a bound customer is not asked for again
+        if (added) {
+            QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+            QCOMPARE(gateway()->cartCount(), 1);
+        } else {
+            // The server's refusal reaches the cashier as the network layer's error toast.
+            QTRY_VERIFY(PZToastPresenter::recentMessages().contains(toast));
+            QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
+            QCOMPARE(gateway()->cartCount(), 0);
+        }
     }
 };
 
