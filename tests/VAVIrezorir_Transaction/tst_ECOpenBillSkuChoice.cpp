@@ -25,6 +25,7 @@
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -40,6 +41,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -759,6 +761,42 @@ private slots:
             QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
             QCOMPARE(gateway()->cartCount(), 0);
         }
+    }
+
+    // The keyboard of the quantity field lifts the SKU sheet so that only its lowest 100 points
+    // (and the home-indicator area) stay behind it; when the keyboard goes, the sheet goes back.
+    void keyboardLiftsTheSkuSheet_data()
+    {
+        QTest::addColumn<double>("keyboard");
+        QTest::newRow("tall keyboard") << 336.0;
+        QTest::newRow("keyboard lower than the hidden part") << 60.0;
+    }
+    void keyboardLiftsTheSkuSheet()
+    {
+        QFETCH(double, keyboard);
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        m_harness.push(new QNBaseViewController);
+        auto *pop = ECOpenBillGoodsSkuPopController::loadSkuPopControllerWithSkuModel(
+            *skuChoiceGoods(), [](const ECSkuSelectSkuValueVosModel &, const QStringList &) {});
+        pop->show();
+        QVERIFY(shownPop() == pop);
+        QWidget *sheet = pop->skuView();
+        const int settled = pop->height() - sheet->height();
+        QTRY_COMPARE(sheet->y(), settled);
+        const double hidden = (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) + 60 + 40;
+        keys->show(keyboard, 0.25);
+        QTRY_COMPARE(sheet->y(), settled - int(qMax(0.0, keyboard - hidden)));
+        keys->hide(0.25);
+        QTRY_COMPARE(sheet->y(), settled);
+        QPointer<ECOpenBillGoodsSkuPopController> guard(pop);
+        QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
+        QTRY_VERIFY(!guard);
     }
 };
 
