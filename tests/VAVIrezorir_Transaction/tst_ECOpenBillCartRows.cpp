@@ -1,0 +1,316 @@
+// The cart page's rows and the gift strip on their own: what each header kind shows and where,
+// the customer line, the gift summary's lines, a line's gift tag, the strip's heights as it
+// folds and unfolds, and which touches report.
+
+#include "QNTestMain.h"
+#include "ECOpenBillMiniShoppingCartExtentionView.h"
+#include "ECOpenBillShoppingCartAdaptCellModel.h"
+#include "ECOpenBillShoppingCartClearCell.h"
+#include "ECOpenBillShoppingCartCustomerCell.h"
+#include "ECOpenBillShoppingCartFooterCell.h"
+#include "ECOpenBillShoppingCartGoodsCell.h"
+#include "ECOpenBillShoppingCartHeaderCell.h"
+#include "ECOpenBillStyle.h"
+#include "PZAnimationClock.h"
+#include "QNHexColor.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// A page that records what its rows report.
+class ECCartRowsReportSink : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QVariantMap> reports;
+    Q_INVOKABLE void operationCallback(const QVariantMap &params) { reports.append(params); }
+};
+
+std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> ecCartRowsHeader(qint64 style, const QString &right)
+{
+    auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+    row->setCellStyle(style);
+    row->headerLeftTitle = QStringLiteral("满199减20");
+    row->headerRightTitle = right;
+    return row;
+}
+
+QColor ecCartRowsTextColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class tst_ECOpenBillCartRows : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_harness;
+
+    // A sink page on the stack holding `child` at the top, sized as a row of `height`.
+    ECCartRowsReportSink *stage(QWidget *child, int height)
+    {
+        auto *sink = new ECCartRowsReportSink;
+        // Touches near the left edge belong to the row, not to the back drag.
+        QNNavigationViewController::setInteractivePopDisabled(sink, true);
+        m_harness.push(sink);
+        child->setParent(sink);
+        child->setGeometry(0, 100, sink->width(), height);
+        child->show();
+        return sink;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_harness.start(m_dir, QNPageHarness::Session::None));
+    }
+    void cleanupTestCase() { m_harness.finish(); }
+    void init() { QVERIFY(m_harness.reset()); }
+
+    void headerKinds_data()
+    {
+        QTest::addColumn<qint64>("style");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<bool>("rightShown");
+        QTest::addColumn<QString>("rightColour");
+        QTest::addColumn<int>("rightInset");
+        QTest::addColumn<int>("leftInset");
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("threshold met") << qint64(3) << QStringLiteral("ec_openmember_result_arrow") << true
+                                       << QStringLiteral("61616A") << 30 << 10 << true;
+        QTest::newRow("whole-set suit") << qint64(4) << QStringLiteral("ec_openmember_result_arrow") << true
+                                        << QStringLiteral("61616A") << 30 << 10 << true;
+        QTest::newRow("flexible suit") << qint64(5) << QStringLiteral("ec_openmember_result_arrow") << true
+                                       << QStringLiteral("61616A") << 30 << 10 << true;
+        QTest::newRow("threshold not met") << qint64(6) << QStringLiteral("ec_openbill_blue_right_arrow") << true
+                                           << QStringLiteral("kMain_one") << 30 << 15 << true;
+        QTest::newRow("invalid goods") << qint64(7) << QString() << true << QStringLiteral("FFB025") << 15 << 15
+                                       << true;
+        QTest::newRow("plain header") << qint64(2) << QString() << false << QString() << -1 << 15 << false;
+    }
+    void headerKinds()
+    {
+        QFETCH(qint64, style);
+        QFETCH(QString, arrow);
+        QFETCH(bool, rightShown);
+        QFETCH(QString, rightColour);
+        QFETCH(int, rightInset);
+        QFETCH(int, leftInset);
+        QFETCH(bool, reports);
+        auto *cell = new ECOpenBillShoppingCartHeaderCell;
+        ECCartRowsReportSink *sink = stage(cell, 40);
+        cell->setBaseModel(ecCartRowsHeader(style, QStringLiteral("继续添加")));
+        QCOMPARE(cell->leftTitleLabel()->text(), QStringLiteral("满199减20"));
+        QCOMPARE(cell->leftTitleLabel()->x(), leftInset);
+        QCOMPARE(cell->arrowImageName(), arrow);
+        QCOMPARE(cell->rightArrowIcon()->isVisible(), !arrow.isEmpty());
+        QCOMPARE(cell->rightTitleLabel()->isVisible(), rightShown);
+        if (rightShown) {
+            const QColor expected = rightColour.startsWith(QLatin1Char('k'))
+                                        ? ECOpenBillStyle::theme(rightColour.toLatin1().constData())
+                                        : *QNHexColor::colorWithHexString(rightColour);
+            QCOMPARE(ecCartRowsTextColour(cell->rightTitleLabel()), expected);
+            QCOMPARE(cell->width() - (cell->rightTitleLabel()->geometry().right() + 1), rightInset);
+            QCOMPARE(cell->rightTitleLabel()->width(), cell->rightTitleLabel()->sizeHint().width() + 10);
+        }
+        // The left title never reports; the right title does on clickable headers.
+        QN_TAP(cell->leftTitleLabel());
+        QVERIFY(sink->reports.isEmpty());
+        if (rightShown) {
+            QN_TAP(cell->rightTitleLabel());
+        } else {
+            QN_TAP(cell, QPoint(cell->width() - 40, 20));
+        }
+        QCOMPARE(sink->reports.size(), reports ? 1 : 0);
+        if (reports)
+            QCOMPARE(sink->reports.first().value("model").value<ECOpenBillShoppingCartAdaptCellModel>().getCellStyle(),
+                     style);
+    }
+
+    void refilledHeaderDropsTheEarlierLook()
+    {
+        auto *cell = new ECOpenBillShoppingCartHeaderCell;
+        stage(cell, 40);
+        cell->setBaseModel(ecCartRowsHeader(6, QStringLiteral("去凑单")));
+        cell->setBaseModel(ecCartRowsHeader(7, QString()));
+        QVERIFY(!cell->rightArrowIcon()->isVisible());
+        QCOMPARE(cell->rightTitleLabel()->width(), 10); // no text: an empty title 10 wide
+        QCOMPARE(cell->leftTitleLabel()->x(), 15);
+    }
+
+    void customerLine_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("both") << QStringLiteral("Tom") << QStringLiteral("13800000001") << QStringLiteral("Tom / ");
+        QTest::newRow("nickname alone") << QStringLiteral("Tom") << QString() << QStringLiteral("Tom");
+        QTest::newRow("phone alone") << QString() << QStringLiteral("13800000001") << QString();
+    }
+    void customerLine()
+    {
+        QFETCH(QString, nickname);
+        QFETCH(QString, mobile);
+        QFETCH(QString, name);
+        auto *cell = new ECOpenBillShoppingCartCustomerCell;
+        ECCartRowsReportSink *sink = stage(cell, 40);
+        auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+        row->setCellStyle(1);
+        row->buyerInfo.setNickname(nickname);
+        row->buyerInfo.mobileNo = mobile;
+        cell->setBaseModel(row);
+        QCOMPARE(cell->nameLabel()->text(), name);
+        QCOMPARE(cell->phoneLabel()->text(), mobile);
+        // The phone starts where the name ends: right after the icon's gap when there is none.
+        QCOMPARE(cell->phoneLabel()->x(), name.isEmpty() ? 15 + 25 + 15 : cell->nameLabel()->geometry().right() + 1);
+        QN_TAP(cell->closeButton());
+        QCOMPARE(sink->reports.size(), 1);
+    }
+
+    void giftSummaryLines_data()
+    {
+        QTest::addColumn<int>("gifts");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("height");
+        QTest::newRow("none") << 0 << QStringLiteral("赠品（未选）") << QStringLiteral("EC_ob_guide_normal") << 37;
+        // 37 + three 17-point lines 5 apart + 10 below the last
+        QTest::newRow("three") << 3 << QStringLiteral("赠品（已选）") << QStringLiteral("EC_ob_guide_selected")
+                               << 37 + 3 * 17 + 2 * 5 + 10;
+    }
+    void giftSummaryLines()
+    {
+        QFETCH(int, gifts);
+        QFETCH(QString, title);
+        QFETCH(QString, image);
+        QFETCH(int, height);
+        auto *cell = new ECOpenBillShoppingCartFooterCell;
+        stage(cell, 120);
+        auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+        row->setCellStyle(8);
+        for (int i = 0; i < gifts; ++i)
+            row->giftList.append(QVariantMap{{"title", QStringLiteral("赠品%1").arg(i)}, {"buyNum", i + 1}});
+        // A refill rebuilds the lines: none of an earlier fill stays.
+        cell->setBaseModel(row);
+        cell->setBaseModel(row);
+        QCOMPARE(cell->leftTitle()->text(), title);
+        QCOMPARE(cell->selectImageName(), image);
+        QCOMPARE(cell->giftTitleLabels().size(), gifts);
+        QCOMPARE(cell->containerView()->findChildren<QLabel *>().size(), 2 * gifts);
+        QCOMPARE(cell->fittedHeight(), height);
+        for (int i = 0; i < gifts; ++i) {
+            QCOMPARE(cell->giftCountLabels().at(i)->text(), QStringLiteral("X%1").arg(i + 1));
+            QCOMPARE(cell->giftTitleLabels().at(i)->y(), i * (17 + 5));
+        }
+    }
+
+    void lineTagGrowsTheRow()
+    {
+        auto *cell = new ECOpenBillShoppingCartGoodsCell;
+        stage(cell, 150);
+        auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+        ECOpenBillShoppingCartSingleGoodsModel line;
+        line.goodsId = 1;
+        line.title = QStringLiteral("牛津纺衬衫");
+        line.isValid = true;
+        line.salePrice = QStringLiteral("129");
+        line.buyNum = 1;
+        line.hasGiftTagInfo = true;
+        line.giftTagInfo.ruleContent = QStringLiteral("衬衫满200元送赠品，多买多送，赠品数量有限先到先得，送完即止");
+        row->setGoodsInfo(line);
+        row->setCellStyle(9);
+        QCOMPARE(row->cellHeight, -1.0); // self-sizing
+        cell->setBaseModel(row);
+        QVERIFY(cell->tagBtn()->isVisible());
+        const int twoLines = cell->fittedHeightForWidth(375);
+        QVERIFY(twoLines > 90 + 5 + 20 + 15);
+        QCOMPARE(cell->tagBtn()->x(), 100);
+        QVERIFY(cell->tagBtn()->width() <= 375 - 115);
+        QVERIFY(cell->tagArrowLabel()->x() >= cell->tagTitleLabel()->geometry().right());
+
+        // The same row without the tag: 90 and no tag.
+        line.hasGiftTagInfo = false;
+        row->setGoodsInfo(line);
+        QCOMPARE(row->cellHeight, 90.0);
+        cell->setBaseModel(row);
+        QVERIFY(!cell->tagBtn()->isVisible());
+        QCOMPARE(cell->fittedHeightForWidth(375), 90);
+    }
+
+    void clearPillOnly()
+    {
+        auto *cell = new ECOpenBillShoppingCartClearCell;
+        ECCartRowsReportSink *sink = stage(cell, 40);
+        auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+        row->setCellStyle(11);
+        cell->setBaseModel(row);
+        QCOMPARE(cell->clearLabel()->geometry(), QRect(10, 0, cell->width() - 20, 40));
+        QN_TAP(cell, QPoint(5, 20));
+        QN_TAP(cell, QPoint(cell->width() - 5, 20));
+        QVERIFY(sink->reports.isEmpty());
+        QN_TAP(cell->clearLabel());
+        QCOMPARE(sink->reports.size(), 1);
+    }
+
+    void giftStripHeights_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<bool>("unfold");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("none") << 0 << false << 0.0 << false << false;
+        QTest::newRow("two") << 2 << false << 70.0 << false << false;
+        QTest::newRow("three folded") << 3 << false << 94.0 << true << false;
+        QTest::newRow("eleven unfolded") << 11 << true << 409.0 << true << false;
+        QTest::newRow("fifteen unfolded") << 15 << true << 424.0 << true << true;
+    }
+    void giftStripHeights()
+    {
+        QFETCH(int, groups);
+        QFETCH(bool, unfold);
+        QFETCH(double, height);
+        QFETCH(bool, toggle);
+        QFETCH(bool, scrolls);
+        auto *strip = new ECOpenBillMiniShoppingCartExtentionView;
+        stage(strip, 0);
+        QList<double> told;
+        strip->setFrameChangeCallback([&told](double h) { told.append(h); });
+        QList<ECOpenBillShoppingCartGiftActivityGroupModel> items;
+        for (int i = 0; i < groups; ++i) {
+            ECOpenBillShoppingCartGiftActivityGroupModel group;
+            group.activityRule.ruleContent = QStringLiteral("活动%1").arg(i);
+            group.enjoyDiscountStatus = 1;
+            items.append(group);
+        }
+        strip->setItems(items);
+        QCOMPARE(strip->isVisible(), groups > 0);
+        QCOMPARE(strip->openBtn()->isVisible(), toggle);
+        if (unfold)
+            QN_TAP(strip->openBtn());
+        QCOMPARE(strip->viewHeight(), height);
+        QCOMPARE(strip->height(), int(height));
+        QCOMPARE(told.last(), height);
+        QCOMPARE(strip->listScrolls(), scrolls);
+        if (unfold) {
+            // Folding again: two rows under the toggle.
+            QN_TAP(strip->openBtn());
+            QCOMPARE(strip->viewHeight(), 94.0);
+            QVERIFY(!strip->listScrolls());
+        }
+    }
+};
+
+QN_TEST_MAIN(tst_ECOpenBillCartRows)
+#include "tst_ECOpenBillCartRows.moc"
