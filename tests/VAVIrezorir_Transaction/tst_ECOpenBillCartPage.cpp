@@ -18,6 +18,7 @@
 #include "ECOpenBillShoppingCartHeaderCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillShoppingGiftsViewController.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
@@ -109,9 +110,14 @@ class tst_ECOpenBillCartPage : public QObject
             return nullptr;
         QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); });
         auto *page = qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController());
-        // The first re-read has come back once the loading indicator is gone and rows exist.
-        QTest::qWaitFor([&] { return !page->isLoadingShown() && !page->tableView()->refreshHeader()->isRefreshing(); }, 10000);
-        QTest::qWait(50);
+        // The first re-read has come back once the list shows the rows built from it (an empty
+        // session has none to wait for).
+        const bool expectsRows = cart()->hasServerCart() || cart()->customerWid() != 0;
+        QTest::qWaitFor([&] {
+            return !page->tableView()->refreshHeader()->isRefreshing()
+                   && page->tableView()->numberOfSections() == page->viewModel()->sections().size()
+                   && (!expectsRows || page->tableView()->numberOfSections() > 0);
+        }, 10000);
         return page;
     }
 
@@ -567,6 +573,24 @@ private slots:
         QTRY_COMPARE(nav()->topViewController(), static_cast<QWidget *>(m_billing));
         QCOMPARE(cart()->availableGoodsCount, 0);
         QCOMPARE(cart()->customerWid(), 0);
+    }
+
+    void settlingFromTheCartPageLeavesItOffTheStack()
+    {
+        QVERIFY(add(80001, 800011, 2));
+        auto *page = openCartPage();
+        QVERIFY(page);
+        QPointer<ECOpenBillShoppingCartViewController> guard(page);
+        const QList<QWidget *> below = nav()->viewControllers().mid(0, 2);
+        QCOMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(2)"));
+        QN_TAP(page->cartView()->settlementBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->topViewController()
+                                     && nav()->topViewController()->inherits("ECOpenBillSettlementViewController"),
+                                 10000);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTRY_COMPARE(nav()->viewControllers().size(), 3);
+        QCOMPARE(nav()->viewControllers().mid(0, 2), below);
+        QTRY_VERIFY(!guard);
     }
 
     void reReadsOnReturning()

@@ -10,7 +10,11 @@
 #include "ECOpenBillShoppingCartFooterCell.h"
 #include "ECOpenBillShoppingCartGoodsCell.h"
 #include "ECOpenBillShoppingCartHeaderCell.h"
+#include "ECModalPresentationTableViewController.h"
+#include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillStyle.h"
+#include "ECSelectedGoodsModel.h"
+#include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
 #include "QNHexColor.h"
 #include "QNNavigationViewController.h"
@@ -246,6 +250,79 @@ private slots:
         cell->setBaseModel(row);
         QVERIFY(!cell->tagBtn()->isVisible());
         QCOMPARE(cell->fittedHeightForWidth(375), 90);
+    }
+
+    void priceTouchOpensOptionsOnlyWhereSwitchable_data()
+    {
+        QTest::addColumn<bool>("cartRow");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("switchable");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("switchable cart line") << true << true << true << true;
+        QTest::newRow("fixed price") << true << true << false << false;
+        QTest::newRow("invalid line") << true << false << true << false;
+        QTest::newRow("goods row") << false << true << true << false;
+    }
+    void priceTouchOpensOptionsOnlyWhereSwitchable()
+    {
+        QFETCH(bool, cartRow);
+        QFETCH(bool, valid);
+        QFETCH(bool, switchable);
+        QFETCH(bool, opens);
+        auto *view = new ECOpenBillSingleGoodsCell;
+        ECCartRowsReportSink *sink = stage(view, 90);
+        ECOpenBillShoppingCartSingleGoodsModel line;
+        line.title = QStringLiteral("牛津纺衬衫");
+        line.isValid = valid;
+        line.invalidReason = QStringLiteral("商品已下架");
+        line.salePrice = QStringLiteral("129");
+        line.buyNum = 1;
+        ECOpenBillShoppingCartGoodsActivityChooseInfoModel member;
+        member.text = QStringLiteral("会员价");
+        member.price = 99.9;
+        ECOpenBillShoppingCartGoodsActivityChooseInfoModel plain;
+        plain.text = QStringLiteral("原价");
+        plain.price = 129;
+        plain.status = true;
+        line.activityChooseInfo = {member, plain};
+        line.enableSwitchPrice = switchable;
+        if (cartRow) {
+            auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+            row->setGoodsInfo(line);
+            row->setCellStyle(valid ? 9 : 10);
+            view->setShoppingCartRowModel(row);
+        } else {
+            auto goods = std::make_shared<ECSelectedGoodsModel>();
+            goods->title = QStringLiteral("牛津纺衬衫");
+            view->setBaseModel(goods);
+            QVERIFY(!view->shoppingCartRow());
+        }
+        // Where the price line would be, whether or not it shows.
+        QN_TAP(view, view->priceLabel()->geometry().center());
+        auto *pop = m_harness.window()->findChild<ECModalPresentationTableViewController *>();
+        QCOMPARE(pop != nullptr, opens);
+        QCOMPARE(view->downArrowRotation(), opens ? 180.0 : 0.0);
+        if (!opens)
+            return;
+        // A choice reports the line and the option's row.
+        QNTableViewCell *option = pop->tableView()->cellForRowAtIndexPath(QNIndexPath{0, 0});
+        QN_SETTLE(option);
+        QN_TAP(option);
+        QTRY_COMPARE(sink->reports.size(), 1);
+        QCOMPARE(sink->reports.first().value("type").toString(), QStringLiteral("checkMemberPrice"));
+        QCOMPARE(sink->reports.first().value("index").toLongLong(), 0);
+        QCOMPARE(sink->reports.first().value("model").value<ECOpenBillShoppingCartSingleGoodsModel>().title,
+                 QStringLiteral("牛津纺衬衫"));
+        QTRY_COMPARE(view->downArrowRotation(), 0.0);
+    }
+
+    void searchWordReachesTheTitle()
+    {
+        auto *view = new ECOpenBillSingleGoodsCell;
+        stage(view, 90);
+        view->setSearchKeyWord(QStringLiteral("衬衫"));
+        QCOMPARE(view->searchKeyWord(), QStringLiteral("衬衫"));
+        QCOMPARE(view->goodsTitleLabel()->keyWord(), QStringLiteral("衬衫"));
     }
 
     void clearPillOnly()

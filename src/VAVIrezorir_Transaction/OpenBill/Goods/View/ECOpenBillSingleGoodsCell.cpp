@@ -233,18 +233,26 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBi
 
 void ECOpenBillSingleGoodsCell::turnDownArrow(double degrees)
 {
+    auto apply = [this](double value) {
+        m_arrowRotation = value;
+        const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"));
+        m_downArrowIcon->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(m_arrowRotation))));
+    };
+    if (m_arrowAnimation)
+        m_arrowAnimation->stop();
+    const int duration = PZAnimationClock::milliseconds(0.2);
+    if (duration <= 0) {
+        apply(degrees);
+        return;
+    }
     if (!m_arrowAnimation) {
         m_arrowAnimation = new QVariantAnimation(this);
-        connect(m_arrowAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_arrowRotation = value.toDouble();
-            const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"));
-            m_downArrowIcon->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(m_arrowRotation))));
-        });
+        connect(m_arrowAnimation, &QVariantAnimation::valueChanged, this,
+                [apply](const QVariant &value) { apply(value.toDouble()); });
     }
-    m_arrowAnimation->stop();
     m_arrowAnimation->setStartValue(m_arrowRotation);
     m_arrowAnimation->setEndValue(degrees);
-    m_arrowAnimation->setDuration(qMax(1, PZAnimationClock::milliseconds(0.2)));
+    m_arrowAnimation->setDuration(duration);
     m_arrowAnimation->start();
 }
 
