@@ -36,6 +36,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "UIResponder_Callback.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -591,6 +592,37 @@ private slots:
         QTRY_COMPARE(nav()->viewControllers().size(), 3);
         QCOMPARE(nav()->viewControllers().mid(0, 2), below);
         QTRY_VERIFY(!guard);
+    }
+
+    void customerFromAnotherPageWhileTheCartReReads()
+    {
+        QVERIFY(add(80001, 800011, 1));
+        auto *page = openCartPage();
+        QVERIFY(page);
+        const QString readApi = QStringLiteral("ZODud.billing.getOfflineUserCart");
+        // A page above the cart page (the membership flow) binds the new member to the cart.
+        auto *above = m_harness.push(new QNBaseViewController);
+        SandboxGateway::Behaviour slow;
+        slow.delayMs = 400;
+        gateway()->setBehaviour(readApi, slow);
+        const int reads = gateway()->count(readApi);
+        ECSettlementSelectCustomerModel member;
+        member.wid = 77;
+        member.setNickname(QStringLiteral("新会员"));
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            above, {QStringLiteral("ECOpenBillShoppingCartViewController")},
+            {{QStringLiteral("type"), QStringLiteral("updateInfoFromOpenMember")},
+             {QStringLiteral("customer"), QVariant::fromValue(member)}});
+        QVERIFY(!page->isFetchLatestData());
+        // Returning while the change runs does not re-read on top of it.
+        nav()->popViewControllerAnimated(false);
+        QTRY_COMPARE(nav()->topViewController(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isFetchLatestData(), 10000);
+        QTRY_COMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).size(), 1);
+        QCOMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel()->text(), QStringLiteral("新会员"));
+        QCOMPARE(gateway()->lastParam(readApi).value("ecBizWid").toInteger(), 77);
+        QTest::qWait(100);
+        QCOMPARE(gateway()->count(readApi), reads + 1);
     }
 
     void reReadsOnReturning()
