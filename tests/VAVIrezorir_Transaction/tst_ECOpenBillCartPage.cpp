@@ -625,6 +625,28 @@ private slots:
         QCOMPARE(gateway()->count(readApi), reads + 1);
     }
 
+    void heldCartShownWhenNoReReadIsPossible()
+    {
+        // Without a cart key nothing is re-read: the page shows what the service holds, and a
+        // suit header of an unknown kind takes no room.
+        const QJsonObject rule{{"activityType", 13}, {"subActivityType", 1399}, {"ruleContent", QStringLiteral("另一种套装")}};
+        const QJsonObject answer{
+            {"activityGroupList",
+             QJsonArray{QJsonObject{{"enjoyDiscountStatus", 2},
+                                    {"activityRule", rule},
+                                    {"goodsList", QJsonArray{QJsonObject{{"goodsId", 80001}, {"isValid", true},
+                                                                         {"buyNum", 1}, {"title", "经典白T恤"}}}}}}},
+            {"totalGoodsNum", 1}};
+        cart()->shpppingCartModel = ECOpenBillShoppingCartResponseModel::fromJson(answer);
+        auto *page = m_harness.push(new ECOpenBillShoppingCartViewController);
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 2);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath(QNIndexPath{0, 0}).height(), 0.0);
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath(QNIndexPath{0, 1}).height(), 90.0);
+        QVERIFY(lineCell(page, 80001));
+        QCOMPARE(gateway()->count(QStringLiteral("ZODud.billing.getOfflineUserCart")), 0);
+    }
+
     void reReadsOnReturning()
     {
         QVERIFY(add(80001, 800011, 1));

@@ -3,7 +3,9 @@
 // folds and unfolds, and which touches report.
 
 #include "QNTestMain.h"
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
+#include "ECOpenBillShoppingCartViewModel.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
 #include "ECOpenBillShoppingCartClearCell.h"
 #include "ECOpenBillShoppingCartCustomerCell.h"
@@ -21,6 +23,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -323,6 +327,68 @@ private slots:
         view->setSearchKeyWord(QStringLiteral("衬衫"));
         QCOMPARE(view->searchKeyWord(), QStringLiteral("衬衫"));
         QCOMPARE(view->goodsTitleLabel()->keyWord(), QStringLiteral("衬衫"));
+    }
+
+    void rowsBuiltFromTheCart()
+    {
+        auto line = [](qint64 goodsId) { return QJsonObject{{"goodsId", goodsId}, {"isValid", true}, {"buyNum", 1}}; };
+        auto group = [&](int status, const QJsonObject &rule, const QJsonArray &lines, int sets = 0) {
+            QJsonObject g{{"enjoyDiscountStatus", status}, {"goodsList", lines}, {"activityGroupBuyNum", sets},
+                          {"activityGroupKey", "K"}};
+            if (!rule.isEmpty())
+                g.insert("activityRule", rule);
+            return g;
+        };
+        auto rule = [](int type, int sub, const QString &text) {
+            return QJsonObject{{"activityType", type}, {"subActivityType", sub}, {"ruleContent", text}};
+        };
+        const QJsonObject answer{
+            {"activityGroupList",
+             QJsonArray{group(0, {}, {line(1), line(2)}),
+                        group(2, rule(5, 0, "满199减20"), {line(3)}),
+                        group(1, rule(5, 0, "满299减30"), {line(4)}),
+                        group(2, rule(13, 1301, "套装A"), {line(5)}, 3),
+                        group(2, rule(13, 1302, "自选套装"), {line(6)}),
+                        group(2, rule(5, 0, ""), {line(7)}),
+                        group(3, rule(5, 0, "其他"), {line(8)}),
+                        group(2, rule(13, 1399, "另一种套装"), {line(9)}),
+                        group(0, {}, {})}},
+            {"invalidGoodsList", QJsonArray{QJsonObject{{"goodsId", 10}, {"isValid", false}}}},
+            {"totalGoodsNum", 5}};
+        ECOpenBillGoodsSingleton::clearInstance();
+        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+        cart->shpppingCartModel = ECOpenBillShoppingCartResponseModel::fromJson(answer);
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 9;
+        cart->customerInfo = customer;
+        ECOpenBillShoppingCartViewModel model;
+        model.readyForShoppingCartData();
+        ECOpenBillGoodsSingleton::clearInstance();
+
+        const QList<QList<qint64>> kinds{{1}, {9, 9}, {3, 9}, {6, 9}, {4, 9}, {5, 9}, {9}, {2, 9}, {0, 9}, {}, {7, 10}, {11}};
+        QList<QList<qint64>> built;
+        for (const auto &section : model.sections()) {
+            QList<qint64> row;
+            for (const auto &cell : section)
+                row.append(cell->getCellStyle());
+            built.append(row);
+        }
+        QCOMPARE(built, kinds);
+        QCOMPARE(model.totalGoodsCount(), 9);
+        const auto &sections = model.sections();
+        QCOMPARE(sections.at(2).first()->headerRightTitle, QStringLiteral("继续添加"));
+        QCOMPARE(sections.at(3).first()->headerRightTitle, QStringLiteral("去凑单"));
+        QCOMPARE(sections.at(4).first()->headerRightTitle, QStringLiteral("共3套，修改数量"));
+        QCOMPARE(sections.at(4).first()->groupModel.activityGroupBuyNum, 3);
+        QCOMPARE(sections.at(5).first()->headerRightTitle, QStringLiteral("继续添加"));
+        QVERIFY(sections.at(7).first()->headerRightTitle.isEmpty());
+        QVERIFY(!sections.at(7).first()->enableClickHeader);
+        QCOMPARE(sections.at(10).first()->headerLeftTitle, QStringLiteral("失效商品"));
+        QCOMPARE(sections.at(10).first()->headerRightTitle, QStringLiteral("清空失效商品"));
+        // Only lines of the cart can be swiped away.
+        QVERIFY(sections.at(1).first()->enableDeleteFromLeftSlide);
+        QVERIFY(!sections.at(10).last()->enableDeleteFromLeftSlide);
+        QVERIFY(!sections.at(0).first()->enableDeleteFromLeftSlide);
     }
 
     void clearPillOnly()

@@ -255,7 +255,8 @@ int ECOpenBillShoppingCartViewController::tableViewNumberOfRowsInSection(QNTable
 double ECOpenBillShoppingCartViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const auto row = rowAt(indexPath);
-    if (!row)
+    // A row without a drawing class (a suit header of an unknown kind) takes no room.
+    if (!row || row->cellClassName.isEmpty())
         return 0;
     if (row->cellHeight >= 0)
         return row->cellHeight;
