@@ -63,6 +63,21 @@ public:
     {
     }
 };
+
+// Stands in for the customer picker behind the mediator: keeps what the page handed over.
+class ECCartPagePickerStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE ECCartPagePickerStandIn() = default;
+    Q_INVOKABLE QVariant Action_SelectCustomer(const QVariantMap &params)
+    {
+        received = params;
+        return {};
+    }
+    static inline QVariantMap received;
+};
+using ECCartPagePickerBlock = std::function<void(const QVariant &, const QVariant &, qint64)>;
 } // namespace
 
 class tst_ECOpenBillCartPage : public QObject
@@ -645,6 +660,43 @@ private slots:
         QCOMPARE(page->tableView()->rectForRowAtIndexPath(QNIndexPath{0, 1}).height(), 90.0);
         QVERIFY(lineCell(page, 80001));
         QCOMPARE(gateway()->count(QStringLiteral("ZODud.billing.getOfflineUserCart")), 0);
+    }
+
+    void customerChosenInThePicker()
+    {
+        QVERIFY(add(80001, 800011, 1));
+        ECSettlementSelectCustomerModel current;
+        current.wid = 41;
+        cart()->customerInfo = current;
+        auto *page = openCartPage();
+        QVERIFY(page);
+        QNClassRegistry::instance().registerClass<ECCartPagePickerStandIn>(QStringLiteral("Target_VAVIrezorir_Customer"));
+        ECCartPagePickerStandIn::received.clear();
+        QWidget *button = page->selectCustomerButton();
+        QVERIFY(button);
+        QN_TAP(button);
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        const QVariantMap handed = ECCartPagePickerStandIn::received;
+        QCOMPARE(handed.value("viewModel.selectedCustomer").value<ECSettlementSelectCustomerModel>().wid, 41);
+        const auto chosen = handed.value("didSelectGuideBlock").value<ECCartPagePickerBlock>();
+        QVERIFY(chosen);
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 88;
+        customer.setNickname(QStringLiteral("王先生"));
+        chosen(QVariant::fromValue(customer), QVariant(), 0);
+        QVERIFY(waitIdle(page));
+        QTRY_VERIFY_WITH_TIMEOUT(cells<ECOpenBillShoppingCartCustomerCell>(page).size() == 1
+                                     && cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel()->text()
+                                            == QStringLiteral("王先生"),
+                                 10000);
+        QCOMPARE(cart()->customerWid(), 88);
+        QCOMPARE(gateway()->lastParam(QStringLiteral("ZODud.billing.getOfflineUserCart")).value("ecBizWid").toInteger(), 88);
+        // An answer for a page that is gone changes nothing.
+        nav()->popViewControllerAnimated(false);
+        QTRY_VERIFY(nav()->topViewController() != page);
+        chosen(QVariant(), QVariant(), 0);
+        QTest::qWait(50);
+        QCOMPARE(cart()->customerWid(), 88);
     }
 
     void reReadsOnReturning()
