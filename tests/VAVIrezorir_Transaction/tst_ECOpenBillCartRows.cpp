@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, image);
         QFETCH(int, height);
         auto *cell = new ECOpenBillShoppingCartFooterCell;
-        stage(cell, 120);
+        ECCartRowsReportSink *sink = stage(cell, 120);
         auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
         row->setCellStyle(8);
         for (int i = 0; i < gifts; ++i)
@@ -221,6 +221,10 @@ private slots:
             QCOMPARE(cell->giftCountLabels().at(i)->text(), QStringLiteral("X%1").arg(i + 1));
             QCOMPARE(cell->giftTitleLabels().at(i)->y(), i * (17 + 5));
         }
+        // The select button reports the row to the page holding it.
+        QN_TAP(cell->selectBtn());
+        QCOMPARE(sink->reports.size(), 1);
+        QCOMPARE(sink->reports.first().value("model").value<ECOpenBillShoppingCartAdaptCellModel>().giftList.size(), gifts);
     }
 
     void lineTagGrowsTheRow()
