@@ -356,6 +356,11 @@ private slots:
         QN_SWIPE(lineCell(page, 80001)->goodsView()->goodsTitleLabel(), QPoint(-120, 0));
         QTRY_VERIFY(page->swipeDeleteButton() && page->swipeDeleteButton()->isVisible());
         QCOMPARE(page->swipeDeleteButton()->text(), QStringLiteral("删除"));
+        // A tap elsewhere on the list closes it again; a second swipe brings it back.
+        QN_TAP(lineCell(page, 80001)->goodsView()->goodsTitleLabel());
+        QTRY_VERIFY(!page->swipeDeleteButton());
+        QN_SWIPE(lineCell(page, 80001)->goodsView()->goodsTitleLabel(), QPoint(-120, 0));
+        QTRY_VERIFY(page->swipeDeleteButton() && page->swipeDeleteButton()->isVisible());
         QN_TAP(page->swipeDeleteButton());
         if (suit) {
             ECAlertController *alert = nullptr;
@@ -692,8 +697,9 @@ private slots:
         QCOMPARE(cart()->customerWid(), 88);
         QCOMPARE(gateway()->lastParam(QStringLiteral("ZODud.billing.getOfflineUserCart")).value("ecBizWid").toInteger(), 88);
         // An answer for a page that is gone changes nothing.
+        QPointer<ECOpenBillShoppingCartViewController> guard(page);
         nav()->popViewControllerAnimated(false);
-        QTRY_VERIFY(nav()->topViewController() != page);
+        QTRY_VERIFY(!guard);
         chosen(QVariant(), QVariant(), 0);
         QTest::qWait(50);
         QCOMPARE(cart()->customerWid(), 88);

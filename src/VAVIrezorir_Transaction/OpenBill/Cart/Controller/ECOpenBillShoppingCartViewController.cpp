@@ -156,6 +156,9 @@ bool ECOpenBillShoppingCartViewController::eventFilter(QObject *watched, QEvent 
     if (m_viewModel && watched == tableView()->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            // A press anywhere else on the list closes an open delete, as on the phone (the
+            // delete button keeps its own presses, so they never arrive here).
+            closeSwipeDelete();
             m_swipeStart = static_cast<QMouseEvent *>(event)->position().toPoint();
             break;
         case QEvent::MouseMove:
@@ -207,6 +210,13 @@ void ECOpenBillShoppingCartViewController::revealDeleteOnRowAt(const QPoint &vie
         m_swipeDeleteButton = button;
         return;
     }
+}
+
+void ECOpenBillShoppingCartViewController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+{
+    // The rows are about to be handed out again: a delete shown on one of them goes.
+    closeSwipeDelete();
+    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
 }
 
 void ECOpenBillShoppingCartViewController::closeSwipeDelete()

@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE void operationCallback(const QVariantMap &params);
 
     QString noDataShowDetailContent() override;
+    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
+    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload) override;
     // The page starts its own refresh when it appears.
     void tableHeaderBeginRefreshing() override;
 
