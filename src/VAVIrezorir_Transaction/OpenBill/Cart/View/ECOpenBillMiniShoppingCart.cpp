@@ -181,9 +181,15 @@ bool ECOpenBillMiniShoppingCart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_parentVc && event->type() == QEvent::Resize)
         placeAtBottom();
-    // A press on the row (not on the settle button, which takes its own) opens the cart page.
-    if (watched == m_topBgView && event->type() == QEvent::MouseButtonPress && !m_isOnlyShow)
+    // A press on the row (not on the settle button, which takes its own) opens the cart page;
+    // on the cart page's own bar the row takes the press and does nothing with it.
+    if (watched == m_topBgView && event->type() == QEvent::MouseButtonPress) {
+        if (m_isOnlyShow) {
+            event->accept();
+            return true;
+        }
         openShoppingCartPage();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
