@@ -8,6 +8,7 @@
 #include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "PZAnimationClock.h"
 #include "PZToastOverlay.h"
@@ -37,12 +38,6 @@ namespace {
 const QString kCollectOfflineApi = QStringLiteral("ZODud.billing.queryOfflineActivityGoodsList");
 const QString kCollectPromotionApi = QStringLiteral("ZODud.billing.appQueryPromotionGoodsWithPage");
 const QString kCollectActivityInfoApi = QStringLiteral("ZODud.billing.getOfflineCartActivityInfo");
-
-// Stands in for the cart page below the collect-bills page: the page looks it up by class name.
-class ECOpenBillShoppingCartViewController : public QNBaseViewController
-{
-    Q_OBJECT
-};
 } // namespace
 
 class tst_ECOBShoppingCartCollectBills : public QObject

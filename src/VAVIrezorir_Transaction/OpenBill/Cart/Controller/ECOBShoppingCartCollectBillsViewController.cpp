@@ -220,6 +220,7 @@ QNTableViewCell *ECOBShoppingCartCollectBillsViewController::tableViewCellForRow
         // Adding from this page carries the activity.
         goods->activityType = viewModel()->activityRule.activityType;
         goods->activityId = viewModel()->activityRule.activityId;
+        cell->setSearchKeyWord(viewModel()->searchKey);
         cell->setBaseModel(goods);
     }
     QPointer<ECOBShoppingCartCollectBillsViewController> self(this);
