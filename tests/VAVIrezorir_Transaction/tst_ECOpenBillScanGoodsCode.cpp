@@ -31,6 +31,8 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -286,6 +288,46 @@ private slots:
         QCOMPARE(gateway()->count(kScanSearchApi), 2);
         QCOMPARE(addedGoodsId(), 80002);
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 2, 10000);
+    }
+
+    // Each match pops the card in: from a small, transparent card to its full size and look.
+    void cardPopsIn()
+    {
+        Pushed pushed = pushPage();
+        ECOpenBillScanGoodsCodeViewController *page = pushed.page;
+        QVERIFY(page);
+        struct RealClock
+        {
+            RealClock() { PZAnimationClock::setInstant(false); }
+            ~RealClock() { PZAnimationClock::setInstant(true); }
+        } realClock;
+        struct CardWatch : QObject
+        {
+            QList<int> widths;
+            QList<double> opacities;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("singleGoodsView")) {
+                    auto *card = static_cast<QWidget *>(watched);
+                    widths.append(card->width());
+                    auto *fade = qobject_cast<QGraphicsOpacityEffect *>(card->graphicsEffect());
+                    opacities.append(fade ? fade->opacity() : 1.0);
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        QVERIFY(typeCode(page, QStringLiteral("6900010001")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->singleGoodsView() && page->singleGoodsView()->isVisible(), 10000);
+        const int full = page->width() - 20;
+        QTRY_COMPARE_WITH_TIMEOUT(page->singleGoodsView()->width(), full, 3000);
+        QTRY_VERIFY(!page->singleGoodsView()->graphicsEffect());
+        QVERIFY(waitIdle(page));
+        qApp->removeEventFilter(&watch);
+        QVERIFY(!watch.widths.isEmpty());
+        QVERIFY(*std::min_element(watch.widths.begin(), watch.widths.end()) <= full / 5);
+        QVERIFY(*std::min_element(watch.opacities.begin(), watch.opacities.end()) < 0.5);
+        QCOMPARE(page->singleGoodsView()->height(), 90);
     }
 };
 

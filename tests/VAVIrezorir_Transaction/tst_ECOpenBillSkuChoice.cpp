@@ -12,15 +12,21 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillGoodsSkuPopController.h"
 #include "ECOpenBillGoodsSkuPopViewModel.h"
+#include "ECOpenBillScanGoodsCodePopController.h"
+#include "ECOBScanGoodsListView.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSelectSkuCell.h"
+#include "ECVirtualGoodsDiscountItemCell.h"
+#include "ECVirtualGoodsHeaderInfoView.h"
 #include "ECVirtualGoodsPopController.h"
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
+#include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
@@ -35,12 +41,15 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -595,6 +604,199 @@ private slots:
         QCOMPARE(chosen, 2);
         QCOMPARE(texts, (QStringList{QStringLiteral("红"), QStringLiteral("M")}));
         QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
+    }
+
+    // The sheets of the SKU choice, the virtual goods and the scanned code's list slide up from
+    // below the window when they open and back down when the dimmed area closes them.
+    void sheetsSlideInAndOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("SKU choice") << 0;
+        QTest::newRow("virtual goods") << 1;
+        QTest::newRow("scanned code's list") << 2;
+    }
+    void sheetsSlideInAndOut()
+    {
+        QFETCH(int, kind);
+        auto *page = m_harness.push(new QNBaseViewController);
+        struct RealClock
+        {
+            RealClock() { PZAnimationClock::setInstant(false); }
+            ~RealClock() { PZAnimationClock::setInstant(true); }
+        } realClock;
+        ECPresentationOverlay *pop = nullptr;
+        QWidget *sheet = nullptr;
+        if (kind == 0) {
+            auto *sku = ECOpenBillGoodsSkuPopController::loadSkuPopControllerWithSkuModel(
+                *skuChoiceGoods(), [](const ECSkuSelectSkuValueVosModel &, const QStringList &) {});
+            sku->show();
+            pop = sku;
+            sheet = sku->skuView();
+        } else if (kind == 1) {
+            auto *virtualGoods = new ECVirtualGoodsPopController(*skuChoiceGoods());
+            virtualGoods->show();
+            pop = virtualGoods;
+            sheet = virtualGoods->containerView();
+        } else {
+            auto *list = ECOpenBillScanGoodsCodePopController::popControllerWithGoodsList(
+                QList<ECSelectedGoodsModel>(3));
+            list->showFromParentVc(page);
+            pop = list;
+            sheet = list->goodslistView();
+        }
+        QVERIFY(pop && sheet);
+        QPointer<QWidget> guard(sheet);
+        // Where the sheet is while it shows: out of sight at first, then flush with the bottom.
+        QList<int> tops;
+        struct MoveWatch : QObject
+        {
+            QList<int> *tops = nullptr;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Move)
+                    tops->append(static_cast<QMoveEvent *>(event)->pos().y());
+                return false;
+            }
+        } watch;
+        watch.tops = &tops;
+        sheet->installEventFilter(&watch);
+        QTRY_VERIFY(sheet->isVisible());
+        const int settled = pop->height() - sheet->height();
+        QVERIFY2(sheet->y() > settled, "the sheet starts below its place");
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->y(), settled, 3000);
+        QVERIFY(tops.size() >= 2); // several steps, not a jump
+        QVERIFY(std::any_of(tops.begin(), tops.end(), [&](int top) { return top > settled && top < pop->height(); }));
+
+        tops.clear();
+        // The bottom pop-ups without a blank-area button take the press outside the panel themselves.
+        QWidget *blank = pop->blankAreaButton() ? static_cast<QWidget *>(pop->blankAreaButton()) : pop;
+        QN_TAP(blank, QPoint(pop->width() / 2, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 3000);
+        if (guard)
+            sheet->removeEventFilter(&watch);
+        QVERIFY(!tops.isEmpty());
+        QVERIFY(*std::max_element(tops.begin(), tops.end()) > settled);
+    }
+
+    // The virtual goods pop-up draws its head, the locked quantity row and one row per coupon
+    // detail under their header; a text that looks like markup shows as typed; × closes it.
+    void virtualGoodsPopUpRows()
+    {
+        m_harness.push(new QNBaseViewController);
+        QJsonObject goods{{"title", "50元代金券"},
+                          {"selectStoreTypeName", "全部门店"},
+                          {"singleCouponNumber", "1"},
+                          {"validTime", "<b>30天</b>"},
+                          {"goodsRightConfigName", "过期自动退款，未使用的券可在有效期内随时申请退款，已使用的券不退"}};
+        auto *pop = new ECVirtualGoodsPopController(QNModelMapper::map<ECSkuSelectSumModel>(goods));
+        pop->show();
+        QTRY_VERIFY(pop->isVisible() && pop->containerView()->y() == pop->height() - pop->containerView()->height());
+        QCOMPARE(pop->headerView()->height(), 105);
+        QCOMPARE(pop->goodsTitleLabel()->text(), QStringLiteral("50元代金券"));
+        QVERIFY(!pop->headerView()->isShowStock());
+        QVERIFY(!pop->stockLabel()->isVisible());
+
+        QNTableView *table = pop->tableView();
+        QCOMPARE(table->numberOfSections(), 2);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 60.0);
+        QVERIFY(pop->stepperView() && pop->stepperView()->isVisible());
+        QCOMPARE(pop->stepperView()->value(), 1);
+        QVERIFY(!pop->stepperView()->plusButton()->isEnabled());
+        QVERIFY(!pop->stepperView()->minusButton()->isEnabled());
+        QCOMPARE(table->rectForRowAtIndexPath({1, 0}).top() - table->rectForRowAtIndexPath({0, 0}).bottom(), 43.0);
+        QStringList titles;
+        QStringList texts;
+        for (ECVirtualGoodsDiscountItemCell *cell : pop->detailCells()) {
+            titles << cell->leftTitleLabel()->text();
+            texts << cell->contentText();
+        }
+        QCOMPARE(titles, (QStringList{"适用门店", "单张件数", "有效时间", "售后说明"}));
+        QCOMPARE(texts, (QStringList{"全部门店", "1", "<b>30天</b>", "过期自动退款，未使用的券可在有效期内随时申请退款，已使用的券不退"}));
+        // A row is as high as its text: the long one takes more lines than the short ones.
+        QVERIFY(table->rectForRowAtIndexPath({1, 3}).height() > table->rectForRowAtIndexPath({1, 1}).height() + 10);
+        // Single lines alike (Chinese and Latin glyphs may differ by a point).
+        QVERIFY(qAbs(table->rectForRowAtIndexPath({1, 0}).height() - table->rectForRowAtIndexPath({1, 1}).height()) <= 2);
+        QVERIFY(pop->detailCells().at(2)->rightContentLabel()->text().contains(QStringLiteral("&lt;b&gt;")));
+
+        QPointer<ECVirtualGoodsPopController> guard(pop);
+        QN_SETTLE(pop->closeButton());
+        QN_TAP(pop->closeButton());
+        QTRY_VERIFY(!guard);
+    }
+
+    // Limited goods from the goods tab once a customer is bound: the store's own customer gets
+    // it into the cart; a customer of another store is refused by the server, and nothing is added.
+    void limitedGoodsForTheBoundCustomer_data()
+    {
+        QTest::addColumn<qint64>("customer");
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("the store's customer") << qint64(42) << true << QString();
+        QTest::newRow("another store's customer") << qint64(880101) << false << QStringLiteral("该客户不是本门店的客户");
+    }
+    void limitedGoodsForTheBoundCustomer()
+    {
+        QFETCH(qint64, customer);
+        QFETCH(bool, added);
+        QFETCH(QString, toast);
+        ECSettlementSelectCustomerModel buyer;
+        buyer.wid = customer;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = buyer;
+        PZToastPresenter::clearRecentMessages();
+        ECOpenBillGoodsListViewController *list = openGoodsTab();
+        QVERIFY(list);
+        QNButton *plus = addButtonOf(list, 80015, QStringLiteral("饮品"), 5);
+        QVERIFY(plus);
+        QN_TAP(plus);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSkuChoiceAddApi), 1, 10000);
+        QTRY_VERIFY(!list->isLoadingShown());
+        QCOMPARE(gateway()->lastParam(kSkuChoiceAddApi).value(QStringLiteral("ecBizWid")).toInteger(), customer);
+        QVERIFY(!ECAlertController::lastPresented()); // a bound customer is not asked for again
+        if (added) {
+            QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+            QCOMPARE(gateway()->cartCount(), 1);
+        } else {
+            // The server's refusal reaches the cashier as the network layer's error toast.
+            QTRY_VERIFY(PZToastPresenter::recentMessages().contains(toast));
+            QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
+            QCOMPARE(gateway()->cartCount(), 0);
+        }
+    }
+
+    // The keyboard of the quantity field lifts the SKU sheet so that only its lowest 100 points
+    // (and the home-indicator area) stay behind it; when the keyboard goes, the sheet goes back.
+    void keyboardLiftsTheSkuSheet_data()
+    {
+        QTest::addColumn<double>("keyboard");
+        QTest::newRow("tall keyboard") << 336.0;
+        QTest::newRow("keyboard lower than the hidden part") << 60.0;
+    }
+    void keyboardLiftsTheSkuSheet()
+    {
+        QFETCH(double, keyboard);
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        m_harness.push(new QNBaseViewController);
+        auto *pop = ECOpenBillGoodsSkuPopController::loadSkuPopControllerWithSkuModel(
+            *skuChoiceGoods(), [](const ECSkuSelectSkuValueVosModel &, const QStringList &) {});
+        pop->show();
+        QVERIFY(shownPop() == pop);
+        QWidget *sheet = pop->skuView();
+        const int settled = pop->height() - sheet->height();
+        QTRY_COMPARE(sheet->y(), settled);
+        const double hidden = (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) + 60 + 40;
+        keys->show(keyboard, 0.25);
+        QTRY_COMPARE(sheet->y(), settled - int(qMax(0.0, keyboard - hidden)));
+        keys->hide(0.25);
+        QTRY_COMPARE(sheet->y(), settled);
+        QPointer<ECOpenBillGoodsSkuPopController> guard(pop);
+        QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
+        QTRY_VERIFY(!guard);
     }
 };
 

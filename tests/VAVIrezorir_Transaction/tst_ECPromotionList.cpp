@@ -159,6 +159,14 @@ private slots:
         QTRY_VERIFY((first = qobject_cast<ECPromotionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}))));
         QCOMPARE(first->visibleTiles().size(), 6);
         QCOMPARE(first->countLabel()->text(), QStringLiteral("共5件"));
+        // Each suit is a section of its own, closed by a 10-point gap in the list's colour.
+        QNTableView *table = list->tableView();
+        QCOMPARE(table->numberOfSections(), 20);
+        QCOMPARE(table->rectForRowAtIndexPath({1, 0}).top() - table->rectForRowAtIndexPath({0, 0}).bottom(), 10.0);
+        QWidget *gap = table->footerViewForSection(0);
+        QVERIFY(gap && gap->isVisible());
+        QCOMPARE(gap->height(), 10);
+        QCOMPARE(gap->palette().color(QPalette::Window), table->palette().color(QPalette::Base));
 
         list->tableViewDidTriggerFooterRefresh();
         QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->dataList().size(), 25, 10000);
@@ -199,7 +207,7 @@ private slots:
         ECPromotionListViewController *list = openPromotionTab();
         QVERIFY(list);
         QNTableViewCell *cell = nullptr;
-        QTRY_VERIFY((cell = list->tableView()->cellForRowAtIndexPath({0, row})));
+        QTRY_VERIFY((cell = list->tableView()->cellForRowAtIndexPath({row, 0})));
         QN_SETTLE(cell);
         QN_TAP(cell);
         QTRY_COMPARE(gateway()->count(kPromotionDetailApi), 1);
@@ -226,7 +234,7 @@ private slots:
         ECPromotionListViewController *list = openPromotionTab();
         QVERIFY(list);
         QNTableViewCell *cell = nullptr;
-        QTRY_VERIFY((cell = list->tableView()->cellForRowAtIndexPath({0, 3})));
+        QTRY_VERIFY((cell = list->tableView()->cellForRowAtIndexPath({3, 0})));
         QN_SETTLE(cell);
         QN_TAP(cell);
         QTRY_VERIFY(ECAlertController::lastPresented());

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
+#include <QSet>
 
 #include <cmath>
 #include <mutex>
@@ -126,6 +127,7 @@ struct SandboxCarts::Private
     QList<QJsonObject> goods;
     QHash<QString, QString> rights; // store -> permission text
     QHash<QString, QStringList> accountPids; // account wid -> the merchants (pid) it may act for
+    QHash<QString, QSet<qint64>> storeCustomers; // store -> the customers' wids
     QHash<QString, Cart> carts;
     QList<CartGift> gifts;
     qint64 nextCart = 1;
@@ -154,6 +156,14 @@ struct SandboxCarts::Private
         for (auto it = byAccount.begin(); it != byAccount.end(); ++it) {
             for (const QJsonValue &merchant : it.value().toObject().value(QStringLiteral("data")).toArray())
                 accountPids[it.key()].append(cartsText(merchant.toObject().value(QStringLiteral("pid"))));
+        }
+        storeCustomers.clear();
+        const QJsonObject customers =
+            cartsReadFile(QDir(fixturesDir).filePath(QStringLiteral("billing_customers.json")));
+        const QJsonObject byStore = customers.value(QStringLiteral("stores")).toObject();
+        for (auto it = byStore.begin(); it != byStore.end(); ++it) {
+            for (const QJsonValue &customer : it.value().toArray())
+                storeCustomers[it.key()].insert(cartsNumber(customer));
         }
         const QJsonObject fixture = cartsReadFile(QDir(fixturesDir).filePath(QStringLiteral("billing_goods.json")));
         for (const QJsonValue &entry : fixture.value(QStringLiteral("goods")).toArray())
@@ -225,6 +235,19 @@ struct SandboxCarts::Private
         const QString store = cartsText(param.value(QStringLiteral("storeId")));
         if (store.isEmpty() || !rights.value(store).contains(kCartsRight))
             return cartsError(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
+        return std::nullopt;
+    }
+
+    // A bill is made out to a customer of the acting store only; the client's word is not enough.
+    std::optional<QJsonObject> refuseBuyer(const QJsonObject &param) const
+    {
+        if (!param.contains(QStringLiteral("ecBizWid")))
+            return std::nullopt;
+        const qint64 buyer = cartsNumber(param.value(QStringLiteral("ecBizWid")), -1);
+        if (buyer == 0)
+            return std::nullopt;
+        if (buyer < 0 || !storeCustomers.value(cartsText(param.value(QStringLiteral("storeId")))).contains(buyer))
+            return cartsError(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
         return std::nullopt;
     }
 
@@ -716,6 +739,8 @@ QJsonObject SandboxCarts::answer(const QString &routeKey, const QJsonObject &bod
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     std::lock_guard lock(d->mutex);
     if (std::optional<QJsonObject> refusal = d->refuseStore(param))
+        return *refusal;
+    if (std::optional<QJsonObject> refusal = d->refuseBuyer(param))
         return *refusal;
     if (routeKey == kCartsSearchApi)
         return d->search(param);

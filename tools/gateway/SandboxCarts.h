@@ -17,7 +17,9 @@
 // cart of another account or store, or an unknown one, is refused ("购物车不存在"). The server
 // keeps its own rules as the platform does: a quantity beyond the SKU's stock when the goods may
 // not be oversold, a limited goods without a customer ("ecBizWid"), a SKU not entered in stock
-// and a goods that may not be billed are refused, whatever the client checked before.
+// and a goods that may not be billed are refused, whatever the client checked before. A request
+// naming a customer ("ecBizWid" other than 0) must name one of the acting store's customers
+// (fixture "billing_customers.json"), else it is refused whatever it asks.
 //
 // Fixture goods (group 101 上衣 with sub-groups 10101 T恤 and 10102 衬衫, 102 饮品, 103 零食):
 //   80001..80012  ordinary single-SKU goods in stock (T恤, 衬衫, 饮品, 零食), 12 of them so that
@@ -48,6 +50,7 @@ public:
     static constexpr const char *NoStockCode = "50003";   // "库存不足"
     static constexpr const char *NeedCustomerCode = "50004"; // "此商品限购，需选择客户"
     static constexpr const char *BadRequestCode = "40002";
+    static constexpr const char *NotCustomerCode = "50005"; // "ecBizWid" is no customer of the store
 
     explicit SandboxCarts(const QString &fixturesDir);
     ~SandboxCarts();

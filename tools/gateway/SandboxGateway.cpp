@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
+#include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxPayments.h"
 #include "SandboxSettlement.h"
@@ -588,6 +589,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             wid = session.wid;
         }
         answer = {200, compact(settlement.answer(route.key, json, wid))};
+    } else if (SandboxActivityGoods::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(SandboxActivityGoods::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {

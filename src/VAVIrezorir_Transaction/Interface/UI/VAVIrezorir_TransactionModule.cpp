@@ -1,5 +1,6 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
@@ -17,6 +18,8 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
+#include "ECOpenBillShoppingCartViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -48,6 +51,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
     registry.registerClass<ECOpenBillGoodsListViewController>();
+    // Counter billing: the cart page and the price-option row its lines open by class name.
+    registry.registerClass<ECOpenBillShoppingCartViewController>();
+    registry.registerClass<ECOpenBillShoppingCartMemberPopCell>();
 
     // Counter billing: search pages and promotion suits
     registry.registerClass<ECOpenBillBaseSearchViewController>();
@@ -72,6 +78,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPaymentResultViewController>();
     // Payment: the customer QR code page.
     registry.registerClass<ECSendCustomerQRCodeViewController>();
+    // Counter billing: the collect-bills page the cart page opens for one activity.
+    registry.registerClass<ECOBShoppingCartCollectBillsViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.

@@ -53,8 +53,22 @@ void ECTSBaseModalPresentationViewController::showFromParentView(QWidget *parent
 void ECTSBaseModalPresentationViewController::viewWillAppear()
 {
     m_panelShown = true;
-    if (m_isAddDisplayAnimation && m_animationView)
+    if (m_isAddDisplayAnimation && m_animationView) {
+        // The slide starts out of sight below the window, wherever the panel was laid out.
+        m_animationView->move(m_animationView->x(), height());
         slidePanelTo(height() - m_animationView->height());
+    }
+}
+
+int ECTSBaseModalPresentationViewController::animationViewTop(int panelHeight) const
+{
+    if (m_isAddDisplayAnimation && m_animationView) {
+        if (m_slide)
+            return m_animationView->y();
+        if (!m_panelShown)
+            return height();
+    }
+    return height() - panelHeight;
 }
 
 void ECTSBaseModalPresentationViewController::viewWillDisappear()

@@ -42,6 +42,9 @@ public:
     virtual void showFromParentView(QWidget *parentView);
 
 protected:
+    // Where a subclass laying out the panel puts its top edge: below the window until it comes
+    // on screen, where the slide has it while one runs, else flush with the bottom.
+    int animationViewTop(int panelHeight) const;
     // The defaults: both switches on, the mask black at 60 %. Runs in the constructor, before a
     // subclass's own constructor changes them.
     void initData();

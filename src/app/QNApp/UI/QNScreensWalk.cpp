@@ -54,6 +54,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,73 @@ QWidget *billingScanButtonOf(QWidget *goodsTab)
             if (button->isVisible() && button->text().isEmpty())
                 return button;
         }
+    }
+    return nullptr;
+}
+
+// A visible label under `root` whose text holds `text` (group titles, goods titles).
+QLabel *billingLabelTitled(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(text))
+            return label;
+    }
+    return nullptr;
+}
+
+// The choose button of the first visible multi-SKU goods row: its stepper shows the wide
+// choose-and-add button alone (a single-SKU row shows the round plus).
+QWidget *billingChooseButtonOf(QWidget *goodsTab)
+{
+    if (!goodsTab)
+        return nullptr;
+    for (QWidget *stepper : goodsTab->findChildren<QWidget *>()) {
+        if (!stepper->inherits("ECGoodsStepper") || !stepper->isVisible())
+            continue;
+        QList<QAbstractButton *> shown;
+        for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                shown << button;
+        }
+        if (shown.size() == 1 && shown.first()->width() > shown.first()->height() * 3 / 2)
+            return shown.first();
+    }
+    return nullptr;
+}
+
+// The add button of the goods tab's first goods row: the right-most button its stepper shows.
+QWidget *billingFirstAddButtonOf(QWidget *goodsTab)
+{
+    if (!goodsTab)
+        return nullptr;
+    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
+        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible())
+            continue;
+        QWidget *add = nullptr;
+        for (QWidget *stepper : row->findChildren<QWidget *>()) {
+            if (!stepper->inherits("ECGoodsStepper"))
+                continue;
+            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && (!add || button->x() > add->x()))
+                    add = button;
+            }
+        }
+        if (add)
+            return add;
+    }
+    return nullptr;
+}
+
+// The mini cart's label named `name` ("totalLabel", "amountLabel") on a billing page.
+QLabel *billingCartLabelOf(QWidget *page, const char *name)
+{
+    if (!page)
+        return nullptr;
+    for (QWidget *bar : page->findChildren<QWidget *>()) {
+        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
+            return bar->findChild<QLabel *>(QString::fromLatin1(name));
     }
     return nullptr;
 }
@@ -606,6 +674,34 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("17d-billing-goods-tab"));
+             tap(billingFirstAddButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
+         }},
+        {QStringLiteral("billing goods added"),
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             return amount && amount->text() != QStringLiteral("0.00");
+         },
+         [this] { tap(billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "totalLabel")); }},
+        {QStringLiteral("billing cart page"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             if (!settled(page))
+                 return false;
+             const QList<QWidget *> rows = page->findChildren<QWidget *>();
+             return std::any_of(rows.begin(), rows.end(), [](const QWidget *row) {
+                 return row->inherits("ECOpenBillShoppingCartGoodsCell") && row->isVisible();
+             });
+         },
+         [this] {
+             save(QStringLiteral("17i-billing-cart-page"));
+             billingPop(visibleNamed("ECOpenBillShoppingCartViewController"));
+         }},
+        {QStringLiteral("billing goods tab after the cart"),
+         [this] {
+             return !visibleNamed("ECOpenBillShoppingCartViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] {
              tap(billingButtonTitled(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("搜索商品")));
          }},
         {QStringLiteral("billing goods search"),
@@ -614,6 +710,46 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              save(QStringLiteral("17f-billing-goods-search"));
              billingPop(visibleNamed("ECOpenBillSerachGoodsViewController"));
          }},
+        // The SKU pop-up of the multi-SKU goods, listed under the "上衣" group.
+        {QStringLiteral("billing goods tab for the SKU pop-up"),
+         [this] {
+             return !visibleNamed("ECOpenBillSerachGoodsViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] { tap(billingLabelTitled(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("上衣"))); }},
+        {QStringLiteral("billing multi-SKU goods row"),
+         [this] {
+             return settled(visibleNamed("ECOpenBillGoodsListViewController"))
+                    && billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] {
+             tap(billingChooseButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
+         }},
+        {QStringLiteral("billing SKU pop-up"),
+         [this] {
+             QWidget *pop = visibleNamed("ECOpenBillGoodsSkuPopController");
+             return pop && billingLabelTitled(pop, QStringLiteral("纯棉卫衣"));
+         },
+         [this] {
+             // Saved once the pop-up has faded in; a tap on the dimmed area above it closes it.
+             QTimer::singleShot(500, this, [this] {
+                 save(QStringLiteral("17d2-billing-sku-popup"));
+                 QWidget *pop = visibleNamed("ECOpenBillGoodsSkuPopController");
+                 QPushButton *blank = nullptr;
+                 for (QPushButton *button : pop ? pop->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)
+                                                : QList<QPushButton *>()) {
+                     if (button->geometry() == pop->rect())
+                         blank = button;
+                 }
+                 tap(blank, QPoint(blank ? blank->width() / 2 : 0, 40));
+             });
+         }},
+        {QStringLiteral("billing SKU pop-up closed"),
+         [this] {
+             return !visibleNamed("ECOpenBillGoodsSkuPopController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [] {}},
         {QStringLiteral("billing goods tab again"),
          [this] {
              return !visibleNamed("ECOpenBillSerachGoodsViewController")

@@ -38,31 +38,50 @@ QPixmap ECPromotionListViewController::noDataShowImage()
     return QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ec_promotion_empty_list")));
 }
 
-int ECPromotionListViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+// One section per suit, so that each row is followed by its 10-point footer.
+int ECPromotionListViewController::numberOfSectionsInTableView(QNTableView *)
 {
     return int(viewModel()->dataList().size());
+}
+
+int ECPromotionListViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return 1;
 }
 
 QNTableViewCell *ECPromotionListViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECPromotionListCell>(tableView);
-    cell->setBaseModel(viewModel()->dataList().value(indexPath.row));
+    cell->setBaseModel(viewModel()->dataList().value(indexPath.section));
     return cell;
 }
 
-// The row sized by its content (pictures or none) and the 10-point gap below it.
+// The row sized by its content (pictures or none).
 double ECPromotionListViewController::tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
-    auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.row));
+    auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.section));
     const bool pictures = activity && !activity->goodsList.isEmpty();
-    return ECPromotionListCell::heightForRow(pictures, tableView->width()) + 10;
+    return ECPromotionListCell::heightForRow(pictures, tableView->width());
+}
+
+double ECPromotionListViewController::tableViewHeightForFooterInSection(QNTableView *, int)
+{
+    return kSectionGap;
+}
+
+QWidget *ECPromotionListViewController::tableViewViewForFooterInSection(QNTableView *tableView, int)
+{
+    auto *gap = new QWidget;
+    gap->setObjectName(QStringLiteral("promotionSectionGap"));
+    ECOpenBillStyle::setBackground(gap, tableView->palette().color(QPalette::Base));
+    return gap;
 }
 
 void ECPromotionListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.row));
+    auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.section));
     if (activity)
         queryActivityDetailWithId(activity->activityId);
 }

@@ -18,6 +18,7 @@ class ECPromotionListViewController : public QNBaseGeneralTableController
     Q_OBJECT
 public:
     static constexpr int kTopBarHeight = 37;
+    static constexpr int kSectionGap = 10;
 
     Q_INVOKABLE explicit ECPromotionListViewController(QWidget *parent = nullptr);
     ~ECPromotionListViewController() override;
@@ -26,7 +27,10 @@ public:
     // Null until the first successful refresh.
     QLabel *discountActivityLabel() const { return m_discountActivityLabel; }
 
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;

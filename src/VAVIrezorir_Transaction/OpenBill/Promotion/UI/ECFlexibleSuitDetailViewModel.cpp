@@ -488,7 +488,7 @@ void ECFlexibleSuitDetailViewModel::queryGoodsBuyAfterCheck(BuyCompletion comple
                 return;
             }
             // Settlement works on exactly the suit's goods.
-            cart->selectedGoodsList = QNModelMapper::mapList<ECOpenBillShoppingCartSingleGoodsModel>(goodsList);
+            cart->selectedGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(goodsList);
             answer.customerInfo = cart->customerInfo;
             if (completion)
                 completion(answer);

@@ -1,6 +1,7 @@
 #include "ECOpenBillScanGoodsCodePopController.h"
 
 #include "ECOBScanGoodsListView.h"
+#include "ECOpenBillSheetSlide.h"
 #include "PZIphoneAdaptation.h"
 
 #include <QPointer>
@@ -29,6 +30,7 @@ void ECOpenBillScanGoodsCodePopController::viewDidLoad()
 {
     ECModalPresentationViewController::viewDidLoad();
     m_goodslistView = ECOBScanGoodsListView::createInstance(this);
+    m_sheetSlide = new ECOpenBillSheetSlide(this, [this] { placeList(); });
     m_goodslistView->setGoodsList(m_goodsList);
     QPointer<ECOpenBillScanGoodsCodePopController> self(this);
     m_goodslistView->didClickItemBlock = [self](qint64 index) {
@@ -42,6 +44,20 @@ void ECOpenBillScanGoodsCodePopController::viewDidLoad()
     };
     placeList();
     m_goodslistView->show();
+}
+
+void ECOpenBillScanGoodsCodePopController::viewWillAppear()
+{
+    ECModalPresentationViewController::viewWillAppear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideIn();
+}
+
+void ECOpenBillScanGoodsCodePopController::viewWillDisappear()
+{
+    ECModalPresentationViewController::viewWillDisappear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideOut();
 }
 
 void ECOpenBillScanGoodsCodePopController::resizeEvent(QResizeEvent *event)
@@ -59,5 +75,6 @@ void ECOpenBillScanGoodsCodePopController::placeList()
     const double statusBar = homeIndicator ? 44 : 20;
     m_goodsListViewHeight = listHeightFor(m_goodsList.size(), height(), homeIndicator, statusBar);
     const int listHeight = int(m_goodsListViewHeight);
-    m_goodslistView->setGeometry(0, height() - listHeight, width(), listHeight);
+    // Moved down by its own height while it slides in or out.
+    m_goodslistView->setGeometry(0, height() - listHeight + m_sheetSlide->offset(listHeight), width(), listHeight);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class ECOBScanGoodsListView;
+class ECOpenBillSheetSlide;
 
 class ECOpenBillScanGoodsCodePopController : public ECModalPresentationViewController
 {
@@ -20,6 +21,7 @@ public:
     static ECOpenBillScanGoodsCodePopController *popControllerWithGoodsList(const QList<ECSelectedGoodsModel> &goodsList);
 
     ECOBScanGoodsListView *goodslistView() const { return m_goodslistView; }
+    ECOpenBillSheetSlide *sheetSlide() const { return m_sheetSlide; }
     double goodsListViewHeight() const { return m_goodsListViewHeight; }
     std::function<void(qint64 index)> didSelectGoodBlock;
 
@@ -29,6 +31,8 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
 
 private:
     explicit ECOpenBillScanGoodsCodePopController(const QList<ECSelectedGoodsModel> &goodsList);
@@ -36,5 +40,6 @@ private:
 
     QList<ECSelectedGoodsModel> m_goodsList;
     ECOBScanGoodsListView *m_goodslistView = nullptr;
+    ECOpenBillSheetSlide *m_sheetSlide = nullptr;
     double m_goodsListViewHeight = 0;
 };

@@ -11,9 +11,12 @@
 #include "QNAlertView.h"
 #include "QNBadgeView.h"
 #include "QNButton.h"
+#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNSVP.h"
 #include "ScanSound.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -174,6 +177,39 @@ void ECOpenBillScanGoodsCodeViewController::showSingleGoodsView()
     m_singleGoodsView->raise();
     if (m_cartView)
         m_cartView->raise();
+    popInSingleGoodsView();
+}
+
+// Every new goods pops the card in: from a tenth of its size and transparent to its place.
+void ECOpenBillScanGoodsCodeViewController::popInSingleGoodsView()
+{
+    placeCard();
+    if (PZAnimationClock::milliseconds(kCardPopInSeconds) <= 0)
+        return;
+    QPointer<ECOpenBillSingleGoodsCell> card(m_singleGoodsView);
+    auto *fade = new QGraphicsOpacityEffect(card);
+    fade->setOpacity(0);
+    card->setGraphicsEffect(fade);
+    const quint64 generation = ++m_cardPopInGeneration;
+    QPointer<ECOpenBillScanGoodsCodeViewController> self(this);
+    const auto place = [self, card, generation](double t) {
+        if (!self || !card || generation != self->m_cardPopInGeneration)
+            return;
+        self->placeCard();
+        const QRect rest = card->geometry();
+        const double scale = 0.1 + 0.9 * t;
+        const QSize size(qMax(1, int(rest.width() * scale)), qMax(1, int(rest.height() * scale)));
+        card->setGeometry(QRect(QPoint(rest.center().x() - size.width() / 2, rest.center().y() - size.height() / 2), size));
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(card->graphicsEffect()))
+            effect->setOpacity(t);
+    };
+    place(0);
+    PZViewAnimation::animate(card, kCardPopInSeconds, place, [self, card, generation] {
+        if (!self || !card || generation != self->m_cardPopInGeneration)
+            return;
+        card->setGraphicsEffect(nullptr);
+        self->placeCard();
+    });
 }
 
 void ECOpenBillScanGoodsCodeViewController::addSingleGoodsToCartWithPreValue(qint64, qint64)

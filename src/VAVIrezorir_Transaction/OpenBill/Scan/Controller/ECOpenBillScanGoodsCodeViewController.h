@@ -23,6 +23,8 @@ class ECOpenBillScanGoodsCodeViewController : public ECScanGoodsCodeViewControll
 {
     Q_OBJECT
 public:
+    static constexpr double kCardPopInSeconds = 0.25;
+
     Q_INVOKABLE explicit ECOpenBillScanGoodsCodeViewController(QWidget *parent = nullptr);
     ~ECOpenBillScanGoodsCodeViewController() override;
 
@@ -53,12 +55,14 @@ private:
     void reScan();
     void scanShowErrorWithMessage(const QString &message);
     void placeCard();
+    void popInSingleGoodsView();
 
     std::unique_ptr<ECOpenBillScanGoodsCodeViewModel> m_viewModel;
     ECOpenBillSingleGoodsCell *m_singleGoodsView = nullptr;
     QPointer<ECOpenBillScanGoodsCodePopController> m_goodsPopController;
     ECOpenBillMiniShoppingCart *m_cartView = nullptr;
     bool m_adding = false;
+    quint64 m_cardPopInGeneration = 0;
     // A code typed while an add was running: looked up once the add has finished.
     QString m_pendingCode;
 };

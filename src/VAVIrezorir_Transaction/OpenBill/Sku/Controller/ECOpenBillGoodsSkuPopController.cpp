@@ -1,10 +1,14 @@
 #include "ECOpenBillGoodsSkuPopController.h"
 
 #include "ECGoodsStepper.h"
+#include "ECOpenBillSheetSlide.h"
 #include "ECOpenBillStyle.h"
 #include "ECSelectSkuCell.h"
 #include "PZImageView.h"
+#include "PZIphoneAdaptation.h"
+#include "PZViewAnimation.h"
 #include "QNSVP.h"
+#include "SoftKeyboard.h"
 #include "UIImageView_ECExtension.h"
 #include "UIView_PZ.h"
 
@@ -12,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace {
 constexpr const char *kSkuPopAccentId = "kMain_one";
@@ -70,7 +76,18 @@ void ECOpenBillGoodsSkuPopController::viewDidLoad()
     if (!m_viewModel)
         return; // built by setupModel(), which loads the view once the model is in place
     m_skuView = new QWidget(this);
+    m_skuView->setObjectName(QStringLiteral("skuView"));
     ECOpenBillStyle::setBackground(m_skuView, ECOpenBillStyle::hex(kSkuPopWhiteHex));
+    m_sheetSlide = new ECOpenBillSheetSlide(this, [this] { placeViews(); });
+    // The quantity field's keyboard lifts the sheet, leaving its lowest 100 points (and the
+    // home-indicator area) behind the keyboard.
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this, [this](double height, double duration) {
+        const double covered = (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) + 60 + 40;
+        liftSheetTo(qMax(0.0, height - covered), duration);
+    });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this,
+            [this](double duration) { liftSheetTo(0, duration); });
     m_goodsImageView = new PZImageView(m_skuView);
     m_goodsName = new QLabel(m_skuView);
     m_goodsName->setObjectName(QStringLiteral("skuPopGoodsName"));
@@ -208,6 +225,33 @@ void ECOpenBillGoodsSkuPopController::dismissWithCompletion(Completion completio
     ECModalPresentationViewController::dismissWithCompletion(std::move(completion));
 }
 
+void ECOpenBillGoodsSkuPopController::viewWillAppear()
+{
+    ECModalPresentationViewController::viewWillAppear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideIn();
+}
+
+void ECOpenBillGoodsSkuPopController::viewWillDisappear()
+{
+    ECModalPresentationViewController::viewWillDisappear();
+    if (m_sheetSlide)
+        m_sheetSlide->slideOut();
+}
+
+void ECOpenBillGoodsSkuPopController::liftSheetTo(double lift, double duration)
+{
+    const double from = m_keyboardLift;
+    const quint64 generation = ++m_keyboardGeneration;
+    QPointer<ECOpenBillGoodsSkuPopController> self(this);
+    PZViewAnimation::animate(this, duration, [self, from, lift, generation](double t) {
+        if (!self || generation != self->m_keyboardGeneration)
+            return;
+        self->m_keyboardLift = from + (lift - from) * t;
+        self->placeViews();
+    });
+}
+
 void ECOpenBillGoodsSkuPopController::resizeEvent(QResizeEvent *event)
 {
     ECModalPresentationViewController::resizeEvent(event);
@@ -231,7 +275,9 @@ void ECOpenBillGoodsSkuPopController::placeViews()
     const int maxHeight = height() / 10 * 7;
     const int tableHeight = qMax(0, qMin(rowsHeight, maxHeight - fixed));
     const int sheetHeight = fixed + tableHeight;
-    m_skuView->setGeometry(0, height() - sheetHeight, w, sheetHeight);
+    // Below its place by the slide's share of the 70 % limit while it slides in or out.
+    m_skuView->setGeometry(0, height() - sheetHeight + m_sheetSlide->offset(maxHeight) - int(std::lround(m_keyboardLift)),
+                           w, sheetHeight);
     m_goodsImageView->setGeometry(kSkuPopMargin, kSkuPopMargin, kSkuPopImageSide, kSkuPopImageSide);
     const int textX = kSkuPopMargin * 2 + kSkuPopImageSide;
     const int textW = qMax(0, w - textX - kSkuPopMargin);

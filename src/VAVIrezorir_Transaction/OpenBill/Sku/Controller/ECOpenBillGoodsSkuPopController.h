@@ -23,6 +23,7 @@ class QScrollArea;
 class PZImageView;
 class ECGoodsStepper;
 class ECSelectSkuCell;
+class ECOpenBillSheetSlide;
 
 class ECOpenBillGoodsSkuPopController : public ECModalPresentationViewController
 {
@@ -44,6 +45,8 @@ public:
     bool isOnlySelected() const { return m_isOnlySelected; }
     ECOpenBillGoodsSkuPopViewModel *viewModel() const { return m_viewModel.get(); }
     QWidget *skuView() const { return m_skuView; }
+    ECOpenBillSheetSlide *sheetSlide() const { return m_sheetSlide; }
+    double keyboardLift() const { return m_keyboardLift; }
     PZImageView *goodsImageView() const { return m_goodsImageView; }
     QLabel *goodsName() const { return m_goodsName; }
     QLabel *goodsPrice() const { return m_goodsPrice; }
@@ -57,6 +60,8 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
 
 private:
     explicit ECOpenBillGoodsSkuPopController(QWidget *parent = nullptr);
@@ -66,6 +71,7 @@ private:
     void reloadDatasWithInfosModel(qsizetype rowIndex, qsizetype valueIndex);
     void addCartEvent();
     void placeViews();
+    void liftSheetTo(double lift, double duration);
 
     std::unique_ptr<ECOpenBillGoodsSkuPopViewModel> m_viewModel;
     std::function<void()> m_filterWillDisappear;
@@ -74,6 +80,9 @@ private:
     bool m_adding = false;
     QString m_headImageUrl;
     QWidget *m_skuView = nullptr;
+    ECOpenBillSheetSlide *m_sheetSlide = nullptr;
+    double m_keyboardLift = 0; // how far the keyboard has pushed the sheet up
+    quint64 m_keyboardGeneration = 0;
     PZImageView *m_goodsImageView = nullptr;
     QLabel *m_goodsName = nullptr;
     QLabel *m_goodsPrice = nullptr;

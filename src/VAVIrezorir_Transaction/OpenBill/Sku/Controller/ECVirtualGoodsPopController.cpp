@@ -1,37 +1,37 @@
 #include "ECVirtualGoodsPopController.h"
 
 #include "ECGoodsStepper.h"
+#include "ECVirtualGoodsDiscountItemCell.h"
+#include "ECVirtualGoodsHeaderInfoView.h"
+#include "ECVirtualGoodsNumberCell.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillSettlementViewModel.h"
 #include "ECOpenBillStyle.h"
 #include "NSObject_ECExtension.h"
-#include "PZImageView.h"
+#include "PZIphoneAdaptation.h"
 #include "QNBaseViewModel.h"
 #include "QNNavigationViewController.h"
-#include "UIImageView_ECExtension.h"
+#include "QNTableView.h"
 #include "UIView_PZ.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 
 namespace {
 constexpr const char *kVirtualPopWhiteHex = "FFFFFF";
 constexpr const char *kVirtualPopTextHex = "191919";
-constexpr const char *kVirtualPopDetailHex = "61616A";
-constexpr const char *kVirtualPopLineHex = "E1E0E6";
 constexpr const char *kVirtualPopNoticeBgHex = "FFEDED";
 constexpr const char *kVirtualPopNoticeHex = "FF5050";
 constexpr const char *kVirtualPopMainId = "kMain_one";
 constexpr double kVirtualPopHeader = 105.5;
-constexpr int kVirtualPopQuantityRow = 60;
 constexpr int kVirtualPopDetailHeader = 43;
 constexpr int kVirtualPopNotice = 30;
 constexpr int kVirtualPopGap = 10;
 constexpr int kVirtualPopButton = 40;
 constexpr int kVirtualPopBottom = 10;
+constexpr int kVirtualPopBottomSafe = 44;
 constexpr int kVirtualPopFooter = 15;
 } // namespace
 
@@ -63,58 +63,32 @@ QList<QPair<QString, QString>> ECVirtualGoodsPopController::detailItems(const EC
 void ECVirtualGoodsPopController::addContentViews()
 {
     m_containerView = new QWidget(this);
+    m_containerView->setObjectName(QStringLiteral("virtualPopContainer"));
     ECOpenBillStyle::setBackground(m_containerView, ECOpenBillStyle::hex(kVirtualPopWhiteHex));
-    m_goodsImageView = new PZImageView(m_containerView);
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, m_skuModelInfo.defaultImageUrl);
-    m_goodsTitleLabel = new QLabel(m_skuModelInfo.title, m_containerView);
-    m_goodsTitleLabel->setFont(ECOpenBillStyle::systemFont(15, true));
-    m_goodsTitleLabel->setWordWrap(true);
-    ECOpenBillStyle::setTextColor(m_goodsTitleLabel, ECOpenBillStyle::hex(kVirtualPopTextHex));
-    m_goodsPriceLabel = new QLabel(m_skuModelInfo.appShowPrice(), m_containerView);
-    m_goodsPriceLabel->setFont(ECOpenBillStyle::systemFont(16, true));
-    ECOpenBillStyle::setTextColor(m_goodsPriceLabel, ECOpenBillStyle::theme(kVirtualPopMainId));
-    m_stockLabel = new QLabel(m_skuModelInfo.allSkuStockDesc(), m_containerView);
-    m_stockLabel->hide(); // the pop-up leaves the stock line off
-    m_closeButton = new QPushButton(QStringLiteral("×"), m_containerView);
-    m_closeButton->setObjectName(QStringLiteral("virtualPopClose"));
-    m_closeButton->setFlat(true);
-    m_closeButton->setFont(ECOpenBillStyle::systemFont(20));
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { handleClickCloseAction(); });
+    m_headerView = new ECVirtualGoodsHeaderInfoView(ECVirtualGoodsHeaderInfoView::CellStyle::Default, QString(),
+                                                    m_containerView);
+    ECOpenBillStyle::setBackground(m_headerView, ECOpenBillStyle::hex(kVirtualPopWhiteHex));
+    m_headerView->setGoodsInfo(m_skuModelInfo);
+    m_headerView->didClickCloseBlock = [this] { handleClickCloseAction(); };
 
-    m_tableView = new QScrollArea(m_containerView);
-    m_tableView->setFrameShape(QFrame::NoFrame);
-    m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tableContent = new QWidget;
-    ECOpenBillStyle::setBackground(m_tableContent, ECOpenBillStyle::hex(kVirtualPopWhiteHex));
-    auto *quantity = new QLabel(QStringLiteral("数量"), m_tableContent);
-    quantity->setObjectName(QStringLiteral("virtualPopQuantity"));
-    quantity->setFont(ECOpenBillStyle::systemFont(14));
-    ECOpenBillStyle::setTextColor(quantity, ECOpenBillStyle::hex(kVirtualPopTextHex));
-    m_stepperView = new ECGoodsStepper(m_tableContent);
-    m_stepperView->setStepperStyle(1);
-    m_stepperView->setMinimumValue(1);
-    m_stepperView->setMaximumValue(1);
-    m_stepperView->setValue(1);
-    m_stepperView->forbidInputView();
-    auto *line = new QWidget(m_tableContent);
-    line->setObjectName(QStringLiteral("virtualPopLine"));
-    ECOpenBillStyle::setBackground(line, ECOpenBillStyle::hex(kVirtualPopLineHex));
-    auto *header = new QLabel(QStringLiteral("优惠券详情"), m_tableContent);
-    header->setObjectName(QStringLiteral("virtualPopDetailHeader"));
-    header->setFont(ECOpenBillStyle::systemFont(13));
-    ECOpenBillStyle::setTextColor(header, ECOpenBillStyle::hex(kVirtualPopTextHex));
     for (const auto &item : std::as_const(m_detailItemList)) {
-        auto *title = new QLabel(item.first, m_tableContent);
-        title->setFont(ECOpenBillStyle::systemFont(12));
-        ECOpenBillStyle::setTextColor(title, ECOpenBillStyle::hex(kVirtualPopDetailHex));
-        auto *text = new QLabel(item.second, m_tableContent);
-        text->setFont(ECOpenBillStyle::systemFont(12));
-        text->setWordWrap(true);
-        ECOpenBillStyle::setTextColor(text, ECOpenBillStyle::hex(kVirtualPopDetailHex));
-        text->setProperty("detailTitle", QVariant::fromValue(static_cast<QObject *>(title)));
-        m_detailTextLabels.append(text);
+        auto row = std::make_shared<QNCommonCellModel>();
+        row->setKey(item.first);
+        row->value = item.second;
+        m_detailRows.append(row);
     }
-    m_tableView->setWidget(m_tableContent);
+    m_tableView = new QNTableView(QNTableView::Style::Plain, m_containerView);
+    m_tableView->setObjectName(QStringLiteral("virtualPopTable"));
+    ECOpenBillStyle::setBackground(m_tableView, ECOpenBillStyle::hex(kVirtualPopWhiteHex));
+    ECOpenBillStyle::setBackground(m_tableView->viewport(), ECOpenBillStyle::hex(kVirtualPopWhiteHex));
+    m_tableView->setSeparatorColor(ECOpenBillStyle::hex(kVirtualPopWhiteHex));
+    // Scrolled by touch as on the phone: a bar would narrow the rows their heights were measured for.
+    m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *footer = new QWidget;
+    footer->resize(width(), kVirtualPopFooter);
+    m_tableView->setTableFooterView(footer);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
 
     m_notice = new QLabel(QStringLiteral("虚拟商品（付费券）不能加入购物车，仅限购买1件"), m_containerView);
     m_notice->setAlignment(Qt::AlignCenter);
@@ -133,6 +107,75 @@ void ECVirtualGoodsPopController::addContentViews()
     placeViews();
 }
 
+QLabel *ECVirtualGoodsPopController::goodsTitleLabel() const { return m_headerView->goodsTitleLabel(); }
+QLabel *ECVirtualGoodsPopController::goodsPriceLabel() const { return m_headerView->goodsPriceLabel(); }
+QLabel *ECVirtualGoodsPopController::stockLabel() const { return m_headerView->stockLabel(); }
+QPushButton *ECVirtualGoodsPopController::closeButton() const { return m_headerView->closeButton(); }
+
+ECGoodsStepper *ECVirtualGoodsPopController::stepperView() const
+{
+    auto *row = qobject_cast<ECVirtualGoodsNumberCell *>(m_tableView->cellForRowAtIndexPath({0, 0}));
+    return row ? row->stepperView() : nullptr;
+}
+
+int ECVirtualGoodsPopController::numberOfSectionsInTableView(QNTableView *)
+{
+    return 2;
+}
+
+int ECVirtualGoodsPopController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    return section == 0 ? 1 : int(m_detailRows.size());
+}
+
+QNTableViewCell *ECVirtualGoodsPopController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
+                                                                            const QNIndexPath &indexPath)
+{
+    if (indexPath.section == 0)
+        return QNBaseTableViewCell::cellFromTableView<ECVirtualGoodsNumberCell>(tableView);
+    auto *cell = QNBaseTableViewCell::cellFromTableView<ECVirtualGoodsDiscountItemCell>(tableView);
+    cell->dataFillWithItem(m_detailRows.value(indexPath.row));
+    return cell;
+}
+
+double ECVirtualGoodsPopController::tableViewHeightForRowAtIndexPath(QNTableView *tableView,
+                                                                    const QNIndexPath &indexPath)
+{
+    if (indexPath.section == 0)
+        return ECVirtualGoodsNumberCell::kHeight;
+    const QNCommonCellModelPtr row = m_detailRows.value(indexPath.row);
+    return ECVirtualGoodsDiscountItemCell::heightForText(row ? row->value : QString(), tableView->width());
+}
+
+double ECVirtualGoodsPopController::tableViewHeightForHeaderInSection(QNTableView *, int section)
+{
+    return section == 1 ? kVirtualPopDetailHeader : 0;
+}
+
+QWidget *ECVirtualGoodsPopController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    if (section != 1)
+        return nullptr;
+    auto *header = new QWidget;
+    ECOpenBillStyle::setBackground(header, ECOpenBillStyle::hex(kVirtualPopWhiteHex));
+    auto *title = new QLabel(QStringLiteral("优惠券详情"), header);
+    title->setObjectName(QStringLiteral("virtualPopDetailHeader"));
+    title->setFont(ECOpenBillStyle::systemFont(13));
+    ECOpenBillStyle::setTextColor(title, ECOpenBillStyle::hex(kVirtualPopTextHex));
+    title->setGeometry(15, 15, 100, 18);
+    return header;
+}
+
+QList<ECVirtualGoodsDiscountItemCell *> ECVirtualGoodsPopController::detailCells() const
+{
+    QList<ECVirtualGoodsDiscountItemCell *> cells;
+    for (int row = 0; row < int(m_detailRows.size()); ++row) {
+        if (auto *cell = qobject_cast<ECVirtualGoodsDiscountItemCell *>(m_tableView->cellForRowAtIndexPath({1, row})))
+            cells.append(cell);
+    }
+    return cells;
+}
+
 void ECVirtualGoodsPopController::resizeEvent(QResizeEvent *event)
 {
     placeViews();
@@ -144,44 +187,24 @@ void ECVirtualGoodsPopController::placeViews()
     if (!m_containerView)
         return;
     const int w = width();
-    // The table's content: quantity row, detail header, detail rows, footer.
-    int y = 0;
-    const auto children = m_tableContent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (child->objectName() == QLatin1String("virtualPopQuantity"))
-            child->setGeometry(15, 0, 100, kVirtualPopQuantityRow);
-        else if (child->objectName() == QLatin1String("virtualPopLine"))
-            child->setGeometry(15, kVirtualPopQuantityRow - 1, qMax(0, w - 30), 1);
-        else if (child->objectName() == QLatin1String("virtualPopDetailHeader"))
-            child->setGeometry(15, kVirtualPopQuantityRow + 15, 100, 18);
-    }
-    m_stepperView->setGeometry(w - 15 - 120, (kVirtualPopQuantityRow - 24) / 2, 120, 24);
-    y = kVirtualPopQuantityRow + kVirtualPopDetailHeader;
-    const int textX = 15 + 50 + 20;
-    const int textW = qMax(1, w - textX - 15);
-    for (QLabel *text : std::as_const(m_detailTextLabels)) {
-        auto *title = qobject_cast<QLabel *>(text->property("detailTitle").value<QObject *>());
-        const int h = qMax(text->heightForWidth(textW), 17);
-        if (title)
-            title->setGeometry(15, y + 5, 50, 17);
-        text->setGeometry(textX, y + 5, textW, h);
-        y += h + 10;
-    }
-    y += kVirtualPopFooter;
-    m_tableContent->resize(w, y);
-
-    const double fixed = kVirtualPopHeader + kVirtualPopNotice + kVirtualPopGap + kVirtualPopButton + kVirtualPopBottom;
+    // The table's content: the quantity row, the details' header and rows, the footer.
+    double content = ECVirtualGoodsNumberCell::kHeight + kVirtualPopDetailHeader + kVirtualPopFooter;
+    for (const QNCommonCellModelPtr &row : std::as_const(m_detailRows))
+        content += ECVirtualGoodsDiscountItemCell::heightForText(row->value, w);
+    const double bottom = PZIphoneAdaptation::isIPhoneX() ? kVirtualPopBottomSafe : kVirtualPopBottom;
+    const double fixed = kVirtualPopHeader + kVirtualPopNotice + kVirtualPopGap + kVirtualPopButton + bottom;
     // The table grows with its rows up to 70 % of the window less the fixed part, then scrolls.
-    const int tableHeight = int(qMax(0.0, qMin(double(y + 1), height() * 0.7 - fixed)));
+    const int tableHeight = int(qMax(0.0, qMin(content + 1, height() * 0.7 - fixed)));
     const int containerHeight = int(fixed) + tableHeight;
-    m_containerView->setGeometry(0, height() - containerHeight, w, containerHeight);
-    m_goodsImageView->setGeometry(15, 15, 75, 75);
-    m_goodsTitleLabel->setGeometry(100, 15, qMax(0, w - 150), 40);
-    m_goodsPriceLabel->setGeometry(100, 60, qMax(0, w - 150), 22);
-    m_stockLabel->setGeometry(100, 84, qMax(0, w - 150), 16);
-    m_closeButton->setGeometry(w - 44, 8, 36, 36);
+    m_containerView->setGeometry(0, animationViewTop(containerHeight), w, containerHeight);
+    m_headerView->setGeometry(0, 0, w, int(kVirtualPopHeader));
     int top = int(kVirtualPopHeader);
     m_tableView->setGeometry(0, top, w, tableHeight);
+    // Row heights follow the text width: measured again whenever the width changes.
+    if (m_rowsWidth != w) {
+        m_rowsWidth = w;
+        m_tableView->reloadData();
+    }
     top += tableHeight;
     m_notice->setGeometry(0, top, w, kVirtualPopNotice);
     top += kVirtualPopNotice + kVirtualPopGap;

@@ -7,6 +7,8 @@
 
 #include "ECSkuSelectSumModel.h"
 #include "ECTSBaseModalPresentationViewController.h"
+#include "QNCommonCellModel.h"
+#include "QNTableView.h"
 
 #include <QList>
 #include <QPair>
@@ -14,11 +16,13 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class PZImageView;
 class ECGoodsStepper;
+class ECVirtualGoodsDiscountItemCell;
+class ECVirtualGoodsHeaderInfoView;
 
-class ECVirtualGoodsPopController : public ECTSBaseModalPresentationViewController
+class ECVirtualGoodsPopController : public ECTSBaseModalPresentationViewController,
+                                    public QNTableViewDataSource,
+                                    public QNTableViewDelegate
 {
     Q_OBJECT
 public:
@@ -32,14 +36,25 @@ public:
 
     const QList<QPair<QString, QString>> &detailItemList() const { return m_detailItemList; }
     QWidget *containerView() const { return m_containerView; }
-    QLabel *goodsTitleLabel() const { return m_goodsTitleLabel; }
-    QLabel *goodsPriceLabel() const { return m_goodsPriceLabel; }
-    QLabel *stockLabel() const { return m_stockLabel; }
-    QPushButton *closeButton() const { return m_closeButton; }
+    ECVirtualGoodsHeaderInfoView *headerView() const { return m_headerView; }
+    QLabel *goodsTitleLabel() const;
+    QLabel *goodsPriceLabel() const;
+    QLabel *stockLabel() const;
+    QPushButton *closeButton() const;
     QPushButton *buyButton() const { return m_buyButton; }
-    ECGoodsStepper *stepperView() const { return m_stepperView; }
-    QList<QLabel *> detailTextLabels() const { return m_detailTextLabels; }
-    QScrollArea *tableView() const { return m_tableView; }
+    // The quantity row's stepper while the row is on screen.
+    ECGoodsStepper *stepperView() const;
+    // The detail rows on screen, in order.
+    QList<ECVirtualGoodsDiscountItemCell *> detailCells() const;
+    QNTableView *tableView() const { return m_tableView; }
+
+    // Table answers: the quantity row, then the coupon's details under their header.
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,16 +66,11 @@ private:
     ECSkuSelectSumModel m_skuModelInfo;
     QList<QPair<QString, QString>> m_detailItemList;
     QWidget *m_containerView = nullptr;
-    PZImageView *m_goodsImageView = nullptr;
-    QLabel *m_goodsTitleLabel = nullptr;
-    QLabel *m_goodsPriceLabel = nullptr;
-    QLabel *m_stockLabel = nullptr;
-    QPushButton *m_closeButton = nullptr;
-    QScrollArea *m_tableView = nullptr;
-    QWidget *m_tableContent = nullptr;
-    ECGoodsStepper *m_stepperView = nullptr;
-    QList<QLabel *> m_detailTextLabels;
+    ECVirtualGoodsHeaderInfoView *m_headerView = nullptr;
+    QNTableView *m_tableView = nullptr;
+    QList<QNCommonCellModelPtr> m_detailRows;
     QLabel *m_notice = nullptr;
     QPushButton *m_buyButton = nullptr;
     bool m_buying = false;
+    int m_rowsWidth = -1;
 };

@@ -1,0 +1,66 @@
+#include "ECOBShoppingCartCollectBillsViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECOBShoppingCartCollectBillsViewModel::ECOBShoppingCartCollectBillsViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECOBShoppingCartCollectBillsViewModel::~ECOBShoppingCartCollectBillsViewModel() = default;
+
+QString ECOBShoppingCartCollectBillsViewModel::goodsApi() const
+{
+    return QString::fromLatin1(activityRule.activityType == ECOpenBillShoppingCartActivityRuleModel::GiftType
+                                   ? OfflineActivityGoodsApi
+                                   : PromotionGoodsApi);
+}
+
+QVariantMap ECOBShoppingCartCollectBillsViewModel::goodsRequestParams(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("pageNum"), getPageIndexWithIsHeader(isHeader));
+    QVariantMap query{{QStringLiteral("activityId"), activityRule.activityId},
+                      {QStringLiteral("activityType"), activityRule.activityType}};
+    if (!searchKey.isEmpty())
+        query.insert(QStringLiteral("goodsTitle"), searchKey);
+    params.insert(QStringLiteral("queryParameter"), query);
+    return params;
+}
+
+void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
+                                                      ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECOBShoppingCartCollectBillsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        goodsApi(), requestVCName(), goodsRequestParams(isHeader),
+        [self, generation, isHeader, completeBlock](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECSelectedGoodsModel &goods : page.pageList)
+                self->dataList().append(std::make_shared<ECSelectedGoodsModel>(goods));
+            if (completeBlock)
+                completeBlock(self->dataList().size() < page.totalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+std::shared_ptr<ECSelectedGoodsModel> ECOBShoppingCartCollectBillsViewModel::goodsAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECSelectedGoodsModel>(dataList().at(index));
+}

@@ -1,0 +1,42 @@
+#include "ECVirtualGoodsNumberCell.h"
+
+#include "ECGoodsStepper.h"
+#include "ECOpenBillStyle.h"
+
+#include <QLabel>
+
+namespace {
+constexpr const char *kVirtualNumberTextHex = "191919";
+constexpr const char *kVirtualNumberLineHex = "E1E0E6";
+} // namespace
+
+ECVirtualGoodsNumberCell::ECVirtualGoodsNumberCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    QWidget *content = contentView();
+    m_titleLabel = new QLabel(QStringLiteral("数量"), content);
+    m_titleLabel->setObjectName(QStringLiteral("virtualPopQuantity"));
+    m_titleLabel->setFont(ECOpenBillStyle::systemFont(14));
+    ECOpenBillStyle::setTextColor(m_titleLabel, ECOpenBillStyle::hex(kVirtualNumberTextHex));
+    // One piece only: both buttons off, the count greyed.
+    m_stepperView = new ECGoodsStepper(content);
+    m_stepperView->setStepperStyle(1);
+    m_stepperView->setMinimumValue(1);
+    m_stepperView->setMaximumValue(1);
+    m_stepperView->setValue(1);
+    m_stepperView->forbidInputView();
+    m_line = new QWidget(content);
+    m_line->setObjectName(QStringLiteral("virtualPopLine"));
+    ECOpenBillStyle::setBackground(m_line, ECOpenBillStyle::hex(kVirtualNumberLineHex));
+}
+
+void ECVirtualGoodsNumberCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    m_titleLabel->setGeometry(15, 0, 100, h);
+    m_stepperView->setGeometry(w - 15 - 120, (h - 24) / 2, 120, 24);
+    m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
+}
