@@ -20,6 +20,8 @@
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillShoppingCartMemberPopCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
+#include "ECConsumeHomeViewController.h"
+#include "ECConsumeSettlementViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -68,6 +70,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECConsumeHomeViewController>();
+    registry.registerClass<ECConsumeSettlementViewController>();
     registry.registerClass<ECSettlementConsumeAmountVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
