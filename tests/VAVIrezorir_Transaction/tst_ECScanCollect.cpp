@@ -8,6 +8,7 @@
 #include "ECBluetoothManager.h"
 #include "JWBluetoothManage.h"
 #include "ECScanCollectViewController.h"
+#include "ECService.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSettlementResultStatusIconCell.h"
@@ -20,6 +21,7 @@
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "SandboxPayments.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -31,6 +33,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const QString kScanPayRoute = QStringLiteral("/zodud/ec/guideOpenBill/payOperate");
@@ -95,6 +99,51 @@ class tst_ECScanCollect : public QObject
     static QJsonObject lastBody(SandboxGateway *gateway, const QString &route)
     {
         return gateway->lastParam(route);
+    }
+
+    // Commits a counter-billing order of 12.50 for the pay code method, as the collection module
+    // does, and answers the committed order the way the module hands it on.
+    std::optional<ECSettlementOrderModel> commitOnGateway()
+    {
+        const QVariantMap body{{"channelType", "9"},        {"sceneSource", 2},   {"sourceType", 0},
+                               {"bizLineType", 6},          {"confirmOrderKey", "CK-1"},
+                               {"orderAmount", "12.50"},    {"productCode", 1005}, {"tradeTrackId", "TT-1"}};
+        std::optional<ECSettlementOrderModel> order;
+        bool done = false;
+        ECService::postWithLumexorUrl(
+            QStringLiteral("ZODud.billing.commitOrder"), QString(), body,
+            [&](const PZNetworkResponseModel &response) {
+                order = ECSettlementOrderModel::fromJson(response.data.toObject());
+                done = true;
+            },
+            [&](const PZNetworkResponseModel &, const PZNetworkError &) { done = true; });
+        if (!QTest::qWaitFor([&] { return done; }, 10000) || !order)
+            return std::nullopt;
+        order->currentCodeType = 1005;
+        order->bizLineType = 6;
+        order->tradeTrackId = QStringLiteral("TT-1");
+        return order;
+    }
+
+    bool typeAndCollect(ECScanCollectViewController *page, const QString &code)
+    {
+        if (!page->searchTextField()) {
+            if (!QNTestInput::settle(page->entryButton()) || !QNTestInput::tap(page->entryButton()))
+                return false;
+            if (!QTest::qWaitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); }))
+                return false;
+        }
+        return QNTestInput::type(page->searchTextField(), code) && QNTestInput::tap(page->collectButton());
+    }
+
+    ECSettlementPaymentResultViewController *resultOnTop()
+    {
+        if (!QTest::qWaitFor([this] {
+                return qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController())
+                    && !nav()->isTransitionRunning();
+            }, 10000))
+            return nullptr;
+        return qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController());
     }
 
     // Answers the open alert with the button of that title.
@@ -210,6 +259,61 @@ private slots:
         QCOMPARE(gateway()->lastParam(kScanStatusApi).value("tradeId").toString(), QStringLiteral("T-1005"));
         QTest::qWait(50);
         QVERIFY(!QNAlertView::lastPresented());
+    }
+
+    // The gateway keeps a payment whose code starts "13" waiting: the result page says so, and its
+    // manual query turns to paid once the payment went through.
+    void typedCodeWaitsUntilTheQueryFindsItPaid()
+    {
+        const std::optional<ECSettlementOrderModel> order = commitOnGateway();
+        QVERIFY(order);
+        ECScanCollectViewController *page = open(*order);
+        QVERIFY(page);
+        QVERIFY(typeAndCollect(page, QStringLiteral("134567890123456789")));
+        ECSettlementPaymentResultViewController *result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(1));
+        QN_SETTLE(result->rightBtn());
+        QCOMPARE(result->rightBtn()->text(), QStringLiteral("手动查询"));
+        QN_TAP(result->rightBtn());
+        QTRY_VERIFY(!result->isLoadingShown());
+        QCOMPARE(result->rightBtn()->text(), QStringLiteral("手动查询"));
+        QVERIFY(gateway()->payments().settlePayment(order->orderInfo.parentOrderNo, true));
+        QN_TAP(result->rightBtn());
+        QTRY_COMPARE(result->leftBtn()->text(), QStringLiteral("打印小票"));
+        QCOMPARE(gateway()->payments().order(order->orderInfo.parentOrderNo)->value("status").toString(),
+                 QStringLiteral("paid"));
+    }
+
+    // A refused code ends on the failed result; "重新收款" comes back here with renewed trade ids,
+    // which the next code pays with.
+    void collectAgainWithRenewedTradeIds()
+    {
+        const std::optional<ECSettlementOrderModel> order = commitOnGateway();
+        QVERIFY(order);
+        ECScanCollectViewController *page = open(*order);
+        QVERIFY(page);
+        const QString firstTrade = gateway()->payments().order(order->orderInfo.parentOrderNo)->value("tradeIds").toObject().value("1005").toString();
+        QVERIFY(!firstTrade.isEmpty());
+        QVERIFY(typeAndCollect(page, QStringLiteral("194567890123456789")));
+        ECSettlementPaymentResultViewController *result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(2));
+        QN_SETTLE(result->rightBtn());
+        QCOMPARE(result->rightBtn()->text(), QStringLiteral("重新收款"));
+        QN_TAP(result->rightBtn());
+        QTRY_COMPARE(nav()->topViewController(), page);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(gateway()->count(QStringLiteral("ZODud.billing.queryPaymentMethodList")), 1);
+        // Back on the page the entry is closed again and the code typed before is gone.
+        QTRY_VERIFY(page->entryButton() && page->entryButton()->isVisible());
+        QVERIFY(typeAndCollect(page, QStringLiteral("284567890123456789")));
+        result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
+        QVERIFY(!firstTrade.isEmpty());
+        QVERIFY(gateway()->lastParam(kScanPayRoute).value("tradeId").toString() != firstTrade);
     }
 
     void cashAfterTheConfirmation()
