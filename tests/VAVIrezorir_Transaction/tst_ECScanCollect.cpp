@@ -18,6 +18,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNCodeReader.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -29,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -314,6 +316,30 @@ private slots:
         QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
         QVERIFY(!firstTrade.isEmpty());
         QVERIFY(gateway()->lastParam(kScanPayRoute).value("tradeId").toString() != firstTrade);
+    }
+
+    // A code read off the camera pays with the order's method, as a typed one does.
+    void scannedCodePays()
+    {
+        const std::optional<ECSettlementOrderModel> order = commitOnGateway();
+        QVERIFY(order);
+        ECScanCollectViewController *page = open(*order);
+        QVERIFY(page);
+        QTRY_VERIFY(page->isScanning());
+        QImage photo(480, 360, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        QPainter(&photo).drawImage(140, 80, QNCodeReader::encodeQRCode(QStringLiteral("284567890123456789"), 200));
+        auto *camera = qobject_cast<QNImageFrameSource *>(page->frameSource());
+        QVERIFY(camera);
+        camera->feed(photo);
+        ECSettlementPaymentResultViewController *result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
+        const QJsonObject sent = gateway()->lastParam(kScanPayRoute);
+        QCOMPARE(sent.value("productNo").toInt(), 1005);
+        QCOMPARE(sent.value("authCode").toString(), QStringLiteral("284567890123456789"));
+        // Still below the result page, for a new attempt.
+        QVERIFY(nav()->viewControllers().contains(page));
     }
 
     void cashAfterTheConfirmation()
