@@ -5,6 +5,7 @@
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
 #include "SandboxPayments.h"
+#include "SandboxSettlement.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
 #include "SandboxPayQR.h"
@@ -380,6 +381,7 @@ struct SandboxGateway::Private
     SandboxCarts carts; // thread-safe on its own
     SandboxPayments payments; // thread-safe on its own
     SandboxPayQR payQr; // thread-safe on its own
+    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -579,6 +581,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(payments.answer(route.key, json, wid))};
     } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1063,8 +1072,13 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
-void SandboxGateway::resetCarts() { d->carts.reset(); }
 SandboxPayments &SandboxGateway::payments() { return d->payments; }
+void SandboxGateway::resetCarts()
+{
+    d->carts.reset();
+    d->settlement.reset();
+}
+SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class SandboxPayments;
+class SandboxSettlement;
 
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
 // token and sign headers the way the platform does, rotates the session on a token refresh, and
@@ -233,6 +234,8 @@ public:
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
     bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
+    // Confirm orders (SandboxSettlement.h: pricing, members, coupon refusal, external discounts).
+    SandboxSettlement &settlement();
 
     // Payment collection (SandboxPayments.h lists the routes and the rules).
     SandboxPayments &payments();

@@ -24,6 +24,13 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
 #include "ECScanCollectViewController.h"
+#include "ECSettlementConsumeAmountCell.h"
+#include "ECSettlementConsumeAmountVC.h"
+#include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementReceivableStartPriceCell.h"
+#include "ECSettlementReceivablesCell.h"
+#include "ECSettlementReceivablesVC.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -50,6 +57,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Settlement modules the settlement pages create by class name, and their rows.
+    registry.registerClass<ECSettlementPersonnelInfoVC>();
+    registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    registry.registerClass<ECSettlementReceivablesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECSettlementConsumeAmountVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
