@@ -177,6 +177,9 @@ private slots:
         ECOpenBillGoodsSingleton::clearInstance();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECSettlementReceivablesCell::resetTapGuard();
+        // A toast of the case before would swallow this case's messages.
+        QNSVP::dismiss();
+        QNSVP::finishHideAnimation();
         QNSVP::clearRecentMessages();
         m_root = m_harness.push(new QNBaseViewController);
     }
@@ -493,6 +496,7 @@ private slots:
         QCOMPARE(gateway()->count(kTicketApi), 0);
         QCOMPARE(m_harness.navigation()->topViewController(), page);
 
+        QVERIFY2(!QNSVP::isShowing(), qPrintable(QNSVP::lastMessage()));
         QNNotificationCenter::defaultCenter().postNotificationName(
             QStringLiteral("TransactionExternalPass"), QVariant(),
             {{"result", result}, {"ticket", "TICKET-A"}, {"errorMsg", QVariant::fromValue(nullptr)}});
