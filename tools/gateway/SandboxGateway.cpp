@@ -4,6 +4,7 @@
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
+#include "SandboxSettlement.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
 
@@ -376,6 +377,7 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -566,6 +568,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1047,7 +1056,12 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
-void SandboxGateway::resetCarts() { d->carts.reset(); }
+void SandboxGateway::resetCarts()
+{
+    d->carts.reset();
+    d->settlement.reset();
+}
+SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)

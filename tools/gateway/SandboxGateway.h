@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class SandboxSettlement;
+
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
 // token and sign headers the way the platform does, rotates the session on a token refresh, and
 // injects delays, HTTP errors, malformed bodies and error codes on request.
@@ -224,6 +226,8 @@ public:
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
     bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
+    // Confirm orders (SandboxSettlement.h: pricing, members, coupon refusal, external discounts).
+    SandboxSettlement &settlement();
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
