@@ -28,6 +28,8 @@
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
+#include "ECSettlementPaymentResultViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -66,6 +68,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
     registry.registerClass<ECPromotionListViewController>();
+    // Settlement: the page a counter or consume sale ends on.
+    registry.registerClass<ECSettlementPaymentResultViewController>();
+    // Payment: the customer QR code page.
+    registry.registerClass<ECSendCustomerQRCodeViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
