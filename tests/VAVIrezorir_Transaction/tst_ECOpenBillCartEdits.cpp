@@ -5,6 +5,7 @@
 // refusing lines of another store, and buying a virtual goods while the cart holds goods.
 
 #include "QNTestMain.h"
+#include "QNModelMapper.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
@@ -462,7 +463,7 @@ private slots:
         QCOMPARE(failed, total.isEmpty());
         if (model) {
             QCOMPARE(model->rawData.value("totalAmount").toString(), total);
-            QCOMPARE(model->commodity.first().toObject().value("salePrice").toString(), QStringLiteral("59.90"));
+            QCOMPARE(model->commodity.first().salePrice.toMoneyString(), QStringLiteral("59.90"));
         }
     }
 
@@ -537,7 +538,8 @@ private slots:
     {
         ECOBSettlementTotalModel answer;
         answer.rawData = QJsonObject{{"totalAmount", "119.8"}};
-        answer.commodity = QJsonArray{QJsonObject{{"title", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}}};
+        answer.commodity = {QNModelMapper::map<ECOBCommodityModel>(
+            QJsonObject{{"goodsTitle", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}})};
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECOpenBillSettlementViewController")));
         QNJumpVCViewModel::viewController(m_page, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
