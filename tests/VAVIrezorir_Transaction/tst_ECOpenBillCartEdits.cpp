@@ -5,6 +5,7 @@
 // refusing lines of another store, and buying a virtual goods while the cart holds goods.
 
 #include "QNTestMain.h"
+#include "QNModelMapper.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECCurrencySetting.h"

@@ -17,6 +17,13 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementBaseSubViewController.h"
+#include "ECSettlementCouponCodeViewController.h"
+#include "ECSettlementCouponListContainer.h"
+#include "ECSettlementDeductionInfoMemberCell.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementFreightCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -85,6 +92,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // Settlement deductions: the module, its cells and the coupon pickers opened by class name.
+    registry.registerClass<ECSettlementDeductionInfoVC>();
+    registry.registerClass<ECSettlementCouponListContainer>();
+    registry.registerClass<ECSettlementCouponCodeViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
