@@ -6,6 +6,7 @@
 #include "SandboxCarts.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
+#include "SandboxManagerAuth.h"
 
 #include "QNBuildSettings.h"
 
@@ -376,6 +377,7 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxManagerAuth managerAuth; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -566,6 +568,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(managerAuth.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1048,6 +1057,7 @@ QString SandboxGateway::fixturesDir() const
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
 void SandboxGateway::resetCarts() { d->carts.reset(); }
+SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <memory>
+
+class SandboxManagerAuth;
 #include <optional>
 
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
@@ -224,6 +226,10 @@ public:
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
     bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
+
+    // Whole-order discount permissions and the store manager's SMS authorisation
+    // (SandboxManagerAuth.h lists the rules): permissions, the manager's inbox, the code clock.
+    SandboxManagerAuth &managerAuth() const;
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
