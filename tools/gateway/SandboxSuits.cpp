@@ -243,9 +243,10 @@ QJsonObject suitsSettlement(const QString &dir, const QJsonObject &param)
             && suitsNumber(entry.goods.value(QStringLiteral("isAllowOversold"))) == 2)
             enable = false;
     }
-    QJsonObject switches{{QStringLiteral("enableCommit"), enable}, {QStringLiteral("unableFactorList"), QJsonArray()}};
+    QJsonArray factors;
     if (!enable)
-        switches.insert(QStringLiteral("unableCommitReason"), QStringLiteral("商品库存不足，无法下单"));
+        factors.append(QJsonObject{{QStringLiteral("unableCommitReason"), QStringLiteral("商品库存不足，无法下单")}});
+    QJsonObject switches{{QStringLiteral("enableCommit"), enable}, {QStringLiteral("unableFactorList"), factors}};
     return suitsSuccess(QJsonObject{{QStringLiteral("confirmOrderKey"), QStringLiteral("CO-%1").arg(activityId)},
                                     {QStringLiteral("tradeTrackId"), QStringLiteral("TT-%1").arg(activityId)},
                                     {QStringLiteral("commitOrderSwitches"), switches},

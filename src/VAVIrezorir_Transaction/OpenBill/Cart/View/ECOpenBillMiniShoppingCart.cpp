@@ -204,7 +204,7 @@ void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
                 return;
             if (auto *page = qobject_cast<QNBaseViewController *>(weakSelf->m_parentVc.data()))
                 page->hideLoading();
-            if (!model.commitOrderSwitches.enableCommit && ecMiniCartHasInvalidLine(model.commodity)) {
+            if (!model.commitOrderSwitches.enableCommit && ecMiniCartHasInvalidLine(model.rawData.value(QStringLiteral("commodity")).toArray())) {
                 ecMiniCartInvalidGoodsAlert();
                 return;
             }

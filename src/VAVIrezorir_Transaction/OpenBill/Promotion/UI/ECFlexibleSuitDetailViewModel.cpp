@@ -482,7 +482,7 @@ void ECFlexibleSuitDetailViewModel::queryGoodsBuyAfterCheck(BuyCompletion comple
             if (!self)
                 return;
             if (!answer.commitOrderSwitches.enableCommit) {
-                suitToast(answer.commitOrderSwitches.unableCommitReason);
+                suitToast(answer.commitOrderSwitches.unableCommitReason());
                 if (completion)
                     completion(std::nullopt);
                 return;

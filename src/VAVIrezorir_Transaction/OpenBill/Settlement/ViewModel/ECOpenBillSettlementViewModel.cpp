@@ -2,6 +2,7 @@
 
 #include "QNModelMapper.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <charconv>
@@ -25,7 +26,7 @@ QString ECOpenBillSettlementViewModel::totalText() const
 QStringList ECOpenBillSettlementViewModel::lineTexts() const
 {
     QStringList texts;
-    for (const QJsonValue &value : m_responseModel.commodity) {
+    for (const QJsonValue &value : m_responseModel.rawData.value(QStringLiteral("commodity")).toArray()) {
         const QJsonObject line = value.toObject();
         QString text = QStringLiteral("%1  x%2  %3")
                            .arg(line.value(QStringLiteral("title")).toString(),

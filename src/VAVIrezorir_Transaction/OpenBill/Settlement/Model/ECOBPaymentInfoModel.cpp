@@ -1,0 +1,8 @@
+#include "ECOBPaymentInfoModel.h"
+
+std::optional<QString> ECOBDiscountActivityValidResultModel::validBizInfoText() const
+{
+    if (validBizInfo.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return validBizInfo.toString();
+}
