@@ -21,6 +21,10 @@
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
+#include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalGoodsFooterCell.h"
+#include "ECSettlementTotalGoodsHeaderCell.h"
+#include "ECSettlementTotalGoodsInfoVC.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -64,6 +68,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // Settlement modules: goods (with their cells).
+    registry.registerClass<ECSettlementTotalGoodsInfoVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
