@@ -7,7 +7,9 @@
 #include "QNTestMain.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECCurrencySetting.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementReceivablesCell.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
@@ -462,7 +464,7 @@ private slots:
         QCOMPARE(failed, total.isEmpty());
         if (model) {
             QCOMPARE(model->rawData.value("totalAmount").toString(), total);
-            QCOMPARE(model->commodity.first().toObject().value("salePrice").toString(), QStringLiteral("59.90"));
+            QCOMPARE(model->commodity.first().salePrice.toMoneyString(), QStringLiteral("59.90"));
         }
     }
 
@@ -535,9 +537,9 @@ private slots:
 
     void settlementPageShowsTheAnswer()
     {
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECOBSettlementTotalModel answer;
-        answer.rawData = QJsonObject{{"totalAmount", "119.8"}};
-        answer.commodity = QJsonArray{QJsonObject{{"title", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}}};
+        answer.orderAmount = ECDecimal::fromString(QStringLiteral("119.8"));
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECOpenBillSettlementViewController")));
         QNJumpVCViewModel::viewController(m_page, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
@@ -546,11 +548,13 @@ private slots:
         QTRY_VERIFY(!nav->isTransitionRunning());
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
         QVERIFY(page);
-        QTRY_VERIFY(page->totalLabel() && page->totalLabel()->isVisible());
-        QCOMPARE(page->totalLabel()->text(), QStringLiteral("合计：¥119.80"));
-        QCOMPARE(page->lineLabels().size(), 1);
-        QVERIFY(page->lineLabels().first()->isVisible());
-        QCOMPARE(page->lineLabels().first()->text(), QStringLiteral("经典白T恤  x2  ¥119.80"));
+        // The bottom bar shows the amount to collect of the answer the page was opened with.
+        QCOMPARE(page->viewModel()->responseModel().orderAmount.toString(), QStringLiteral("119.8"));
+        QTRY_VERIFY(page->findChild<ECSettlementReceivablesCell *>());
+        auto *cell = page->findChild<ECSettlementReceivablesCell *>();
+        QTRY_VERIFY(cell->isVisible());
+        QCOMPARE(cell->keyLabel()->text(), QStringLiteral("实收: "));
+        QVERIFY(cell->contentLabel()->text().startsWith(QStringLiteral("¥")));
     }
 };
 

@@ -25,6 +25,11 @@
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
+#include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementReceivableStartPriceCell.h"
+#include "ECSettlementReceivablesCell.h"
+#include "ECSettlementReceivablesVC.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -51,6 +56,12 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Settlement modules the settlement pages create by class name, and their rows.
+    registry.registerClass<ECSettlementPersonnelInfoVC>();
+    registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    registry.registerClass<ECSettlementReceivablesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
     // Counter billing: the goods code scan.
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
