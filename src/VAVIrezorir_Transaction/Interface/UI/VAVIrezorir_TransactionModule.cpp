@@ -21,6 +21,8 @@
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
+#include "ECSettlementNotesCell.h"
+#include "ECSettlementNotesVC.h"
 #include "ECSettlementSingleGoodsCell.h"
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
@@ -84,6 +86,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
+    // Settlement modules: notes.
+    registry.registerClass<ECSettlementNotesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
