@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <memory>
+
+class SandboxManagerAuth;
 #include <optional>
 
 class SandboxSettlement;
@@ -239,6 +241,10 @@ public:
 
     // Payment collection (SandboxPayments.h lists the routes and the rules).
     SandboxPayments &payments();
+
+    // Whole-order discount permissions and the store manager's SMS authorisation
+    // (SandboxManagerAuth.h lists the rules): permissions, the manager's inbox, the code clock.
+    SandboxManagerAuth &managerAuth() const;
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();

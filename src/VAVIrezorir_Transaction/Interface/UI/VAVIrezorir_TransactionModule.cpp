@@ -30,6 +30,12 @@
 #include "ECPromotionListViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
 #include "ECSettlementConsumeAmountVC.h"
+#include "ECSettlementNotesCell.h"
+#include "ECSettlementNotesVC.h"
+#include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalGoodsFooterCell.h"
+#include "ECSettlementTotalGoodsHeaderCell.h"
+#include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
@@ -99,6 +105,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    // Settlement modules: goods (with their cells).
+    registry.registerClass<ECSettlementTotalGoodsInfoVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
+    // Settlement modules: notes.
+    registry.registerClass<ECSettlementNotesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
