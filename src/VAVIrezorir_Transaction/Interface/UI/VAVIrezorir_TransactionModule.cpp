@@ -19,6 +19,13 @@
 #include "ECOpenBillSettlementViewController.h"
 #include "ECConsumeHomeViewController.h"
 #include "ECConsumeSettlementViewController.h"
+#include "ECSettlementBaseSubViewController.h"
+#include "ECSettlementCouponCodeViewController.h"
+#include "ECSettlementCouponListContainer.h"
+#include "ECSettlementDeductionInfoMemberCell.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementFreightCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -28,6 +35,12 @@
 #include "ECScanCollectViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
 #include "ECSettlementConsumeAmountVC.h"
+#include "ECSettlementNotesCell.h"
+#include "ECSettlementNotesVC.h"
+#include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalGoodsFooterCell.h"
+#include "ECSettlementTotalGoodsHeaderCell.h"
+#include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
@@ -92,6 +105,21 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // Settlement deductions: the module, its cells and the coupon pickers opened by class name.
+    registry.registerClass<ECSettlementDeductionInfoVC>();
+    registry.registerClass<ECSettlementCouponListContainer>();
+    registry.registerClass<ECSettlementCouponCodeViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    // Settlement modules: goods (with their cells).
+    registry.registerClass<ECSettlementTotalGoodsInfoVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
+    // Settlement modules: notes.
+    registry.registerClass<ECSettlementNotesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
