@@ -350,10 +350,7 @@ private slots:
     {
         QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECConsumeSettlementViewController"));
         auto *consume = qobject_cast<QWidget *>(made);
-        if (!consume) {
-            delete made;
-            QSKIP("the consume settlement page is not part of this build");
-        }
+        QVERIFY(consume);
         m_harness.push(consume);
         ECSettlementPaymentResultViewController *page = open(payInfo(0));
         QVERIFY(page);
