@@ -10,6 +10,7 @@
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
 #include "SandboxPayQR.h"
+#include "SandboxManagerAuth.h"
 
 #include "QNBuildSettings.h"
 
@@ -383,6 +384,7 @@ struct SandboxGateway::Private
     SandboxPayments payments; // thread-safe on its own
     SandboxPayQR payQr; // thread-safe on its own
     SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
+    SandboxManagerAuth managerAuth; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -582,6 +584,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(payments.answer(route.key, json, wid))};
     } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
+    } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(managerAuth.answer(route.key, json, wid))};
     } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1082,6 +1091,7 @@ void SandboxGateway::resetCarts()
     d->settlement.reset();
 }
 SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
+SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)
