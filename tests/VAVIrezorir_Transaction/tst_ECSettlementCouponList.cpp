@@ -148,7 +148,9 @@ private slots:
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 
@@ -247,7 +249,7 @@ private slots:
         QVERIFY(page);
         QN_SETTLE(couponRow(page, 1));
         QN_TAP(couponRow(page, 1));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(toast));
+        QTRY_VERIFY2(QNSVP::recentMessages().contains(toast), qPrintable(QNSVP::recentMessages().join(QLatin1Char('|'))));
         // The unusable tab.
         QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
         ECSettlementCouponListViewController *list = tab(page, 1);

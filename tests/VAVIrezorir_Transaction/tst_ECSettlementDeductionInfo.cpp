@@ -15,6 +15,7 @@
 #include "ECSettlementScanCouponViewController.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
+#include "ECPresentationOverlay.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNCodeReader.h"
@@ -137,11 +138,10 @@ class tst_ECSettlementDeductionInfo : public QObject
         QNFilterViewController *sheet = nullptr;
         if (!QTest::qWaitFor([&] { return (sheet = couponSheet()) != nullptr; }))
             return false;
-        QWidget *item = nullptr;
-        for (QLabel *label : sheet->findChildren<QLabel *>()) {
-            if (label->text() == title && label->isVisible())
-                item = label;
-        }
+        const int index = int(m_module->deductionViewModel()->rows().constFirst()->couponCodeSelctionItem.indexOf(title));
+        QNTableViewCell *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = sheet->tableView()->cellForRowAtIndexPath({0, index})) != nullptr; }))
+            return false;
         return item && QNTestInput::settle(item) && QNTestInput::tap(item);
     }
 
@@ -155,11 +155,16 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
+        // Sheets are overlays of the window, not pages of the stack: none outlives its case.
+        qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
+        qDeleteAll(m_harness.window()->findChildren<QNFilterViewController *>());
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods = false;
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 

@@ -12,6 +12,7 @@
 #include "ECSettlementGiftCardHeaderView.h"
 #include "ECSettlementStoreCardPopController.h"
 #include "ECSettlementStoreCardViewModel.h"
+#include "ECPresentationOverlay.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNModelMapper.h"
@@ -137,10 +138,14 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
+        // Sheets are overlays of the window, not pages of the stack: none outlives its case.
+        qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 
@@ -228,6 +233,8 @@ private slots:
         QN_TAP(ninth);
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 1);
         QCOMPARE(sentCards(gateway()->lastParam(kStoreCardApi)).size(), 8);
+        QTRY_VERIFY(!sheet->isPricing());
+        QCOMPARE(sheet->viewModel()->usedStoreCardList.size(), 8);
     }
 
     // A failed pricing leaves the set and the rows as they were before the tap.
