@@ -8,7 +8,9 @@
 #include "QNModelMapper.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECCurrencySetting.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementReceivablesCell.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
@@ -536,10 +538,9 @@ private slots:
 
     void settlementPageShowsTheAnswer()
     {
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECOBSettlementTotalModel answer;
-        answer.rawData = QJsonObject{{"totalAmount", "119.8"}};
-        answer.commodity = {QNModelMapper::map<ECOBCommodityModel>(
-            QJsonObject{{"goodsTitle", "经典白T恤"}, {"buyNum", 2}, {"goodsTotalAmount", "119.80"}})};
+        answer.orderAmount = ECDecimal::fromString(QStringLiteral("119.8"));
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECOpenBillSettlementViewController")));
         QNJumpVCViewModel::viewController(m_page, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
@@ -548,11 +549,12 @@ private slots:
         QTRY_VERIFY(!nav->isTransitionRunning());
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
         QVERIFY(page);
-        QTRY_VERIFY(page->totalLabel() && page->totalLabel()->isVisible());
-        QCOMPARE(page->totalLabel()->text(), QStringLiteral("合计：¥119.80"));
-        QCOMPARE(page->lineLabels().size(), 1);
-        QVERIFY(page->lineLabels().first()->isVisible());
-        QCOMPARE(page->lineLabels().first()->text(), QStringLiteral("经典白T恤  x2  ¥119.80"));
+        // The bottom bar shows the amount to collect, in the merchant's currency.
+        QTRY_VERIFY(page->findChild<ECSettlementReceivablesCell *>());
+        auto *cell = page->findChild<ECSettlementReceivablesCell *>();
+        QTRY_VERIFY(cell->isVisible());
+        QCOMPARE(cell->keyLabel()->text(), QStringLiteral("实收: "));
+        QVERIFY(cell->contentLabel()->text().startsWith(QStringLiteral("¥")));
     }
 };
 

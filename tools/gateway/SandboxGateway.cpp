@@ -4,8 +4,12 @@
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
+#include "SandboxSettlement.h"
+#include "SandboxPayments.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
+#include "SandboxPayQR.h"
+#include "SandboxManagerAuth.h"
 
 #include "QNBuildSettings.h"
 
@@ -376,6 +380,10 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
+    SandboxPayments payments; // thread-safe on its own
+    SandboxPayQR payQr; // thread-safe on its own
+    SandboxManagerAuth managerAuth; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -566,6 +574,29 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
+    } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(payments.answer(route.key, json, wid))};
+    } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
+    } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(managerAuth.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -935,6 +966,9 @@ void SandboxGateway::Private::storagePut(const httplib::Request &request, httpli
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
+    // Commits that wait for the customer's agreement use the balance checks of the QR service.
+    d->payments.setBalanceChecks([this](const QString &point, const QString &balance) { return openBalanceCheck(point, balance); },
+                                 [this](const QString &token) { return isBalanceCheckAgreed(token); });
 }
 
 SandboxGateway::~SandboxGateway()
@@ -1047,7 +1081,14 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
-void SandboxGateway::resetCarts() { d->carts.reset(); }
+void SandboxGateway::resetCarts()
+{
+    d->carts.reset();
+    d->settlement.reset();
+}
+SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
+SandboxPayments &SandboxGateway::payments() { return d->payments; }
+SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)
@@ -1095,6 +1136,24 @@ void SandboxGateway::pushToDevice(const QJsonObject &message)
     d->pushes.enqueue(message);
 }
 
+QJsonObject SandboxGateway::openBalanceCheck(const QString &point, const QString &balance)
+{
+    return d->payQr.openBalanceCheck(point, balance, baseUrl());
+}
+
+bool SandboxGateway::balanceCheckStep(const QString &checkToken, int status, const QString &message)
+{
+    const std::optional<QJsonObject> push = d->payQr.balanceCheckStep(checkToken, status, message);
+    if (push)
+        d->pushes.enqueue(*push);
+    return push.has_value();
+}
+
+bool SandboxGateway::isBalanceCheckAgreed(const QString &checkToken) const
+{
+    return d->payQr.isBalanceCheckAgreed(checkToken);
+}
+
 int SandboxGateway::pendingPushes() const
 {
     return d->pushes.pending();
@@ -1103,6 +1162,7 @@ int SandboxGateway::pendingPushes() const
 void SandboxGateway::clearFixtures()
 {
     d->pushes.clear();
+    d->payQr.reset();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
     d->opsStatuses.clear();

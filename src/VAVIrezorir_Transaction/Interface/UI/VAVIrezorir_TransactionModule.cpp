@@ -28,6 +28,21 @@
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
+#include "ECSettlementConsumeAmountCell.h"
+#include "ECSettlementConsumeAmountVC.h"
+#include "ECSettlementNotesCell.h"
+#include "ECSettlementNotesVC.h"
+#include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalGoodsFooterCell.h"
+#include "ECSettlementTotalGoodsHeaderCell.h"
+#include "ECSettlementTotalGoodsInfoVC.h"
+#include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementReceivableStartPriceCell.h"
+#include "ECSettlementReceivablesCell.h"
+#include "ECSettlementReceivablesVC.h"
+#include "ECSettlementPaymentResultViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -54,10 +69,22 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Settlement modules the settlement pages create by class name, and their rows.
+    registry.registerClass<ECSettlementPersonnelInfoVC>();
+    registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    registry.registerClass<ECSettlementReceivablesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECSettlementConsumeAmountVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
     registry.registerClass<ECPromotionListViewController>();
+    // Settlement: the page a counter or consume sale ends on.
+    registry.registerClass<ECSettlementPaymentResultViewController>();
+    // Payment: the customer QR code page.
+    registry.registerClass<ECSendCustomerQRCodeViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
@@ -78,6 +105,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    // Settlement modules: goods (with their cells).
+    registry.registerClass<ECSettlementTotalGoodsInfoVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
+    // Settlement modules: notes.
+    registry.registerClass<ECSettlementNotesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())

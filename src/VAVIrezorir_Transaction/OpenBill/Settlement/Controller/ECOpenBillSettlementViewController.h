@@ -1,37 +1,68 @@
 #pragma once
-// The counter settlement page as billing opens it: the amount of the confirmed order and its
-// goods lines, built from `viewModel.responseModel` when the page loads. Opened by class name.
-// GUI thread; owned by the navigation stack.
+// The counter-billing settlement page: seven modules drawn from one confirm-order answer
+// (personnel, delivery, goods, deductions, discounts, note, amount to collect). Opened by class
+// name with `viewModel.responseModel` set to the cart service's answer; every appearance sends
+// one update, every module edit re-prices, redraws or re-lays out, and the collect button runs
+// the checks and hands the order to the collection module. Waits for an external discount
+// with a pop-up until the push instruction for its own ticket arrives. GUI thread; owned by the
+// navigation stack.
 
 #include "ECOpenBillSettlementViewModel.h"
-#include "QNBaseViewController.h"
+#include "ECSettlementBaseViewController.h"
+#include "ECSettlementWaittingPopController.h"
+
+#include <QPointer>
+#include <QVariantMap>
 
 #include <memory>
 
-class QLabel;
-class QVBoxLayout;
+struct QNNotification;
 
-class ECOpenBillSettlementViewController : public QNBaseViewController
+class ECOpenBillSettlementViewController : public ECSettlementBaseViewController
 {
     Q_OBJECT
     Q_CLASSINFO("qn.keyPaths", "viewModel.responseModel")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
+    static constexpr const char *ExternalPassNotification = "TransactionExternalPass";
+
     Q_INVOKABLE explicit ECOpenBillSettlementViewController(QWidget *parent = nullptr);
     ~ECOpenBillSettlementViewController() override;
 
     ECOpenBillSettlementViewModel *viewModel();
     QObject *viewModelObject() { return viewModel(); }
 
-    QLabel *totalLabel() const { return m_totalLabel; }
-    QList<QLabel *> lineLabels() const { return m_lineLabels; }
+    ECSettlementSubData dataSource() override;
+
+    bool isFirstLoad() const { return m_isFirstLoad; }
+    bool isRequesting() const { return m_isRequesting; }
+    ECSettlementWaittingPopController *waittingVc() const { return m_waittingVc; }
+
+    // One update at a time; edits and appearances meanwhile lead to one follow-up afterwards.
+    void updateOpenBillSettlement();
+    // The modules' edit records.
+    Q_INVOKABLE void operationCallback(const QVariantMap &params);
+    void handleReceiveBackFromOpenMember(const QVariantMap &params);
+    void receiveNotification(const QNNotification &notification);
+    void popWaittingVc();
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
+    void viewWillAppear();
+    void viewDidLayoutSubviews();
 
 private:
+    void addRemoteNotification();
+    void handOverToCollection();
+    void finishUpdateCycle(bool succeeded);
+    void popSelf();
+
     std::unique_ptr<ECOpenBillSettlementViewModel> m_viewModel;
-    QLabel *m_totalLabel = nullptr;
-    QList<QLabel *> m_lineLabels;
+    bool m_isFirstLoad = true;
+    bool m_isRequesting = false;
+    bool m_followUpPending = false;
+    QList<QVariantMap> m_heldEdits;
+    QPointer<ECSettlementWaittingPopController> m_waittingVc;
 };

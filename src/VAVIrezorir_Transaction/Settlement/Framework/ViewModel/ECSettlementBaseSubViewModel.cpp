@@ -46,6 +46,11 @@ QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const QVarian
     return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(value);
 }
 
+QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const ECDecimal &number)
+{
+    return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(number.toDouble());
+}
+
 void ECSettlementBaseSubViewModel::configureOpenBillSettlementData(ECOBSettlementTotalModel *model)
 {
     Q_UNUSED(model);

@@ -4,6 +4,7 @@
 // module overrides the configure call of the answer kind it serves. Owned by its module; main
 // thread.
 
+#include "ECDecimal.h"
 #include "ECSettlementBaseSubModel.h"
 #include "ECSettlementSubData.h"
 #include "QNBaseViewModel.h"
@@ -30,6 +31,7 @@ public:
     // The currency sign followed by the amount with exactly two decimals, whatever the locale;
     // an absent (null or invalid) amount counts as 0.00. Takes numbers or numeric texts.
     static QString appendCurrencyUnitWithNumber(const QVariant &number);
+    static QString appendCurrencyUnitWithNumber(const ECDecimal &number);
 
     // Appends a row (shared, so the table and the module see the same record).
     template<class Row>

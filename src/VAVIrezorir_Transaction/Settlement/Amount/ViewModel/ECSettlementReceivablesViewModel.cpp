@@ -1,0 +1,68 @@
+#include "ECSettlementReceivablesViewModel.h"
+
+#include "ECOBSettlementTotalModel.h"
+#include "ECSettlementMetrics.h"
+#include "PZIphoneAdaptation.h"
+
+#if __has_include("ECConsumeSettlementResponseModel.h")
+#include "ECConsumeSettlementResponseModel.h"
+#define EC_RECEIVABLES_HAS_CONSUME 1
+#endif
+
+ECSettlementReceivablesViewModel::ECSettlementReceivablesViewModel(QObject *parent)
+    : ECSettlementBaseSubViewModel(parent)
+{
+}
+
+bool ECSettlementReceivablesViewModel::hasBottomSafeArea()
+{
+    return PZIphoneAdaptation::isIPhoneX();
+}
+
+void ECSettlementReceivablesViewModel::addStartPriceCEllModelWithContent(const QVariantMap &group)
+{
+    ECSettlementBaseSubModel row;
+    row.cellClassName = QStringLiteral("ECSettlementReceivableStartPriceCell");
+    row.cellHeight = ECSettlementMetrics::kStartPriceRowHeight;
+    const auto desc = group.constFind(QStringLiteral("desc"));
+    if (desc != group.constEnd()) {
+        // JSON null: the order is not below the start price.
+        if (desc->isNull() || desc->metaType().id() == QMetaType::Nullptr)
+            return;
+        row.content = desc->toString();
+    }
+    appendRow(row);
+}
+
+void ECSettlementReceivablesViewModel::addReceivableCellModel(const ECDecimal &amount)
+{
+    ECSettlementBaseSubModel row;
+    row.title = QStringLiteral("实收: ");
+    row.content = appendCurrencyUnitWithNumber(amount);
+    row.cellClassName = QStringLiteral("ECSettlementReceivablesCell");
+    row.cellHeight = ECSettlementMetrics::kReceivablesRowHeight;
+    appendRow(row);
+}
+
+void ECSettlementReceivablesViewModel::configureOpenBillSettlementData(ECOBSettlementTotalModel *model)
+{
+    if (!model->commodityGroups.isEmpty())
+        addStartPriceCEllModelWithContent(model->commodityGroups.first().toMap());
+    addReceivableCellModel(model->orderAmount);
+}
+
+void ECSettlementReceivablesViewModel::configureConsumeSettlementData(ECConsumeSettlementResponseModel *model)
+{
+#ifdef EC_RECEIVABLES_HAS_CONSUME
+    addReceivableCellModel(model->orderAmount);
+#else
+    Q_UNUSED(model);
+    addReceivableCellModel(ECDecimal());
+#endif
+}
+
+double ECSettlementReceivablesViewModel::viewHeight() const
+{
+    return ECSettlementBaseSubViewModel::viewHeight()
+           + (hasBottomSafeArea() ? ECSettlementMetrics::kSafeAreaFooterHeight : 0.0);
+}

@@ -1,0 +1,6 @@
+#include "ECSettlementDeliveryExtensionVC.h"
+
+ECSettlementDeliveryExtensionVC::ECSettlementDeliveryExtensionVC(QWidget *parent)
+    : ECSettlementBaseSubViewController(parent)
+{
+}

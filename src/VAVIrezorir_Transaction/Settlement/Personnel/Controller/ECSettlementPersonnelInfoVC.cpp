@@ -1,0 +1,6 @@
+#include "ECSettlementPersonnelInfoVC.h"
+
+ECSettlementPersonnelInfoVC::ECSettlementPersonnelInfoVC(QWidget *parent)
+    : ECSettlementBaseSubViewController(parent)
+{
+}
