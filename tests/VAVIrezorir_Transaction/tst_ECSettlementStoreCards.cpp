@@ -193,16 +193,19 @@ private slots:
         QVERIFY(third->bottomView()->isVisible());
         QCOMPARE(ECSettlementDeductionStyle::alpha(third->rightTagLabel()), 0.4);
         QCOMPARE(third->height(), 132);
+        QN_SETTLE(third);
         QN_TAP(third);
         QTest::qWait(50);
         QCOMPARE(gateway()->count(kStoreCardApi), 1);
         // Taking a chosen card off prices again.
         gateway()->setFixture(kStoreCardApi, storeCardAnswer({storeCard("S1", false), storeCard("S2", true)}));
+        QN_SETTLE(row(sheet, 0));
         QN_TAP(row(sheet, 0));
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 2);
         QCOMPARE(sentCards(gateway()->lastParam(kStoreCardApi)), (QStringList{"S2"}));
         QTRY_VERIFY(!sheet->isPricing());
         QCOMPARE(sheet->headerView()->titleLabel()->text(), QStringLiteral("储值卡(2)"));
+        QN_SETTLE(sheet->confirmButton());
         QN_TAP(sheet->confirmButton());
         QTRY_VERIFY(m_result.has_value());
         QCOMPARE(numbers(m_result->value()), (QStringList{"S2"}));
@@ -247,6 +250,7 @@ private slots:
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 1);
         QTRY_VERIFY(!sheet->isPricing());
         QCOMPARE(numbers(sheet->viewModel()->usedStoreCardList), QStringList{"S1"});
+        QN_SETTLE(sheet->confirmButton());
         QN_TAP(sheet->confirmButton());
         QTRY_VERIFY(m_result.has_value());
         QCOMPARE(numbers(m_result->value()), QStringList{"S1"});

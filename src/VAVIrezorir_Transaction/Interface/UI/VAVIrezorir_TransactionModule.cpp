@@ -24,6 +24,7 @@
 #include "ECSettlementDeductionInfoPointCell.h"
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
+#include "ECSettlementPersonnelInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -105,6 +106,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementPersonnelInfoCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();

@@ -5,6 +5,7 @@
 #include "ECSettlementGiftCardPopController.h"
 #include "ECSettlementScanCouponViewController.h"
 #include "ECSettlementStoreCardPopController.h"
+#include "ECWholeOrderDiscountPermissionsViewController.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -149,7 +150,14 @@ void ECSettlementDeductionInfoVC::handleCouponSheetChoice(const ECSettlementDedu
 
 void ECSettlementDeductionInfoVC::openWholeOrderDiscount(const ECSettlementDeductionInfoModel &row)
 {
-    Q_UNUSED(row);
+    QPointer<ECSettlementDeductionInfoVC> self(this);
+    auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
+        row.confirmOrderKey, row.tradeTrackId, row.isShopManagerAuthorized,
+        QVariant::fromValue(row.entireOrderDiscountInfo), [self](qint64) {
+            if (self)
+                self->reportEdit(QStringLiteral("wholeOrderDiscountInfo"));
+        });
+    step->showFromParentVc(settlementPage());
 }
 
 void ECSettlementDeductionInfoVC::openGiftCards(const ECSettlementDeductionInfoModel &row)
