@@ -25,6 +25,8 @@
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
+#include "ECConsumeHomeViewController.h"
+#include "ECConsumeSettlementViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -76,6 +78,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECConsumeHomeViewController>();
+    registry.registerClass<ECConsumeSettlementViewController>();
     registry.registerClass<ECSettlementConsumeAmountVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
