@@ -24,6 +24,7 @@
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
 #include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalDiscountVC.h"
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
@@ -89,6 +90,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules: notes.
     registry.registerClass<ECSettlementNotesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
+    // Settlement modules: the discount summary.
+    registry.registerClass<ECSettlementTotalDiscountVC>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
