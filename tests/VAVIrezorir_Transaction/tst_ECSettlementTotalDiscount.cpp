@@ -13,6 +13,7 @@
 #include "PZThemeManager.h"
 #include "QNCommonFoldCell.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"

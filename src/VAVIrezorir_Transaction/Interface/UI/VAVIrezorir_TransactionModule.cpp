@@ -23,6 +23,7 @@
 #include "ECPromotionListViewController.h"
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
+#include "ECEditWholeOrderDiscountViewController.h"
 #include "ECSettlementSingleGoodsCell.h"
 #include "ECSettlementTotalDiscountVC.h"
 #include "ECSettlementTotalGoodsFooterCell.h"
@@ -92,6 +93,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // Settlement modules: the discount summary.
     registry.registerClass<ECSettlementTotalDiscountVC>();
+    // The whole-order discount editor, opened by class name with its view model's key paths.
+    registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
