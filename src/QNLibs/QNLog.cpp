@@ -10,8 +10,9 @@ namespace QNLogging {
 namespace {
 
 // Secret keys: the listed names, and any key ending in "token" or "password" (accessToken,
-// payPassword, x-token), compared case-insensitively and never inside a longer word.
-constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode))re";
+// payPassword, x-token), compared case-insensitively and never inside a longer word. A
+// customer's pay code ("authCode") spends money until it expires: never in a log.
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region) and a card photo's address gives the photo away.
 constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg))re";

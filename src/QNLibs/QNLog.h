@@ -2,7 +2,7 @@
 // The app's debug log. Every line is framed as
 //   "---[方法名:%s]\n---[行号:%d]\n---打印内容:\n%s\n"
 // and secrets (token, sign, salt, signSalt, refreshToken, encryptKey, password, verifyCode,
-// checkCode) and personal
+// checkCode, the customer's pay code authCode) and personal
 // data (phone numbers, ID-card numbers) are masked before anything is written.
 // Written through the "qn" logging category (debug level). Thread-safe.
 

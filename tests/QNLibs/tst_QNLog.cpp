@@ -31,6 +31,8 @@ void tst_QNLog::maskSecrets_data()
         << R"({"salt":"***","signSalt":"***","refreshToken":"***","encryptKey":"***","password":"***"})";
     QTest::newRow("sign-in values") << R"({"verifyCode":"246810","checkCode":"ab12","mobileToken":"t","shortKey":"k1"})"
                                     << R"({"verifyCode":"***","checkCode":"***","mobileToken":"***","shortKey":"k1"})";
+    QTest::newRow("pay code") << R"({"authCode":"134567890123456789","productNo":1005})"
+                              << R"({"authCode":"***","productNo":1005})";
     QTest::newRow("keys in any case") << R"({"Token":"a","SIGN":"b","SignSALT":"c"})"
                                       << R"({"Token":"***","SIGN":"***","SignSALT":"***"})";
     QTest::newRow("escaped quote inside value") << R"({"password":"a\"b","n":1})"

@@ -234,6 +234,9 @@ private slots:
         }
         QVERIFY(m->respondsToAction("goToECLogistics:parameter:", 2));
         QVERIFY(!m->respondsToAction("clearInstance", 2)); // takes no page: not for configuration
+        // Payment collection starts from the app's own pages only.
+        QVERIFY(!m->respondsToAction("wrapperOrderParamsModel:parameter:", 2));
+        QVERIFY(!m->respondsToAction("wrapperOrderParamsModel", 2));
         QObject page;
         m->performAction("goToECCustomer_CustomerList:parameter:",
                          {QVariant::fromValue<QObject *>(&page), QVariantMap{{"tab", 1}}});

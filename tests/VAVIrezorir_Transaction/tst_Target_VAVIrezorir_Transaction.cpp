@@ -218,9 +218,15 @@ private slots:
         const QVariant answer = perform(QStringLiteral("orderdetail"), {});
         QVERIFY(!answer.isValid());
         QCOMPARE(nav()->viewControllers().size(), 1);
-        // The payment-collection module does not exist in this build: nothing comes back.
-        const QVariant module = perform(QStringLiteral("WrapperOrderParamsModel"), {{"orderNo", "E1"}});
+        // Without a page to collect from, no collection starts; names from outside the app never
+        // reach the collection at all.
+        const QVariant module = perform(QStringLiteral("WrapperOrderParamsModel"), {{"orderNo", "E1"}}, false);
         QVERIFY(!module.isValid() || !module.value<QObject *>());
+        QVariantMap outside{{"orderAmount", "1.00"}, {"sourceType", 2}};
+        CTMediatorParams::setSuperController(outside, nav()->topViewController());
+        QVERIFY(!CTMediator::sharedInstance()->performOutsideTarget(QStringLiteral("VAVIrezorir_Transaction"),
+                                                                    QStringLiteral("WrapperOrderParamsModel"), outside)
+                     .isValid());
         QVERIFY(!perform(QStringLiteral("clearInstance"), {}, false).isValid());
     }
 

@@ -4,9 +4,12 @@
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
+#include "SandboxSettlement.h"
+#include "SandboxPayments.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
 #include "SandboxManagerAuth.h"
+#include "SandboxPayQR.h"
 
 #include "QNBuildSettings.h"
 
@@ -349,7 +352,15 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {
+        // The whole-order discount pricing enforces the operator's limits, and a verified
+        // manager code marks its confirm order authorised.
+        settlement.setWholeOrderDiscountCheck([this](const SandboxSettlement::WholeOrderDiscountClaim &claim) {
+            return managerAuth.limitRefusal(claim.wid, claim.managerAuthorised, claim.reduceType, claim.ratePerMille,
+                                            claim.reduceCents);
+        });
+        managerAuth.setAuthorisedHook([this](const QString &key) { settlement.setManagerAuthorised(key); });
+    }
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -378,6 +389,9 @@ struct SandboxGateway::Private
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
     SandboxManagerAuth managerAuth; // thread-safe on its own
+    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
+    SandboxPayments payments; // thread-safe on its own
+    SandboxPayQR payQr; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -575,6 +589,22 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             wid = session.wid;
         }
         answer = {200, compact(managerAuth.answer(route.key, json, wid))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
+    } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(payments.answer(route.key, json, wid))};
+    } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -944,6 +974,9 @@ void SandboxGateway::Private::storagePut(const httplib::Request &request, httpli
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
+    // Commits that wait for the customer's agreement use the balance checks of the QR service.
+    d->payments.setBalanceChecks([this](const QString &point, const QString &balance) { return openBalanceCheck(point, balance); },
+                                 [this](const QString &token) { return isBalanceCheckAgreed(token); });
 }
 
 SandboxGateway::~SandboxGateway()
@@ -1056,8 +1089,14 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
-void SandboxGateway::resetCarts() { d->carts.reset(); }
 SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
+void SandboxGateway::resetCarts()
+{
+    d->carts.reset();
+    d->settlement.reset();
+}
+SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
+SandboxPayments &SandboxGateway::payments() { return d->payments; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)
@@ -1105,6 +1144,24 @@ void SandboxGateway::pushToDevice(const QJsonObject &message)
     d->pushes.enqueue(message);
 }
 
+QJsonObject SandboxGateway::openBalanceCheck(const QString &point, const QString &balance)
+{
+    return d->payQr.openBalanceCheck(point, balance, baseUrl());
+}
+
+bool SandboxGateway::balanceCheckStep(const QString &checkToken, int status, const QString &message)
+{
+    const std::optional<QJsonObject> push = d->payQr.balanceCheckStep(checkToken, status, message);
+    if (push)
+        d->pushes.enqueue(*push);
+    return push.has_value();
+}
+
+bool SandboxGateway::isBalanceCheckAgreed(const QString &checkToken) const
+{
+    return d->payQr.isBalanceCheckAgreed(checkToken);
+}
+
 int SandboxGateway::pendingPushes() const
 {
     return d->pushes.pending();
@@ -1113,6 +1170,7 @@ int SandboxGateway::pendingPushes() const
 void SandboxGateway::clearFixtures()
 {
     d->pushes.clear();
+    d->payQr.reset();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
     d->opsStatuses.clear();

@@ -11,6 +11,9 @@
 class SandboxManagerAuth;
 #include <optional>
 
+class SandboxSettlement;
+class SandboxPayments;
+
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
 // token and sign headers the way the platform does, rotates the session on a token refresh, and
 // injects delays, HTTP errors, malformed bodies and error codes on request.
@@ -203,6 +206,13 @@ public:
     void pushToDevice(const QJsonObject &message);
     int pendingPushes() const;
 
+    // Balance-use checks (SandboxPayQR.h): a new check's validation record for a commit answer;
+    // a customer's step pushed to the device (false for an unknown token); whether the customer
+    // agreed.
+    QJsonObject openBalanceCheck(const QString &point, const QString &balance);
+    bool balanceCheckStep(const QString &checkToken, int status, const QString &message = QString());
+    bool isBalanceCheckAgreed(const QString &checkToken) const;
+
     // Answers added at run time take precedence over fixture files.
     void setFixture(const QString &routeKey, const QJsonObject &answer);
     void clearFixtures();
@@ -226,6 +236,11 @@ public:
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
     bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
+    // Confirm orders (SandboxSettlement.h: pricing, members, coupon refusal, external discounts).
+    SandboxSettlement &settlement();
+
+    // Payment collection (SandboxPayments.h lists the routes and the rules).
+    SandboxPayments &payments();
 
     // Whole-order discount permissions and the store manager's SMS authorisation
     // (SandboxManagerAuth.h lists the rules): permissions, the manager's inbox, the code clock.

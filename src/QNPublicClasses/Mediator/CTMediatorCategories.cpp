@@ -41,13 +41,6 @@ CTMediator::Operation copied(CallCopy call)
     };
 }
 
-CTMediator::Operation returning(QVariant (*call)(QObject *, QVariantMap *))
-{
-    return [call](const QVariantList &args) {
-        QVariantMap params = args.value(1).toMap();
-        return call(args.value(0).value<QObject *>(), &params);
-    };
-}
 } // namespace
 
 const QStringList &CTMediatorCategories::operationSelectors()
@@ -102,7 +95,6 @@ const QStringList &CTMediatorCategories::operationSelectors()
         QStringLiteral("selectGuide:parameter:"),
         QStringLiteral("selectGoods:parameter:"),
         QStringLiteral("goConsumeHome:parameter:"),
-        QStringLiteral("wrapperOrderParamsModel:parameter:"),
         QStringLiteral("goToMaterialList:parameter:"),
         QStringLiteral("goToECOrderDetail:parameter:"),
         QStringLiteral("goToECRightDetail:parameter:"),
@@ -309,7 +301,6 @@ void CTMediatorCategories::registerOperations()
     registerBoth(QStringLiteral("selectGuide:parameter:"), inPlace(&CTMediator_VAVIrezorir_Customer::selectGuide));
     registerBoth(QStringLiteral("selectGoods:parameter:"), inPlace(&CTMediator_VAVIrezorir_Customer::selectGoods));
     registerBoth(QStringLiteral("goConsumeHome:parameter:"), inPlace(&CTMediator_VAVIrezorir_Customer::goConsumeHome));
-    registerBoth(QStringLiteral("wrapperOrderParamsModel:parameter:"), returning(&CTMediator_VAVIrezorir_Customer::wrapperOrderParamsModel));
     registerBoth(QStringLiteral("goToMaterialList:parameter:"), inPlace(&CTMediator_VAVIrezorir_Customer::goToMaterialList));
     registerBoth(QStringLiteral("goToECOrderDetail:parameter:"), inPlace(&CTMediator_VAVIrezorir_Data::goToECOrderDetail));
     registerBoth(QStringLiteral("goToECRightDetail:parameter:"), inPlace(&CTMediator_VAVIrezorir_Data::goToECRightDetail));

@@ -2,6 +2,8 @@
 // The mediator methods a workbench entry may name in its configuration ("frameWorkAction"):
 // every category method taking a page and a parameter dictionary, under its selector
 // ("goToX:parameter:") and its plain name. The launch registers them once, after the modules.
+// wrapperOrderParamsModel:parameter: is not among them: it starts a payment collection, which
+// only the app's own pages may do.
 
 #include <QList>
 #include <QStringList>

@@ -2,6 +2,8 @@
 
 #include "CTMediator.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECSettlementRecivablesModule.h"
+#include "QNModelMapper.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -113,10 +115,18 @@ void Target_VAVIrezorir_Transaction::Action_SelectGuide(const QVariantMap &param
     txTargetPush(params, "ECSettlementSelectGuideViewController");
 }
 
-QObject *Target_VAVIrezorir_Transaction::Action_WrapperOrderParamsModel(const QVariantMap &)
+QObject *Target_VAVIrezorir_Transaction::Action_WrapperOrderParamsModel(const QVariantMap &params)
 {
-    // Payment collection is not part of this build: no module to start or hand back.
-    return nullptr;
+    QWidget *page = txTargetSuperController(params);
+    if (!page)
+        return nullptr;
+    // The other keys are the order's fields; the page is no field.
+    QVariantMap fields = params;
+    fields.remove(QStringLiteral("superController"));
+    ECSettlementRecivablesModule *module = ECSettlementRecivablesModule::moduleWithParentViewController(page);
+    module->orderParamsModel = QNModelMapper::map<ECSettlementOrderParamsModel>(fields);
+    module->handleRecivablesAction();
+    return module;
 }
 
 void Target_VAVIrezorir_Transaction::Action_PVerificationManual(const QVariantMap &params)

@@ -33,7 +33,10 @@ public:
     Q_INVOKABLE void Action_SelectGoods(const QVariantMap &params);
     Q_INVOKABLE void Action_ConsumeHome(const QVariantMap &params);
     Q_INVOKABLE void Action_SelectGuide(const QVariantMap &params);
-    // The payment-collection module for the order; none until payment collection is built.
+    // Starts collecting the order the dictionary describes (its keys are the order parameters'
+    // field names) from "superController", and returns the collection module, owned by that
+    // page; none without a page. For the app's own pages only: never registered as callable
+    // from links, web pages or configuration.
     Q_INVOKABLE QObject *Action_WrapperOrderParamsModel(const QVariantMap &params);
     Q_INVOKABLE void Action_PVerificationManual(const QVariantMap &params);
     // A pickup code check, then its page. The check belongs to the pickup-verification module,

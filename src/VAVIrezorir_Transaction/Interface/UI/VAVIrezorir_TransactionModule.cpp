@@ -29,11 +29,15 @@
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
+#include "ECSettlementConsumeAmountCell.h"
+#include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
+#include "ECSettlementPaymentResultViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -66,10 +70,16 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECSettlementConsumeAmountVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
     registry.registerClass<ECOpenBillScanGoodsCodeViewController>();
     // Counter billing: the promotion tab.
     registry.registerClass<ECPromotionListViewController>();
+    // Settlement: the page a counter or consume sale ends on.
+    registry.registerClass<ECSettlementPaymentResultViewController>();
+    // Payment: the customer QR code page.
+    registry.registerClass<ECSendCustomerQRCodeViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.

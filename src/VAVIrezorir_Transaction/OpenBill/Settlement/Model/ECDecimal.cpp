@@ -1,5 +1,7 @@
 #include "ECDecimal.h"
 
+#include "QNString.h"
+
 #include <QMetaType>
 
 #include <mutex>
@@ -92,7 +94,8 @@ QString ECDecimal::toString() const
 
 QString ECDecimal::toMoneyString() const
 {
-    return NSDecimalNumber_QNExtension::formatDecimalNumber(m_number);
+    // As the rest of the app writes amounts: C's "%.2f" of the value, whatever the locale.
+    return QNString::decimalNumberWithDouble(toDouble());
 }
 
 int ECDecimal::compare(const ECDecimal &other) const

@@ -31,7 +31,7 @@ public:
     double toDouble() const { return m_number ? m_number->toDouble() : 0.0; }
     // The number's own text ("12.5", "100"); empty when none.
     QString toString() const;
-    // Exactly two decimals, rounded half away from zero; "0.00" when none.
+    // Exactly two decimals as C's "%.2f" writes the value ("0.12" for 0.125); "0.00" when none.
     QString toMoneyString() const;
     // -1, 0 or 1 comparing the exact values; none counts as 0.
     int compare(const ECDecimal &other) const;

@@ -26,12 +26,13 @@ struct ECOBCouponListModel : QNBaseModel
     Q_PROPERTY(ECDecimal discount MEMBER discount)
     Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(bool isValid MEMBER isValid)
+    // Before the activity type, whose setter decides it for coupons (6) and codes (9).
+    Q_PROPERTY(bool isCoupon MEMBER isCoupon)
     Q_PROPERTY(qint64 activityType READ activityType WRITE setActivityType)
     Q_PROPERTY(QStringList reasonList MEMBER reasonList)
     Q_PROPERTY(ECDecimal cashTicketCondition MEMBER cashTicketCondition)
     Q_PROPERTY(QVariant order READ orderValue WRITE setOrderValue)
     Q_PROPERTY(qint64 usedType MEMBER usedType)
-    Q_PROPERTY(bool isCoupon MEMBER isCoupon)
 
 public:
     QString name;

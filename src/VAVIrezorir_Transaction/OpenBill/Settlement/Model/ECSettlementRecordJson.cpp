@@ -40,7 +40,7 @@ QJsonObject ECSettlementRecordJson::toJson(const void *gadget, const QMetaObject
 
 QJsonValue ECSettlementRecordJson::valueToJson(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull() && value.typeId() != QMetaType::QString)
+    if (!value.isValid() || (value.isNull() && value.typeId() != QMetaType::QString))
         return QJsonValue(QJsonValue::Undefined);
     const QMetaType type = value.metaType();
     if (type == QMetaType::fromType<ECDecimal>()) {

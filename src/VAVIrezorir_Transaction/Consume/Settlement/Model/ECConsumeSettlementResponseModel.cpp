@@ -1,0 +1,10 @@
+#include "ECConsumeSettlementResponseModel.h"
+
+#include "QNModelMapper.h"
+
+std::optional<ECConsumeSettlementResponseModel> ECConsumeSettlementResponseModel::fromData(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    return QNModelMapper::map<ECConsumeSettlementResponseModel>(data.toObject());
+}

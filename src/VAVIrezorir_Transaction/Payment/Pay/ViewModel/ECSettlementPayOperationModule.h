@@ -1,0 +1,39 @@
+#pragma once
+// Takes the money for a committed order and turns the answers into a payment result: pays with
+// the customer's pay code or in cash, cancels the order, and renews the trade ids of the order's
+// methods before a new attempt. Owned by the scan-to-collect page; its requests run under that
+// page's request name and are cancelled with it. The pay code lives only in the current
+// attempt's parameters: it is never logged or kept beyond the next attempt. GUI thread.
+
+#include "ECSettlementOrderModel.h"
+#include "ECSettlementPayParamModel.h"
+#include "ECSettlementPayResultModel.h"
+#include "QNBaseViewModel.h"
+
+#include <QJsonObject>
+#include <functional>
+
+class ECSettlementPayOperationModule : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit ECSettlementPayOperationModule(QObject *parent = nullptr);
+
+    ECSettlementOrderModel orderModel;
+    ECSettlementPayParamModel cashInfo;
+    ECSettlementPayResultModel payResultInfo;
+
+    // Builds cashInfo for the way the money is taken (the order's code for a pay code, 888 for
+    // cash) and the customer's pay code (empty for cash). No request.
+    void createCashResultModelWithCodeType(qint64 codeType, const QString &authCode);
+    // Sends the pay request for cashInfo; `isResultFromPush` for recharge and membership orders.
+    void requestPayActionWithIsResultFromPush(bool isResultFromPush, std::function<void(bool)> completionBlock);
+    // Cancels the order; true only when the server says it did.
+    void requestCancelPayWithCompletionBlock(std::function<void(bool)> completionBlock);
+    // Renews the trade ids of the order's methods (cashInfo must come from an earlier attempt).
+    void requestUpdatePaymentListWithCompletionBlock(std::function<void(bool)> completionBlock);
+
+    // The request bodies, as sent.
+    QJsonObject payRequestBody(bool isResultFromPush) const;
+    QJsonObject updatePaymentListBody() const;
+};

@@ -1,0 +1,74 @@
+#include "ECSendCustomerQRCodeViewModel.h"
+
+#include "ECService.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+std::optional<QString> ecQrLinkFrom(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+} // namespace
+
+void ECSendCustomerQRCodeViewModel::setAppletLinkVariant(const QVariant &value) { appletLink = ecQrLinkFrom(value); }
+
+void ECSendCustomerQRCodeViewModel::setPublicAccountLinkVariant(const QVariant &value)
+{
+    publicAccountLink = ecQrLinkFrom(value);
+}
+
+QString ECSendCustomerQRCodeViewModel::displayAmount() const
+{
+    QString text = payAmount;
+    if (text == QLatin1String("0") || !text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 channelType,
+                                                                    std::function<void(const QString &url)> completion)
+{
+    const QString kept = channelType == OfficialAccount ? publicAccountUrl : appletUrl;
+    QPointer<ECSendCustomerQRCodeViewModel> self(this);
+    // A later tab switch wins: an earlier answer arriving after it is dropped.
+    const quint64 generation = ++m_generation;
+    if (!kept.isEmpty()) {
+        QTimer::singleShot(0, this, [self, generation, kept, completion] {
+            if (self && generation == self->m_generation && completion)
+                completion(kept);
+        });
+        return;
+    }
+    const QString link = (channelType == OfficialAccount ? publicAccountLink : appletLink).value_or(QString());
+    const QVariantMap params{{QStringLiteral("url"), link}, {QStringLiteral("channelType"), channelType}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kChannelQRCodeApi), requestVCName(), params,
+        [self, generation, channelType, completion](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QString url = response.data.toObject().value(QStringLiteral("qrCodeUrl")).toString();
+            if (!url.isEmpty()) {
+                if (channelType == OfficialAccount)
+                    self->publicAccountUrl = url;
+                else
+                    self->appletUrl = url;
+            }
+            if (completion)
+                completion(url);
+        },
+        [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (completion)
+                completion(QString());
+        });
+}

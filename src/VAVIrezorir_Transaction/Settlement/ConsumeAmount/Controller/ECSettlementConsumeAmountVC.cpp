@@ -1,0 +1,11 @@
+#include "ECSettlementConsumeAmountVC.h"
+
+ECSettlementConsumeAmountVC::ECSettlementConsumeAmountVC(QWidget *parent)
+    : ECSettlementBaseSubViewController(parent)
+{
+}
+
+ECSettlementConsumeAmountViewModel *ECSettlementConsumeAmountVC::viewModel()
+{
+    return ensureViewModel<ECSettlementConsumeAmountViewModel>();
+}

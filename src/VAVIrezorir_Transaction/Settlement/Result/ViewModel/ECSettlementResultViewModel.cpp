@@ -1,0 +1,102 @@
+#include "ECSettlementResultViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+void ECSettlementResultViewModel::fetchSourceWithVc(const QList<const QObject *> &stack)
+{
+    // From the page just below the result page down to index 1; the root is never a settlement.
+    for (qsizetype i = stack.size() - 2; i >= 1; --i) {
+        const QObject *page = stack.at(i);
+        if (page && QLatin1String(page->metaObject()->className()) == QLatin1String(kConsumeSettlementPage)) {
+            isAsConsumeResult = true;
+            return;
+        }
+    }
+}
+
+QVariantMap ECSettlementResultViewModel::finishInfoParams() const
+{
+    QVariantMap params;
+    if (!m_payInfo.ecBizWid.isEmpty())
+        params.insert(QStringLiteral("ecBizWid"), m_payInfo.ecBizWid);
+    params.insert(QStringLiteral("parentOrderNo"), m_payInfo.parentOrderNo);
+    if (!m_payInfo.orderList.isEmpty())
+        params.insert(QStringLiteral("orderList"), m_payInfo.orderList);
+    if (!m_payInfo.tradeTrackId.isEmpty())
+        params.insert(QStringLiteral("tradeTrackId"), m_payInfo.tradeTrackId);
+    params.insert(QStringLiteral("bizLineType"), QString::number(bizLineType));
+    return params;
+}
+
+QVariantMap ECSettlementResultViewModel::paymentStatusParams() const
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("bizLineType"), bizLineType);
+    if (!m_payInfo.tradeId.isEmpty())
+        params.insert(QStringLiteral("tradeId"), m_payInfo.tradeId);
+    if (!m_payInfo.ecBizWid.isEmpty())
+        params.insert(QStringLiteral("ecBizWid"), m_payInfo.ecBizWid);
+    return params;
+}
+
+void ECSettlementResultViewModel::queryFinishInfo(Complete complete)
+{
+    const quint64 generation = ++m_finishGeneration;
+    QPointer<ECSettlementResultViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(kFinishInfoPath), requestVCName(), finishInfoParams(),
+        [self, generation, complete](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_finishGeneration)
+                return;
+            QList<QNCommonCellModelPtr> rows;
+            const QJsonArray keyValues = response.data.toObject().value(QStringLiteral("keyValues")).toArray();
+            for (const QJsonValue &value : keyValues) {
+                if (value.isObject())
+                    rows.append(QNCommonCellModel::fromVariant(value.toObject().toVariantMap()));
+            }
+            self->dataSource = rows;
+            if (complete)
+                complete(true);
+        },
+        [self, generation, complete](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_finishGeneration)
+                return;
+            if (complete)
+                complete(false);
+        });
+}
+
+void ECSettlementResultViewModel::queryPaymentStatusInfoWithComplete(Complete complete)
+{
+    QPointer<ECSettlementResultViewModel> self(this);
+    lastServerMessage.clear();
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kPaymentStatusApi), requestVCName(), paymentStatusParams(),
+        [self, complete](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                // An answer without a status record tells nothing about the payment.
+                self->lastServerMessage = QStringLiteral("收款状态查询结果异常，请稍后重试");
+                if (complete)
+                    complete(false);
+                return;
+            }
+            const auto answer = QNModelMapper::map<ECSettlementPayResultModel>(response.data.toObject());
+            self->m_payInfo.setTradeStatus(answer.tradeStatus());
+            if (complete)
+                complete(true);
+        },
+        [self, complete](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+            if (!self)
+                return;
+            self->lastServerMessage = error.isNull() ? response.message : QString();
+            if (complete)
+                complete(false);
+        });
+}

@@ -1,0 +1,559 @@
+#include "SandboxPayments.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+const QString kPayAbilityApi = QStringLiteral("ZODud.billing.queryPaymentAbilityList");
+const QString kPayCommitApi = QStringLiteral("ZODud.billing.commitOrder");
+const QString kPayRechargeCommitApi = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
+const QString kPayRechargePayApi = QStringLiteral("ZODud.recharge.payOrder");
+const QString kPayMethodListApi = QStringLiteral("ZODud.billing.queryPaymentMethodList");
+const QString kPayStatusApi = QStringLiteral("ZODud.billing.getPaymentStatusInfo");
+const QString kPayOperateRoute = QStringLiteral("/ec/guideOpenBill/payOperate");
+const QString kPayFinishRoute = QStringLiteral("/ec/guideOpenBill/queryFinishInfo");
+const QString kPayCancelRoute = QStringLiteral("/ec/order/cancelOrder");
+
+constexpr qint64 kPayCash = 888;
+constexpr qint64 kPayConfirm = 301;
+constexpr qint64 kPaySendCustomer = 999;
+constexpr qint64 kPayCode = 1005;
+constexpr qint64 kPayCodeOther = 3001;
+
+QString payRoute(const QString &routeKey)
+{
+    static const QString prefix = QStringLiteral("/zodud");
+    return routeKey.startsWith(prefix + QLatin1Char('/')) ? routeKey.mid(prefix.size()) : routeKey;
+}
+
+QJsonObject payOk(const QJsonValue &data)
+{
+    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
+}
+
+QJsonObject payError(const char *code, const QString &message)
+{
+    return {{"errcode", QString::fromLatin1(code)}, {"errmsg", message}};
+}
+
+QString payText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString().trimmed();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::floor(number) == number && std::fabs(number) < 9e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString();
+}
+
+std::optional<qint64> payInteger(const QJsonValue &value)
+{
+    bool ok = false;
+    const qint64 number = payText(value).toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+// An amount in whole cents; none for anything that is not an amount of at most two decimals.
+std::optional<qint64> payCents(const QJsonValue &value)
+{
+    if (value.isDouble()) {
+        const double cents = value.toDouble() * 100;
+        const double rounded = std::round(cents);
+        if (std::fabs(cents - rounded) > 1e-6)
+            return std::nullopt;
+        return qint64(rounded);
+    }
+    static const QRegularExpression amount(QStringLiteral("^(-?)(\\d+)(?:\\.(\\d{1,2}))?$"));
+    const QRegularExpressionMatch match = amount.match(payText(value));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 cents = match.captured(2).toLongLong() * 100 + match.captured(3).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return match.captured(1).isEmpty() ? cents : -cents;
+}
+
+QString payCentsText(qint64 cents)
+{
+    return QStringLiteral("%1%2.%3").arg(cents < 0 ? "-" : "").arg(std::abs(cents) / 100).arg(std::abs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+QJsonArray payDefaultMethods()
+{
+    const QJsonArray shares{
+        QJsonObject{{"shareLinkType", 1}, {"shareUrl", "https://applet.sandbox.invalid/pay"}},
+        QJsonObject{{"shareLinkType", 0}, {"shareUrl", "https://mp.sandbox.invalid/pay"}},
+    };
+    return {
+        QJsonObject{{"paymentMethodId", 11}, {"paymentType", 1}, {"productCode", kPayCash}, {"financePaymentMode", "CASH"},
+                    {"paymentMethodName", "现金收款"}, {"paymentMethodDes", ""}, {"iconUrl", ""}},
+        QJsonObject{{"paymentMethodId", 12}, {"paymentType", 2}, {"productCode", kPayCode}, {"financePaymentMode", "BARCODE"},
+                    {"paymentMethodName", "扫码收款"}, {"paymentMethodDes", "扫描顾客的付款码"}, {"iconUrl", ""}},
+        QJsonObject{{"paymentMethodId", 13}, {"paymentType", 3}, {"productNo", kPaySendCustomer}, {"financePaymentMode", "ONLINE"},
+                    {"paymentMethodName", "发送给顾客"}, {"paymentMethodDes", "顾客在小程序或公众号中支付"}, {"iconUrl", ""},
+                    {"shareInfoList", shares}},
+        QJsonObject{{"paymentMethodId", 14}, {"paymentType", 4}, {"productCode", kPayConfirm}, {"financePaymentMode", "OFFLINE"},
+                    {"paymentMethodName", "记账收款"}, {"paymentMethodDes", ""}, {"iconUrl", ""}},
+    };
+}
+
+qint64 payMethodCode(const QJsonObject &method)
+{
+    const QJsonValue code = method.value(QStringLiteral("productCode"));
+    return payInteger(code.isUndefined() || code.isNull() ? method.value(QStringLiteral("productNo")) : code).value_or(0);
+}
+} // namespace
+
+struct SandboxPayments::Private
+{
+    struct Order
+    {
+        qint64 parentOrderNo = 0;
+        qint64 orderNo = 0;
+        qint64 pid = 0;
+        qint64 storeId = 0;
+        qint64 cents = 0;
+        qint64 bizLineType = 0;
+        qint64 sourceType = 0;
+        qint64 productCode = 0;
+        QString wid;
+        QString tradeTrackId;
+        QString status; // unpaid, paying, paid, cancelled
+        int generation = 0;
+        QMap<qint64, QString> tradeIds; // by product code
+        QStringList oldTradeIds;
+    };
+
+    mutable std::mutex mutex;
+    QJsonArray methods;
+    QMap<qint64, Order> orders; // by parent order number
+    qint64 nextNumber = 0;
+    std::optional<QJsonObject> refusal;
+    bool requireCheck = false;
+    QString checkToken;
+    bool checkConfirmed = false;
+    std::function<QJsonObject(const QString &, const QString &)> openCheck;
+    std::function<bool(const QString &)> agreedCheck;
+
+    void load()
+    {
+        methods = payDefaultMethods();
+        orders.clear();
+        nextNumber = 2612180001;
+        refusal.reset();
+        requireCheck = false;
+        checkToken.clear();
+        checkConfirmed = false;
+    }
+
+    std::optional<QJsonObject> method(qint64 code) const
+    {
+        for (const QJsonValue &entry : methods) {
+            if (payMethodCode(entry.toObject()) == code)
+                return entry.toObject();
+        }
+        return std::nullopt;
+    }
+
+    void renew(Order &order)
+    {
+        order.generation += 1;
+        for (const QString &old : std::as_const(order.tradeIds))
+            order.oldTradeIds.append(old);
+        order.tradeIds.clear();
+        for (const QJsonValue &entry : std::as_const(methods)) {
+            const qint64 code = payMethodCode(entry.toObject());
+            order.tradeIds.insert(code, QStringLiteral("TR%1-%2-%3").arg(order.parentOrderNo).arg(code).arg(order.generation));
+        }
+    }
+
+    QJsonArray orderMethods(const Order &order) const
+    {
+        QJsonArray list;
+        for (const QJsonValue &entry : methods) {
+            QJsonObject method = entry.toObject();
+            const qint64 code = payMethodCode(method);
+            method.insert(QStringLiteral("tradeId"), order.tradeIds.value(code));
+            method.insert(QStringLiteral("partnerMode"), 2);
+            method.insert(QStringLiteral("paymentId"), 500 + method.value(QStringLiteral("paymentMethodId")).toInt());
+            list.append(method);
+        }
+        return list;
+    }
+
+    static QJsonObject orderInfo(const Order &order)
+    {
+        return {{"parentOrderNo", order.parentOrderNo},
+                {"orderList", QJsonArray{QJsonObject{{"pid", order.pid}, {"orderNo", order.orderNo}}}}};
+    }
+
+    Order *findByNumber(qint64 number)
+    {
+        for (Order &order : orders) {
+            if (order.parentOrderNo == number || order.orderNo == number)
+                return &order;
+        }
+        return nullptr;
+    }
+
+    Order *findByTradeId(const QString &tradeId)
+    {
+        for (Order &order : orders) {
+            if (order.tradeIds.values().contains(tradeId) || order.oldTradeIds.contains(tradeId))
+                return &order;
+        }
+        return nullptr;
+    }
+
+    static bool lineMatches(const Order &order, const QJsonValue &line)
+    {
+        return payInteger(line) == order.bizLineType;
+    }
+
+    QJsonObject abilities(const QJsonObject &param) const
+    {
+        if (payText(param.value(QStringLiteral("channelType"))) != QLatin1String("9")
+            || payText(param.value(QStringLiteral("sceneSource"))) != QLatin1String("2"))
+            return payError(BadRequestCode, QStringLiteral("参数错误"));
+        QJsonArray list;
+        for (const QJsonValue &entry : methods)
+            list.append(entry);
+        return payOk(QJsonObject{{"paymentAbilityList", list}});
+    }
+
+    QJsonObject commit(const QJsonObject &param, bool rechargeLike, const QString &wid)
+    {
+        if (payText(param.value(QStringLiteral("channelType"))) != QLatin1String("9")
+            || payText(param.value(QStringLiteral("sceneSource"))) != QLatin1String("2"))
+            return payError(BadRequestCode, QStringLiteral("参数错误"));
+        const qint64 source = payInteger(param.value(QStringLiteral("sourceType"))).value_or(0);
+        const qint64 line = payInteger(param.value(QStringLiteral("bizLineType"))).value_or(0);
+        const bool lineFits = rechargeLike ? (source == 2 && line == 2) || (source == 3 && line == 8)
+                                           : (source == 0 || source == 1) && (line == 6 || line == 11 || line == 3);
+        if (!lineFits)
+            return payError(BadRequestCode, QStringLiteral("订单来源与业务线不符"));
+        if (!rechargeLike && payText(param.value(QStringLiteral("confirmOrderKey"))).isEmpty())
+            return payError(BadRequestCode, QStringLiteral("确认单不存在"));
+        // An order without an amount has nothing to collect.
+        const QJsonValue amount = param.value(QStringLiteral("orderAmount"));
+        const std::optional<qint64> cents = amount.isUndefined() || amount.isNull() ? 0 : payCents(amount);
+        if (!cents || *cents < 0)
+            return payError(BadRequestCode, QStringLiteral("订单金额错误"));
+        qint64 code = payInteger(param.value(QStringLiteral("productCode"))).value_or(0);
+        if (rechargeLike && code == 0)
+            code = payInteger(param.value(QStringLiteral("paymentMethodInfo")).toObject().value(QStringLiteral("productCode"))).value_or(0);
+        if (*cents > 0 && (code == 0 || !method(code)))
+            return payError(NoMethodCode, QStringLiteral("支付方式不可用"));
+        if (rechargeLike && code == kPaySendCustomer)
+            return payError(NoMethodCode, QStringLiteral("支付方式不可用"));
+        if (refusal) {
+            const QJsonObject switches = *refusal;
+            refusal.reset();
+            return payOk(QJsonObject{{"commitOrderSwitches", switches}});
+        }
+        const QString sentToken = payText(param.value(QStringLiteral("checkToken")));
+        if (requireCheck && openCheck && agreedCheck) {
+            if (sentToken.isEmpty() || !agreedCheck(sentToken)) {
+                const QJsonObject info = openCheck(QStringLiteral("100"), QStringLiteral("5.00"));
+                checkToken = info.value(QStringLiteral("checkToken")).toString();
+                return payOk(QJsonObject{{"validBizResult", QJsonObject{{"validSuccess", false}, {"validBizType", 1}, {"validBizInfo", info}}},
+                                         {"commitOrderSwitches", QJsonObject{{"enableCommit", true}}}});
+            }
+        } else if (requireCheck && !(checkConfirmed && sentToken == checkToken)) {
+            // A token the customer has not confirmed starts (or keeps) a check.
+            if (checkToken.isEmpty() || payText(param.value(QStringLiteral("checkToken"))) != checkToken) {
+                checkToken = QStringLiteral("CK%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+                checkConfirmed = false;
+            }
+            const QJsonObject info{
+                {"checkToken", checkToken},
+                {"point", 100},
+                {"balance", "5.00"},
+                {"qrCodeUrlList", QJsonArray{QJsonObject{{"qrcodeUrl", "https://check.sandbox.invalid/" + checkToken},
+                                                         {"channel", 1},
+                                                         {"channelName", "微信"}}}},
+            };
+            return payOk(QJsonObject{{"validBizResult", QJsonObject{{"validSuccess", false}, {"validBizType", 1}, {"validBizInfo", info}}},
+                                     {"commitOrderSwitches", QJsonObject{{"enableCommit", true}}}});
+        }
+
+        Order order;
+        order.parentOrderNo = nextNumber++;
+        order.orderNo = order.parentOrderNo * 10 + 1;
+        order.pid = 1;
+        order.storeId = 7001;
+        order.cents = *cents;
+        order.bizLineType = line;
+        order.sourceType = source;
+        order.productCode = code;
+        order.tradeTrackId = payText(param.value(QStringLiteral("tradeTrackId")));
+        order.wid = payText(param.value(QStringLiteral("buyerInfo")).toObject().value(QStringLiteral("wid")));
+        if (order.wid.isEmpty())
+            order.wid = wid;
+        const bool finished = *cents == 0 || code == kPayCash || code == kPayConfirm;
+        order.status = finished ? QStringLiteral("paid") : QStringLiteral("unpaid");
+        renew(order);
+        orders.insert(order.parentOrderNo, order);
+        if (requireCheck)
+            checkToken.clear();
+
+        const QJsonObject data{
+            {"isJumpToOrderFinishPage", finished},
+            {"orderInfo", orderInfo(order)},
+            {"paymentInfo", QJsonObject{{"pid", order.pid},
+                                        {"storeId", order.storeId},
+                                        {"paymentAmount", payCentsText(order.cents)},
+                                        {"paymentMethodList", orderMethods(order)}}},
+            {"ecBizWid", order.wid},
+            {"validBizResult", QJsonObject{{"validSuccess", true}}},
+            {"commitOrderSwitches", QJsonObject{{"enableCommit", true}, {"unableFactorList", QJsonArray()}}},
+        };
+        return payOk(data);
+    }
+
+    QJsonObject pay(const QJsonObject &param, bool rechargeRoute)
+    {
+        Order *order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
+        if (!order)
+            return payError(NoOrderCode, QStringLiteral("订单不存在"));
+        const bool rechargeLike = order->sourceType == 2 || order->sourceType == 3;
+        if (rechargeLike != rechargeRoute)
+            return payError(BadRequestCode, QStringLiteral("订单类型不符"));
+        const QJsonValue line = param.value(QStringLiteral("bizLineType"));
+        if (rechargeRoute || order->bizLineType == 11 ? !lineMatches(*order, line) : !line.isUndefined())
+            return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
+        if (order->status == QLatin1String("cancelled"))
+            return payError(OrderClosedCode, QStringLiteral("订单已取消"));
+        if (order->status == QLatin1String("paid"))
+            return payError(AlreadyPaidCode, QStringLiteral("订单已支付"));
+        if (payText(param.value(QStringLiteral("channelType"))) != QLatin1String("9"))
+            return payError(BadRequestCode, QStringLiteral("参数错误"));
+        if (payCents(param.value(QStringLiteral("payAmount"))) != order->cents)
+            return payError(AmountMismatchCode, QStringLiteral("支付金额与订单不一致"));
+        const qint64 code = payInteger(param.value(QStringLiteral("productNo"))).value_or(0);
+        if (!order->tradeIds.contains(code) || order->tradeIds.value(code) != payText(param.value(QStringLiteral("tradeId"))))
+            return payError(TradeExpiredCode, QStringLiteral("交易已失效，请重新发起"));
+        const QString tradeId = order->tradeIds.value(code);
+        if (code == kPayCash) {
+            order->status = QStringLiteral("paid");
+            return payOk(QJsonObject{{"tradeStatus", 1}, {"paymentStatus", "SUCCESS"}, {"tradeId", tradeId}});
+        }
+        if (code != kPayCode && code != kPayCodeOther)
+            return payError(NoMethodCode, QStringLiteral("支付方式不可用"));
+        static const QRegularExpression payCode(QStringLiteral("^\\d{18}$"));
+        const QString authCode = payText(param.value(QStringLiteral("authCode")));
+        if (!payCode.match(authCode).hasMatch())
+            return payError(BadPayCodeCode, QStringLiteral("付款码无效，请重新扫描"));
+        if (authCode.startsWith(QLatin1String("13"))) {
+            order->status = QStringLiteral("paying");
+            return payOk(QJsonObject{{"tradeStatus", 0}, {"paymentStatus", "PAYING"}, {"tradeId", tradeId}});
+        }
+        if (authCode.startsWith(QLatin1String("19")))
+            return payOk(QJsonObject{{"tradeStatus", 0}, {"paymentStatus", "FAILURE"}, {"failReason", "余额不足"}, {"tradeId", tradeId}});
+        order->status = QStringLiteral("paid");
+        return payOk(QJsonObject{{"tradeStatus", 1}, {"paymentStatus", "SUCCESS"}, {"tradeId", tradeId}});
+    }
+
+    QJsonObject cancel(const QJsonObject &param)
+    {
+        Order *order = findByNumber(payInteger(param.value(QStringLiteral("orderNo"))).value_or(-1));
+        if (!order)
+            return payError(NoOrderCode, QStringLiteral("订单不存在"));
+        if (order->status == QLatin1String("paid"))
+            return payOk(QJsonObject{{"success", false}, {"failReason", "订单已支付，不能取消"}});
+        order->status = QStringLiteral("cancelled");
+        return payOk(QJsonObject{{"success", true}});
+    }
+
+    QJsonObject refresh(const QJsonObject &param)
+    {
+        Order *order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
+        if (!order)
+            return payError(NoOrderCode, QStringLiteral("订单不存在"));
+        if (!lineMatches(*order, param.value(QStringLiteral("bizLineType"))))
+            return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
+        if (payText(param.value(QStringLiteral("sceneSource"))) != QLatin1String("2")
+            || payText(param.value(QStringLiteral("channelType"))) != QLatin1String("9"))
+            return payError(BadRequestCode, QStringLiteral("参数错误"));
+        if (order->status == QLatin1String("paid") || order->status == QLatin1String("cancelled"))
+            return payError(OrderClosedCode, QStringLiteral("订单已关闭"));
+        renew(*order);
+        return payOk(QJsonObject{{"paymentMethodList", orderMethods(*order)}});
+    }
+
+    QJsonObject status(const QJsonObject &param)
+    {
+        Order *order = findByTradeId(payText(param.value(QStringLiteral("tradeId"))));
+        if (!order)
+            order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
+        if (!order)
+            return payError(NoOrderCode, QStringLiteral("订单不存在"));
+        if (!lineMatches(*order, param.value(QStringLiteral("bizLineType"))))
+            return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
+        const bool paid = order->status == QLatin1String("paid");
+        return payOk(QJsonObject{{"tradeStatus", paid ? 1 : 0},
+                                 {"tradeId", order->tradeIds.value(order->productCode)},
+                                 {"parentOrderNo", order->parentOrderNo}});
+    }
+
+    QJsonObject finish(const QJsonObject &param)
+    {
+        Order *order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
+        if (!order)
+            return payError(NoOrderCode, QStringLiteral("订单不存在"));
+        if (!lineMatches(*order, param.value(QStringLiteral("bizLineType"))))
+            return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
+        const std::optional<QJsonObject> chosen = method(order->productCode);
+        const QString state = order->status == QLatin1String("paid") ? QStringLiteral("已支付")
+            : order->status == QLatin1String("cancelled")             ? QStringLiteral("已取消")
+                                                                       : QStringLiteral("待支付");
+        const QJsonArray rows{
+            QJsonObject{{"key", "订单编号"}, {"value", QString::number(order->parentOrderNo)}},
+            QJsonObject{{"key", "实收金额"}, {"value", QStringLiteral("￥") + payCentsText(order->cents)}},
+            QJsonObject{{"key", "支付方式"}, {"value", chosen ? chosen->value(QStringLiteral("paymentMethodName")).toString() : QString()}},
+            QJsonObject{{"key", "支付状态"}, {"value", state}},
+        };
+        return payOk(QJsonObject{{"keyValues", rows}});
+    }
+
+    QJsonObject orderJson(const Order &order) const
+    {
+        QJsonObject tradeIds;
+        for (auto it = order.tradeIds.cbegin(); it != order.tradeIds.cend(); ++it)
+            tradeIds.insert(QString::number(it.key()), it.value());
+        return {{"parentOrderNo", order.parentOrderNo}, {"orderNo", order.orderNo},
+                {"amount", payCentsText(order.cents)}, {"bizLineType", order.bizLineType},
+                {"sourceType", order.sourceType}, {"productCode", order.productCode},
+                {"status", order.status}, {"tradeIds", tradeIds}, {"ecBizWid", order.wid}};
+    }
+};
+
+SandboxPayments::SandboxPayments()
+    : d(std::make_unique<Private>())
+{
+    d->load();
+}
+
+SandboxPayments::~SandboxPayments() = default;
+
+bool SandboxPayments::handles(const QString &routeKey, const QJsonObject &body) const
+{
+    const QString route = payRoute(routeKey);
+    static const QStringList routes{kPayAbilityApi, kPayCommitApi, kPayRechargeCommitApi, kPayRechargePayApi,
+                                    kPayMethodListApi, kPayStatusApi, kPayOperateRoute, kPayFinishRoute};
+    if (routes.contains(route))
+        return true;
+    if (route != kPayCancelRoute)
+        return false;
+    const std::optional<qint64> number =
+        payInteger(body.value(QStringLiteral("param")).toObject().value(QStringLiteral("orderNo")));
+    if (!number)
+        return false;
+    std::lock_guard lock(d->mutex);
+    return d->findByNumber(*number) != nullptr;
+}
+
+QJsonObject SandboxPayments::answer(const QString &routeKey, const QJsonObject &body, const QString &wid)
+{
+    const QString route = payRoute(routeKey);
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    std::lock_guard lock(d->mutex);
+    if (route == kPayAbilityApi)
+        return d->abilities(param);
+    if (route == kPayCommitApi || route == kPayRechargeCommitApi)
+        return d->commit(param, route == kPayRechargeCommitApi, wid);
+    if (route == kPayOperateRoute || route == kPayRechargePayApi)
+        return d->pay(param, route == kPayRechargePayApi);
+    if (route == kPayCancelRoute)
+        return d->cancel(param);
+    if (route == kPayMethodListApi)
+        return d->refresh(param);
+    if (route == kPayStatusApi)
+        return d->status(param);
+    if (route == kPayFinishRoute)
+        return d->finish(param);
+    return payError("404", QStringLiteral("no such payment route"));
+}
+
+void SandboxPayments::reset()
+{
+    std::lock_guard lock(d->mutex);
+    d->load();
+}
+
+void SandboxPayments::setPaymentMethods(const QJsonArray &methods)
+{
+    std::lock_guard lock(d->mutex);
+    d->methods = methods;
+}
+
+void SandboxPayments::refuseNextCommit(const QString &reason, const QJsonValue &showType)
+{
+    std::lock_guard lock(d->mutex);
+    d->refusal = QJsonObject{{"enableCommit", false},
+                             {"unableFactorList", QJsonArray{QJsonObject{{"unableCommitReason", reason}, {"showType", showType}}}}};
+}
+
+void SandboxPayments::setRequireBalanceCheck(bool on)
+{
+    std::lock_guard lock(d->mutex);
+    d->requireCheck = on;
+    d->checkToken.clear();
+    d->checkConfirmed = false;
+}
+
+void SandboxPayments::setBalanceChecks(std::function<QJsonObject(const QString &, const QString &)> open,
+                                       std::function<bool(const QString &)> agreed)
+{
+    std::lock_guard lock(d->mutex);
+    d->openCheck = std::move(open);
+    d->agreedCheck = std::move(agreed);
+}
+
+QString SandboxPayments::lastCheckToken() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->checkToken;
+}
+
+void SandboxPayments::confirmBalanceCheck(const QString &token)
+{
+    std::lock_guard lock(d->mutex);
+    if (!token.isEmpty() && token == d->checkToken)
+        d->checkConfirmed = true;
+}
+
+bool SandboxPayments::settlePayment(qint64 parentOrderNo, bool paid)
+{
+    std::lock_guard lock(d->mutex);
+    Private::Order *order = d->findByNumber(parentOrderNo);
+    if (!order || order->status != QLatin1String("paying"))
+        return false;
+    order->status = paid ? QStringLiteral("paid") : QStringLiteral("unpaid");
+    return true;
+}
+
+std::optional<QJsonObject> SandboxPayments::order(qint64 parentOrderNo) const
+{
+    std::lock_guard lock(d->mutex);
+    const auto it = d->orders.constFind(parentOrderNo);
+    if (it == d->orders.cend())
+        return std::nullopt;
+    return d->orderJson(*it);
+}
+
+qint64 SandboxPayments::lastParentOrderNo() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->orders.isEmpty() ? 0 : d->orders.lastKey();
+}

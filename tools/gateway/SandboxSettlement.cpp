@@ -1,0 +1,922 @@
+#include "SandboxSettlement.h"
+
+#include "SandboxCarts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QList>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+constexpr int kSettleSelfPickup = 3;
+constexpr qint64 kSettleCouponActivity = 6;
+constexpr qint64 kSettleCodeActivity = 9;
+constexpr qint64 kSettleExchangeCardActivity = 21;
+constexpr qint64 kSettleExternalWaitType = 18;
+
+QString settleText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString().trimmed();
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toLongLong());
+        return QString::number(value.toDouble(), 'f', 6);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QString();
+    }
+}
+
+qint64 settleNumber(const QJsonValue &value, qint64 fallback = 0)
+{
+    bool ok = false;
+    const qint64 n = settleText(value).toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+// A decimal amount as an exact count of 1/10^scale units, rounding half up on the next digit;
+// nothing for anything that is not a plain decimal.
+std::optional<qint64> settleScaled(const QJsonValue &value, int scale)
+{
+    QString text = settleText(value);
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.startsWith(u'-')) {
+        negative = true;
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = point < 0 ? text : text.left(point);
+    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    for (const QString &part : {whole, fraction}) {
+        for (const QChar c : part) {
+            if (!c.isDigit())
+                return std::nullopt;
+        }
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    const bool roundUp = fraction.size() > scale && fraction.at(scale) >= u'5';
+    fraction = fraction.leftJustified(scale, u'0', true);
+    qint64 units = whole.isEmpty() ? 0 : whole.toLongLong();
+    for (int i = 0; i < scale; ++i)
+        units *= 10;
+    units += fraction.isEmpty() ? 0 : fraction.toLongLong();
+    if (roundUp)
+        ++units;
+    return negative ? -units : units;
+}
+
+qint64 settleCents(const QJsonValue &value)
+{
+    return settleScaled(value, 2).value_or(0);
+}
+
+QString settleMoney(qint64 cents)
+{
+    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    const qint64 a = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3").arg(sign).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QJsonObject settleOk(const QJsonValue &data, const QString &globalTicket = QString())
+{
+    QJsonObject envelope{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
+    if (!globalTicket.isEmpty())
+        envelope.insert(QStringLiteral("globalTicket"), globalTicket);
+    return envelope;
+}
+
+QJsonObject settleError(const char *code, const QString &message)
+{
+    return {{"errcode", QString::fromLatin1(code)}, {"errmsg", message}};
+}
+
+QJsonObject settleReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool settleHasActivity(const QJsonArray &list, qint64 type)
+{
+    for (const QJsonValue &value : list) {
+        if (settleNumber(value) == type)
+            return true;
+    }
+    return false;
+}
+
+struct SettleValidResult
+{
+    bool success = true;
+    int type = 0;
+    QString info;
+
+    void refuse(int refusedType, const QString &message)
+    {
+        if (!success)
+            return; // the first refusal is the one reported
+        success = false;
+        type = refusedType;
+        info = message;
+    }
+    QJsonObject json() const
+    {
+        QJsonObject out{{"validSuccess", success}, {"validBizType", type}};
+        if (!success)
+            out.insert(QStringLiteral("validBizInfo"), info);
+        return out;
+    }
+};
+
+struct SettleTicket
+{
+    QString wid;
+    QString storeId;
+    QJsonObject body;
+    enum State { Pending, Ready, Failed } state = Pending;
+    QString errorMsg;
+};
+
+} // namespace
+
+struct SandboxSettlement::Private
+{
+    explicit Private(const QString &dir, SandboxCarts &c)
+        : fixturesDir(dir)
+        , carts(c)
+    {
+        load();
+    }
+
+    QString fixturesDir;
+    SandboxCarts &carts;
+    mutable std::mutex mutex;
+    QJsonObject fixture;
+    QHash<QString, ConfirmOrder> orders;
+    QHash<QString, SettleTicket> tickets;
+    QStringList ticketOrder;
+    bool refuseCoupons = false;
+    WholeOrderDiscountCheck wholeOrderCheck;
+    qint64 nextTicket = 1;
+    qint64 nextConsume = 1;
+
+    void load()
+    {
+        fixture = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("settlement.json")));
+        orders.clear();
+        tickets.clear();
+        ticketOrder.clear();
+        refuseCoupons = false;
+    }
+
+    QJsonObject customer(qint64 wid) const
+    {
+        if (wid == 0)
+            return {};
+        for (const QJsonValue &value : fixture.value(QStringLiteral("customers")).toArray()) {
+            if (settleNumber(value.toObject().value(QStringLiteral("wid"))) == wid)
+                return value.toObject();
+        }
+        return {};
+    }
+
+    // The confirm order an update names, when it belongs to the same account and store.
+    const ConfirmOrder *previous(const QJsonObject &param, const QString &wid) const
+    {
+        const QString key = settleText(param.value(QStringLiteral("confirmOrderKey")));
+        const auto it = orders.constFind(key);
+        if (key.isEmpty() || it == orders.constEnd() || it->wid != wid
+            || it->storeId != settleText(param.value(QStringLiteral("storeId"))))
+            return nullptr;
+        return &*it;
+    }
+
+    QJsonObject buyerOf(qint64 buyerWid) const
+    {
+        const QJsonObject member = customer(buyerWid);
+        QJsonObject buyer{{"wid", buyerWid}};
+        if (!member.isEmpty()) {
+            buyer.insert(QStringLiteral("nickname"), member.value(QStringLiteral("nickname")));
+            buyer.insert(QStringLiteral("phone"), member.value(QStringLiteral("phone")));
+            buyer.insert(QStringLiteral("memberLevelName"), member.value(QStringLiteral("memberLevelName")));
+        }
+        return buyer;
+    }
+
+    // ---- Counter billing
+
+    QJsonObject answerUpdate(const QJsonObject &body, const QString &wid)
+    {
+        const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+        const qint64 buyerWid = settleNumber(param.value(QStringLiteral("ecBizWid")));
+        const QJsonObject member = customer(buyerWid);
+        if (!member.value(QStringLiteral("externalDiscount")).toObject().isEmpty()) {
+            // Priced later: the answer only says so and names the ticket of the wait.
+            const QJsonObject priced = price(body, wid, false);
+            if (priced.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
+                return priced;
+            const QString ticket = QStringLiteral("EXT%1").arg(nextTicket++, 6, 10, QLatin1Char('0'));
+            SettleTicket waiting;
+            waiting.wid = wid;
+            waiting.storeId = settleText(param.value(QStringLiteral("storeId")));
+            waiting.body = body;
+            tickets.insert(ticket, waiting);
+            ticketOrder.append(ticket);
+            QJsonObject data = priced.value(QStringLiteral("data")).toObject();
+            data.insert(QStringLiteral("validBizResult"),
+                        QJsonObject{{"validSuccess", false},
+                                    {"validBizType", kSettleExternalWaitType},
+                                    {"validBizInfo", QStringLiteral("正在查询外部优惠信息")}});
+            data.insert(QStringLiteral("globalTicket"), ticket);
+            return settleOk(data, ticket);
+        }
+        return price(body, wid, false);
+    }
+
+    QJsonObject answerTicket(const QJsonObject &body, const QString &wid)
+    {
+        const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+        const QString ticket = settleText(param.value(QStringLiteral("ticket")));
+        const auto it = tickets.constFind(ticket);
+        if (ticket.isEmpty() || it == tickets.constEnd() || it->wid != wid)
+            return settleError(NoTicketCode, QStringLiteral("票据不存在"));
+        switch (it->state) {
+        case SettleTicket::Pending: {
+            QJsonObject data{{"validBizResult", QJsonObject{{"validSuccess", false},
+                                                            {"validBizType", kSettleExternalWaitType},
+                                                            {"validBizInfo", QStringLiteral("正在查询外部优惠信息")}}},
+                             {"globalTicket", ticket}};
+            return settleOk(data, ticket);
+        }
+        case SettleTicket::Failed:
+            return settleError(ExternalFailedCode, it->errorMsg.isEmpty() ? QStringLiteral("查询外部优惠异常")
+                                                                           : it->errorMsg);
+        case SettleTicket::Ready:
+            break;
+        }
+        return price(it->body, wid, true);
+    }
+
+    // Prices the update `body` for the account `wid`: goods from the carts, then every choice.
+    QJsonObject price(const QJsonObject &body, const QString &wid, bool withExternal)
+    {
+        const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+        QJsonObject goodsAnswer = carts.answer(QString::fromLatin1(UpdateApi), body, wid);
+        if (goodsAnswer.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
+            return goodsAnswer;
+        QJsonObject data = goodsAnswer.value(QStringLiteral("data")).toObject();
+        // A confirm order is an order of goods: without a line there is nothing to price.
+        if (data.value(QStringLiteral("commodity")).toArray().isEmpty())
+            return settleError(BadRequestCode, QStringLiteral("请选择商品"));
+        const qint64 goodsCents = settleCents(data.value(QStringLiteral("totalAmount")));
+        const QString storeId = settleText(param.value(QStringLiteral("storeId")));
+        const qint64 buyerWid = settleNumber(param.value(QStringLiteral("ecBizWid")));
+        const QJsonObject member = customer(buyerWid);
+        const ConfirmOrder *before = previous(param, wid);
+        const bool authorised = before && before->managerAuthorised;
+
+        const QJsonObject biz = param.value(QStringLiteral("confirmBizInfoReq")).toObject();
+        const QJsonObject discounts = param.value(QStringLiteral("discountInfo")).toObject();
+        const QJsonArray unused = param.value(QStringLiteral("unusedActivityList")).toArray();
+        const QJsonArray usedActivities = param.value(QStringLiteral("usedActivityList")).toArray();
+        SettleValidResult valid;
+        qint64 remaining = goodsCents;
+        auto take = [&remaining](qint64 cents) {
+            const qint64 taken = std::clamp<qint64>(cents, 0, remaining);
+            remaining -= taken;
+            return taken;
+        };
+
+        // Whole-order discount.
+        qint64 entireCents = 0;
+        QJsonObject entireInfo;
+        const QJsonObject entire = discounts.value(QStringLiteral("usedEntireOrderDiscountInfo")).toObject();
+        if (!entire.isEmpty()) {
+            WholeOrderDiscountClaim claim{wid, storeId, authorised,
+                                          int(settleNumber(entire.value(QStringLiteral("entireOrderReduceType")))),
+                                          settleScaled(entire.value(QStringLiteral("discount")), 2).value_or(0),
+                                          0, goodsCents};
+            std::optional<QString> refusal;
+            if (claim.reduceType == 0) {
+                if (claim.ratePerMille <= 0 || claim.ratePerMille > 1000)
+                    refusal = QStringLiteral("整单折扣超出范围");
+                else
+                    claim.reduceCents = goodsCents - (goodsCents * claim.ratePerMille + 500) / 1000;
+            } else {
+                claim.reduceCents = settleCents(entire.value(QStringLiteral("reduceAmount")));
+                if (claim.reduceCents <= 0 || claim.reduceCents > goodsCents)
+                    refusal = QStringLiteral("整单减价超出范围");
+            }
+            // The operator's own limits (unless a manager authorised this order).
+            if (!refusal && wholeOrderCheck)
+                refusal = wholeOrderCheck(claim);
+            if (refusal) {
+                valid.refuse(6, *refusal);
+            } else {
+                entireCents = take(claim.reduceCents);
+                entireInfo = QJsonObject{{"activityType", 26},
+                                         {"activityId", 0},
+                                         {"discountAmount", settleMoney(entireCents)},
+                                         {"entireOrderReduceType", claim.reduceType}};
+                if (claim.reduceType == 0)
+                    entireInfo.insert(QStringLiteral("entireOrderDiscount"), double(claim.ratePerMille) / 100.0);
+                else
+                    entireInfo.insert(QStringLiteral("entireOrderReduceAmount"), settleMoney(claim.reduceCents));
+            }
+        }
+
+        // Coupons of the buyer.
+        const QJsonArray owned = member.value(QStringLiteral("coupons")).toArray();
+        const qint64 superposable = settleNumber(fixture.value(QStringLiteral("superposableCouponNum")), 1);
+        QJsonArray used = discounts.value(QStringLiteral("usedCouponList")).toArray();
+        if (settleHasActivity(unused, kSettleCouponActivity))
+            used = {};
+        QStringList appliedCodes;
+        qint64 couponCents = 0;
+        QJsonArray inputCoupons;
+        if (!used.isEmpty()) {
+            std::optional<QString> refusal;
+            if (refuseCoupons)
+                refusal = QStringLiteral("优惠券已失效，请重新选择");
+            else if (used.size() > superposable)
+                refusal = QStringLiteral("最多叠加%1张优惠券").arg(superposable);
+            QList<QJsonObject> chosen;
+            for (const QJsonValue &value : std::as_const(used)) {
+                if (refusal)
+                    break;
+                const QString code = settleText(value.toObject().value(QStringLiteral("code")));
+                const auto found = std::find_if(owned.begin(), owned.end(), [&code](const QJsonValue &c) {
+                    return settleText(c.toObject().value(QStringLiteral("code"))) == code;
+                });
+                if (code.isEmpty() || found == owned.end() || appliedCodes.contains(code))
+                    refusal = QStringLiteral("优惠券不可用");
+                else if (settleCents(found->toObject().value(QStringLiteral("cashTicketCondition"))) > goodsCents)
+                    refusal = QStringLiteral("未满足优惠券使用门槛");
+                else {
+                    chosen.append(found->toObject());
+                    appliedCodes.append(code);
+                }
+            }
+            if (refusal) {
+                valid.refuse(3, *refusal);
+                appliedCodes.clear();
+            } else {
+                for (const QJsonObject &coupon : std::as_const(chosen)) {
+                    qint64 off = 0;
+                    if (settleNumber(coupon.value(QStringLiteral("type"))) == 1) {
+                        const qint64 rate = settleScaled(coupon.value(QStringLiteral("discount")), 1).value_or(100);
+                        off = remaining - (remaining * rate + 50) / 100;
+                    } else {
+                        off = settleCents(coupon.value(QStringLiteral("cashTicketAmt")));
+                    }
+                    couponCents += take(off);
+                    QJsonObject entry = coupon;
+                    entry.insert(QStringLiteral("isSelected"), true);
+                    entry.insert(QStringLiteral("isValid"), true);
+                    inputCoupons.append(entry);
+                }
+            }
+        }
+        QJsonArray validCoupons;
+        QJsonArray invalidCoupons;
+        for (const QJsonValue &value : owned) {
+            QJsonObject coupon = value.toObject();
+            const bool reachable = settleCents(coupon.value(QStringLiteral("cashTicketCondition"))) <= goodsCents;
+            coupon.insert(QStringLiteral("isValid"), reachable);
+            coupon.insert(QStringLiteral("isSelected"), appliedCodes.contains(settleText(coupon.value(QStringLiteral("code")))));
+            if (reachable) {
+                validCoupons.append(coupon);
+            } else {
+                coupon.insert(QStringLiteral("reasonList"), QJsonArray{QStringLiteral("未满足使用门槛")});
+                invalidCoupons.append(coupon);
+            }
+        }
+
+        // Coupon codes, for any buyer.
+        qint64 codeCents = 0;
+        QJsonArray inputCodes;
+        const QJsonArray codes = settleHasActivity(unused, kSettleCodeActivity)
+                                     ? QJsonArray()
+                                     : discounts.value(QStringLiteral("usedCouponCodeList")).toArray();
+        for (const QJsonValue &value : codes) {
+            const QString code = settleText(value.toObject().value(QStringLiteral("code")));
+            const QJsonArray known = fixture.value(QStringLiteral("couponCodes")).toArray();
+            const auto found = std::find_if(known.begin(), known.end(), [&code](const QJsonValue &c) {
+                return settleText(c.toObject().value(QStringLiteral("code"))) == code;
+            });
+            if (refuseCoupons) {
+                valid.refuse(3, QStringLiteral("优惠券已失效，请重新选择"));
+                break;
+            }
+            if (found == known.end()) {
+                valid.refuse(3, QStringLiteral("券码不存在"));
+                break;
+            }
+            codeCents += take(settleCents(found->toObject().value(QStringLiteral("cashTicketAmt"))));
+            QJsonObject entry = found->toObject();
+            entry.insert(QStringLiteral("isSelected"), true);
+            entry.insert(QStringLiteral("isValid"), true);
+            inputCodes.append(entry);
+        }
+
+        // The external discount, once its wait is over.
+        qint64 externalCents = 0;
+        const QJsonObject external = member.value(QStringLiteral("externalDiscount")).toObject();
+        if (withExternal && !external.isEmpty())
+            externalCents = take(settleCents(external.value(QStringLiteral("amount"))));
+
+        // Exchange card and stored-value cards of the buyer.
+        auto cardOf = [&member](const QString &list, const QString &number) -> std::optional<QJsonObject> {
+            for (const QJsonValue &value : member.value(list).toArray()) {
+                if (settleText(value.toObject().value(QStringLiteral("giftCardNo"))) == number)
+                    return value.toObject();
+            }
+            return std::nullopt;
+        };
+        qint64 giftCardCents = 0;
+        QStringList chosenGiftCards;
+        if (settleHasActivity(usedActivities, kSettleExchangeCardActivity)) {
+            for (const QJsonValue &value : discounts.value(QStringLiteral("giftCardList")).toArray()) {
+                const QString number = settleText(value.toObject().value(QStringLiteral("giftCardNo")));
+                if (const auto card = cardOf(QStringLiteral("giftCards"), number)) {
+                    giftCardCents += take(settleCents(card->value(QStringLiteral("balance"))));
+                    chosenGiftCards.append(number);
+                }
+            }
+        }
+        qint64 storedCents = 0;
+        QStringList chosenStored;
+        for (const QJsonValue &value : discounts.value(QStringLiteral("storedValueCardList")).toArray()) {
+            const QString number = settleText(value.toObject().value(QStringLiteral("giftCardNo")));
+            if (const auto card = cardOf(QStringLiteral("storedValueCards"), number); card && !chosenStored.contains(number)) {
+                storedCents += take(settleCents(card->value(QStringLiteral("balance"))));
+                chosenStored.append(number);
+            }
+        }
+        auto cardsJson = [&member](const QString &list, const QStringList &chosen) {
+            QJsonArray out;
+            int index = 0;
+            for (const QJsonValue &value : member.value(list).toArray()) {
+                QJsonObject card = value.toObject();
+                const bool selected = chosen.contains(settleText(card.value(QStringLiteral("giftCardNo"))));
+                card.insert(QStringLiteral("isValid"), true);
+                card.insert(QStringLiteral("enableSelect"), true);
+                card.insert(QStringLiteral("isSelected"), selected);
+                if (selected)
+                    card.insert(QStringLiteral("selectedIndex"), ++index);
+                out.append(card);
+            }
+            return out;
+        };
+
+        // Points and balance.
+        const qint64 pointsPerYuan = std::max<qint64>(1, settleNumber(fixture.value(QStringLiteral("pointsPerYuan")), 100));
+        const qint64 userPoints = settleNumber(member.value(QStringLiteral("userPoints")));
+        const qint64 maxPoints = std::min(userPoints, remaining * pointsPerYuan / 100);
+        qint64 usedPoints = 0;
+        qint64 pointCents = 0;
+        const std::optional<qint64> askedPoints = settleScaled(discounts.value(QStringLiteral("usedPoint")), 0);
+        if (askedPoints && *askedPoints > 0) {
+            if (*askedPoints > maxPoints) {
+                valid.refuse(14, QStringLiteral("积分超出本单可用数量"));
+            } else {
+                usedPoints = *askedPoints;
+                pointCents = take(usedPoints * 100 / pointsPerYuan);
+            }
+        }
+        const qint64 userBalance = settleCents(member.value(QStringLiteral("userBalance")));
+        const qint64 maxBalance = std::min(userBalance, remaining);
+        qint64 balanceCents = 0;
+        const std::optional<qint64> askedBalance = settleScaled(discounts.value(QStringLiteral("usedBalance")), 2);
+        if (askedBalance && *askedBalance > 0) {
+            if (*askedBalance > maxBalance)
+                valid.refuse(14, QStringLiteral("余额超出本单可用金额"));
+            else
+                balanceCents = take(*askedBalance);
+        }
+
+        // Freight.
+        const int deliveryType = int(settleNumber(biz.value(QStringLiteral("deliveryType")), 1));
+        qint64 freightCents = 0;
+        if (deliveryType != kSettleSelfPickup) {
+            const std::optional<qint64> typed = settleScaled(biz.value(QStringLiteral("orderFreightAmount")), 2);
+            freightCents = typed && *typed >= 0 ? *typed : settleCents(fixture.value(QStringLiteral("defaultFreight")));
+        }
+
+        const qint64 discountCents =
+            entireCents + couponCents + codeCents + externalCents + giftCardCents + storedCents + pointCents + balanceCents;
+        const qint64 orderCents = remaining + freightCents;
+
+        // Delivery: the types on offer, the one in use, the pickup site chosen.
+        QJsonArray deliveryTypes;
+        for (const QJsonValue &value : fixture.value(QStringLiteral("deliveryTypes")).toArray()) {
+            QJsonObject type = value.toObject();
+            type.insert(QStringLiteral("isSelected"), settleNumber(type.value(QStringLiteral("deliveryType"))) == deliveryType);
+            deliveryTypes.append(type);
+        }
+        QJsonObject site{{"selfPickupSiteId", 0}, {"enableSelectSelfPickup", true}};
+        const qint64 siteId = settleNumber(biz.value(QStringLiteral("selfPickupSiteId")));
+        for (const QJsonValue &value : fixture.value(QStringLiteral("selfPickupSites")).toArray()) {
+            if (deliveryType == kSettleSelfPickup && siteId != 0
+                && settleNumber(value.toObject().value(QStringLiteral("selfPickupSiteId"))) == siteId)
+                site = value.toObject();
+        }
+        QJsonObject bizInfo{{"enableFreight", deliveryType != kSettleSelfPickup},
+                            {"selfPickUpSiteInfo", site},
+                            {"hasOverseaGoods", false},
+                            {"deliveryTypeList", deliveryTypes},
+                            {"customFieldMap", fixture.value(QStringLiteral("customFieldMap"))},
+                            {"receiverAddressList", member.value(QStringLiteral("addresses")).toArray()}};
+        if (biz.value(QStringLiteral("isSelectGuide")).toBool(true)) {
+            const qint64 guide = settleNumber(biz.value(QStringLiteral("guideWidId")), settleNumber(wid));
+            bizInfo.insert(QStringLiteral("guideInfo"),
+                           QJsonObject{{"guiderWid", guide}, {"guiderName", QStringLiteral("导购%1").arg(guide)}, {"isOpenGuide", true}});
+        }
+        const qint64 addressId = settleNumber(biz.value(QStringLiteral("receiverAddressId")), -1);
+        if (addressId >= 0)
+            bizInfo.insert(QStringLiteral("deliverToAddress"), addressId == 9001);
+
+        // Goods lines in the confirm order's form.
+        QJsonArray commodity;
+        for (const QJsonValue &value : data.value(QStringLiteral("commodity")).toArray()) {
+            QJsonObject line = value.toObject();
+            line.insert(QStringLiteral("goodsTitle"), line.value(QStringLiteral("title")));
+            line.insert(QStringLiteral("originSalePrice"), line.value(QStringLiteral("salePrice")));
+            line.insert(QStringLiteral("availableStockNum"), line.value(QStringLiteral("stockNum")));
+            line.insert(QStringLiteral("storeId"), settleNumber(param.value(QStringLiteral("storeId"))));
+            commodity.append(line);
+        }
+
+        QJsonObject discountInfo{{"couponDiscountAmount", settleMoney(couponCents)},
+                                 {"couponCodeDiscountAmount", settleMoney(codeCents)},
+                                 {"pointDiscountAmount", settleMoney(pointCents)},
+                                 {"balanceDiscountAmount", settleMoney(balanceCents)},
+                                 {"pointDiscountInfo", QJsonObject{{"usedPoints", usedPoints}}},
+                                 {"balanceDiscountInfo", QJsonObject{{"usedBalance", settleMoney(balanceCents)}}},
+                                 {"entireOrderDiscountAmount", settleMoney(entireCents)},
+                                 {"giftCardDiscountAmount", settleMoney(giftCardCents)},
+                                 {"storedValueCardDiscountAmount", settleMoney(storedCents)}};
+        if (!entireInfo.isEmpty())
+            discountInfo.insert(QStringLiteral("entireOrderDiscountInfo"), entireInfo);
+        if (externalCents > 0) {
+            discountInfo.insert(QStringLiteral("externalDiscountAmount"), settleMoney(externalCents));
+            discountInfo.insert(QStringLiteral("externalDiscountInfo"),
+                                QJsonObject{{"label", external.value(QStringLiteral("label"))}});
+        }
+        const bool isMember = !member.isEmpty();
+        QJsonObject paymentInfo{
+            {"paymentAmount", settleMoney(orderCents)},
+            {"orderFreightAmount", settleMoney(freightCents)},
+            {"maxUsePoints", maxPoints},
+            {"maxUseBalance", settleMoney(maxBalance)},
+            {"userPoints", userPoints},
+            {"userBalance", settleMoney(userBalance)},
+            {"enableUsePoints", isMember && userPoints > 0},
+            {"enableUseBalance", isMember && userBalance > 0},
+            {"enableUseCoupon", isMember},
+            {"enableUseCouponCode", true},
+            {"enableStoredValueCard", isMember && member.contains(QStringLiteral("storedValueCards"))},
+            {"enableGiftCard", isMember && member.contains(QStringLiteral("giftCards"))},
+            {"totalDiscountAmount", settleMoney(discountCents)},
+            {"superposableCouponNum", superposable},
+            {"discountInfo", discountInfo},
+            {"discountCombinationInfo",
+             QJsonObject{{"discountActivityValidResult", valid.json()},
+                         {"validCouponList", validCoupons},
+                         {"invalidCouponList", invalidCoupons},
+                         {"inputCouponList", inputCoupons},
+                         {"inputCouponCodeList", inputCodes},
+                         {"validGiftCardList", cardsJson(QStringLiteral("giftCards"), chosenGiftCards)},
+                         {"storedValueCardList", cardsJson(QStringLiteral("storedValueCards"), chosenStored)}}}};
+
+        const bool empty = commodity.isEmpty();
+        QJsonArray factors;
+        if (empty)
+            factors.append(QJsonObject{{"unableCommitReason", QStringLiteral("请选择商品")}});
+        data.insert(QStringLiteral("commodity"), commodity);
+        data.insert(QStringLiteral("giftList"), QJsonArray());
+        data.insert(QStringLiteral("goodsAmount"), settleMoney(goodsCents));
+        data.insert(QStringLiteral("goodsTotalNum"), [&commodity] {
+            qint64 pieces = 0;
+            for (const QJsonValue &line : commodity)
+                pieces += settleNumber(line.toObject().value(QStringLiteral("buyNum")));
+            return pieces;
+        }());
+        data.insert(QStringLiteral("discountAmount"), settleMoney(discountCents));
+        data.insert(QStringLiteral("orderAmount"), settleMoney(orderCents));
+        data.insert(QStringLiteral("buyerInfo"), buyerOf(buyerWid));
+        data.insert(QStringLiteral("merchantInfo"), QJsonObject{{"merchantRoleId", 0},
+                                                                {"merchantRoleName", QString()},
+                                                                {"authorizationStatus", authorised ? 1 : 0}});
+        data.insert(QStringLiteral("paymentInfo"), paymentInfo);
+        data.insert(QStringLiteral("confirmOrderBizInfo"), bizInfo);
+        data.insert(QStringLiteral("commitOrderSwitches"),
+                    QJsonObject{{"enableCommit", !empty}, {"unableFactorList", factors}});
+        data.insert(QStringLiteral("validBizResult"), QJsonObject{{"validSuccess", true}, {"validBizType", 0}});
+        data.insert(QStringLiteral("needMembershipCommitOrder"), false);
+
+        ConfirmOrder order;
+        order.confirmOrderKey = settleText(data.value(QStringLiteral("confirmOrderKey")));
+        order.tradeTrackId = settleText(data.value(QStringLiteral("tradeTrackId")));
+        order.wid = wid;
+        order.storeId = storeId;
+        order.bizLineType = int(settleNumber(param.value(QStringLiteral("bizLineType")), 6));
+        order.buyerWid = buyerWid;
+        order.goodsCents = goodsCents;
+        order.discountCents = discountCents;
+        order.freightCents = freightCents;
+        order.orderCents = orderCents;
+        order.usedPoints = usedPoints;
+        order.usedBalanceCents = balanceCents;
+        order.managerAuthorised = authorised;
+        order.data = data;
+        orders.insert(order.confirmOrderKey, order);
+        return settleOk(data);
+    }
+
+    // ---- Consume
+
+    QJsonObject answerConsume(const QJsonObject &body, const QString &wid)
+    {
+        const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+        const QJsonObject biz = param.value(QStringLiteral("consumeBizInfo")).toObject();
+        const QJsonObject amounts = biz.value(QStringLiteral("consumeDiscountInfo")).toObject();
+        const QJsonObject discounts = param.value(QStringLiteral("discountInfo")).toObject();
+        const QString storeId = settleText(param.value(QStringLiteral("storeId")));
+        if (wid.isEmpty())
+            return settleError(BadRequestCode, QStringLiteral("请先登录"));
+        const std::optional<qint64> cost = settleScaled(amounts.value(QStringLiteral("costAmount")), 2);
+        if (!cost || *cost < 1 || *cost > 10000000)
+            return settleError(BadRequestCode, QStringLiteral("消费金额不正确"));
+        const qint64 excluded =
+            std::clamp<qint64>(settleScaled(amounts.value(QStringLiteral("partNotParticipateAmount")), 2).value_or(0), 0, *cost);
+        const bool update = settleText(biz.value(QStringLiteral("step"))) == QLatin1String("2");
+        const ConfirmOrder *before = update ? previous(param, wid) : nullptr;
+        if (update && !before)
+            return settleError(BadRequestCode, QStringLiteral("确认单不存在"));
+
+        const qint64 buyerWid = settleNumber(param.value(QStringLiteral("ecBizWid")));
+        const QJsonObject member = customer(buyerWid);
+        const bool isMember = !member.isEmpty();
+        SettleValidResult valid;
+        qint64 remaining = *cost - excluded; // the part that takes discounts
+        auto take = [&remaining](qint64 cents) {
+            const qint64 taken = std::clamp<qint64>(cents, 0, remaining);
+            remaining -= taken;
+            return taken;
+        };
+        const bool useMembership = isMember && amounts.value(QStringLiteral("useMembership")).toBool();
+        const qint64 membershipCents = useMembership ? take(remaining - (remaining * 95 + 50) / 100) : 0;
+
+        qint64 couponCents = 0;
+        QStringList appliedCoupons;
+        QJsonArray inputCoupons;
+        const bool couponsOn = amounts.value(QStringLiteral("enableUseCoupon")).toBool(true);
+        const QJsonArray owned = member.value(QStringLiteral("coupons")).toArray();
+        for (const QJsonValue &value : discounts.value(QStringLiteral("usedCouponList")).toArray()) {
+            if (!couponsOn)
+                break;
+            const QString code = settleText(value.toObject().value(QStringLiteral("code")));
+            const auto found = std::find_if(owned.begin(), owned.end(), [&code](const QJsonValue &c) {
+                return settleText(c.toObject().value(QStringLiteral("code"))) == code;
+            });
+            if (refuseCoupons || found == owned.end()
+                || settleCents(found->toObject().value(QStringLiteral("cashTicketCondition"))) > *cost - excluded) {
+                valid.refuse(3, QStringLiteral("优惠券不可用"));
+                break;
+            }
+            const QJsonObject coupon = found->toObject();
+            qint64 off = settleCents(coupon.value(QStringLiteral("cashTicketAmt")));
+            if (settleNumber(coupon.value(QStringLiteral("type"))) == 1)
+                off = remaining - (remaining * settleScaled(coupon.value(QStringLiteral("discount")), 1).value_or(100) + 50) / 100;
+            couponCents += take(off);
+            appliedCoupons.append(code);
+            QJsonObject entry = coupon;
+            entry.insert(QStringLiteral("isSelected"), true);
+            inputCoupons.append(entry);
+        }
+        qint64 codeCents = 0;
+        QJsonArray inputCodes;
+        for (const QJsonValue &value : discounts.value(QStringLiteral("usedCouponCodeList")).toArray()) {
+            const QString code = settleText(value.toObject().value(QStringLiteral("code")));
+            const QJsonArray known = fixture.value(QStringLiteral("couponCodes")).toArray();
+            const auto found = std::find_if(known.begin(), known.end(), [&code](const QJsonValue &c) {
+                return settleText(c.toObject().value(QStringLiteral("code"))) == code;
+            });
+            if (refuseCoupons || found == known.end()) {
+                valid.refuse(3, QStringLiteral("券码不存在"));
+                break;
+            }
+            codeCents += take(settleCents(found->toObject().value(QStringLiteral("cashTicketAmt"))));
+            inputCodes.append(found->toObject());
+        }
+        remaining += excluded; // points and balance pay the whole rest
+        const qint64 pointsPerYuan = std::max<qint64>(1, settleNumber(fixture.value(QStringLiteral("pointsPerYuan")), 100));
+        const qint64 userPoints = settleNumber(member.value(QStringLiteral("userPoints")));
+        const qint64 maxPoints = std::min(userPoints, remaining * pointsPerYuan / 100);
+        qint64 usedPoints = 0;
+        qint64 pointCents = 0;
+        const std::optional<qint64> askedPoints = settleScaled(discounts.value(QStringLiteral("usedPoint")), 0);
+        if (askedPoints && *askedPoints > 0) {
+            if (*askedPoints > maxPoints) {
+                valid.refuse(14, QStringLiteral("积分超出本单可用数量"));
+            } else {
+                usedPoints = *askedPoints;
+                pointCents = take(usedPoints * 100 / pointsPerYuan);
+            }
+        }
+        const qint64 userBalance = settleCents(member.value(QStringLiteral("userBalance")));
+        const qint64 maxBalance = std::min(userBalance, remaining);
+        qint64 balanceCents = 0;
+        const std::optional<qint64> askedBalance = settleScaled(discounts.value(QStringLiteral("usedBalance")), 2);
+        if (askedBalance && *askedBalance > 0) {
+            if (*askedBalance > maxBalance)
+                valid.refuse(14, QStringLiteral("余额超出本单可用金额"));
+            else
+                balanceCents = take(*askedBalance);
+        }
+        const qint64 discountCents = membershipCents + couponCents + codeCents + pointCents + balanceCents;
+        const qint64 orderCents = remaining;
+
+        QJsonArray validCoupons;
+        QJsonArray invalidCoupons;
+        for (const QJsonValue &value : owned) {
+            QJsonObject coupon = value.toObject();
+            const bool reachable = settleCents(coupon.value(QStringLiteral("cashTicketCondition"))) <= *cost - excluded;
+            coupon.insert(QStringLiteral("isValid"), reachable);
+            coupon.insert(QStringLiteral("isSelected"), appliedCoupons.contains(settleText(coupon.value(QStringLiteral("code")))));
+            if (!reachable)
+                coupon.insert(QStringLiteral("reasonList"), QJsonArray{QStringLiteral("未满足使用门槛")});
+            (reachable ? validCoupons : invalidCoupons).append(coupon);
+        }
+
+        const qint64 serial = nextConsume++;
+        const QString key = QStringLiteral("CONSUME%1").arg(serial, 6, 10, QLatin1Char('0'));
+        const QString track = before ? before->tradeTrackId : QStringLiteral("TRACKC%1").arg(serial, 6, 10, QLatin1Char('0'));
+        QJsonObject data{
+            {"tradeTrackId", track},
+            {"confirmOrderKey", key},
+            {"orderAmount", settleMoney(orderCents)},
+            {"buyerInfo", buyerOf(buyerWid)},
+            {"commitOrderSwitches", QJsonObject{{"enableCommit", true}, {"unableFactorList", QJsonArray()}}},
+            {"paymentInfo",
+             QJsonObject{{"partNotParticipatePromotion", excluded > 0},
+                         {"partNotParticipateAmount", settleMoney(excluded)},
+                         {"costAmount", settleMoney(*cost)},
+                         {"maxUsePoints", maxPoints},
+                         {"userPoints", userPoints},
+                         {"maxUseBalance", settleMoney(maxBalance)},
+                         {"userBalance", settleMoney(userBalance)},
+                         {"enableDisplayMembership", isMember},
+                         {"useMembership", useMembership},
+                         {"enableDisplayCouponCode", true},
+                         {"enableDisplayCoupon", isMember},
+                         {"enableDisplayPoint", isMember && userPoints > 0},
+                         {"enableDisplayBalance", isMember && userBalance > 0},
+                         {"discountInfo",
+                          QJsonObject{{"totalDiscountAmount", settleMoney(discountCents)},
+                                      {"membershipDiscountAmount", settleMoney(membershipCents)},
+                                      {"couponDiscountAmount", settleMoney(couponCents)},
+                                      {"couponCodeDiscountAmount", settleMoney(codeCents)},
+                                      {"pointDiscountAmount", settleMoney(pointCents)},
+                                      {"balanceDiscountAmount", settleMoney(balanceCents)},
+                                      {"pointDiscountInfo", QJsonObject{{"usedPoints", usedPoints}}},
+                                      {"balanceDiscountInfo", QJsonObject{{"usedBalance", settleMoney(balanceCents)}}},
+                                      {"membershipDiscountInfo", QJsonObject{{"discountRate", useMembership ? "9.5" : ""}}}}},
+                         {"discountCombinationInfo",
+                          QJsonObject{{"discountActivityValidResult", valid.json()},
+                                      {"validCouponList", validCoupons},
+                                      {"invalidCouponList", invalidCoupons},
+                                      {"inputCouponList", inputCoupons},
+                                      {"inputCouponCodeList", inputCodes}}}}}};
+        const bool isSelectGuide = biz.value(QStringLiteral("isSelectGuide")).toBool(true);
+        if (isSelectGuide) {
+            const qint64 guide = settleNumber(biz.value(QStringLiteral("guideWidId")), settleNumber(wid));
+            data.insert(QStringLiteral("confirmOrderBizInfo"),
+                        QJsonObject{{"guideInfo", QJsonObject{{"guiderWid", guide},
+                                                              {"guiderName", QStringLiteral("导购%1").arg(guide)},
+                                                              {"isOpenGuide", true}}}});
+        }
+
+        ConfirmOrder order;
+        order.confirmOrderKey = key;
+        order.tradeTrackId = track;
+        order.wid = wid;
+        order.storeId = storeId;
+        order.bizLineType = 3;
+        order.buyerWid = buyerWid;
+        order.goodsCents = *cost;
+        order.discountCents = discountCents;
+        order.orderCents = orderCents;
+        order.usedPoints = usedPoints;
+        order.usedBalanceCents = balanceCents;
+        order.managerAuthorised = before && before->managerAuthorised;
+        order.data = data;
+        orders.insert(key, order);
+        return settleOk(data);
+    }
+};
+
+SandboxSettlement::SandboxSettlement(const QString &fixturesDir, SandboxCarts &carts)
+    : d(std::make_unique<Private>(fixturesDir, carts))
+{
+}
+
+SandboxSettlement::~SandboxSettlement() = default;
+
+bool SandboxSettlement::handles(const QString &routeKey)
+{
+    return routeKey == QLatin1String(UpdateApi) || routeKey == QLatin1String(TicketApi)
+           || routeKey == QLatin1String(ConsumeApi);
+}
+
+QJsonObject SandboxSettlement::answer(const QString &routeKey, const QJsonObject &body, const QString &wid)
+{
+    std::lock_guard lock(d->mutex);
+    if (routeKey == QLatin1String(UpdateApi))
+        return d->answerUpdate(body, wid);
+    if (routeKey == QLatin1String(TicketApi))
+        return d->answerTicket(body, wid);
+    if (routeKey == QLatin1String(ConsumeApi))
+        return d->answerConsume(body, wid);
+    return settleError("404", QStringLiteral("no such settlement route"));
+}
+
+std::optional<SandboxSettlement::ConfirmOrder> SandboxSettlement::confirmOrder(const QString &confirmOrderKey) const
+{
+    std::lock_guard lock(d->mutex);
+    const auto it = d->orders.constFind(confirmOrderKey);
+    if (it == d->orders.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool SandboxSettlement::setManagerAuthorised(const QString &confirmOrderKey)
+{
+    std::lock_guard lock(d->mutex);
+    auto it = d->orders.find(confirmOrderKey);
+    if (it == d->orders.end())
+        return false;
+    it->managerAuthorised = true;
+    return true;
+}
+
+void SandboxSettlement::setWholeOrderDiscountCheck(WholeOrderDiscountCheck check)
+{
+    std::lock_guard lock(d->mutex);
+    d->wholeOrderCheck = std::move(check);
+}
+
+void SandboxSettlement::setRefuseCoupons(bool refuse)
+{
+    std::lock_guard lock(d->mutex);
+    d->refuseCoupons = refuse;
+}
+
+QStringList SandboxSettlement::pendingExternalTickets() const
+{
+    std::lock_guard lock(d->mutex);
+    QStringList pending;
+    for (const QString &ticket : std::as_const(d->ticketOrder)) {
+        if (d->tickets.value(ticket).state == SettleTicket::Pending)
+            pending.append(ticket);
+    }
+    return pending;
+}
+
+std::optional<QJsonObject> SandboxSettlement::settleExternalDiscount(const QString &ticket, bool success,
+                                                                    const QString &errorMsg)
+{
+    std::lock_guard lock(d->mutex);
+    auto it = d->tickets.find(ticket);
+    if (it == d->tickets.end())
+        return std::nullopt;
+    it->state = success ? SettleTicket::Ready : SettleTicket::Failed;
+    it->errorMsg = errorMsg;
+    QJsonObject message{{"result", success}, {"ticket", ticket}};
+    if (!success && !errorMsg.isEmpty())
+        message.insert(QStringLiteral("errorMsg"), errorMsg);
+    return QJsonObject{{"kind", "instruction"}, {"type", 4004}, {"message", message}};
+}
+
+void SandboxSettlement::reset()
+{
+    std::lock_guard lock(d->mutex);
+    d->load();
+}

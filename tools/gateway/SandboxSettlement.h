@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SandboxCarts;
+
+// The sandbox's confirm orders: a counter-billing order priced from the cashier's choices, and a
+// consume order priced from its amount. Every answer is a new confirm order under a new key; an
+// update naming an earlier key of the same account and store carries that order's manager
+// authorisation over. Goods and their prices come from the billing carts (SandboxCarts), never
+// from the client.
+//
+// Fixture "settlement.json": delivery types, self-pickup sites, custom order fields, coupon codes
+// and the members with their points, balance, coupons and cards:
+//   5001001  5000 points (100 points = 1 yuan), balance 200.00; coupons CP20 (100 off 20, cash),
+//            CP95 (9.5 折), CP500 (1000 off 50, below threshold for small orders); exchange card
+//            GC1001 (30.00); stored-value cards SV2001 (15.00) and SV2002 (50.00); address 9001
+//   5001018  an external discount ("银行立减" 5.00): its update answers wait (validBizType 18 and
+//            the envelope's "globalTicket"); settleExternalDiscount() ends the wait and gives
+//            the instruction the push service carries; the ticket query then answers the price
+//   coupon codes CODE10 (10.00) and CODE5 (5.00), for any buyer
+//
+// An update without a goods line is refused ("请选择商品").
+//
+// Pricing, in exact cents: goods total; whole-order discount (a rate on the tenth scale in
+// (0, 10], or a reduction up to the goods total; the operator-limit check below may refuse it);
+// coupons (the buyer's own, each above its threshold, at most "superposableCouponNum"); coupon
+// codes; the external discount; the exchange card; stored-value cards; points; balance; then
+// freight (merchant delivery: the cashier's amount or the default; self-pickup: none). A refused
+// choice is left out and reported in "discountCombinationInfo.discountActivityValidResult"
+// (3 coupons or codes, 6 whole-order discount, 14 points or balance beyond what may be used).
+//
+// Thread-safe: the gateway's worker threads call it concurrently.
+class SandboxSettlement
+{
+public:
+    static constexpr const char *UpdateApi = "ZODud.billing.updateGuideConfirmOrder";
+    static constexpr const char *TicketApi = "ZODud.bill.getCashierConfirmOrderResponse";
+    static constexpr const char *ConsumeApi = "ZODud.consume.updateOrInitConsumeConfirmOrder";
+    static constexpr const char *BadRequestCode = "40002";
+    static constexpr const char *NoTicketCode = "50011";       // "票据不存在"
+    static constexpr const char *ExternalFailedCode = "50012"; // the external discount failed
+
+    // A priced confirm order as collection reads it.
+    struct ConfirmOrder
+    {
+        QString confirmOrderKey;
+        QString tradeTrackId;
+        QString wid;     // the account that priced it
+        QString storeId;
+        int bizLineType = 6; // 6 counter billing, 11 virtual goods, 3 consume
+        qint64 buyerWid = 0;
+        qint64 goodsCents = 0;
+        qint64 discountCents = 0;
+        qint64 freightCents = 0;
+        qint64 orderCents = 0; // the amount to collect
+        qint64 usedPoints = 0;
+        qint64 usedBalanceCents = 0;
+        bool managerAuthorised = false;
+        QJsonObject data; // the answer's data
+    };
+
+    // What the operator-limit check sees of a whole-order discount.
+    struct WholeOrderDiscountClaim
+    {
+        QString wid;
+        QString storeId;
+        bool managerAuthorised = false; // a manager authorised this confirm order
+        int reduceType = 0;             // 0 a rate, 1 a reduction
+        qint64 ratePerMille = 0;        // the share the buyer pays (rate 8.5 on the tenth scale -> 850)
+        qint64 reduceCents = 0;         // the reduction the discount takes off
+        qint64 goodsCents = 0;
+    };
+    // Answers the refusal text, or nothing when the operator may grant the discount.
+    using WholeOrderDiscountCheck = std::function<std::optional<QString>(const WholeOrderDiscountClaim &)>;
+
+    SandboxSettlement(const QString &fixturesDir, SandboxCarts &carts);
+    ~SandboxSettlement();
+    SandboxSettlement(const SandboxSettlement &) = delete;
+    SandboxSettlement &operator=(const SandboxSettlement &) = delete;
+
+    static bool handles(const QString &routeKey);
+    // The whole answer envelope for a request body ({"param": {...}}) of the account `wid`.
+    QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &wid);
+
+    std::optional<ConfirmOrder> confirmOrder(const QString &confirmOrderKey) const;
+    // Marks a confirm order as authorised by a store manager (after a verified code); later
+    // updates of it keep the mark. False for an unknown key.
+    bool setManagerAuthorised(const QString &confirmOrderKey);
+    void setWholeOrderDiscountCheck(WholeOrderDiscountCheck check);
+
+    // While on, every coupon or coupon code in use is refused (validBizType 3).
+    void setRefuseCoupons(bool refuse);
+
+    // Tickets of external discounts still waiting, oldest first.
+    QStringList pendingExternalTickets() const;
+    // Ends the wait of `ticket` and answers the push instruction {"kind": "instruction",
+    // "type": 4004, "message": {"result", "ticket"[, "errorMsg"]}}; none for an unknown ticket.
+    std::optional<QJsonObject> settleExternalDiscount(const QString &ticket, bool success,
+                                                      const QString &errorMsg = QString());
+
+    // No confirm orders, tickets or switches; the fixture again.
+    void reset();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
