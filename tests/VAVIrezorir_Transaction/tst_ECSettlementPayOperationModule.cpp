@@ -209,6 +209,8 @@ private slots:
         QCOMPARE(run([op](auto done) { op->requestPayActionWithIsResultFromPush(false, done); }),
                  std::optional<bool>(requestSucceeds));
         QCOMPARE(gateway()->lastParam(kPoPayRoute).value("authCode"), QJsonValue(authCode));
+        // The pay code went out once and is not kept.
+        QVERIFY(op->cashInfo.authCode.isEmpty());
         QCOMPARE(gateway()->lastParam(kPoPayRoute).value("productNo"), QJsonValue(1005));
         QCOMPARE(op->payResultInfo.payResultStatus, status);
         QCOMPARE(op->payResultInfo.failReason, reason);

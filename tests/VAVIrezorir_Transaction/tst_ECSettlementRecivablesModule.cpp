@@ -31,8 +31,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kRmAbilityRoute = QStringLiteral("ZODud.billing.queryPaymentAbilityList");
@@ -265,6 +268,103 @@ private slots:
         QVERIFY(!gateway()->count(kRmCommitRoute));
     }
 
+    void manyMethodsStopAtSixTenthsOfTheScreen()
+    {
+        QJsonArray methods;
+        for (int i = 0; i < 12; ++i)
+            methods.append(QJsonObject{{"paymentMethodId", 100 + i}, {"productCode", 5000 + i},
+                                       {"paymentMethodName", QStringLiteral("方式%1").arg(i)}});
+        gateway()->payments().setPaymentMethods(methods);
+        startModule(rmCounterOrder(QStringLiteral("1.00")));
+        QVERIFY(waitForSheet());
+        ECSettlementPayMethodPopController *pop = sheet();
+        QTRY_COMPARE(pop->tableView()->height(), int(std::lround(0.6 * pop->height())));
+        QN_SETTLE(pop->tableView());
+        QCOMPARE(pop->tableView()->geometry().bottom(), pop->height() - 1);
+        QVERIFY(pop->tableView()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(pop->dataSource().size(), 12);
+    }
+
+    void commitBodyPerFlow_data()
+    {
+        QTest::addColumn<qint64>("sourceType");
+        QTest::addColumn<qint64>("bizLineType");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("counter billing") << qint64(0) << qint64(6) << kRmCommitRoute;
+        QTest::newRow("consume") << qint64(0) << qint64(3) << kRmCommitRoute;
+        QTest::newRow("recharge") << qint64(2) << qint64(2) << kRmRechargeCommitRoute;
+        QTest::newRow("membership opening") << qint64(3) << qint64(8) << kRmRechargeCommitRoute;
+    }
+
+    void commitBodyPerFlow()
+    {
+        QFETCH(qint64, sourceType);
+        QFETCH(qint64, bizLineType);
+        QFETCH(QString, route);
+        const bool rechargeLike = sourceType != 0;
+        ECSettlementOrderParamsModel params = rmCounterOrder(QStringLiteral("15.00"));
+        params.sourceType = sourceType;
+        params.bizLineType = bizLineType;
+        if (bizLineType == 3) {
+            params.cashierBizRequest = {};
+            params.isHiddenCancelPayment = true;
+            params.consumeBizRequest.orderEntrance = 4;
+            params.consumeBizRequest.comment = QStringLiteral("消费备注");
+        }
+        if (rechargeLike) {
+            params.cashierBizRequest = {};
+            params.entryType = QStringLiteral("3");
+            params.confirmOrderKey.clear();
+            params.payOrRecharge = sourceType == 3 ? 1 : 0;
+        }
+        m_page = m_harness.push(new QNBaseViewController);
+        auto *module = ECSettlementRecivablesModule::moduleWithParentViewController(m_page);
+        module->orderParamsModel = params;
+        ECSettlementPaymentMethodModel method;
+        method.setProductCode(1005);
+        method.paymentMethodId = 12;
+        method.paymentType = 2;
+        method.financePaymentMode = QStringLiteral("BARCODE");
+        std::optional<bool> committed;
+        module->requestCommitOrderWithPaymentMethodModel(method, [&](bool ok, const ECSettlementOrderModel &) { committed = ok; });
+        QTRY_VERIFY(committed.has_value());
+        QVERIFY(*committed);
+
+        const QJsonObject body = lastParam(gateway(), route);
+        QCOMPARE(body.value("sceneSource"), QJsonValue(2));
+        QCOMPARE(body.value("channelType"), QJsonValue("9"));
+        QCOMPARE(body.value("sourceType"), QJsonValue(sourceType));
+        QCOMPARE(body.value("bizLineType"), QJsonValue(bizLineType));
+        QCOMPARE(body.value("productCode"), QJsonValue(1005));
+        QCOMPARE(body.value("paymentMethodId"), QJsonValue(12));
+        QCOMPARE(body.value("paymentType"), QJsonValue(2));
+        QCOMPARE(body.value("financePaymentMode"), QJsonValue("BARCODE"));
+        QCOMPARE(body.value("isHiddenCancelPayment"), QJsonValue(bizLineType == 3));
+        QCOMPARE(body.contains("entryType"), rechargeLike);
+        QCOMPARE(body.value("payOrRecharge"), QJsonValue(sourceType == 3 ? 1 : 0));
+        if (rechargeLike) {
+            const QJsonObject info = body.value("paymentMethodInfo").toObject();
+            QCOMPARE(info.value("productCode"), QJsonValue(1005));
+            QCOMPARE(info.value("paymentMethodId"), QJsonValue(12));
+            QCOMPARE(info.value("paymentType"), QJsonValue(2));
+            QCOMPARE(info.value("financePaymentMode"), QJsonValue("BARCODE"));
+            QVERIFY(!body.contains("cashierBizRequest"));
+        } else {
+            QVERIFY(!body.contains("paymentMethodInfo"));
+            QCOMPARE(body.value("cashierBizRequest").toObject().value("shareLinkType"), QJsonValue(1));
+        }
+        if (bizLineType == 3)
+            QCOMPARE(body.value("consumeBizRequest").toObject().value("orderEntrance"), QJsonValue(4));
+        // The committed order is left unpaid and carries what the module adds.
+        const ECSettlementOrderModel order = *module->recordOrderInfo();
+        QCOMPARE(gateway()->payments().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
+        QCOMPARE(order.bizLineType, bizLineType);
+        QCOMPARE(order.currentCodeType, qint64(1005));
+        QCOMPARE(order.isHiddenCancelPayment, bizLineType == 3);
+        QCOMPARE(order.tradeTrackId, QStringLiteral("TT-1"));
+        QVERIFY(!order.paymentInfo.paymentMethodList.isEmpty());
+    }
+
     void cashIsConfirmedThenCommittedAsFinished()
     {
         auto *module = startModule(rmCounterOrder(QStringLiteral("12.5")));
@@ -381,6 +481,20 @@ private slots:
         QCOMPARE(qr->model()->publicAccountLink, QStringLiteral("https://p.invalid/x"));
         QCOMPARE(qr->model()->appletLink.isEmpty(), shares.size() == 1);
         QCOMPARE(qr->model()->iconUrl, QStringLiteral("https://icon.invalid/wx.png"));
+    }
+
+    void onlyTheLatestRunOpensASheet()
+    {
+        auto *module = startModule(rmCounterOrder(QStringLiteral("2.00")));
+        module->handleRecivablesAction();
+        QTRY_COMPARE(gateway()->count(kRmAbilityRoute), 2);
+        QVERIFY(waitForSheet());
+        QTest::qWait(200);
+        int presented = 0;
+        for (auto *pop : m_harness.window()->findChildren<ECSettlementPayMethodPopController *>())
+            presented += pop->isPresented();
+        QCOMPARE(presented, 1);
+        QTRY_VERIFY(!m_page->isLoadingShown());
     }
 
     void tapOutsideClosesTheSheetOnly()

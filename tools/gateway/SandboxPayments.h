@@ -19,8 +19,9 @@
 //   any commit of amount 0, answers as a finished, paid order; others leave it unpaid with the
 //   methods' trade ids. A commit names an open method unless its amount is 0; recharge-like
 //   orders may not be sent to the customer (999). refuseNextCommit() answers the next commit
-//   with refused commit switches; setRequireBalanceCheck() makes commits wait for a confirmed
-//   balance check (its token comes back in the answer; confirmBalanceCheck() confirms it).
+//   with refused commit switches; setRequireBalanceCheck() makes commits wait for the customer's
+//   agreement to a balance check: the answer carries a new check (the gateway's QR checks, see
+//   setBalanceChecks()) until a commit sends the token of an agreed one.
 // - "ec/guideOpenBill/payOperate" (source 0 orders) and "ZODud.recharge.payOrder" (recharge-like
 //   orders, with the order's "bizLineType"): pays an unpaid order with its current trade id and
 //   exact amount. Cash pays at once. A pay code is 18 digits: one starting "13" leaves the

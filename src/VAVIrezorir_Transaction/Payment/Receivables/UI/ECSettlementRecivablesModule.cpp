@@ -141,11 +141,15 @@ void ECSettlementRecivablesModule::startRecivables()
     m_paymentMethodList.clear();
     m_recordOrderInfo.reset();
     showLoading(true);
+    // A second tap on collect starts a new run: only the latest query opens a sheet.
+    const quint64 run = ++m_queryGeneration;
     QPointer<ECSettlementRecivablesModule> self(this);
-    queryPaymentMethodsWithCompletion([self](const QList<ECSettlementPaymentMethodModel> &methods) {
+    queryPaymentMethodsWithCompletion([self, run](const QList<ECSettlementPaymentMethodModel> &methods) {
         if (!self)
             return;
         self->showLoading(false);
+        if (run != self->m_queryGeneration)
+            return;
         self->m_paymentMethodList = methods;
         if (methods.isEmpty()) {
             ecRecivablesToast(1, QString::fromUtf8(kNoMethodEnabledMessage));

@@ -93,4 +93,5 @@ private:
     QPointer<QWidget> m_parentViewController;
     QList<ECSettlementPaymentMethodModel> m_paymentMethodList;
     std::optional<ECSettlementOrderModel> m_recordOrderInfo;
+    quint64 m_queryGeneration = 0;
 };
