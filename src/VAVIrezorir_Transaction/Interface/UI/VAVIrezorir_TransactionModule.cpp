@@ -17,6 +17,8 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECConsumeHomeViewController.h"
+#include "ECConsumeSettlementViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -70,6 +72,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECConsumeHomeViewController>();
+    registry.registerClass<ECConsumeSettlementViewController>();
     registry.registerClass<ECSettlementConsumeAmountVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
