@@ -19,10 +19,19 @@
 #include "ECOpenBillSettlementViewController.h"
 #include "ECConsumeHomeViewController.h"
 #include "ECConsumeSettlementViewController.h"
+#include "ECSettlementBaseSubViewController.h"
+#include "ECSettlementCouponCodeViewController.h"
+#include "ECSettlementCouponListContainer.h"
+#include "ECSettlementDeductionInfoMemberCell.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementFreightCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
+#include "ECSettlementConsumeAmountCell.h"
+#include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
 #include "ECEditWholeOrderDiscountViewController.h"
@@ -31,8 +40,6 @@
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
-#include "ECSettlementConsumeAmountCell.h"
-#include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
@@ -97,6 +104,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // Settlement deductions: the module, its cells and the coupon pickers opened by class name.
+    registry.registerClass<ECSettlementDeductionInfoVC>();
+    registry.registerClass<ECSettlementCouponListContainer>();
+    registry.registerClass<ECSettlementCouponCodeViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
