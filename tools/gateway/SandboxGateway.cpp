@@ -355,11 +355,7 @@ struct SandboxGateway::Private
     explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {
         // The whole-order discount pricing enforces the operator's limits, and a verified
         // manager code marks its confirm order authorised.
-        settlement.setWholeOrderDiscountCheck([this](const SandboxSettlement::WholeOrderDiscountClaim &claim) {
-            return managerAuth.limitRefusal(claim.wid, claim.managerAuthorised, claim.reduceType, claim.ratePerMille,
-                                            claim.reduceCents);
-        });
-        managerAuth.setAuthorisedHook([this](const QString &key) { settlement.setManagerAuthorised(key); });
+        managerAuth.attachTo(settlement);
     }
 
     void handle(const httplib::Request &request, httplib::Response &response);

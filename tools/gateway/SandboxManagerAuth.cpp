@@ -1,5 +1,7 @@
 #include "SandboxManagerAuth.h"
 
+#include "SandboxSettlement.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
@@ -234,6 +236,14 @@ QJsonObject SandboxManagerAuth::answer(const QString &routeKey, const QJsonObjec
     if (!authorisedKey.isEmpty() && hook)
         hook(authorisedKey);
     return result;
+}
+
+void SandboxManagerAuth::attachTo(SandboxSettlement &settlement)
+{
+    settlement.setWholeOrderDiscountCheck([this](const SandboxSettlement::WholeOrderDiscountClaim &claim) {
+        return limitRefusal(claim.wid, claim.managerAuthorised, claim.reduceType, claim.ratePerMille, claim.reduceCents);
+    });
+    setAuthorisedHook([&settlement](const QString &key) { settlement.setManagerAuthorised(key); });
 }
 
 void SandboxManagerAuth::setAuthorisedHook(std::function<void(const QString &confirmOrderKey)> hook)

@@ -28,6 +28,8 @@
 // about whose permission was used.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
+class SandboxSettlement;
+
 class SandboxManagerAuth
 {
 public:
@@ -78,6 +80,9 @@ public:
                                         qint64 rateHundredths, qint64 reduceCents) const;
     // Whether the manager authorised that operator's confirm order (authorizationStatus 1).
     bool isAuthorised(const QString &confirmOrderKey, const QString &sessionWid) const;
+    // Makes `settlement`'s pricing enforce these limits and lets a verified code authorise its
+    // confirm orders. Both must outlive each other's use (the gateway owns them together).
+    void attachTo(SandboxSettlement &settlement);
     // Called (outside this class's lock) with the confirm-order key a verified code authorised.
     void setAuthorisedHook(std::function<void(const QString &confirmOrderKey)> hook);
 
