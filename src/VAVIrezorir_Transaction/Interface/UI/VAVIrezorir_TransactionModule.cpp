@@ -48,6 +48,7 @@
 #include "ECSettlementReceivablesVC.h"
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
+#include "ECScanCollectViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -92,6 +93,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPaymentResultViewController>();
     // Payment: the customer QR code page.
     registry.registerClass<ECSendCustomerQRCodeViewController>();
+    // Payment: the scan-to-collect page.
+    registry.registerClass<ECScanCollectViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
