@@ -29,18 +29,18 @@
 #include "ECSettlementDeductionInfoPointCell.h"
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
+#include "ECSettlementPersonnelInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
-#include "ECSettlementPaymentResultViewController.h"
-#include "ECSendCustomerQRCodeViewController.h"
-#include "ECScanCollectViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
 #include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
+#include "ECEditWholeOrderDiscountViewController.h"
 #include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalDiscountVC.h"
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
@@ -49,6 +49,9 @@
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
+#include "ECSettlementPaymentResultViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
+#include "ECScanCollectViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -120,6 +123,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementPersonnelInfoCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
@@ -128,6 +132,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules: notes.
     registry.registerClass<ECSettlementNotesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
+    // Settlement modules: the discount summary.
+    registry.registerClass<ECSettlementTotalDiscountVC>();
+    // The whole-order discount editor, opened by class name with its view model's key paths.
+    registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
