@@ -275,6 +275,16 @@ private slots:
             << 1 << QVariantMap{{"commitOrderSwitches", QVariantMap{{"enableCommit", false},
                                                                     {"unableFactorList", QVariantList{QVariantMap{{"unableCommitReason", "门店已打烊"}}}}}}}
             << none << QVariantList() << QStringLiteral("门店已打烊") << QString();
+        // Committing needs the server's explicit yes; a refusal without a reason still says so.
+        QTest::newRow("no commit switches")
+            << 1 << QVariantMap{{"commitOrderSwitches", QVariant()}} << none << QVariantList()
+            << QStringLiteral("下单出现异常") << QString();
+        QTest::newRow("switches without the flag")
+            << 1 << QVariantMap{{"commitOrderSwitches", QVariantMap{{"unableFactorList", QVariantList()}}}} << none
+            << QVariantList() << QStringLiteral("下单出现异常") << QString();
+        QTest::newRow("switched off without a reason")
+            << 1 << QVariantMap{{"commitOrderSwitches", QVariantMap{{"enableCommit", false}}}} << none << QVariantList()
+            << QStringLiteral("下单出现异常") << QString();
     }
     void orderChecks()
     {

@@ -122,6 +122,7 @@ struct ECOBCommitOrderSwitchesModel : QNBaseModel
     Q_PROPERTY(QVariantList unableFactorList MEMBER unableFactorList)
 
 public:
+    // Absent means the server has not allowed committing.
     bool enableCommit = false;
     QVariantList unableFactorList; // maps, each with "unableCommitReason"
 

@@ -640,9 +640,13 @@ std::optional<QString> ECOpenBillSettlementViewModel::settlementCheckFailure(boo
         }
     }
 
-    // 8. Commit switch.
-    if (!answer.commitOrderSwitches.enableCommit)
-        return answer.commitOrderSwitches.unableCommitReason();
+    // 8. Commit switch. Only the server's explicit yes allows committing: an answer without
+    // switches, or without the flag, does not. A refusal without a reason still says why the
+    // tap did nothing.
+    if (!answer.commitOrderSwitches.enableCommit) {
+        const QString reason = answer.commitOrderSwitches.unableCommitReason();
+        return reason.isEmpty() ? QStringLiteral("下单出现异常") : reason;
+    }
     return std::nullopt;
 }
 

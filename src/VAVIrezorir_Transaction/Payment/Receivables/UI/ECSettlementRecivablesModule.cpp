@@ -412,6 +412,11 @@ void ECSettlementRecivablesModule::handleLogicIsJumpToOrderFinishPage(const ECSe
 QVariantMap ECSettlementRecivablesModule::paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const
 {
     QVariantMap params{{QStringLiteral("viewModel.payInfo"), QVariant::fromValue(result)}};
+    // The result page asks about the order in its own business line; the cart may hold another
+    // by the time the page opens.
+    const qint64 line = m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType;
+    if (line != 0)
+        params.insert(QStringLiteral("viewModel.bizLineType"), line);
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
         params.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
         params.insert(QStringLiteral("viewModel.sourceType"), 2);
