@@ -7,6 +7,7 @@
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
 #include "ECAlertController.h"
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementPayMethodCell.h"
 #include "ECSettlementPayMethodPopController.h"
 #include "ECSettlementRecivablesModule.h"
@@ -50,8 +51,10 @@ class RmStandInModel : public QObject
     Q_PROPERTY(QString appletLink MEMBER appletLink)
     Q_PROPERTY(QString publicAccountLink MEMBER publicAccountLink)
     Q_PROPERTY(QString iconUrl MEMBER iconUrl)
+    Q_PROPERTY(qint64 bizLineType MEMBER bizLineType)
 public:
     QVariant payInfo;
+    qint64 bizLineType = 0;
     QString payAmount;
     QString appletLink;
     QString publicAccountLink;
@@ -63,7 +66,7 @@ class RmStandInPage : public QNBaseViewController
 {
     Q_OBJECT
     Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.payAmount,viewModel.appletLink,"
-                               "viewModel.publicAccountLink,viewModel.iconUrl")
+                               "viewModel.publicAccountLink,viewModel.iconUrl,viewModel.bizLineType")
     Q_PROPERTY(QVariant orderModel MEMBER orderModel)
     Q_PROPERTY(QString pushVcForSuccess MEMBER pushVcForSuccess)
     Q_PROPERTY(QVariant sourceType MEMBER sourceType)
@@ -211,6 +214,7 @@ private slots:
         closeOverlays();
         QVERIFY(m_harness.reset());
         gateway()->payments().reset();
+        ECOpenBillGoodsSingleton::clearInstance();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNSVP::dismiss();
@@ -406,6 +410,40 @@ private slots:
         QCOMPARE(payInfo.orderList.value(0).toMap().value("orderNo").toLongLong(), parent * 10 + 1);
         QCOMPARE(gateway()->payments().order(parent)->value("status"), QJsonValue("paid"));
         QCOMPARE(module->recordOrderInfo()->currentCodeType, qint64(888));
+    }
+
+    // The result page asks about the order in the committed order's own line, whatever the cart
+    // holds meanwhile.
+    void resultPageGetsTheOrdersOwnLine_data()
+    {
+        QTest::addColumn<qint64>("bizLineType");
+        QTest::newRow("counter sale") << qint64(6);
+        QTest::newRow("consume") << qint64(3);
+    }
+    void resultPageGetsTheOrdersOwnLine()
+    {
+        QFETCH(qint64, bizLineType);
+        ECSettlementOrderParamsModel params = rmCounterOrder(QStringLiteral("20"));
+        params.bizLineType = bizLineType;
+        if (bizLineType == 3) {
+            params.cashierBizRequest = {};
+            params.isHiddenCancelPayment = true;
+            params.consumeBizRequest.orderEntrance = 4;
+        }
+        // A virtual-goods cart would answer 11 if asked.
+        ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods = true;
+        startModule(params);
+        QVERIFY(waitForSheet());
+        QN_SETTLE(row(QStringLiteral("现金收款")));
+        QN_TAP(row(QStringLiteral("现金收款")));
+        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
+        QVERIFY(confirm);
+        QN_SETTLE(confirm);
+        QN_TAP(confirm);
+        RmStandInPage *result = pushedPage("ECSettlementPaymentResultViewController");
+        QVERIFY(result);
+        QCOMPARE(result->model()->bizLineType, bizLineType);
     }
 
     void cancellingTheConfirmationCommitsNothing()
