@@ -23,6 +23,7 @@
 #include "ECSendVerificationCodeViewController.h"
 #include "ECSendVerificationCodeViewModel.h"
 #include "ECSettlementBaseViewController.h"
+#include "ECSettlementCouponCodeViewController.h"
 #include "ECSettlementCouponListContainer.h"
 #include "ECSettlementCouponListViewController.h"
 #include "ECSettlementDeductionInfoPointCell.h"
@@ -34,6 +35,7 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementReceivablesCell.h"
+#include "ECSettlementScanCouponViewController.h"
 #include "ECSettlementTotalDiscountVC.h"
 #include "JWBluetoothManage.h"
 #include "PZAnimationClock.h"
@@ -56,6 +58,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -205,7 +208,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
             return false;
         QNFilterViewController *sheet = nullptr;
         if (!QTest::qWaitFor([&] {
-                return (sheet = m_harness.window()->findChild<QNFilterViewController *>()) && sheet->isVisible()
+                return (sheet = visibleChild<QNFilterViewController>(m_harness.window()))
                     && sheet->tableView()->cellForRowAtIndexPath({0, 0});
             }, kE2eWaitMs))
             return false;
@@ -313,6 +316,58 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         return page;
     }
 
+    // "优惠券/码" → "扫描/输入优惠券" → "手动输入" → the code typed and used; the page asks again.
+    bool enterCouponCode(ECSettlementBaseViewController *page, const QString &code)
+    {
+        ECSettlementPersonnelInfoCell *row = nullptr;
+        if (auto *module = page->findChild<ECSettlementDeductionInfoVC *>()) {
+            for (auto *cell : module->findChildren<ECSettlementPersonnelInfoCell *>())
+                if (cell->isVisible() && cell->titleLabel()->text() == QStringLiteral("优惠券/码"))
+                    row = cell;
+        }
+        if (!row)
+            return false;
+        scrollTo(page, row);
+        if (!QNTestInput::tap(row))
+            return false;
+        QNFilterViewController *sheet = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (sheet = visibleChild<QNFilterViewController>(m_harness.window()))
+                    && sheet->tableView()->cellForRowAtIndexPath({0, 0});
+            }, kE2eWaitMs))
+            return false;
+        QNTableViewCell *scanRow = sheet->tableView()->cellForRowAtIndexPath({0, 0});
+        (void)QNTestInput::settle(scanRow);
+        if (!QNTestInput::tap(scanRow))
+            return false;
+        ECSettlementScanCouponViewController *scan = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (scan = qobject_cast<ECSettlementScanCouponViewController *>(nav()->topViewController()))
+                    && !nav()->isTransitionRunning();
+            }, kE2eWaitMs))
+            return false;
+        (void)QNTestInput::settle(scan->manualButton());
+        if (!QNTestInput::tap(scan->manualButton()))
+            return false;
+        ECSettlementCouponCodeViewController *typed = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (typed = qobject_cast<ECSettlementCouponCodeViewController *>(nav()->topViewController()))
+                    && !nav()->isTransitionRunning();
+            }, kE2eWaitMs))
+            return false;
+        const int before = gateway()->count(kE2eConsumeApi);
+        if (!QNTestInput::type(typed->inputView(), code))
+            return false;
+        (void)QNTestInput::settle(typed->useButton());
+        if (!QNTestInput::tap(typed->useButton()))
+            return false;
+        const bool ok = QTest::qWaitFor([&] {
+            return nav()->topViewController() == page && !nav()->isTransitionRunning()
+                && gateway()->count(kE2eConsumeApi) > before;
+        }, kE2eWaitMs);
+        return ok;
+    }
+
     // Types the note and leaves the field, as the cashier taps elsewhere.
     bool typeNote(ECSettlementBaseViewController *page, const QString &note)
     {
@@ -402,6 +457,7 @@ private slots:
     {
         qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
         qDeleteAll(m_harness.window()->findChildren<QNAlertController *>());
+        qDeleteAll(m_harness.window()->findChildren<QNFilterViewController *>());
         QVERIFY(m_harness.reset());
         ECBluetoothManager::resetSharedInstanceForTesting();
         JWBluetoothManage::resetSharedInstance();
@@ -483,6 +539,12 @@ private slots:
             QTRY_VERIFY(visibleChild<ECSettlementNotesCell>(sale));
             QCOMPARE(visibleChild<ECSettlementReceivablesCell>(sale)->contentLabel()->text(), QStringLiteral("¥150.00"));
             QVERIFY(typeNote(sale, note));
+            // A coupon code typed by hand re-prices the consume; the note stays.
+            QVERIFY(enterCouponCode(sale, QStringLiteral("CODE10")));
+            QCOMPARE(gateway()->lastParam(kE2eConsumeApi).value("discountInfo").toObject().value("usedCouponList")
+                         .toArray().at(0).toObject().value("code").toString(),
+                     QStringLiteral("CODE10"));
+            QTRY_VERIFY(visibleChild<ECSettlementNotesCell>(sale));
             QCOMPARE(visibleChild<ECSettlementNotesCell>(sale)->inputView()->toPlainText(), note);
         }
 

@@ -117,4 +117,8 @@ void ECSettlementScanCouponViewController::handleManualButtonClicked()
     auto *codePage = new ECSettlementCouponCodeViewController;
     codePage->setType(1);
     nav->pushViewController(codePage, false);
+    // Without this the code page's hand-back would land on the scan page again.
+    QList<QWidget *> stack = nav->viewControllers();
+    if (nav->topViewController() == codePage && stack.removeOne(this))
+        nav->setViewControllers(stack, false);
 }
