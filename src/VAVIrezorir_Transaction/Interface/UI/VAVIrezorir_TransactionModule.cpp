@@ -17,6 +17,8 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
+#include "ECOpenBillShoppingCartViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -48,6 +50,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
     registry.registerClass<ECOpenBillGoodsListViewController>();
+    // Counter billing: the cart page and the price-option row its lines open by class name.
+    registry.registerClass<ECOpenBillShoppingCartViewController>();
+    registry.registerClass<ECOpenBillShoppingCartMemberPopCell>();
 
     // Counter billing: search pages and promotion suits
     registry.registerClass<ECOpenBillBaseSearchViewController>();

@@ -54,6 +54,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,41 @@ QWidget *billingScanButtonOf(QWidget *goodsTab)
             if (button->isVisible() && button->text().isEmpty())
                 return button;
         }
+    }
+    return nullptr;
+}
+
+// The add button of the goods tab's first goods row: the right-most button its stepper shows.
+QWidget *billingFirstAddButtonOf(QWidget *goodsTab)
+{
+    if (!goodsTab)
+        return nullptr;
+    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
+        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible())
+            continue;
+        QWidget *add = nullptr;
+        for (QWidget *stepper : row->findChildren<QWidget *>()) {
+            if (!stepper->inherits("ECGoodsStepper"))
+                continue;
+            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && (!add || button->x() > add->x()))
+                    add = button;
+            }
+        }
+        if (add)
+            return add;
+    }
+    return nullptr;
+}
+
+// The mini cart's label named `name` ("totalLabel", "amountLabel") on a billing page.
+QLabel *billingCartLabelOf(QWidget *page, const char *name)
+{
+    if (!page)
+        return nullptr;
+    for (QWidget *bar : page->findChildren<QWidget *>()) {
+        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
+            return bar->findChild<QLabel *>(QString::fromLatin1(name));
     }
     return nullptr;
 }
@@ -606,6 +642,34 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("17d-billing-goods-tab"));
+             tap(billingFirstAddButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
+         }},
+        {QStringLiteral("billing goods added"),
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             return amount && amount->text() != QStringLiteral("0.00");
+         },
+         [this] { tap(billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "totalLabel")); }},
+        {QStringLiteral("billing cart page"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             if (!settled(page))
+                 return false;
+             const QList<QWidget *> rows = page->findChildren<QWidget *>();
+             return std::any_of(rows.begin(), rows.end(), [](const QWidget *row) {
+                 return row->inherits("ECOpenBillShoppingCartGoodsCell") && row->isVisible();
+             });
+         },
+         [this] {
+             save(QStringLiteral("17i-billing-cart-page"));
+             billingPop(visibleNamed("ECOpenBillShoppingCartViewController"));
+         }},
+        {QStringLiteral("billing goods tab after the cart"),
+         [this] {
+             return !visibleNamed("ECOpenBillShoppingCartViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] {
              tap(billingButtonTitled(visibleNamed("ECOpenBillGoodsListViewController"), QStringLiteral("搜索商品")));
          }},
         {QStringLiteral("billing goods search"),

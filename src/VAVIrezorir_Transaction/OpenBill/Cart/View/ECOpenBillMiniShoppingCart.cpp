@@ -3,6 +3,8 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillMiniShoppingCartExtentionView.h"
+#include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillStyle.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "QNAlertView.h"
@@ -11,6 +13,7 @@
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "PZIphoneAdaptation.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -22,6 +25,7 @@
 #include <QJsonValue>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -63,9 +67,30 @@ ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewControl
 ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController,
                                                                                     bool isOnlyShow)
 {
+    return addInstanceToViewController(viewController, isOnlyShow, true);
+}
+
+ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(
+    QWidget *viewController, bool isOnlyShow, ECOpenBillMiniShoppingCartExtentionView *extenionView)
+{
+    ECOpenBillMiniShoppingCart *bar = addInstanceToViewController(viewController, isOnlyShow, true);
+    if (!bar || !extenionView)
+        return bar;
+    bar->m_extentionView = extenionView;
+    extenionView->setParent(bar);
+    extenionView->move(0, 0);
+    extenionView->resize(viewController->width(), extenionView->height());
+    extenionView->setVisible(extenionView->height() > 0);
+    bar->reloadSubViews();
+    return bar;
+}
+
+ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewController(QWidget *viewController,
+                                                                                    bool isOnlyShow, bool hasShadow)
+{
     if (!viewController)
         return nullptr;
-    auto *bar = new ECOpenBillMiniShoppingCart(viewController);
+    auto *bar = new ECOpenBillMiniShoppingCart(viewController, hasShadow);
     bar->setIsOnlyShow(isOnlyShow);
     bar->updateUI();
     QPointer<ECOpenBillMiniShoppingCart> self(bar);
@@ -78,21 +103,23 @@ ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewControl
     return bar;
 }
 
-ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host)
+ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasShadow)
     : QWidget(host)
     , m_parentVc(host)
 {
     using namespace ECOpenBillStyle;
-    // No bottom safe area on the desktop window.
-    setGeometry(0, host->height() - kRowHeight, host->width(), kRowHeight);
+    m_bottomInset = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+    setGeometry(0, host->height() - kRowHeight - m_bottomInset, host->width(), kRowHeight + m_bottomInset);
     setBackground(this, hex(White));
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    QColor shadowColour = hex(CartShadow);
-    shadowColour.setAlphaF(0.1);
-    shadow->setColor(shadowColour);
-    shadow->setBlurRadius(10);
-    shadow->setOffset(0, -2);
-    setGraphicsEffect(shadow);
+    if (hasShadow) {
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        QColor shadowColour = hex(CartShadow);
+        shadowColour.setAlphaF(0.1);
+        shadow->setColor(shadowColour);
+        shadow->setBlurRadius(10);
+        shadow->setOffset(0, -2);
+        setGraphicsEffect(shadow);
+    }
 
     m_topBgView = new QWidget(this);
     m_topBgView->setGeometry(0, 0, width(), kRowHeight);
@@ -105,6 +132,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host)
     m_shoppingCartImageView->setScaledContents(true);
 
     m_totalLabel = new QLabel(m_topBgView);
+    m_totalLabel->setObjectName(QStringLiteral("totalLabel"));
     m_totalLabel->setFont(systemFont(13));
     setTextColor(m_totalLabel, hex(CartText));
     m_totalLabel->setText(QStringLiteral("总计:%1").arg(ECCurrencySetting::sharedmanager().currencySign()));
@@ -112,6 +140,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host)
     m_totalLabel->move(50, (kRowHeight - m_totalLabel->height()) / 2);
 
     m_amountLabel = new QLabel(m_topBgView);
+    m_amountLabel->setObjectName(QStringLiteral("amountLabel"));
     m_amountLabel->setFont(systemFont(20, true));
     setTextColor(m_amountLabel, hex(CartText));
 
@@ -133,16 +162,45 @@ void ECOpenBillMiniShoppingCart::placeAtBottom()
 {
     if (!m_parentVc)
         return;
-    setGeometry(0, m_parentVc->height() - height(), m_parentVc->width(), height());
-    m_topBgView->setGeometry(0, 0, width(), kRowHeight);
+    const int strip = m_extentionView && !m_extentionView->isHidden() ? m_extentionView->height() : 0;
+    setGeometry(0, m_parentVc->height() - (kRowHeight + m_bottomInset) - strip, m_parentVc->width(),
+                kRowHeight + m_bottomInset + strip);
+    if (m_extentionView)
+        m_extentionView->setGeometry(0, 0, width(), strip);
+    m_topBgView->setGeometry(0, strip, width(), kRowHeight);
     m_settlementBtn->move(width() - 10 - 125, (kRowHeight - 40) / 2);
+}
+
+void ECOpenBillMiniShoppingCart::reloadSubViews()
+{
+    placeAtBottom();
+    raise();
 }
 
 bool ECOpenBillMiniShoppingCart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_parentVc && event->type() == QEvent::Resize)
         placeAtBottom();
+    // A press on the row (not on the settle button, which takes its own) opens the cart page;
+    // on the cart page's own bar the row takes the press and does nothing with it.
+    if (watched == m_topBgView && event->type() == QEvent::MouseButtonPress) {
+        if (m_isOnlyShow) {
+            event->accept();
+            return true;
+        }
+        openShoppingCartPage();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void ECOpenBillMiniShoppingCart::openShoppingCartPage()
+{
+    auto *nav = QNNavigationViewController::navigationControllerOf(m_parentVc);
+    if (!nav || nav->isTransitionRunning())
+        return;
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("openbill"),
+                                                                     QStringLiteral("jumpcart"), {});
+    nav->pushViewController(new ECOpenBillShoppingCartViewController, true);
 }
 
 void ECOpenBillMiniShoppingCart::updateUI()
@@ -153,9 +211,12 @@ void ECOpenBillMiniShoppingCart::updateUI()
     m_amountLabel->adjustSize();
     m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, (kRowHeight - m_amountLabel->height()) / 2);
     const qint64 pieces = cart ? cart->availableGoodsCount : 0;
-    if (m_isOnlyShow)
+    if (m_isOnlyShow) {
         m_settlementBtn->setText(QStringLiteral("结算(%1)").arg(pieces));
-    else if (m_badgeView)
+        if (m_extentionView)
+            m_extentionView->setItems(cart ? cart->giftActivityGroupList
+                                           : QList<ECOpenBillShoppingCartGiftActivityGroupModel>());
+    } else if (m_badgeView)
         m_badgeView->setBadgeValue(QString::number(pieces));
 }
 

@@ -3,8 +3,11 @@
 // pieces as a badge, the cart's total and the settle button. It redraws itself whenever the cart
 // service posts "goodsModifyNotification". A settle tap is taken at most once in half a second
 // (shared by every bar); an empty cart answers "请先添加商品" and a cart with invalid goods the
-// alert that asks to delete them first. Added to the bottom of its host page's view, which owns
-// it; holds the host weakly; GUI thread.
+// alert that asks to delete them first. In full mode a tap on the bar's row opens the cart page;
+// the cart page's own bar (show-only) opens nothing and carries the gift strip above its row.
+// Added to the bottom of its host page's view, which owns it; holds the host weakly; GUI thread.
+
+#include "ECOpenBillMiniShoppingCartExtentionView.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,6 +28,11 @@ public:
     // Show-only (the cart page's own bar): no icon and no badge, and the settle button counts
     // the pieces ("结算(n)").
     static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController, bool isOnlyShow);
+    static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController, bool isOnlyShow,
+                                                                   bool hasShadow);
+    // With the strip above the row; the bar grows upwards with the strip.
+    static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController, bool isOnlyShow,
+                                                                   ECOpenBillMiniShoppingCartExtentionView *extenionView);
     bool isOnlyShow() const { return m_isOnlyShow; }
     void setIsOnlyShow(bool isOnlyShow);
 
@@ -36,6 +44,13 @@ public:
     QLabel *amountLabel() const { return m_amountLabel; }
     QPushButton *settlementBtn() const { return m_settlementBtn; }
     int barHeight() const { return height(); }
+    QWidget *topBgView() const { return m_topBgView; }
+    ECOpenBillMiniShoppingCartExtentionView *extentionView() const { return m_extentionView; }
+    // Space kept under the row for a home indicator: 34 where the device has one, else 0.
+    int bottomInset() const { return m_bottomInset; }
+
+    // Sizes the bar again after the strip changed height: row + inset + strip, bottom edge kept.
+    void reloadSubViews();
 
     // Redraws the count and the total from the cart service.
     void updateUI();
@@ -51,8 +66,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit ECOpenBillMiniShoppingCart(QWidget *host);
+    ECOpenBillMiniShoppingCart(QWidget *host, bool hasShadow);
     void placeAtBottom();
+    void openShoppingCartPage();
 
     QPointer<QWidget> m_parentVc;
     bool m_isOnlyShow = false;
@@ -62,4 +78,6 @@ private:
     QLabel *m_totalLabel = nullptr;
     QLabel *m_amountLabel = nullptr;
     QPushButton *m_settlementBtn = nullptr;
+    QPointer<ECOpenBillMiniShoppingCartExtentionView> m_extentionView;
+    int m_bottomInset = 0;
 };

@@ -15,6 +15,8 @@ ECOpenBillShoppingCartMemberPopCell::ECOpenBillShoppingCartMemberPopCell(CellSty
 {
     m_leftTitleLabel = new QLabel(this);
     m_leftTitleLabel->setTextFormat(Qt::RichText);
+    // A rich-text label would keep the press for its links: the row takes the tap.
+    m_leftTitleLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_leftTitleLabel->setFont(ECOpenBillStyle::systemFont(15));
     ECOpenBillStyle::setTextColor(m_leftTitleLabel, ECOpenBillStyle::theme("kMain_one"));
     m_rightImageView = new QLabel(this);
@@ -45,6 +47,12 @@ void ECOpenBillShoppingCartMemberPopCell::dataFill(const ECOpenBillShoppingCartG
                                               : QPixmap());
     m_rightImageView->setVisible(option.status);
     placeViews();
+}
+
+void ECOpenBillShoppingCartMemberPopCell::dataFill(const QNBaseModelPtr &model)
+{
+    if (model)
+        dataFill(*std::static_pointer_cast<ECOpenBillShoppingCartGoodsActivityChooseInfoModel>(model));
 }
 
 void ECOpenBillShoppingCartMemberPopCell::resizeEvent(QResizeEvent *event)

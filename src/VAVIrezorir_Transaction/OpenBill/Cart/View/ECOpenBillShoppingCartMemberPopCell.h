@@ -1,6 +1,7 @@
 #pragma once
 // One price option of a cart line's member-price choice: "<option>:  <sign> <price>", the
-// option in force bold in the accent colour with a check mark. Owned by its table; GUI thread.
+// option in force bold in the accent colour with a check mark. Made by class name by the price
+// options pop-up, which hands it option models only. Owned by its table; GUI thread.
 
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "QNBaseTableViewCell.h"
@@ -11,7 +12,7 @@ class ECOpenBillShoppingCartMemberPopCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
-    explicit ECOpenBillShoppingCartMemberPopCell(CellStyle style = CellStyle::Default,
+    Q_INVOKABLE explicit ECOpenBillShoppingCartMemberPopCell(CellStyle style = CellStyle::Default,
                                                  const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
 
     void dataFill(const ECOpenBillShoppingCartGoodsActivityChooseInfoModel &option);
@@ -23,7 +24,7 @@ public:
     static QString optionRichText(const QString &text, const QString &sign, double price);
 
 protected:
-    using QNBaseTableViewCell::dataFill;
+    void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 // destruction) ends the billing's cart; a search-result page leaves it alone.
 // Owned by the billing container (or the search page); GUI thread.
 
+#include "ECOBGoodsCategoryViewController.h"
 #include "ECOpenBillGoodsListViewModel.h"
 #include "ECOpenBillSearchQuery.h"
 #include "QNBaseGeneralTableController.h"
@@ -17,7 +18,6 @@
 #include <memory>
 
 class ECDisplaySearchBarView;
-class ECOBGoodsCategoryViewController;
 class ECOBGoodsNavTitleView;
 class ECOpenBillMiniShoppingCart;
 class ECOpenBillSingleGoodsCell;

@@ -1,19 +1,26 @@
 #include "ECOpenBillSingleGoodsCell.h"
 
 #include "ECCurrencySetting.h"
+#include "ECModalPresentationTableViewController.h"
 #include "ECGoodsBizTag.h"
 #include "ECGoodsStepper.h"
 #include "ECOpenBillStyle.h"
 #include "ECSelectedGoodsModel.h"
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
+#include "PZAnimationClock.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
+#include "UIResponder_Callback.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QTransform>
+#include <QVariantAnimation>
 
 namespace {
 constexpr int kGoodsRowIcon = 70;
@@ -29,6 +36,8 @@ ECOpenBillSingleGoodsCell::ECOpenBillSingleGoodsCell(CellStyle style, const QStr
     m_goodsTitleLabel = new ECTagTitleLabel(content);
     m_priceLabel = new QLabel(content);
     m_priceLabel->setFont(ECOpenBillStyle::systemFont(15, true));
+    // A cart line's price is rich text, whose label would keep the press: the row decides.
+    m_priceLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     ECOpenBillStyle::setTextColor(m_priceLabel, ECOpenBillStyle::theme("kMain_two"));
     m_stockNumLabel = new QLabel(content);
     m_stockNumLabel->setFont(ECOpenBillStyle::systemFont(12));
@@ -88,8 +97,31 @@ void ECOpenBillSingleGoodsCell::layoutRow()
     m_downArrowIcon->setGeometry(m_priceLabel->geometry().right() + 3, 63, 12, 12);
 }
 
+void ECOpenBillSingleGoodsCell::setShoppingCartRowModel(const std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> &row)
+{
+    m_cartRow = row;
+    setBaseModel(row);
+}
+
+std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> ECOpenBillSingleGoodsCell::shoppingCartRow() const
+{
+    return m_cartRow && baseModel() == m_cartRow ? m_cartRow : nullptr;
+}
+
+void ECOpenBillSingleGoodsCell::setSearchKeyWord(const QString &searchKeyWord)
+{
+    m_searchKeyWord = searchKeyWord;
+    m_goodsTitleLabel->setKeyWord(searchKeyWord);
+}
+
 void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
 {
+    // Models carry no run-time type: a cart row is the one handed over as such.
+    if (model && model == m_cartRow) {
+        configureShoppingCartLine(m_cartRow->goodsInfo);
+        return;
+    }
+    m_cartRow.reset();
     const auto goods = std::static_pointer_cast<ECSelectedGoodsModel>(model);
     if (!goods)
         return;
@@ -197,4 +229,79 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBi
     m_buyNumLabel->hide();
     m_invalidText->show();
     layoutRow();
+}
+
+void ECOpenBillSingleGoodsCell::turnDownArrow(double degrees)
+{
+    auto apply = [this](double value) {
+        m_arrowRotation = value;
+        const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_down_black_28_32"));
+        m_downArrowIcon->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(m_arrowRotation))));
+    };
+    if (m_arrowAnimation)
+        m_arrowAnimation->stop();
+    const int duration = PZAnimationClock::milliseconds(0.2);
+    if (duration <= 0) {
+        apply(degrees);
+        return;
+    }
+    if (!m_arrowAnimation) {
+        m_arrowAnimation = new QVariantAnimation(this);
+        connect(m_arrowAnimation, &QVariantAnimation::valueChanged, this,
+                [apply](const QVariant &value) { apply(value.toDouble()); });
+    }
+    m_arrowAnimation->setStartValue(m_arrowRotation);
+    m_arrowAnimation->setEndValue(degrees);
+    m_arrowAnimation->setDuration(duration);
+    m_arrowAnimation->start();
+}
+
+void ECOpenBillSingleGoodsCell::mousePressEvent(QMouseEvent *event)
+{
+    QNBaseTableViewCell::mousePressEvent(event);
+    const auto row = shoppingCartRow();
+    if (!row)
+        return;
+    const QPoint at = event->position().toPoint();
+    const QRect price = m_priceLabel->geometry();
+    const QRect arrow = m_downArrowIcon->geometry();
+    if (!price.contains(at) && !arrow.contains(at))
+        return;
+    if (!row->goodsInfo.isValid || !row->goodsInfo.enableSwitchPrice)
+        return;
+    showMemberPriceOptions();
+}
+
+void ECOpenBillSingleGoodsCell::showMemberPriceOptions()
+{
+    const ECOpenBillShoppingCartSingleGoodsModel line = m_cartRow->goodsInfo;
+    turnDownArrow(180);
+    ECModalPresentationDataModel data;
+    for (const auto &option : line.activityChooseInfo)
+        data.dataSource.append(std::make_shared<ECOpenBillShoppingCartGoodsActivityChooseInfoModel>(option));
+    data.cellHeight = 50;
+    data.cellClassName = QStringLiteral("ECOpenBillShoppingCartMemberPopCell");
+    auto *pop = new ECModalPresentationTableViewController;
+    pop->setDataModel(data);
+    QPointer<ECOpenBillSingleGoodsCell> self(this);
+    pop->setViewDismissBlock([self, line](qint64 index) {
+        if (!self)
+            return;
+        self->turnDownArrow(0);
+        if (index < 0)
+            return;
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            self, {QStringLiteral("ECOpenBillShoppingCartViewController")},
+            {{QStringLiteral("type"), QStringLiteral("checkMemberPrice")},
+             {QStringLiteral("index"), index},
+             {QStringLiteral("model"), QVariant::fromValue(line)}});
+    });
+    // Shown over the page that holds the row.
+    QWidget *page = parentWidget();
+    while (page && !UIResponder_Callback::isViewController(page))
+        page = page->parentWidget();
+    if (page)
+        pop->showFromParentVc(page);
+    else
+        pop->show();
 }

@@ -3,17 +3,23 @@
 // the goods has a code) with its tag chips, price and stock texts, and the stepper that serves
 // as the add button (the plus alone for single-SKU goods, the wide choose-and-add button for
 // multi-SKU goods). The row sends nothing itself: the owning page sets the stepper's block and
-// decides what an add does; a tap on the row elsewhere does nothing. GUI thread; owned by its
-// table, reused by class name.
+// decides what an add does; a tap on the row elsewhere does nothing. Embedded in the cart page's
+// rows it draws a cart line instead, and a tap on a switchable price opens the line's price
+// options and reports the choice ("checkMemberPrice") to the cart page. GUI thread; owned by its
+// table (or the row embedding it), reused by class name.
 
+#include "ECOpenBillShoppingCartAdaptCellModel.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "QNBaseTableViewCell.h"
+
+#include <memory>
 
 class ECGoodsStepper;
 class ECTagTitleLabel;
 class PZImageView;
 class QGraphicsOpacityEffect;
 class QLabel;
+class QVariantAnimation;
 
 class ECOpenBillSingleGoodsCell : public QNBaseTableViewCell
 {
@@ -50,12 +56,25 @@ public:
     static QString shoppingCartPriceText(const QString &sign, const QString &salePrice);
     static QString shoppingCartPriceRichText(const QString &sign, const QString &salePrice);
 
+    // Fills the view with a cart page row: the row becomes the base model and its line is drawn.
+    void setShoppingCartRowModel(const std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> &row);
+    // The cart row shown, or none while the view shows a goods row.
+    std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> shoppingCartRow() const;
+    // Highlighted in the title from its next layout: set it before the model.
+    QString searchKeyWord() const { return m_searchKeyWord; }
+    void setSearchKeyWord(const QString &searchKeyWord);
+    // The down arrow's turn in degrees: 180 while the price options are open, else 0.
+    double downArrowRotation() const { return m_arrowRotation; }
+
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void layoutRow();
+    void turnDownArrow(double degrees);
+    void showMemberPriceOptions();
 
     PZImageView *m_goodsIcon = nullptr;
     ECTagTitleLabel *m_goodsTitleLabel = nullptr;
@@ -73,4 +92,8 @@ private:
     QColor m_titleColor;
     double m_iconOpacity = 1.0;
     bool m_cartLine = false;
+    std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> m_cartRow;
+    QString m_searchKeyWord;
+    double m_arrowRotation = 0;
+    QVariantAnimation *m_arrowAnimation = nullptr;
 };
