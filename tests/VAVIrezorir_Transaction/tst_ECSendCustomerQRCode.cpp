@@ -202,7 +202,7 @@ private slots:
     void copyOfAnEmptyLinkSaysSo()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        ECSendCustomerQRCodeViewController *page = open({{"viewModel.publicAccountLink", QString()}});
+        ECSendCustomerQRCodeViewController *page = open({{"viewModel.publicAccountLink", QStringLiteral("")}, {"viewModel.appletLink", QString()}});
         QVERIFY(page);
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("公众号"));
         QTRY_VERIFY(!page->isLoadingShown());

@@ -4,11 +4,12 @@
 #include "SandboxOrders.h"
 #include "SandboxPushQueue.h"
 #include "SandboxCarts.h"
-#include "SandboxPayments.h"
 #include "SandboxSettlement.h"
+#include "SandboxPayments.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
 #include "SandboxPayQR.h"
+#include "SandboxManagerAuth.h"
 
 #include "QNBuildSettings.h"
 
@@ -379,9 +380,10 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
     SandboxPayments payments; // thread-safe on its own
     SandboxPayQR payQr; // thread-safe on its own
-    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
+    SandboxManagerAuth managerAuth; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -572,6 +574,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
     } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -581,13 +590,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(payments.answer(route.key, json, wid))};
     } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
-    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+    } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
             std::lock_guard lock(mutex);
             wid = session.wid;
         }
-        answer = {200, compact(settlement.answer(route.key, json, wid))};
+        answer = {200, compact(managerAuth.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -1072,13 +1081,14 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
-SandboxPayments &SandboxGateway::payments() { return d->payments; }
 void SandboxGateway::resetCarts()
 {
     d->carts.reset();
     d->settlement.reset();
 }
 SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
+SandboxPayments &SandboxGateway::payments() { return d->payments; }
+SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <memory>
+
+class SandboxManagerAuth;
 #include <optional>
 
-class SandboxPayments;
 class SandboxSettlement;
+class SandboxPayments;
 
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
 // token and sign headers the way the platform does, rotates the session on a token refresh, and
@@ -239,6 +241,10 @@ public:
 
     // Payment collection (SandboxPayments.h lists the routes and the rules).
     SandboxPayments &payments();
+
+    // Whole-order discount permissions and the store manager's SMS authorisation
+    // (SandboxManagerAuth.h lists the rules): permissions, the manager's inbox, the code clock.
+    SandboxManagerAuth &managerAuth() const;
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();

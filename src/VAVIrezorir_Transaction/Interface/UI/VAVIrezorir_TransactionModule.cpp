@@ -19,14 +19,30 @@
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillShoppingCartMemberPopCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
+#include "ECConsumeHomeViewController.h"
+#include "ECConsumeSettlementViewController.h"
+#include "ECSettlementBaseSubViewController.h"
+#include "ECSettlementCouponCodeViewController.h"
+#include "ECSettlementCouponListContainer.h"
+#include "ECSettlementDeductionInfoMemberCell.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementFreightCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
+#include "ECScanCollectViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
 #include "ECSettlementConsumeAmountVC.h"
+#include "ECSettlementNotesCell.h"
+#include "ECSettlementNotesVC.h"
+#include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalGoodsFooterCell.h"
+#include "ECSettlementTotalGoodsHeaderCell.h"
+#include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
@@ -67,6 +83,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
+    registry.registerClass<ECConsumeHomeViewController>();
+    registry.registerClass<ECConsumeSettlementViewController>();
     registry.registerClass<ECSettlementConsumeAmountVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementConsumeAmountCell>();
     // Counter billing: the goods code scan.
@@ -77,6 +95,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPaymentResultViewController>();
     // Payment: the customer QR code page.
     registry.registerClass<ECSendCustomerQRCodeViewController>();
+    // Payment: the scan-to-collect page.
+    registry.registerClass<ECScanCollectViewController>();
     // Order detail.
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
@@ -90,6 +110,21 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderEditPriceController>();
     registry.registerClass<ECOrderCalcelController>();
     registry.registerClass<ECOrderCalcelReasonController>();
+    // Settlement deductions: the module, its cells and the coupon pickers opened by class name.
+    registry.registerClass<ECSettlementDeductionInfoVC>();
+    registry.registerClass<ECSettlementCouponListContainer>();
+    registry.registerClass<ECSettlementCouponCodeViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    // Settlement modules: goods (with their cells).
+    registry.registerClass<ECSettlementTotalGoodsInfoVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleGoodsCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsFooterCell>();
+    // Settlement modules: notes.
+    registry.registerClass<ECSettlementNotesVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())

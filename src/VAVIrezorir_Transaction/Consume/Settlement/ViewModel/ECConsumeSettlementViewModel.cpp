@@ -200,3 +200,22 @@ void ECConsumeSettlementViewModel::clearPointAndBalance()
     m_requestModel.discountInfo.usedPoint = ECDecimal();
     m_requestModel.discountInfo.usedBalance = ECDecimal();
 }
+
+ECSettlementOrderParamsModel ECConsumeSettlementViewModel::wrapperOrderParamsModel() const
+{
+    ECSettlementOrderParamsModel params;
+    params.orderAmount = m_responseModel.orderAmount.toString();
+    params.sceneSource = 2;
+    params.bizLineType = 3;
+    params.confirmOrderKey = m_responseModel.confirmOrderKey;
+    params.channelType = QStringLiteral("9");
+    ECSettlementOrderConsumeCommitRequestVOModel consume;
+    consume.orderEntrance = 4;
+    consume.comment = m_responseModel.notes;
+    params.consumeBizRequest = consume;
+    ECSettlementOrderCashierBizRequestModel cashier;
+    cashier.isValidPointAndBalance = m_responseModel.customerInfo && m_responseModel.customerInfo->sourceType == 1;
+    params.cashierBizRequest = cashier;
+    params.isHiddenCancelPayment = true;
+    return params;
+}

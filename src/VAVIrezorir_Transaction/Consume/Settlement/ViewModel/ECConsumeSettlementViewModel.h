@@ -7,6 +7,7 @@
 
 #include "ECConsumeSettlementRequestModel.h"
 #include "ECConsumeSettlementResponseModel.h"
+#include "ECSettlementOrderParamsModel.h"
 #include "QNBaseViewModel.h"
 
 #include <QJsonValue>
@@ -44,6 +45,9 @@ public:
     int handleSubVcBackOperationParams(const QVariantMap &record);
     // Nothing is checked before collecting a consume.
     bool checkForSettlementBeforeRecivables() const { return true; }
+    // The consume handed to collection: amount, key, note and whether points and balance need
+    // the customer's check.
+    ECSettlementOrderParamsModel wrapperOrderParamsModel() const;
 
 private:
     void send(Block success, Block failure, bool restoreOnFailure);

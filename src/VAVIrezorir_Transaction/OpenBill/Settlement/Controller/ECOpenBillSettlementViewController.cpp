@@ -9,10 +9,7 @@
 
 #include <utility>
 
-#if __has_include("ECSettlementRecivablesModule.h")
 #include "ECSettlementRecivablesModule.h"
-#define EC_OPENBILL_PAGE_HAS_RECIVABLES 1
-#endif
 
 namespace {
 bool ecPassFlag(const QVariant &value)
@@ -207,13 +204,11 @@ void ECOpenBillSettlementViewController::operationCallback(const QVariantMap &pa
 
 void ECOpenBillSettlementViewController::handOverToCollection()
 {
-#ifdef EC_OPENBILL_PAGE_HAS_RECIVABLES
     ECSettlementRecivablesModule *module = recivablesModule();
     if (!module)
         return;
     module->orderParamsModel = viewModel()->wrapperOrderParamsModel();
     module->handleRecivablesAction();
-#endif
 }
 
 void ECOpenBillSettlementViewController::handleReceiveBackFromOpenMember(const QVariantMap &params)

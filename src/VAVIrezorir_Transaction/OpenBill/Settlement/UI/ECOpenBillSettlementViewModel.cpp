@@ -18,10 +18,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#if __has_include("ECWholeOrderDiscountRoleInfo.h")
 #include "ECWholeOrderDiscountRoleInfo.h"
-#define EC_OPENBILL_SETTLEMENT_HAS_DISCOUNT_ROLE 1
-#endif
 
 namespace {
 bool ecSettleBlank(const QString &text)
@@ -440,7 +437,6 @@ void ECOpenBillSettlementViewModel::handleLogicUnuseCouponAndCode()
 
 void ECOpenBillSettlementViewModel::handleLogicUseWholeOrderDiscount(const QVariant &obj)
 {
-#ifdef EC_OPENBILL_SETTLEMENT_HAS_DISCOUNT_ROLE
     const std::optional<ECWholeOrderDiscountRoleInfo> info = ecSettleRecordOf<ECWholeOrderDiscountRoleInfo>(obj);
     std::optional<ECOpenBillSettlementParamsUsedEntireOrderDiscountInfoModel> discount;
     QList<ECOpenBillSettlementParamsRoleListModel> roles;
@@ -457,10 +453,6 @@ void ECOpenBillSettlementViewModel::handleLogicUseWholeOrderDiscount(const QVari
         }
     }
     requestModel().applyWholeOrderDiscount(discount, info ? info->entireOrderWid : 0, info ? info->roleType : 0, roles);
-#else
-    Q_UNUSED(obj);
-    requestModel().applyWholeOrderDiscount(std::nullopt, 0, 0, {});
-#endif
 }
 
 void ECOpenBillSettlementViewModel::handleLogicUsePoint(const QVariant &obj)
@@ -692,7 +684,6 @@ void ECOpenBillSettlementViewModel::showHUDWithText(const QString &text)
     QNSVP::showSVPWithType(2, text, 2, true, nullptr);
 }
 
-#ifdef EC_OPENBILL_SETTLEMENT_HAS_ORDER_PARAMS
 ECSettlementOrderParamsModel ECOpenBillSettlementViewModel::wrapperOrderParamsModel()
 {
     ECSettlementOrderParamsModel params;
@@ -719,4 +710,3 @@ ECSettlementOrderParamsModel ECOpenBillSettlementViewModel::wrapperOrderParamsMo
     params.cashierBizRequest = biz;
     return params;
 }
-#endif

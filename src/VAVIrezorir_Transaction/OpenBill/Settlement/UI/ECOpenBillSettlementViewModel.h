@@ -18,10 +18,7 @@
 #include <functional>
 #include <optional>
 
-#if __has_include("ECSettlementOrderParamsModel.h")
 #include "ECSettlementOrderParamsModel.h"
-#define EC_OPENBILL_SETTLEMENT_HAS_ORDER_PARAMS 1
-#endif
 
 class ECOpenBillSettlementViewModel : public QNBaseViewModel
 {
@@ -109,9 +106,7 @@ public:
     // nothing.
     static bool phoneMatchesPattern(const QString &phone, const QString &pattern);
 
-#ifdef EC_OPENBILL_SETTLEMENT_HAS_ORDER_PARAMS
     ECSettlementOrderParamsModel wrapperOrderParamsModel();
-#endif
 
     // The selected delivery type's code; 0 when there is none.
     qint64 selectedDeliveryTypeCode() const;

@@ -7,11 +7,16 @@
 #include <QTimer>
 
 namespace {
+// A link the method never had arrives as no value or a null text; an empty text that was set
+// still counts as given.
 std::optional<QString> ecQrLinkFrom(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    return value.toString();
+    const QString text = value.toString();
+    if (text.isNull())
+        return std::nullopt;
+    return text;
 }
 } // namespace
 

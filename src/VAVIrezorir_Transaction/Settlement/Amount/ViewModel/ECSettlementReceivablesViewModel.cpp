@@ -4,10 +4,7 @@
 #include "ECSettlementMetrics.h"
 #include "PZIphoneAdaptation.h"
 
-#if __has_include("ECConsumeSettlementResponseModel.h")
 #include "ECConsumeSettlementResponseModel.h"
-#define EC_RECEIVABLES_HAS_CONSUME 1
-#endif
 
 ECSettlementReceivablesViewModel::ECSettlementReceivablesViewModel(QObject *parent)
     : ECSettlementBaseSubViewModel(parent)
@@ -53,12 +50,7 @@ void ECSettlementReceivablesViewModel::configureOpenBillSettlementData(ECOBSettl
 
 void ECSettlementReceivablesViewModel::configureConsumeSettlementData(ECConsumeSettlementResponseModel *model)
 {
-#ifdef EC_RECEIVABLES_HAS_CONSUME
     addReceivableCellModel(model->orderAmount);
-#else
-    Q_UNUSED(model);
-    addReceivableCellModel(ECDecimal());
-#endif
 }
 
 double ECSettlementReceivablesViewModel::viewHeight() const

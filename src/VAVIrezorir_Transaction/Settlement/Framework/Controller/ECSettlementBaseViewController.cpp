@@ -7,10 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#if __has_include("ECSettlementRecivablesModule.h")
 #include "ECSettlementRecivablesModule.h"
-#define EC_SETTLEMENT_HAS_RECIVABLES 1
-#endif
 
 namespace {
 int ecSettlementBottomInset()
@@ -72,13 +69,9 @@ ECSettlementSubData ECSettlementBaseViewController::dataSource()
 
 ECSettlementRecivablesModule *ECSettlementBaseViewController::recivablesModule()
 {
-#ifdef EC_SETTLEMENT_HAS_RECIVABLES
     if (!m_recivablesModule)
         m_recivablesModule = ECSettlementRecivablesModule::moduleWithParentViewController(this);
     return static_cast<ECSettlementRecivablesModule *>(m_recivablesModule);
-#else
-    return nullptr;
-#endif
 }
 
 QList<ECSettlementBaseSubViewController *> ECSettlementBaseViewController::childViewControllers() const

@@ -1,0 +1,51 @@
+#pragma once
+// The consume amount entry: the amount to charge and, optionally, the part of it that takes no
+// discount; confirm checks both and opens the consume settlement page with them. Reached through
+// the transaction router's "ConsumeHome"; the payment result page returns here and clears it.
+// Nothing is stored: the amounts live in the two inputs. GUI thread; owned by the navigation
+// stack.
+
+#include "QNBaseViewController.h"
+
+class ECDiscountInputView;
+class QLabel;
+class QPushButton;
+
+class ECConsumeHomeViewController : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    static constexpr double kMaximumAmount = 100000;
+    static constexpr int kNotJoinClosedHeight = 50;
+    static constexpr int kNotJoinOpenHeight = 106;
+
+    Q_INVOKABLE explicit ECConsumeHomeViewController(QWidget *parent = nullptr);
+
+    ECDiscountInputView *consumeInputView() const { return m_consumeInputView; }
+    ECDiscountInputView *notJoinInputView() const { return m_notJoinInputView; }
+    QLabel *consumeAmountUnit() const { return m_consumeAmountUnit; }
+    QLabel *notJoinAmountUnit() const { return m_notJoinAmountUnit; }
+    QPushButton *notJoinButton() const { return m_notJoinButton; }
+    QPushButton *confirmButton() const { return m_confirmButton; }
+    QWidget *notJoinBgView() const { return m_notJoinBgView; }
+
+    void updateConfirmButtonStatus();
+    void handleClickNotJoinButtonAction();
+    void handleClickConfirmButtonAction();
+    // After a paid consume: both inputs empty again.
+    Q_INVOKABLE void reStartOperation();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void configureBaseData();
+
+    ECDiscountInputView *m_consumeInputView = nullptr;
+    ECDiscountInputView *m_notJoinInputView = nullptr;
+    QLabel *m_consumeAmountUnit = nullptr;
+    QLabel *m_notJoinAmountUnit = nullptr;
+    QPushButton *m_notJoinButton = nullptr;
+    QPushButton *m_confirmButton = nullptr;
+    QWidget *m_notJoinBgView = nullptr;
+};

@@ -1,0 +1,113 @@
+#include "ECWholeOrderDiscountPermissionsViewModel.h"
+
+#include "AMUserInfoModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+// Rates compare in hundredths: a single-precision reading would let 7.0 and 7.000001 differ and
+// 8.1 sit on either side of itself.
+qint64 ecwdpHundredths(double rate)
+{
+    return std::isfinite(rate) ? std::llround(rate * 100.0) : 0;
+}
+} // namespace
+
+ECWholeOrderDiscountPermissionsViewModel::ECWholeOrderDiscountPermissionsViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+qint64 ECWholeOrderDiscountPermissionsViewModel::signedInWid()
+{
+    const std::optional<AMUserInfoModel> user = AMUserInfoModel::userInfo();
+    return user ? user->wid.toLongLong() : 0;
+}
+
+void ECWholeOrderDiscountPermissionsViewModel::handleRoleData(const ECWholeOrderDiscountPermissionsModel &model)
+{
+    handleRoleData(model, signedInWid());
+}
+
+void ECWholeOrderDiscountPermissionsViewModel::handleRoleData(const ECWholeOrderDiscountPermissionsModel &model,
+                                                              qint64 signedInWid)
+{
+    std::optional<ECWholeOrderDiscountRoleInfo> own;
+    std::optional<ECWholeOrderDiscountRoleInfo> manager;
+    for (const ECWholeOrderDiscountRoleInfo &role : model.roleInfo) {
+        if (role.roleType == ECWholeOrderDiscountRoleInfo::OperatorRole)
+            own = role; // the last of a type counts
+        else if (role.roleType == ECWholeOrderDiscountRoleInfo::StoreManagerRole)
+            manager = role;
+    }
+    hasDiscountPermissions = false;
+    isNeedAuthorization = false;
+    availableDiscountInfo.reset();
+    maximumDiscountInfo.reset();
+    authorizedType = 0;
+
+    // A wid of 0 is nobody: without a signed-in user no record can be the operator's.
+    const bool ownIsOperator = own && signedInWid != 0 && own->entireOrderWid == signedInWid;
+    const bool managerIsOperator = manager && signedInWid != 0 && manager->entireOrderWid == signedInWid;
+    auto grant = [this](const ECWholeOrderDiscountRoleInfo &limits, qint64 type) {
+        hasDiscountPermissions = true;
+        isNeedAuthorization = false;
+        availableDiscountInfo = limits;
+        authorizedType = type;
+    };
+
+    if (!manager) {
+        if (ownIsOperator)
+            grant(*own, 0);
+        return;
+    }
+    if (managerIsOperator) {
+        grant(*manager, 0);
+        return;
+    }
+    if (own) {
+        if (ecwdpHundredths(own->discount) > ecwdpHundredths(manager->discount)) {
+            if (isShopManagerAuthorized) {
+                grant(*manager, 2);
+            } else {
+                grant(*own, 1);
+                maximumDiscountInfo = manager;
+            }
+        } else {
+            grant(*own, 0);
+        }
+        return;
+    }
+    if (isShopManagerAuthorized) {
+        grant(*manager, 2);
+        return;
+    }
+    isNeedAuthorization = true;
+    availableDiscountInfo = manager;
+    authorizedType = 2;
+}
+
+void ECWholeOrderDiscountPermissionsViewModel::requestData(std::function<void(bool answered)> done)
+{
+    QPointer<ECWholeOrderDiscountPermissionsViewModel> self(this);
+    const QVariantMap params{{QStringLiteral("confirmOrderKey"), confirmOrderKey},
+                             {QStringLiteral("tradeTrackId"), tradeTrackId}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(PermissionsApi), requestVCName(), params,
+        [self, done](const QNResponse &response) {
+            if (!self)
+                return;
+            self->handleRoleData(QNModelMapper::map<ECWholeOrderDiscountPermissionsModel>(response.data.toObject()));
+            if (done)
+                done(true);
+        },
+        [self, done](const QNResponse &, const PZNetworkError &) {
+            if (self && done)
+                done(false);
+        });
+}

@@ -1,0 +1,53 @@
+#include "ECSettlementTotalGoodsInfoViewModel.h"
+
+#include "ECOBSettlementTotalModel.h"
+#include "ECSettlementTotalGoodsInfoModel.h"
+
+namespace {
+QVariant ecstgAmount(const ECDecimal &amount)
+{
+    return amount.isSet() ? QVariant(amount.toString()) : QVariant();
+}
+} // namespace
+
+ECSettlementTotalGoodsInfoViewModel::ECSettlementTotalGoodsInfoViewModel(QObject *parent)
+    : ECSettlementBaseSubViewModel(parent)
+{
+}
+
+void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSettlementTotalModel *model)
+{
+    ECSettlementTotalGoodsInfoModel header;
+    header.title = QStringLiteral("商品总数：%1 件").arg(model->goodsTotalNum);
+    header.cellHeight = kHeaderHeight;
+    header.cellClassName = QStringLiteral("ECSettlementTotalGoodsHeaderCell");
+    appendRow(header);
+
+    const QList<ECOBCommodityModel> lines = model->totalGoodsList();
+    const qsizetype lastBought = model->commodity.size() - 1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ECOBCommodityModel &goods = lines.at(i);
+        ECSettlementTotalGoodsInfoModel row;
+        row.goodsIcon = goods.skuImage;
+        row.title = goods.goodsTitle;
+        row.tagList = goods.tagList;
+        row.showMsgList = goods.goodsRightConfigDiscList().value_or(QStringList());
+        row.rightConfigType = goods.goodsRightConfig.value_or(0);
+        row.goodsNum = QStringLiteral("x%1").arg(goods.buyNum);
+        row.content = goods.skuAttrInfoStr;
+        row.goodsPrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.salePrice));
+        // Exact comparison: a former price equal to the sale price is no reduction to show.
+        if (goods.originSalePrice.isSet() && goods.originSalePrice.compare(goods.salePrice) != 0)
+            row.originSalePrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.originSalePrice));
+        row.cellClassName = QStringLiteral("ECSettlementSingleGoodsCell");
+        row.cellHeight = i == lastBought ? kLastGoodsHeight : kGoodsHeight;
+        appendRow(row);
+    }
+
+    ECSettlementTotalGoodsInfoModel footer;
+    footer.title = QStringLiteral("合计");
+    footer.content = appendCurrencyUnitWithNumber(ecstgAmount(model->goodsAmount));
+    footer.cellHeight = kFooterHeight;
+    footer.cellClassName = QStringLiteral("ECSettlementTotalGoodsFooterCell");
+    appendRow(footer);
+}
