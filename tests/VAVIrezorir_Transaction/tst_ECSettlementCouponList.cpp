@@ -148,7 +148,9 @@ private slots:
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 
@@ -247,7 +249,7 @@ private slots:
         QVERIFY(page);
         QN_SETTLE(couponRow(page, 1));
         QN_TAP(couponRow(page, 1));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(toast));
+        QTRY_VERIFY2(QNSVP::recentMessages().contains(toast), qPrintable(QNSVP::recentMessages().join(QLatin1Char('|'))));
         // The unusable tab.
         QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
         ECSettlementCouponListViewController *list = tab(page, 1);
@@ -292,6 +294,51 @@ private slots:
         QN_TAP(page->unuseButton());
         QTRY_COMPARE(nav()->topViewController(), m_host.data());
         QCOMPARE(gateway()->count(kCouponPreviewApi), 1);
+    }
+
+    // The consume page previews through the consume confirm order: one coupon, rows with the
+    // tick, the first preview without codes, "确认使用" handing the chosen coupon's code.
+    void consumeSource()
+    {
+        const QString consumeApi = QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder");
+        const auto consumeAnswer = [](const QJsonArray &valid, const QJsonArray &input) {
+            return QJsonObject{{"errcode", "0"},
+                               {"errmsg", "success"},
+                               {"data", QJsonObject{{"paymentInfo",
+                                                     QJsonObject{{"discountCombinationInfo",
+                                                                  QJsonObject{{"validCouponList", valid},
+                                                                              {"inputCouponList", input}}},
+                                                                 {"superposableCouponNum", 5}}}}}};
+        };
+        gateway()->setFixture(consumeApi, consumeAnswer({listCoupon("A"), listCoupon("B")}, {}));
+        m_host = new QNBaseViewController;
+        m_harness.push(m_host.data());
+        QVariantMap request{{"ecBizWid", 501},
+                            {"discountInfo", QVariantMap{{"usedCouponCodeList", QVariantList{QVariantMap{{"code", "OLD"}}}}}}};
+        QNJumpVCViewModel::viewController(m_host, QStringLiteral("ECSettlementCouponListContainer"), false,
+                                          {{"viewModel.commonRequestModel", request}, {"viewModel.sourceFrom", 1}});
+        ECSettlementCouponListContainer *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController())) != nullptr
+                    && page->isVisible() && !page->isRequesting() && !page->isLoadingShown());
+        QCOMPARE(gateway()->count(consumeApi), 1);
+        QCOMPARE(gateway()->count(kCouponPreviewApi), 0);
+        QVERIFY(!gateway()->lastParam(consumeApi).value("discountInfo").toObject().contains("usedCouponCodeList"));
+        QCOMPARE(page->viewModel()->superposableCouponNum, 1);
+        QVERIFY(couponRow(page, 0));
+        QVERIFY(couponRow(page, 0)->tickTag()->isVisible());
+        gateway()->setFixture(consumeApi, consumeAnswer({listCoupon("A"), listCoupon("B", true)}, {listCoupon("B", true, 0)}));
+        ECSettlementCouponCell *cell = couponRow(page, 1);
+        QVERIFY(cell);
+        QN_SETTLE(cell);
+        QN_TAP(cell);
+        QTRY_COMPARE(gateway()->count(consumeApi), 2);
+        const QJsonObject body = gateway()->lastParam(consumeApi);
+        QCOMPARE(sentCodes(body), QStringList{"B"});
+        QCOMPARE(body.value("consumeBizInfo").toObject().value("consumeDiscountInfo").toObject().value("enableUseCoupon").toBool(), true);
+        QTRY_VERIFY(!page->isRequesting());
+        QCOMPARE(page->viewModel()->confirmResult().value("code").toString(), QStringLiteral("B"));
+        page->viewModel()->usedCouponList.clear();
+        QVERIFY(!page->viewModel()->confirmResult().contains("code"));
     }
 
     // The coupon row: values, conditions, tag and tick, the muted look.

@@ -3,7 +3,9 @@
 // blank values, the coupon sheet's items, typed and scanned coupon codes, exchange cards).
 
 #include "QNTestMain.h"
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECOBSettlementTotalModel.h"
+#include "ECSettlementPersonnelInfoCell.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementCouponCodeViewController.h"
 #include "ECSettlementDeductionInfoModel.h"
@@ -15,6 +17,7 @@
 #include "ECSettlementScanCouponViewController.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
+#include "ECPresentationOverlay.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNCodeReader.h"
@@ -137,11 +140,10 @@ class tst_ECSettlementDeductionInfo : public QObject
         QNFilterViewController *sheet = nullptr;
         if (!QTest::qWaitFor([&] { return (sheet = couponSheet()) != nullptr; }))
             return false;
-        QWidget *item = nullptr;
-        for (QLabel *label : sheet->findChildren<QLabel *>()) {
-            if (label->text() == title && label->isVisible())
-                item = label;
-        }
+        const int index = int(m_module->deductionViewModel()->rows().constFirst()->couponCodeSelctionItem.indexOf(title));
+        QNTableViewCell *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = sheet->tableView()->cellForRowAtIndexPath({0, index})) != nullptr; }))
+            return false;
         return item && QNTestInput::settle(item) && QNTestInput::tap(item);
     }
 
@@ -155,11 +157,16 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
+        // Sheets are overlays of the window, not pages of the stack: none outlives its case.
+        qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
+        qDeleteAll(m_harness.window()->findChildren<QNFilterViewController *>());
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods = false;
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 
@@ -245,6 +252,44 @@ private slots:
             shown.append(QStringLiteral("%1:%2|%3|%4").arg(row->cellType).arg(row->title, row->content, row->placeholder));
         QCOMPARE(shown, rows);
         QCOMPARE(m_module->viewModel()->viewHeight(), 50.0 * rows.size());
+    }
+
+    // The consume page's rows: member discount (rate only while on; 0 still shown), coupons with
+    // the consume source, points and balance; no freight, card, whole-order or external rows.
+    void consumeRows_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("member on") << deductionJson(R"({"paymentInfo":{"enableDisplayMembership":true,"useMembership":true,
+            "discountInfo":{"membershipDiscountInfo":{"discountRate":"9.5"},"membershipDiscountAmount":0}}})")
+                                   << QStringList{QStringLiteral("0:会员折扣(9.50折)|已优惠 0.00 元|")} << true;
+        QTest::newRow("member off") << deductionJson(R"({"paymentInfo":{"enableDisplayMembership":true,"useMembership":false,
+            "discountInfo":{"membershipDiscountInfo":{"discountRate":"9.5"}}}})")
+                                    << QStringList{QStringLiteral("0:会员折扣||")} << false;
+        QTest::newRow("coupons, points and balance") << deductionJson(R"({"paymentInfo":{"enableDisplayCoupon":true,
+            "enableDisplayPoint":true,"maxUsePoints":500,"userPoints":800,"enableDisplayBalance":true,"maxUseBalance":50,
+            "userBalance":60,"enableGiftCard":true,"discountInfo":{"pointDiscountInfo":{"usedPoints":200}}}})")
+                                                     << QStringList{QStringLiteral("1:优惠券/码||请选择"),
+                                                                    QStringLiteral("2:积分|200|请输入使用积分"),
+                                                                    QStringLiteral("3:余额||请输入使用余额")}
+                                                     << false;
+    }
+    void consumeRows()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, open);
+        auto answer = ECConsumeSettlementResponseModel::fromData(data).value_or(ECConsumeSettlementResponseModel());
+        ECSettlementDeductionInfoVC module;
+        module.viewModel()->setSettlementSubData(ECSettlementSubData(&answer));
+        QStringList shown;
+        for (const auto &row : module.deductionViewModel()->rows())
+            shown.append(QStringLiteral("%1:%2|%3|%4").arg(row->cellType).arg(row->title, row->content, row->placeholder));
+        QCOMPARE(shown, rows);
+        QCOMPARE(module.deductionViewModel()->rows().constFirst()->isOpen, open);
+        if (rows.constFirst().startsWith(QLatin1Char('1')))
+            QCOMPARE(module.deductionViewModel()->rows().constFirst()->pushSelectCouponsParams.value("viewModel.sourceFrom").toInt(), 1);
     }
 
     void pointAndBalanceRowTexts()
@@ -520,6 +565,10 @@ private slots:
         QVERIFY(showModule(deductionJson(R"({"paymentInfo":{"enableGiftCard":true,"discountCombinationInfo":{"validGiftCardList":[
             {"giftCardNo":"G1","name":"兑换卡一","isSelected":true,"expireDateType":3},
             {"giftCardNo":"G2","name":"兑换卡二","startDate":1700000000,"expDate":1700000000000}]}}})")));
+        auto *rowCell = qobject_cast<ECSettlementPersonnelInfoCell *>(cellAt(0));
+        QVERIFY(rowCell);
+        QCOMPARE(rowCell->titleLabel()->text(), QStringLiteral("兑换卡"));
+        QCOMPARE(rowCell->detailField()->placeholderText(), QStringLiteral("选择兑换卡"));
         QN_TAP(cellAt(0));
         ECSettlementGiftCardPopController *sheet = nullptr;
         QTRY_VERIFY((sheet = m_harness.window()->findChild<ECSettlementGiftCardPopController *>()) != nullptr);

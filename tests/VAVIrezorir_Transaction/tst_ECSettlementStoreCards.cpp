@@ -12,6 +12,7 @@
 #include "ECSettlementGiftCardHeaderView.h"
 #include "ECSettlementStoreCardPopController.h"
 #include "ECSettlementStoreCardViewModel.h"
+#include "ECPresentationOverlay.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNModelMapper.h"
@@ -137,10 +138,14 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
+        // Sheets are overlays of the window, not pages of the stack: none outlives its case.
+        qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         QNSVP::dismiss();
+        QTest::qWait(10);
         QNSVP::finishHideAnimation();
+        QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
 
@@ -188,16 +193,19 @@ private slots:
         QVERIFY(third->bottomView()->isVisible());
         QCOMPARE(ECSettlementDeductionStyle::alpha(third->rightTagLabel()), 0.4);
         QCOMPARE(third->height(), 132);
+        QN_SETTLE(third);
         QN_TAP(third);
         QTest::qWait(50);
         QCOMPARE(gateway()->count(kStoreCardApi), 1);
         // Taking a chosen card off prices again.
         gateway()->setFixture(kStoreCardApi, storeCardAnswer({storeCard("S1", false), storeCard("S2", true)}));
+        QN_SETTLE(row(sheet, 0));
         QN_TAP(row(sheet, 0));
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 2);
         QCOMPARE(sentCards(gateway()->lastParam(kStoreCardApi)), (QStringList{"S2"}));
         QTRY_VERIFY(!sheet->isPricing());
         QCOMPARE(sheet->headerView()->titleLabel()->text(), QStringLiteral("储值卡(2)"));
+        QN_SETTLE(sheet->confirmButton());
         QN_TAP(sheet->confirmButton());
         QTRY_VERIFY(m_result.has_value());
         QCOMPARE(numbers(m_result->value()), (QStringList{"S2"}));
@@ -228,6 +236,8 @@ private slots:
         QN_TAP(ninth);
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 1);
         QCOMPARE(sentCards(gateway()->lastParam(kStoreCardApi)).size(), 8);
+        QTRY_VERIFY(!sheet->isPricing());
+        QCOMPARE(sheet->viewModel()->usedStoreCardList.size(), 8);
     }
 
     // A failed pricing leaves the set and the rows as they were before the tap.
@@ -240,6 +250,7 @@ private slots:
         QTRY_COMPARE(gateway()->count(kStoreCardApi), 1);
         QTRY_VERIFY(!sheet->isPricing());
         QCOMPARE(numbers(sheet->viewModel()->usedStoreCardList), QStringList{"S1"});
+        QN_SETTLE(sheet->confirmButton());
         QN_TAP(sheet->confirmButton());
         QTRY_VERIFY(m_result.has_value());
         QCOMPARE(numbers(m_result->value()), QStringList{"S1"});

@@ -28,6 +28,7 @@
 #include "ECSettlementDeductionInfoPointCell.h"
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
+#include "ECSettlementPersonnelInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
@@ -117,6 +118,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoMemberCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementPersonnelInfoCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();

@@ -1,6 +1,9 @@
 #include "ECSettlementCouponListContainerViewModel.h"
 
+#include "ECConsumeSettlementRequestModel.h"
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
+#include "ECService.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementRequestModel.h"
 #include "ECSettlementDeductionAmounts.h"
@@ -100,6 +103,8 @@ QVariantMap ECSettlementCouponListContainerViewModel::confirmResult() const
 
 QVariantMap ECSettlementCouponListContainerViewModel::nextRequestParams()
 {
+    if (sourceFrom == 1)
+        return nextConsumeRequestParams();
     ECOpenBillSettlementRequestModel request =
         ECOpenBillSettlementRequestModel::fromJson(QJsonObject::fromVariantMap(commonRequestModel))
             .value_or(ECOpenBillSettlementRequestModel());
@@ -156,8 +161,76 @@ void ECSettlementCouponListContainerViewModel::requestCouponListInfoWithCompleti
     sendPreview(std::move(completion));
 }
 
+QVariantMap ECSettlementCouponListContainerViewModel::nextConsumeRequestParams()
+{
+    ECConsumeSettlementRequestModel request =
+        ECConsumeSettlementRequestModel::fromJson(QJsonObject::fromVariantMap(commonRequestModel))
+            .value_or(ECConsumeSettlementRequestModel());
+    if (!isUpdateLoad) {
+        isUpdateLoad = true;
+        request.discountInfo.usedCouponCodeList.clear();
+        return request.toJson().toVariantMap();
+    }
+    request.consumeBizInfo.consumeDiscountInfo.enableUseCoupon = !usedCouponList.isEmpty();
+    request.discountInfo.usedCouponList = usedCouponList;
+    request.discountInfo.usedCouponCodeList.clear();
+    request.discountInfo.usedPoint = ECDecimal();
+    request.discountInfo.usedBalance = ECDecimal();
+    return request.toJson().toVariantMap();
+}
+
+void ECSettlementCouponListContainerViewModel::applyConsumeAnswer(const ECConsumeSettlementResponseModel &answer)
+{
+    const ECConsumeSettlementPaymentInfoModel &payment = answer.paymentInfo;
+    validCouponList = payment.validCouponList;
+    invalidCouponList = payment.invalidCouponList;
+    usedCouponList = payment.inputCouponList;
+    preInputCouponList = payment.inputCouponList;
+    readyForDataSource();
+    couponDiscountAmount = payment.discountInfo.couponDiscountAmount.toDouble();
+    discountInfoText = getFullDiscountInfoWithCouponCount(usedCouponList.size(), couponDiscountAmount);
+    // A consume takes one coupon.
+    superposableCouponNum = 1;
+}
+
+void ECSettlementCouponListContainerViewModel::sendConsumePreview(std::function<void(bool success)> completion)
+{
+    const QVariantMap params = nextRequestParams();
+    const quint64 generation = ++m_generation;
+    QPointer<ECSettlementCouponListContainerViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder"), requestVCName(), params,
+        [self, generation, completion](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const auto answer = ECConsumeSettlementResponseModel::fromData(response.data);
+            if (!answer) {
+                // A malformed answer keeps the last accepted selection.
+                self->usedCouponList = self->preInputCouponList;
+                QNSVP::showSVPWithType(2, QStringLiteral("优惠券信息异常"), 2.0, true, nullptr);
+                if (completion)
+                    completion(false);
+                return;
+            }
+            self->applyConsumeAnswer(*answer);
+            if (completion)
+                completion(true);
+        },
+        [self, generation, completion](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            self->usedCouponList = self->preInputCouponList;
+            if (completion)
+                completion(false);
+        });
+}
+
 void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bool success)> completion)
 {
+    if (sourceFrom == 1) {
+        sendConsumePreview(std::move(completion));
+        return;
+    }
     QVariantMap params = nextRequestParams();
     const quint64 generation = ++m_generation;
     QPointer<ECSettlementCouponListContainerViewModel> self(this);

@@ -6,6 +6,8 @@
 // coupons that combine and their order are enforced here. Owned by its page; main thread.
 
 #include "ECOBSettlementTotalModel.h"
+
+struct ECConsumeSettlementResponseModel;
 #include "QNBaseViewModel.h"
 
 #include <QList>
@@ -63,8 +65,13 @@ public:
     // The result handed to the deduction block on confirm.
     QVariantMap confirmResult() const;
 
+    // Applies a consume preview answer: lists, selection, info line; one coupon at a time.
+    void applyConsumeAnswer(const ECConsumeSettlementResponseModel &answer);
+
 private:
+    QVariantMap nextConsumeRequestParams();
     void sendPreview(std::function<void(bool success)> completion);
+    void sendConsumePreview(std::function<void(bool success)> completion);
 
     quint64 m_generation = 0;
     // A refused selection is asked again once without coupons; a second refusal stops there.

@@ -5,6 +5,7 @@
 #include "ECSettlementGiftCardPopController.h"
 #include "ECSettlementScanCouponViewController.h"
 #include "ECSettlementStoreCardPopController.h"
+#include "ECWholeOrderDiscountPermissionsViewController.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -124,10 +125,10 @@ void ECSettlementDeductionInfoVC::handleCouponSheetChoice(const ECSettlementDedu
                                                           const QString &title)
 {
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    if (title == QLatin1String("优惠券")) {
+    if (title == QStringLiteral("优惠券")) {
         QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementCouponListContainer"), true,
                                           row.pushSelectCouponsParams);
-    } else if (title == QLatin1String("扫描/输入优惠券")) {
+    } else if (title == QStringLiteral("扫描/输入优惠券")) {
         if (!nav)
             return;
         auto *scan = new ECSettlementScanCouponViewController;
@@ -137,19 +138,26 @@ void ECSettlementDeductionInfoVC::handleCouponSheetChoice(const ECSettlementDedu
                 self->reportEdit(kDeductionEditCoupon, code ? QVariant(*code) : QVariant());
         };
         nav->pushViewController(scan, true);
-    } else if (title == QLatin1String("优惠码")) {
+    } else if (title == QStringLiteral("优惠码")) {
         QVariantMap params{{QStringLiteral("type"), 0}};
         if (!row.usedcodeValue.isEmpty())
             params.insert(QStringLiteral("usedCode"), row.usedcodeValue);
         QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementCouponCodeViewController"), true, params);
-    } else if (title == QLatin1String("不使用券/码")) {
+    } else if (title == QStringLiteral("不使用券/码")) {
         reportEdit(QStringLiteral("couponAndCode"), QVariant());
     }
 }
 
 void ECSettlementDeductionInfoVC::openWholeOrderDiscount(const ECSettlementDeductionInfoModel &row)
 {
-    Q_UNUSED(row);
+    QPointer<ECSettlementDeductionInfoVC> self(this);
+    auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
+        row.confirmOrderKey, row.tradeTrackId, row.isShopManagerAuthorized,
+        QVariant::fromValue(row.entireOrderDiscountInfo), [self](qint64) {
+            if (self)
+                self->reportEdit(QStringLiteral("wholeOrderDiscountInfo"));
+        });
+    step->showFromParentVc(settlementPage());
 }
 
 void ECSettlementDeductionInfoVC::openGiftCards(const ECSettlementDeductionInfoModel &row)

@@ -1,5 +1,6 @@
 #include "ECSettlementDeductionInfoViewModel.h"
 
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementDeductionAmounts.h"
@@ -118,10 +119,45 @@ void ECSettlementDeductionInfoViewModel::configureOpenBillSettlementData(ECOBSet
     }
     // 7. Points.
     if (payment.enableUsePoints)
-        addPointRow(discount.pointDiscountInfo.usedPoints, payment.maxUsePoints, payment.userPoints);
+        addPointRow(discount.pointDiscountInfo.usedPoints, A::wholeNumber(payment.maxUsePoints).toLongLong(),
+                    A::wholeNumber(payment.userPoints).toLongLong());
     // 8. Balance.
     if (payment.enableUseBalance)
         addBalanceRow(discount.balanceDiscountInfo.usedBalance, payment.maxUseBalance, payment.userBalance);
+}
+
+void ECSettlementDeductionInfoViewModel::configureConsumeSettlementData(ECConsumeSettlementResponseModel *answer)
+{
+    if (!answer)
+        return;
+    const ECConsumeSettlementResponseModel &model = *answer;
+    const ECConsumeSettlementPaymentInfoModel &payment = model.paymentInfo;
+    const ECConsumeSettlementPaymentDiscountInfoModel &discount = payment.discountInfo;
+    // 1. Member discount.
+    if (payment.enableDisplayMembership) {
+        auto row = newRow(ECSettlementDeductionInfoModel::MemberCell,
+                          QStringLiteral("ECSettlementDeductionInfoMemberCell"));
+        row->title = QStringLiteral("会员折扣");
+        const ECDecimal rate = ECDecimal::fromString(payment.discountRate.trimmed());
+        if (!payment.discountRate.isEmpty() && payment.useMembership)
+            row->title += QStringLiteral("(%1折)").arg(QNString::decimalNumberWithDouble(rate.toDouble()));
+        if (discount.membershipDiscountAmount.isSet())
+            row->content = QStringLiteral("已优惠 %1 %2")
+                               .arg(A::twoDecimals(discount.membershipDiscountAmount),
+                                    ECCurrencySetting::sharedmanager().currencyName());
+        row->isOpen = payment.useMembership;
+    }
+    // 2. Coupons and codes.
+    addCouponCodeCellModelWithInputCouponList(
+        payment.inputCouponList, payment.inputCouponCodeList, payment.validCouponList, discount.couponDiscountAmount,
+        discount.couponCodeDiscountAmount, payment.enableDisplayCoupon, payment.enableDisplayCouponCode,
+        model.buyerInfo.wid, 1, model.requestParams ? model.requestParams->toJson().toVariantMap() : QVariantMap());
+    // 3. Points.
+    if (payment.enableDisplayPoint)
+        addPointRow(A::wholeNumber(payment.usedPoints).toLongLong(), payment.maxUsePoints, payment.userPoints);
+    // 4. Balance.
+    if (payment.enableDisplayBalance)
+        addBalanceRow(payment.usedBalance, payment.maxUseBalance, payment.userBalance);
 }
 
 void ECSettlementDeductionInfoViewModel::addCouponCodeCellModelWithInputCouponList(
@@ -161,14 +197,14 @@ void ECSettlementDeductionInfoViewModel::addCouponCodeCellModelWithInputCouponLi
                                     {QStringLiteral("viewModel.usedCouponList"), used}};
 }
 
-void ECSettlementDeductionInfoViewModel::addPointRow(qint64 used, const ECDecimal &most, const ECDecimal &remaining)
+void ECSettlementDeductionInfoViewModel::addPointRow(qint64 used, qint64 most, qint64 remaining)
 {
     auto row = newRow(ECSettlementDeductionInfoModel::PointCell, QStringLiteral("ECSettlementDeductionInfoPointCell"));
     row->title = QStringLiteral("积分");
     row->content = used > 0 ? QString::number(used) : QString();
-    row->remainValue = QStringLiteral("剩余：%1").arg(A::wholeNumber(remaining));
+    row->remainValue = QStringLiteral("剩余：%1").arg(remaining);
     row->placeholder = QStringLiteral("请输入使用积分");
-    row->maxCanUse = A::wholeNumber(most);
+    row->maxCanUse = QString::number(most);
     row->accuracyValue = 0;
 }
 

@@ -47,9 +47,10 @@ public:
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;
+    void configureConsumeSettlementData(ECConsumeSettlementResponseModel *model) override;
 
 private:
     std::shared_ptr<ECSettlementDeductionInfoModel> newRow(int cellType, const QString &cellClassName);
-    void addPointRow(qint64 used, const ECDecimal &most, const ECDecimal &remaining);
+    void addPointRow(qint64 used, qint64 most, qint64 remaining);
     void addBalanceRow(const ECDecimal &used, const ECDecimal &most, const ECDecimal &remaining);
 };
