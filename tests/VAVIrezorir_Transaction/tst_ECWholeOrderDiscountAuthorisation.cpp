@@ -7,11 +7,13 @@
 #include "ECAuthorizedAlertController.h"
 #include "ECSendVerificationCodeViewController.h"
 #include "ECSendVerificationCodeViewModel.h"
+#include "ECEditWholeOrderDiscountViewController.h"
 #include "ECWholeOrderDiscountPermissionsViewController.h"
 #include "ECWholeOrderDiscountPermissionsViewModel.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNClock.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -169,6 +171,115 @@ private slots:
     void signedInUserIsTheSessionsWid()
     {
         QCOMPARE(ECWholeOrderDiscountPermissionsViewModel::signedInWid(), kWoaMe);
+    }
+
+    // The step from the whole-order discount row against the gateway's permissions.
+    void stepOpensTheEditorWithTheLimitsInForce_data()
+    {
+        QTest::addColumn<bool>("withOperator");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<bool>("authorisable");
+        QTest::newRow("own permission, the manager's goes deeper") << true << 9.0 << true;
+        QTest::newRow("only the manager's, authorised by SMS") << false << 7.0 << false;
+    }
+
+    void stepOpensTheEditorWithTheLimitsInForce()
+    {
+        QFETCH(bool, withOperator);
+        QFETCH(double, limit);
+        QFETCH(bool, authorisable);
+        SandboxManagerAuth::Permissions permissions = SandboxManagerAuth::defaultPermissions();
+        if (!withOperator)
+            permissions.operatorRole.reset();
+        m_gateway->managerAuth().setPermissions(permissions);
+        QWidget *root = rootPage();
+        qint64 dismissed = -1;
+        auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
+            kWoaOrderKey, QStringLiteral("T-AUTH-1"), false, QVariant(), [&dismissed](qint64 code) { dismissed = code; });
+        step->showFromParentVc(root);
+        if (!withOperator) {
+            ECAuthorizedAlertController *alert = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((alert = m_stage.window()->findChild<ECAuthorizedAlertController *>()) && alert->isPresented(), kWoaWaitMs);
+            QCOMPARE(alert->titleLabel()->text(), QStringLiteral("没有整单优惠的权限\n是否获取店长授权？"));
+            QN_SETTLE(alert->operationButton());
+            QN_TAP(alert->operationButton());
+            ECSendVerificationCodeViewController *sms = nullptr;
+            QTRY_VERIFY((sms = m_stage.window()->findChild<ECSendVerificationCodeViewController *>()) && sms->isPresented());
+            m_popup = sms;
+            QCOMPARE(sms->sendTitle()->text(), QStringLiteral("发送至店长手机 139****1234"));
+            QN_SETTLE(sms->sendButton());
+            QN_TAP(sms->sendButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!sms->viewModel()->msgId.isEmpty(), kWoaWaitMs);
+            QN_TYPE(sms->textField(), *m_gateway->managerAuth().deliveredCode(kWoaManagerPhone));
+            QN_TAP(sms->confirmButton());
+        }
+        ECEditWholeOrderDiscountViewController *editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<ECEditWholeOrderDiscountViewController *>(
+                                      m_stage.navigation()->topViewController())),
+                                 kWoaWaitMs);
+        QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning());
+        QCOMPARE(editor->viewModel()->maximumDiscount, limit);
+        QCOMPARE(editor->viewModel()->confirmOrderKey, kWoaOrderKey);
+        QCOMPARE(editor->authorizedButton()->isVisible(), true);
+        QCOMPARE(editor->authorizedButton()->isEnabled(), authorisable);
+        QCOMPARE(editor->viewModel()->discountType, qint64(0)); // no discount in use: rate mode
+        QCOMPARE(dismissed, qint64(-1));
+        QVERIFY(!m_stage.window()->findChild<ECWholeOrderDiscountPermissionsViewController *>()
+                || !m_stage.window()->findChild<ECWholeOrderDiscountPermissionsViewController *>()->isPresented());
+    }
+
+    void stepWithoutPermissionRefuses()
+    {
+        SandboxManagerAuth::Permissions none;
+        SandboxManagerAuth::Role other;
+        other.wid = QStringLiteral("42");
+        other.discount = 5;
+        none.operatorRole = other;
+        m_gateway->managerAuth().setPermissions(none);
+        qint64 dismissed = -1;
+        auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
+            kWoaOrderKey, QString(), false, QVariant(), [&dismissed](qint64 code) { dismissed = code; });
+        step->showFromParentVc(rootPage());
+        QTRY_COMPARE_WITH_TIMEOUT(dismissed, qint64(1), kWoaWaitMs);
+        QVERIFY(QNSVP::recentMessages().contains(QStringLiteral("没有整单优惠权限，请联系管理员")));
+        QCOMPARE(m_stage.navigation()->topViewController(), rootPage());
+    }
+
+    void stepClosesOnCancelOrFailure_data()
+    {
+        QTest::addColumn<bool>("failRequest");
+        QTest::newRow("alert cancelled") << false;
+        QTest::newRow("request failed") << true;
+    }
+
+    void stepClosesOnCancelOrFailure()
+    {
+        QFETCH(bool, failRequest);
+        QWidget *root = rootPage();
+        SandboxManagerAuth::Permissions permissions = SandboxManagerAuth::defaultPermissions();
+        permissions.operatorRole.reset();
+        m_gateway->managerAuth().setPermissions(permissions);
+        if (failRequest) {
+            SandboxGateway::Behaviour refused;
+            refused.errcode = QStringLiteral("50000");
+            refused.errmsg = QStringLiteral("服务繁忙");
+            m_gateway->setBehaviour(QStringLiteral("ZODud.billing.authorizedStoreManager"), refused);
+        }
+        qint64 dismissed = -1;
+        QPointer<ECWholeOrderDiscountPermissionsViewController> step =
+            ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
+                kWoaOrderKey, QString(), false, QVariant(), [&dismissed](qint64 code) { dismissed = code; });
+        step->showFromParentVc(root);
+        if (!failRequest) {
+            ECAuthorizedAlertController *alert = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((alert = m_stage.window()->findChild<ECAuthorizedAlertController *>()) && alert->isPresented(), kWoaWaitMs);
+            QN_SETTLE(alert->cancelButton());
+            QN_TAP(alert->cancelButton());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!step || !step->isPresented(), kWoaWaitMs);
+        QCOMPARE(dismissed, qint64(-1));
+        QCOMPARE(m_stage.navigation()->topViewController(), root);
+        QVERIFY(!m_gateway->managerAuth().deliveredCode(kWoaManagerPhone));
     }
 
     void topMessageMasksTheNumber_data()

@@ -40,7 +40,9 @@
 #include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
+#include "ECEditWholeOrderDiscountViewController.h"
 #include "ECSettlementSingleGoodsCell.h"
+#include "ECSettlementTotalDiscountVC.h"
 #include "ECSettlementTotalGoodsFooterCell.h"
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
@@ -127,6 +129,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules: notes.
     registry.registerClass<ECSettlementNotesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementNotesCell>();
+    // Settlement modules: the discount summary.
+    registry.registerClass<ECSettlementTotalDiscountVC>();
+    // The whole-order discount editor, opened by class name with its view model's key paths.
+    registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())

@@ -1,0 +1,70 @@
+#pragma once
+// The whole-order discount editor: rate or amount mode, the typed value with its unit, the limit
+// in force, the store manager's authorisation (SMS check) when it is offered, and confirm. A
+// value within range goes to the deduction module as {"type": this class, "discountInfo": the
+// permission record with the chosen values}; "不使用优惠" sends the record-less dictionary;
+// back sends nothing. Opened by class name with the view model's key paths. GUI thread; owned by
+// the navigation stack.
+
+#include "ECEditWholeOrderDiscountViewModel.h"
+#include "QNBaseViewController.h"
+
+#include <memory>
+
+class ECDiscountInputView;
+class QLabel;
+class QPushButton;
+
+class ECEditWholeOrderDiscountViewController : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.entireOrderDiscountInfo,viewModel.availableDiscountInfo,"
+                               "viewModel.maximumDiscountInfo,viewModel.confirmOrderKey,viewModel.tradeTrackId,"
+                               "viewModel.authorizedType")
+    Q_PROPERTY(QObject *viewModel READ viewModelObject)
+
+public:
+    static constexpr const char *ResultReceiver = "ECSettlementDeductionInfoVC";
+
+    Q_INVOKABLE explicit ECEditWholeOrderDiscountViewController(QWidget *parent = nullptr);
+    ~ECEditWholeOrderDiscountViewController() override;
+
+    ECEditWholeOrderDiscountViewModel *viewModel() const { return m_viewModel.get(); }
+    QObject *viewModelObject() const { return m_viewModel.get(); }
+
+    QPushButton *discountButton() const { return m_discountButton; }
+    QPushButton *reduceButton() const { return m_reduceButton; }
+    QLabel *maximumTipLabel() const { return m_maximumTipLabel; }
+    ECDiscountInputView *inputView() const { return m_inputView; }
+    QPushButton *authorizedButton() const { return m_authorizedButton; }
+    QPushButton *confirmButton() const { return m_confirmButton; }
+    // The navigation bar's "不使用优惠".
+    QWidget *noDiscountButton() const { return m_noDiscountButton; }
+    // The limit line as plain text ("最高折扣权限：8.0 折").
+    QString maximumTipText() const;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void configureInitialData();
+    void selectMode(qint64 type, bool fromTap);
+    void inputDidChange(const QString &text);
+    void onTapConfirm();
+    void onTapNoDiscount();
+    void onTapAuthorize();
+    void sendResult(bool withDiscount);
+    void popSelf();
+    void layoutViews();
+
+    std::unique_ptr<ECEditWholeOrderDiscountViewModel> m_viewModel;
+    QPushButton *m_discountButton = nullptr;
+    QPushButton *m_reduceButton = nullptr;
+    QLabel *m_maximumTipLabel = nullptr;
+    ECDiscountInputView *m_inputView = nullptr;
+    QPushButton *m_authorizedButton = nullptr;
+    QPushButton *m_confirmButton = nullptr;
+    QWidget *m_noDiscountButton = nullptr;
+    bool m_modeSelected = false;
+};
