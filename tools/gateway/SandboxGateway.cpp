@@ -574,13 +574,6 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
-    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
-        answer = {200, compact(settlement.answer(route.key, json, wid))};
     } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
@@ -597,6 +590,13 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             wid = session.wid;
         }
         answer = {200, compact(managerAuth.answer(route.key, json, wid))};
+    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
+        QString wid;
+        {
+            std::lock_guard lock(mutex);
+            wid = session.wid;
+        }
+        answer = {200, compact(settlement.answer(route.key, json, wid))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QString wid;
         {
