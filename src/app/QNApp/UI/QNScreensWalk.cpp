@@ -236,17 +236,25 @@ QWidget *rowLabelled(QWidget *root, const QString &text, const char *rowClass)
     return nullptr;
 }
 
-// A reachable button under `root` whose title reads `text` (or starts with it: "结算(1)").
-QWidget *buttonTitled(QWidget *root, const QString &text, bool prefix = false)
+// A reachable button under `root` whose title reads `text` (or holds it: "去结算", "结算(1)").
+QWidget *buttonTitled(QWidget *root, const QString &text, bool part = false)
 {
     if (!root)
         return nullptr;
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        const bool named = prefix ? button->text().startsWith(text) : button->text() == text;
+        const bool named = part ? button->text().contains(text) : button->text() == text;
         if (named && QNUserInput::whyUnreachable(button).isEmpty())
             return button;
     }
     return nullptr;
+}
+
+// Whether a visible label under `root` holds `text`.
+bool showsText(QWidget *root, const QString &text)
+{
+    const QList<QLabel *> labels = root ? root->findChildren<QLabel *>() : QList<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&text](const QLabel *label) { return label->isVisible() && label->text().contains(text); });
 }
 
 // The settle button of the mini cart on a billing page.
@@ -713,12 +721,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("billing cart page with its customer"),
          [this] {
              QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
-             if (!settled(page))
-                 return false;
-             const QList<QLabel *> labels = page->findChildren<QLabel *>();
-             return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
-                 return label->isVisible() && label->text().contains(QStringLiteral("积分会员"));
-             });
+             return settled(page) && showsText(page, QStringLiteral("积分会员"));
          },
          [this] { billingPop(visibleNamed("ECOpenBillShoppingCartViewController")); }},
         // The counter sale's end: settle from the mini cart, look at the coupons and the
@@ -774,9 +777,9 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("17n-scan-to-collect"));
-             tap(backButtonOf(visibleNamed("ECScanCollectViewController")));
+             tap(buttonTitled(visibleNamed("ECScanCollectViewController"), QStringLiteral("取消收款")));
          }},
-        // Leaving asks first; confirming cancels the unpaid order and goes back to the start.
+        // "取消收款" asks first; confirming cancels the unpaid order and goes back to the start.
         {QStringLiteral("scan-to-collect's cancel question"),
          [this] { return buttonTitled(m_window, QStringLiteral("确认取消")) != nullptr; },
          [this] { tap(buttonTitled(m_window, QStringLiteral("确认取消"))); }},
@@ -786,22 +789,59 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"));
          },
          [this] { tap(ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"))); }},
+        // The committed order took the cart's goods: the next sale adds one again.
         {QStringLiteral("billing goods tab for the cash sale"),
          [this] {
              QWidget *tab = visibleNamed("ECOpenBillGoodsListViewController");
-             QLabel *amount = billingCartLabelOf(tab, "amountLabel");
-             return settled(tab) && amount && amount->text() != QStringLiteral("0.00") && billingSettleButtonOf(tab);
+             return settled(tab) && billingFirstAddButtonOf(tab);
          },
-         [this] { tap(billingSettleButtonOf(visibleNamed("ECOpenBillGoodsListViewController"))); }},
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             if (amount && amount->text() == QStringLiteral("0.00"))
+                 tap(billingFirstAddButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
+         }},
+        // The cancelled order also let the customer go: the cart page binds it again (the
+        // settlement asks for one) and settles from its own bar.
+        {QStringLiteral("billing goods added for the cash sale"),
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             return amount && amount->text() != QStringLiteral("0.00");
+         },
+         [this] { tap(billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "totalLabel")); }},
+        {QStringLiteral("billing cart page for the cash sale"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             return settled(page) && visibleNamed("ECOpenBillShoppingCartGoodsCell");
+         },
+         [this] {
+             QNBarButtonItem *item =
+                 QNNavigationViewController::rightBarButtonItem(visibleNamed("ECOpenBillShoppingCartViewController"));
+             tap(item ? item->customView() : nullptr);
+         }},
+        {QStringLiteral("billing cart page with the customer for the cash sale"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             return settled(page) && showsText(page, QStringLiteral("积分会员")) && billingSettleButtonOf(page);
+         },
+         [this] { tap(billingSettleButtonOf(visibleNamed("ECOpenBillShoppingCartViewController"))); }},
         {QStringLiteral("settlement page for the cash sale"),
          [this] { return settlementReady(); },
          [this] { tap(buttonTitled(visibleNamed("ECSettlementReceivablesCell"), QStringLiteral("收款"))); }},
         {QStringLiteral("payment-method sheet for cash"),
          [this] { return rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("现金收款"), "QNTableViewCell"); },
          [this] { tap(rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("现金收款"), "QNTableViewCell")); }},
+        {QStringLiteral("cash confirmation"),
+         [this] { return buttonTitled(m_window, QStringLiteral("确认收款")) != nullptr; },
+         [this] { tap(buttonTitled(m_window, QStringLiteral("确认收款"))); }},
         {QStringLiteral("payment result page"),
          [this] {
              QWidget *page = visibleNamed("ECSettlementPaymentResultViewController");
+             // The receipt printed on arrival finds no Bluetooth here: its notice is put aside.
+             QWidget *notice = page ? buttonTitled(m_window, QStringLiteral("确定")) : nullptr;
+             if (notice && !page->isAncestorOf(notice)) {
+                 tap(notice);
+                 return false;
+             }
              return settled(page) && buttonTitled(page, QStringLiteral("继续开单"));
          },
          [this] {
