@@ -4,7 +4,9 @@
 // height changes and when editing ends, not on every character.
 
 #include "QNTestMain.h"
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECOBSettlementTotalModel.h"
+#include "ECSettlementNotesViewModel.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementBaseSubModel.h"
 #include "ECSettlementNotesCell.h"
@@ -116,6 +118,27 @@ private slots:
         snPaste(input, pasted);
         QTEST(input->toPlainText(), "kept");
         QCOMPARE(module->notesView()->placeholderLabel()->isVisible(), input->toPlainText().isEmpty());
+    }
+
+    void rowOfEachPage()
+    {
+        ECSettlementNotesViewModel model;
+        ECConsumeSettlementResponseModel consume;
+        consume.notes = QStringLiteral("少冰");
+        model.setSettlementSubData(&consume);
+        QCOMPARE(model.dataList().size(), 1);
+        auto *row = static_cast<ECSettlementBaseSubModel *>(model.dataList().first().get());
+        QCOMPARE(row->placeholder, QStringLiteral("请输入备注，最多50字"));
+        QCOMPARE(row->maxLength, 50);
+        QCOMPARE(row->content, QStringLiteral("少冰"));
+        QCOMPARE(row->cellHeight, 50.0);
+        ECOBSettlementTotalModel openBill;
+        openBill.comment = QStringLiteral("送货上门");
+        model.setSettlementSubData(&openBill);
+        row = static_cast<ECSettlementBaseSubModel *>(model.dataList().first().get());
+        QCOMPARE(row->placeholder, QStringLiteral("请输入备注，最多200字"));
+        QCOMPARE(row->maxLength, 200);
+        QCOMPARE(row->content, QStringLiteral("送货上门"));
     }
 
     void typingBeyondTheLimitStops()

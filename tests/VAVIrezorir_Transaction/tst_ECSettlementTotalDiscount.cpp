@@ -3,6 +3,7 @@
 // lays its modules out again), and the member-discount button opens the explanation sheet.
 
 #include "QNTestMain.h"
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECOpenBillSettlementViewController.h"
@@ -123,6 +124,35 @@ private slots:
         QCOMPARE(stdLines(model), lines);
         QTEST(model.isShowMemberShipDetailBtn, "infoButton");
         QCOMPARE(model.viewHeight(), 50 + 20.0 * lines.size());
+    }
+
+    void linesOfTheConsumeAnswer_data()
+    {
+        QTest::addColumn<QJsonObject>("discountInfo");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("member discount present at 0") << QJsonObject{{"membershipDiscountAmount", 0}}
+                                                      << QStringList{"会员折扣=￥0.00"};
+        QTest::newRow("code at 0 without coupon") << QJsonObject{{"couponCodeDiscountAmount", 0}} << QStringList();
+        QTest::newRow("code alone") << QJsonObject{{"couponCodeDiscountAmount", 6}} << QStringList{"优惠券码抵扣=-￥6.00"};
+        QTest::newRow("coupon present at 0 wins") << QJsonObject{{"couponDiscountAmount", 0}, {"couponCodeDiscountAmount", 6}}
+                                                  << QStringList{"优惠券码抵扣=￥0.00"};
+        QTest::newRow("points and balance") << QJsonObject{{"pointDiscountAmount", 1}, {"balanceDiscountAmount", "2.5"}}
+                                            << QStringList{"积分抵扣=-￥1.00", "余额抵扣=-￥2.50"};
+    }
+
+    void linesOfTheConsumeAnswer()
+    {
+        QFETCH(QJsonObject, discountInfo);
+        QFETCH(QStringList, lines);
+        QJsonObject info = discountInfo;
+        info.insert("totalDiscountAmount", "3.5");
+        ECConsumeSettlementResponseModel answer = QNModelMapper::map<ECConsumeSettlementResponseModel>(
+            QJsonObject{{"paymentInfo", QJsonObject{{"discountInfo", info}}}});
+        ECSettlementTotalDiscountViewModel model;
+        model.setSettlementSubData(&answer);
+        QCOMPARE(model.headRow()->value, QStringLiteral("-￥3.50"));
+        QCOMPARE(stdLines(model), lines);
+        QVERIFY(!model.isShowMemberShipDetailBtn);
     }
 
     void heightBeforeAnyAnswerIsZero()

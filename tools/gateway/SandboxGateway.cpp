@@ -8,8 +8,8 @@
 #include "SandboxPayments.h"
 #include "SandboxSuits.h"
 #include "SandboxPromotions.h"
-#include "SandboxPayQR.h"
 #include "SandboxManagerAuth.h"
+#include "SandboxPayQR.h"
 
 #include "QNBuildSettings.h"
 
@@ -352,7 +352,11 @@ bool isPseudoHeader(const std::string &name)
 
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {}
+    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {
+        // The whole-order discount pricing enforces the operator's limits, and a verified
+        // manager code marks its confirm order authorised.
+        managerAuth.attachTo(settlement);
+    }
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
@@ -380,10 +384,10 @@ struct SandboxGateway::Private
     SandboxOrders orders; // thread-safe on its own
     SandboxPushQueue pushes; // thread-safe on its own
     SandboxCarts carts; // thread-safe on its own
+    SandboxManagerAuth managerAuth; // thread-safe on its own
     SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
     SandboxPayments payments; // thread-safe on its own
     SandboxPayQR payQr; // thread-safe on its own
-    SandboxManagerAuth managerAuth; // thread-safe on its own
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -1081,6 +1085,7 @@ QString SandboxGateway::fixturesDir() const
 }
 
 void SandboxGateway::resetOrders() { d->orders.reset(); }
+SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 void SandboxGateway::resetCarts()
 {
     d->carts.reset();
@@ -1088,7 +1093,6 @@ void SandboxGateway::resetCarts()
 }
 SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
 SandboxPayments &SandboxGateway::payments() { return d->payments; }
-SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
 QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
 int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
 bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)

@@ -1,5 +1,7 @@
 #include "SandboxManagerAuth.h"
 
+#include "SandboxSettlement.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
@@ -97,6 +99,7 @@ struct SandboxManagerAuth::Private
     QHash<QString, QString> inbox;         // manager phone -> latest code
     QSet<QString> authorised;              // operator wid + '\n' + confirm-order key
     qint64 clockOffsetMs = 0;
+    std::function<void(const QString &)> authorisedHook;
 
     qint64 now() const { return QDateTime::currentMSecsSinceEpoch() + clockOffsetMs; }
 
@@ -111,12 +114,12 @@ struct SandboxManagerAuth::Private
     }
 
     // The limits in force for that operator and confirm order, or none without a permission.
-    std::optional<Role> limitsInForce(const QString &confirmOrderKey, const QString &wid) const
+    std::optional<Role> limitsInForce(const QString &wid, bool managerAuthorised) const
     {
         const auto &op = permissions.operatorRole;
         const auto &manager = permissions.managerRole;
         const bool operatorIsManager = manager && (manager->wid.isEmpty() || manager->wid == wid);
-        if (manager && (operatorIsManager || authorised.contains(authKey(wid, confirmOrderKey))))
+        if (manager && (operatorIsManager || managerAuthorised))
             return manager;
         if (op && (op->wid.isEmpty() || op->wid == wid))
             return op;
@@ -154,7 +157,8 @@ struct SandboxManagerAuth::Private
         return smaOk(QJsonObject{{QStringLiteral("msgId"), msgId}});
     }
 
-    QJsonObject verify(const QJsonObject &param, const QString &wid)
+    // `authorisedKey` gets the confirm order a right code authorised.
+    QJsonObject verify(const QJsonObject &param, const QString &wid, QString *authorisedKey)
     {
         const QString phone = smaText(param.value(QStringLiteral("phone")));
         const QString msgId = smaText(param.value(QStringLiteral("msgId")));
@@ -176,8 +180,10 @@ struct SandboxManagerAuth::Private
         const QJsonObject business = param.value(QStringLiteral("businessParam")).toObject();
         const QString key = smaText(business.value(QStringLiteral("confirmOrderKey")));
         if (smaText(business.value(QStringLiteral("status"))) == QLatin1String("1") && !key.isEmpty()
-            && isManagerPhone(phone))
+            && isManagerPhone(phone)) {
             authorised.insert(authKey(wid, key));
+            *authorisedKey = key;
+        }
         return smaOk(QJsonObject{{QStringLiteral("success"), true}});
     }
 };
@@ -214,12 +220,55 @@ QJsonObject SandboxManagerAuth::answer(const QString &routeKey, const QJsonObjec
 {
     const QString route = smaRoute(routeKey);
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    QString authorisedKey;
+    std::function<void(const QString &)> hook;
+    QJsonObject result;
+    {
+        std::lock_guard lock(d->mutex);
+        if (route == kSMAPermissionApi)
+            return d->permissionsAnswer(param, sessionWid);
+        if (route == kSMASendPath)
+            return d->send(param);
+        result = d->verify(param, sessionWid, &authorisedKey);
+        hook = d->authorisedHook;
+    }
+    // Outside the lock: the pricing calls back into this class while it holds its own.
+    if (!authorisedKey.isEmpty() && hook)
+        hook(authorisedKey);
+    return result;
+}
+
+void SandboxManagerAuth::attachTo(SandboxSettlement &settlement)
+{
+    settlement.setWholeOrderDiscountCheck([this](const SandboxSettlement::WholeOrderDiscountClaim &claim) {
+        return limitRefusal(claim.wid, claim.managerAuthorised, claim.reduceType, claim.ratePerMille, claim.reduceCents);
+    });
+    setAuthorisedHook([&settlement](const QString &key) { settlement.setManagerAuthorised(key); });
+}
+
+void SandboxManagerAuth::setAuthorisedHook(std::function<void(const QString &confirmOrderKey)> hook)
+{
     std::lock_guard lock(d->mutex);
-    if (route == kSMAPermissionApi)
-        return d->permissionsAnswer(param, sessionWid);
-    if (route == kSMASendPath)
-        return d->send(param);
-    return d->verify(param, sessionWid);
+    d->authorisedHook = std::move(hook);
+}
+
+std::optional<QString> SandboxManagerAuth::limitRefusal(const QString &sessionWid, bool managerAuthorised,
+                                                        int reduceType, qint64 rateHundredths,
+                                                        qint64 reduceCents) const
+{
+    const QString beyond = QStringLiteral("整单优惠超出权限范围");
+    std::lock_guard lock(d->mutex);
+    const std::optional<Role> limits = d->limitsInForce(sessionWid, managerAuthorised);
+    if (!limits)
+        return beyond;
+    if (reduceType == 0) {
+        if (rateHundredths < std::llround(limits->discount * kSMAScale) || rateHundredths > kSMALightestRate)
+            return beyond;
+        return std::nullopt;
+    }
+    if (reduceCents <= 0 || reduceCents > std::llround(limits->reducePrice * kSMAScale))
+        return beyond;
+    return std::nullopt;
 }
 
 std::optional<QJsonObject> SandboxManagerAuth::limitRefusal(const QString &confirmOrderKey, const QString &sessionWid,
@@ -227,28 +276,18 @@ std::optional<QJsonObject> SandboxManagerAuth::limitRefusal(const QString &confi
 {
     if (used.isEmpty())
         return std::nullopt;
-    const QJsonObject beyond = smaError(BeyondLimitCode, QStringLiteral("整单优惠超出权限范围"));
-    std::lock_guard lock(d->mutex);
-    const std::optional<Role> limits = d->limitsInForce(confirmOrderKey, sessionWid);
-    if (!limits)
-        return beyond;
     const qint64 type = used.value(QStringLiteral("entireOrderReduceType")).toInteger(
         smaText(used.value(QStringLiteral("entireOrderReduceType"))).toLongLong());
-    if (type == 0) {
-        const std::optional<qint64> rate = smaHundredths(used.value(QStringLiteral("discount")));
-        if (!rate)
-            return std::nullopt; // no rate sent: no discount taken
-        const qint64 deepest = std::llround(limits->discount * kSMAScale);
-        if (*rate < deepest || *rate > kSMALightestRate)
-            return beyond;
-        return std::nullopt;
-    }
+    const std::optional<qint64> rate = smaHundredths(used.value(QStringLiteral("discount")));
     const std::optional<qint64> amount = smaHundredths(used.value(QStringLiteral("reduceAmount")));
-    if (!amount)
+    // No value of the chosen mode: no discount taken.
+    if ((type == 0 && !rate) || (type != 0 && !amount))
         return std::nullopt;
-    if (*amount <= 0 || *amount > std::llround(limits->reducePrice * kSMAScale))
-        return beyond;
-    return std::nullopt;
+    const std::optional<QString> refusal =
+        limitRefusal(sessionWid, isAuthorised(confirmOrderKey, sessionWid), int(type), rate.value_or(0), amount.value_or(0));
+    if (!refusal)
+        return std::nullopt;
+    return smaError(BeyondLimitCode, *refusal);
 }
 
 bool SandboxManagerAuth::isAuthorised(const QString &confirmOrderKey, const QString &sessionWid) const

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@
 // about whose permission was used.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
+class SandboxSettlement;
+
 class SandboxManagerAuth
 {
 public:
@@ -70,8 +73,18 @@ public:
     // otherwise the refusal answer. An empty or absent `used` is always allowed.
     std::optional<QJsonObject> limitRefusal(const QString &confirmOrderKey, const QString &sessionWid,
                                             const QJsonObject &used) const;
+    // The same check on the pricing's own reading: `rateHundredths` 850 for a rate of 8.5,
+    // `reduceCents` the amount off; `managerAuthorised` whether the confirm order carries the
+    // manager's authorisation. Null when allowed, else the refusal text.
+    std::optional<QString> limitRefusal(const QString &sessionWid, bool managerAuthorised, int reduceType,
+                                        qint64 rateHundredths, qint64 reduceCents) const;
     // Whether the manager authorised that operator's confirm order (authorizationStatus 1).
     bool isAuthorised(const QString &confirmOrderKey, const QString &sessionWid) const;
+    // Makes `settlement`'s pricing enforce these limits and lets a verified code authorise its
+    // confirm orders. Both must outlive each other's use (the gateway owns them together).
+    void attachTo(SandboxSettlement &settlement);
+    // Called (outside this class's lock) with the confirm-order key a verified code authorised.
+    void setAuthorisedHook(std::function<void(const QString &confirmOrderKey)> hook);
 
     // Tests and the sandbox's own control.
     void setPermissions(const Permissions &permissions);

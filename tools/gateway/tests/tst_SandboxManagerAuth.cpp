@@ -4,7 +4,10 @@
 // follow that authorisation, never what the request says about whose permission it used.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
+#include "SandboxGateway.h"
 #include "SandboxManagerAuth.h"
+#include "SandboxSettlement.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,6 +37,19 @@ QJsonObject smaVerify(SandboxManagerAuth &auth, const QString &msgId, const QStr
                        smaBody({{"phone", phone}, {"type", 0}, {"verifyCode", code}, {"msgId", msgId},
                                 {"regionCode", zone}, {"businessParam", business}}),
                        kSmaOperator);
+}
+
+// One shirt at 129.00 of store 7001 with a whole-order discount, claiming the manager's permission.
+QJsonObject smaConfirmBody(const QJsonObject &used, const QString &confirmOrderKey = QString())
+{
+    QJsonObject param{{"storeId", "7001"},
+                      {"bizLineType", "6"},
+                      {"goodsList", QJsonArray{QJsonObject{{"goodsId", 80003}, {"skuId", 800031}, {"buyNum", 1}, {"storeId", 7001}}}},
+                      {"discountInfo", QJsonObject{{"usedEntireOrderDiscountInfo", used}}},
+                      {"confirmBizInfoReq", QJsonObject{{"deliveryType", 3}, {"entireOrderWid", 900001}, {"roleType", 2}}}};
+    if (!confirmOrderKey.isEmpty())
+        param.insert("confirmOrderKey", confirmOrderKey);
+    return {{"param", param}};
 }
 
 QJsonObject smaRate(const QJsonValue &rate) { return {{"entireOrderReduceType", 0}, {"discount", rate}}; }
@@ -163,6 +179,49 @@ private slots:
         // Another confirm order of the same operator is not authorised by that code.
         if (authorised && !refused && used.value("entireOrderReduceType").toInt() == 0)
             QVERIFY(auth.limitRefusal(QStringLiteral("CO-2"), kSmaOperator, used));
+    }
+
+    // The confirm-order pricing as the gateway wires it: a rate beyond the operator's own limit is
+    // refused whatever the request says about whose permission it used, until a verified code
+    // authorises that confirm order.
+    void pricingHoldsTheOperatorToHisLimits()
+    {
+        SandboxCarts carts(SandboxGateway::defaultFixturesDir());
+        SandboxSettlement settlement(SandboxGateway::defaultFixturesDir(), carts);
+        SandboxManagerAuth auth;
+        auth.attachTo(settlement);
+        auto validType = [](const QJsonObject &answer) {
+            const QJsonObject result = answer.value("data").toObject().value("paymentInfo").toObject()
+                                           .value("discountCombinationInfo").toObject()
+                                           .value("discountActivityValidResult").toObject();
+            return result.value("validSuccess").toBool() ? 0 : result.value("validBizType").toInt(-1);
+        };
+        QJsonObject answer = settlement.answer(SandboxSettlement::UpdateApi, smaConfirmBody(smaRate(8)), kSmaOperator);
+        QCOMPARE(validType(answer), 6);
+        const QString key = answer.value("data").toObject().value("confirmOrderKey").toString();
+        QVERIFY(!key.isEmpty());
+        QCOMPARE(answer.value("data").toObject().value("merchantInfo").toObject().value("authorizationStatus").toInt(), 0);
+        // Within the operator's 9.0: taken.
+        answer = settlement.answer(SandboxSettlement::UpdateApi, smaConfirmBody(smaRate(9.5), key), kSmaOperator);
+        QCOMPARE(validType(answer), 0);
+
+        const QString msgId = smaSend(auth);
+        const QJsonObject business{{"status", 1}, {"confirmOrderKey", key}, {"tradeTrackId", "T"}};
+        const QJsonObject verified = auth.answer(
+            kSmaVerify,
+            smaBody({{"phone", kSmaManagerPhone}, {"type", 0}, {"verifyCode", *auth.deliveredCode(kSmaManagerPhone)},
+                     {"msgId", msgId}, {"regionCode", "86"}, {"businessParam", business}}),
+            kSmaOperator);
+        QCOMPARE(verified.value("data").toObject().value("success").toBool(), true);
+        answer = settlement.answer(SandboxSettlement::UpdateApi, smaConfirmBody(smaRate(8), key), kSmaOperator);
+        QCOMPARE(validType(answer), 0);
+        QCOMPARE(answer.value("data").toObject().value("merchantInfo").toObject().value("authorizationStatus").toInt(), 1);
+        // The manager's own limit still holds.
+        answer = settlement.answer(SandboxSettlement::UpdateApi, smaConfirmBody(smaRate(6.9), key), kSmaOperator);
+        QCOMPARE(validType(answer), 6);
+        // An amount within the manager's 200.00 is taken.
+        answer = settlement.answer(SandboxSettlement::UpdateApi, smaConfirmBody(smaAmount("100.00"), key), kSmaOperator);
+        QCOMPARE(validType(answer), 0);
     }
 
     void withoutPermissionEveryDiscountIsRefused()

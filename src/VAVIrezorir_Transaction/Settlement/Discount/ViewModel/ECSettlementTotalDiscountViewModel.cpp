@@ -1,5 +1,6 @@
 #include "ECSettlementTotalDiscountViewModel.h"
 
+#include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementTotalDiscountRowModel.h"
@@ -105,4 +106,22 @@ void ECSettlementTotalDiscountViewModel::configureOpenBillSettlementData(ECOBSet
     if (ecstdNonZero(info.looseChangeDiscountAmount))
         lines << ecstdLine(QStringLiteral("抹零"), info.looseChangeDiscountAmount);
     setHead(appendCurrencyUnitWithDiscountInfoNumber(model->paymentInfo.totalDiscountAmount), lines);
+}
+
+void ECSettlementTotalDiscountViewModel::configureConsumeSettlementData(ECConsumeSettlementResponseModel *model)
+{
+    isShowMemberShipDetailBtn = false; // the explanation belongs to counter billing only
+    const ECConsumeSettlementPaymentDiscountInfoModel &info = model->paymentInfo.discountInfo;
+    QList<QNCommonCellModelPtr> lines;
+    if (info.membershipDiscountAmount.isSet())
+        lines << ecstdLine(QStringLiteral("会员折扣"), info.membershipDiscountAmount);
+    if (info.couponDiscountAmount.isSet())
+        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponDiscountAmount);
+    else if (ecstdNonZero(info.couponCodeDiscountAmount))
+        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponCodeDiscountAmount);
+    if (ecstdNonZero(info.pointDiscountAmount))
+        lines << ecstdLine(QStringLiteral("积分抵扣"), info.pointDiscountAmount);
+    if (ecstdNonZero(info.balanceDiscountAmount))
+        lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount);
+    setHead(appendCurrencyUnitWithDiscountInfoNumber(info.totalDiscountAmount), lines);
 }

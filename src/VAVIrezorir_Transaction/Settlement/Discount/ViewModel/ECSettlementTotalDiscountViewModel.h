@@ -30,6 +30,7 @@ public:
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;
+    void configureConsumeSettlementData(ECConsumeSettlementResponseModel *model) override;
 
 private:
     void setHead(const QString &total, const QList<QNCommonCellModelPtr> &details);

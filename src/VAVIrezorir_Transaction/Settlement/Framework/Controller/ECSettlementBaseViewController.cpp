@@ -23,13 +23,6 @@ ECSettlementBaseViewController::ECSettlementBaseViewController(QWidget *parent)
 
 ECSettlementBaseViewController::~ECSettlementBaseViewController() = default;
 
-int ECSettlementBaseViewController::statusBarHeight()
-{
-    // The window has no status bar of its own; the page already starts below the navigation
-    // bar, so page heights stand for "screen height - (status bar + 44)".
-    return 0;
-}
-
 void ECSettlementBaseViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
@@ -37,6 +30,8 @@ void ECSettlementBaseViewController::viewDidLoad()
     addContainerScrollView();
 }
 
+// The page already starts below the navigation bar, so the page's height stands for the
+// screen height less the status and navigation bars throughout.
 void ECSettlementBaseViewController::addContainerScrollView()
 {
     auto *scroll = new QScrollArea(this);

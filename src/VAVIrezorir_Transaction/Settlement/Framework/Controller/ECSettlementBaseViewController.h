@@ -51,10 +51,6 @@ public:
     // modules are laid out again. The scroll view's height always follows the bottom bar.
     virtual void reloadChildViewControllerWithNeedSetData(bool needSetData, bool needUpdateFrame);
 
-    // Height of the status bar and the navigation bar above the page, for pages measured
-    // against the whole screen.
-    static int statusBarHeight();
-
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;

@@ -20,6 +20,7 @@ public:
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;
+    void configureConsumeSettlementData(ECConsumeSettlementResponseModel *model) override;
 
 private:
     double m_notesHeight = kInitialHeight;
