@@ -545,6 +545,41 @@ private slots:
         QCOMPARE(m_edits.at(0).obj.toString(), QStringLiteral("CP-SCAN-1"));
     }
 
+    // On a scan started from the coupon-code page, "手动查找" goes back to that page; "不使用" on a
+    // scan the block opened hands back no coupon code.
+    void scanManualBackAndUnuse()
+    {
+        QVERIFY(showModule(couponAnswer(false)));
+        QVERIFY(chooseCouponItem(QStringLiteral("扫描/输入优惠券")));
+        auto *scan = waitTop<ECSettlementScanCouponViewController>();
+        QVERIFY(scan);
+        QN_TAP(scan->manualButton());
+        auto *page = waitTop<ECSettlementCouponCodeViewController>();
+        QVERIFY(page);
+        QTRY_VERIFY(!nav()->viewControllers().contains(scan));
+        QN_TAP(page->scanButton());
+        auto *second = waitTop<ECSettlementScanCouponViewController>();
+        QVERIFY(second);
+        QN_TAP(second->manualButton());
+        QCOMPARE(waitTop<ECSettlementCouponCodeViewController>(), page);
+        QCOMPARE(m_edits.size(), 0);
+        QN_TAP(page->unuseButton());
+        QTRY_COMPARE(m_edits.size(), 1);
+        QCOMPARE(m_edits.at(0).type, QStringLiteral("coupon"));
+        QVERIFY(!m_edits.at(0).obj.isValid());
+        QTRY_COMPARE(nav()->topViewController(), m_host.data());
+        // "不使用" on the block's own scan.
+        QVERIFY(waitIdle());
+        QVERIFY(chooseCouponItem(QStringLiteral("扫描/输入优惠券")));
+        auto *third = waitTop<ECSettlementScanCouponViewController>();
+        QVERIFY(third);
+        QN_TAP(third->rightNavcBarBtn);
+        QTRY_COMPARE(m_edits.size(), 2);
+        QCOMPARE(m_edits.at(1).type, QStringLiteral("coupon"));
+        QVERIFY(!m_edits.at(1).obj.isValid());
+        QTRY_COMPARE(nav()->topViewController(), m_host.data());
+    }
+
     // The exchange-card sheet: the card in use comes off, another card is chosen, "不使用"
     // chooses none, and a touch outside reports nothing.
     void exchangeCardChoices_data()

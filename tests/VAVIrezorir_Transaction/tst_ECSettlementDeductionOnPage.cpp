@@ -33,6 +33,8 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SandboxManagerAuth.h"
+#include "ECWholeOrderDiscountPermissionsViewController.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -253,6 +255,30 @@ private slots:
         QCOMPARE(cards.size(), 1);
         QCOMPARE(cards.at(0).toObject().value("giftCardNo").toString(), QStringLiteral("S1"));
         QVERIFY(!lastBody().value("discountInfo").toObject().contains("usedPoint"));
+    }
+
+    // The whole-order row opens the permission step; without a permission the step refuses and
+    // the block drops the whole-order discount, which re-prices the order.
+    void wholeOrderRefusedDropsTheDiscount()
+    {
+        QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("9")}}, QString::fromLatin1(AMUserInfoModelKey));
+        SandboxManagerAuth::Permissions none;
+        SandboxManagerAuth::Role other;
+        other.wid = QStringLiteral("42");
+        other.discount = 5;
+        none.operatorRole = other;
+        gateway()->managerAuth().setPermissions(none);
+        ECOpenBillSettlementViewController *page = openPage(deductData({}));
+        QVERIFY(page);
+        auto *row = deductionRow<ECSettlementPersonnelInfoCell>(page, QStringLiteral("整单优惠"));
+        QVERIFY(row);
+        QCOMPARE(row->detailField()->text(), QString());
+        const int before = gateway()->count(kDeductSettleApi);
+        QN_TAP(row);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("没有整单优惠权限，请联系管理员")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kDeductSettleApi) > before, 10000);
+        QTRY_VERIFY(!page->isRequesting());
+        QVERIFY(!lastBody().value("discountInfo").toObject().contains("usedEntireOrderDiscountInfo"));
     }
 };
 

@@ -78,9 +78,27 @@ void ECSettlementScanCouponViewController::deliver(const std::optional<QString> 
         scanResultBlock(code);
     if (!self)
         return;
-    // The receiver may already have taken the stack past this page.
+    leaveIfOnTop();
+}
+
+void ECSettlementScanCouponViewController::leaveIfOnTop()
+{
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    if (nav && nav->topViewController() == this && !nav->isTransitionRunning())
+    if (!nav)
+        return;
+    // A running transition drops pops: leave once it is over, unless the receiver has taken the
+    // stack past this page meanwhile.
+    if (nav->isTransitionRunning() || nav->viewTransitionInProgress()) {
+        QPointer<ECSettlementScanCouponViewController> self(this);
+        const auto retry = [self] {
+            if (self)
+                self->leaveIfOnTop();
+        };
+        connect(nav, &QNNavigationViewController::transitionFinished, this, retry, Qt::SingleShotConnection);
+        connect(nav, &QNNavigationViewController::viewControllerDidAppear, this, retry, Qt::SingleShotConnection);
+        return;
+    }
+    if (nav->topViewController() == this)
         nav->popViewControllerAnimated(true);
 }
 

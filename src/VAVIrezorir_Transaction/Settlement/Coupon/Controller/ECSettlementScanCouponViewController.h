@@ -36,6 +36,7 @@ protected:
 
 private:
     void deliver(const std::optional<QString> &code);
+    void leaveIfOnTop();
     void placeBottomBar();
 
     QPointer<QWidget> m_bottomBar;
