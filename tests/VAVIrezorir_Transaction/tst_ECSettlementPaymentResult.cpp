@@ -13,6 +13,7 @@
 #include "ECSettlementResultErrorCell.h"
 #include "ECSettlementResultInfoCell.h"
 #include "ECSettlementResultOherCell.h"
+#include "ECSettlementSelectCustomerModel.h"
 #include "ECSettlementResultStatusIconCell.h"
 #include "JWBluetoothManage.h"
 #include "PZAnimationClock.h"
@@ -350,10 +351,7 @@ private slots:
     {
         QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECConsumeSettlementViewController"));
         auto *consume = qobject_cast<QWidget *>(made);
-        if (!consume) {
-            delete made;
-            QSKIP("the consume settlement page is not part of this build");
-        }
+        QVERIFY(consume);
         m_harness.push(consume);
         ECSettlementPaymentResultViewController *page = open(payInfo(0));
         QVERIFY(page);
@@ -400,6 +398,37 @@ private slots:
         QCOMPARE(nav()->topViewController(), container);
         QCOMPARE(child->restarted, 1);
         QTRY_VERIFY(!settlement);
+    }
+
+    // A virtual-goods sale's extra row: back to the billing container for the same customer, the
+    // cart emptied.
+    void otherRowBillsAgainForTheSameCustomer()
+    {
+        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECOpenBillMainContainer"));
+        auto *container = qobject_cast<QWidget *>(made);
+        QVERIFY(container);
+        m_harness.push(container);
+        m_harness.push(new QNBaseViewController);
+        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+        cart->isVirtualGoods = true;
+        cart->cartKey = QStringLiteral("CART-1");
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 10086;
+        cart->customerInfo = customer;
+        ECSettlementPaymentResultViewController *page = open(payInfo(0));
+        QVERIFY(page);
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(3), 1);
+        auto *other = qobject_cast<ECSettlementResultOherCell *>(
+            page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)));
+        QVERIFY(other);
+        QN_SETTLE(other->openBillButton());
+        QN_TAP(other->openBillButton());
+        QTRY_COMPARE(nav()->topViewController(), container);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QVERIFY(!cart->isVirtualGoods);
+        QVERIFY(cart->cartKey.isEmpty());
+        QVERIFY(cart->customerInfo);
+        QCOMPARE(cart->customerInfo->wid, qint64(10086));
     }
 
     void swipeAndBackItemLeaveOnlyToTheRoot()
