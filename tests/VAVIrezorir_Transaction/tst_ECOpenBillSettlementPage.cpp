@@ -240,6 +240,13 @@ private slots:
         QTest::newRow("pickup person of 11 fails")
             << 3 << none << none << pickup("+86", "13800000000", QStringLiteral("一二三四五六七八九十一"))
             << QStringLiteral("提货人最多输入10个字") << QString();
+        // Characters, not UTF-16 units: a name written with characters outside the basic plane.
+        QTest::newRow("pickup person of 10 wide characters passes")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(10))
+            << QString() << QStringLiteral("13800000000");
+        QTest::newRow("pickup person of 11 wide characters fails")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(11))
+            << QStringLiteral("提货人最多输入10个字") << QString();
         QTest::newRow("pickup person required")
             << 3 << none << QVariantMap{{"selfPickUpVo.isMustSelfUserName", true}} << QVariantList()
             << QStringLiteral("请输入提货人") << QString();
