@@ -129,7 +129,7 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
     QPointer<ECOpenBillSettlementViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(TicketQueryApi), requestVCName(), QVariantMap{{QStringLiteral("ticket"), ticket}},
-        [self, successBlock, failureBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, failureBlock, queried = ticket](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             // The data alone: unlike the update, no envelope ticket is copied into it.
@@ -139,6 +139,13 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
                 self->handleErrorRequestWithFailureBlock(failureBlock);
                 return;
             }
+            // Still being priced: the wait goes on under the ticket the data names, else under the
+            // one just asked about, so the instruction that ends it is still recognised.
+            const QJsonValue dataTicket = response.data.toObject().value(QStringLiteral("globalTicket"));
+            if (dataTicket.isString() && !dataTicket.toString().isEmpty())
+                answer->globalTicket = dataTicket.toString();
+            else
+                answer->globalTicket = queried;
             self->handleSuccessRequestWithResult(*answer, successBlock, failureBlock);
         },
         [self, failureBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
