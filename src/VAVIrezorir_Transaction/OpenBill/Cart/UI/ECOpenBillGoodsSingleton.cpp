@@ -715,7 +715,14 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
     QPointer<ECOpenBillGoodsSingleton> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SettlementApi), requestVCName, params,
-        [self, success](const QNResponse &response) {
+        [self, success, failure](const QNResponse &response) {
+            // An answer without an order would replace the order shown and drop the order key.
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2.0, true, nullptr);
+                if (failure)
+                    failure(response, PZNetworkError{QStringLiteral("settlement"), -1, QStringLiteral("结算数据错误")});
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             auto model = QNModelMapper::map<ECOBSettlementTotalModel>(data);
             model.rawData = data;
