@@ -22,6 +22,8 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxManagerAuth.h"
+#include "PZIphoneAdaptation.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
@@ -290,6 +292,38 @@ private slots:
         QTest::newRow("seven characters") << "1234567" << "发送至店长手机 123****";
         QTest::newRow("short") << "12345" << "发送至店长手机 123****";
         QTest::newRow("absent") << "" << "发送至店长手机 ****";
+    }
+
+    // The card sits 20 points above the keyboard (and the home strip) and is centred otherwise;
+    // its buttons stay usable while it is lifted.
+    void smsCardFollowsTheKeyboard()
+    {
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        bool completed = false;
+        bool result = true;
+        ECSendVerificationCodeViewController *sms = openSms(&completed, &result);
+        QTRY_VERIFY(sms->isPresented());
+        QWidget *card = sms->shadowBgView();
+        QCOMPARE(card->height(), 185);
+        const auto gapBelow = [sms, card] { return sms->height() - card->geometry().bottom() - 1; };
+        const int centred = (sms->height() - 185) / 2;
+        QTRY_VERIFY(qAbs(gapBelow() - centred) <= 1);
+        keys->show(250, 0.25);
+        const int lifted = 250 + 20 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+        QTRY_COMPARE(gapBelow(), lifted);
+        keys->hide(0.25);
+        QTRY_VERIFY(qAbs(gapBelow() - centred) <= 1);
+        keys->show(250, 0.25);
+        QTRY_COMPARE(gapBelow(), lifted);
+        QN_TAP(sms->cancelButton());
+        QTRY_VERIFY(completed);
+        QVERIFY(!result);
     }
 
     void topMessageMasksTheNumber()
