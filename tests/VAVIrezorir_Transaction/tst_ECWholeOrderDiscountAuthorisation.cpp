@@ -145,6 +145,7 @@ private slots:
         // 8.1 and 8.09 differ by a hundredth, which a single-precision reading keeps but an
         // exact comparison must not lose either.
         QTest::newRow("a hundredth deeper offers the manager") << R{woaRole(1, kWoaMe, 8.1), woaRole(2, other, 8.09)} << false << true << false << 8.1 << true << qint64(1);
+        QTest::newRow("a thousandth deeper offers the manager") << R{woaRole(1, kWoaMe, 8.004), woaRole(2, other, 8.0)} << false << true << false << 8.004 << true << qint64(1);
         QTest::newRow("only the manager, not authorised") << R{woaRole(2, other, 7.0)} << false << false << true << 7.0 << false << qint64(2);
         QTest::newRow("only the manager, authorised") << R{woaRole(2, other, 7.0)} << true << true << false << 7.0 << false << qint64(2);
         QTest::newRow("the last record of a type counts") << R{woaRole(1, kWoaMe, 6.0), woaRole(1, kWoaMe, 8.5)} << false << true << false << 8.5 << false << qint64(0);
