@@ -21,6 +21,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonObject>
@@ -142,6 +143,33 @@ private slots:
         QVERIFY(home);
         QN_TYPE(home->consumeInputView()->textField(), QStringLiteral("1000001"));
         QCOMPARE(home->consumeInputView()->value(), QStringLiteral("100000"));
+    }
+
+    // The confirm button sits the keyboard's height above the bottom while the keyboard is up,
+    // and 30 points above it otherwise; it stays usable in both places.
+    void confirmFollowsTheKeyboard()
+    {
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        ECConsumeHomeViewController *home = openHome();
+        QVERIFY(home);
+        QPushButton *confirm = home->confirmButton();
+        const auto gapBelow = [home, confirm] { return home->height() - confirm->geometry().bottom() - 1; };
+        QTRY_COMPARE(gapBelow(), 30);
+        keys->show(280, 0.25);
+        QTRY_COMPARE(gapBelow(), 280);
+        keys->hide(0.25);
+        QTRY_COMPARE(gapBelow(), 30);
+        keys->show(260, 0.25);
+        QTRY_COMPARE(gapBelow(), 260);
+        QN_TYPE(home->consumeInputView()->textField(), QStringLiteral("12"));
+        QN_TAP(confirm);
+        QTRY_VERIFY(qobject_cast<ECConsumeSettlementViewController *>(nav()->topViewController()));
     }
 
     void closingTheAreaDropsItsValue()

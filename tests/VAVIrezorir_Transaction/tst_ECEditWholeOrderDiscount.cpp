@@ -19,6 +19,8 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "PZIphoneAdaptation.h"
+#include "SoftKeyboard.h"
 #include "SandboxManagerAuth.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -185,6 +187,54 @@ private slots:
         // Whose permission it is goes back unchanged.
         QCOMPARE(model.availableDiscountInfo().entireOrderWid, qint64(9));
         QCOMPARE(model.availableDiscountInfo().roleList.size(), 1);
+    }
+
+    // The confirm button rides above the decimal pad and comes back down when the pad goes.
+    void confirmFollowsTheKeyboard_data()
+    {
+        QTest::addColumn<double>("keyboard");
+        QTest::newRow("tall keyboard") << 300.0;
+        QTest::newRow("keyboard within the home strip") << 20.0;
+    }
+    void confirmFollowsTheKeyboard()
+    {
+        QFETCH(double, keyboard);
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        ECEditWholeOrderDiscountViewController *page = open(ewdRole(1, 8, 50), 0);
+        QVERIFY(page);
+        const int resting = page->confirmButton()->y();
+        QCOMPARE(resting + 60, page->height());
+        const double strip = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+        keys->show(keyboard, 0.25);
+        QTRY_COMPARE(page->confirmButton()->y(), resting - int(qMax(0.0, keyboard - strip)));
+        QN_TYPE(page->inputView()->textField(), QStringLiteral("8.5"));
+        QN_TAP(page->confirmButton());
+        QTRY_VERIFY(nav()->topViewController() != page);
+        keys->hide(0.25);
+    }
+
+    void confirmReturnsWhenTheKeyboardGoes()
+    {
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        ECEditWholeOrderDiscountViewController *page = open(ewdRole(1, 8, 50), 0);
+        QVERIFY(page);
+        const int resting = page->confirmButton()->y();
+        keys->show(336, 0.25);
+        QTRY_VERIFY(page->confirmButton()->y() < resting);
+        keys->hide(0.25);
+        QTRY_COMPARE(page->confirmButton()->y(), resting);
     }
 
     void modesKeepTheirOwnValues()

@@ -26,6 +26,8 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -339,6 +341,36 @@ private slots:
                  std::optional<bool>(true));
         QVERIFY(!gateway()->lastParam(kEditReadApi).contains("ecBizWid"));
         QCOMPARE(cart()->customerWid(), 0);
+    }
+
+    void slowReReadNeverUndoesALaterEdit()
+    {
+        QVERIFY(add(80001, 800011, 1));
+        // The re-read goes out first and comes back last, with what the cart held before.
+        SandboxGateway::Behaviour stale;
+        stale.delayMs = 400;
+        stale.times = 1;
+        stale.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"},
+                                                  {"errmsg", "success"},
+                                                  {"data", QJsonObject{{"cartKey", cart()->cartKey},
+                                                                       {"totalGoodsNum", 99},
+                                                                       {"totalAmount", "1.00"},
+                                                                       {"activityGroupList", QJsonArray{}}}}})
+                            .toJson(QJsonDocument::Compact);
+        gateway()->setBehaviour(kEditReadApi, stale);
+        std::optional<bool> reRead;
+        cart()->updateShoppingCartStatusWithRequestVC(QStringLiteral("page"), [&](bool ok) { reRead = ok; });
+        std::optional<qint64> sent;
+        cart()->modifyShoppingCartGoodsWithGoodsModel(*ecEditLine(80001), 2, m_page, [&](qint64 n) { sent = n; }, [] {});
+        QTRY_VERIFY_WITH_TIMEOUT(sent && reRead, 10000);
+        QCOMPARE(gateway()->count(kEditReadApi), 1);
+        QCOMPARE(cart()->availableGoodsCount, 2);
+        QCOMPARE(ecEditLine(80001)->buyNum, 2);
+        // A re-read sent after the edit is taken as usual.
+        reRead.reset();
+        cart()->updateShoppingCartStatusWithRequestVC(QStringLiteral("page"), [&](bool ok) { reRead = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(reRead, 10000);
+        QCOMPARE(cart()->availableGoodsCount, 2);
     }
 
     void answerAfterTheSessionEndedIsDropped()

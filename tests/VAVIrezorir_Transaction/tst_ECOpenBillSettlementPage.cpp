@@ -240,6 +240,13 @@ private slots:
         QTest::newRow("pickup person of 11 fails")
             << 3 << none << none << pickup("+86", "13800000000", QStringLiteral("一二三四五六七八九十一"))
             << QStringLiteral("提货人最多输入10个字") << QString();
+        // Characters, not UTF-16 units: a name written with characters outside the basic plane.
+        QTest::newRow("pickup person of 10 wide characters passes")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(10))
+            << QString() << QStringLiteral("13800000000");
+        QTest::newRow("pickup person of 11 wide characters fails")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(11))
+            << QStringLiteral("提货人最多输入10个字") << QString();
         QTest::newRow("pickup person required")
             << 3 << none << QVariantMap{{"selfPickUpVo.isMustSelfUserName", true}} << QVariantList()
             << QStringLiteral("请输入提货人") << QString();
@@ -447,6 +454,41 @@ private slots:
         QCOMPARE(body.value("confirmBizInfoReq").toObject().value("guideWidId").toInt(), 12);
     }
 
+    // An update answered without an order (data not an object) fails with a message: the order
+    // shown, the order key kept for the next request and the last good request all stay.
+    void updateWithoutAnOrderFails_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("list") << QJsonValue(QJsonArray{1, 2});
+        QTest::newRow("text") << QJsonValue(QStringLiteral("busy"));
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    }
+    void updateWithoutAnOrderFails()
+    {
+        QFETCH(QJsonValue, data);
+        gateway()->setFixture(kSettleApi, settleEnvelope(settleData(1)));
+        ECOpenBillSettlementViewController *page = openPage(settleData(1));
+        QVERIFY(page);
+        QTRY_VERIFY(!page->isRequesting());
+        QTRY_COMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥88.00"));
+        QNSVP::clearRecentMessages();
+        gateway()->setFixture(kSettleApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        const int before = gateway()->count(kSettleApi);
+        page->findChild<ECSettlementPersonnelInfoVC *>()->handleBackActionWithType(QStringLiteral("guide"), 12);
+        QTRY_COMPARE(gateway()->count(kSettleApi) - before, 1);
+        QTRY_VERIFY(!page->isRequesting());
+        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("结算数据错误")));
+        QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->confirmOrderKey, QStringLiteral("CK-1"));
+        QCOMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥88.00"));
+
+        gateway()->setFixture(kSettleApi, settleEnvelope(settleData(1)));
+        page->findChild<ECSettlementPersonnelInfoVC *>()->handleBackActionWithType(QStringLiteral("address"), 5);
+        QTRY_COMPARE(gateway()->count(kSettleApi) - before, 2);
+        const QJsonObject body = lastBody();
+        QVERIFY(!body.value("confirmBizInfoReq").toObject().contains("guideWidId"));
+        QCOMPARE(body.value("confirmOrderKey").toString(), QStringLiteral("CK-1"));
+    }
+
     // A coupon refusal drops the coupons and asks once more; refused again, the update fails.
     void couponRefusalAsksOnceMore()
     {
@@ -521,6 +563,47 @@ private slots:
             QTRY_VERIFY(m_harness.navigation()->topViewController() != page);
             QCOMPARE(gateway()->count(kTicketApi), 0);
         }
+    }
+
+    // A ticket query answered "still being priced" keeps the old order and goes on waiting under
+    // the ticket its data names, else the one asked about; the instruction for that ticket ends it.
+    void ticketQueryStillPricedWaitsOn_data()
+    {
+        QTest::addColumn<QString>("dataTicket");
+        QTest::addColumn<QString>("nextTicket");
+        QTest::newRow("data names a new ticket") << QStringLiteral("TICKET-C") << QStringLiteral("TICKET-C");
+        QTest::newRow("data names none") << QString() << QStringLiteral("TICKET-A");
+    }
+    void ticketQueryStillPricedWaitsOn()
+    {
+        QFETCH(QString, dataTicket);
+        QFETCH(QString, nextTicket);
+        gateway()->setFixture(kSettleApi, settleEnvelope(settleData(1)));
+        ECOpenBillSettlementViewController *page = openPage(settleData(1, QStringLiteral("88")));
+        QVERIFY(page);
+        QJsonObject waiting = settleData(1, QStringLiteral("10"));
+        setPath(waiting, QStringLiteral("validBizResult"), QJsonObject{{"validSuccess", false}, {"validBizType", 18}});
+        gateway()->setFixture(kSettleApi, settleEnvelope(waiting, QStringLiteral("TICKET-A")));
+        QJsonObject stillWaiting = waiting;
+        if (!dataTicket.isEmpty())
+            stillWaiting.insert(QStringLiteral("globalTicket"), dataTicket);
+        gateway()->setFixture(kTicketApi, settleEnvelope(stillWaiting));
+        page->findChild<ECSettlementPersonnelInfoVC *>()->handleBackActionWithType(QStringLiteral("guide"), 3);
+        QTRY_VERIFY(page->waittingVc());
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("TransactionExternalPass"), QVariant(),
+                                                                   {{"result", true}, {"ticket", "TICKET-A"}});
+        QTRY_COMPARE(gateway()->count(kTicketApi), 1);
+        QTRY_VERIFY(page->viewModel()->isUsedExternalPass);
+        QCOMPARE(page->viewModel()->ticket, nextTicket);
+        QTRY_COMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥88.00"));
+
+        gateway()->setFixture(kTicketApi, settleEnvelope(settleData(1, QStringLiteral("70"))));
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("TransactionExternalPass"), QVariant(),
+                                                                   {{"result", true}, {"ticket", nextTicket}});
+        QTRY_COMPARE(gateway()->count(kTicketApi), 2);
+        QCOMPARE(gateway()->lastParam(kTicketApi).value("ticket").toString(), nextTicket);
+        QTRY_COMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥70.00"));
+        QVERIFY(!page->viewModel()->isUsedExternalPass);
     }
 
     // The counter runs 30 s down to 1 s, then hides and the text says the wait goes on; touches

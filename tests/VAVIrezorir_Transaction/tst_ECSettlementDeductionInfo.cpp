@@ -29,6 +29,7 @@
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -431,6 +432,46 @@ private slots:
         QCOMPARE(m_edits.at(0).type, QStringLiteral("code"));
         QCOMPARE(m_edits.at(0).obj.toString(), QStringLiteral("SPRING20"));
         QTRY_COMPARE(nav()->topViewController(), m_host.data());
+    }
+
+    // The on-screen keyboard lifts the use bar so it rests on the keyboard (the keyboard already
+    // covers the home-indicator strip), and hiding it puts the bar back at the bottom.
+    void codeBarFollowsTheKeyboard_data()
+    {
+        QTest::addColumn<int>("safeArea");
+        QTest::addColumn<double>("keyboard");
+        QTest::addColumn<int>("lift");
+        QTest::newRow("plain screen") << 0 << 300.0 << 300;
+        QTest::newRow("home indicator") << 34 << 300.0 << 266;
+    }
+    void codeBarFollowsTheKeyboard()
+    {
+        QFETCH(int, safeArea);
+        QFETCH(double, keyboard);
+        QFETCH(int, lift);
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain()
+            {
+                platform::SoftKeyboard::setShared(nullptr);
+                QNScreen::setBottomSafeAreaInset(0);
+            }
+        } restore;
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        QVERIFY(showModule(couponAnswer(true)));
+        QVERIFY(chooseCouponItem(QStringLiteral("优惠码")));
+        auto *page = waitTop<ECSettlementCouponCodeViewController>();
+        QVERIFY(page);
+        QWidget *bar = page->bottomView();
+        QTRY_COMPARE(bar->geometry().bottom() + 1, page->height());
+        keys->show(keyboard, 0.25);
+        QTRY_COMPARE(bar->geometry().bottom() + 1, page->height() - lift);
+        QVERIFY(bar->isVisible());
+        keys->hide(0.25);
+        QTRY_COMPARE(bar->geometry().bottom() + 1, page->height());
     }
 
     // The return key hands back what the field shows (an empty text too); "不使用" hands back none.

@@ -6,6 +6,7 @@
 #include "ECSettlementPayMethodCell.h"
 #include "ECSettlementPayMethodPopController.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,39 @@ private slots:
         QTRY_COMPARE(chosen, QList<qint64>{1});
         QVERIFY(!sheet || !sheet->isPresented());
         QVERIFY(!blank);
+    }
+
+    // Seventy points a row (and the home-indicator space) up to six tenths of the screen; past
+    // that the rows scroll and the last one can still be chosen.
+    void sheetHeightStopsAtSixTenths_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("twenty") << 20;
+    }
+    void sheetHeightStopsAtSixTenths()
+    {
+        QFETCH(int, rows);
+        QList<std::shared_ptr<ECSettlementPayMethodCellAdaptModel>> list;
+        for (int i = 0; i < rows; ++i)
+            list << pmRow(QStringLiteral("方式%1").arg(i));
+        QList<qint64> chosen;
+        auto sheet = present(list);
+        QVERIFY(sheet);
+        sheet->setDidSelectItemActionBlock([&chosen](qint64 index) { chosen << index; });
+        const double extra = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+        const double expected = qMin(rows * 70 + extra, 0.6 * sheet->height());
+        QTRY_VERIFY(qAbs(sheet->tableView()->height() - expected) <= 1);
+        QTRY_COMPARE(sheet->tableView()->y(), sheet->height() - sheet->tableView()->height());
+        const bool scrolls = rows * 70 + extra > 0.6 * sheet->height();
+        QCOMPARE(sheet->tableView()->verticalScrollBar()->maximum() > 0, scrolls);
+        sheet->tableView()->scrollToRowAtIndexPath(QNIndexPath{0, rows - 1});
+        ECSettlementPayMethodCell *last = nullptr;
+        QTRY_VERIFY((last = cellAt(sheet, rows - 1)) && last->isVisible());
+        QN_SETTLE(last);
+        QN_TAP(last);
+        QTRY_COMPARE(chosen, QList<qint64>{rows - 1});
     }
 
     void tapOutsideReportsAtOnce()

@@ -17,6 +17,7 @@
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNGlobalVariable.h"
+#include "QNLog.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -29,6 +30,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -483,6 +485,49 @@ private slots:
         QCOMPARE(gateway()->payments().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
         // The code method commits without a confirmation.
         QVERIFY(!QNAlertView::lastPresented());
+    }
+
+    // The tap on a row is reported as "account" / "receivables", or "sendcust" for the method
+    // that sends the order to the customer, with the row's index and the method's name.
+    void tapOnARowIsReported_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("elementid");
+        QTest::addColumn<int>("index");
+        QTest::newRow("cash") << "现金收款" << "receivables" << 0;
+        QTest::newRow("pay code") << "扫码收款" << "receivables" << 1;
+        QTest::newRow("send to the customer") << "发送给顾客" << "sendcust" << 2;
+        QTest::newRow("booked") << "记账收款" << "receivables" << 3;
+    }
+    void tapOnARowIsReported()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, elementid);
+        QFETCH(int, index);
+        QList<QJsonObject> taps;
+        const QString marker = QStringLiteral("Tap 打点传参 ");
+        QNLogging::setSink([&taps, marker](const QString &line) {
+            const qsizetype at = line.indexOf(marker);
+            if (at < 0)
+                return;
+            const QString rest = line.mid(at + marker.size()).section(QLatin1Char('\n'), 0, 0);
+            const QJsonObject event = QJsonDocument::fromJson(rest.toUtf8()).object();
+            if (event.value("pagename") == QJsonValue("account"))
+                taps << event;
+        });
+        struct SinkOff
+        {
+            ~SinkOff() { QNLogging::setSink({}); }
+        } off;
+        startModule(rmCounterOrder(QStringLiteral("12.50")));
+        QVERIFY(waitForSheet());
+        QN_SETTLE(row(title));
+        QN_TAP(row(title));
+        QTRY_COMPARE(taps.size(), 1);
+        QCOMPARE(taps.first().value("eventtype"), QJsonValue("tap"));
+        QCOMPARE(taps.first().value("elementid"), QJsonValue(elementid));
+        QCOMPARE(taps.first().value("index").toInt(-1), index);
+        QCOMPARE(taps.first().value("title"), QJsonValue(title));
     }
 
     void sendingToTheCustomerOpensTheQrPage_data()

@@ -22,6 +22,8 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxManagerAuth.h"
+#include "PZIphoneAdaptation.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
@@ -143,6 +145,7 @@ private slots:
         // 8.1 and 8.09 differ by a hundredth, which a single-precision reading keeps but an
         // exact comparison must not lose either.
         QTest::newRow("a hundredth deeper offers the manager") << R{woaRole(1, kWoaMe, 8.1), woaRole(2, other, 8.09)} << false << true << false << 8.1 << true << qint64(1);
+        QTest::newRow("a thousandth deeper offers the manager") << R{woaRole(1, kWoaMe, 8.004), woaRole(2, other, 8.0)} << false << true << false << 8.004 << true << qint64(1);
         QTest::newRow("only the manager, not authorised") << R{woaRole(2, other, 7.0)} << false << false << true << 7.0 << false << qint64(2);
         QTest::newRow("only the manager, authorised") << R{woaRole(2, other, 7.0)} << true << true << false << 7.0 << false << qint64(2);
         QTest::newRow("the last record of a type counts") << R{woaRole(1, kWoaMe, 6.0), woaRole(1, kWoaMe, 8.5)} << false << true << false << 8.5 << false << qint64(0);
@@ -290,6 +293,38 @@ private slots:
         QTest::newRow("seven characters") << "1234567" << "发送至店长手机 123****";
         QTest::newRow("short") << "12345" << "发送至店长手机 123****";
         QTest::newRow("absent") << "" << "发送至店长手机 ****";
+    }
+
+    // The card sits 20 points above the keyboard (and the home strip) and is centred otherwise;
+    // its buttons stay usable while it is lifted.
+    void smsCardFollowsTheKeyboard()
+    {
+        auto scripted = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *keys = scripted.get();
+        platform::SoftKeyboard::setShared(std::move(scripted));
+        struct DesktopKeyboardAgain
+        {
+            ~DesktopKeyboardAgain() { platform::SoftKeyboard::setShared(nullptr); }
+        } restore;
+        bool completed = false;
+        bool result = true;
+        ECSendVerificationCodeViewController *sms = openSms(&completed, &result);
+        QTRY_VERIFY(sms->isPresented());
+        QWidget *card = sms->shadowBgView();
+        QCOMPARE(card->height(), 185);
+        const auto gapBelow = [sms, card] { return sms->height() - card->geometry().bottom() - 1; };
+        const int centred = (sms->height() - 185) / 2;
+        QTRY_VERIFY(qAbs(gapBelow() - centred) <= 1);
+        keys->show(250, 0.25);
+        const int lifted = 250 + 20 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+        QTRY_COMPARE(gapBelow(), lifted);
+        keys->hide(0.25);
+        QTRY_VERIFY(qAbs(gapBelow() - centred) <= 1);
+        keys->show(250, 0.25);
+        QTRY_COMPARE(gapBelow(), lifted);
+        QN_TAP(sms->cancelButton());
+        QTRY_VERIFY(completed);
+        QVERIFY(!result);
     }
 
     void topMessageMasksTheNumber()

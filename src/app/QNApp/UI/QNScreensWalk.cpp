@@ -47,6 +47,8 @@
 #include "QNTableViewCell.h"
 #include "QNRefreshControl.h"
 #include "QNUserInput.h"
+#include "QNClassRegistry.h"
+#include "QNScreensWalkCustomerPicker.h"
 #include "QNGlobalVariable.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -246,6 +248,55 @@ QWidget *ecWorkbenchTileNamed(QWidget *workbench, const QString &name)
         QWidget *tile = label->parentWidget();
         if (tile && QNUserInput::whyUnreachable(tile).isEmpty())
             return tile;
+    }
+    return nullptr;
+}
+
+// A reachable row (a widget of class `rowClass`) under `root` holding a label that reads `text`.
+QWidget *rowLabelled(QWidget *root, const QString &text, const char *rowClass)
+{
+    if (!root)
+        return nullptr;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->text() != text || !label->isVisible())
+            continue;
+        for (QWidget *w = label->parentWidget(); w && w != root; w = w->parentWidget()) {
+            if (w->inherits(rowClass))
+                return QNUserInput::whyUnreachable(w).isEmpty() ? w : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// A reachable button under `root` whose title reads `text` (or holds it: "去结算", "结算(1)").
+QWidget *buttonTitled(QWidget *root, const QString &text, bool part = false)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        const bool named = part ? button->text().contains(text) : button->text() == text;
+        if (named && QNUserInput::whyUnreachable(button).isEmpty())
+            return button;
+    }
+    return nullptr;
+}
+
+// Whether a visible label under `root` holds `text`.
+bool showsText(QWidget *root, const QString &text)
+{
+    const QList<QLabel *> labels = root ? root->findChildren<QLabel *>() : QList<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&text](const QLabel *label) { return label->isVisible() && label->text().contains(text); });
+}
+
+// The settle button of the mini cart on a billing page.
+QWidget *billingSettleButtonOf(QWidget *page)
+{
+    if (!page)
+        return nullptr;
+    for (QWidget *bar : page->findChildren<QWidget *>()) {
+        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
+            return buttonTitled(bar, QStringLiteral("结算"), true);
     }
     return nullptr;
 }
@@ -694,7 +745,140 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              save(QStringLiteral("17i-billing-cart-page"));
-             billingPop(visibleNamed("ECOpenBillShoppingCartViewController"));
+             // The customer picker (the walk's stand-in): the member with coupons.
+             QNBarButtonItem *item =
+                 QNNavigationViewController::rightBarButtonItem(visibleNamed("ECOpenBillShoppingCartViewController"));
+             tap(item ? item->customView() : nullptr);
+         }},
+        {QStringLiteral("billing cart page with its customer"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             return settled(page) && showsText(page, QStringLiteral("积分会员"));
+         },
+         [this] { billingPop(visibleNamed("ECOpenBillShoppingCartViewController")); }},
+        // The counter sale's end: settle from the mini cart, look at the coupons and the
+        // whole-order discount, open the pay code collection and cancel it, then take cash.
+        {QStringLiteral("billing goods tab ready to settle"),
+         [this] {
+             return !visibleNamed("ECOpenBillShoppingCartViewController")
+                    && settled(visibleNamed("ECOpenBillGoodsListViewController"))
+                    && billingSettleButtonOf(visibleNamed("ECOpenBillGoodsListViewController"));
+         },
+         [this] { tap(billingSettleButtonOf(visibleNamed("ECOpenBillGoodsListViewController"))); }},
+        {QStringLiteral("settlement page"),
+         [this] { return settlementReady(); },
+         [this] {
+             save(QStringLiteral("17j-settlement"));
+             tap(rowLabelled(visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("优惠券/码"), "QNTableViewCell"));
+         }},
+        {QStringLiteral("settlement coupon choices"),
+         [this] { return rowLabelled(visibleNamed("QNFilterViewController"), QStringLiteral("优惠券"), "QNTableViewCell"); },
+         [this] { tap(rowLabelled(visibleNamed("QNFilterViewController"), QStringLiteral("优惠券"), "QNTableViewCell")); }},
+        {QStringLiteral("settlement coupon list"),
+         [this] {
+             QWidget *page = visibleNamed("ECSettlementCouponListContainer");
+             return settled(page) && visibleNamed("ECSettlementCouponCell");
+         },
+         [this] {
+             save(QStringLiteral("17k-settlement-coupons"));
+             tap(backButtonOf(visibleNamed("ECSettlementCouponListContainer")));
+         }},
+        {QStringLiteral("settlement page after the coupons"),
+         [this] { return !visibleNamed("ECSettlementCouponListContainer") && settlementReady(); },
+         [this] {
+             tap(rowLabelled(visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("整单优惠"), "QNTableViewCell"));
+         }},
+        {QStringLiteral("whole-order discount editor"),
+         [this] { return settled(visibleNamed("ECEditWholeOrderDiscountViewController")); },
+         [this] {
+             save(QStringLiteral("17l-whole-order-discount"));
+             tap(backButtonOf(visibleNamed("ECEditWholeOrderDiscountViewController")));
+         }},
+        {QStringLiteral("settlement page after the discount"),
+         [this] { return !visibleNamed("ECEditWholeOrderDiscountViewController") && settlementReady(); },
+         [this] { tap(buttonTitled(visibleNamed("ECSettlementReceivablesCell"), QStringLiteral("收款"))); }},
+        {QStringLiteral("payment-method sheet"),
+         [this] { return rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("扫码收款"), "QNTableViewCell"); },
+         [this] {
+             save(QStringLiteral("17m-pay-method-sheet"));
+             tap(rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("扫码收款"), "QNTableViewCell"));
+         }},
+        {QStringLiteral("scan-to-collect page"),
+         [this] {
+             return !visibleNamed("ECSettlementPayMethodPopController") && settled(visibleNamed("ECScanCollectViewController"));
+         },
+         [this] {
+             save(QStringLiteral("17n-scan-to-collect"));
+             tap(buttonTitled(visibleNamed("ECScanCollectViewController"), QStringLiteral("取消收款")));
+         }},
+        // "取消收款" asks first; confirming cancels the unpaid order and goes back to the start.
+        {QStringLiteral("scan-to-collect's cancel question"),
+         [this] { return buttonTitled(m_window, QStringLiteral("确认取消")) != nullptr; },
+         [this] { tap(buttonTitled(m_window, QStringLiteral("确认取消"))); }},
+        {QStringLiteral("workbench after the cancelled collection"),
+         [this] {
+             return !visibleNamed("ECScanCollectViewController") && settled(visibleNamed("ECWorkBenchViewController"))
+                    && ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"));
+         },
+         [this] { tap(ecWorkbenchTileNamed(visibleNamed("ECWorkBenchViewController"), QStringLiteral("开单"))); }},
+        // The committed order took the cart's goods: the next sale adds one again.
+        {QStringLiteral("billing goods tab for the cash sale"),
+         [this] {
+             QWidget *tab = visibleNamed("ECOpenBillGoodsListViewController");
+             return settled(tab) && billingFirstAddButtonOf(tab);
+         },
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             if (amount && amount->text() == QStringLiteral("0.00"))
+                 tap(billingFirstAddButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
+         }},
+        // The cancelled order also let the customer go: the cart page binds it again (the
+        // settlement asks for one) and settles from its own bar.
+        {QStringLiteral("billing goods added for the cash sale"),
+         [this] {
+             QLabel *amount = billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
+             return amount && amount->text() != QStringLiteral("0.00");
+         },
+         [this] { tap(billingCartLabelOf(visibleNamed("ECOpenBillGoodsListViewController"), "totalLabel")); }},
+        {QStringLiteral("billing cart page for the cash sale"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             return settled(page) && visibleNamed("ECOpenBillShoppingCartGoodsCell");
+         },
+         [this] {
+             QNBarButtonItem *item =
+                 QNNavigationViewController::rightBarButtonItem(visibleNamed("ECOpenBillShoppingCartViewController"));
+             tap(item ? item->customView() : nullptr);
+         }},
+        {QStringLiteral("billing cart page with the customer for the cash sale"),
+         [this] {
+             QWidget *page = visibleNamed("ECOpenBillShoppingCartViewController");
+             return settled(page) && showsText(page, QStringLiteral("积分会员")) && billingSettleButtonOf(page);
+         },
+         [this] { tap(billingSettleButtonOf(visibleNamed("ECOpenBillShoppingCartViewController"))); }},
+        {QStringLiteral("settlement page for the cash sale"),
+         [this] { return settlementReady(); },
+         [this] { tap(buttonTitled(visibleNamed("ECSettlementReceivablesCell"), QStringLiteral("收款"))); }},
+        {QStringLiteral("payment-method sheet for cash"),
+         [this] { return rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("现金收款"), "QNTableViewCell"); },
+         [this] { tap(rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("现金收款"), "QNTableViewCell")); }},
+        {QStringLiteral("cash confirmation"),
+         [this] { return buttonTitled(m_window, QStringLiteral("确认收款")) != nullptr; },
+         [this] { tap(buttonTitled(m_window, QStringLiteral("确认收款"))); }},
+        {QStringLiteral("payment result page"),
+         [this] {
+             QWidget *page = visibleNamed("ECSettlementPaymentResultViewController");
+             // The receipt printed on arrival finds no Bluetooth here: its notice is put aside.
+             QWidget *notice = page ? buttonTitled(m_window, QStringLiteral("确定")) : nullptr;
+             if (notice && !page->isAncestorOf(notice)) {
+                 tap(notice);
+                 return false;
+             }
+             return settled(page) && buttonTitled(page, QStringLiteral("继续开单"));
+         },
+         [this] {
+             save(QStringLiteral("17o-payment-result"));
+             tap(buttonTitled(visibleNamed("ECSettlementPaymentResultViewController"), QStringLiteral("继续开单")));
          }},
         {QStringLiteral("billing goods tab after the cart"),
          [this] {
@@ -894,6 +1078,9 @@ void QNScreensWalk::chooseInWizard()
 void QNScreensWalk::start()
 {
     quietRequestLog();
+    const QString picker = QString::fromLatin1(QNScreensWalkCustomerPicker::TargetName);
+    if (!QNClassRegistry::instance().contains(picker))
+        QNClassRegistry::instance().registerClass<QNScreensWalkCustomerPicker>(picker);
     QTimer::singleShot(500, this, [this] { runStep(0, 0); });
 }
 
@@ -1054,6 +1241,16 @@ QWidget *QNScreensWalk::visibleNamed(const char *className) const
             return widget;
     }
     return nullptr;
+}
+
+// The settlement page once its answer is drawn: the coupon row and the collect button reachable,
+// no pop-up over it.
+bool QNScreensWalk::settlementReady() const
+{
+    QWidget *page = visibleNamed("ECOpenBillSettlementViewController");
+    return settled(page) && topOf(page) == page && !visibleNamed("QNFilterViewController")
+           && rowLabelled(visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("优惠券/码"), "QNTableViewCell")
+           && buttonTitled(visibleNamed("ECSettlementReceivablesCell"), QStringLiteral("收款"));
 }
 
 QWidget *QNScreensWalk::taskRecordEntry() const

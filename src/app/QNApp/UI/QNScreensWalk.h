@@ -59,6 +59,7 @@ private:
     QWidget *receiverRowOf(QWidget *detail) const;
     // The workbench's "任务记录" entry when a user can reach it.
     QWidget *taskRecordEntry() const;
+    bool settlementReady() const;
     // Passes the consent prompt and the update card; true while one of them was there.
     bool passFirstRunCards();
     // A visible window other than the main one, described; empty when there is none.

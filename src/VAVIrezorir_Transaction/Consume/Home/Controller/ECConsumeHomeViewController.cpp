@@ -5,8 +5,10 @@
 #include "ECDecimal.h"
 #include "ECDiscountInputView.h"
 #include "ECSettlementStyle.h"
+#include "PZViewAnimation.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "SoftKeyboard.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -14,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -46,7 +50,8 @@ void ECConsumeHomeViewController::viewDidLoad()
     ECSettlementStyle::setBackground(this, ECSettlementStyle::hex(ECSettlementStyle::kWhite));
 
     auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(15, 20, 15, 30);
+    m_pageLayout = page;
+    page->setContentsMargins(15, 20, 15, int(kConfirmRestingBottom));
     page->setSpacing(12);
 
     auto *consumeTitle = new QLabel(QStringLiteral("消费金额"), this);
@@ -94,6 +99,32 @@ void ECConsumeHomeViewController::viewDidLoad()
     connect(m_notJoinButton, &QPushButton::clicked, this, [this] { handleClickNotJoinButtonAction(); });
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { handleClickConfirmButtonAction(); });
     configureBaseData();
+    registerForKeyboardNotifications();
+}
+
+void ECConsumeHomeViewController::registerForKeyboardNotifications()
+{
+    // The connections end with the page, which is how the observers go when it is destroyed.
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
+            [this](double height, double duration) { keepConfirmAbove(height, duration); });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this,
+            [this](double duration) { keepConfirmAbove(kConfirmRestingBottom, duration); });
+}
+
+void ECConsumeHomeViewController::keepConfirmAbove(double bottom, double duration)
+{
+    const double from = m_confirmBottom;
+    const quint64 generation = ++m_keyboardGeneration;
+    QPointer<ECConsumeHomeViewController> self(this);
+    PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
+        if (!self || generation != self->m_keyboardGeneration)
+            return;
+        self->m_confirmBottom = from + (bottom - from) * t;
+        QMargins margins = self->m_pageLayout->contentsMargins();
+        margins.setBottom(int(std::lround(self->m_confirmBottom)));
+        self->m_pageLayout->setContentsMargins(margins);
+    });
 }
 
 void ECConsumeHomeViewController::configureBaseData()

@@ -10,6 +10,7 @@
 class ECDiscountInputView;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 class ECConsumeHomeViewController : public QNBaseViewController
 {
@@ -18,6 +19,8 @@ public:
     static constexpr double kMaximumAmount = 100000;
     static constexpr int kNotJoinClosedHeight = 50;
     static constexpr int kNotJoinOpenHeight = 106;
+    // The confirm button's distance from the page's bottom while no keyboard covers it.
+    static constexpr double kConfirmRestingBottom = 30;
 
     Q_INVOKABLE explicit ECConsumeHomeViewController(QWidget *parent = nullptr);
 
@@ -40,6 +43,8 @@ protected:
 
 private:
     void configureBaseData();
+    void registerForKeyboardNotifications();
+    void keepConfirmAbove(double bottom, double duration);
 
     ECDiscountInputView *m_consumeInputView = nullptr;
     ECDiscountInputView *m_notJoinInputView = nullptr;
@@ -48,4 +53,7 @@ private:
     QPushButton *m_notJoinButton = nullptr;
     QPushButton *m_confirmButton = nullptr;
     QWidget *m_notJoinBgView = nullptr;
+    QVBoxLayout *m_pageLayout = nullptr;
+    double m_confirmBottom = kConfirmRestingBottom;
+    quint64 m_keyboardGeneration = 0;
 };

@@ -152,11 +152,12 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
     for (auto it = base.cbegin(); it != base.cend(); ++it)
         params.insert(it.key(), it.value());
     QPointer<ECOpenBillGoodsSingleton> self(this);
+    const quint64 serial = nextCartRequestSerial();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(isFromAdd ? AddApi : ModifyApi), ecCartRequestName(requestViewController), params,
-        [self, success](const QNResponse &response) {
+        [self, success, serial](const QNResponse &response) {
             if (self)
-                self->handleShoppingCartResponse(response);
+                self->handleShoppingCartResponse(response, serial);
             if (success)
                 success(response);
         },
@@ -168,6 +169,14 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
 
 void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response)
 {
+    handleShoppingCartResponse(response, m_cartRequestSerial);
+}
+
+void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial)
+{
+    if (serial < m_cartAnswerSerial)
+        return;
+    m_cartAnswerSerial = serial;
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
     shpppingCartModel = cart;
     cartKey = cart.cartKey;
@@ -611,11 +620,12 @@ void ECOpenBillGoodsSingleton::updateShoppingCartWithCustomerInfo(
     const std::optional<ECSettlementSelectCustomerModel> previous = customerInfo;
     customerInfo = customer;
     QPointer<ECOpenBillGoodsSingleton> self(this);
+    const quint64 serial = nextCartRequestSerial();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CartApi), ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
-        [self, completionBlock](const QNResponse &response) {
+        [self, completionBlock, serial](const QNResponse &response) {
             if (self)
-                self->handleShoppingCartResponse(response);
+                self->handleShoppingCartResponse(response, serial);
             if (completionBlock)
                 completionBlock(true);
         },
@@ -638,11 +648,12 @@ void ECOpenBillGoodsSingleton::updateShoppingCartStatusWithRequestVC(const QStri
         return;
     }
     QPointer<ECOpenBillGoodsSingleton> self(this);
+    const quint64 serial = nextCartRequestSerial();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CartApi), requestVCName, baseShoppingCartRequestParams(),
-        [self, completionBlock](const QNResponse &response) {
+        [self, completionBlock, serial](const QNResponse &response) {
             if (self)
-                self->handleShoppingCartResponse(response);
+                self->handleShoppingCartResponse(response, serial);
             if (completionBlock)
                 completionBlock(true);
         },
@@ -704,7 +715,14 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
     QPointer<ECOpenBillGoodsSingleton> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SettlementApi), requestVCName, params,
-        [self, success](const QNResponse &response) {
+        [self, success, failure](const QNResponse &response) {
+            // An answer without an order would replace the order shown and drop the order key.
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2.0, true, nullptr);
+                if (failure)
+                    failure(response, PZNetworkError{QStringLiteral("settlement"), -1, QStringLiteral("结算数据错误")});
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             auto model = QNModelMapper::map<ECOBSettlementTotalModel>(data);
             model.rawData = data;

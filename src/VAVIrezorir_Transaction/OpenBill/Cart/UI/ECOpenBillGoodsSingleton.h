@@ -107,7 +107,8 @@ public:
     // stored by handleShoppingCartResponse() before `success` runs.
     void baseShoppingCartRequestWithParams(QVariantMap params, bool isFromAdd, QWidget *requestViewController,
                                            CartSuccess success, CartFailure failure);
-    // Stores a cart answer whole and posts the change notification.
+    // Stores a cart answer whole and posts the change notification. An answer handed in here
+    // counts as the newest: answers of cart requests sent before it are dropped when they come.
     void handleShoppingCartResponse(const PZNetworkResponseModel &response);
 
     // Looks the goods' SKUs up and decides: success with the SKU to add now, or with none when
@@ -177,6 +178,13 @@ public:
     static QString oversoldKey(qint64 goodsId, qint64 skuId);
 
 private:
+    // Cart requests are numbered as they go out; an answer to a request older than the one
+    // whose answer is held is dropped (a slow re-read never undoes a later edit).
+    quint64 nextCartRequestSerial() { return ++m_cartRequestSerial; }
+    void handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial);
+    quint64 m_cartRequestSerial = 0;
+    quint64 m_cartAnswerSerial = 0;
+
     ECOpenBillGoodsSingleton();
     ~ECOpenBillGoodsSingleton() override;
     static void postChange();

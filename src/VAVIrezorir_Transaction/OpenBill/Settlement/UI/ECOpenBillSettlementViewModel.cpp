@@ -129,7 +129,7 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
     QPointer<ECOpenBillSettlementViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(TicketQueryApi), requestVCName(), QVariantMap{{QStringLiteral("ticket"), ticket}},
-        [self, successBlock, failureBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, failureBlock, queried = ticket](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             // The data alone: unlike the update, no envelope ticket is copied into it.
@@ -139,6 +139,13 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
                 self->handleErrorRequestWithFailureBlock(failureBlock);
                 return;
             }
+            // Still being priced: the wait goes on under the ticket the data names, else under the
+            // one just asked about, so the instruction that ends it is still recognised.
+            const QJsonValue dataTicket = response.data.toObject().value(QStringLiteral("globalTicket"));
+            if (dataTicket.isString() && !dataTicket.toString().isEmpty())
+                answer->globalTicket = dataTicket.toString();
+            else
+                answer->globalTicket = queried;
             self->handleSuccessRequestWithResult(*answer, successBlock, failureBlock);
         },
         [self, failureBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
@@ -587,7 +594,8 @@ std::optional<QString> ECOpenBillSettlementViewModel::settlementCheckFailure(boo
         } else if (pickUp.isMustShowMobile) {
             return QStringLiteral("请输入提货手机号");
         }
-        if (pickUp.customSelfUserValue.size() > 10)
+        // Ten characters as the operator sees them, whatever their UTF-16 length.
+        if (pickUp.customSelfUserValue.toUcs4().size() > 10)
             return QStringLiteral("提货人最多输入10个字");
         if (pickUp.customSelfUserValue.isEmpty() && pickUp.isMustSelfUserName)
             return QStringLiteral("请输入提货人");

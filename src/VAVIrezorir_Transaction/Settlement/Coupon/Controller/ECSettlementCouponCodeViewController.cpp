@@ -4,11 +4,10 @@
 #include "ECSettlementScanCouponViewController.h"
 #include "PZIphoneAdaptation.h"
 #include "QNNavigationViewController.h"
+#include "SoftKeyboard.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIResponder_Callback.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -82,13 +81,11 @@ void ECSettlementCouponCodeViewController::viewDidLoad()
     m_useButton->setEnabled(false);
     S::setAlpha(m_useButton, kCodeDisabledAlpha);
 
-    // An on-screen keyboard (where the platform has one) lifts the bottom bar onto it.
-    QInputMethod *im = QGuiApplication::inputMethod();
-    const auto follow = [this, im] {
-        keyboardHeightChanged(im->isVisible() ? im->keyboardRectangle().height() : 0);
-    };
-    connect(im, &QInputMethod::keyboardRectangleChanged, this, follow);
-    connect(im, &QInputMethod::visibleChanged, this, follow);
+    // The on-screen keyboard lifts the bottom bar onto it while the page lives.
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
+            [this](double height, double) { keyboardHeightChanged(height); });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this, [this](double) { keyboardHeightChanged(0); });
     placeViews();
 }
 

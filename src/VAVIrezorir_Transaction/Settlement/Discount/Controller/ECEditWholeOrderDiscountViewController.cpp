@@ -4,10 +4,13 @@
 #include "ECDiscountInputView.h"
 #include "ECSendVerificationCodeViewController.h"
 #include "ECSettlementDiscountStyle.h"
+#include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
+#include "PZViewAnimation.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "SoftKeyboard.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIColor_PZ.h"
 #include "UIResponder_Callback.h"
@@ -17,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 QString ewodStyleHex(const char *hex)
@@ -80,6 +85,14 @@ void ECEditWholeOrderDiscountViewController::viewDidLoad()
     connect(m_reduceButton, &QPushButton::clicked, this, [this] { selectMode(1, true); });
     connect(m_confirmButton, &QPushButton::clicked, this, &ECEditWholeOrderDiscountViewController::onTapConfirm);
     connect(m_authorizedButton, &QPushButton::clicked, this, &ECEditWholeOrderDiscountViewController::onTapAuthorize);
+    // The confirm button stays above the decimal pad; the home-indicator strip lies under the
+    // keyboard already. The connections end with the page.
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this, [this](double height, double duration) {
+        followKeyboardTo(qMax(0.0, height - (PZIphoneAdaptation::isIPhoneX() ? 34 : 0)), duration);
+    });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this,
+            [this](double duration) { followKeyboardTo(0, duration); });
     configureInitialData();
     layoutViews();
 }
@@ -192,6 +205,19 @@ void ECEditWholeOrderDiscountViewController::onTapAuthorize()
     sms->showFromParentVc(this);
 }
 
+void ECEditWholeOrderDiscountViewController::followKeyboardTo(double bottom, double duration)
+{
+    const double from = m_keyboardBottom;
+    const quint64 generation = ++m_keyboardGeneration;
+    QPointer<ECEditWholeOrderDiscountViewController> self(this);
+    PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
+        if (!self || generation != self->m_keyboardGeneration)
+            return;
+        self->m_keyboardBottom = from + (bottom - from) * t;
+        self->layoutViews();
+    });
+}
+
 void ECEditWholeOrderDiscountViewController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
@@ -209,5 +235,5 @@ void ECEditWholeOrderDiscountViewController::layoutViews()
     m_inputView->setGeometry(15, 76, w - 30, 50);
     m_maximumTipLabel->setGeometry(15, 136, w - 30, 26);
     m_authorizedButton->setGeometry(15, 172, 100, 30);
-    m_confirmButton->setGeometry(15, height() - 60, w - 30, 40);
+    m_confirmButton->setGeometry(15, height() - 60 - int(std::lround(m_keyboardBottom)), w - 30, 40);
 }

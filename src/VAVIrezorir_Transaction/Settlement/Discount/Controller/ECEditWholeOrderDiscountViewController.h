@@ -42,6 +42,8 @@ public:
     QWidget *noDiscountButton() const { return m_noDiscountButton; }
     // The limit line as plain text ("最高折扣权限：8.0 折").
     QString maximumTipText() const;
+    // How far the keyboard has lifted the confirm button's container from the page's bottom.
+    double keyboardBottom() const { return m_keyboardBottom; }
 
 protected:
     void viewDidLoad() override;
@@ -57,6 +59,7 @@ private:
     void sendResult(bool withDiscount);
     void popSelf();
     void layoutViews();
+    void followKeyboardTo(double bottom, double duration);
 
     std::unique_ptr<ECEditWholeOrderDiscountViewModel> m_viewModel;
     QPushButton *m_discountButton = nullptr;
@@ -67,4 +70,6 @@ private:
     QPushButton *m_confirmButton = nullptr;
     QWidget *m_noDiscountButton = nullptr;
     bool m_modeSelected = false;
+    double m_keyboardBottom = 0;
+    quint64 m_keyboardGeneration = 0;
 };

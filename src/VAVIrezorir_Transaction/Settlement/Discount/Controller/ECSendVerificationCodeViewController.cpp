@@ -3,7 +3,10 @@
 #include "ECSendVerificationCodeViewModel.h"
 #include "ECSettlementDiscountStyle.h"
 #include "QNClock.h"
+#include "PZIphoneAdaptation.h"
+#include "PZViewAnimation.h"
 #include "QNSVP.h"
+#include "SoftKeyboard.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
 
@@ -14,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 const QString kSvcResendTitle = QStringLiteral("重新发送");
@@ -78,6 +83,16 @@ void ECSendVerificationCodeViewController::viewDidLoad()
     connect(m_confirmButton, &QPushButton::clicked, this, &ECSendVerificationCodeViewController::onTapConfirm);
     connect(m_cancelButton, &QPushButton::clicked, this, &ECSendVerificationCodeViewController::onTapCancel);
 
+    // The card rides 20 points above the keyboard (and the home-indicator strip) and returns to
+    // the middle when the keyboard goes. The connections end with the pop-up.
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this, [this](double height, double duration) {
+        followKeyboardTo(height + 20 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0), duration);
+    });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this, [this](double duration) {
+        followKeyboardTo((this->height() - ECSettlementDiscountStyle::kSmsCardHeight) / 2, duration);
+    });
+
     m_verifyTip->clear();
     setConfirmEnabled(false);
     placeCard();
@@ -96,10 +111,11 @@ void ECSendVerificationCodeViewController::placeCard()
     if (!m_shadowBgView)
         return;
     using namespace ECSettlementDiscountStyle;
-    // No soft keyboard covers the desktop window: the card stays centred.
     const int cardWidth = qMax(200, width() - int(2 * kCardInset));
     const int cardHeight = int(kSmsCardHeight);
-    m_shadowBgView->setGeometry((width() - cardWidth) / 2, (height() - cardHeight) / 2, cardWidth, cardHeight);
+    const int top = m_cardBottom < 0 ? (height() - cardHeight) / 2
+                                     : height() - cardHeight - int(std::lround(m_cardBottom));
+    m_shadowBgView->setGeometry((width() - cardWidth) / 2, top, cardWidth, cardHeight);
     constexpr int inset = 15;
     const int inner = cardWidth - 2 * inset;
     m_sendTitle->setGeometry(inset, 15, inner, 22);
@@ -108,6 +124,19 @@ void ECSendVerificationCodeViewController::placeCard()
     m_verifyTip->setGeometry(inset, 92, inner, 20);
     m_cancelButton->setGeometry(inset, cardHeight - 55, inner / 2 - 5, 40);
     m_confirmButton->setGeometry(inset + inner / 2 + 5, cardHeight - 55, inner / 2 - 5, 40);
+}
+
+void ECSendVerificationCodeViewController::followKeyboardTo(double bottom, double duration)
+{
+    const double from = m_cardBottom < 0 ? (height() - ECSettlementDiscountStyle::kSmsCardHeight) / 2 : m_cardBottom;
+    const quint64 generation = ++m_keyboardGeneration;
+    QPointer<ECSendVerificationCodeViewController> self(this);
+    PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
+        if (!self || generation != self->m_keyboardGeneration)
+            return;
+        self->m_cardBottom = from + (bottom - from) * t;
+        self->placeCard();
+    });
 }
 
 void ECSendVerificationCodeViewController::setConfirmEnabled(bool enabled)

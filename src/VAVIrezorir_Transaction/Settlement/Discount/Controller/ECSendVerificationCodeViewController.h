@@ -45,6 +45,7 @@ protected:
 private:
     ECSendVerificationCodeViewController();
     void placeCard();
+    void followKeyboardTo(double bottom, double duration);
     void textDidChange();
     void setConfirmEnabled(bool enabled);
     void onTapSend();
@@ -65,4 +66,7 @@ private:
     QTimer *m_countdown = nullptr;
     qint64 m_countdownEndMs = 0;
     bool m_finished = false;
+    // The card's distance from the bottom while the keyboard is up; below 0: centred.
+    double m_cardBottom = -1;
+    quint64 m_keyboardGeneration = 0;
 };

@@ -10,11 +10,12 @@
 #include <cmath>
 
 namespace {
-// Rates compare in hundredths: a single-precision reading would let 7.0 and 7.000001 differ and
-// 8.1 sit on either side of itself.
-qint64 ecwdpHundredths(double rate)
+// Rates compare exactly as the server wrote them: two decimal texts read into doubles keep their
+// order, while any rounding (single precision, hundredths) could hide a deeper manager's rate.
+// A rate that is no number counts as absent, that is 0.
+double ecwdpRate(double rate)
 {
-    return std::isfinite(rate) ? std::llround(rate * 100.0) : 0;
+    return std::isfinite(rate) ? rate : 0.0;
 }
 } // namespace
 
@@ -71,7 +72,7 @@ void ECWholeOrderDiscountPermissionsViewModel::handleRoleData(const ECWholeOrder
         return;
     }
     if (own) {
-        if (ecwdpHundredths(own->discount) > ecwdpHundredths(manager->discount)) {
+        if (ecwdpRate(own->discount) > ecwdpRate(manager->discount)) {
             if (isShopManagerAuthorized) {
                 grant(*manager, 2);
             } else {
