@@ -372,6 +372,12 @@ struct SandboxGateway::Private
         std::lock_guard lock(mutex);
         return fixtures.contains(key);
     }
+    // The account the current session signed in as: the stateful services act for it.
+    QString sessionWid() const
+    {
+        std::lock_guard lock(mutex);
+        return session.wid;
+    }
     Answer scriptedOpsStatus(Answer answer);
     void storagePut(const httplib::Request &request, httplib::Response &response,
                     const httplib::ContentReader &reader);
@@ -580,37 +586,17 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
     } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
-        answer = {200, compact(payments.answer(route.key, json, wid))};
+        answer = {200, compact(payments.answer(route.key, json, sessionWid()))};
     } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
     } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
-        answer = {200, compact(managerAuth.answer(route.key, json, wid))};
+        answer = {200, compact(managerAuth.answer(route.key, json, sessionWid()))};
     } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
-        answer = {200, compact(settlement.answer(route.key, json, wid))};
+        answer = {200, compact(settlement.answer(route.key, json, sessionWid()))};
     } else if (SandboxActivityGoods::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxActivityGoods::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
-        answer = {200, compact(carts.answer(route.key, json, wid))};
+        answer = {200, compact(carts.answer(route.key, json, sessionWid()))};
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QByteArray text = compact(orders.answer(route.key, json));
         text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
@@ -834,11 +820,7 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     if (const QJsonValue sessionParam = object.value(QStringLiteral("_sessionParam")); sessionParam.isString()) {
         const QJsonValue value = param.value(sessionParam.toString());
         const QString given = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
-        QString wid;
-        {
-            std::lock_guard lock(mutex);
-            wid = session.wid;
-        }
+        const QString wid = sessionWid();
         if (given.isEmpty() || given != wid)
             return errorAnswer(QStringLiteral("403"), QStringLiteral("无权查看其他用户的数据"));
     }
