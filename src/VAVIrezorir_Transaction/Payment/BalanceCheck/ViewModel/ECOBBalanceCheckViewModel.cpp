@@ -2,8 +2,8 @@
 
 #include "ECCurrencySetting.h"
 #include "QNImageAsset.h"
+#include "QNString.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -12,13 +12,6 @@ double ecobCheckNumber(const QString &text)
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(number) ? number : 0.0;
-}
-
-QString ecobCheckFixed2(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 } // namespace
 
@@ -36,7 +29,7 @@ void ECOBBalanceCheckViewModel::setBizInfo(const ECOBValidBizInfo &bizInfo)
     if (balance > 0) {
         const QString separator = text.isEmpty() ? QString() : QStringLiteral("\t  ");
         text = text + separator + QStringLiteral("使用余额：") + ECCurrencySetting::sharedmanager().currencySign()
-            + ecobCheckFixed2(balance);
+            + QNString::decimalNumberWithDouble(balance);
     }
     usedBalanceText = text;
 }
