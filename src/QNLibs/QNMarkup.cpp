@@ -176,6 +176,7 @@ QNMarkup::Rules QNMarkup::composedRules()
 QString QNMarkup::sanitized(const QString &markup, const Rules &rules)
 {
     QString out;
+    QStringList openTags;
     qsizetype i = 0;
     while (i < markup.size()) {
         const qsizetype open = markup.indexOf(QLatin1Char('<'), i);
@@ -193,7 +194,18 @@ QString QNMarkup::sanitized(const QString &markup, const Rules &rules)
             continue;
         }
         const QString tag = markup.mid(open, close - open + 1);
-        const QString kept = qnmTag(tag, rules);
+        QString kept = qnmTag(tag, rules);
+        if (kept.startsWith(QStringLiteral("</"))) {
+            // A closing tag counts only for the tag kept open last; one whose opening tag was
+            // shown as text is shown as text too.
+            const QString name = kept.mid(2, kept.size() - 3);
+            if (!openTags.isEmpty() && openTags.last() == name)
+                openTags.removeLast();
+            else
+                kept.clear();
+        } else if (!kept.isEmpty() && !kept.startsWith(QStringLiteral("<br"))) {
+            openTags << QStringView(kept).mid(1).split(QLatin1Char(' ')).first().toString().remove(QLatin1Char('>'));
+        }
         out += kept.isEmpty() ? qnmEscapeText(tag) : kept;
         i = close + 1;
     }

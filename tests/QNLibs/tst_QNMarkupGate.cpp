@@ -98,14 +98,17 @@ void tst_QNMarkupGate::sanitised_data()
         << "&lt;table background=&quot;file:///etc/x.png&quot;&gt;&lt;tr&gt;&lt;td&gt;a&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;";
     QTest::newRow("background picture in a style")
         << "<span style=\"background-image:url(file:///tmp/x.png)\">z</span>"
-        << "&lt;span style=&quot;background-image:url(file:///tmp/x.png)&quot;&gt;z</span>";
+        << "&lt;span style=&quot;background-image:url(file:///tmp/x.png)&quot;&gt;z&lt;/span&gt;";
     QTest::newRow("url hidden in an allowed property") << "<span style=\"color:url(x)\">z</span>"
-                                                       << "&lt;span style=&quot;color:url(x)&quot;&gt;z</span>";
+                                                       << "&lt;span style=&quot;color:url(x)&quot;&gt;z&lt;/span&gt;";
     QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">go</a>"
                                  << "&lt;a href=&quot;javascript:alert(1)&quot;&gt;go&lt;/a&gt;";
     QTest::newRow("style sheet link") << "<link rel=stylesheet href=\"file:///tmp/x.css\">"
                                       << "&lt;link rel=stylesheet href=&quot;file:///tmp/x.css&quot;&gt;";
-    QTest::newRow("event attribute") << "<font color=red onclick=x>t</font>" << "&lt;font color=red onclick=x&gt;t</font>";
+    QTest::newRow("event attribute") << "<font color=red onclick=x>t</font>" << "&lt;font color=red onclick=x&gt;t&lt;/font&gt;";
+    QTest::newRow("closing tag without its opening") << "a</b>c<b>d</b>" << "a&lt;/b&gt;c<b>d</b>";
+    QTest::newRow("nested tags close in order") << "<b><font color=\"red\">x</font></b>"
+                                                << "<b><font color=\"red\">x</font></b>";
     QTest::newRow("comment") << "a<!-- b -->c" << "a&lt;!-- b --&gt;c";
     QTest::newRow("stray brackets") << "1 < 2 > 0" << "1 &lt; 2 &gt; 0";
     QTest::newRow("entities kept, bare ampersand escaped") << "&lt;&amp; A&B" << "&lt;&amp; A&amp;B";

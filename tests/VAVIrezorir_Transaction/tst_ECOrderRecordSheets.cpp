@@ -155,9 +155,9 @@ private slots:
         QTest::newRow("image escaped") << "<img src=\"http://evil/x.png\">" << "&lt;img src=&quot;http://evil/x.png&quot;&gt;";
         QTest::newRow("link escaped") << "<a href=\"x\">y</a>" << "&lt;a href=&quot;x&quot;&gt;y&lt;/a&gt;";
         QTest::newRow("style sheet in span escaped") << "<span style=\"background:url(http://x)\">z</span>"
-                                                     << "&lt;span style=&quot;background:url(http://x)&quot;&gt;z</span>";
+                                                     << "&lt;span style=&quot;background:url(http://x)&quot;&gt;z&lt;/span&gt;";
         QTest::newRow("event attribute escaped") << "<font color=red onclick=x>t</font>"
-                                                 << "&lt;font color=red onclick=x&gt;t</font>";
+                                                 << "&lt;font color=red onclick=x&gt;t&lt;/font&gt;";
         QTest::newRow("stray brackets") << "1 < 2 > 0" << "1 &lt; 2 &gt; 0";
         QTest::newRow("entities kept, bare ampersand escaped") << "&lt;&amp; A&B" << "&lt;&amp; A&amp;B";
     }
