@@ -34,8 +34,8 @@ public:
         qint64 expiresIn = 7200;
     };
 
-    // A fault to inject on one route. The delay comes first; then, when any of httpStatus,
-    // malformedBody, errcode or rawBody is set, that answer replaces the normal one.
+    // A fault to inject on one route. The delay comes first; then, when any of redirectTo,
+    // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.
     struct Behaviour
     {
         int delayMs = 0;
@@ -44,6 +44,9 @@ public:
         QString errcode; // non-empty: answer {"errcode": errcode, "errmsg": errmsg}
         QString errmsg;
         std::optional<QByteArray> rawBody; // answer exactly these bytes
+        // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
+        // gateway never follows it itself.
+        std::optional<QString> redirectTo;
         int times = -1; // apply this many times, then drop; -1 = forever
         // Faults of the answer's transport and shape, applied to whatever answer the route
         // gives (its own, or one of the above), in this order:
