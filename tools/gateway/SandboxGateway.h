@@ -44,9 +44,6 @@ public:
         QString errcode; // non-empty: answer {"errcode": errcode, "errmsg": errmsg}
         QString errmsg;
         std::optional<QByteArray> rawBody; // answer exactly these bytes
-        // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
-        // gateway never follows it itself.
-        std::optional<QString> redirectTo;
         int times = -1; // apply this many times, then drop; -1 = forever
         // Faults of the answer's transport and shape, applied to whatever answer the route
         // gives (its own, or one of the above), in this order:
@@ -55,6 +52,9 @@ public:
         qint64 oversizeBytes = 0; // > 0: a JSON text of this many bytes in place of the body
         int trickleMs = 0; // > 0: the body goes out 16 bytes at a time, one piece per interval
         bool dropConnection = false; // the headers go out, then the connection closes without a body
+        // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
+        // gateway never follows it itself.
+        std::optional<QString> redirectTo;
     };
 
     struct Received
