@@ -17,6 +17,8 @@
 
 namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
+// Set on a reply cut off because its answer passed the JSON answer limit.
+constexpr char kTooLargeProperty[] = "qn_answerTooLarge";
 
 QNetworkAccessManager *makeClient(QObject *parent)
 {
@@ -263,6 +265,22 @@ QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestMode
 
     QNetworkReply *reply = isPost ? normalManager()->post(request, model->bodyData) : normalManager()->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, model, reply] { finishTransfer(model, reply); });
+    // An answer past the limit is never buffered whole: the announced length stops it before a
+    // byte is read, a body without one as soon as what has arrived passes the limit.
+    const qint64 limit = m_jsonAnswerLimitBytes;
+    const auto stopIfTooLarge = [reply, limit](qint64 bytes) {
+        if (bytes > limit && reply->isRunning() && !reply->property(kTooLargeProperty).toBool()) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopIfTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            stopIfTooLarge(length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
     // A server that trickles its answer never lets the idle time-out fire; the deadline ends
     // such a request as timed out (an abort not marked as cancelled).
     if (m_jsonDeadlineMs > 0) {
@@ -282,7 +300,11 @@ void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &mod
     const bool statusOk = status >= 200 && status <= 299;
 
     PZNetworkResponseModel response;
-    if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
+    if (reply->property(kTooLargeProperty).toBool()) {
+        response = hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt,
+            PZNetworkErrors::make(PZNetworkErrors::kDataLengthExceedsMaximum, PZNetworkErrors::tooLargeText()), reply);
+    } else if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
         response = hooks().requestFinishRequestModelResponseDictionary(
             model, std::nullopt, PZNetworkErrors::fromReply(reply->error(), status, cancelled), reply);
     } else {

@@ -2,6 +2,7 @@
 
 #include "PZODeviceHelper.h"
 #include "QNClock.h"
+#include "QNLog.h"
 #include "QNUserDefaults.h"
 #include "STLLog.h"
 #include "StatisticsAppLifecycle.h"
@@ -121,7 +122,10 @@ void PZStatistics::addStatistic(const StatisticsObject &object, const QString &e
             QMutexLocker lock(&m_waitingLock);
             m_waitingTaskDataArray.append(event);
         }
-        m_configuration->cache()->insertOneStatistics(event);
+        if (m_configuration->cache()->insertOneStatistics(event) < 0)
+            QNLog(QStringLiteral("statistics event %1 not stored (store unusable, or its folder read-only or full); "
+                                 "it is sent from memory in this run only")
+                      .arg(event.identityID()));
         sendDataToSession();
     }, Qt::QueuedConnection);
 }

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <atomic>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -432,6 +434,24 @@ void rememberBackend(const QString &folder, const QByteArray &name)
         qCWarning(lcSecureStorage) << "could not remember the secure storage backend";
 }
 
+std::atomic_bool &fileBackendNoticeGiven()
+{
+    static std::atomic_bool given{false};
+    return given;
+}
+
+// Without a keyring the file's key lies beside the file: anyone who can read the user's home
+// folder can read the secrets. Said once per process, where an administrator looks.
+std::unique_ptr<SecureStorage> fileBackendWithNotice(const QString &folder)
+{
+    if (!fileBackendNoticeGiven().exchange(true))
+        qCWarning(lcSecureStorage).noquote()
+            << "no system keyring: secrets are kept in an encrypted file whose key lies beside it in"
+            << (folder.isEmpty() ? appDataFolder() : folder)
+            << "- they are only as safe as the user's home folder";
+    return makeFileSecureStorage(folder);
+}
+
 std::unique_ptr<SecureStorage> chooseBackend()
 {
     // A forced backend is an override for this process only: it is not remembered.
@@ -439,7 +459,7 @@ std::unique_ptr<SecureStorage> chooseBackend()
     if (forced == "memory")
         return makeMemorySecureStorage();
     if (forced == "file")
-        return makeFileSecureStorage();
+        return fileBackendWithNotice(QString());
     if (forced == "keychain") {
         if (!isSecretServiceAvailable())
             qCWarning(lcSecureStorage) << "keychain forced but no Secret Service answers";
@@ -457,13 +477,13 @@ std::unique_ptr<SecureStorage> chooseBackend()
         return makeKeychainSecureStorage();
     }
     if (remembered == "file")
-        return makeFileSecureStorage(folder);
+        return fileBackendWithNotice(folder);
 
     const QByteArray chosen = isSecretServiceAvailable() ? QByteArray("keychain") : QByteArray("file");
     rememberBackend(folder, chosen);
     if (chosen == "keychain")
         return makeKeychainSecureStorage();
-    return makeFileSecureStorage(folder);
+    return fileBackendWithNotice(folder);
 }
 
 } // namespace
@@ -481,6 +501,11 @@ SecureStorage &SecureStorage::instance()
 void SecureStorage::setInstance(std::unique_ptr<SecureStorage> storage)
 {
     slot() = std::move(storage);
+}
+
+void SecureStorage::resetFileBackendNoticeForTesting()
+{
+    fileBackendNoticeGiven().store(false);
 }
 
 std::unique_ptr<SecureStorage> makeMemorySecureStorage()

@@ -289,8 +289,8 @@ QVariant readValue(const QString &key)
 
 using Operation = QNUserDefaultsComplexHelper::Operation;
 
-// Applies the operations in order, one QSettings per file, and answers the sync result of the
-// standard file (which is always synced, even when nothing was written to it).
+// Applies the operations in order, one QSettings per file, and answers whether every file synced
+// (the standard file always is, even when nothing was written to it).
 bool applyOperations(const std::vector<Operation> &operations)
 {
     Store &s = store();
@@ -318,11 +318,13 @@ bool applyOperations(const std::vector<Operation> &operations)
         else
             settings.setValue(op.key, encodeValue(op.value));
     }
+    // A suite written in the same batch counts as much as the standard file: a write the user
+    // depends on must never be reported as done when its file was not written.
     bool ok = true;
     for (auto &[path, settings] : files) {
         settings->sync();
-        if (path == standard)
-            ok = settings->status() == QSettings::NoError;
+        if (settings->status() != QSettings::NoError)
+            ok = false;
     }
     return ok;
 }

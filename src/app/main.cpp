@@ -14,6 +14,7 @@
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZToastOverlay.h"
+#include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
 #include "QNMainWindow.h"
@@ -88,6 +89,8 @@ std::FILE *quietErrorStreamForTheWalk()
 
 int main(int argc, char *argv[])
 {
+    // Before the first secret is read: a crash must not write the session to a core file.
+    platform::ProcessGuard::disableCoreDumps();
     // The web engine is a plugin loaded with the first web page, after the application object
     // exists; it renders through contexts shared with the window's, which must be asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

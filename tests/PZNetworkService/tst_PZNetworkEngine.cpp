@@ -10,6 +10,7 @@
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +178,62 @@ private Q_SLOTS:
         QVERIFY(!answer.response.message.isEmpty());
         QTest::qWait(50);
         QCOMPARE(answer.calls, 1);
+    }
+
+    // A JSON answer is read up to a limit (16 MiB unless set otherwise): past it the request
+    // fails with a clear text instead of buffering the whole body and taking it for success.
+    void answersPastTheLimitFail_data()
+    {
+        QTest::addColumn<qint64>("limit"); // 0: the default
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("17 MiB past the default") << qint64(0) << qint64(17) * 1024 * 1024 << false;
+        QTest::newRow("1 MiB within the default") << qint64(0) << qint64(1024 * 1024) << true;
+        QTest::newRow("64 KiB past a 32 KiB setting") << qint64(32 * 1024) << qint64(64 * 1024) << false;
+        QTest::newRow("exactly a 32 KiB setting") << qint64(32 * 1024) << qint64(32 * 1024) << true;
+    }
+    void answersPastTheLimitFail()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, succeeds);
+        auto &engine = PZNetworkServiceManager::sharedManager();
+        engine.setJsonAnswerLimitBytes(limit);
+        if (limit == 0)
+            QCOMPARE(engine.jsonAnswerLimitBytes(), qint64(16) * 1024 * 1024);
+        // A well-formed success envelope: only its size is wrong.
+        const QByteArray head = "{\"errcode\":\"0\",\"errmsg\":\"ok\",\"data\":\"";
+        const QByteArray tail = "\"}";
+        SandboxGateway::Behaviour big;
+        big.rawBody = head + QByteArray(bodyBytes - head.size() - tail.size(), 'x') + tail;
+        QCOMPARE(qint64(big.rawBody->size()), bodyBytes);
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), big);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x8"), answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 20000);
+        engine.setJsonAnswerLimitBytes(0);
+        QCOMPARE(answer.calls, 1);
+        QCOMPARE(answer.succeeded, succeeds);
+        if (!succeeds) {
+            QCOMPARE(answer.response.errcode, QStringLiteral("-1103"));
+            QCOMPARE(answer.response.message, QStringLiteral("服务返回的数据过大，请稍后重试"));
+        }
+    }
+
+    // Files saved to disk are not JSON answers: the limit does not apply to them.
+    void downloadsAreNotBoundByTheAnswerLimit()
+    {
+        auto &engine = PZNetworkServiceManager::sharedManager();
+        engine.setJsonAnswerLimitBytes(1024);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("thumb.jpg"));
+        Answer answer;
+        PZNetworkServiceManager::downloadWithUrl(m_gateway->baseUrl() + QStringLiteral("/download/img_thumb.jpg"), path,
+                                                 false, {}, recorder(answer));
+        QTRY_VERIFY(answer.called);
+        engine.setJsonAnswerLimitBytes(0);
+        QVERIFY(answer.succeeded);
+        QVERIFY(QFileInfo(path).size() > 1024);
     }
 
     void noNetworkAnswersAtOnce()

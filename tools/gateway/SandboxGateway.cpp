@@ -265,6 +265,12 @@ QSet<QString> loadOpenRoutes(const QString &dir)
 // The answer a behaviour puts in place of the route's own; nullopt when it only delays.
 std::optional<Answer> injectedAnswer(const SandboxGateway::Behaviour &behaviour)
 {
+    if (behaviour.redirectTo) {
+        Answer moved{behaviour.httpStatus > 0 ? behaviour.httpStatus : 302, QByteArray(),
+                     QByteArrayLiteral("text/html;charset=utf-8")};
+        moved.headers.append(std::make_pair(QByteArrayLiteral("Location"), behaviour.redirectTo->toUtf8()));
+        return moved;
+    }
     const int status = behaviour.httpStatus > 0 ? behaviour.httpStatus : 200;
     if (behaviour.rawBody)
         return Answer{status, *behaviour.rawBody};

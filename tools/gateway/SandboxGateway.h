@@ -34,8 +34,8 @@ public:
         qint64 expiresIn = 7200;
     };
 
-    // A fault to inject on one route. The delay comes first; then, when any of httpStatus,
-    // malformedBody, errcode or rawBody is set, that answer replaces the normal one.
+    // A fault to inject on one route. The delay comes first; then, when any of redirectTo,
+    // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.
     struct Behaviour
     {
         int delayMs = 0;
@@ -52,6 +52,9 @@ public:
         qint64 oversizeBytes = 0; // > 0: a JSON text of this many bytes in place of the body
         int trickleMs = 0; // > 0: the body goes out 16 bytes at a time, one piece per interval
         bool dropConnection = false; // the headers go out, then the connection closes without a body
+        // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
+        // gateway never follows it itself.
+        std::optional<QString> redirectTo;
     };
 
     struct Received

@@ -312,7 +312,7 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
     }
     if (QNLogging::isActive())
         QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
-                  .arg(model->requestVCName, model->url(), PZNetworkTool::prettyJson(model->params)));
+                  .arg(model->requestVCName, model->url(), QNLogging::excerpt(PZNetworkTool::prettyJson(model->params))));
 }
 
 void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
@@ -388,7 +388,8 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
     }
 
     if (QNLogging::isActive()) {
-        const QString answer = PZNetworkTool::prettyJson(loggedAnswer);
+        // However large the answer, the log keeps a prefix of it.
+        const QString answer = QNLogging::excerpt(PZNetworkTool::prettyJson(loggedAnswer));
         if (succeed)
             QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
                       .arg(apiName, model->requestVCName, url, answer));
