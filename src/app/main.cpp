@@ -13,14 +13,13 @@
 #include "Guide_MainModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
-#include "PZStatistics.h"
 #include "PZToastOverlay.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
+#include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNScreensWalk.h"
-#include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 #include "VAVIrezorir_PublicModule.h"
@@ -118,9 +117,7 @@ int main(int argc, char *argv[])
     // Until the first scene is painted, what the launch writes and records waits in memory: the
     // settings writes go to disk in one sync afterwards (or when the app quits before that), and
     // the statistics store opens and uploads after the paint.
-    QNUserDefaults::deferWrites();
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { QNUserDefaults::commitDeferredWrites(); });
-    PZStatistics::sharedManager()->holdRecording();
+    QNLaunchDeferral::begin();
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -148,8 +145,7 @@ int main(int argc, char *argv[])
     const bool exitAfterPaint =
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
-        QNUserDefaults::commitDeferredWrites();
-        PZStatistics::sharedManager()->resumeRecording();
+        QNLaunchDeferral::firstSceneShown();
         if (exitAfterPaint)
             QCoreApplication::quit();
         else
