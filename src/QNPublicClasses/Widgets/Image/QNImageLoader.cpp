@@ -199,8 +199,9 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits
     , m_pool(std::make_unique<QThreadPool>())
 {
     m_memory.setMaxCost(qMax(1, m_limits.memoryCacheKB));
-    // Decoding is CPU work; leave one core to the GUI thread.
-    m_pool->setMaxThreadCount(qMax(2, QThread::idealThreadCount() - 1));
+    // Decoding and scaling are CPU work; leave one core to the GUI thread (on two cores, one
+    // worker: a second would take the GUI thread's core while a list's pictures arrive).
+    m_pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
     if (!cacheDirectory.isEmpty()) {
         m_disk = std::make_shared<QNImageDiskStore>();
         m_disk->cache = std::make_unique<QNetworkDiskCache>();
