@@ -19,6 +19,7 @@
 #include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
+#include "QNPlainLabels.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -95,6 +96,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
+    // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
+    QNPlainLabels::install(&app);
     // Before any service writes into it: the data folder is the user's alone.
     platform::AppDataFolder::ensurePrivate();
 
