@@ -52,7 +52,8 @@ QUrl withQuery(const QString &address, const QJsonValue &params)
 PZNetworkServiceManager::PZNetworkServiceManager()
     : m_hooks(std::make_shared<PZNetworkRequestResponseRefactor>())
 {
-    platform::Reachability::instance(); // start monitoring now; -1 until the first report
+    // Reachability starts with the first request (networkStatus), not at launch: its backend is
+    // a plugin the first scene does not need; the status is -1 (unknown) until its first report.
 }
 
 PZNetworkServiceManager &PZNetworkServiceManager::sharedManager()

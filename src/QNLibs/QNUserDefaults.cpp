@@ -27,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -203,6 +204,11 @@ struct Store
     QHash<QString, QHash<QString, QVariant>> readCache;
     // Files already screened for values QSettings must not decode, by path: size and time.
     QHash<QString, QString> screened;
+    // While set, writes are collected here (each with its file's path resolved) and the read
+    // cache answers them; the next write that is not deferred, or the commit, applies them all
+    // in order with one sync per file.
+    bool deferring = false;
+    std::vector<QNUserDefaultsComplexHelper::Operation> pending;
 
     QString path() const
     {
@@ -290,11 +296,15 @@ QVariant readValue(const QString &key)
 using Operation = QNUserDefaultsComplexHelper::Operation;
 
 // Applies the operations in order, one QSettings per file, and answers whether every file synced
-// (the standard file always is, even when nothing was written to it).
-bool applyOperations(const std::vector<Operation> &operations)
+// (the standard file always is, even when nothing was written to it). Deferred writes go first.
+// Called with the store's mutex held.
+bool applyOperationsLocked(Store &s, std::vector<Operation> operations)
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
+    if (!s.pending.empty()) {
+        std::vector<Operation> all = std::exchange(s.pending, {});
+        all.insert(all.end(), std::make_move_iterator(operations.begin()), std::make_move_iterator(operations.end()));
+        operations = std::move(all);
+    }
     s.readCache.clear();
     const QString standard = s.path();
     std::map<QString, std::unique_ptr<QSettings>> files;
@@ -327,6 +337,39 @@ bool applyOperations(const std::vector<Operation> &operations)
             ok = false;
     }
     return ok;
+}
+
+// Collects the writes while deferring; answers false when they must be applied now (nothing
+// deferred, a whole store cleared, or no write at all: a sync asked for).
+bool deferOperationsLocked(Store &s, const std::vector<Operation> &operations)
+{
+    if (!s.deferring || operations.empty())
+        return false;
+    for (const Operation &op : operations) {
+        if (op.clearStore)
+            return false;
+    }
+    const QString standard = s.path();
+    for (Operation op : operations) {
+        if (op.key.isEmpty())
+            continue;
+        if (op.storePath.isEmpty())
+            op.storePath = standard;
+        // What a read of the written file would answer.
+        s.readCache[op.storePath].insert(op.key, isRemoval(op.value) ? decodeValue(QVariant())
+                                                                     : decodeValue(encodeValue(op.value)));
+        s.pending.push_back(std::move(op));
+    }
+    return true;
+}
+
+bool applyOperations(const std::vector<Operation> &operations)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    if (deferOperationsLocked(s, operations))
+        return true;
+    return applyOperationsLocked(s, operations);
 }
 
 bool writeValues(const QVariantMap &values)
@@ -398,6 +441,8 @@ void QNUserDefaults::setStandardPathForTesting(const QString &path)
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    if (!s.pending.empty())
+        applyOperationsLocked(s, {});
     s.pathForTesting = path;
     s.readCache.clear();
 }
@@ -531,11 +576,35 @@ bool QNUserDefaults::removeObjectForKey(const QString &key)
     return writeValue(key, QVariant());
 }
 
-// Every write already syncs; this picks up changes made to the file by others and reports
-// whether the file can be written.
+// Every write already syncs (or is deferred, and this applies it); this picks up changes made
+// to the file by others and reports whether the file can be written.
 bool QNUserDefaults::synchronize()
 {
     return writeValues({});
+}
+
+void QNUserDefaults::deferWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.deferring = true;
+}
+
+bool QNUserDefaults::commitDeferredWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.deferring = false;
+    if (s.pending.empty())
+        return true;
+    return applyOperationsLocked(s, {});
+}
+
+bool QNUserDefaults::isDeferringWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.deferring;
 }
 
 QString QNUserDefaults::suitePath(const QString &suiteName)
@@ -660,6 +729,9 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
         return false;
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    // Deferred writes first, so that this file's writes keep their order.
+    if (!s.pending.empty())
+        applyOperationsLocked(s, {});
     s.readCache.remove(m_users);
     screenFile(s, m_users);
     QSettings settings(m_users, QSettings::IniFormat);

@@ -17,6 +17,7 @@
 #include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
+#include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNPlainLabels.h"
@@ -119,6 +120,11 @@ int main(int argc, char *argv[])
     std::FILE *walkErrors =
         parser.isSet(screens) && !parser.isSet(requestLog) ? quietErrorStreamForTheWalk() : stderr;
 
+    // Until the first scene is painted, what the launch writes and records waits in memory: the
+    // settings writes go to disk in one sync afterwards (or when the app quits before that), and
+    // the statistics store opens and uploads after the paint.
+    QNLaunchDeferral::begin();
+
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
@@ -145,6 +151,7 @@ int main(int argc, char *argv[])
     const bool exitAfterPaint =
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+        QNLaunchDeferral::firstSceneShown();
         if (exitAfterPaint)
             QCoreApplication::quit();
         else

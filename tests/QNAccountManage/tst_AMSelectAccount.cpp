@@ -345,9 +345,12 @@ private slots:
         for (int row = 0; row < 4; ++row) {
             AMSelectAccountTVCell *cell = cellAt(page, row);
             QVERIFY(cell);
-            if (row < 2)
-                QTRY_COMPARE(cell->shopLogoImageView()->image().size(), QSize(64, 48));
-            else
+            // The logo place has a fixed size: the loader hands it the picture already scaled to it.
+            PZImageView *logo = cell->shopLogoImageView();
+            if (row < 2) {
+                QTRY_VERIFY(logo->image().cacheKey() != placeholder.cacheKey());
+                QCOMPARE(logo->image().size(), logo->size() * logo->devicePixelRatioF());
+            } else
                 QCOMPARE(cell->shopLogoImageView()->image(), placeholder);
         }
         QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.png")), 1);

@@ -51,6 +51,8 @@ private slots:
     void encryptedReadRejects();
     void standardPathAndWriteFailure();
     void concurrentWriters();
+    void deferredWritesReachTheFileOnCommit();
+    void deferredWritesKeepTheirOrderBeforeOtherWrites();
 
     // Typed writes, encrypted maps and lists, suites and the batch records.
     void typedWrites()
@@ -321,6 +323,7 @@ void TestQNUserDefaults::init()
 
 void TestQNUserDefaults::cleanup()
 {
+    QNUserDefaults::commitDeferredWrites();
     QNUserDefaults::setStandardPathForTesting(QString());
     m_dir.reset();
 }
@@ -600,6 +603,66 @@ void TestQNUserDefaults::concurrentWriters()
         for (int i = 0; i < kKeys; ++i)
             QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("t%1.k%2").arg(t).arg(i)), qint64(t * 1000 + i));
     }
+}
+
+
+void TestQNUserDefaults::deferredWritesReachTheFileOnCommit()
+{
+    const QString path = QNUserDefaults::standardPath();
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("before"), QStringLiteral("kept")));
+    QNUserDefaults::deferWrites();
+    QVERIFY(QNUserDefaults::isDeferringWrites());
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("店"), QStringLiteral("name")));
+    QVERIFY(QNUserDefaults::setInt(7, QStringLiteral("count")));
+    QVERIFY(QNUserDefaults::setDict({{QStringLiteral("a"), 1}}, QStringLiteral("map")));
+    QVERIFY(QNUserDefaults::removeObjectForKey(QStringLiteral("kept")));
+    // Reads answer the deferred writes at once, with their types...
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("name")), std::optional<QString>(QStringLiteral("店")));
+    QCOMPARE(QNUserDefaults::intForKey(QStringLiteral("count")), qint64(7));
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("map")), std::optional<QVariantMap>(QVariantMap{{QStringLiteral("a"), 1}}));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("kept")), std::optional<QString>());
+    // ...while the file still holds what it held.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("kept"));
+        QVERIFY(!text.contains("count"));
+    }
+    QVERIFY(QNUserDefaults::commitDeferredWrites());
+    QVERIFY(!QNUserDefaults::isDeferringWrites());
+    // From the file itself.
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("name")), std::optional<QString>(QStringLiteral("店")));
+    QCOMPARE(QNUserDefaults::intForKey(QStringLiteral("count")), qint64(7));
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("map")), std::optional<QVariantMap>(QVariantMap{{QStringLiteral("a"), 1}}));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("kept")), std::optional<QString>());
+    // Once committed, writes sync again at once.
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("now"), QStringLiteral("later")));
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("later")), std::optional<QString>(QStringLiteral("now")));
+}
+
+void TestQNUserDefaults::deferredWritesKeepTheirOrderBeforeOtherWrites()
+{
+    const QString suite = QStringLiteral("deferred-suite");
+    QNUserDefaults::deferWrites();
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("first"), QStringLiteral("k")));
+    QVERIFY(QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) {
+        helper.suiteName(suite).key(QStringLiteral("s")).stringVal(QStringLiteral("deferred"));
+    }));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("second"), QStringLiteral("k")));
+    // A suite written directly comes after the collected writes of the same suite.
+    const QNUserDefaults suiteDefaults = QNUserDefaults::initWithSuiteName(suite);
+    QVERIFY(suiteDefaults.suiteSetValue(QStringLiteral("direct"), QStringLiteral("s")));
+    QCOMPARE(suiteDefaults.suiteValueForKey(QStringLiteral("s")).toString(), QStringLiteral("direct"));
+    // Cleared stores and syncs apply the collected writes first.
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("third"), QStringLiteral("k")));
+    QVERIFY(QNUserDefaults::synchronize());
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("k")), std::optional<QString>(QStringLiteral("third")));
+    QCOMPARE(QNUserDefaults::initWithSuiteName(suite).suiteValueForKey(QStringLiteral("s")).toString(),
+             QStringLiteral("direct"));
 }
 
 QN_TEST_GUILESS_MAIN(TestQNUserDefaults)

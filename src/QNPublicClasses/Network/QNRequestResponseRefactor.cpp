@@ -31,11 +31,6 @@ namespace {
 const QString kStoreClosedCode = QStringLiteral("1010920200020");
 const QString kCancelledCode = QStringLiteral("-999");
 
-QString md5Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
 // An envelope field as text: text as it is, numbers as the signature writes them, booleans as
 // "true"/"false"; objects and arrays have no text.
 QString fieldText(const QJsonValue &value)
@@ -284,8 +279,15 @@ PZNetworkRequestModelPtr QNRequestResponseRefactor::refreshTokenModelWithFinish(
 QString QNRequestResponseRefactor::signature(const QByteArray &body, const QString &token, const QString &timestamp,
                                              const QString &salt)
 {
-    const QString first = md5Hex(body + token.toUtf8() + timestamp.toUtf8());
-    return md5Hex(first.toUtf8() + salt.toUtf8());
+    // Fed piece by piece: the body is not copied to append the token and timestamp to it.
+    QCryptographicHash inner(QCryptographicHash::Md5);
+    inner.addData(body);
+    inner.addData(token.toUtf8());
+    inner.addData(timestamp.toUtf8());
+    QCryptographicHash outer(QCryptographicHash::Md5);
+    outer.addData(inner.result().toHex());
+    outer.addData(salt.toUtf8());
+    return QString::fromLatin1(outer.result().toHex());
 }
 
 QString QNRequestResponseRefactor::makeSignWithParams(const QByteArray &body)
