@@ -123,6 +123,7 @@ public:
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
         cart->cartKey = QStringLiteral("CART000001");
+        cart->selectedGoodsSumCount = 1; // a cart the server holds: the page re-reads it
         const QJsonObject answers[2] = {cartPageAnswer(lines, 1), cartPageAnswer(lines, 2)};
         const QByteArray bodies[2] = {QJsonDocument(answers[0]).toJson(QJsonDocument::Compact),
                                       QJsonDocument(answers[1]).toJson(QJsonDocument::Compact)};
@@ -134,7 +135,9 @@ public:
                    && table->totalRows() > lines;
         }, 30000);
         if (!shown) {
-            std::fprintf(stderr, "cart page of %d lines did not show its rows\n", lines);
+            std::fprintf(stderr, "cart page of %d lines did not show its rows (%d sections, %d rows, %d reads)\n", lines,
+                         table->numberOfSections(), table->totalRows(),
+                         m_harness.gateway()->count(QString::fromLatin1(ECOpenBillGoodsSingleton::CartApi)));
             return stats;
         }
         QWidget *window = m_harness.window();
