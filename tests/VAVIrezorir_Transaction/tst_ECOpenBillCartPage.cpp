@@ -234,7 +234,8 @@ private slots:
         QN_TAP(stepper->plusButton());
         QVERIFY(waitIdle(page));
         QTRY_COMPARE(lastLineNum(), 2);
-        QCOMPARE(cart()->availableGoodsCount, 3);
+        // The server has the request; its answer reaches the cart a moment later.
+        QTRY_COMPARE(cart()->availableGoodsCount, 3);
         QTRY_COMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(3)"));
         QCOMPARE(page->cartView()->amountLabel()->text(), QStringLiteral("248.80"));
         cell = lineCell(page, 80001);
@@ -403,6 +404,54 @@ private slots:
         QN_SWIPE(cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel(), QPoint(-120, 0));
         QTest::qWait(50);
         QVERIFY(!page->swipeDeleteButton());
+    }
+
+    // A line's row is as tall as its gift tag: measured once for its rule text, kept while an
+    // edit rebuilds every row, measured again when the server sends another text.
+    void taggedLineHeightFollowsItsRule()
+    {
+        QVERIFY(add(80003, 800031, 1)); // counts toward "衬衫满200元送赠品"
+        QVERIFY(add(80001, 800011, 1));
+        auto *page = openCartPage();
+        QVERIFY(page);
+        ECOpenBillShoppingCartGoodsCell *tagged = lineCell(page, 80003);
+        QVERIFY(tagged && tagged->tagBtn()->isVisible());
+        // One line of tag: 90, 5, at least 20, 15.
+        QCOMPARE(tagged->height(), 130);
+        QCOMPARE(lineCell(page, 80001)->height(), 90);
+        const int measured = page->viewModel()->rowHeights().measureCount();
+
+        // Another line's quantity changes: every row is rebuilt, none is measured again.
+        QN_TAP(lineCell(page, 80001)->goodsView()->stepper()->plusButton());
+        QVERIFY(waitIdle(page));
+        QTRY_COMPARE(lineCell(page, 80001)->goodsView()->stepper()->textField()->text(), QStringLiteral("2"));
+        QCOMPARE(page->viewModel()->rowHeights().measureCount(), measured);
+        QCOMPARE(lineCell(page, 80003)->height(), 130);
+
+        // The server's answer to the next edit carries a longer rule: that row grows to two lines.
+        const QString longRule = QStringLiteral("衬衫满200元送赠品，多买多送，赠品数量有限先到先得，送完即止");
+        auto line = [](qint64 goodsId, qint64 skuId, qint64 buyNum) {
+            return QJsonObject{{"goodsId", goodsId}, {"skuId", skuId}, {"buyNum", buyNum}, {"isValid", true},
+                               {"stockNum", 99}, {"salePrice", "10.00"}, {"goodsTotalAmount", "10.00"}};
+        };
+        QJsonObject taggedLine = line(80003, 800031, 1);
+        taggedLine.insert("giftTagInfo", QJsonObject{{"activityId", 93201}, {"activityType", 32}, {"ruleContent", longRule}});
+        const QJsonObject data{{"cartKey", cart()->cartKey},
+                               {"tradeTrackId", cart()->tradeTrackId},
+                               {"totalGoodsNum", 4},
+                               {"totalAmount", "40.00"},
+                               {"activityGroupList", QJsonArray{QJsonObject{{"enjoyDiscountStatus", 0},
+                                                                            {"goodsList", QJsonArray{taggedLine, line(80001, 800011, 3)}}}}}};
+        gateway()->setFixture(kPageModifyApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        QN_TAP(lineCell(page, 80001)->goodsView()->stepper()->plusButton());
+        QVERIFY(waitIdle(page));
+        QTRY_COMPARE(lineCell(page, 80001)->goodsView()->stepper()->textField()->text(), QStringLiteral("3"));
+        QCOMPARE(page->viewModel()->rowHeights().measureCount(), measured + 1);
+        tagged = lineCell(page, 80003);
+        QCOMPARE(tagged->tagTitleLabel()->text(), longRule);
+        QVERIFY(tagged->height() > 130);
+        QCOMPARE(tagged->tagBtn()->geometry().bottom() + 1 + 15, tagged->height());
+        QVERIFY(tagged->tagBtn()->height() > 20);
     }
 
     void invalidLinesAndTheirHeader()

@@ -7,6 +7,7 @@
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
 #include "ECOpenBillShoppingCartViewModel.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
+#include "ECOpenBillShoppingCartRowLayout.h"
 #include "ECOpenBillShoppingCartClearCell.h"
 #include "ECOpenBillShoppingCartCustomerCell.h"
 #include "ECOpenBillShoppingCartFooterCell.h"
@@ -25,6 +26,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -331,6 +333,95 @@ private slots:
         view->setSearchKeyWord(QStringLiteral("衬衫"));
         QCOMPARE(view->searchKeyWord(), QStringLiteral("衬衫"));
         QCOMPARE(view->goodsTitleLabel()->keyWord(), QStringLiteral("衬衫"));
+    }
+
+    // The page sizes a line's row from text metrics before any row exists; the row then draws
+    // exactly that: the tag 5 below the 90-high goods view and 15 above the row's bottom.
+    void measuredHeightIsTheDrawnHeight_data()
+    {
+        QTest::addColumn<bool>("tagged");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("width");
+        QTest::newRow("no tag") << false << QString() << 375;
+        QTest::newRow("one line") << true << QStringLiteral("满200送赠品") << 375;
+        QTest::newRow("two lines") << true << QStringLiteral("衬衫满200元送赠品，多买多送，赠品数量有限先到先得，送完即止") << 375;
+        QTest::newRow("two lines, narrow") << true << QStringLiteral("衬衫满200元送赠品，多买多送") << 240;
+        QTest::newRow("longer than two lines") << true << QStringLiteral("满200送赠品，").repeated(12) << 375;
+    }
+    void measuredHeightIsTheDrawnHeight()
+    {
+        QFETCH(bool, tagged);
+        QFETCH(QString, rule);
+        QFETCH(int, width);
+        auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+        ECOpenBillShoppingCartSingleGoodsModel line;
+        line.goodsId = 1;
+        line.isValid = true;
+        line.hasGiftTagInfo = tagged;
+        line.giftTagInfo.ruleContent = rule;
+        row->setCellStyle(9);
+        row->setGoodsInfo(line);
+        ECOpenBillShoppingCartRowHeights heights;
+        const double measured = heights.goodsRowHeight(*row, width);
+
+        auto *cell = new ECOpenBillShoppingCartGoodsCell;
+        stage(cell, int(measured));
+        cell->resize(width, int(measured));
+        cell->setBaseModel(row);
+        QCOMPARE(cell->fittedHeightForWidth(width), int(measured));
+        QCOMPARE(cell->tagBtn()->isVisible(), tagged);
+        if (!tagged) {
+            QCOMPARE(measured, 90.0);
+            return;
+        }
+        QCOMPARE(cell->tagBtn()->y(), 90 + 5);
+        QCOMPARE(cell->tagBtn()->geometry().bottom() + 1 + 15, int(measured));
+        // At least 20 high, at most two lines of its text.
+        const QFontMetrics metrics(cell->tagTitleLabel()->font());
+        QVERIFY(cell->tagBtn()->height() >= 20);
+        QVERIFY(cell->tagBtn()->height() <= qMax(20, 2 * metrics.lineSpacing()));
+    }
+
+    // Heights are kept by what decides them: the same tag text at the same width is not measured
+    // again, a changed text or width is, and contents no rebuild asked for are forgotten.
+    void rowHeightsKeptByContent()
+    {
+        auto tagged = [](const QString &rule) {
+            auto row = std::make_shared<ECOpenBillShoppingCartAdaptCellModel>();
+            ECOpenBillShoppingCartSingleGoodsModel line;
+            line.isValid = true;
+            line.hasGiftTagInfo = true;
+            line.giftTagInfo.ruleContent = rule;
+            row->setCellStyle(9);
+            row->setGoodsInfo(line);
+            return row;
+        };
+        const QString shortRule = QStringLiteral("满200送赠品");
+        const QString longRule = QStringLiteral("衬衫满200元送赠品，多买多送，赠品数量有限先到先得，送完即止");
+        ECOpenBillShoppingCartRowHeights heights;
+        heights.beginRebuild();
+        const double first = heights.goodsRowHeight(*tagged(shortRule), 375);
+        QCOMPARE(heights.measureCount(), 1);
+        // Rebuilt rows with the same text: found, not measured.
+        heights.beginRebuild();
+        QCOMPARE(heights.goodsRowHeight(*tagged(shortRule), 375), first);
+        QCOMPARE(heights.goodsRowHeight(*tagged(shortRule), 375), first);
+        QCOMPARE(heights.measureCount(), 1);
+        // The server changed the rule: that row is measured again, and grows.
+        heights.beginRebuild();
+        const double grown = heights.goodsRowHeight(*tagged(longRule), 375);
+        QCOMPARE(heights.measureCount(), 2);
+        QVERIFY(grown > first);
+        // Another width is another measure.
+        heights.goodsRowHeight(*tagged(longRule), 300);
+        QCOMPARE(heights.measureCount(), 3);
+        // A text the last build asked for is still known ...
+        heights.beginRebuild();
+        QCOMPARE(heights.goodsRowHeight(*tagged(longRule), 375), grown);
+        QCOMPARE(heights.measureCount(), 3);
+        // ... one only asked for before that is forgotten and measured again.
+        QCOMPARE(heights.goodsRowHeight(*tagged(shortRule), 375), first);
+        QCOMPARE(heights.measureCount(), 4);
     }
 
     void rowsBuiltFromTheCart()

@@ -7,6 +7,7 @@
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
 #include "ECGoodsCell.h"
+#include "ECGoodsCellViewModel.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
 #include "ECOrderListHeaderView.h"
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,26 @@ QJsonObject orderListPage(int page, int total)
     for (int i = (page - 1) * 10; i < qMin(total, page * 10); ++i)
         orders.append(orderListOrder(QStringLiteral("E%1").arg(i + 1, 4, 10, QLatin1Char('0')), 1, 1));
     return orderListAnswer(orders, total);
+}
+
+// Page `page` of `total` orders, each placed a minute after the one before, so every header
+// tells its order apart.
+QJsonObject orderListDatedPage(int page, int total)
+{
+    QJsonArray orders;
+    for (int i = (page - 1) * 10; i < qMin(total, page * 10); ++i) {
+        QJsonObject order = orderListOrder(QStringLiteral("E%1").arg(i + 1, 4, 10, QLatin1Char('0')), 1, 1);
+        order.insert("createTime", QString::number(1714528800000 + qint64(i) * 60000));
+        order.insert("paymentAmount", 10 + i);
+        orders.append(order);
+    }
+    return orderListAnswer(orders, total);
+}
+
+QString orderListPlaced(int index)
+{
+    return QStringLiteral("下单时间:")
+           + QDateTime::fromMSecsSinceEpoch(1714528800000 + qint64(index) * 60000).toString("yyyy.MM.dd HH:mm:ss");
 }
 
 QJsonObject orderInfoAnswer(const QJsonObject &order)
@@ -235,6 +257,107 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOrderListRoute), asked + 1, kOrderListWaitMs);
         QCOMPARE(m_gateway->lastParam(kOrderListRoute).value("pageIndex").toInteger(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 10, kOrderListWaitMs);
+    }
+
+    // Every header and footer in view shows the order of its own section, however often it was
+    // recycled; what is wrong in the first one found is returned.
+    static QString sectionViewsMismatch(ECOrderListController *page)
+    {
+        QNTableView *table = page->tableView();
+        int checked = 0;
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            auto *header = qobject_cast<ECOrderListHeaderView *>(table->headerViewForSection(section));
+            auto *footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
+            if (header) {
+                ++checked;
+                if (!header->isVisible() || header->section != section
+                    || header->cellTitleLabel()->text() != orderListPlaced(section))
+                    return QStringLiteral("header of section %1 shows %2").arg(section).arg(header->cellTitleLabel()->text());
+            }
+            if (footer) {
+                ++checked;
+                if (!footer->isVisible() || footer->section != section
+                    || footer->amountText() != QStringLiteral("%1.00").arg(10 + section))
+                    return QStringLiteral("footer of section %1 shows %2").arg(section).arg(footer->amountText());
+            }
+        }
+        return checked > 0 ? QString() : QStringLiteral("no section view in view");
+    }
+
+    // Paging appends the new orders' sections: the orders in view stay where they were, and the
+    // new ones show their own headers, lines and footers.
+    void appendedPageShowsNewSections()
+    {
+        m_gateway->setFixture(kOrderListRoute, orderListDatedPage(1, 25));
+        ECOrderListController *page = pushTab(1);
+        page->filtrateReloadData();
+        QNTableView *table = page->tableView();
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfSections(), 10, kOrderListWaitMs);
+        QVERIFY(wheelToEnd(table));
+        const QList<QNIndexPath> before = table->indexPathsForVisibleRows();
+        QVERIFY(!before.isEmpty());
+        QNTableViewCell *lastShown = table->cellForRowAtIndexPath(before.last());
+        const int offset = table->contentOffsetY();
+        m_gateway->setFixture(kOrderListRoute, orderListDatedPage(2, 25));
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfSections(), 20, kOrderListWaitMs);
+        QTRY_VERIFY(!table->refreshFooter()->isRefreshing());
+        // Nothing in view moved or was handed out again.
+        QCOMPARE(table->contentOffsetY(), offset);
+        QCOMPARE(table->cellForRowAtIndexPath(before.last()), lastShown);
+        QCOMPARE(sectionViewsMismatch(page), QString());
+
+        QVERIFY(wheelToEnd(table));
+        QVERIFY(table->headerViewForSection(19));
+        QCOMPARE(sectionViewsMismatch(page), QString());
+        auto *line = qobject_cast<ECGoodsCell *>(table->cellForRowAtIndexPath({19, 0}));
+        QVERIFY(line && line->isVisible());
+        QVERIFY(line->viewModel()->goodsModel.has_value());
+        QCOMPARE(line->viewModel()->goodsModel->goodsTitle, QStringLiteral("商品E0020-1"));
+    }
+
+    // Headers and footers are recycled as the list scrolls: only a handful exist, each shows its
+    // own order, and a tap on one opens that order.
+    void recycledHeadersShowTheirOrder()
+    {
+        m_gateway->setFixture(kOrderListRoute, orderListDatedPage(1, 25));
+        ECOrderListController *page = pushTab(1);
+        page->filtrateReloadData();
+        QNTableView *table = page->tableView();
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfSections(), 10, kOrderListWaitMs);
+        for (int next = 2; next <= 3; ++next) {
+            m_gateway->setFixture(kOrderListRoute, orderListDatedPage(next, 25));
+            QVERIFY(wheelToEnd(table));
+            QTRY_COMPARE_WITH_TIMEOUT(table->numberOfSections(), qMin(25, next * 10), kOrderListWaitMs);
+            QTRY_VERIFY(!table->refreshFooter()->isRefreshing());
+        }
+        // Back up to the top a little at a time, then down again.
+        for (int turn = 0; turn < 60 && table->contentOffsetY() > 0; ++turn) {
+            QVERIFY(QNTestInput::scroll(table->viewport(), QPoint(0, 120)));
+            QCOMPARE(sectionViewsMismatch(page), QString());
+        }
+        QCOMPARE(table->contentOffsetY(), 0);
+        for (int turn = 0; turn < 60 && table->contentOffsetY() < table->verticalScrollBar()->maximum(); ++turn) {
+            QVERIFY(QNTestInput::scroll(table->viewport(), QPoint(0, -120)));
+            QCOMPARE(sectionViewsMismatch(page), QString());
+        }
+        QVERIFY(table->headerFooterViewCount() <= 16);
+
+        // The last header wholly in view.
+        QWidget *header = nullptr;
+        int section = table->numberOfSections() - 1;
+        for (; section >= 0; --section) {
+            QWidget *candidate = table->headerViewForSection(section);
+            if (candidate && table->viewport()->rect().contains(candidate->geometry())) {
+                header = candidate;
+                break;
+            }
+        }
+        QVERIFY(header);
+        QN_TAP(header);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        auto *detail = qobject_cast<OrderListDetailStandIn *>(nav()->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->orderNo, QStringLiteral("E%1").arg(section + 1, 4, 10, QLatin1Char('0')));
     }
 
     void tappingAnOrderOpensItsDetail_data()
