@@ -94,10 +94,11 @@ class tst_ECSettlementCounterSale : public QObject
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        QTest::qWaitFor([&] {
-            page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-            return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
-        }, 10000);
+        if (!QTest::qWaitFor([&] {
+                page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
+                return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
+            }, 10000))
+            return nullptr;
         return page;
     }
 
