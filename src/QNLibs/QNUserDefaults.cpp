@@ -331,8 +331,12 @@ void screenFile(Store &s, const QString &path)
 void backUp(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // No file, no copy: an old one would bring back what was removed since.
+        if (!file.exists())
+            QFile::remove(backupPathOf(path));
         return;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
     QSaveFile backup(backupPathOf(path));
