@@ -48,13 +48,15 @@ if port_taken "$port"; then
 fi
 
 debug_info="${QN_DEBUG_INFO:-OFF}"
-up_to_date() {
-  [ -f "$build/build.ninja" ] && [ -x "$build/src/app/QNMerchant" ] && [ -x "$build/tools/gateway/qn-gateway" ] \
-    && grep -qx "QN_DEBUG_INFO:BOOL=$debug_info" "$build/CMakeCache.txt" 2>/dev/null \
-    && [ "$(ninja -C "$build" -n 2>/dev/null | tail -n 1)" = "ninja: no work to do." ]
+# Configured before as wanted here (what scripts/test.sh builds, with the same flags): no
+# dependency check and no configure, only the build, which finds nothing to do when nothing
+# changed (and configures again by itself when a CMake file did).
+configured() {
+  [ -f "$build/build.ninja" ] && grep -qx "QN_DEBUG_INFO:BOOL=$debug_info" "$build/CMakeCache.txt" 2>/dev/null \
+    && grep -qx "QN_BUILD_TESTS:BOOL=ON" "$build/CMakeCache.txt" && grep -qx "QN_BUILD_BENCH:BOOL=ON" "$build/CMakeCache.txt"
 }
-if up_to_date; then
-  echo "build: up to date ($build)"
+if configured; then
+  QN_CONFIGURE=0 QN_BUILD_DIR="$build" "$root/scripts/build.sh"
 else
   "$root/scripts/install-deps.sh"
   # What scripts/test.sh builds, with the same flags: the tests that follow have nothing left to build.
