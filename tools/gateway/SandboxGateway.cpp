@@ -484,7 +484,9 @@ bool SandboxGateway::Private::writeState()
     if (bytes == savedState)
         return true;
     QSaveFile file(statePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // It holds the sessions' tokens: the user's alone, like the app's own secure storage.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         std::fprintf(stderr, "qn-gateway: cannot write the state file %s\n", qPrintable(statePath));
         return false;
     }

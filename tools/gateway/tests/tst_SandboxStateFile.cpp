@@ -87,6 +87,10 @@ private slots:
             QVERIFY(committed > 0);
             // A crash now (no stop) keeps all of it: the file is written as the requests are answered.
             QVERIFY(QFile::exists(path));
+            // It holds the session's tokens: readable by its owner only.
+            QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                                 | QFileDevice::WriteOther),
+                     QFileDevice::Permissions());
             gateway.stop();
         }
         SandboxGateway restarted;
