@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     // fall back to a default ("no target") which read as errors to anyone else. QT_LOGGING_RULES
     // still wins over this.
     if (!parser.isSet(debugLog) && !parser.isSet(requestLog) && qEnvironmentVariableIntValue("QN_DEBUG") != 1)
-        QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     // SIGTERM (run.sh stopping, a session ending) and SIGINT (Ctrl-C) quit like the window does.
     QNQuitSignals::install();
     std::FILE *walkErrors =
