@@ -20,6 +20,7 @@
 #include "QNApplication.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
+#include "QNPlainLabels.h"
 #include "QNQuitSignals.h"
 #include "QNUserDefaults.h"
 #include "QNScreensWalk.h"
@@ -98,6 +99,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
+    // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
+    QNPlainLabels::install(&app);
     // Before any service writes into it: the data folder is the user's alone.
     platform::AppDataFolder::ensurePrivate();
 
