@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -226,9 +227,14 @@ void tst_PlatformServices::fileBackendToleratesDamage()
         overwrite(keyPath, QByteArray(32, 'k'));
     }
 
+    const QByteArray found = QFile::exists(dataPath) ? readAll(dataPath) : QByteArray();
     auto damaged = platform::makeFileSecureStorage(dir);
+    // Told in Chinese, and the unreadable file is kept as found rather than overwritten.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("安全存储.*需要重新登录.*\\.corrupt")));
     QCOMPARE(damaged->read(QStringLiteral("token")), std::nullopt);
+    QCOMPARE(readAll(dataPath + QStringLiteral(".corrupt")), found);
     QVERIFY(damaged->write(QStringLiteral("token"), QStringLiteral("after")));
+    QCOMPARE(readAll(dataPath + QStringLiteral(".corrupt")), found);
     QCOMPARE(damaged->read(QStringLiteral("token")), QStringLiteral("after"));
     QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("token")),
              QStringLiteral("after"));

@@ -53,7 +53,8 @@ class tst_ECConsumeHomeViewController : public QObject
         CTMediator_VAVIrezorir_Customer::goConsumeHome(m_root, &params);
         if (!QTest::qWaitFor([this] { return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()); }, 5000))
             return nullptr;
-        QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); }, 5000);
+        if (!QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); }, 5000))
+            return nullptr;
         return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController());
     }
 

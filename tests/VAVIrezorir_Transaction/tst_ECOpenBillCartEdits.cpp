@@ -77,7 +77,8 @@ class tst_ECOpenBillCartEdits : public QObject
     {
         std::optional<bool> result;
         operation([&](bool ok) { result = ok; });
-        QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+            return std::nullopt;
         return result;
     }
 

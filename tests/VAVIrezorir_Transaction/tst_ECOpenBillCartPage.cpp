@@ -124,16 +124,18 @@ class tst_ECOpenBillCartPage : public QObject
             return nullptr;
         if (!QTest::qWaitFor([&] { return qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController()); }))
             return nullptr;
-        QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); });
+        if (!QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }))
+            return nullptr;
         auto *page = qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController());
         // The first re-read has come back once the list shows the rows built from it (an empty
         // session has none to wait for).
         const bool expectsRows = cart()->hasServerCart() || cart()->customerWid() != 0;
-        QTest::qWaitFor([&] {
-            return !page->tableView()->refreshHeader()->isRefreshing()
-                   && page->tableView()->numberOfSections() == page->viewModel()->sections().size()
-                   && (!expectsRows || page->tableView()->numberOfSections() > 0);
-        }, 10000);
+        if (!QTest::qWaitFor([&] {
+                return !page->tableView()->refreshHeader()->isRefreshing()
+                       && page->tableView()->numberOfSections() == page->viewModel()->sections().size()
+                       && (!expectsRows || page->tableView()->numberOfSections() > 0);
+            }, 10000))
+            return nullptr;
         return page;
     }
 

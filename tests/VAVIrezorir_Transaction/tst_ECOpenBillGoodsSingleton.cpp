@@ -85,7 +85,8 @@ class tst_ECOpenBillGoodsSingleton : public QObject
             QPushButton *button = alert->buttonWithTitle(*confirm ? QStringLiteral("确定") : QStringLiteral("取消"));
             if (!QNTestInput::settle(button) || !QNTestInput::tap(button))
                 return outcome;
-            QTest::qWaitFor([&] { return outcome.passed || outcome.failures; }, 2000);
+            if (!QTest::qWaitFor([&] { return outcome.passed || outcome.failures; }, 2000))
+                qWarning() << "no outcome after the oversold answer";
         }
         return outcome;
     }

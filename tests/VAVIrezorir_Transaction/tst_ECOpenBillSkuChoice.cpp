@@ -146,12 +146,13 @@ class tst_ECOpenBillSkuChoice : public QObject
     ECOpenBillGoodsSkuPopController *shownPop() const
     {
         ECOpenBillGoodsSkuPopController *pop = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>();
-                return pop && pop->isVisible() && pop->isPresented();
-            },
-            5000);
+        if (!QTest::qWaitFor(
+                [&] {
+                    pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>();
+                    return pop && pop->isVisible() && pop->isPresented();
+                },
+                5000))
+            return nullptr;
         return pop && pop->isPresented() ? pop : nullptr;
     }
 

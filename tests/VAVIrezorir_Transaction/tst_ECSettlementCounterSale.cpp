@@ -94,10 +94,11 @@ class tst_ECSettlementCounterSale : public QObject
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        QTest::qWaitFor([&] {
-            page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-            return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
-        }, 10000);
+        if (!QTest::qWaitFor([&] {
+                page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
+                return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
+            }, 10000))
+            return nullptr;
         return page;
     }
 
@@ -173,16 +174,15 @@ class tst_ECSettlementCounterSale : public QObject
             return false;
         if (!QTest::qWaitFor([&] { return methodRow(QStringLiteral("现金收款")) != nullptr; }, 10000))
             return false;
-        QNTestInput::settle(methodRow(QStringLiteral("现金收款")));
-        if (!QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
+        if (!QNTestInput::settle(methodRow(QStringLiteral("现金收款")))
+            || !QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
             return false;
         if (!QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
             return false;
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         if (!confirm)
             return false;
-        QNTestInput::settle(confirm);
-        return QNTestInput::tap(confirm);
+        return QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
     }
 
 private slots:

@@ -89,7 +89,8 @@ class tst_ECSettlementPayOperationModule : public QObject
     {
         std::optional<bool> outcome;
         request([&outcome](bool ok) { outcome = ok; });
-        QTest::qWaitFor([&] { return outcome.has_value(); }, 5000);
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 5000))
+            return std::nullopt;
         return outcome;
     }
 

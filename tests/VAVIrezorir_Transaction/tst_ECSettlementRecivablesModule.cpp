@@ -181,7 +181,8 @@ class tst_ECSettlementRecivablesModule : public QObject
 
     RmStandInPage *pushedPage(const char *className) const
     {
-        QTest::qWaitFor([this] { return !nav()->isTransitionRunning() && nav()->topViewController() != m_page; }, 5000);
+        if (!QTest::qWaitFor([this] { return !nav()->isTransitionRunning() && nav()->topViewController() != m_page; }, 5000))
+            return nullptr;
         QWidget *top = nav()->topViewController();
         if (!top || top == m_page.data() || top->property("rmClassName").toString() != QLatin1String(className))
             return nullptr;

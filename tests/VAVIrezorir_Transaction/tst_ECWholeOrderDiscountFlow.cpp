@@ -69,10 +69,11 @@ class tst_ECWholeOrderDiscountFlow : public QObject
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        QTest::qWaitFor([&] {
-            page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-            return page && !nav()->isTransitionRunning() && !page->isRequesting();
-        }, kWdfWaitMs);
+        if (!QTest::qWaitFor([&] {
+                page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
+                return page && !nav()->isTransitionRunning() && !page->isRequesting();
+            }, kWdfWaitMs))
+            return nullptr;
         return page;
     }
 

@@ -193,6 +193,18 @@ public:
     void setSession(const Session &session);
     Session session() const;
 
+    // The state file, so that a restarted gateway still knows its users (scripts/run.sh's
+    // gateway; tests keep their state in memory): the signed-in session, the app-configuration
+    // token, and the stateful services' data (accounts, orders, carts, confirm orders,
+    // payments) as JSON. setStateFile() restores what the file holds, when it exists, and from
+    // then on the file (owner-only: it holds tokens) is rewritten atomically after every request
+    // whose handler keeps state, on setSession() and on stop(). A file that does not read is
+    // moved aside to "<file>.corrupt" and the gateway goes on from the fixtures (answers false).
+    // An empty path keeps the state in memory only. Key pairs, SMS codes, behaviours and
+    // run-time fixtures are never kept.
+    bool setStateFile(const QString &path);
+    bool saveState(); // false when the file cannot be written
+
     // Route key: the body's top-level "appApiName" for gateway calls, else the URL path (without
     // a leading "/manageapp"). A fixture file may answer by one business parameter:
     // {"_byParam": "areaCode", "_answers": {"1": {...}}, "_otherwise": {...}}; an answer may choose
