@@ -67,7 +67,7 @@ class tst_QNImageLoader : public QObject
     static bool settleShared(const QUrl &url)
     {
         const auto outcome = imageLoaderStart(QNImageLoader::shared(), url);
-        return QTest::qWaitFor([&] { return outcome->called; }, 10000);
+        return QNTestRunner::waitFor([&] { return outcome->called; }, 10000);
     }
 
 private Q_SLOTS:
