@@ -506,6 +506,27 @@ private slots:
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("纯棉T恤"))));
     }
 
+    // "小票打印中" asked for while the connection's toast fades out still reaches the merchant,
+    // and so does the outcome after it.
+    void printingToastFollowsAFadingOne()
+    {
+        QVERIFY(connectedPrinter());
+        QNSVP::showSVPWithType(2, QStringLiteral("连接成功"), 2, true, nullptr);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("连接成功"));
+        QNSVP::dismiss(); // fading out now
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("小票打印中"));
+        QVERIFY(QNSVP::isShowing());
+        QVERIFY(QNSVP::hud()->isVisible());
+        drainPrinter();
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("已成功发送至蓝牙设备"));
+        const QStringList seen = QNSVP::recentMessages();
+        QCOMPARE(seen.mid(seen.indexOf(QStringLiteral("小票打印中"))),
+                 (QStringList{QStringLiteral("小票打印中"), QStringLiteral("已成功发送至蓝牙设备")}));
+    }
+
     void missingQrPicturePrintsWithoutIt()
     {
         QVERIFY(connectedPrinter());
