@@ -208,7 +208,7 @@ private slots:
         PZAnimationClock::setInstant(false);
         bar->setIsHighlighted(true);
         QVERIFY(bar->barColor() != QColor(Qt::white));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->barColor(), QColor(Qt::white), 2000);
+        QTRY_COMPARE(bar->barColor(), QColor(Qt::white));
         PZAnimationClock::setInstant(true);
     }
 

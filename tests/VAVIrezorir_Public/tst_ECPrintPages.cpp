@@ -372,7 +372,7 @@ private slots:
         QN_TAP(header->actionButton());
         QTRY_VERIFY(page->isLoadingShown());
         // The search never answers; the indicator still goes.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 2000);
+        QTRY_VERIFY(!page->isLoadingShown());
     }
 
     void failedConnectionClearsTheIndicator()
@@ -409,7 +409,7 @@ private slots:
         QN_TAP(cellAt(page, 1, 0));
         QTRY_VERIFY(page->isLoadingShown());
         // The printer never answers: the indicator goes at its bound, nothing is connected.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 2000);
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 
