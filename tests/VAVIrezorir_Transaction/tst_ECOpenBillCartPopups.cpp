@@ -302,14 +302,16 @@ private slots:
         m_harness.push(page);
         const QRect rest = badge->geometry();
         ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
-        QTRY_VERIFY(badge->width() > rest.width()); // the first is on its way out
+        QTest::qWait(100); // the first is on its way out
+        QVERIFY(badge->width() > rest.width());
         ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
-        // Watched until both have ended, however long a loaded machine takes over them.
         int widest = 0;
-        QVERIFY(QNTestRunner::waitFor([&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 600) {
             widest = qMax(widest, badge->width());
-            return !badge->property("ecZoomsRunning").isValid();
-        }));
+            QTest::qWait(10);
+        }
         QVERIFY(widest <= qRound(rest.width() * 1.3) + 1);
         QCOMPARE(badge->geometry(), rest);
         PZAnimationClock::setInstant(true);
