@@ -18,6 +18,7 @@
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
