@@ -33,7 +33,10 @@ set(QN_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "QTWEBENGINE_DISABLE_SANDBOX=1"
   "QN_SECURE_STORAGE_BACKEND=memory"
-  "QT_LOGGING_RULES=qn.debug=false")
+  "QT_LOGGING_RULES=qn.debug=false"
+  # A loaded machine runs a test function many times slower than an idle one: QtTest's own
+  # five-minute watchdog per function would end a healthy run.
+  "QTEST_FUNCTION_TIMEOUT=1500000")
 
 # A module's headers sit in its folder and its feature subfolders, included by class name. The
 # module's own targets see every folder; other modules see the folder itself and the subfolders
@@ -129,7 +132,9 @@ function(qn_add_test_runner name)
     set(_xdg "${CMAKE_BINARY_DIR}/test-home/${_tname}")
     set(_env ${QN_TEST_ENV} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "HOME=${_xdg}"
       "XDG_DATA_HOME=${_xdg}/data" "XDG_CONFIG_HOME=${_xdg}/config" "XDG_CACHE_HOME=${_xdg}/cache")
-    set_tests_properties(${_tname} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    # The time-out only ends a hung test; on a machine loaded many times over a healthy one
+    # takes minutes.
+    set_tests_properties(${_tname} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 1800)
     if(src IN_LIST T_SLOW_SOURCES)
       set_tests_properties(${_tname} PROPERTIES LABELS slow)
     else()

@@ -150,33 +150,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<SandboxGateway::Behaviour>("behaviour");
         QTest::addColumn<QString>("errcode");
+        // Only the trickle is judged by the transfer's deadline; the others fail by what arrives
+        // (however long a loaded machine takes to move it) and keep the usual limits.
+        QTest::addColumn<bool>("shortLimits");
         SandboxGateway::Behaviour b;
         b.truncateBody = true;
-        QTest::newRow("half a body") << b << "-1011";
+        QTest::newRow("half a body") << b << "-1011" << false;
         b = {};
         b.oversizeBytes = 5 * 1024 * 1024;
-        QTest::newRow("5 MB that is no object") << b << "-1011";
+        QTest::newRow("5 MB that is no object") << b << "-1011" << false;
         b = {};
         b.dropConnection = true;
-        QTest::newRow("connection dropped after the headers") << b << "-1004";
+        QTest::newRow("connection dropped after the headers") << b << "-1004" << false;
         b = {};
         b.trickleMs = 100;
-        QTest::newRow("trickle past the deadline") << b << "-1001";
+        QTest::newRow("trickle past the deadline") << b << "-1001" << true;
     }
     void brokenTransfersFail()
     {
         QFETCH(SandboxGateway::Behaviour, behaviour);
         QFETCH(QString, errcode);
-        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(1000);
-        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(800);
+        QFETCH(bool, shortLimits);
+        if (shortLimits) {
+            PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(1000);
+            PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(800);
+        }
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), behaviour);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x6"), answer);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 10000);
+        QTRY_VERIFY(answer.called);
         QVERIFY(!answer.succeeded);
         QCOMPARE(answer.response.errcode, errcode);
         QVERIFY(!answer.response.message.isEmpty());
-        QTest::qWait(50);
+        QTest::qWait(50); // a second answer would come now
         QCOMPARE(answer.calls, 1);
     }
 
@@ -265,7 +271,7 @@ private Q_SLOTS:
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x5"), answer);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, QNTestRunner::kPatienceMs);
         QCOMPARE(answer.response.errcode, QStringLiteral("-1001"));
         QVERIFY(!answer.response.message.isEmpty());
     }
@@ -315,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(a1.calls + a2.calls, 2);
         QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0xpage")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(other.called, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.called, QNTestRunner::kPatienceMs);
         QVERIFY(other.succeeded);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xnothing")); // no-op
     }

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(m_session->taskArray().size(), 3);
         QCOMPARE(m_session->waitingTaskDataArray().size(), 10);
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->taskArray().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->taskArray().isEmpty(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(store()->queryAllStatistics().isEmpty()); // delivered rows are deleted
         const auto batches = uploadedBatches();
         QCOMPARE(batches.size(), 4);

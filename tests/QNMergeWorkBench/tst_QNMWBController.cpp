@@ -350,7 +350,7 @@ private slots:
         header->beginRefreshing();
         QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
         QTRY_VERIFY(!header->isRefreshing());
-        QVERIFY(!m_page->isLoadingShown());
+        QTRY_VERIFY(!m_page->isLoadingShown());
     }
 
     void failedRefreshKeepsTheRows()

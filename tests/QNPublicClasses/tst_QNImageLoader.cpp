@@ -67,7 +67,7 @@ class tst_QNImageLoader : public QObject
     static bool settleShared(const QUrl &url)
     {
         const auto outcome = imageLoaderStart(QNImageLoader::shared(), url);
-        return QTest::qWaitFor([&] { return outcome->called; }, 10000);
+        return QNTestRunner::waitFor([&] { return outcome->called; }, 10000);
     }
 
 private Q_SLOTS:
@@ -332,7 +332,7 @@ private Q_SLOTS:
     void downloadHelperTimesOut()
     {
         SandboxGateway::Behaviour silent;
-        silent.delayMs = 3000;
+        silent.delayMs = 20000; // far beyond the helper's own limit, however slow the machine
         m_gateway.setBehaviour(QStringLiteral("/download/img_sample.jpg"), silent);
         auto outcome = std::make_shared<ImageLoaderOutcome>();
         QObject context;
@@ -343,7 +343,7 @@ private Q_SLOTS:
                                                    outcome->error = error;
                                                },
                                                100);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome->called, 2500);
+        QTRY_VERIFY(outcome->called);
         QVERIFY(outcome->image.isNull());
         QCOMPARE(outcome->error, QStringLiteral("图片下载失败"));
         m_gateway.clearBehaviours();

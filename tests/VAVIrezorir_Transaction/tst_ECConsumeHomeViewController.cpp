@@ -51,9 +51,9 @@ class tst_ECConsumeHomeViewController : public QObject
     {
         QVariantMap params;
         CTMediator_VAVIrezorir_Customer::goConsumeHome(m_root, &params);
-        if (!QTest::qWaitFor([this] { return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()); }, 5000))
+        if (!QNTestRunner::waitFor([this] { return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()); }, 5000))
             return nullptr;
-        if (!QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController());
     }

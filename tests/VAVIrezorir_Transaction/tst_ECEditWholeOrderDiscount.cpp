@@ -32,7 +32,7 @@
 
 namespace {
 const QString kEwdManagerPhone = QStringLiteral("13900001234");
-constexpr int kEwdWaitMs = 10000;
+constexpr int kEwdWaitMs = QNTestRunner::kPatienceMs;
 
 ECWholeOrderDiscountRoleInfo ewdRole(qint64 type, double rate, double amount)
 {
@@ -90,8 +90,7 @@ class tst_ECEditWholeOrderDiscount : public QObject
     static void clearToasts()
     {
         QTest::qWait(50);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
     }
 

@@ -62,9 +62,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         m_proposals.clear();
-        QNSVP::dismiss();
-        QTest::qWait(10); // the hide runs on the event loop
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(!QNSVP::isShowing());
     }
 

@@ -47,7 +47,7 @@ class tst_ECOBBalanceCheck : public QObject
         m_check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(
             bizInfo, [this](qint64 outcome) { m_outcome = outcome; });
         m_check->showFromParentVc(page);
-        return QTest::qWaitFor([this] { return m_check && m_check->isPresented(); });
+        return QNTestRunner::waitFor([this] { return m_check && m_check->isPresented(); });
     }
 
     void report(qint64 status, const QString &message = QString(), const QString &token = QString())

@@ -66,7 +66,7 @@ class tst_ECOBShoppingCartCollectBills : public QObject
             nav()->topViewController(), QStringLiteral("ECOBShoppingCartCollectBillsViewController"), false,
             {{QStringLiteral("viewModel.activityRule"), QVariant::fromValue(activity)}});
         auto *page = qobject_cast<ECOBShoppingCartCollectBillsViewController *>(pushed);
-        if (!page || !QTest::qWaitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }, 5000))
+        if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }, 5000))
             return nullptr;
         return page;
     }
@@ -92,7 +92,7 @@ class tst_ECOBShoppingCartCollectBills : public QObject
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
         if (!item || !QNTestInput::tap(item->customView()))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
             return nullptr;
         return qobject_cast<ECOpenBillBaseSearchViewController *>(nav()->topViewController());
     }
@@ -122,9 +122,8 @@ private slots:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
         ECOpenBillGoodsSingleton::clearInstance();
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void goodsListFollowsTheActivityType_data()
@@ -145,8 +144,8 @@ private slots:
         ECOBShoppingCartCollectBillsViewController *page = open(rule(93201, type, QStringLiteral("衬衫满200元送赠品")));
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("凑单"));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(route), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->dataList().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(route), 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->dataList().isEmpty(), QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(other), 0);
         const QJsonObject param = gateway()->lastParam(route);
         QCOMPARE(param.value("pageSize").toInt(), 10);
@@ -159,7 +158,7 @@ private slots:
         QCOMPARE(query.value("activityType").toInteger(), type);
         QVERIFY(!query.contains("goodsTitle"));
         // Without a cart the state request fails: the tip keeps the rule's text.
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi) >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi) >= 1, QNTestRunner::kPatienceMs);
         QTest::qWait(50);
         QVERIFY(page->tipLabel()->isVisible());
         QCOMPARE(page->tipLabel()->text(), QStringLiteral("衬衫满200元送赠品"));
@@ -176,14 +175,14 @@ private slots:
         // Any activity but a gift one counts every goods that may be billed: more than a page.
         ECOBShoppingCartCollectBillsViewController *page = open(rule(5501, 1, QStringLiteral("全场满减")));
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, QNTestRunner::kPatienceMs);
         QVERIFY(page->haveMoreDatas());
         QNTableView *table = page->tableView();
         for (int i = 0; i < 6 && page->dataList().size() <= 10; ++i) {
             QN_SWIPE(table->viewport(), QPoint(0, -900));
             QTest::qWait(50);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(page->dataList().size() > 10, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->dataList().size() > 10, QNTestRunner::kPatienceMs);
         const QJsonObject param = gateway()->lastParam(kCollectPromotionApi);
         QCOMPARE(param.value("pageIndex").toInt(), 2);
         QCOMPARE(param.value("pageNum").toInt(), 2);
@@ -194,7 +193,7 @@ private slots:
     {
         ECOBShoppingCartCollectBillsViewController *page = open(rule(5501, 1, QStringLiteral("全场满减")));
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, QNTestRunner::kPatienceMs);
         const int before = gateway()->count(kCollectPromotionApi);
         ECOpenBillBaseSearchViewController *search = openSearch(page);
         QVERIFY(search);
@@ -211,7 +210,7 @@ private slots:
         QN_SETTLE(search->inputView());
         QN_TYPE(search->inputView(), QStringLiteral("衬衫"));
         QN_TAP(search->searchButton());
-        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, QNTestRunner::kPatienceMs);
         const QJsonObject query = gateway()->lastParam(kCollectPromotionApi).value("queryParameter").toObject();
         QCOMPARE(query.value("goodsTitle").toString(), QStringLiteral("衬衫"));
         QCOMPARE(query.value("activityId").toInteger(), 5501);
@@ -232,33 +231,31 @@ private slots:
     {
         ECOBShoppingCartCollectBillsViewController *page = open(rule(93201, 32, QStringLiteral("衬衫满200元送赠品")));
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 2, QNTestRunner::kPatienceMs);
         QTest::qWait(50);
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
 
         // One shirt (129) leaves the threshold unmet: the server calls the activity not valid.
         const int infos = gateway()->count(kCollectActivityInfoApi);
         QN_TAP(addButtonOf(page, 80003));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi), infos + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi), infos + 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(page->tipLabel()->text(), QStringLiteral("未满足活动条件"));
         QVERIFY(toastShown(QStringLiteral("未满足活动条件")));
         QVERIFY(!PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")));
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         const QJsonObject item = gateway()->lastParam(QStringLiteral("ZODud.billing.addOfflineCartGoods"))
                                      .value("goodsList").toArray().first().toObject();
         QCOMPARE(item.value("activityId").toInteger(), 93201);
         QCOMPARE(item.value("activityType").toInteger(), 32);
 
         // The second meets it: valid, so the add is confirmed and the tip shows the condition.
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QN_TAP(addButtonOf(page, 80003));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(page->tipLabel()->text(), QString());
     }
 
@@ -266,14 +263,14 @@ private slots:
     {
         ECOBShoppingCartCollectBillsViewController *page = open(rule(5501, 1, QStringLiteral("全场满减")));
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 10, QNTestRunner::kPatienceMs);
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("50003");
         refuse.errmsg = QStringLiteral("库存不足");
         gateway()->setBehaviour(QStringLiteral("ZODud.billing.addOfflineCartGoods"), refuse);
         const int infos = gateway()->count(kCollectActivityInfoApi);
         QN_TAP(addButtonOf(page, 80001));
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi) > infos, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi) > infos, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isLoadingShown());
         QTest::qWait(100);
         QVERIFY(!PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")));
@@ -285,7 +282,7 @@ private slots:
         auto *cart = m_harness.push(new ECOpenBillShoppingCartViewController);
         ECOBShoppingCartCollectBillsViewController *page = open(rule(93201, 32, QStringLiteral("衬衫满200元送赠品")));
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 2, QNTestRunner::kPatienceMs);
         ECOpenBillBaseSearchViewController *search = openSearch(page);
         QVERIFY(search);
         auto *results = qobject_cast<ECOBShoppingCartCollectBillsViewController *>(search->resultViewController());
@@ -293,14 +290,14 @@ private slots:
         QN_SETTLE(search->inputView());
         QN_TYPE(search->inputView(), QStringLiteral("衬衫"));
         QN_KEY(search->inputView(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, QNTestRunner::kPatienceMs);
         QN_TAP(addButtonOf(results, 80004));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!results->isLoadingShown());
 
         QPointer<ECOBShoppingCartCollectBillsViewController> collect(page);
         QN_TAP(results->backToCartButton());
-        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && nav()->topViewController() == cart, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && nav()->topViewController() == cart, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!collect);
     }
 

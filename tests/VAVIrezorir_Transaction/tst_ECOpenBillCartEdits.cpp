@@ -69,7 +69,7 @@ class tst_ECOpenBillCartEdits : public QObject
         std::optional<bool> done;
         cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
                                                   [&](qint64) { done = true; }, [&] { done = false; });
-        return QTest::qWaitFor([&] { return done.has_value(); }, 10000) && *done;
+        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
     }
 
     // Runs an operation taking a completion and waits for it.
@@ -77,7 +77,7 @@ class tst_ECOpenBillCartEdits : public QObject
     {
         std::optional<bool> result;
         operation([&](bool ok) { result = ok; });
-        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        if (!QNTestRunner::waitFor([&] { return result.has_value(); }))
             return std::nullopt;
         return result;
     }
@@ -158,7 +158,7 @@ private slots:
 
         std::optional<qint64> sent;
         cart()->modifyShoppingCartGoodsWithGoodsModel(*line, 3, m_page, [&](qint64 n) { sent = n; }, [] {});
-        QTRY_VERIFY_WITH_TIMEOUT(sent, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sent, QNTestRunner::kPatienceMs);
         QCOMPARE(*sent, 3);
         QCOMPARE(gateway()->lastParam(kEditModifyApi).value("type").toInteger(), 0);
         const QJsonObject numInfo = lastBody(kEditModifyApi, "modifyCartNumInfo");
@@ -204,7 +204,7 @@ private slots:
         std::optional<qint64> sent;
         cart()->modifyShoppingCartGoodsWithGoodsModel(*ecEditLine(80003), 25, m_page, [&](qint64 n) { sent = n; },
                                                       [] {});
-        QTRY_VERIFY_WITH_TIMEOUT(sent, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sent, QNTestRunner::kPatienceMs);
         QCOMPARE(*sent, 18);
         QCOMPARE(QNSVP::lastMessage(), QStringLiteral("超出库存，不能购买"));
         QCOMPARE(lastBody(kEditModifyApi, "modifyCartNumInfo").value("buyNum").toInteger(), 18);
@@ -231,7 +231,7 @@ private slots:
         cart()->baseShoppingCartRequestWithParams({{"goodsList", goods}}, true, m_page,
                                                   [&](const auto &) { added = true; },
                                                   [&](const auto &, const auto &) { added = false; });
-        QTRY_VERIFY_WITH_TIMEOUT(added, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(added, QNTestRunner::kPatienceMs);
         QVERIFY(*added);
         QCOMPARE(cart()->availableGoodsCount, 2);
         const auto &group = cart()->shpppingCartModel->activityGroupList.first();
@@ -284,7 +284,7 @@ private slots:
         cart()->queryShoppingCartActivityInfoWithRequestVC(m_page, 93201, 32, [&](bool v, const QString &r, const QString &f) {
             info = {v, r, f, true};
         }, [&] { info.done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(info.done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(info.done, QNTestRunner::kPatienceMs);
         QVERIFY(!info.valid);
         QCOMPARE(info.reason, QStringLiteral("未满足活动条件"));
         QCOMPARE(info.fullSend, QStringLiteral("再买71.00元可获赠品"));
@@ -306,7 +306,7 @@ private slots:
         cart()->queryShoppingCartActivityInfoWithRequestVC(m_page, 93201, 32, [&](bool v, const QString &r, const QString &f) {
             info = {v, r, f, true};
         }, [&] { info.done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(info.done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(info.done, QNTestRunner::kPatienceMs);
         QVERIFY(info.valid);
         QVERIFY(!info.reason.isNull() && info.reason.isEmpty()); // empty texts, never none
         QVERIFY(!info.fullSend.isNull() && info.fullSend.isEmpty());
@@ -363,14 +363,14 @@ private slots:
         cart()->updateShoppingCartStatusWithRequestVC(QStringLiteral("page"), [&](bool ok) { reRead = ok; });
         std::optional<qint64> sent;
         cart()->modifyShoppingCartGoodsWithGoodsModel(*ecEditLine(80001), 2, m_page, [&](qint64 n) { sent = n; }, [] {});
-        QTRY_VERIFY_WITH_TIMEOUT(sent && reRead, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sent && reRead, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(kEditReadApi), 1);
         QCOMPARE(cart()->availableGoodsCount, 2);
         QCOMPARE(ecEditLine(80001)->buyNum, 2);
         // A re-read sent after the edit is taken as usual.
         reRead.reset();
         cart()->updateShoppingCartStatusWithRequestVC(QStringLiteral("page"), [&](bool ok) { reRead = ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(reRead, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reRead, QNTestRunner::kPatienceMs);
         QCOMPARE(cart()->availableGoodsCount, 2);
     }
 
@@ -383,7 +383,7 @@ private slots:
         cart()->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, m_page, [&](qint64) { answered = true; },
                                                   [&] { answered = true; });
         ECOpenBillGoodsSingleton::clearInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->cartCount(), 1); // the server did add it
         QVERIFY(cart()->cartKey.isEmpty());
         QCOMPARE(cart()->availableGoodsCount, 0);
@@ -432,7 +432,7 @@ private slots:
         bool failed = false;
         cart()->checkShoppingCartGoodsStatusWithRequestVCName(
             "page", [&](const ECOBSettlementTotalModel &m) { model = m; }, [&] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(model || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model || failed, QNTestRunner::kPatienceMs);
         QVERIFY(model);
         const QJsonObject sent = gateway()->lastParam(kEditSettleApi);
         QVERIFY(!sent.contains("confirmOrderKey"));
@@ -461,7 +461,7 @@ private slots:
         model.reset();
         cart()->updateSettlementInfoWithParams(params, "page", [&](const ECOBSettlementTotalModel &m) { model = m; },
                                                [&] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(model || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model || failed, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kEditSettleApi).value("confirmOrderKey").toString(), lastKey);
         QVERIFY(!gateway()->lastParam(kEditSettleApi).contains("confirmBizInfoReq"));
         QVERIFY(!gateway()->lastParam(kEditSettleApi).value("goodsList").toArray().first().toObject().contains("usedActivityList"));
@@ -494,7 +494,7 @@ private slots:
         bool failed = false;
         cart()->updateSettlementInfoWithParams(params, "page", [&](const ECOBSettlementTotalModel &m) { model = m; },
                                                [&] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(model || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model || failed, QNTestRunner::kPatienceMs);
         QCOMPARE(failed, total.isEmpty());
         if (model) {
             QCOMPARE(model->rawData.value("totalAmount").toString(), total);
@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(alert->titleText(), QStringLiteral("购买虚拟商品将清空购物车，是否继续？"));
         QCOMPARE(gateway()->count(kEditSettleApi), 0); // nothing is sent before the answer
         QN_TAP(alert->buttonWithTag(agree ? 1 : 0));
-        QTRY_VERIFY_WITH_TIMEOUT(model || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model || failed, QNTestRunner::kPatienceMs);
         if (!agree) {
             QVERIFY(failed);
             QCOMPARE(gateway()->count(kEditSettleApi), 0);
@@ -563,7 +563,7 @@ private slots:
         cart()->checkVirtualGoodsStatusWithRequestVCName("page", coupon, [](const ECOBSettlementTotalModel &) {},
                                                          [&] { failed = true; });
         QVERIFY(cart()->isVirtualGoods);
-        QTRY_VERIFY_WITH_TIMEOUT(failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, QNTestRunner::kPatienceMs);
         QVERIFY(!gateway()->lastParam(kEditSettleApi).value("goodsList").toArray().first().toObject().contains("skuId"));
         QCOMPARE(ECOpenBillGoodsSingleton::getBizLineType(), QStringLiteral("6"));
         QVERIFY(cart()->confirmOrderKey.isEmpty());

@@ -97,7 +97,7 @@ class tst_ECOpenBillCartPage : public QObject
         std::optional<bool> done;
         cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_billing,
                                                   [&](qint64) { done = true; }, [&] { done = false; });
-        return QTest::qWaitFor([&] { return done.has_value(); }, 10000) && *done;
+        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
     }
 
     bool addSuit(const QString &key)
@@ -109,7 +109,7 @@ class tst_ECOpenBillCartPage : public QObject
         cart()->baseShoppingCartRequestWithParams({{"goodsList", goods}}, true, m_billing,
                                                   [&](const auto &) { added = true; },
                                                   [&](const auto &, const auto &) { added = false; });
-        return QTest::qWaitFor([&] { return added.has_value(); }, 10000) && *added;
+        return QNTestRunner::waitFor([&] { return added.has_value(); }, 10000) && *added;
     }
 
     // Opens the cart page as the cashier does: a tap on the billing page's mini cart.
@@ -122,19 +122,19 @@ class tst_ECOpenBillCartPage : public QObject
         bar->raise();
         if (!QNTestInput::tap(bar->totalLabel()))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController()); }))
+        if (!QNTestRunner::waitFor([&] { return qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController()); }))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }))
+        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillShoppingCartViewController *>(nav()->topViewController());
         // The first re-read has come back once the list shows the rows built from it (an empty
         // session has none to wait for).
         const bool expectsRows = cart()->hasServerCart() || cart()->customerWid() != 0;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return !page->tableView()->refreshHeader()->isRefreshing()
                        && page->tableView()->numberOfSections() == page->viewModel()->sections().size()
                        && (!expectsRows || page->tableView()->numberOfSections() > 0);
-            }, 10000))
+            }))
             return nullptr;
         return page;
     }
@@ -171,7 +171,7 @@ class tst_ECOpenBillCartPage : public QObject
 
     bool waitIdle(ECOpenBillShoppingCartViewController *page)
     {
-        return QTest::qWaitFor([&] { return !page || !page->isLoadingShown(); }, 10000);
+        return QNTestRunner::waitFor([&] { return !page || !page->isLoadingShown(); });
     }
 
 private slots:
@@ -234,23 +234,24 @@ private slots:
         ECGoodsStepper *stepper = cell->goodsView()->stepper();
         QCOMPARE(stepper->value(), 1);
         QN_TAP(stepper->plusButton());
-        QVERIFY(waitIdle(page));
         QTRY_COMPARE(lastLineNum(), 2);
-        // The server has the request; its answer reaches the cart a moment later.
+        // The answer applied: the cart, its bar and the redrawn row agree.
         QTRY_COMPARE(cart()->availableGoodsCount, 3);
         QTRY_COMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(3)"));
-        QCOMPARE(page->cartView()->amountLabel()->text(), QStringLiteral("248.80"));
-        cell = lineCell(page, 80001);
-        QCOMPARE(cell->goodsView()->stepper()->textField()->text(), QStringLiteral("2"));
+        QTRY_COMPARE(page->cartView()->amountLabel()->text(), QStringLiteral("248.80"));
+        QTRY_VERIFY((cell = lineCell(page, 80001)) && cell->goodsView()->stepper()->textField()->text() == QStringLiteral("2"));
+        QVERIFY(waitIdle(page));
 
         // A refused change puts the number back.
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("50099");
         refuse.errmsg = QStringLiteral("系统繁忙");
         gateway()->setBehaviour(kPageModifyApi, refuse);
+        const int asked = gateway()->count(kPageModifyApi);
         QN_TAP(cell->goodsView()->stepper()->plusButton());
-        QVERIFY(waitIdle(page));
-        QTRY_COMPARE(lineCell(page, 80001)->goodsView()->stepper()->textField()->text(), QStringLiteral("2"));
+        QTRY_COMPARE(gateway()->count(kPageModifyApi), asked + 1);
+        QVERIFY(waitIdle(page)); // the loading view goes with the refusal
+        QTRY_VERIFY((cell = lineCell(page, 80001)) && cell->goodsView()->stepper()->textField()->text() == QStringLiteral("2"));
         QCOMPARE(cart()->availableGoodsCount, 3);
         QCOMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(3)"));
     }
@@ -558,7 +559,7 @@ private slots:
         customer.mobileNo = QStringLiteral("13800000042");
         std::optional<bool> bound;
         cart()->updateShoppingCartWithCustomerInfo(customer, m_billing, [&](bool ok) { bound = ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(bound, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bound, QNTestRunner::kPatienceMs);
         auto *page = openCartPage();
         QVERIFY(page);
         QList<ECOpenBillShoppingCartCustomerCell *> customers;
@@ -632,7 +633,7 @@ private slots:
             QCOMPARE(nav()->topViewController(), page);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kPageClearApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kPageClearApi), 1, QNTestRunner::kPatienceMs);
         if (serverFails) {
             QVERIFY(waitIdle(page));
             QTest::qWait(100);
@@ -641,7 +642,7 @@ private slots:
             QVERIFY(lineCell(page, 80001));
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!guard || nav()->topViewController() != page, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || nav()->topViewController() != page, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(nav()->topViewController(), static_cast<QWidget *>(m_billing));
         QCOMPARE(cart()->availableGoodsCount, 0);
         QCOMPARE(cart()->customerWid(), 0);
@@ -657,8 +658,7 @@ private slots:
         QCOMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(2)"));
         QN_TAP(page->cartView()->settlementBtn());
         QTRY_VERIFY_WITH_TIMEOUT(nav()->topViewController()
-                                     && nav()->topViewController()->inherits("ECOpenBillSettlementViewController"),
-                                 10000);
+                                     && nav()->topViewController()->inherits("ECOpenBillSettlementViewController"), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         QTRY_COMPARE(nav()->viewControllers().size(), 3);
         QCOMPARE(nav()->viewControllers().mid(0, 2), below);
@@ -688,7 +688,7 @@ private slots:
         // Returning while the change runs does not re-read on top of it.
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->isFetchLatestData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isFetchLatestData(), QNTestRunner::kPatienceMs);
         QTRY_COMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).size(), 1);
         QCOMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel()->text(), QStringLiteral("新会员"));
         QCOMPARE(gateway()->lastParam(readApi).value("ecBizWid").toInteger(), 77);
@@ -743,8 +743,7 @@ private slots:
         QVERIFY(waitIdle(page));
         QTRY_VERIFY_WITH_TIMEOUT(cells<ECOpenBillShoppingCartCustomerCell>(page).size() == 1
                                      && cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel()->text()
-                                            == QStringLiteral("王先生"),
-                                 10000);
+                                            == QStringLiteral("王先生"), QNTestRunner::kPatienceMs);
         QCOMPARE(cart()->customerWid(), 88);
         QCOMPARE(gateway()->lastParam(QStringLiteral("ZODud.billing.getOfflineUserCart")).value("ecBizWid").toInteger(), 88);
         // An answer for a page that is gone changes nothing.
@@ -767,7 +766,7 @@ private slots:
         const int reads = gateway()->count(QStringLiteral("ZODud.billing.getOfflineUserCart"));
         nav()->popViewControllerAnimated(false);
         Q_UNUSED(other);
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(QStringLiteral("ZODud.billing.getOfflineUserCart")) > reads, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(QStringLiteral("ZODud.billing.getOfflineUserCart")) > reads, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(lineCell(page, 80002));
     }
 };

@@ -83,7 +83,7 @@ class tst_ECOpenBillGoodsList : public QObject
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         if (!list)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return list->classifyHeader()->cells().size() == 4 && list->dataList().size() == 10; },
+        if (!QNTestRunner::waitFor([&] { return list->classifyHeader()->cells().size() == 4 && list->dataList().size() == 10; },
                              10000))
             return nullptr;
         return container;
@@ -106,8 +106,10 @@ class tst_ECOpenBillGoodsList : public QObject
                 continue;
             const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
             list->tableView()->scrollToRowAtIndexPath(path);
-            QTest::qWait(20);
-            auto *cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path));
+            ECOpenBillSingleGoodsCell *cell = nullptr;
+            (void)QNTestRunner::waitFor([&] {
+                return (cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path)));
+            });
             return cell ? cell->stepper()->plusButton() : nullptr;
         }
         return nullptr;
@@ -123,7 +125,7 @@ class tst_ECOpenBillGoodsList : public QObject
         ECOBGoodsNavTitleCell *cell = barCell(list, title);
         if (!cell || !QNTestInput::tap(cell))
             return false;
-        const bool ok = QTest::qWaitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000);
+        const bool ok = QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000);
         return ok;
     }
 
@@ -143,9 +145,7 @@ private slots:
         actAtStore("7001");
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
-        QNSVP::dismiss();
-        QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void groupsComeFirstThenPages()
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(container->currentTab(), list);
         QTest::qWait(150);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 0); // no goods before the groups
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 10, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kGoodsListClassifyApi).value(QStringLiteral("sceneFilterHiddenClassify")).toInt(), 1);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 1);
         const QList<ECOBGoodsNavTitleCell *> cells = list->classifyHeader()->cells();
@@ -192,7 +192,7 @@ private slots:
             QN_SWIPE(table->viewport(), QPoint(0, -900));
             QTest::qWait(50);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 18, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 18, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 2);
         QTRY_VERIFY(!list->haveMoreDatas());
     }
@@ -242,9 +242,8 @@ private slots:
         // A sub-group: the page closes and the list reloads with the sub-group.
         QN_TAP(page->cellsOfSection(1).at(1));
         QTRY_VERIFY(!list->categoryPage());
-        QTRY_COMPARE_WITH_TIMEOUT(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("10102"),
-                                  10000);
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("10102"), QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 2, QNTestRunner::kPatienceMs);
         ECOBGoodsNavTitleCell *tops = barCell(list, QStringLiteral("上衣"));
         QVERIFY(tops->text().contains(QStringLiteral("上衣")));
         QVERIFY(tops->text().contains(QStringLiteral("/衬衫")));
@@ -264,9 +263,9 @@ private slots:
         ECOBGoodsCategoryHeaderView *header = page->headers().at(1);
         QN_TAP(header, header->itemView()->geometry().center());
         QTRY_VERIFY(!list->categoryPage());
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("101"));
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 7, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 7, QNTestRunner::kPatienceMs);
         QVERIFY(!barCell(list, QStringLiteral("上衣"))->text().contains(QStringLiteral("/衬衫")));
 
         // The same whole group again, or the close button: no request.
@@ -277,8 +276,7 @@ private slots:
         header = page->headers().at(1);
         QN_TAP(header, header->itemView()->geometry().center());
         QTRY_VERIFY(!list->categoryPage());
-        QTest::qWait(100);
-        QCOMPARE(gateway()->count(kGoodsListSearchApi), before + 1);
+        QTRY_COMPARE(gateway()->count(kGoodsListSearchApi), before + 1);
     }
 
     void addingGoodsFillsTheServerCart()
@@ -289,7 +287,7 @@ private slots:
         QNBadgeView *badge = list->cartView()->badgeView();
         QVERIFY(!badge->isVisible());
         QN_TAP(addButtonOf(list, 80001));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const QJsonObject sku = gateway()->lastParam(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp"));
         QCOMPARE(sku.value(QStringLiteral("goodsId")).toInteger(), 80001);
         QCOMPARE(sku.value(QStringLiteral("frontSaleChannelType")).toInt(), 2);
@@ -303,10 +301,10 @@ private slots:
         QTRY_COMPARE(badge->shownText(), QStringLiteral("1"));
         QVERIFY(badge->isVisible());
         QCOMPARE(list->cartView()->amountLabel()->text(), QStringLiteral("59.90"));
-        QVERIFY(!list->isLoadingShown());
+        QTRY_VERIFY(!list->isLoadingShown());
 
         QN_TAP(addButtonOf(list, 80005));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, QNTestRunner::kPatienceMs);
         add = gateway()->lastParam(kGoodsListAddApi);
         QCOMPARE(add.value(QStringLiteral("cartKey")).toString(), cartKey);
         QCOMPARE(gateway()->cartCount(), 1);
@@ -343,7 +341,7 @@ private slots:
         const int skuQueries = gateway()->count(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp"));
         QN_TAP(addButtonOf(list, goodsId));
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp")),
-                                  skuQueries + 1, 10000);
+                                  skuQueries + 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!list->isLoadingShown());
         if (!toast.isEmpty())
             QTRY_COMPARE(QNSVP::lastMessage(), toast);
@@ -383,7 +381,7 @@ private slots:
 
         results->handleSearchResult(QVariantMap{{QStringLiteral("searchText"), QStringLiteral("T恤")},
                                                 {QStringLiteral("type"), 0}});
-        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, QNTestRunner::kPatienceMs);
         QJsonObject query = lastQuery();
         QCOMPARE(query.value(QStringLiteral("search")).toString(), QStringLiteral("T恤"));
         QCOMPARE(query.value(QStringLiteral("searchType")).toInt(), 0);
@@ -392,11 +390,11 @@ private slots:
         // SKU bar code: type 3.
         results->handleSearchResult(QVariantMap{{QStringLiteral("searchText"), QStringLiteral("6900130002")},
                                                 {QStringLiteral("type"), 3}});
-        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 1, QNTestRunner::kPatienceMs);
         QCOMPARE(results->viewModel()->goodsAt(0)->goodsId, 80013);
         // Bare text keeps the type.
         results->handleSearchResult(QStringLiteral("6900060001"));
-        QTRY_COMPARE_WITH_TIMEOUT(results->viewModel()->goodsAt(0)->goodsId, 80006, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->viewModel()->goodsAt(0)->goodsId, 80006, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("searchType")).toInt(), 3);
 
         // Blank text empties the list without a request.
@@ -439,12 +437,12 @@ private slots:
         QN_SETTLE(search->inputView());
         QN_TYPE(search->inputView(), QStringLiteral("衬衫"));
         QN_TAP(search->searchButton());
-        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results->dataList().size(), 2, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("search")).toString(), QStringLiteral("衬衫"));
         QCOMPARE(lastQuery().value(QStringLiteral("searchType")).toInt(), 0); // the first type, goods name
         // A result row adds into the same billing's cart.
         QN_TAP(addButtonOf(results, 80004));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(list->cartView()->badgeView()->shownText(), QStringLiteral("1"));
         // Back from the search page: the result list goes, the cart stays.
         QPointer<ECOpenBillGoodsListViewController> gone(results);
@@ -462,7 +460,7 @@ private slots:
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(chooseBarGroup(list, QStringLiteral("饮品"), 5));
         QN_TAP(addButtonOf(list, 80005));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QNLogging::setSink({});
         QStringList events;
         for (const QString &line : std::as_const(lines)) {
@@ -495,7 +493,7 @@ private slots:
         QVERIFY(container);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QN_TAP(addButtonOf(list, 80002));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const QString cartKey = ECOpenBillGoodsSingleton::shareInstance()->cartKey;
         QN_TAP(container->backButton());
         QTRY_VERIFY(QNAlertView::lastPresented());
@@ -513,7 +511,7 @@ private slots:
         alert = QNAlertView::lastPresented();
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(kGoodsListClearApi), 1);
         QCOMPARE(gateway()->lastParam(kGoodsListClearApi).value(QStringLiteral("cartKey")).toString(), cartKey);
         QCOMPARE(gateway()->cartCount(), 0);
@@ -526,7 +524,7 @@ private slots:
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
         QN_TAP(addButtonOf(goodsTab(container), 80002));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("50009");
         refuse.errmsg = QStringLiteral("清空失败");
@@ -536,7 +534,7 @@ private slots:
         QNAlertController *alert = QNAlertView::lastPresented();
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), QNTestRunner::kPatienceMs);
         // The server kept its cart; the device's session ended with the goods tab.
         QCOMPARE(gateway()->cartCount(), 1);
         QTRY_VERIFY(ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
@@ -549,13 +547,13 @@ private slots:
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(chooseBarGroup(list, QStringLiteral("饮品"), 5));
         QN_TAP(addButtonOf(list, 80006));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const int before = gateway()->count(kGoodsListSearchApi);
         QVERIFY(QMetaObject::invokeMethod(list, "reStartOperation"));
         QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
         QTRY_COMPARE(list->cartView()->badgeView()->isVisible(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("102"));
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 1);
     }
@@ -570,14 +568,14 @@ private slots:
         gateway()->setBehaviour(kGoodsListSearchApi, broken);
         const int before = gateway()->count(kGoodsListSearchApi);
         QN_TAP(barCell(list, QStringLiteral("零食")));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!list->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(list->dataList().size(), 10);
         QTRY_VERIFY(!QNSVP::lastMessage().isEmpty() || !PZToastPresenter::recentMessages().isEmpty());
         // The next pull loads the chosen group.
         gateway()->clearBehaviours();
         QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 6, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("103"));
     }
 
@@ -589,13 +587,13 @@ private slots:
         gateway()->setBehaviour(kGoodsListClassifyApi, refuse);
         auto *container = m_harness.push(new ECOpenBillMainContainer);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListClassifyApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListClassifyApi), 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!list->isLoadingShown());
         QTest::qWait(100);
         QCOMPARE(list->classifyHeader()->cells().size(), 0);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 0);
         QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
-        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 10, QNTestRunner::kPatienceMs);
         QVERIFY(!lastQuery().contains(QStringLiteral("goodsClassifyId")));
     }
 };

@@ -85,7 +85,7 @@ class tst_ECOpenBillGoodsSingleton : public QObject
             QPushButton *button = alert->buttonWithTitle(*confirm ? QStringLiteral("确定") : QStringLiteral("取消"));
             if (!QNTestInput::settle(button) || !QNTestInput::tap(button))
                 return outcome;
-            if (!QTest::qWaitFor([&] { return outcome.passed || outcome.failures; }, 2000))
+            if (!QNTestRunner::waitFor([&] { return outcome.passed || outcome.failures; }))
                 qWarning() << "no outcome after the oversold answer";
         }
         return outcome;
@@ -106,9 +106,8 @@ private slots:
         gateway()->resetCarts();
         actAtStore("7001");
         ECOpenBillGoodsSingleton::clearInstance();
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void freshSessionAndCommonParameters()
@@ -313,15 +312,13 @@ private slots:
         QN_TAP(alert->buttonWithTitle(QStringLiteral("知道了")));
         // A second tap within half a second is not taken.
         ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer();
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QTest::qWait(600);
         QN_TAP(bar->settlementBtn());
         QTRY_VERIFY(QNSVP::isShowing());
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QN_TAP(bar->settlementBtn());
         QTest::qWait(50);
         QVERIFY(!QNSVP::isShowing());
@@ -335,7 +332,7 @@ private slots:
         int failed = 0;
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 2, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
-        QTRY_VERIFY_WITH_TIMEOUT(added || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(added || failed, QNTestRunner::kPatienceMs);
         QCOMPARE(added.value_or(-1), 2);
         const QString key = cart->cartKey;
         QCOMPARE(gateway()->cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
@@ -345,7 +342,7 @@ private slots:
         added.reset();
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
-        QTRY_COMPARE_WITH_TIMEOUT(failed, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 1, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
         QCOMPARE(cart->availableGoodsCount, 2); // a refusal leaves the session as it was
 
@@ -354,7 +351,7 @@ private slots:
         cart->cartKey.clear();
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
-        QTRY_COMPARE_WITH_TIMEOUT(failed, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 2, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->cartCount(), 1);
 
         // Limited goods go in once a customer is bound; the server refuses them without one.
@@ -362,14 +359,14 @@ private slots:
         cart->cartKey = key;
         cart->addGoodsToShoppingCartWithGoodsId(80015, 800151, 1, 10, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
-        QTRY_COMPARE_WITH_TIMEOUT(failed, 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 3, QNTestRunner::kPatienceMs);
         ECSettlementSelectCustomerModel customer;
         customer.wid = 77;
         cart->customerInfo = customer;
         added.reset();
         cart->addGoodsToShoppingCartWithGoodsId(80015, 800151, 1, 10, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
-        QTRY_VERIFY_WITH_TIMEOUT(added, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(added, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(QStringLiteral("ZODud.billing.addOfflineCartGoods")).value(QStringLiteral("ecBizWid")).toInteger(),
                  77);
         QCOMPARE(cart->availableGoodsCount, 3);

@@ -84,7 +84,7 @@ class tst_ECOpenBillScanGoodsCode : public QObject
         pushed.source = new QNImageFrameSource;
         pushed.page->setFrameSource(pushed.source);
         m_harness.push(pushed.page.data());
-        (void)QTest::qWaitFor([&] { return !m_harness.navigation()->isTransitionRunning() && pushed.page->isVisible(); });
+        (void)QNTestRunner::waitFor([&] { return !m_harness.navigation()->isTransitionRunning() && pushed.page->isVisible(); });
         return pushed;
     }
 
@@ -96,7 +96,7 @@ class tst_ECOpenBillScanGoodsCode : public QObject
 
     static void scan(const Pushed &pushed, const QString &code)
     {
-        QVERIFY(QTest::qWaitFor([&] { return pushed.page->isScanning(); }));
+        QVERIFY(QNTestRunner::waitFor([&] { return pushed.page->isScanning(); }));
         QImage photo(480, 360, QImage::Format_RGB32);
         photo.fill(Qt::white);
         QPainter(&photo).drawImage(140, 80, QNCodeReader::encodeQRCode(code, 200));
@@ -106,11 +106,11 @@ class tst_ECOpenBillScanGoodsCode : public QObject
     static bool typeCode(ECOpenBillScanGoodsCodeViewController *page, const QString &code)
     {
         if (!page->searchTextField()) {
-            if (!QTest::qWaitFor([page] { return page->entryButton() != nullptr; }))
+            if (!QNTestRunner::waitFor([page] { return page->entryButton() != nullptr; }))
                 return false;
             if (!QNTestInput::settle(page->entryButton()) || !QNTestInput::tap(page->entryButton()))
                 return false;
-            if (!QTest::qWaitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); }))
+            if (!QNTestRunner::waitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); }))
                 return false;
         }
         return QNTestInput::type(page->searchTextField(), code) && QNTestInput::tap(page->searchButton());
@@ -118,7 +118,7 @@ class tst_ECOpenBillScanGoodsCode : public QObject
 
     static bool waitIdle(ECOpenBillScanGoodsCodeViewController *page)
     {
-        return QTest::qWaitFor([page] { return !page->isLoadingShown() && !page->isAdding(); }, 10000);
+        return QNTestRunner::waitFor([page] { return !page->isLoadingShown() && !page->isAdding(); }, 10000);
     }
 
 private slots:
@@ -145,8 +145,7 @@ private slots:
         auto sound = std::make_unique<platform::CountingScanSound>();
         m_sound = sound.get();
         platform::ScanSound::setShared(std::move(sound));
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     // One match, scanned or typed: the card shows it, one piece goes into the cart with the
@@ -167,7 +166,7 @@ private slots:
             scan(pushed, QStringLiteral("6900010001"));
         else
             QVERIFY(typeCode(page, QStringLiteral("6900010001")));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 1, QNTestRunner::kPatienceMs);
         QVERIFY(waitIdle(page));
         QCOMPARE(m_sound->beeps, scanned ? 1 : 0);
         const QJsonObject query = gateway()->lastParam(kScanSearchApi).value(QStringLiteral("queryParameter")).toObject();
@@ -184,7 +183,7 @@ private slots:
             scan(pushed, QStringLiteral("6900010001"));
         else
             QVERIFY(typeCode(page, QStringLiteral("6900010001")));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 2, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(kScanAddApi), 2);
     }
 
@@ -200,14 +199,14 @@ private slots:
         QTRY_VERIFY(pop->goodslistView() && pop->goodslistView()->isVisible());
         QCOMPARE(pop->goodslistView()->goodsList().size(), 10);
         QCOMPARE(gateway()->count(kScanAddApi), 0);
-        QVERIFY(page->isScanning() || QTest::qWaitFor([page] { return page->isScanning(); }));
+        QVERIFY(page->isScanning() || QNTestRunner::waitFor([page] { return page->isScanning(); }));
 
         QNTableView *table = pop->goodslistView()->tableView();
         ECOBScanGoodsListCell *row = nullptr;
         QTRY_VERIFY((row = qobject_cast<ECOBScanGoodsListCell *>(table->cellForRowAtIndexPath({0, 1}))) != nullptr);
         QN_SETTLE(row->selectButton());
         QN_TAP(row->selectButton());
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->goodsPopController());
         QCOMPARE(addedGoodsId(), 80002);
         QVERIFY(page->singleGoodsView() && page->singleGoodsView()->isVisible());
@@ -283,11 +282,11 @@ private slots:
         QVERIFY(typeCode(page, QStringLiteral("6900020001")));
         QTest::qWait(100);
         QCOMPARE(gateway()->count(kScanSearchApi), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kScanAddApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kScanAddApi), 2, QNTestRunner::kPatienceMs);
         QVERIFY(waitIdle(page));
         QCOMPARE(gateway()->count(kScanSearchApi), 2);
         QCOMPARE(addedGoodsId(), 80002);
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount, 2, QNTestRunner::kPatienceMs);
     }
 
     // Each match pops the card in: from a small, transparent card to its full size and look.
@@ -318,7 +317,7 @@ private slots:
         } watch;
         qApp->installEventFilter(&watch);
         QVERIFY(typeCode(page, QStringLiteral("6900010001")));
-        QTRY_VERIFY_WITH_TIMEOUT(page->singleGoodsView() && page->singleGoodsView()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->singleGoodsView() && page->singleGoodsView()->isVisible(), QNTestRunner::kPatienceMs);
         const int full = page->width() - 20;
         QTRY_COMPARE_WITH_TIMEOUT(page->singleGoodsView()->width(), full, 3000);
         QTRY_VERIFY(!page->singleGoodsView()->graphicsEffect());

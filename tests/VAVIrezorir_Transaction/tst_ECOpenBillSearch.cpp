@@ -83,7 +83,7 @@ class tst_ECOpenBillSearch : public QObject
         auto *search = qobject_cast<ECOpenBillBaseSearchViewController *>(page);
         if (!search)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !m_harness.navigation()->isTransitionRunning() && search->isVisible(); }))
+        if (!QNTestRunner::waitFor([&] { return !m_harness.navigation()->isTransitionRunning() && search->isVisible(); }))
             return nullptr;
         return search;
     }
@@ -92,7 +92,7 @@ class tst_ECOpenBillSearch : public QObject
     {
         QNFilterViewController *list = page->filterViewController();
         QNTableViewCell *cell = nullptr;
-        (void)QTest::qWaitFor([&] { return (cell = list->tableView()->cellForRowAtIndexPath({0, row})) != nullptr
+        (void)QNTestRunner::waitFor([&] { return (cell = list->tableView()->cellForRowAtIndexPath({0, row})) != nullptr
                                      && !list->isAnimating(); });
         return cell;
     }

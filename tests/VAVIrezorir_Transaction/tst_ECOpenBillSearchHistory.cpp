@@ -76,7 +76,7 @@ class tst_ECOpenBillSearchHistory : public QObject
         auto *search = qobject_cast<ECOpenBillSerachGoodsViewController *>(page);
         if (!search)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !m_harness.navigation()->isTransitionRunning() && search->isVisible(); }))
+        if (!QNTestRunner::waitFor([&] { return !m_harness.navigation()->isTransitionRunning() && search->isVisible(); }))
             return nullptr;
         return search;
     }

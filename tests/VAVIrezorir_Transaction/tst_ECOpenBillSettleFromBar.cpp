@@ -40,7 +40,7 @@ class tst_ECOpenBillSettleFromBar : public QObject
         std::optional<bool> done;
         cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
                                                   [&](qint64) { done = true; }, [&] { done = false; });
-        return QTest::qWaitFor([&] { return done.has_value(); }, 10000) && *done;
+        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
     }
 
 private slots:
@@ -114,7 +114,7 @@ private slots:
         ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(host);
         bar->show();
         QN_TAP(bar->settlementBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!nav->isTransitionRunning());
         auto *settlement = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
         QVERIFY(settlement->viewModel()->responseModel().commodity.size() >= 2);

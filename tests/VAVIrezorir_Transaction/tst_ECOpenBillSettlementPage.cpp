@@ -133,10 +133,10 @@ class tst_ECOpenBillSettlementPage : public QObject
         QNJumpVCViewModel::viewController(m_root, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(*answer)}});
         QNNavigationViewController *nav = m_harness.navigation();
-        if (!QTest::qWaitFor([&] { return !nav->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav->isTransitionRunning(); }, 5000))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
-        if (!page || !QTest::qWaitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
+        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
             return nullptr;
         return page;
     }
@@ -177,9 +177,8 @@ private slots:
         ECOpenBillGoodsSingleton::clearInstance();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECSettlementReceivablesCell::resetTapGuard();
-        // A toast of the case before would swallow this case's messages.
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        // A toast of the case before would hold this case's messages back in the queue.
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
         m_root = m_harness.push(new QNBaseViewController);
     }
@@ -418,7 +417,7 @@ private slots:
         QVERIFY(page->isRequesting());
         module->handleBackActionWithType(QStringLiteral("point"), QStringLiteral("30"));
         module->handleBackActionWithType(QStringLiteral("balance"), QStringLiteral("5"));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QTest::qWait(100);
         QCOMPARE(gateway()->count(kSettleApi) - before, 2);
@@ -446,7 +445,7 @@ private slots:
         module->handleBackActionWithType(QStringLiteral("point"), QStringLiteral("99999"));
         QVERIFY(page->viewModel()->resetLastestDataWhenError);
         module->handleBackActionWithType(QStringLiteral("guide"), 12);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QVERIFY(!page->viewModel()->resetLastestDataWhenError);
         const QJsonObject body = lastBody();

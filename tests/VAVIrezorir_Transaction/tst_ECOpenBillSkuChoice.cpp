@@ -114,7 +114,7 @@ class tst_ECOpenBillSkuChoice : public QObject
         if (container->subViewControllerArray().isEmpty())
             return nullptr;
         auto *list = qobject_cast<ECOpenBillGoodsListViewController *>(container->subViewControllerArray().first());
-        if (!list || !QTest::qWaitFor([&] { return list->dataList().size() == 10; }, 10000))
+        if (!list || !QNTestRunner::waitFor([&] { return list->dataList().size() == 10; }, 10000))
             return nullptr;
         return list;
     }
@@ -129,7 +129,7 @@ class tst_ECOpenBillSkuChoice : public QObject
                 group = cell;
         }
         if (!group || !QNTestInput::tap(group)
-            || !QTest::qWaitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000))
+            || !QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000))
             return nullptr;
         for (qsizetype row = 0; row < list->dataList().size(); ++row) {
             if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
@@ -146,12 +146,11 @@ class tst_ECOpenBillSkuChoice : public QObject
     ECOpenBillGoodsSkuPopController *shownPop() const
     {
         ECOpenBillGoodsSkuPopController *pop = nullptr;
-        if (!QTest::qWaitFor(
+        if (!QNTestRunner::waitFor(
                 [&] {
                     pop = m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>();
                     return pop && pop->isVisible() && pop->isPresented();
-                },
-                5000))
+                }))
             return nullptr;
         return pop && pop->isPresented() ? pop : nullptr;
     }
@@ -185,9 +184,8 @@ private slots:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void goodsPriceText_data()
@@ -371,11 +369,11 @@ private slots:
         bool done = false;
         cart->queryGoodsSkuWithGoodsId(80014, 0, 0, {}, QStringLiteral("t"), [&](auto, auto) { done = true; },
                                        [&] { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
         done = false;
         cart->queryGoodsSkuWithGoodsId(80001, 0, 0, {}, QStringLiteral("t"), [&](auto, auto) { done = true; },
                                        [&] { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
         QVERIFY(cart->isAllowOversold); // the last answer allows it ...
         PZNetworkResponseModel answer;
         answer.data = skuChoiceJson(
@@ -428,7 +426,7 @@ private slots:
         QN_TAP(pop->stepperView()->plusButton());
         QCOMPARE(pop->stepperView()->value(), 3);
         QN_TAP(pop->bottomBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 3, QNTestRunner::kPatienceMs);
         const QJsonObject line =
             gateway()->lastParam(kSkuChoiceAddApi).value(QStringLiteral("goodsList")).toArray().first().toObject();
         QCOMPARE(line.value(QStringLiteral("skuId")).toInteger(), 800132);
@@ -451,7 +449,7 @@ private slots:
         QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
         QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
         QCOMPARE(gateway()->count(kSkuChoiceAddApi), 0);
-        QVERIFY(!list->isLoadingShown());
+        QTRY_VERIFY(!list->isLoadingShown());
     }
 
     // Adding beyond the SKU's stock asks once; after "确定" the line holds more than the stock.
@@ -476,7 +474,7 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("该商品已超出可售数量，是否继续添加？"));
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 32, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 32, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->recordConfirmOversoldGoods.contains(
             QStringLiteral("80013+800131")));
@@ -531,8 +529,7 @@ private slots:
         const int before = m_harness.navigation()->viewControllers().size();
         QN_SETTLE(pop->buyButton());
         QN_TAP(pop->buyButton());
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(m_harness.navigation()->topViewController()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(m_harness.navigation()->topViewController()), QNTestRunner::kPatienceMs);
         const QList<QWidget *> stack = m_harness.navigation()->viewControllers();
         QCOMPARE(stack.size(), qMin(before, 2) + 1);
         QTRY_VERIFY(!m_harness.window()->findChild<ECVirtualGoodsPopController *>());
@@ -555,12 +552,11 @@ private slots:
         ECOpenBillGoodsSingleton::shareInstance()->queryGoodsSkuWithGoodsId(
             80018, 0, 0, {}, QNBaseViewModel::requestVCNameForPage(fourth), [](auto, auto) {}, [&] { failed = true; });
         ECVirtualGoodsPopController *pop = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((pop = m_harness.window()->findChild<ECVirtualGoodsPopController *>()) && pop->isVisible(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((pop = m_harness.window()->findChild<ECVirtualGoodsPopController *>()) && pop->isVisible(), QNTestRunner::kPatienceMs);
         QVERIFY(failed); // nothing enters the cart
         QN_SETTLE(pop->buyButton());
         QN_TAP(pop->buyButton());
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), QNTestRunner::kPatienceMs);
         QTRY_COMPARE(nav->viewControllers().size(), 3);
         QCOMPARE(nav->viewControllers().at(0), root);
         QCOMPARE(nav->viewControllers().at(1), static_cast<QWidget *>(second));
@@ -749,12 +745,12 @@ private slots:
         QNButton *plus = addButtonOf(list, 80015, QStringLiteral("饮品"), 5);
         QVERIFY(plus);
         QN_TAP(plus);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSkuChoiceAddApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSkuChoiceAddApi), 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!list->isLoadingShown());
         QCOMPARE(gateway()->lastParam(kSkuChoiceAddApi).value(QStringLiteral("ecBizWid")).toInteger(), customer);
         QVERIFY(!ECAlertController::lastPresented()); // a bound customer is not asked for again
         if (added) {
-            QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
             QCOMPARE(gateway()->cartCount(), 1);
         } else {
             // The server's refusal reaches the cashier as the network layer's error toast.

@@ -69,7 +69,7 @@ private slots:
         m_harness.gateway()->setFixture(QString::fromLatin1(ECOrderAlertNoticeViewModel::ApiName),
                                         QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"msg", notice}}}});
         QNBaseTableViewController *page = openPageForOrder(QStringLiteral("E20240101000003"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_answers, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers, 1, QNTestRunner::kPatienceMs);
         ECOrderAlertNoticeView *view = noticeUnder(page);
         QVERIFY(view);
         QN_SETTLE(view->noticeLabel());
@@ -96,7 +96,7 @@ private slots:
         const QString route = QString::fromLatin1(ECOrderAlertNoticeViewModel::ApiName);
         m_harness.gateway()->setFixture(route, answer);
         QNBaseTableViewController *page = openPageForOrder(QStringLiteral("E20240101000003"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_answers, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers, 1, QNTestRunner::kPatienceMs);
         QVERIFY(!noticeUnder(page));
         QCOMPARE(PZToastPresenter::recentMessages(), QStringList());
     }

@@ -47,7 +47,7 @@ const QString kCcInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo"
 const QString kCcDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kCcUnpaidOrder = QStringLiteral("2026121800000011");
 const QString kCcAwaitingPickup = QStringLiteral("2026121800000004"); // has a notice; not cancellable
-constexpr int kCcWaitMs = 10000;
+constexpr int kCcWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 class tst_ECOrderCalcel : public QObject
@@ -187,8 +187,7 @@ private slots:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
         QTest::qWait(50);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();
     }
 

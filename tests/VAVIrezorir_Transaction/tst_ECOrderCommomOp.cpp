@@ -75,7 +75,7 @@ class tst_ECOrderCommomOp : public QObject
         ECCommonOpOutcome outcome;
         send([&](const QString &text) { ++outcome.successes; outcome.text = text; },
              [&](const QString &text) { ++outcome.failures; outcome.text = text; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.successes + outcome.failures > 0, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.successes + outcome.failures > 0, QNTestRunner::kPatienceMs); }();
         QTest::qWait(20);
         return outcome;
     }
@@ -95,7 +95,7 @@ class tst_ECOrderCommomOp : public QObject
         bool done = false;
         model->orderSingleInfoSuccessBlock([&](const ECOrderModelPtr &order) { got = order; done = true; },
                                            [&](const QString &) { done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return got;
     }
 
@@ -373,7 +373,7 @@ private slots:
         for (const char *orderNo : {"2026121800000004", "2026121800000003"})
             ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(QString::fromLatin1(orderNo),
                                                                      [&](const QString &text) { notices << text; });
-        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, QNTestRunner::kPatienceMs);
         QVERIFY(notices.contains(QString()));
         notices.removeAll(QString());
         QCOMPARE(notices.size(), 1);

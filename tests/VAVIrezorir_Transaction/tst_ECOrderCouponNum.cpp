@@ -82,8 +82,8 @@ class tst_ECOrderCouponNum : public QObject
         pop->viewModel()->orderNo = orderNo;
         pop->show();
         QPointer<ECOrderDetailShowCouponNumPopVC> guard(pop);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, 10000); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->popView()->isVisible(), 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, QNTestRunner::kPatienceMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->popView()->isVisible(), QNTestRunner::kPatienceMs); }();
         QTest::qWait(20);
         return guard;
     }
@@ -239,7 +239,7 @@ private slots:
         auto *detail = new ECOrderDetailController;
         detail->orderNo = QStringLiteral("2026121800000001");
         m_harness.push(detail);
-        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown(), QNTestRunner::kPatienceMs);
         QPushButton *entry = nullptr;
         QNTableView *table = detail->tableView();
         for (int section = 0; !entry && section < table->numberOfSections(); ++section) {
@@ -254,11 +254,11 @@ private slots:
         }
         QVERIFY(entry);
         QN_TAP(entry);
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponNumRoute) == 1, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kCouponNumRoute).value("orderNo").toString(), QStringLiteral("2026121800000001"));
         QPointer<ECOrderDetailShowCouponNumPopVC> pop = m_harness.window()->findChild<ECOrderDetailShowCouponNumPopVC *>();
         QVERIFY(pop);
-        QTRY_VERIFY_WITH_TIMEOUT(pop->popView()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pop->popView()->isVisible(), QNTestRunner::kPatienceMs);
         QN_SETTLE(pop->closeButton());
         QCOMPARE(pop->tableView()->numberOfRowsInSection(0), 2);
         QN_TAP(pop->closeButton());
@@ -281,8 +281,8 @@ private slots:
             pop->show();
             QTRY_VERIFY(pop->isLoadingShown());
             QVERIFY(!pop->popView()->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(guard->popView()->isVisible(), 10000);
-            QVERIFY(!guard->isLoadingShown());
+            QTRY_VERIFY_WITH_TIMEOUT(guard->popView()->isVisible(), QNTestRunner::kPatienceMs);
+            QTRY_VERIFY(!guard->isLoadingShown());
             QCOMPARE(gateway()->count(kCouponNumRoute), opening);
             QN_SETTLE(guard->closeButton());
             QN_TAP(guard->closeButton());
@@ -369,7 +369,7 @@ private slots:
         QPointer<ECOrderDetailShowCouponNumPopVC> guard(pop);
         bool panelShown = false;
         pop->show();
-        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || (panelShown = guard->popView()->isVisible()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || (panelShown = guard->popView()->isVisible()), QNTestRunner::kPatienceMs);
         QVERIFY(!panelShown);
         QTRY_VERIFY(guard.isNull());
         QTRY_VERIFY(!couponNumToasts().isEmpty());

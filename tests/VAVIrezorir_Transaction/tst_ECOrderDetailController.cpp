@@ -59,7 +59,7 @@ namespace {
 const QString kODCDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kODCConfirmRoute = QStringLiteral("/zodud/ec/order/merchantConfirmReceived");
 const QString kODCInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
-constexpr int kODCWaitMs = 10000;
+constexpr int kODCWaitMs = QNTestRunner::kPatienceMs;
 const platform::BluetoothPeripheral kODCPrinter{QStringLiteral("6F1C2D3E-0000-4000-8000-00000000D001"),
                                                 QStringLiteral("Printer-58")};
 
@@ -284,8 +284,7 @@ private slots:
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"),
                                       QString::fromLatin1(AMJurisdictionKeys));
         PZToastPresenter::clearRecentMessages();
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
     void cleanup()

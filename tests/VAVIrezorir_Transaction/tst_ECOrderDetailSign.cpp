@@ -30,7 +30,7 @@
 
 namespace {
 const QString kODSFlagRoute = QStringLiteral("/zodud/ec/order/updateOrderFlag");
-constexpr int kODSWaitMs = 10000;
+constexpr int kODSWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 class tst_ECOrderDetailSign : public QObject
@@ -87,14 +87,12 @@ private slots:
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
     void cleanup()
     {
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     // A colour and a remark (or none) saved, shown on the detail and read back.

@@ -47,7 +47,7 @@
 namespace {
 const QString kEICRoute = QStringLiteral("/zodud/ec/order/updateReceiverInfo");
 const QString kEICDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
-constexpr int kEICWaitMs = 10000;
+constexpr int kEICWaitMs = QNTestRunner::kPatienceMs;
 
 QNAreaModel eicArea(const QString &name, const QString &code)
 {
@@ -96,11 +96,10 @@ class tst_ECOrderEditIDCart : public QObject
         return nullptr;
     }
 
-    // A toast still on screen would swallow the next one.
+    // A toast still on screen would hold the next one back in the queue.
     static void dismissToast()
     {
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
 private slots:
@@ -389,7 +388,7 @@ private slots:
         picked.fill(Qt::red);
         picker->finishWithInfo({{WBPickerInfo::kMediaType, WBPickerInfo::kImageType}, {WBPickerInfo::kOriginalImage, picked}});
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("上传失败"), kEICWaitMs);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QVERIFY(page->viewModel()->frontImg.isEmpty());
     }
 

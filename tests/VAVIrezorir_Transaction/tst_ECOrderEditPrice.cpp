@@ -44,7 +44,7 @@ const QString kEpAmountRoute = QStringLiteral("/zodud/ec/order/updateOrderAmount
 const QString kEpInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
 const QString kEpDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kEpUnpaidOrder = QStringLiteral("2026121800000011"); // line paid 158, a gift, tax 6 paid
-constexpr int kEpWaitMs = 10000;
+constexpr int kEpWaitMs = QNTestRunner::kPatienceMs;
 const QString kEpSign = QStringLiteral("￥");
 
 // A local order: line A paid 100, a distribution line, freight 10 paid of which 4 belongs to
@@ -99,10 +99,9 @@ class tst_ECOrderEditPrice : public QObject
 
     static void waitForToastToClear()
     {
-        // A toast still on screen (or still on its way there) would swallow the next one.
+        // A toast still on screen (or still on its way there) would hold the next one back in the queue.
         QTest::qWait(50);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();
     }
 

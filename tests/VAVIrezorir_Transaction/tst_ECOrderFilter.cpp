@@ -74,7 +74,7 @@ class tst_ECOrderFilter : public QObject
     [[nodiscard]] bool present()
     {
         m_page->presentFrom(m_opener);
-        return QTest::qWaitFor([this] { return m_page->isVisible() && m_page->bottomView()->isVisible(); })
+        return QNTestRunner::waitFor([this] { return m_page->isVisible() && m_page->bottomView()->isVisible(); })
                && QNTestInput::settle(m_page->bottomView()->restBtn());
     }
 

@@ -34,7 +34,7 @@
 namespace {
 const QString kOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kOrderInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
-constexpr int kOrderListWaitMs = 10000;
+constexpr int kOrderListWaitMs = QNTestRunner::kPatienceMs;
 
 QJsonObject orderListLine(const QString &title, int goodsType = 0)
 {

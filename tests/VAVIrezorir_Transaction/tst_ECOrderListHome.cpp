@@ -41,7 +41,7 @@ namespace {
 const QString kHomeListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kHomeFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
 const QStringList kHomeTabs{"全部", "待付款", "待发货", "待自提", "已发货", "已完成"};
-constexpr int kHomeWaitMs = 10000;
+constexpr int kHomeWaitMs = QNTestRunner::kPatienceMs;
 
 // Stands in for the order search page, pushed by name.
 class HomeSearchStandIn : public QNBaseViewController

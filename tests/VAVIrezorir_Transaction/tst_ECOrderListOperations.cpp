@@ -36,7 +36,7 @@ const QString kOpsChargeOffRoute = QStringLiteral("/zodud/ec/selfPickup/batchCha
 const QString kOpsHandoverRoute = QStringLiteral("/zodud/ec/order/deliveryOrder");
 const QString kOpsCancelLogisticsApi = QStringLiteral("VAVIrezorir.order.cancelLogisticsOrder");
 const QString kOpsSweepCodeApi = QStringLiteral("VAVIrezorir.trading.checkOrderRangeSweepCode");
-constexpr int kOpsWaitMs = 10000;
+constexpr int kOpsWaitMs = QNTestRunner::kPatienceMs;
 
 // Stands in for the shipping page, which is not part of this build.
 class OpsShipStandIn : public QNBaseViewController
@@ -143,9 +143,8 @@ private slots:
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"),
                                       QString::fromLatin1(AMJurisdictionKeys));
         PZToastPresenter::clearRecentMessages();
-        // A toast still on screen would swallow the next one.
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        // A toast still on screen would hold the next one back in the queue.
+        QNSVP::dismissAll();
     }
 
     void cleanup()
@@ -253,7 +252,7 @@ private slots:
         // The order stays as it was: not re-read, still in its tab.
         QCOMPARE(m_gateway->count(kOpsInfoRoute), 0);
         QVERIFY(shownOrders(page).contains("2026121800000010"));
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
     }
 
     void scanCodeBuyVerificationMovesItsOrderOn()
@@ -279,7 +278,7 @@ private slots:
         QN_TAP(confirm);
         QTest::qWait(200);
         QCOMPARE(m_gateway->count(kOpsCancelLogisticsApi), 0);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         // The page stays usable: the other order's cancellation goes through and drops it.
         QN_TAP(operationButton(page, "2026121800000006", "取消物流"));
         QPushButton *again = alertButton(QStringLiteral("取消物流"));

@@ -27,7 +27,7 @@ namespace {
 const QString kOlrListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kOlrInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
 const QString kOlrFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
-constexpr int kOlrWait = 10000;
+constexpr int kOlrWait = QNTestRunner::kPatienceMs;
 
 // One order as the server answers it after a call, found again by its number.
 struct OlrAnswer
@@ -52,7 +52,7 @@ OlrAnswer olrPost(const QString &pathOrApi, const QVariantMap &params)
         ECService::postWithUrl(pathOrApi, QString(), true, false, params, ok, fail);
     else
         ECService::postWithLumexorUrl(pathOrApi, QString(), params, false, ok, fail);
-    (void)QTest::qWaitFor([&answer] { return answer.done; }, kOlrWait);
+    (void)QNTestRunner::waitFor([&answer] { return answer.done; }, kOlrWait);
     return answer;
 }
 
@@ -95,7 +95,7 @@ class tst_ECOrderListRequests : public QObject
         std::optional<bool> more;
         bool failed = false;
         model.loadDatas(refresh, [&more](bool m) { more = m; }, [&failed] { failed = true; });
-        (void)QTest::qWaitFor([&] { return more.has_value() || failed; }, kOlrWait);
+        (void)QNTestRunner::waitFor([&] { return more.has_value() || failed; }, kOlrWait);
         return more;
     }
 
@@ -109,7 +109,7 @@ class tst_ECOrderListRequests : public QObject
                                               if (message)
                                                   *message = m;
                                           });
-        (void)QTest::qWaitFor([&done] { return done; }, kOlrWait);
+        (void)QNTestRunner::waitFor([&done] { return done; }, kOlrWait);
         return ok;
     }
 
@@ -128,7 +128,7 @@ class tst_ECOrderListRequests : public QObject
                                               if (message)
                                                   *message = m;
                                           });
-        (void)QTest::qWaitFor([&done] { return done; }, kOlrWait);
+        (void)QNTestRunner::waitFor([&done] { return done; }, kOlrWait);
         return order;
     }
 

@@ -99,10 +99,9 @@ class tst_ECOrderOpBtnListViewModel : public QObject
     // The merchant waits for a toast to go before the next step.
     static bool clearToast()
     {
-        QNSVP::dismiss();
         QCoreApplication::processEvents();
-        QNSVP::finishHideAnimation();
-        return QTest::qWaitFor([] { return !QNSVP::isShowing(); });
+        QNSVP::dismissAll();
+        return QNTestRunner::waitFor([] { return !QNSVP::isShowing(); });
     }
 
     // The alert on screen with these texts, or a test failure.

@@ -41,7 +41,7 @@ namespace {
 const QString kORSDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
 const QString kORSRecordApi = QStringLiteral("VAVIrezorir.order.queryDelayReceivedRecord");
 const QString kORSInsuranceApi = QStringLiteral("VAVIrezorir.order.queryFreightInsuranceInfo");
-constexpr int kORSWaitMs = 10000;
+constexpr int kORSWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 class tst_ECOrderRecordSheets : public QObject
@@ -132,16 +132,14 @@ private slots:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
         PZToastPresenter::clearRecentMessages();
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
     void cleanup()
     {
         if (QNAlertController *alert = QNAlertView::lastPresented())
             alert->deleteLater();
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void markup_data()
@@ -205,8 +203,7 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kORSDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功")));
         QTRY_VERIFY_WITH_TIMEOUT(detailHasRow(detail, -22), kORSWaitMs);
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QTRY_VERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isPresented());
         QTRY_VERIFY(!detail->isLoadingShown());
         QVERIFY(extendOnce(detail, 2));

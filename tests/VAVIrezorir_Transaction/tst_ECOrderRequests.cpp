@@ -55,7 +55,7 @@ class tst_ECOrderRequests : public QObject
         ECOrderRequestOutcome outcome;
         send([&](const QString &text) { ++outcome.successes; outcome.text = text; },
              [&](const QString &text) { ++outcome.failures; outcome.text = text; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done(), 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done(), QNTestRunner::kPatienceMs); }();
         QTest::qWait(20); // a second call of a block would show here
         return outcome;
     }
@@ -213,7 +213,7 @@ private slots:
         QString got;
         ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(QStringLiteral("E20240101000003"),
                                                                  [&](const QString &text) { ++calls; got = text; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, QNTestRunner::kPatienceMs);
         QCOMPARE(got, notice);
         QCOMPARE(got.isNull(), isNull);
         QCOMPARE(lastParam(route).value("orderNo").toString(), QStringLiteral("E20240101000003"));
@@ -227,7 +227,7 @@ private slots:
         gateway()->setFixture(route, ecOrderRequestAnswer({}));
         int calls = 0;
         ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNoLong(12345, [&](const QString &) { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, QNTestRunner::kPatienceMs);
         QCOMPARE(lastParam(route).value("orderNo"), QJsonValue(QStringLiteral("12345")));
     }
 };

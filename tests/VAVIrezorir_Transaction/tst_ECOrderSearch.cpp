@@ -38,7 +38,7 @@ namespace {
 const QString kSearchFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
 const QString kSearchListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kSearchStoreRoute = QStringLiteral("VAVIrezorir.store.queryStoreListWithDepartment");
-constexpr int kSearchWaitMs = 5000;
+constexpr int kSearchWaitMs = QNTestRunner::kPatienceMs;
 
 QStringList searchShownOrders(ECOrderListController *page)
 {
@@ -89,7 +89,7 @@ class tst_ECOrderSearch : public QObject
         // The list shows six rows at most: the user scrolls to the later ones.
         QNTableView *list = picker->tableView();
         QNTableViewCell *cell = nullptr;
-        if (!QTest::qWaitFor([&] { return !picker->isAnimating() && list->viewport()->height() > 0; })) {
+        if (!QNTestRunner::waitFor([&] { return !picker->isAnimating() && list->viewport()->height() > 0; })) {
             qWarning() << "the picker never opened";
             return false;
         }
@@ -107,7 +107,7 @@ class tst_ECOrderSearch : public QObject
         }
         if (!QNTestInput::settle(cell) || !QNTestInput::tap(cell))
             return false;
-        if (!QTest::qWaitFor([picker] { return !picker->isVisible(); })) {
+        if (!QNTestRunner::waitFor([picker] { return !picker->isVisible(); })) {
             qWarning() << "the picker stays";
             return false;
         }
@@ -117,7 +117,7 @@ class tst_ECOrderSearch : public QObject
     [[nodiscard]] static bool lookupSettled(ECOrderSearchController *page)
     {
         ECOrderSearchRetrievalViewModel *lookup = page->retrievalController()->viewModel();
-        const bool idle = QTest::qWaitFor([lookup] { return !lookup->isLoading() && !lookup->needRewLoad(); }, kSearchWaitMs);
+        const bool idle = QNTestRunner::waitFor([lookup] { return !lookup->isLoading() && !lookup->needRewLoad(); }, kSearchWaitMs);
         QTest::qWait(5);
         return idle;
     }
@@ -126,7 +126,7 @@ class tst_ECOrderSearch : public QObject
     {
         ECOrderSearchRetrievalController *lookup = page->retrievalController();
         int row = -1;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 for (qsizetype i = 0; i < lookup->viewModel()->dataList().size(); ++i) {
                     if (lookup->viewModel()->storeAt(i)->storeName == name)
                         row = int(i);
@@ -140,11 +140,11 @@ class tst_ECOrderSearch : public QObject
     // The results' current tab once it has answered.
     ECOrderListController *currentTab(ECOrderSearchController *page, int listRequests)
     {
-        if (!QTest::qWaitFor([&] { return page->listHomeController() && !page->listHomeController()->subViewControllersArray().isEmpty(); },
+        if (!QNTestRunner::waitFor([&] { return page->listHomeController() && !page->listHomeController()->subViewControllersArray().isEmpty(); },
                              kSearchWaitMs))
             return nullptr;
         ECOrderSearchListHomeController *results = page->listHomeController();
-        if (!QTest::qWaitFor([&] { return gateway()->count(kSearchListRoute) >= listRequests; }, kSearchWaitMs))
+        if (!QNTestRunner::waitFor([&] { return gateway()->count(kSearchListRoute) >= listRequests; }, kSearchWaitMs))
             return nullptr;
         QTest::qWait(50); // the end of a load is queued
         return results->subViewControllersArray().value(results->selectedIndex());

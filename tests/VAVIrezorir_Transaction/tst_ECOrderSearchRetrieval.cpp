@@ -57,7 +57,7 @@ class tst_ECOrderSearchRetrieval : public QObject
     // Waits until no lookup runs or is queued, and the page has taken the last answer.
     [[nodiscard]] static bool settled(ECOrderSearchRetrievalController *page)
     {
-        const bool idle = QTest::qWaitFor(
+        const bool idle = QNTestRunner::waitFor(
             [page] { return !page->viewModel()->isLoading() && !page->viewModel()->needRewLoad(); }, 5000);
         QTest::qWait(5); // the end of a load is queued
         return idle;
@@ -302,7 +302,7 @@ private slots:
         page->changeType(1001, QStringLiteral("杭州"), true);
         QVERIFY(settled(page));
         QNTableViewCell *cell = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, 1})) != nullptr; }));
+        QVERIFY(QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, 1})) != nullptr; }));
         auto *storeCell = qobject_cast<ECOrderSearchRetrievalCell *>(cell);
         QVERIFY(storeCell);
         QVERIFY(qobject_cast<QNMarkupLabel *>(storeCell->bankNameLabel()));

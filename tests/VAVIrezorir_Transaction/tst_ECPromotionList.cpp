@@ -51,7 +51,7 @@ class tst_ECPromotionList : public QObject
     ECPromotionListViewController *openPromotionTab(ECOpenBillMainContainer **containerOut = nullptr)
     {
         auto *container = m_harness.push(new ECOpenBillMainContainer);
-        if (!QTest::qWaitFor([&] { return !m_harness.navigation()->isTransitionRunning() && container->isVisible(); }))
+        if (!QNTestRunner::waitFor([&] { return !m_harness.navigation()->isTransitionRunning() && container->isVisible(); }))
             return nullptr;
         if (containerOut)
             *containerOut = container;
@@ -59,7 +59,7 @@ class tst_ECPromotionList : public QObject
         if (!tab || tab->text() != QStringLiteral("促销") || !QNTestInput::settle(tab) || !QNTestInput::tap(tab))
             return nullptr;
         auto *list = qobject_cast<ECPromotionListViewController *>(container->currentTab());
-        if (!list || !QTest::qWaitFor([list] { return list->viewModel()->dataList().size() > 0; }, 10000))
+        if (!list || !QNTestRunner::waitFor([list] { return list->viewModel()->dataList().size() > 0; }, 10000))
             return nullptr;
         return list;
     }
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(gap->palette().color(QPalette::Window), table->palette().color(QPalette::Base));
 
         list->tableViewDidTriggerFooterRefresh();
-        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->dataList().size(), 25, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->dataList().size(), 25, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kPromotionListApi).value(QStringLiteral("pageNum")).toInt(), 2);
         QTRY_VERIFY(!list->haveMoreDatas());
     }

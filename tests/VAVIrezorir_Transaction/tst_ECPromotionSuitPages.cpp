@@ -65,7 +65,7 @@ class tst_ECPromotionSuitPages : public QObject
         model->setActivityId(activityId);
         bool done = false;
         model->queryActivitySuitDetailWithSuccessBlock([&](bool) { done = true; }, [&] { done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return model->detailModel();
     }
 
@@ -76,7 +76,7 @@ class tst_ECPromotionSuitPages : public QObject
     {
         QWidget *pushed = QNJumpVCViewModel::viewController(nav(), className, false, params);
         auto *page = qobject_cast<Page *>(pushed);
-        if (!page || !QTest::qWaitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }))
+        if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }))
             return nullptr;
         return page;
     }
@@ -84,7 +84,7 @@ class tst_ECPromotionSuitPages : public QObject
     static ECActivitySuitSingleGoodsCell *goodsRow(ECFlexibleSuitDetailViewController *page, int row)
     {
         ECActivitySuitSingleGoodsCell *cell = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             cell = qobject_cast<ECActivitySuitSingleGoodsCell *>(page->tableView()->cellForRowAtIndexPath({1, row}));
             return cell && cell->isVisible();
         }, 5000);
@@ -94,12 +94,12 @@ class tst_ECPromotionSuitPages : public QObject
     // The detail is in: the bar (or the empty state) is there.
     static bool waitLoaded(ECFlexibleSuitDetailViewController *page)
     {
-        return QTest::qWaitFor([&] { return page->bottomBar() || page->tableView()->isEmptyDataSetVisible(); }, 10000);
+        return QNTestRunner::waitFor([&] { return page->bottomBar() || page->tableView()->isEmptyDataSetVisible(); }, 10000);
     }
     // The n-th request on the route has been answered and handled.
     bool waitAnswered(const char *api, int n)
     {
-        if (!QTest::qWaitFor([&] { return gateway()->count(QString::fromLatin1(api)) >= n; }, 10000))
+        if (!QNTestRunner::waitFor([&] { return gateway()->count(QString::fromLatin1(api)) >= n; }, 10000))
             return false;
         QTest::qWait(100);
         return true;
@@ -132,9 +132,7 @@ private slots:
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing());
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     // ---- Views

@@ -77,7 +77,7 @@ class tst_ECPromotionSuitViewModel : public QObject
         model->setActivityId(activityId);
         bool done = false;
         model->queryActivitySuitDetailWithSuccessBlock([&](bool) { done = true; }, [&] { done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return model->detailModel();
     }
 
@@ -88,7 +88,7 @@ class tst_ECPromotionSuitViewModel : public QObject
         model->setDetailModel(loadSuit(activityId));
         bool done = false;
         model->queryActivitySuitDetailWithSuccessBlock([&](bool) { done = true; }, [&] { done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return model;
     }
 
@@ -116,7 +116,7 @@ class tst_ECPromotionSuitViewModel : public QObject
         model.queryInteractCalResultWithGroupId(
             change.groupId, goods, change.skuId, change.count,
             [&](const ECPromotionInteractCalModel &a) { answer = a; done = true; }, [&] { done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return answer;
     }
 
@@ -124,7 +124,7 @@ class tst_ECPromotionSuitViewModel : public QObject
     static bool answerOverStock(const QString &button)
     {
         QNAlertController *alert = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = QNTestRunner::waitFor([&] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 for (QNAlertController *candidate : top->findChildren<QNAlertController *>()) {
                     if (candidate->isVisible() && candidate->title() == QStringLiteral("该商品已超出可售数量，是否继续添加？"))
@@ -141,7 +141,7 @@ class tst_ECPromotionSuitViewModel : public QObject
         QPushButton *target = alert->buttonWithTitle(button);
         if (!QNTestInput::settle(target) || !QNTestInput::tap(target))
             return false;
-        return QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
+        return QNTestRunner::waitFor([&] { return !guard || !guard->isVisible(); }, 5000);
     }
 
 private slots:
@@ -166,10 +166,8 @@ private slots:
         QNUserDefaults::setStr(QStringLiteral("7001"), QString::fromLatin1(QNStoreIdKey));
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
         PZToastPresenter::clearRecentMessages();
-        // A toast still showing would swallow the next one.
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing());
-        QNSVP::finishHideAnimation();
+        // A toast still showing (or waiting) would answer for the next case.
+        QNSVP::dismissAll();
     }
 
     // ---- Models

@@ -90,8 +90,7 @@ private slots:
 
     void cleanup()
     {
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(m_stage.popToRoot());
     }
 

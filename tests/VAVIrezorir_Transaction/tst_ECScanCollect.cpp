@@ -93,7 +93,7 @@ class tst_ECScanCollect : public QObject
                    {"sourceType", sourceType}});
         page->setFrameSource(new QNImageFrameSource);
         m_harness.push(page);
-        if (!QTest::qWaitFor([page] { return page->cashBar() != nullptr; }))
+        if (!QNTestRunner::waitFor([page] { return page->cashBar() != nullptr; }))
             return nullptr;
         return page;
     }
@@ -119,7 +119,7 @@ class tst_ECScanCollect : public QObject
                 done = true;
             },
             [&](const PZNetworkResponseModel &, const PZNetworkError &) { done = true; });
-        if (!QTest::qWaitFor([&] { return done; }, 10000) || !order)
+        if (!QNTestRunner::waitFor([&] { return done; }, 10000) || !order)
             return std::nullopt;
         order->currentCodeType = 1005;
         order->bizLineType = 6;
@@ -132,7 +132,7 @@ class tst_ECScanCollect : public QObject
         if (!page->searchTextField()) {
             if (!QNTestInput::settle(page->entryButton()) || !QNTestInput::tap(page->entryButton()))
                 return false;
-            if (!QTest::qWaitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); }))
+            if (!QNTestRunner::waitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); }))
                 return false;
         }
         return QNTestInput::type(page->searchTextField(), code) && QNTestInput::tap(page->collectButton());
@@ -140,7 +140,7 @@ class tst_ECScanCollect : public QObject
 
     ECSettlementPaymentResultViewController *resultOnTop()
     {
-        if (!QTest::qWaitFor([this] {
+        if (!QNTestRunner::waitFor([this] {
                 return qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController())
                     && !nav()->isTransitionRunning();
             }, 10000))
@@ -151,7 +151,7 @@ class tst_ECScanCollect : public QObject
     // Answers the open alert with the button of that title.
     static bool answerAlert(const QString &button)
     {
-        if (!QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }))
+        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }))
             return false;
         QPushButton *target = QNAlertView::lastPresented()->buttonWithTitle(button);
         return target && QNTestInput::settle(target) && QNTestInput::tap(target);

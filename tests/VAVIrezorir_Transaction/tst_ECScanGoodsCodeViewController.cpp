@@ -81,11 +81,11 @@ class tst_ECScanGoodsCodeViewController : public QObject
     // Taps the entry bar, so the typing field appears.
     bool startTyping(ECScanGoodsCodeViewController *page)
     {
-        if (!QTest::qWaitFor([page] { return page->entryButton() != nullptr; }))
+        if (!QNTestRunner::waitFor([page] { return page->entryButton() != nullptr; }))
             return false;
         if (!QNTestInput::settle(page->entryButton()) || !QNTestInput::tap(page->entryButton()))
             return false;
-        return QTest::qWaitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); });
+        return QNTestRunner::waitFor([page] { return page->searchTextField() && page->searchTextField()->isVisible(); });
     }
 
 private slots:
@@ -101,8 +101,7 @@ private slots:
 
     void cleanup()
     {
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(m_stage.popToRoot());
     }
 

@@ -51,7 +51,7 @@ class tst_ECSendCustomerQRCode : public QObject
         params.insert(QStringLiteral("viewModel.iconUrl"), gateway()->baseUrl() + QStringLiteral("/download/album_red.png"));
         auto *page = qobject_cast<ECSendCustomerQRCodeViewController *>(QNJumpVCViewModel::viewController(
             nav()->topViewController(), QStringLiteral("ECSendCustomerQRCodeViewController"), false, params));
-        if (!page || !QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); }))
+        if (!page || !QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return page;
     }

@@ -77,7 +77,7 @@ class tst_ECSettlementCounterSale : public QObject
         std::optional<bool> done;
         cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
                                                   [&](qint64) { done = true; }, [&] { done = false; });
-        return QTest::qWaitFor([&] { return done.has_value(); }, 10000) && *done;
+        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
     }
 
     // The cashier's road: a member as customer, goods in the cart, "结算" on the mini cart.
@@ -94,10 +94,10 @@ class tst_ECSettlementCounterSale : public QObject
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
                 return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
-            }, 10000))
+            }))
             return nullptr;
         return page;
     }
@@ -162,7 +162,7 @@ class tst_ECSettlementCounterSale : public QObject
             qWarning("points field refused the key");
             return false;
         }
-        return QTest::qWaitFor([&] { return gateway()->count(kSaleSettleApi) > before && !page->isRequesting(); },
+        return QNTestRunner::waitFor([&] { return gateway()->count(kSaleSettleApi) > before && !page->isRequesting(); },
                                10000);
     }
 
@@ -172,12 +172,12 @@ class tst_ECSettlementCounterSale : public QObject
         ECSettlementReceivablesCell *cell = amountCell(page);
         if (!cell || !QNTestInput::tap(cell->receivablesButton()))
             return false;
-        if (!QTest::qWaitFor([&] { return methodRow(QStringLiteral("现金收款")) != nullptr; }, 10000))
+        if (!QNTestRunner::waitFor([&] { return methodRow(QStringLiteral("现金收款")) != nullptr; }, 10000))
             return false;
         if (!QNTestInput::settle(methodRow(QStringLiteral("现金收款")))
             || !QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
             return false;
-        if (!QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
+        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
             return false;
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         if (!confirm)
@@ -217,8 +217,7 @@ private slots:
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         ECSettlementReceivablesCell::resetTapGuard();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
         m_page = m_harness.push(new QNBaseViewController);
     }
@@ -236,8 +235,7 @@ private slots:
         QTRY_COMPARE(saleCents(amountCell(page)->contentLabel()->text()), before - 1000);
 
         QVERIFY(collectInCash(page));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController()), QNTestRunner::kPatienceMs);
         const QJsonObject commit = gateway()->lastParam(kSaleCommitApi);
         QCOMPARE(commit.value("confirmOrderKey").toString(), page->viewModel()->responseModel().confirmOrderKey);
         QCOMPARE(commit.value("cashierBizRequest").toObject().value("isValidPointAndBalance").toBool(), true);
@@ -256,7 +254,7 @@ private slots:
         refuse.errmsg = QStringLiteral("订单已失效，请重新下单");
         gateway()->setBehaviour(kSaleCommitApi, refuse);
         QVERIFY(collectInCash(page));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleCommitApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleCommitApi), 1, QNTestRunner::kPatienceMs);
         QTest::qWait(200);
         QCOMPARE(nav()->topViewController(), page);
     }
@@ -279,7 +277,7 @@ private slots:
         QTRY_VERIFY(!nav()->isTransitionRunning());
         const int before = gateway()->count(kSaleSettleApi);
         nav()->popViewControllerAnimated(false);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleSettleApi), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleSettleApi), before + 1, QNTestRunner::kPatienceMs);
         QVERIFY(!gateway()->lastParam(kSaleSettleApi).value("discountInfo").toObject().contains("usedPoint"));
         QTRY_VERIFY(!page->isRequesting());
         QCOMPARE(amountCell(page)->contentLabel()->text(), shown);
@@ -291,7 +289,7 @@ private slots:
     {
         ECOpenBillSettlementViewController *page = settle(5001018);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->waittingVc() && page->waittingVc()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->waittingVc() && page->waittingVc()->isVisible(), QNTestRunner::kPatienceMs);
         const QStringList tickets = gateway()->settlement().pendingExternalTickets();
         QVERIFY(!tickets.isEmpty());
         const QString ticket = page->viewModel()->ticket;
@@ -310,7 +308,7 @@ private slots:
         QNNotificationCenter::defaultCenter().postNotificationName(
             QStringLiteral("TransactionExternalPass"), QVariant(),
             instruction->value(QStringLiteral("message")).toObject().toVariantMap());
-        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleTicketApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSaleTicketApi), 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->waittingVc() || !page->waittingVc()->isVisible());
         QTRY_VERIFY(page->viewModel()->ticket.isEmpty());
         QVERIFY(!page->viewModel()->isUsedExternalPass);

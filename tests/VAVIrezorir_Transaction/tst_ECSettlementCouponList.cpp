@@ -101,7 +101,7 @@ class tst_ECSettlementCouponList : public QObject
                                            {"viewModel.sourceFrom", 0},
                                            {"viewModel.usedCouponList", QVariantList()}});
         ECSettlementCouponListContainer *page = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             page = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController());
             return page && page->isVisible() && !page->isRequesting() && !page->isLoadingShown()
                    && !nav()->isTransitionRunning();
@@ -128,7 +128,7 @@ class tst_ECSettlementCouponList : public QObject
         ECSettlementCouponCell *cell = couponRow(page, index);
         if (!cell || !QNTestInput::settle(cell) || !QNTestInput::tap(cell))
             return false;
-        return QTest::qWaitFor([page] { return !page->isRequesting() && !page->isLoadingShown(); });
+        return QNTestRunner::waitFor([page] { return !page->isRequesting() && !page->isLoadingShown(); });
     }
 
     QVariantMap m_handedBack;
@@ -147,9 +147,8 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }
@@ -273,7 +272,7 @@ private slots:
         QN_SETTLE(couponRow(page, 0));
         QN_TAP(couponRow(page, 0));
         QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("券已被使用")));
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponPreviewApi) >= 3 && !page->isRequesting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kCouponPreviewApi) >= 3 && !page->isRequesting(), QNTestRunner::kPatienceMs);
         QTest::qWait(200);
         QCOMPARE(gateway()->count(kCouponPreviewApi), 3);
         const QJsonObject retry = gateway()->lastParam(kCouponPreviewApi);

@@ -86,7 +86,7 @@ class tst_ECSettlementDeductionInfo : public QObject
         m_module->setGeometry(0, 10, m_host->width(), int(m_module->viewModel()->viewHeight()));
         m_module->show();
         m_module->tableView()->reloadData();
-        return QTest::qWaitFor([this] { return m_module->isVisible(); });
+        return QNTestRunner::waitFor([this] { return m_module->isVisible(); });
     }
 
     QNTableViewCell *cellAt(int row) const
@@ -98,14 +98,14 @@ class tst_ECSettlementDeductionInfo : public QObject
 
     bool waitIdle() const
     {
-        return QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); });
+        return QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); });
     }
 
     template<class Page>
     Page *waitTop()
     {
         Page *page = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             page = qobject_cast<Page *>(nav()->topViewController());
             return page && !nav()->isTransitionRunning() && page->isVisible();
         });
@@ -139,11 +139,11 @@ class tst_ECSettlementDeductionInfo : public QObject
         if (!QNTestInput::tap(cellAt(0)))
             return false;
         QNFilterViewController *sheet = nullptr;
-        if (!QTest::qWaitFor([&] { return (sheet = couponSheet()) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (sheet = couponSheet()) != nullptr; }))
             return false;
         const int index = int(m_module->deductionViewModel()->rows().constFirst()->couponCodeSelctionItem.indexOf(title));
         QNTableViewCell *item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = sheet->tableView()->cellForRowAtIndexPath({0, index})) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (item = sheet->tableView()->cellForRowAtIndexPath({0, index})) != nullptr; }))
             return false;
         return item && QNTestInput::settle(item) && QNTestInput::tap(item);
     }
@@ -164,9 +164,8 @@ private slots:
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods = false;
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }

@@ -111,10 +111,10 @@ class tst_ECSettlementDeductionOnPage : public QObject
             return nullptr;
         QNJumpVCViewModel::viewController(m_root, QStringLiteral("ECOpenBillSettlementViewController"), true,
                                           {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(*answer)}});
-        if (!QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-        if (!page || !QTest::qWaitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
+        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
             return nullptr;
         return page;
     }
@@ -163,9 +163,8 @@ private slots:
         QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
         ECOpenBillGoodsSingleton::clearInstance();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
         m_root = m_harness.push(new QNBaseViewController);
     }
@@ -275,8 +274,8 @@ private slots:
         QCOMPARE(row->detailField()->text(), QString());
         const int before = gateway()->count(kDeductSettleApi);
         QN_TAP(row);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("没有整单优惠权限，请联系管理员")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kDeductSettleApi) > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("没有整单优惠权限，请联系管理员")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kDeductSettleApi) > before, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QVERIFY(!lastBody().value("discountInfo").toObject().contains("usedEntireOrderDiscountInfo"));
     }

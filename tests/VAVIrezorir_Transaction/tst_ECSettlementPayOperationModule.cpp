@@ -72,7 +72,7 @@ class tst_ECSettlementPayOperationModule : public QObject
             if (ok)
                 committed = order;
         });
-        if (!QTest::qWaitFor([&] { return done; }, 5000))
+        if (!QNTestRunner::waitFor([&] { return done; }, 5000))
             return std::nullopt;
         return committed;
     }
@@ -89,7 +89,7 @@ class tst_ECSettlementPayOperationModule : public QObject
     {
         std::optional<bool> outcome;
         request([&outcome](bool ok) { outcome = ok; });
-        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return outcome.has_value(); }))
             return std::nullopt;
         return outcome;
     }

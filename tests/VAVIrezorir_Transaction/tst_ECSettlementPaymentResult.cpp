@@ -110,7 +110,7 @@ class tst_ECSettlementPaymentResult : public QObject
         QWidget *sender = from ? from : nav()->topViewController();
         auto *page = qobject_cast<ECSettlementPaymentResultViewController *>(QNJumpVCViewModel::viewController(
             sender, QStringLiteral("ECSettlementPaymentResultViewController"), false, params));
-        if (!page || !QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); }))
+        if (!page || !QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return page;
     }
@@ -136,7 +136,7 @@ class tst_ECSettlementPaymentResult : public QObject
         ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
         m_centrals.value(0)->report(platform::BluetoothCentral::PoweredOn);
         manager->connectPrinter(kResultPrinter);
-        return QTest::qWaitFor(
+        return QNTestRunner::waitFor(
             [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }, 5000);
     }
 

@@ -136,7 +136,7 @@ class tst_ECSettlementRecivablesModule : public QObject
 
     bool waitForSheet() const
     {
-        return QTest::qWaitFor([this] { return gateway()->count(kRmAbilityRoute) > 0 && sheet() != nullptr; }, 5000);
+        return QNTestRunner::waitFor([this] { return gateway()->count(kRmAbilityRoute) > 0 && sheet() != nullptr; }, 5000);
     }
 
     // Pop-ups a case left on screen go with it.
@@ -181,7 +181,7 @@ class tst_ECSettlementRecivablesModule : public QObject
 
     RmStandInPage *pushedPage(const char *className) const
     {
-        if (!QTest::qWaitFor([this] { return !nav()->isTransitionRunning() && nav()->topViewController() != m_page; }, 5000))
+        if (!QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning() && nav()->topViewController() != m_page; }))
             return nullptr;
         QWidget *top = nav()->topViewController();
         if (!top || top == m_page.data() || top->property("rmClassName").toString() != QLatin1String(className))
@@ -220,9 +220,8 @@ private slots:
         ECOpenBillGoodsSingleton::clearInstance();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
     }
 
@@ -379,7 +378,7 @@ private slots:
         QN_SETTLE(row(QStringLiteral("现金收款")));
         QN_TAP(row(QStringLiteral("现金收款")));
         // The row reports once the sheet has left: then the amount is confirmed.
-        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
         QVERIFY(!sheet());
         QNAlertController *alert = QNAlertView::lastPresented();
         QCOMPARE(alert->messageLabel()->text(), QStringLiteral("现金收款  12.50元"));
@@ -439,7 +438,7 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("现金收款")));
         QN_TAP(row(QStringLiteral("现金收款")));
-        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
@@ -455,7 +454,7 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("记账收款")));
         QN_TAP(row(QStringLiteral("记账收款")));
-        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
         QPushButton *cancel = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("取消"));
         QVERIFY(cancel);
         QN_SETTLE(cancel);
@@ -604,7 +603,7 @@ private slots:
         const QStringList rows = rowTitles();
         QN_SETTLE(sheet()->blankAreaButton(), QPoint(20, 20));
         QN_TAP(sheet()->blankAreaButton(), QPoint(20, 20));
-        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
         QNAlertController *alert = QNAlertView::lastPresented();
         QCOMPARE(alert->title(), QStringLiteral("是否返回？返回后，若继续开通，需重新校验手机验证码"));
         QPushButton *again = alert->buttonWithTitle(QStringLiteral("继续支付"));
@@ -709,7 +708,7 @@ private slots:
         QN_SETTLE(row(QStringLiteral("扫码收款")));
         QN_TAP(row(QStringLiteral("扫码收款")));
         if (leaves) {
-            QVERIFY(QTest::qWaitFor([] { return ECAlertController::lastPresented() != nullptr; }, 5000));
+            QVERIFY(QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }, 5000));
             ECAlertController *alert = ECAlertController::lastPresented();
             QCOMPARE(alert->messageLabel()->text(), QStringLiteral("库存不足，无法下单"));
             QPushButton *ok = alert->buttonWithTag(1);

@@ -131,9 +131,8 @@ class tst_ECSettlementSaleEndToEnd : public QObject
     static void clearToasts()
     {
         QTest::qWait(50);
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
     }
 
@@ -144,7 +143,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
             return false;
         m_centrals.first()->report(platform::BluetoothCentral::PoweredOn);
         manager->connectPrinter(kE2ePrinter);
-        return QTest::qWaitFor(
+        return QNTestRunner::waitFor(
             [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }, 5000);
     }
 
@@ -160,14 +159,14 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         std::optional<bool> done;
         cart->addGoodsToShoppingCartWithGoodsId(80003, 800031, 2, 999, 0, 0, m_root, [&](qint64) { done = true; },
                                                 [&] { done = false; });
-        if (!QTest::qWaitFor([&] { return done.has_value(); }, kE2eWaitMs) || !*done)
+        if (!QNTestRunner::waitFor([&] { return done.has_value(); }, kE2eWaitMs) || !*done)
             return nullptr;
         ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_root);
         bar->show();
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
             return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
         }, kE2eWaitMs);
@@ -188,7 +187,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::type(cell->inputView()->textField(), points)
             || !QNTestInput::key(cell->inputView()->textField(), Qt::Key_Return))
             return false;
-        return QTest::qWaitFor([&] { return gateway()->count(kE2eSettleApi) > before && !page->isRequesting(); },
+        return QNTestRunner::waitFor([&] { return gateway()->count(kE2eSettleApi) > before && !page->isRequesting(); },
                                kE2eWaitMs);
     }
 
@@ -207,7 +206,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(row))
             return false;
         QNFilterViewController *sheet = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (sheet = visibleChild<QNFilterViewController>(m_harness.window()))
                     && sheet->tableView()->cellForRowAtIndexPath({0, 0});
             }, kE2eWaitMs))
@@ -217,7 +216,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(first))
             return false;
         ECSettlementCouponListContainer *coupons = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (coupons = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController()))
                     && !nav()->isTransitionRunning() && !coupons->isRequesting() && !coupons->isLoadingShown();
             }, kE2eWaitMs))
@@ -229,12 +228,12 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         (void)QNTestInput::settle(coupon);
         if (!QNTestInput::tap(coupon))
             return false;
-        (void)QTest::qWaitFor([&] { return !coupons->isRequesting() && !coupons->isLoadingShown(); }, kE2eWaitMs);
+        (void)QNTestRunner::waitFor([&] { return !coupons->isRequesting() && !coupons->isLoadingShown(); }, kE2eWaitMs);
         const int before = gateway()->count(kE2eSettleApi);
         (void)QNTestInput::settle(coupons->confirmButton());
         if (!QNTestInput::tap(coupons->confirmButton()))
             return false;
-        return QTest::qWaitFor([&] {
+        return QNTestRunner::waitFor([&] {
             return nav()->topViewController() == page && !nav()->isTransitionRunning()
                 && gateway()->count(kE2eSettleApi) > before && !page->isRequesting();
         }, kE2eWaitMs);
@@ -258,7 +257,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(row))
             return false;
         ECEditWholeOrderDiscountViewController *editor = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (editor = qobject_cast<ECEditWholeOrderDiscountViewController *>(nav()->topViewController()))
                     && !nav()->isTransitionRunning();
             }, kE2eWaitMs))
@@ -267,27 +266,27 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(editor->authorizedButton()))
             return false;
         ECSendVerificationCodeViewController *sms = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (sms = m_harness.window()->findChild<ECSendVerificationCodeViewController *>()) && sms->isPresented();
             }, kE2eWaitMs))
             return false;
         (void)QNTestInput::settle(sms->sendButton());
         if (!QNTestInput::tap(sms->sendButton())
-            || !QTest::qWaitFor([&] { return !sms->viewModel()->msgId.isEmpty(); }, kE2eWaitMs))
+            || !QNTestRunner::waitFor([&] { return !sms->viewModel()->msgId.isEmpty(); }, kE2eWaitMs))
             return false;
         const std::optional<QString> code = gateway()->managerAuth().deliveredCode(kE2eManagerPhone);
         // The code is typed once the sending has finished and the field is free.
         (void)QNTestInput::settle(sms->textField());
         if (!code || !QNTestInput::type(sms->textField(), *code) || !QNTestInput::tap(sms->confirmButton()))
             return false;
-        if (!QTest::qWaitFor([&] { return !editor->authorizedButton()->isEnabled(); }, kE2eWaitMs))
+        if (!QNTestRunner::waitFor([&] { return !editor->authorizedButton()->isEnabled(); }, kE2eWaitMs))
             return false;
-        (void)QTest::qWaitFor([&] { return !m_harness.window()->findChild<ECSendVerificationCodeViewController *>(); }, kE2eWaitMs);
+        (void)QNTestRunner::waitFor([&] { return !m_harness.window()->findChild<ECSendVerificationCodeViewController *>(); }, kE2eWaitMs);
         clearToasts();
         const int before = gateway()->count(kE2eSettleApi);
         if (!QNTestInput::type(editor->inputView()->textField(), rate) || !QNTestInput::tap(editor->confirmButton()))
             return false;
-        return QTest::qWaitFor([&] {
+        return QNTestRunner::waitFor([&] {
             return nav()->topViewController() == page && !nav()->isTransitionRunning()
                 && gateway()->count(kE2eSettleApi) > before && !page->isRequesting();
         }, kE2eWaitMs);
@@ -300,7 +299,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         QVariantMap params;
         CTMediator_VAVIrezorir_Customer::goConsumeHome(m_root, &params);
         ECConsumeHomeViewController *home = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (home = qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()))
                     && !nav()->isTransitionRunning();
             }, kE2eWaitMs))
@@ -308,7 +307,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::type(home->consumeInputView()->textField(), amount) || !QNTestInput::tap(home->confirmButton()))
             return nullptr;
         ECConsumeSettlementViewController *page = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             page = qobject_cast<ECConsumeSettlementViewController *>(nav()->topViewController());
             return page && !nav()->isTransitionRunning() && gateway()->count(kE2eConsumeApi) > 0
                 && visibleChild<ECSettlementReceivablesCell>(page);
@@ -331,7 +330,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(row))
             return false;
         QNFilterViewController *sheet = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (sheet = visibleChild<QNFilterViewController>(m_harness.window()))
                     && sheet->tableView()->cellForRowAtIndexPath({0, 0});
             }, kE2eWaitMs))
@@ -341,7 +340,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(scanRow))
             return false;
         ECSettlementScanCouponViewController *scan = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (scan = qobject_cast<ECSettlementScanCouponViewController *>(nav()->topViewController()))
                     && !nav()->isTransitionRunning();
             }, kE2eWaitMs))
@@ -350,7 +349,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(scan->manualButton()))
             return false;
         ECSettlementCouponCodeViewController *typed = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 return (typed = qobject_cast<ECSettlementCouponCodeViewController *>(nav()->topViewController()))
                     && !nav()->isTransitionRunning();
             }, kE2eWaitMs))
@@ -361,7 +360,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         (void)QNTestInput::settle(typed->useButton());
         if (!QNTestInput::tap(typed->useButton()))
             return false;
-        const bool ok = QTest::qWaitFor([&] {
+        const bool ok = QNTestRunner::waitFor([&] {
             return nav()->topViewController() == page && !nav()->isTransitionRunning()
                 && gateway()->count(kE2eConsumeApi) > before;
         }, kE2eWaitMs);
@@ -392,12 +391,12 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(cell->receivablesButton()))
             return nullptr;
         ECSettlementPayMethodCell *cash = nullptr;
-        if (!QTest::qWaitFor([&] { return (cash = methodRow(QStringLiteral("现金收款"))) != nullptr; }, kE2eWaitMs))
+        if (!QNTestRunner::waitFor([&] { return (cash = methodRow(QStringLiteral("现金收款"))) != nullptr; }, kE2eWaitMs))
             return nullptr;
         (void)QNTestInput::settle(cash);
         if (!QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
             return nullptr;
-        if (!QTest::qWaitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
+        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
             return nullptr;
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         if (!confirm)
@@ -406,7 +405,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(confirm))
             return nullptr;
         ECSettlementPaymentResultViewController *result = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             result = qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController());
             return result && !nav()->isTransitionRunning();
         }, kE2eWaitMs);

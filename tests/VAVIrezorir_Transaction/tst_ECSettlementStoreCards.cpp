@@ -101,7 +101,7 @@ class tst_ECSettlementStoreCards : public QObject
             m_result = chosen;
         };
         sheet->showFromParentVc(m_host);
-        (void)QTest::qWaitFor([sheet] { return sheet->isPresented(); });
+        (void)QNTestRunner::waitFor([sheet] { return sheet->isPresented(); });
         return sheet;
     }
 
@@ -142,9 +142,8 @@ private slots:
         qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
         QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
-        QNSVP::dismiss();
         QTest::qWait(10);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QTRY_VERIFY(!QNSVP::isShowing());
         QNSVP::clearRecentMessages();
     }

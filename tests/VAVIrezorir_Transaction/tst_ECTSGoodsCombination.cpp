@@ -44,9 +44,8 @@ class tst_ECTSGoodsCombination : public QObject
 
     static void clearToast()
     {
-        QNSVP::dismiss();
         QTest::qWait(1);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     ECTSGoodsCombinationController *makeSheet(const QString &itemId)
@@ -62,7 +61,7 @@ class tst_ECTSGoodsCombination : public QObject
     static bool openAndWait(ECTSGoodsCombinationController *sheet, int rows)
     {
         sheet->show();
-        return QTest::qWaitFor(
+        return QNTestRunner::waitFor(
             [sheet, rows] {
                 QNTableView *table = sheet->tableView();
                 return table->isVisible() && table->numberOfRowsInSection(0) == rows && !sheet->isLoadingShown()
@@ -196,7 +195,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(isClosed(sheet, m_opener));
         QVERIFY(sheet->tableView()->y() >= 812);
-        QVERIFY(!sheet->isLoadingShown());
+        QTRY_VERIFY(!sheet->isLoadingShown());
     }
 
     // Closed and opened again for another line before the first answer came: the late answer

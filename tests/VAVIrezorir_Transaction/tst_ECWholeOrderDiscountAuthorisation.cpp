@@ -38,7 +38,7 @@ const QString kWoaSendRoute = QStringLiteral("/zodud/ec/basicMsg/businessMobileC
 const QString kWoaVerifyRoute = QStringLiteral("/zodud/ec/basicMsg/businessVerifyCode");
 const QString kWoaManagerPhone = QStringLiteral("13900001234");
 const QString kWoaOrderKey = QStringLiteral("CO-AUTH-1");
-constexpr int kWoaWaitMs = 10000;
+constexpr int kWoaWaitMs = QNTestRunner::kPatienceMs;
 constexpr qint64 kWoaMe = 9;
 
 ECWholeOrderDiscountRoleInfo woaRole(qint64 type, qint64 wid, double rate, double amount = 50)
@@ -80,10 +80,9 @@ class tst_ECWholeOrderDiscountAuthorisation : public QObject
 
     static void clearToasts()
     {
-        // A toast still on its way in would swallow the next one.
+        // A toast still on its way in would hold the next one back in the queue.
         QTest::qWait(50);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
     }
 

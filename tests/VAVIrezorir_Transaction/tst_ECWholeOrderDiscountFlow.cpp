@@ -43,7 +43,7 @@
 namespace {
 const QString kWdfUpdateApi = QStringLiteral("ZODud.billing.updateGuideConfirmOrder");
 const QString kWdfManagerPhone = QStringLiteral("13900001234");
-constexpr int kWdfWaitMs = 10000;
+constexpr int kWdfWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 class tst_ECWholeOrderDiscountFlow : public QObject
@@ -62,14 +62,14 @@ class tst_ECWholeOrderDiscountFlow : public QObject
         std::optional<bool> done;
         ECOpenBillGoodsSingleton::shareInstance()->addGoodsToShoppingCartWithGoodsId(
             80003, 800031, 1, 999, 0, 0, m_page, [&](qint64) { done = true; }, [&] { done = false; });
-        if (!QTest::qWaitFor([&] { return done.has_value(); }, kWdfWaitMs) || !*done)
+        if (!QNTestRunner::waitFor([&] { return done.has_value(); }, kWdfWaitMs) || !*done)
             return nullptr;
         ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page);
         bar->show();
         if (!QNTestInput::tap(bar->settlementBtn()))
             return nullptr;
         ECOpenBillSettlementViewController *page = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!QNTestRunner::waitFor([&] {
                 page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
                 return page && !nav()->isTransitionRunning() && !page->isRequesting();
             }, kWdfWaitMs))
@@ -109,10 +109,9 @@ class tst_ECWholeOrderDiscountFlow : public QObject
 
     static void clearToasts()
     {
-        // A toast still on its way in would swallow the next one.
+        // A toast still on its way in would hold the next one back in the queue.
         QTest::qWait(50);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
         QNSVP::clearRecentMessages();
     }
 
