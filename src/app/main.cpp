@@ -18,6 +18,7 @@
 #include "QNApplication.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
+#include "QNPlainLabels.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -94,6 +95,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QNMerchant"));
     QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
+    // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
+    QNPlainLabels::install(&app);
     // Before any service writes into it: the data folder is the user's alone.
     platform::AppDataFolder::ensurePrivate();
 

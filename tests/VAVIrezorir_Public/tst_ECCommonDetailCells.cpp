@@ -11,6 +11,7 @@
 #include "QNPageHarness.h"
 #include "QNRichTextLabel.h"
 #include "QNTestInput.h"
+#include "QNMarkupLabel.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "QN_Title_Detail_btn.h"
 #include "UIView_Copy.h"
@@ -195,10 +196,12 @@ private slots:
             cell->setBaseModel(std::make_shared<QNBaseModel>());
             QCOMPARE(cell->cellDetail(), QStringLiteral("张三"));
         }
-        QCOMPARE(rich.cellDetaillabel()->textFormat(), Qt::RichText);
-        // Markup colours the value; a picture tag is dropped.
+        auto *markup = qobject_cast<QNMarkupLabel *>(rich.cellDetaillabel());
+        QVERIFY(markup);
+        // Markup colours the value; a picture tag shows as text and reads no file.
         rich.setCellDetail(QStringLiteral("<font color='red'>已付款</font><img src='/etc/hostname'>"));
-        QCOMPARE(rich.cellDetaillabel()->text(), QStringLiteral("<font color='red'>已付款</font>"));
+        QCOMPARE(markup->shownMarkup(), QStringLiteral("<font color=\"red\">已付款</font>&lt;img src='/etc/hostname'&gt;"));
+        QCOMPARE(markup->shownText(), QStringLiteral("已付款<img src='/etc/hostname'>"));
         QCOMPARE(rich.cellDetail(), QStringLiteral("<font color='red'>已付款</font><img src='/etc/hostname'>"));
         QCOMPARE(plain.cellDetaillabel()->textFormat(), Qt::PlainText);
     }

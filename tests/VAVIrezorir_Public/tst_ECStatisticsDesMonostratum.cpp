@@ -7,6 +7,7 @@
 #include "ECStatisticsDesMonostratumController.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"
@@ -81,12 +82,16 @@ private slots:
                  QStringLiteral("<font face='HelveticaNeue-CondensedBold'><b>支付金额：</b></font>统计时间内，买家支付的金额"));
         QCOMPARE(ECStatisticsDesMonostratumCell::displayMarkup(QStringLiteral("<font color='red'>a</font>b")),
                  QStringLiteral("<font color='red'>a</font>b"));
-        // A picture tag in a text is dropped: the label would read a file of the device.
+        // A picture tag in a text shows as text: the label reads no file of the device.
         m_layer->showToController(m_page, {QStringLiteral("<b>名称：</b><IMG src='/etc/hostname'>说明<img src=x>")}, 30);
         auto *row = qobject_cast<ECStatisticsDesMonostratumCell *>(list->cellForRowAtIndexPath({0, 0}));
         QVERIFY(row);
-        QCOMPARE(row->rtLabel()->text(),
-                 QStringLiteral("<font face='HelveticaNeue-CondensedBold'><b>名称：</b></font>说明"));
+        auto *shown = qobject_cast<QNMarkupLabel *>(row->rtLabel());
+        QVERIFY(shown);
+        QCOMPARE(shown->shownMarkup(),
+                 QStringLiteral("<font face=\"HelveticaNeue-CondensedBold\"><b>名称：</b></font>"
+                                "&lt;IMG src='/etc/hostname'&gt;说明&lt;img src=x&gt;"));
+        QCOMPARE(shown->shownText(), QStringLiteral("名称：<IMG src='/etc/hostname'>说明<img src=x>"));
     }
 
     void pulledUpFromTheBottom_data()

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
+#if __has_include("QNPlainLabels.h")
+#include "QNPlainLabels.h"
+#define QN_RUNNER_PLAIN_LABELS 1
+#endif
 #elif defined(QT_GUI_LIB)
 #include <QGuiApplication>
 #endif
@@ -42,9 +46,16 @@ std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char 
         return nullptr;
     case AppKind::Widgets:
 #if defined(QT_WIDGETS_LIB)
+    {
         // Web views need shared GL contexts, and the attribute must precede the application.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        return std::make_unique<QApplication>(argc, argv);
+        auto app = std::make_unique<QApplication>(argc, argv);
+#if defined(QN_RUNNER_PLAIN_LABELS)
+        // Labels default to plain text in the app; pages under test behave the same.
+        QNPlainLabels::install(app.get());
+#endif
+        return app;
+    }
 #endif
         [[fallthrough]];
     case AppKind::Gui:

@@ -190,6 +190,7 @@ PZAlbumChooser::PZAlbumChooser(QWidget *host, PZCameraAlbumService::AlbumComplet
     setObjectName(QStringLiteral("PZAlbumChooser"));
     m_navBar = new QWidget(this);
     m_title = new QLabel(QStringLiteral("相册"), m_navBar);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(UIFont_PZ::barndMediumFont(16));
     QPalette titlePalette = m_title->palette();
@@ -245,6 +246,7 @@ PZAlbumChooser::PZAlbumChooser(QWidget *host, PZCameraAlbumService::AlbumComplet
         });
     }
     m_empty = new QLabel(QStringLiteral("相册中没有可选择的内容"), this);
+    m_empty->setTextFormat(Qt::PlainText);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setPalette(titlePalette);
     m_empty->setVisible(m_cells.isEmpty());
@@ -417,6 +419,7 @@ PZCameraPanel::PZCameraPanel(QWidget *host, PZCameraAlbumService::CameraCompleti
     const bool movies = !m_config.allowTakePhoto && m_config.allowRecordVideo;
     if (!media || (!m_config.allowTakePhoto && !m_config.allowRecordVideo)) {
         m_status = new QLabel(QStringLiteral("无法使用相机，请检查相机是否连接并已允许访问"), this);
+        m_status->setTextFormat(Qt::PlainText);
         m_status->setAlignment(Qt::AlignCenter);
         m_status->setWordWrap(true);
         QPalette palette = m_status->palette();

@@ -688,6 +688,7 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
         double x = 0;
         if (!item.leftImage.isNull()) {
             auto *image = new QLabel(holder);
+            image->setTextFormat(Qt::PlainText);
             image->setObjectName(QStringLiteral("sheetRowImage"));
             image->setScaledContents(true);
             image->setPixmap(QPixmap::fromImage(item.leftImage));

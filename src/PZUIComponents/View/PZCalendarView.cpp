@@ -175,6 +175,7 @@ void PZCalendarView::initUI()
     header->setGeometry(0, kCalendarWeekBarHeight, w, kCalendarHeaderHeight);
     if (!m_shadow) {
         m_shadow = new QLabel(this);
+        m_shadow->setTextFormat(Qt::PlainText);
         m_shadow->setObjectName(QStringLiteral("calendarShadow"));
         m_shadow->setScaledContents(true);
         m_shadow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("pzui_image_shadow_down"))));

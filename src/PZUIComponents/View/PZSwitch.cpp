@@ -17,6 +17,7 @@ using PZFrame::placed;
 QLabel *makeImageView(QWidget *parent)
 {
     auto *view = new QLabel(parent);
+    view->setTextFormat(Qt::PlainText);
     view->setAutoFillBackground(true);
     view->setScaledContents(true);
     // Touches go to the switch itself.

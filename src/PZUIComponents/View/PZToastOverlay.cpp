@@ -32,6 +32,7 @@ PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
     UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
 
     m_label = new QLabel(m_box);
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setObjectName(QStringLiteral("PZToastLabel"));
     m_label->setGeometry(m_labelFrame.toRect());
     m_label->setFont(UIFont_PZ::barndFont(PZHudLayout::kToastFontSize));

@@ -29,6 +29,8 @@ PZUIProgressView::PZUIProgressView(const QRectF &frame, QWidget *parent)
     : QLabel(parent)
     , m_progressView(new QLabel)
 {
+    setTextFormat(Qt::PlainText);
+    m_progressView->setTextFormat(Qt::PlainText);
     setBaseFrame(frame);
     setProgress(0);
     fill(this, UIColor_PZ::shex(QStringLiteral("F5F5F5")));

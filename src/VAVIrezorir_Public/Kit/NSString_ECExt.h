@@ -1,5 +1,5 @@
 #pragma once
-// Two text tools of the e-commerce pages: a rich text (for labels in Qt::RichText format) with attributes
+// Two text tools of the e-commerce pages: a rich text (for a QNMarkupLabel) with attributes
 // over the whole text and over the first occurrence of a part, and trimming of white space and
 // line breaks at both ends. Stateless; any thread.
 

@@ -13,7 +13,8 @@
 #include "ECOrderDetailExtendTrackingCell.h"
 #include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderDetailViewModel.h"
-#include "ECOrderMarkupText.h"
+#include "QNMarkup.h"
+#include "QNMarkupLabel.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "ECAlertController.h"
@@ -154,9 +155,9 @@ private slots:
         QTest::newRow("image escaped") << "<img src=\"http://evil/x.png\">" << "&lt;img src=&quot;http://evil/x.png&quot;&gt;";
         QTest::newRow("link escaped") << "<a href=\"x\">y</a>" << "&lt;a href=&quot;x&quot;&gt;y&lt;/a&gt;";
         QTest::newRow("style sheet in span escaped") << "<span style=\"background:url(http://x)\">z</span>"
-                                                     << "&lt;span style=&quot;background:url(http://x)&quot;&gt;z</span>";
+                                                     << "&lt;span style=&quot;background:url(http://x)&quot;&gt;z&lt;/span&gt;";
         QTest::newRow("event attribute escaped") << "<font color=red onclick=x>t</font>"
-                                                 << "&lt;font color=red onclick=x&gt;t</font>";
+                                                 << "&lt;font color=red onclick=x&gt;t&lt;/font&gt;";
         QTest::newRow("stray brackets") << "1 < 2 > 0" << "1 &lt; 2 &gt; 0";
         QTest::newRow("entities kept, bare ampersand escaped") << "&lt;&amp; A&B" << "&lt;&amp; A&amp;B";
     }
@@ -165,7 +166,7 @@ private slots:
     {
         QFETCH(QString, server);
         QFETCH(QString, shown);
-        QCOMPARE(ECOrderMarkupText::sanitizedMarkup(server), shown);
+        QCOMPARE(QNMarkup::sanitized(server), shown);
     }
 
     // The record row draws the kept markup and grows with the lines its narrow content needs.
@@ -181,8 +182,11 @@ private slots:
         cell.setBaseModel(row);
         QVERIFY(!cell.viewLine()->isVisibleTo(&cell));
         QCOMPARE(cell.labTitle()->text(), QStringLiteral("延长收货"));
-        QVERIFY(cell.labContent()->text().contains(QStringLiteral("<font color=\"#FF5B45\">1</font>")));
-        QVERIFY(cell.labContent()->text().contains(QStringLiteral("&lt;img")));
+        auto *content = qobject_cast<QNMarkupLabel *>(cell.labContent());
+        QVERIFY(content);
+        QVERIFY(content->shownMarkup().contains(QStringLiteral("<font color=\"#FF5B45\">1</font>")));
+        // The picture tag shows as text.
+        QCOMPARE(content->shownText(), QStringLiteral("已延长1次<img src=\"x\">"));
         const double shortHeight = cell.rowHeight();
         row->value = QStringLiteral("已延长两次自动收货时间");
         row->showUnderLine = true;

@@ -9,6 +9,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "QNMarkupLabel.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -304,7 +305,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, 1})) != nullptr; }));
         auto *storeCell = qobject_cast<ECOrderSearchRetrievalCell *>(cell);
         QVERIFY(storeCell);
-        QCOMPARE(storeCell->bankNameLabel()->textFormat(), Qt::RichText);
+        QVERIFY(qobject_cast<QNMarkupLabel *>(storeCell->bankNameLabel()));
         QCOMPARE(storeCell->bankNameLabel()->text(),
                  QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain()));
         QCOMPARE(cell->height(), 50);

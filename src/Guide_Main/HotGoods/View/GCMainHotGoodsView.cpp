@@ -10,6 +10,7 @@
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "QNMarkupLabel.h"
 #include "QNScreen.h"
 
 #include <QLabel>
@@ -52,8 +53,7 @@ GCMainHotGoodsItem::GCMainHotGoodsItem(const QRect &frame, QWidget *parent) : QW
     m_goodTitle->setFont(GuideMainStyle::regular(12));
     m_goodTitle->setStyleSheet(QStringLiteral("color: %1;").arg(GuideMainStyle::hex(kHotGoodsTitleColour).name()));
     m_goodTitle->setGeometry(8, w + 8, w - 16, 16);
-    m_goodRanking = new QLabel(this);
-    m_goodRanking->setTextFormat(Qt::RichText);
+    m_goodRanking = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_goodRanking->setTextInteractionFlags(Qt::NoTextInteraction);
     m_goodRanking->setGeometry(8, w + 8 + 16 + 5, w - 16, 16);
     m_shareBtn = new QPushButton(QStringLiteral("去推荐"), this);

@@ -14,6 +14,7 @@
 #include "PZToastPresenter.h"
 #include "QNAppConfigRouterHelper.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "QNScreen.h"
 #include "QNString.h"
 
@@ -72,9 +73,8 @@ GCMainCustomerBehaviorCell::GCMainCustomerBehaviorCell(const QRect &frame, QWidg
     setGeometry(frame);
     m_icon = new PZImageView(this);
     m_icon->setGeometry(10, (frame.height() - 40) / 2, 40, 40);
-    m_contentLabel = new QLabel(this);
+    m_contentLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_contentLabel->setWordWrap(true);
-    m_contentLabel->setTextFormat(Qt::RichText);
     // Server text is never a link target; the row passes drags on to the strip.
     m_contentLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_contentLabel->setFont(GuideMainStyle::bold(13));

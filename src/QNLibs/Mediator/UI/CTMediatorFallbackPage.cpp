@@ -16,6 +16,7 @@ CTMediatorFallbackPage::CTMediatorFallbackPage(const QString &message, QWidget *
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     m_label = new QLabel(message, this);
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // The label covers the page whatever size the page is given later (a stack, a window).
     auto *layout = new QVBoxLayout(this);

@@ -94,6 +94,7 @@ QWidget *UIView_Extension::tileViewWithBigTitle(const QString &bigTitle, const Q
     view->setObjectName(QStringLiteral("tileView"));
     view->setFixedSize(200, 44);
     auto *big = new QLabel(bigTitle, view);
+    big->setTextFormat(Qt::PlainText);
     big->setObjectName(QStringLiteral("bigTitle"));
     big->setGeometry(0, 0, 200, 20);
     big->setAlignment(Qt::AlignCenter);
@@ -102,6 +103,7 @@ QWidget *UIView_Extension::tileViewWithBigTitle(const QString &bigTitle, const Q
     bigFont.setBold(true);
     big->setFont(bigFont);
     auto *small = new QLabel(smallTitle, view);
+    small->setTextFormat(Qt::PlainText);
     small->setObjectName(QStringLiteral("smallTitle"));
     small->setGeometry(0, 24, 200, 17); // y 23.5 on whole pixels
     small->setAlignment(Qt::AlignCenter);

@@ -31,6 +31,7 @@ WBImagePickerController::WBImagePickerController(QWidget *parent)
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(15, 0, 15, 0);
     m_title = new QLabel(bar);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:bold;color:%1;")
                                .arg(colorWithHexString(QStringLiteral("8A8A8F")).name()));
@@ -91,6 +92,7 @@ void WBImagePickerController::buildCamera()
     platform::MultimediaService *media = platform::HeavyModules::multimedia();
     if (!media) {
         auto *status = new QLabel(tr("无法使用相机，请检查相机是否连接并已允许访问"), this);
+        status->setTextFormat(Qt::PlainText);
         status->setObjectName(QStringLiteral("pickerCameraStatus"));
         status->setAlignment(Qt::AlignCenter);
         status->setWordWrap(true);

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QTextDocument>
+#include "QNMarkupLabel.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ constexpr int kPointerHeight = 8;
 QNMWBDataPopController::QNMWBDataPopController(QWidget *parent) : QNMWBPublicPopController(parent)
 {
     m_backgroundColor = QColor(0, 0, 0, 153);
-    m_dataLabel = new QLabel(popContainer());
+    m_dataLabel = new QNMarkupLabel(QNMarkup::composedRules(), popContainer());
     m_arrow = new QWidget(this);
     m_arrow->setAttribute(Qt::WA_StyledBackground);
     m_arrow->setStyleSheet(QStringLiteral("background-color: cyan;"));
@@ -39,7 +39,6 @@ QNMWBDataPopController *QNMWBDataPopController::popWithAttrStr(const QString &at
 
 void QNMWBDataPopController::viewDidLoad()
 {
-    m_dataLabel->setTextFormat(Qt::RichText);
     m_dataLabel->setText(m_attrStr);
     calcXY();
 }
@@ -88,12 +87,9 @@ void QNMWBDataPopController::calcXY()
     m_dataLabel->setGeometry(kLabelSide, kLabelTop, labelWidth, kLabelHeight);
     if (labelWidth + 0.5 < m_width) {
         // Cut in the middle: the figure's first and last digits stay.
-        QTextDocument document;
-        document.setHtml(m_attrStr);
-        m_dataLabel->setTextFormat(Qt::PlainText);
-        m_dataLabel->setText(QFontMetricsF(m_dataLabel->font()).elidedText(document.toPlainText(), Qt::ElideMiddle, labelWidth));
+        const QString plain = QNMarkup::plainText(m_attrStr, QNMarkup::composedRules());
+        m_dataLabel->setText(QNMarkup::escaped(QFontMetricsF(m_dataLabel->font()).elidedText(plain, Qt::ElideMiddle, labelWidth)));
     } else {
-        m_dataLabel->setTextFormat(Qt::RichText);
         m_dataLabel->setText(m_attrStr);
     }
     m_arrow->setGeometry(int(std::lround(centre - kPointerWidth / 2.0)), int(std::lround(top - kPointerHeight)),

@@ -1,6 +1,7 @@
 #include "QNMWBDataCVCell.h"
 
 #include "QNCommonTool.h"
+#include "QNMarkupLabel.h"
 #include "QNMergeWorkBenchStyle.h"
 
 #include <QFontMetricsF>
@@ -37,7 +38,7 @@ double measuredWidth(const QString &text, const QFont &font)
 
 QNMWBDataCVCell::QNMWBDataCVCell(QWidget *parent)
     : QWidget(parent)
-    , m_numberLabel(new QLabel(this))
+    , m_numberLabel(new QNMarkupLabel(QNMarkup::composedRules(), this))
     , m_titleLabel(new QLabel(this))
 {
     setAutoFillBackground(true);
@@ -47,7 +48,7 @@ QNMWBDataCVCell::QNMWBDataCVCell(QWidget *parent)
     m_numberLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setTextFormat(Qt::PlainText);
-    // Display only: a rich-text label would otherwise take the press (for links) and the card
+    // Display only: a text label would otherwise take the press (for links) and the card
     // would never see the tap on its entry.
     m_numberLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,14 +140,13 @@ void QNMWBDataCVCell::layoutFigure()
 void QNMWBDataCVCell::showNumber(int available)
 {
     if (available >= m_width1 + m_width2) {
-        m_numberLabel->setTextFormat(Qt::RichText);
         m_numberLabel->setText(m_attributedText);
         return;
     }
     // Too wide: cut in the middle, so the first and last digits stay readable.
     const QFont font = figureFont(kIntegerFontSize);
-    m_numberLabel->setTextFormat(Qt::PlainText);
     m_numberLabel->setFont(font);
     m_numberLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kMainText)));
-    m_numberLabel->setText(QFontMetricsF(font).elidedText(m_integer + m_decimal, Qt::ElideMiddle, std::max(0, available)));
+    m_numberLabel->setText(
+        QNMarkup::escaped(QFontMetricsF(font).elidedText(m_integer + m_decimal, Qt::ElideMiddle, std::max(0, available))));
 }

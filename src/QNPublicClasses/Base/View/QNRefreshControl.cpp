@@ -9,6 +9,7 @@ namespace {
 QLabel *addLabel(QWidget *parent, QVBoxLayout *layout, const char *name)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);

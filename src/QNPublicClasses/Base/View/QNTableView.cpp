@@ -1,6 +1,7 @@
 #include "QNTableView.h"
 
 #include "QNBaseStyle.h"
+#include "QNMarkupLabel.h"
 #include "QNRefreshControl.h"
 #include "QNTableViewCell.h"
 
@@ -43,19 +44,11 @@ QNTableView::QNTableView(Style style, QWidget *parent)
     auto *layout = new QVBoxLayout(m_emptyView);
     layout->addStretch(1);
     m_emptyImage = new QLabel(m_emptyView);
+    m_emptyImage->setTextFormat(Qt::PlainText);
     m_emptyImage->setObjectName(QStringLiteral("emptyImage"));
     m_emptyImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_emptyImage);
-    m_emptyText = new QLabel(m_emptyView);
-    m_emptyText->setObjectName(QStringLiteral("emptyText"));
-    m_emptyText->setAlignment(Qt::AlignCenter);
-    m_emptyText->setWordWrap(true);
-    QFont font = m_emptyText->font();
-    font.setPixelSize(QNBaseStyle::kEmptyTextPixelSize);
-    m_emptyText->setFont(font);
-    QPalette palette = m_emptyText->palette();
-    palette.setColor(QPalette::WindowText, QNBaseStyle::color(QNBaseStyle::kEmptyTextColorId));
-    m_emptyText->setPalette(palette);
+    m_emptyText = makeEmptyText(false);
     layout->addWidget(m_emptyText);
     layout->addStretch(1);
     m_emptyView->hide();
@@ -64,6 +57,24 @@ QNTableView::QNTableView(Style style, QWidget *parent)
 QNTableView::~QNTableView()
 {
     // Cells and section views are children of the viewport and go with it.
+}
+
+QLabel *QNTableView::makeEmptyText(bool markup)
+{
+    // Plain text by default; the source's own markup goes through the markup label only.
+    QLabel *label = markup ? new QNMarkupLabel(QNMarkup::composedRules(), m_emptyView) : new QLabel(m_emptyView);
+    if (!markup)
+        label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QStringLiteral("emptyText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(QNBaseStyle::kEmptyTextPixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QNBaseStyle::color(QNBaseStyle::kEmptyTextColorId));
+    label->setPalette(palette);
+    return label;
 }
 
 void QNTableView::setTableHeaderView(QWidget *view)
@@ -428,6 +439,14 @@ void QNTableView::reloadEmptyDataSet()
     const QPixmap image = m_emptySource->imageForEmptyDataSet(this);
     m_emptyImage->setPixmap(image);
     m_emptyImage->setVisible(!image.isNull());
+    const bool markup = m_emptySource->descriptionIsMarkupForEmptyDataSet(this);
+    if (markup != (qobject_cast<QNMarkupLabel *>(m_emptyText) != nullptr)) {
+        QLabel *replacement = makeEmptyText(markup);
+        delete m_emptyView->layout()->replaceWidget(m_emptyText, replacement);
+        delete m_emptyText;
+        m_emptyText = replacement;
+        m_emptyText->show();
+    }
     m_emptyText->setText(m_emptySource->descriptionForEmptyDataSet(this));
     // Shifting the centre by `offset` = growing the margin on the opposite side by twice that.
     const int offset = px(m_emptySource->verticalOffsetForEmptyDataSet(this));

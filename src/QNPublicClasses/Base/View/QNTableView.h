@@ -54,6 +54,9 @@ class QNEmptyDataSetSource
 public:
     virtual ~QNEmptyDataSetSource() = default;
     virtual QString descriptionForEmptyDataSet(QNTableView *) { return QString(); }
+    // The description is shown as plain text unless this says it is the source's own markup
+    // (composed with every outside value escaped); markup is sanitised and loads nothing.
+    virtual bool descriptionIsMarkupForEmptyDataSet(QNTableView *) { return false; }
     virtual QPixmap imageForEmptyDataSet(QNTableView *) { return QPixmap(); }
     virtual double verticalOffsetForEmptyDataSet(QNTableView *) { return 0; }
 };
@@ -151,6 +154,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    QLabel *makeEmptyText(bool markup);
     struct Section
     {
         double y = 0;

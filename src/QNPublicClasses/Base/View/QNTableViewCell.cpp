@@ -27,6 +27,7 @@ QLabel *QNTableViewCell::textLabel()
 {
     if (!m_textLabel) {
         m_textLabel = new QLabel(m_contentView);
+        m_textLabel->setTextFormat(Qt::PlainText);
         m_textLabel->setObjectName(QStringLiteral("textLabel"));
         auto *layout = qobject_cast<QBoxLayout *>(m_contentView->layout());
         if (!layout) {

@@ -3,23 +3,10 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
-namespace {
-QString escaped(const QString &text)
-{
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-    return html;
-}
-
-} // namespace
-
 QNRichTextLabel::QNRichTextLabel(QWidget *parent)
-    : QLabel(parent)
+    : QNMarkupLabel(parent)
 {
-    setTextFormat(Qt::RichText);
     setWordWrap(true);
-    setOpenExternalLinks(false);
-    setTextInteractionFlags(Qt::NoTextInteraction);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -29,8 +16,8 @@ QString QNRichTextLabel::colouredMarkup(const QString &colorText, const QString 
     static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
     const auto match = hex.match(colorText.trimmed());
     if (!match.hasMatch())
-        return escaped(text);
-    return QStringLiteral("<font color='#%1'>%2</font>").arg(match.captured(1), escaped(text));
+        return QNMarkup::escaped(text);
+    return QStringLiteral("<font color='#%1'>%2</font>").arg(match.captured(1), QNMarkup::escaped(text));
 }
 
 void QNRichTextLabel::setPlainValue(const QString &text, const QColor &color)
@@ -49,7 +36,7 @@ void QNRichTextLabel::setMaximumLines(int lines)
 void QNRichTextLabel::refresh()
 {
     m_coloured = m_color.isValid();
-    QString body = m_coloured ? colouredMarkup(m_color.name(QColor::HexRgb), m_plain) : escaped(m_plain);
+    QString body = m_coloured ? colouredMarkup(m_color.name(QColor::HexRgb), m_plain) : QNMarkup::escaped(m_plain);
     setText(body);
     if (m_maxLines > 0)
         setMaximumHeight(qCeil(m_maxLines * lineHeight()));

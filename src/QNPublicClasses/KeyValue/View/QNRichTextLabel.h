@@ -1,14 +1,15 @@
 #pragma once
 // The value label of the key/value cells. Server text is always shown as plain text (escaped
 // into the label's markup), so tags a server puts into a value are displayed, never
-// interpreted; the only markup is the colouring the cells build themselves. Links and
-// resource loading are off. Reports the height its text needs at a width and the part of the
+// interpreted; the only markup is the colouring the cells build themselves, drawn by the
+// markup label (nothing is loaded, no links). Reports the height its text needs at a width and the part of the
 // text it draws. GUI thread.
 
-#include <QColor>
-#include <QLabel>
+#include "QNMarkupLabel.h"
 
-class QNRichTextLabel : public QLabel
+#include <QColor>
+
+class QNRichTextLabel : public QNMarkupLabel
 {
     Q_OBJECT
 public:

@@ -83,6 +83,7 @@ void QNPopListController::viewDidLoad()
     layout->setSpacing(12);
 
     m_titleLabel = new QLabel(m_popView);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setWordWrap(true);
@@ -107,6 +108,7 @@ void QNPopListController::viewDidLoad()
     auto *sumLayout = new QHBoxLayout(m_sumInfoView);
     sumLayout->setContentsMargins(QNBarsStyle::kCardSideMargin, 0, QNBarsStyle::kCardSideMargin, 0);
     m_sumInfoLabel = new QLabel(m_sumInfoView);
+    m_sumInfoLabel->setTextFormat(Qt::PlainText);
     m_sumInfoLabel->setObjectName(QStringLiteral("sumInfoLabel"));
     m_sumInfoLabel->setWordWrap(true);
     popListSetColor(m_sumInfoLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardBodyHex));

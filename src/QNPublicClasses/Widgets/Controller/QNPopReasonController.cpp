@@ -85,6 +85,7 @@ void QNPopReasonController::viewDidLoad()
     layout->setSpacing(12);
 
     m_labShowTitle = new QLabel(m_popMessageView);
+    m_labShowTitle->setTextFormat(Qt::PlainText);
     m_labShowTitle->setObjectName(QStringLiteral("labShowTitle"));
     m_labShowTitle->setAlignment(Qt::AlignCenter);
     QFont titleFont = m_labShowTitle->font();

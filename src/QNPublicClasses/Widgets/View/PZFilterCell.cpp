@@ -16,11 +16,13 @@ PZFilterCell::PZFilterCell(QWidget *parent) : QNTableViewCell(CellStyle::Default
     setSeparatorInset(QMargins(QNBarsStyle::kFilterInset, 0, QNBarsStyle::kFilterInset, 0));
     setSeparatorColor(QNBarsStyle::theme(QNBarsStyle::kLineColorId));
     m_titleStringLabel = new QLabel(contentView());
+    m_titleStringLabel->setTextFormat(Qt::PlainText);
     m_titleStringLabel->setObjectName(QStringLiteral("titleStringLabel"));
     QFont font = m_titleStringLabel->font();
     font.setPixelSize(QNBarsStyle::kFilterFontSize);
     m_titleStringLabel->setFont(font);
     m_checkMarkImageView = new QLabel(contentView());
+    m_checkMarkImageView->setTextFormat(Qt::PlainText);
     m_checkMarkImageView->setObjectName(QStringLiteral("checkMarkImageView"));
     const QImage mark = QNImageAsset::imageNamed(QStringLiteral("qn_public_selected"));
     m_checkMarkImageView->setPixmap(QPixmap::fromImage(mark));

@@ -17,11 +17,13 @@ PZFilterLeftImgRightStringCell::PZFilterLeftImgRightStringCell(QWidget *parent)
     setSeparatorInset(QMargins(QNBarsStyle::kFilterInset, 0, QNBarsStyle::kFilterInset, 0));
     setSeparatorColor(QNBarsStyle::theme(QNBarsStyle::kLineColorId));
     m_titleImageView = new QLabel(contentView());
+    m_titleImageView->setTextFormat(Qt::PlainText);
     m_titleImageView->setObjectName(QStringLiteral("titleImageView"));
     m_titleImageView->setScaledContents(true);
     m_titleImageView->setGeometry(QNBarsStyle::kFilterInset, QNBarsStyle::kFilterImageTop, QNBarsStyle::kFilterImageSize,
                                   QNBarsStyle::kFilterImageSize);
     m_contentLabel = new QLabel(contentView());
+    m_contentLabel->setTextFormat(Qt::PlainText);
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = m_contentLabel->font();

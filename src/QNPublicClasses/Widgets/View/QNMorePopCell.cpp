@@ -12,6 +12,7 @@ QNMorePopCell::QNMorePopCell(QWidget *parent) : QNTableViewCell(CellStyle::Defau
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     m_titleNameLabel = new QLabel(contentView());
+    m_titleNameLabel->setTextFormat(Qt::PlainText);
     m_titleNameLabel->setObjectName(QStringLiteral("titleNameLabel"));
     m_titleNameLabel->setAlignment(Qt::AlignCenter);
     QFont font = m_titleNameLabel->font();

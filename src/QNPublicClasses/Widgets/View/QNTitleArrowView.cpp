@@ -28,6 +28,7 @@ QNTitleArrowView::QNTitleArrowView(QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::white);
     m_labTitle->setPalette(palette);
     m_imgArrow = new QLabel(m_container);
+    m_imgArrow->setTextFormat(Qt::PlainText);
     m_imgArrow->setObjectName(QStringLiteral("imgArrow"));
     m_imgArrow->setAlignment(Qt::AlignCenter);
     const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("qn_public_arrowDown"));

@@ -2,6 +2,7 @@
 
 #include "ECGuideWBRichText.h"
 #include "ECGuideWorkBenchStyle.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ ECDataBoardCell::ECDataBoardCell(const QRect &frame, QWidget *parent) : QWidget(
     setGeometry(frame);
     const int w = frame.width();
     const int h = frame.height();
-    m_contentLabel = new QLabel(this);
+    m_contentLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_contentLabel->setGeometry(0, 10, w, h / 2);
     m_contentLabel->setAlignment(Qt::AlignCenter);
     m_contentLabel->setFont(ECGuideWorkBenchStyle::digits(kDataBoardInitialDigits));

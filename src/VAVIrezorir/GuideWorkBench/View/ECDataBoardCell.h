@@ -3,6 +3,7 @@
 // or percent sign, and its caption below; a tap anywhere on it reports its item. GUI thread;
 // owned by the board.
 
+#include "QNMarkupLabel.h"
 #include "ECGuideWorkBenchDataPerformanceModel.h"
 #include "QNString.h"
 
@@ -37,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_contentLabel = nullptr;
+    QNMarkupLabel *m_contentLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
     double m_contentFont = 0;
     ECGuideWorkBenchDataPerformanceInfoModel m_infoModel;

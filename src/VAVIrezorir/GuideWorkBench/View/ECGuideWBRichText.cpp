@@ -1,6 +1,6 @@
 #include "ECGuideWBRichText.h"
 
-#include <QLabel>
+#include "QNMarkupLabel.h"
 
 namespace ECGuideWBRichText {
 
@@ -29,9 +29,8 @@ QString html(const QNString::AttributedString &text, const QString &family, cons
     return out;
 }
 
-void apply(QLabel *label, const QNString::AttributedString &text, const QString &family, const QString &boldFamily)
+void apply(QNMarkupLabel *label, const QNString::AttributedString &text, const QString &family, const QString &boldFamily)
 {
-    label->setTextFormat(Qt::RichText);
     label->setText(html(text, family, boldFamily));
 }
 

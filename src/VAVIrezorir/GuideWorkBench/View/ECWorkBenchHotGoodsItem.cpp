@@ -5,6 +5,7 @@
 #include "ECGuideWorkBenchStyle.h"
 #include "PZImageView.h"
 #include "QNCommonTool.h"
+#include "QNMarkupLabel.h"
 #include "QNSVP.h"
 #include "UIImageView_QNExtension.h"
 
@@ -28,7 +29,7 @@ ECWorkBenchHotGoodsItem::ECWorkBenchHotGoodsItem(const QRect &frame, QWidget *pa
     m_goodTitle->setTextFormat(Qt::PlainText);
     m_goodTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(css(kGoodsTitle)));
     m_goodTitle->setGeometry(8, w + 8, qMax(0, w - 16), 16);
-    m_goodRanking = new QLabel(this);
+    m_goodRanking = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_goodRanking->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     m_goodRanking->setGeometry(8, w + 8 + 16 + 5, qMax(0, w - 16), 16);
     m_shareBtn = new QPushButton(QStringLiteral("去推荐"), this);

@@ -3,6 +3,7 @@
 // "去推荐", which opens the hot-goods share sheet (or says the goods is not sold online). GUI
 // thread; owned by the card.
 
+#include "QNMarkupLabel.h"
 #include "ECGuiWorkBenchHotGoodsModel.h"
 #include "QNString.h"
 
@@ -35,7 +36,7 @@ private:
     ECGuiWorkBenchHotGoodInfoModel m_infoModel;
     PZImageView *m_goodImageView = nullptr;
     QLabel *m_goodTitle = nullptr;
-    QLabel *m_goodRanking = nullptr;
+    QNMarkupLabel *m_goodRanking = nullptr;
     QPushButton *m_shareBtn = nullptr;
     QNString::AttributedString m_rankingText;
 };

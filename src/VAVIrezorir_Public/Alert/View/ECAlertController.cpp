@@ -2,12 +2,15 @@
 
 #include "ECAlertStyle.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <memory>
 
 namespace {
 QPointer<ECAlertController> &ecAlertLastPresented()
@@ -177,8 +180,8 @@ void ECAlertController::addContentView()
         m_titleLabel->setWordWrap(true);
     }
     if (!m_message.isEmpty()) {
-        m_messageLabel = new QLabel(m_containerView);
-        m_messageLabel->setTextFormat(Qt::RichText);
+        // The highlight is the alert's own markup around escaped text.
+        m_messageLabel = new QNMarkupLabel(QNMarkup::composedRules(), m_containerView);
         m_messageLabel->setText(ecAlertMessageMarkup(m_message, m_highlightMessage));
         m_messageLabel->setFont(ecAlertFont(15, false));
         m_messageLabel->setStyleSheet(
@@ -271,12 +274,14 @@ void ECAlertController::placeCard()
     auto textHeight = [textWidth](QLabel *label) {
         // At most two lines: the label is cut below the second, its text set from the top. Two
         // lines are measured in the label's own font and format.
-        QLabel probe;
-        probe.setFont(label->font());
-        probe.setTextFormat(label->textFormat());
-        probe.setWordWrap(true);
-        probe.setText(label->textFormat() == Qt::RichText ? QStringLiteral("字<br>字") : QStringLiteral("字\n字"));
-        return qMin(label->heightForWidth(textWidth), probe.heightForWidth(textWidth));
+        const bool markup = qobject_cast<QNMarkupLabel *>(label) != nullptr;
+        std::unique_ptr<QLabel> probe(markup ? new QNMarkupLabel : new QLabel);
+        probe->setFont(label->font());
+        if (!markup)
+            probe->setTextFormat(Qt::PlainText);
+        probe->setWordWrap(true);
+        probe->setText(markup ? QStringLiteral("字<br>字") : QStringLiteral("字\n字"));
+        return qMin(label->heightForWidth(textWidth), probe->heightForWidth(textWidth));
     };
     if (m_titleLabel) {
         const int h = textHeight(m_titleLabel);

@@ -30,6 +30,7 @@ ECNewCommonCell::ECNewCommonCell(CellStyle style, const QString &reuseIdentifier
     QFont font = this->font();
     font.setPixelSize(kFontPixels);
     m_titleLabel = new QLabel(contentView());
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(font);
     m_contentLabel = new QNRichTextLabel(contentView());
     m_contentLabel->setFont(font);

@@ -2,6 +2,7 @@
 
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "QNScreen.h"
 #include "UIView_Copy.h"
 
@@ -9,7 +10,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
-#include <QRegularExpression>
 
 namespace {
 constexpr int kArrowsRowTitleLeft = 15;
@@ -54,27 +54,25 @@ void QN_Title_Detail_Arrows::build(bool richDetail)
     QFont font = this->font();
     font.setPixelSize(kArrowsRowFontPixels);
     m_titleLabel = new QLabel(content);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(font);
     m_cellTitleColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two"));
     arrowsRowTextColor(m_titleLabel, m_cellTitleColor);
     m_mustLabel = new QLabel(QStringLiteral("*"), content);
+    m_mustLabel->setTextFormat(Qt::PlainText);
     m_mustLabel->setFont(font);
     arrowsRowTextColor(m_mustLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
     m_mustLabel->hide();
-    m_detailLabel = new QLabel(content);
+    // The rich variant keeps the simple colour markup of a server value and nothing else.
+    m_detailLabel = richDetail ? new QNMarkupLabel(content) : new QLabel(content);
     m_detailLabel->setFont(font);
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (richDetail) {
-        // Simple markup only: no links, no interaction.
-        m_detailLabel->setTextFormat(Qt::RichText);
-        m_detailLabel->setOpenExternalLinks(false);
-        m_detailLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    } else {
+    if (!richDetail)
         m_detailLabel->setTextFormat(Qt::PlainText);
-    }
     m_cellDetailColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
     arrowsRowTextColor(m_detailLabel, m_cellDetailColor);
     m_arrow = new QLabel(content);
+    m_arrow->setTextFormat(Qt::PlainText);
     m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
                            .scaled(kArrowsRowArrowSide, kArrowsRowArrowSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_arrow->hide();
@@ -115,14 +113,7 @@ void QN_Title_Detail_Arrows::setCellTitle(const QString &title)
 void QN_Title_Detail_Arrows::setCellDetail(const QString &detail)
 {
     m_cellDetail = detail;
-    if (m_richDetail) {
-        // Values come from the server: colours and line breaks only, no pictures (a picture
-        // tag would read files of the device).
-        static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-        m_detailLabel->setText(QString(detail).remove(picture));
-    } else {
-        m_detailLabel->setText(detail);
-    }
+    m_detailLabel->setText(detail);
     fitDetailFont();
 }
 

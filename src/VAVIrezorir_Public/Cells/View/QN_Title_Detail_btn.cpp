@@ -32,6 +32,7 @@ QN_Title_Detail_btn::QN_Title_Detail_btn(CellStyle style, const QString &reuseId
     QFont font = this->font();
     font.setPixelSize(kDetailBtnFontPixels);
     m_titleLabel = new QLabel(content);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(font);
     m_cellTitleColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two"));
     detailBtnTextColor(m_titleLabel, m_cellTitleColor);

@@ -40,9 +40,6 @@ void ECShoperGuideBaseSearchController::addSearchView()
     };
     setSearchPlaceholder(QStringLiteral("搜索客户昵称、手机号"));
     m_searchBar->show();
-    // The message mixes styles, so the label reads it as rich text; every part is escaped.
-    if (QLabel *text = tableView()->emptyDataSetView()->findChild<QLabel *>(QStringLiteral("emptyText")))
-        text->setTextFormat(Qt::RichText);
     placeTable();
 }
 
@@ -93,6 +90,12 @@ QNString::AttributedString ECShoperGuideBaseSearchController::emptyDescription()
         message.attributes.append({at, term.size(), ECControlsStyle::theme(ECControlsStyle::kMainOneId), font13, false});
     }
     return message;
+}
+
+bool ECShoperGuideBaseSearchController::descriptionIsMarkupForEmptyDataSet(QNTableView *)
+{
+    // The message mixes styles; every part is escaped.
+    return true;
 }
 
 QString ECShoperGuideBaseSearchController::descriptionForEmptyDataSet(QNTableView *)

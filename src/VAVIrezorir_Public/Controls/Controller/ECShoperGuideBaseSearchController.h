@@ -27,6 +27,7 @@ public:
     // The empty-state message with its styled ranges, and the same as escaped rich text.
     QNString::AttributedString emptyDescription() const;
     QString descriptionForEmptyDataSet(QNTableView *tableView) override;
+    bool descriptionIsMarkupForEmptyDataSet(QNTableView *tableView) override;
 
 protected:
     void viewDidLoad() override;

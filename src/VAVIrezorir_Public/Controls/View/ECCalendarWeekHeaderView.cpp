@@ -14,6 +14,7 @@ ECCalendarWeekHeaderView::ECCalendarWeekHeaderView(QWidget *parent) : QWidget(pa
                             QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六")};
     for (const QString &name : names) {
         auto *label = new QLabel(name, this);
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ECControlsStyle::systemFont(15, true));
         m_labels.append(label);

@@ -23,6 +23,7 @@ ECExpandSearchBarView::ECExpandSearchBarView(QWidget *parent) : QWidget(parent)
     m_box->setStyleSheet(QStringLiteral("QWidget#fieldBox { background: %1; border-radius: 16px; }")
                              .arg(ECControlsStyle::hex(ECControlsStyle::kFieldBoxHex).name()));
     m_searchIcon = new QLabel(m_box);
+    m_searchIcon->setTextFormat(Qt::PlainText);
     m_searchIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_searchIcon"))));
     m_searchIcon->setScaledContents(true);
     m_clearButton = new QPushButton(m_box);

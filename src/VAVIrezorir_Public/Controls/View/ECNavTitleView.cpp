@@ -19,6 +19,7 @@ ECNavTitleView::ECNavTitleView(QWidget *parent) : QWidget(parent)
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
     m_subTitleLabel->setFont(ECControlsStyle::systemFont(11));
     m_imageView = new QLabel(this);
+    m_imageView->setTextFormat(Qt::PlainText);
     m_imageView->setScaledContents(true);
     for (QWidget *child : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_subTitleLabel),
                            static_cast<QWidget *>(m_imageView)})

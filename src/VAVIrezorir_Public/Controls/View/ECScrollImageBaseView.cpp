@@ -50,6 +50,7 @@ ECScrollImageBaseView::ECScrollImageBaseView(QWidget *parent) : QWidget(parent)
     m_scroll = scroll;
     m_content = new QWidget;
     m_imageView = new QLabel(m_content);
+    m_imageView->setTextFormat(Qt::PlainText);
     m_imageView->setScaledContents(true);
     m_scroll->setWidget(m_content);
 }

@@ -16,6 +16,7 @@ ECSearchBarView::ECSearchBarView(QWidget *parent) : QWidget(parent)
     p.setColor(QPalette::Window, ECControlsStyle::hex(ECControlsStyle::kWhiteHex));
     setPalette(p);
     m_searchIcon = new QLabel(this);
+    m_searchIcon->setTextFormat(Qt::PlainText);
     m_searchIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_searchIcon"))));
     m_searchIcon->setScaledContents(true);
     m_searchIcon->hide();

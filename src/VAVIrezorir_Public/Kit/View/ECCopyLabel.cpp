@@ -21,6 +21,7 @@ ECCopyLabel::ECCopyLabel(const QString &text, QWidget *parent) : QLabel(text, pa
 
 void ECCopyLabel::defaultSettings()
 {
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setFocusPolicy(Qt::ClickFocus);
     m_pressTimer.setSingleShot(true);

@@ -1,6 +1,7 @@
 #include "ECStatisticsDesMonostratumCell.h"
 
 #include "PZThemeManager.h"
+#include "QNMarkupLabel.h"
 #include "QNScreen.h"
 
 #include <QLabel>
@@ -19,16 +20,13 @@ ECStatisticsDesMonostratumCell::ECStatisticsDesMonostratumCell(CellStyle style, 
 
 QLabel *ECStatisticsDesMonostratumCell::textLabel()
 {
-    auto *label = new QLabel;
+    // The texts may carry a server's wording: only the simple colour and bold markup is kept.
+    auto *label = new QNMarkupLabel;
     label->setGeometry(15, 10, int(QNScreen::mainScreenWidth()) - 60, 100);
     QFont font = label->font();
     font.setPixelSize(12);
     label->setFont(font);
-    // The texts come from the pages themselves: simple markup, no links.
-    label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setOpenExternalLinks(false);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
     const QColor text = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three"));
@@ -41,10 +39,7 @@ QLabel *ECStatisticsDesMonostratumCell::textLabel()
 QString ECStatisticsDesMonostratumCell::displayMarkup(const QString &source)
 {
     static const QRegularExpression fontTag(QStringLiteral("<font\\b[^>]*>|</font>"), QRegularExpression::CaseInsensitiveOption);
-    // Texts may carry a server's wording: markup for colours and faces only, no pictures (a
-    // picture tag would read files of the device).
-    static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString(source).remove(picture);
+    const QString &text = source;
     QString out;
     QList<bool> open; // per open font tag: whether it is the condensed bold face
     qsizetype last = 0;

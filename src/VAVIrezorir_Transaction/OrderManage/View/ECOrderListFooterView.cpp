@@ -3,6 +3,7 @@
 #include "ECCurrencySetting.h"
 #include "ECTSPublicStyle.h"
 #include "QNGeneralButtonsView.h"
+#include "QNMarkupLabel.h"
 #include "QNString.h"
 
 #include <QLabel>
@@ -21,9 +22,10 @@ ECOrderListFooterView::ECOrderListFooterView(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     const QColor grey = ECTSPublicStyle::hex(ECTSPublicStyle::kSubTextHex);
     const QColor dark = ECTSPublicStyle::hex(ECTSPublicStyle::kTitleHex);
-    auto makeLabel = [this](double size, const QColor &color) {
-        auto *label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText); // server texts, never markup
+    auto makeLabel = [this](double size, const QColor &color, bool markup = false) {
+        QLabel *label = markup ? new QNMarkupLabel(QNMarkup::composedRules(), this) : new QLabel(this);
+        if (!markup)
+            label->setTextFormat(Qt::PlainText); // server texts, never markup
         label->setFont(ECTSPublicStyle::systemFont(size));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ECTSPublicStyle::setTextColor(label, color);
@@ -31,8 +33,7 @@ ECOrderListFooterView::ECOrderListFooterView(QWidget *parent) : QWidget(parent)
     };
     m_serverStore = makeLabel(12, grey);
     m_cellpayStylelabel = makeLabel(12, grey);
-    m_cellPricelabel = makeLabel(13, dark);
-    m_cellPricelabel->setTextFormat(Qt::RichText); // two fonts; every piece is escaped
+    m_cellPricelabel = makeLabel(13, dark, true); // two fonts; every piece is escaped
     m_opButtonBGView = new QWidget(this);
     m_opButtonBGView->setObjectName(QStringLiteral("opButtonBGView"));
 }

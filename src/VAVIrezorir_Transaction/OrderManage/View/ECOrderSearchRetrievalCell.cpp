@@ -2,15 +2,15 @@
 
 #include "ECOrderSearchRetrievalModel.h"
 #include "ECOrderSearchStyle.h"
+#include "QNMarkupLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 ECOrderSearchRetrievalCell::ECOrderSearchRetrievalCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent), m_bankNameLabel(new QLabel(contentView()))
+    : QNBaseTableViewCell(style, reuseIdentifier, parent), m_bankNameLabel(new QNMarkupLabel(QNMarkup::composedRules(), contentView()))
 {
     // Rich text only ever built by highlightedText(): the server's names never become markup.
-    m_bankNameLabel->setTextFormat(Qt::RichText);
     // A rich-text label takes mouse presses for itself; the row must get the tap.
     m_bankNameLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_bankNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

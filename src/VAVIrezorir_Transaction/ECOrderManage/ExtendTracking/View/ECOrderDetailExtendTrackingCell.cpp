@@ -1,8 +1,8 @@
 #include "ECOrderDetailExtendTrackingCell.h"
 
-#include "ECOrderMarkupText.h"
 #include "ECTSPublicStyle.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
 #include <QTransform>
@@ -25,12 +25,9 @@ ECOrderDetailExtendTrackingCell::ECOrderDetailExtendTrackingCell(CellStyle style
     m_labTitle->setTextFormat(Qt::PlainText);
     m_labTitle->setFont(ECTSPublicStyle::systemFont(12));
     ECTSPublicStyle::setTextColor(m_labTitle, four);
-    m_labContent = new QLabel(content);
+    // Server markup: only the simple font markup is kept, and nothing it names is loaded.
+    m_labContent = new QNMarkupLabel(content);
     m_labContent->setObjectName(QStringLiteral("labContent"));
-    // Server markup: shown as rich text after sanitising; links and resources stay off.
-    m_labContent->setTextFormat(Qt::RichText);
-    m_labContent->setOpenExternalLinks(false);
-    m_labContent->setTextInteractionFlags(Qt::NoTextInteraction);
     m_labContent->setWordWrap(true);
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labContent->setFont(ECTSPublicStyle::systemFont(12));
@@ -60,7 +57,7 @@ void ECOrderDetailExtendTrackingCell::fill(const QNCommonCellModel &row)
 {
     m_viewLine->setVisible(row.showUnderLine);
     m_labTitle->setText(row.key());
-    m_labContent->setText(ECOrderMarkupText::sanitizedMarkup(row.value));
+    m_labContent->setText(row.value);
     layoutViews();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The order detail's receipt-extension record row: the row's title, its server-marked-up content
-// (only simple font markup is kept, see ECOrderMarkupText; nothing external loads), an arrow,
+// (only simple font markup is kept, see QNMarkup::simpleRules; nothing external loads), an arrow,
 // and a separator when the row asks for one. Its height follows the fitted text. GUI thread;
 // owned by its table.
 

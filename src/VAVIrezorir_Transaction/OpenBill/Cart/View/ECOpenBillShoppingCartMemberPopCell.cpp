@@ -3,6 +3,7 @@
 #include "ECCurrencySetting.h"
 #include "ECOpenBillStyle.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "QNString.h"
 
 #include <QLabel>
@@ -13,8 +14,7 @@ ECOpenBillShoppingCartMemberPopCell::ECOpenBillShoppingCartMemberPopCell(CellSty
                                                                          QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
-    m_leftTitleLabel = new QLabel(this);
-    m_leftTitleLabel->setTextFormat(Qt::RichText);
+    m_leftTitleLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     // A rich-text label would keep the press for its links: the row takes the tap.
     m_leftTitleLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_leftTitleLabel->setFont(ECOpenBillStyle::systemFont(15));

@@ -12,10 +12,9 @@
 #include <cmath>
 
 ECOBGoodsNavTitleCell::ECOBGoodsNavTitleCell(QWidget *parent)
-    : QLabel(parent)
+    : QNMarkupLabel(QNMarkup::composedRules(), parent)
 {
     setAlignment(Qt::AlignCenter);
-    setTextFormat(Qt::RichText);
 }
 
 void ECOBGoodsNavTitleCell::setModel(const ECOBGoodsClassifyModelPtr &model)
@@ -23,6 +22,12 @@ void ECOBGoodsNavTitleCell::setModel(const ECOBGoodsClassifyModelPtr &model)
     m_model = model;
     if (model)
         setText(model->attributeHtml());
+}
+
+void ECOBGoodsNavTitleCell::mousePressEvent(QMouseEvent *event)
+{
+    // The title takes the press, so the release (the tap) comes back to it.
+    event->accept();
 }
 
 void ECOBGoodsNavTitleCell::mouseReleaseEvent(QMouseEvent *event)

@@ -6,8 +6,8 @@
 // are built from the frame given at creation. A child of the goods list page; GUI thread.
 
 #include "ECOBGoodsClassifyModel.h"
+#include "QNMarkupLabel.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include <functional>
@@ -16,7 +16,7 @@ class QScrollArea;
 class QNButton;
 
 // One title of the bar.
-class ECOBGoodsNavTitleCell : public QLabel
+class ECOBGoodsNavTitleCell : public QNMarkupLabel
 {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ public:
     std::function<void()> tapped;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "PZImageView.h"
 #include "PZAnimationClock.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
 #include "UIResponder_Callback.h"
@@ -34,7 +35,7 @@ ECOpenBillSingleGoodsCell::ECOpenBillSingleGoodsCell(CellStyle style, const QStr
     ECOpenBillStyle::setBackground(content, ECOpenBillStyle::hex(ECOpenBillStyle::White));
     m_goodsIcon = new PZImageView(content);
     m_goodsTitleLabel = new ECTagTitleLabel(content);
-    m_priceLabel = new QLabel(content);
+    m_priceLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_priceLabel->setFont(ECOpenBillStyle::systemFont(15, true));
     // A cart line's price is rich text, whose label would keep the press: the row decides.
     m_priceLabel->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -133,7 +134,6 @@ void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
         tags.append(ECTagTitleLabelModel{{}, label.tagText, label.textColor, label.borderColor});
     m_goodsTitleLabel->setUpTagList(tags, m_titleText);
     m_cartLine = false;
-    m_priceLabel->setTextFormat(Qt::PlainText);
     m_priceLabel->show();
     m_stepper->show();
     m_buyNumLabel->hide();
@@ -142,7 +142,7 @@ void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_memberTag->hide();
     m_downArrowIcon->hide();
     m_priceLeading = 0;
-    m_priceLabel->setText(goods->appShowPrice());
+    m_priceLabel->setText(QNMarkup::escaped(goods->appShowPrice()));
     m_stockNumLabel->setText(goods->stockDesc());
     m_stockNumLabel->show();
     m_stepper->setStepperStyle(goods->isMultiSku ? 3 : 0);
@@ -164,7 +164,6 @@ QString ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(const QString &sign
 void ECOpenBillSingleGoodsCell::configureShoppingCartValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line)
 {
     m_cartLine = true;
-    m_priceLabel->setTextFormat(Qt::RichText);
     m_priceLabel->setText(shoppingCartPriceRichText(ECCurrencySetting::sharedmanager().currencySign(), line.salePrice));
     m_stepper->setValue(line.buyNum);
     m_iconOpacity = 1.0;

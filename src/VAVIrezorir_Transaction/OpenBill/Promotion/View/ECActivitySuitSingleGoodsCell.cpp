@@ -5,6 +5,7 @@
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
@@ -37,8 +38,7 @@ ECActivitySuitSingleGoodsCell::ECActivitySuitSingleGoodsCell(CellStyle style, co
     m_priceLabel->setTextFormat(Qt::PlainText);
     m_priceLabel->setFont(ECOpenBillStyle::systemFont(15, true));
     ECOpenBillStyle::setTextColor(m_priceLabel, ECOpenBillStyle::theme(ECActivitySuitStyle::kMainTwoId));
-    m_stockLabel = new QLabel(content);
-    m_stockLabel->setTextFormat(Qt::RichText); // built from escaped parts only
+    m_stockLabel = new QNMarkupLabel(QNMarkup::composedRules(), content); // built from escaped parts only
     m_stockLabel->setFont(ECOpenBillStyle::systemFont(9));
     ECOpenBillStyle::setTextColor(m_stockLabel, ECOpenBillStyle::theme(ECActivitySuitStyle::kMainFourId));
     m_stepperView = new ECGoodsStepper(content);

@@ -4,6 +4,7 @@
 #include "ECPromotionActivityModel.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
@@ -18,8 +19,7 @@ ECPromotionListCell::ECPromotionListCell(CellStyle style, const QString &reuseId
 {
     using namespace ECActivitySuitStyle;
     QWidget *content = contentView();
-    m_titleLabel = new QLabel(content);
-    m_titleLabel->setTextFormat(Qt::RichText);
+    m_titleLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_titleLabel->setFont(ECOpenBillStyle::systemFont(14));
     ECOpenBillStyle::setTextColor(m_titleLabel, ECOpenBillStyle::theme(kMainTwoId));
     m_endTimeLabel = new QLabel(content);

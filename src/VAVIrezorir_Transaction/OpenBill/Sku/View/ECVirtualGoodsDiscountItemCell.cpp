@@ -1,9 +1,10 @@
 #include "ECVirtualGoodsDiscountItemCell.h"
 
 #include "ECOpenBillStyle.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
-#include <QTextDocument>
+#include "QNSafeTextDocument.h"
 
 #include <cmath>
 
@@ -36,8 +37,7 @@ ECVirtualGoodsDiscountItemCell::ECVirtualGoodsDiscountItemCell(CellStyle style, 
     m_leftTitleLabel->setTextFormat(Qt::PlainText);
     m_leftTitleLabel->setFont(ECOpenBillStyle::systemFont(12));
     ECOpenBillStyle::setTextColor(m_leftTitleLabel, ECOpenBillStyle::hex(kVirtualItemTextHex));
-    m_rightContentLabel = new QLabel(content);
-    m_rightContentLabel->setTextFormat(Qt::RichText);
+    m_rightContentLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_rightContentLabel->setFont(ECOpenBillStyle::systemFont(12));
     m_rightContentLabel->setWordWrap(true);
     m_rightContentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -48,10 +48,9 @@ double ECVirtualGoodsDiscountItemCell::heightForText(const QString &text, double
 {
     // Measured on the same spaced block the label draws, so Chinese text set in the fallback
     // font gets its real line heights.
-    QTextDocument document;
-    document.setDocumentMargin(0);
+    QNSafeTextDocument document;
     document.setDefaultFont(ECOpenBillStyle::systemFont(12));
-    document.setHtml(virtualItemSpacedHtml(text));
+    document.setHtml(QNMarkup::sanitized(virtualItemSpacedHtml(text), QNMarkup::composedRules()));
     document.setTextWidth(qMax(1, int(width) - virtualItemTextX() - kVirtualItemInset));
     return std::ceil(document.size().height()) + 2 * kVirtualItemVertical;
 }

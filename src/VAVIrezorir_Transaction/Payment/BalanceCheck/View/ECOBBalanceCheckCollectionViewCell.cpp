@@ -3,6 +3,7 @@
 #include "ECOBBalanceCheckStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QLabel>
@@ -17,9 +18,8 @@ ECOBBalanceCheckCollectionViewCell::ECOBBalanceCheckCollectionViewCell(QWidget *
     : QWidget(parent)
 {
     m_qrcodeImageView = new PZImageView(this);
-    m_refreshTipLabel = new QLabel(this);
+    m_refreshTipLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_refreshTipLabel->setAlignment(Qt::AlignCenter);
-    m_refreshTipLabel->setTextFormat(Qt::RichText);
     m_refreshTipLabel->setFont(CheckStyle::font(CheckStyle::kOverlayFontPixels, true));
     QColor veil = CheckStyle::hex(CheckStyle::kOverlayHex);
     veil.setAlphaF(CheckStyle::kOverlayAlpha);

@@ -8,6 +8,7 @@
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
 
@@ -154,8 +155,7 @@ void ECScanCollectViewController::layoutControls()
     m_amountTitleLabel->setFont(ScanStyle::font(14));
     m_amountTitleLabel->setAlignment(Qt::AlignCenter);
     m_amountTitleLabel->setStyleSheet(QStringLiteral("color:%1;").arg(ScanStyle::hex(ScanStyle::kWhiteHex).name()));
-    m_amountLabel = new QLabel(this);
-    m_amountLabel->setTextFormat(Qt::RichText);
+    m_amountLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_amountLabel->setAlignment(Qt::AlignCenter);
     m_amountLabel->setStyleSheet(QStringLiteral("color:%1;").arg(ScanStyle::hex(ScanStyle::kWhiteHex).name()));
     m_amountLabel->setText(changeString(paymentAmountText()));

@@ -4,6 +4,7 @@
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementDeductionStyle.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "QNString.h"
 
 #include <QLabel>
@@ -69,9 +70,8 @@ void ECSettlementCouponCell::buildViews()
     m_card->setObjectName(QStringLiteral("couponCellCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(QStringLiteral("#couponCellCard{background:%1;border-radius:5px;}").arg(S::hex(S::kWhite).name()));
-    m_amountLabel = new QLabel(m_card);
+    m_amountLabel = new QNMarkupLabel(QNMarkup::composedRules(), m_card);
     m_amountLabel->setObjectName(QStringLiteral("couponAmount"));
-    m_amountLabel->setTextFormat(Qt::RichText);
     m_amountLabel->setAlignment(Qt::AlignCenter);
     m_iconImageView = new QLabel(m_card);
     m_iconImageView->setObjectName(QStringLiteral("couponIcon"));

@@ -8,6 +8,7 @@
 #include "PZThemeManager.h"
 #include "PZViewAnimation.h"
 #include "QNBarButtonItem.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "SoftKeyboard.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <cmath>
 
@@ -56,8 +56,7 @@ void ECEditWholeOrderDiscountViewController::viewDidLoad()
     m_reduceButton = new QPushButton(QStringLiteral("减价"), this);
     for (QPushButton *mode : {m_discountButton, m_reduceButton})
         mode->setCheckable(true);
-    m_maximumTipLabel = new QLabel(this);
-    m_maximumTipLabel->setTextFormat(Qt::RichText);
+    m_maximumTipLabel = new QNMarkupLabel(QNMarkup::composedRules(), this);
     m_inputView = new ECDiscountInputView(this);
     m_inputView->setInputType(0);
     m_inputView->setPlaceholderColor(UIColor_PZ::shex(QLatin1String(kPlaceholder)));
@@ -110,9 +109,7 @@ void ECEditWholeOrderDiscountViewController::configureInitialData()
 
 QString ECEditWholeOrderDiscountViewController::maximumTipText() const
 {
-    QTextDocument document;
-    document.setHtml(m_maximumTipLabel->text());
-    return document.toPlainText();
+    return QNMarkup::plainText(m_maximumTipLabel->text(), QNMarkup::composedRules());
 }
 
 void ECEditWholeOrderDiscountViewController::selectMode(qint64 type, bool fromTap)
@@ -136,7 +133,7 @@ void ECEditWholeOrderDiscountViewController::selectMode(qint64 type, bool fromTa
     const QString unit = type == 0 ? QStringLiteral("折") : ECCurrencySetting::sharedmanager().currencyName();
     const QString title = type == 0 ? QStringLiteral("折扣权限") : QStringLiteral("减价额度");
     m_maximumTipLabel->setText(QStringLiteral("最高%1：<span style=\"font-size:18px;font-weight:bold\">%2</span> %3")
-                                   .arg(title.toHtmlEscaped(), m_viewModel->limitText(), unit.toHtmlEscaped()));
+                                   .arg(title.toHtmlEscaped(), m_viewModel->limitText().toHtmlEscaped(), unit.toHtmlEscaped()));
     m_inputView->setAccuracyValue(type == 0 ? 1 : 2);
     m_inputView->setUnit(unit);
     m_inputView->setPlaceholder(type == 0 ? QStringLiteral("请输入折扣额度") : QStringLiteral("请输入减价额度"));

@@ -3,6 +3,7 @@
 #include "ECSettlementDiscountStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
+#include "QNMarkupLabel.h"
 #include "UIColor_PZ.h"
 #include "UIImageView_PZ.h"
 
@@ -37,8 +38,7 @@ ECSettlementDiscountDescViewController::ECSettlementDiscountDescViewController(Q
 
     for (const QString &line : {QStringLiteral("会员优惠 = 所有会员价商品的会员优惠总金额"),
                                 QStringLiteral("单个商品的会员优惠 = 销售价-积分-优惠券-会员价")}) {
-        auto *label = new QLabel(m_panel);
-        label->setTextFormat(Qt::RichText);
+        auto *label = new QNMarkupLabel(QNMarkup::composedRules(), m_panel);
         label->setWordWrap(true);
         label->setText(richLine(line));
         m_lineLabels.append(label);

@@ -1,0 +1,143 @@
+#include "QNMarkupLabel.h"
+
+#include "QNSafeTextDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextOption>
+#include <QtMath>
+
+QNMarkupLabel::QNMarkupLabel(QWidget *parent)
+    : QNMarkupLabel(QNMarkup::simpleRules(), parent)
+{
+}
+
+QNMarkupLabel::QNMarkupLabel(const QNMarkup::Rules &rules, QWidget *parent)
+    : QLabel(parent)
+    , m_rules(rules)
+    , m_document(std::make_unique<QNSafeTextDocument>())
+{
+    // The QLabel itself only ever holds the text as plain text; the document draws it.
+    setTextFormat(Qt::PlainText);
+    setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+QNMarkupLabel::~QNMarkupLabel() = default;
+
+void QNMarkupLabel::setRules(const QNMarkup::Rules &rules)
+{
+    m_rules = rules;
+    m_sourceValid = false;
+    updateGeometry();
+    update();
+}
+
+QString QNMarkupLabel::shownMarkup() const
+{
+    layoutFor(-1);
+    return QNMarkup::sanitized(m_source, m_rules);
+}
+
+QString QNMarkupLabel::shownText() const
+{
+    return layoutFor(-1)->toPlainText();
+}
+
+const QTextDocument *QNMarkupLabel::document() const
+{
+    return layoutFor(wordWrap() ? textArea().width() : -1);
+}
+
+QNSafeTextDocument *QNMarkupLabel::layoutFor(int width) const
+{
+    // setText is not virtual: the text is picked up here, when it is measured or drawn.
+    if (!m_sourceValid || m_source != text()) {
+        m_source = text();
+        m_sourceValid = true;
+        m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
+    }
+    if (m_document->defaultFont() != font())
+        m_document->setDefaultFont(font());
+    QTextOption option = m_document->defaultTextOption();
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const QTextOption::WrapMode wrap = wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap;
+    if (option.alignment() != horizontal || option.wrapMode() != wrap) {
+        option.setAlignment(horizontal);
+        option.setWrapMode(wrap);
+        m_document->setDefaultTextOption(option);
+    }
+    const qreal textWidth = wordWrap() && width >= 0 ? qreal(width) : -1.0;
+    if (m_document->textWidth() != textWidth)
+        m_document->setTextWidth(textWidth);
+    return m_document.get();
+}
+
+QRect QNMarkupLabel::textArea() const
+{
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+QSize QNMarkupLabel::sizeHint() const
+{
+    QNSafeTextDocument *document = layoutFor(-1);
+    const QSize extra = size() - textArea().size();
+    return QSize(qCeil(document->idealWidth()), qCeil(document->size().height())) + extra;
+}
+
+QSize QNMarkupLabel::minimumSizeHint() const
+{
+    if (!wordWrap())
+        return sizeHint();
+    // Wrapped text can shrink to its widest word.
+    QNSafeTextDocument *document = layoutFor(0);
+    const int narrowest = qCeil(document->idealWidth());
+    const QSize extra = size() - textArea().size();
+    return QSize(narrowest, heightForWidth(narrowest + extra.width()) - extra.height()) + extra;
+}
+
+int QNMarkupLabel::heightForWidth(int width) const
+{
+    const int extraWidth = width - (size().width() - textArea().width());
+    const int extraHeight = size().height() - textArea().height();
+    return qCeil(layoutFor(qMax(0, extraWidth))->size().height()) + extraHeight;
+}
+
+void QNMarkupLabel::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = textArea();
+    QNSafeTextDocument *document = layoutFor(area.width());
+    const QSizeF shown(wordWrap() ? qreal(area.width()) : document->idealWidth(), document->size().height());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = area.x();
+    qreal y = area.y();
+    if (!wordWrap()) {
+        if (align & Qt::AlignRight)
+            x = area.x() + area.width() - shown.width();
+        else if (align & Qt::AlignHCenter)
+            x = area.x() + (area.width() - shown.width()) / 2;
+    }
+    if (align & Qt::AlignBottom)
+        y = area.y() + area.height() - shown.height();
+    else if (align & Qt::AlignVCenter)
+        y = area.y() + (area.height() - shown.height()) / 2;
+    painter.setClipRect(area);
+    painter.translate(x, y);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    document->documentLayout()->draw(&painter, context);
+}
+
+void QNMarkupLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        updateGeometry();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The only label that shows markup. Whatever text it is given (setText, also through a QLabel
+// pointer) passes through QNMarkup::sanitized with the label's rules and is drawn from a
+// QNSafeTextDocument, so tags outside the rules show as text and nothing is ever loaded. The
+// QLabel underneath stays in plain-text format and never interprets the text; text() returns
+// what was set, shownMarkup() what survived the rules, shownText() what is visible.
+// Alignment, word wrap, margin, font and the foreground colour of the palette apply as for a
+// QLabel. No links, no text interaction. GUI thread.
+
+#include "QNMarkup.h"
+
+#include <QLabel>
+
+#include <memory>
+
+class QNSafeTextDocument;
+
+class QNMarkupLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit QNMarkupLabel(QWidget *parent = nullptr);
+    explicit QNMarkupLabel(const QNMarkup::Rules &rules, QWidget *parent = nullptr);
+    ~QNMarkupLabel() override;
+
+    void setRules(const QNMarkup::Rules &rules);
+
+    QString shownMarkup() const;
+    QString shownText() const;
+    const QTextDocument *document() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Brings the document up to date with text(), the font and the wrapping for `width`
+    // (-1: the text's natural width).
+    QNSafeTextDocument *layoutFor(int width) const;
+    QRect textArea() const;
+
+    QNMarkup::Rules m_rules;
+    std::unique_ptr<QNSafeTextDocument> m_document;
+    mutable QString m_source;
+    mutable bool m_sourceValid = false;
+};
