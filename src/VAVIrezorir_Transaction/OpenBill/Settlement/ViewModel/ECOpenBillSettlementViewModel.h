@@ -3,9 +3,12 @@
 // confirm-order request, the last accepted answer the modules draw from, the backup of the
 // request that produced it, the phone zones of the pickup-phone check and the external-discount
 // wait. Applies the modules' edits to the request, checks the order before collection and
-// turns it into the order handed to collection. Uses the cart service for the update, so it
-// lives with the UI part. Owned by its page; main thread.
+// turns it into the order handed to collection. Works on the billing session it is handed (the
+// page's opener passes it) and sends the update through the settlement service. No widgets: its
+// messages and the members-only question go to the presenter its page attaches
+// (ECOpenBillSettlementPresenter); without one they are dropped. Owned by its page; main thread.
 
+#include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECOpenBillSettlementRequestModel.h"
 #include "QNBaseViewModel.h"
@@ -13,9 +16,9 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ECSettlementOrderParamsModel.h"
@@ -41,7 +44,18 @@ public:
     ~ECOpenBillSettlementViewModel() override;
 
     // The base creation (the request name is the page's) plus the page as currentViewController.
-    static std::unique_ptr<ECOpenBillSettlementViewModel> viewModelWithVC(QWidget *viewController);
+    static std::unique_ptr<ECOpenBillSettlementViewModel> viewModelWithVC(QObject *viewController);
+
+    // What the page shows for the view model: a message (a two-second toast) and the
+    // members-only question, whose confirmation opens the member page with the given parameters.
+    using MessagePresenter = std::function<void(const QString &text)>;
+    using MembershipPresenter = std::function<void(std::function<QVariantMap()> memberPageParams)>;
+    MessagePresenter presentMessage;
+    MembershipPresenter presentMembershipQuestion;
+
+    // The billing session this settlement belongs to; an empty one of its own until one is set.
+    const std::shared_ptr<ECCartSession> &cartSession();
+    void setCartSession(std::shared_ptr<ECCartSession> session) { m_cartSession = std::move(session); }
 
     // Built from the answer and the cart on first read.
     ECOpenBillSettlementRequestModel &requestModel();
@@ -59,7 +73,7 @@ public:
     QString ticket;
     bool isUsedExternalPass = false;
     bool resetLastestDataWhenError = false;
-    QPointer<QWidget> currentViewController;
+    QPointer<QObject> currentViewController;
 
     // ---- Requests.
     void requestUpdateOpenBillSettlementWithSuccessBlock(Block successBlock, Block failureBlock);
@@ -101,7 +115,8 @@ public:
     // The failing check's message, or none when the order may be collected (no message shown;
     // the members-only alert is not raised either).
     std::optional<QString> settlementCheckFailure(bool *needsMembership = nullptr);
-    static void showHUDWithText(const QString &text);
+    // Through presentMessage.
+    void showHUDWithText(const QString &text);
     // Whole-string match of `phone` against the server's pattern; an invalid pattern matches
     // nothing.
     static bool phoneMatchesPattern(const QString &phone, const QString &pattern);
@@ -115,6 +130,7 @@ private:
     void askToOpenMembership();
     void applyCustomerRecord(const std::optional<ECSettlementSelectCustomerModel> &customer);
 
+    std::shared_ptr<ECCartSession> m_cartSession;
     std::optional<ECOpenBillSettlementRequestModel> m_requestModel;
     ECOBSettlementTotalModel m_responseModel;
     // Edits since the last accepted answer may re-request once after a coupon refusal; a second

@@ -9,6 +9,8 @@
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECCurrencySetting.h"
+#include "ECOBSettlementService.h"
+#include "ECOpenBillSettlementEntry.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementReceivablesCell.h"
 #include "PZAnimationClock.h"
@@ -34,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -466,6 +469,50 @@ private slots:
         QVERIFY(!gateway()->lastParam(kEditSettleApi).contains("confirmBizInfoReq"));
         QVERIFY(!gateway()->lastParam(kEditSettleApi).value("goodsList").toArray().first().toObject().contains("usedActivityList"));
         QVERIFY(cart()->confirmOrderKey != lastKey);
+    }
+
+    // Settlement posts through its own service on the session it holds: the update carries that
+    // session's order key and the answer's key goes back to it, not to the running session.
+    void settlementServiceWorksOnTheSessionItHolds()
+    {
+        QVERIFY(add(80001, 800011, 1));
+        std::optional<ECOBSettlementTotalModel> order;
+        bool failed = false;
+        cart()->checkShoppingCartGoodsStatusWithRequestVCName(
+            "page", [&](const ECOBSettlementTotalModel &m) { order = m; }, [&] { failed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(order || failed, 10000);
+        QVERIFY(order);
+        auto held = std::make_shared<ECCartSession>();
+        held->confirmOrderKey = cart()->confirmOrderKey;
+        held->tradeTrackId = cart()->tradeTrackId;
+        const QString heldKey = held->confirmOrderKey;
+        QVERIFY(!heldKey.isEmpty());
+        cart()->confirmOrderKey = QStringLiteral("another billing's order");
+
+        QVariantMap params{{"goodsList", QVariantList{QVariantMap{{"goodsId", 80001}, {"skuId", 800011}, {"buyNum", 1}}}}};
+        std::optional<ECOBSettlementTotalModel> answer;
+        std::optional<std::optional<QString>> failure;
+        ECOBSettlementService(held).updateSettlementInfoWithParams(
+            params, "page", [&](const ECOBSettlementTotalModel &m) { answer = m; },
+            [&](const std::optional<QString> &message) { failure = message; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer || failure, 10000);
+        QVERIFY(answer);
+        QCOMPARE(gateway()->lastParam(kEditSettleApi).value("confirmOrderKey").toString(), heldKey);
+        QVERIFY(held->confirmOrderKey != heldKey);
+        QCOMPARE(held->confirmOrderKey, answer->confirmOrderKey);
+        QCOMPARE(cart()->confirmOrderKey, QStringLiteral("another billing's order"));
+    }
+
+    // The page billing settles into is the settlement feature's, registered with the module, and
+    // keeps the session it was handed.
+    void settlementPageKeepsTheSessionHandedOver()
+    {
+        auto session = std::make_shared<ECCartSession>();
+        std::unique_ptr<QWidget> page(ECOpenBillSettlementEntry::createSettlementPage(ECOBSettlementTotalModel(), session));
+        auto *settlement = qobject_cast<ECOpenBillSettlementViewController *>(page.get());
+        QVERIFY(settlement);
+        QCOMPARE(settlement->viewModel()->cartSession().get(), session.get());
+        QVERIFY(settlement->viewModel()->cartSession().get() != static_cast<ECCartSession *>(cart()));
     }
 
     void gatewayPricesAndChecksSettleLines_data()

@@ -1,15 +1,11 @@
 #include "ECOpenBillSettlementViewModel.h"
 
-#include "ECAuthorizationManager.h"
 #include "ECGlobalVariable.h"
-#include "ECOpenBillGoodsSingleton.h"
+#include "ECOBSettlementService.h"
 #include "ECService.h"
 #include "ECSettlementRecordJson.h"
 #include "PZNetworkServiceManager.h"
-#include "QNAlertView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
-#include "QNSVP.h"
 #include "QNString.h"
 
 #include <QJsonArray>
@@ -76,17 +72,25 @@ ECOpenBillSettlementViewModel::ECOpenBillSettlementViewModel(QObject *parent)
 
 ECOpenBillSettlementViewModel::~ECOpenBillSettlementViewModel() = default;
 
-std::unique_ptr<ECOpenBillSettlementViewModel> ECOpenBillSettlementViewModel::viewModelWithVC(QWidget *viewController)
+std::unique_ptr<ECOpenBillSettlementViewModel> ECOpenBillSettlementViewModel::viewModelWithVC(QObject *viewController)
 {
     auto model = QNBaseViewModel::viewModelWithVC<ECOpenBillSettlementViewModel>(viewController);
     model->currentViewController = viewController;
     return model;
 }
 
+const std::shared_ptr<ECCartSession> &ECOpenBillSettlementViewModel::cartSession()
+{
+    // Without a billing (a view model on its own) the edits still have a session to read.
+    if (!m_cartSession)
+        m_cartSession = std::make_shared<ECCartSession>();
+    return m_cartSession;
+}
+
 ECOpenBillSettlementRequestModel &ECOpenBillSettlementViewModel::requestModel()
 {
     if (!m_requestModel) {
-        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+        const std::shared_ptr<ECCartSession> &cart = cartSession();
         QVariantList cartGoods;
         for (const auto &line : cart->selectedGoodsList)
             cartGoods.append(line.toJson().toVariantMap());
@@ -111,13 +115,16 @@ void ECOpenBillSettlementViewModel::requestUpdateOpenBillSettlementWithSuccessBl
     const QJsonObject body = request.updateBody(m_responseModel);
     QVariantMap params = body.toVariantMap();
     QPointer<ECOpenBillSettlementViewModel> self(this);
-    ECOpenBillGoodsSingleton::shareInstance()->updateSettlementInfoWithParams(
+    ECOBSettlementService(cartSession()).updateSettlementInfoWithParams(
         params, requestVCName(),
         [self, successBlock, failureBlock](const ECOBSettlementTotalModel &model) {
             if (self)
                 self->handleSuccessRequestWithResult(model, successBlock, failureBlock);
         },
-        [self, failureBlock] {
+        [self, failureBlock](const std::optional<QString> &message) {
+            if (message)
+                if (self)
+                    self->showHUDWithText(*message);
             if (self)
                 self->handleErrorRequestWithFailureBlock(failureBlock);
         });
@@ -135,7 +142,7 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
             // The data alone: unlike the update, no envelope ticket is copied into it.
             std::optional<ECOBSettlementTotalModel> answer = ECOBSettlementTotalModel::fromData(response.data);
             if (!answer) {
-                QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2, true, nullptr);
+                self->showHUDWithText(QStringLiteral("结算数据错误"));
                 self->handleErrorRequestWithFailureBlock(failureBlock);
                 return;
             }
@@ -217,7 +224,7 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
 
     requestModel().takeIdCardFromResponse(m_responseModel);
 
-    ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+    const std::shared_ptr<ECCartSession> &cart = cartSession();
     if (cart->customerWid() != m_responseModel.buyerInfo.wid) {
         cart->customerInfo = m_responseModel.customerInfo;
         if (!cart->cartKey.isEmpty())
@@ -229,7 +236,7 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
         const std::optional<QString> info = valid.validBizInfoText();
         switch (valid.validBizType) {
         case 3:
-            QNSVP::showSVPWithType(2, info.value_or(QStringLiteral("优惠券/码 使用不成功")), 2, true, nullptr);
+            showHUDWithText(info.value_or(QStringLiteral("优惠券/码 使用不成功")));
             requestModel().dropRefusedCoupons();
             // Once per cycle: a coupon or code refused again (a code still in the request, say)
             // ends the cycle as a failure instead of asking forever.
@@ -241,11 +248,11 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
             }
             return;
         case 6:
-            QNSVP::showSVPWithType(2, info.value_or(QStringLiteral("整单优惠 使用不成功")), 2, true, nullptr);
+            showHUDWithText(info.value_or(QStringLiteral("整单优惠 使用不成功")));
             handleErrorRequestWithFailureBlock(failureBlock);
             return;
         case 14:
-            QNSVP::showSVPWithType(2, info.value_or(QString()), 2, true, nullptr);
+            showHUDWithText(info.value_or(QString()));
             break;
         default:
             break;
@@ -262,7 +269,7 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
 void ECOpenBillSettlementViewModel::handleErrorRequestWithFailureBlock(Block failureBlock)
 {
     isUsedExternalPass = false;
-    ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+    const std::shared_ptr<ECCartSession> &cart = cartSession();
     const qint64 buyerWid = m_responseModel.buyerInfo.wid;
     if (buyerWid != requestModel().ecBizWid.value_or(0))
         m_responseModel.customerInfo = cart->customerInfo;
@@ -673,27 +680,23 @@ bool ECOpenBillSettlementViewModel::checkForSettlementBeforeRecivables()
 
 void ECOpenBillSettlementViewModel::askToOpenMembership()
 {
+    if (!presentMembershipQuestion)
+        return;
     QPointer<ECOpenBillSettlementViewModel> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (!self || index != 1 || !ECAuthorizationManager::hasAuthorizationForOpenMember())
-                return;
-            QVariantMap params{{QStringLiteral("viewModel.sourceType"), 2}};
-            if (self->m_responseModel.customerInfo)
-                params.insert(QStringLiteral("viewModel.customerModel"),
-                              QVariant::fromValue(*self->m_responseModel.customerInfo));
-            if (self->currentViewController)
-                QNJumpVCViewModel::viewController(self->currentViewController, QStringLiteral("ECOpenMembersController"),
-                                                  params);
-        },
-        QStringLiteral("仅限会员下单，是否为客户开通会员？"), QString(), QStringLiteral("取消"),
-        {QStringLiteral("确认")});
+    // The parameters are read when the cashier confirms: the customer may change meanwhile.
+    presentMembershipQuestion([self] {
+        QVariantMap params{{QStringLiteral("viewModel.sourceType"), 2}};
+        if (self && self->m_responseModel.customerInfo)
+            params.insert(QStringLiteral("viewModel.customerModel"),
+                          QVariant::fromValue(*self->m_responseModel.customerInfo));
+        return params;
+    });
 }
 
 void ECOpenBillSettlementViewModel::showHUDWithText(const QString &text)
 {
-    // Text only, one sixth of the screen below the centre, two seconds.
-    QNSVP::showSVPWithType(2, text, 2, true, nullptr);
+    if (presentMessage)
+        presentMessage(text);
 }
 
 ECSettlementOrderParamsModel ECOpenBillSettlementViewModel::wrapperOrderParamsModel()
@@ -701,7 +704,7 @@ ECSettlementOrderParamsModel ECOpenBillSettlementViewModel::wrapperOrderParamsMo
     ECSettlementOrderParamsModel params;
     params.orderAmount = m_responseModel.orderAmount.toString();
     params.sceneSource = 2;
-    params.bizLineType = ECOpenBillGoodsSingleton::getBizLineType().toLongLong();
+    params.bizLineType = cartSession()->bizLineType().toLongLong();
     params.confirmOrderKey = m_responseModel.confirmOrderKey;
     params.tradeTrackId = m_responseModel.tradeTrackId;
     params.channelType = QStringLiteral("9");

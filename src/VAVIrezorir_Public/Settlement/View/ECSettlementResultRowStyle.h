@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-namespace ECSettlementStyle {
+namespace ECSettlementResultRowStyle {
 inline QColor hex(const char *text)
 {
     return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
@@ -24,4 +24,4 @@ inline constexpr int kBottom = 20;
 inline constexpr int kSideInset = 15;
 inline constexpr int kStatusPixels = 18;
 inline constexpr int kDescPixels = 13;
-} // namespace ECSettlementStyle
+} // namespace ECSettlementResultRowStyle
