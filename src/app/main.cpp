@@ -18,6 +18,7 @@
 #include "QNApplication.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
+#include "QNPhoneStyle.h"
 #include "QNPlainLabels.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
@@ -97,6 +98,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
     // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
     QNPlainLabels::install(&app);
+    // Before the first widget: scroll bars and text fields as a phone shows them.
+    QNPhoneStyle::install(&app);
     // Before any service writes into it: the data folder is the user's alone.
     platform::AppDataFolder::ensurePrivate();
 

@@ -202,6 +202,18 @@ private slots:
         QVariantMap expressValues = base;
         expressValues.insert({{"isHaiTao", true}, {"frontImg", "f.png"}, {"behindImg", "b.png"}});
         QTest::newRow("express") << QJsonObject{{"deliveryType", 1}, {"logisticsDeliveryDetail", express}} << expressValues;
+        QJsonObject placed = person;
+        placed.insert("receiverProvince", "浙江省");
+        placed.insert("receiverCity", "杭州市");
+        placed.insert("receiverArea", "西湖区");
+        placed.insert("receiverAddress", "浙江省杭州市西湖区文三路 100 号");
+        placed.insert("receiverExt", QJsonObject{{"areaCode", "330106"}});
+        QVariantMap placedValues = base;
+        placedValues.insert({{"isHaiTao", true}, {"receiverProvince", "浙江省"}, {"receiverCity", "杭州市"},
+                             {"receiverArea", "西湖区"}, {"receiverAddress", "浙江省杭州市西湖区文三路 100 号"},
+                             {"receiverExt", QVariantMap{{"areaCode", "330106"}}}});
+        QTest::newRow("express with the order's place")
+            << QJsonObject{{"deliveryType", 1}, {"logisticsDeliveryDetail", placed}} << placedValues;
         QVariantMap cityValues = base;
         cityValues.insert({{"isHaiTao", false}, {"frontImg", ""}, {"behindImg", ""}});
         QTest::newRow("city delivery: no photos, never cross-border")
@@ -221,8 +233,10 @@ private slots:
             QJsonObject{{"deliveryDetail", delivery}, {"itemList", QJsonArray{QJsonObject{{"goodsType", 1}}}}}));
         const QVariantMap values = vm.orderEditReceiveInfokeyValue();
         QCOMPARE(values.keys(), expected.keys());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             QCOMPARE(values.value(it.key()).toString(), it.value().toString());
+            QCOMPARE(values.value(it.key()).toMap(), it.value().toMap());
+        }
     }
 
     void logisticsNumberByDeliveryKind_data()

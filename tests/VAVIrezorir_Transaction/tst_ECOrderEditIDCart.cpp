@@ -271,6 +271,81 @@ private slots:
         QCOMPARE(page->selectArea(), sheet);
     }
 
+    // Opened from the order detail, the page shows the order's region and the address after
+    // it; sent unchanged, the order keeps its place and the region is not repeated.
+    void opensWithOrderPlace()
+    {
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = QStringLiteral("2026121800000001");
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != nullptr, kEICWaitMs);
+        ECOrderEditIDCartController *page = open(detail->viewModelDetail()->orderEditReceiveInfokeyValue());
+        QVERIFY(page);
+        QCOMPARE(page->areLabel()->text(), QStringLiteral("浙江省/杭州市/西湖区"));
+        QCOMPARE(page->areDetailTextField()->text(), QStringLiteral("文三路 100 号"));
+        QCOMPARE(page->userNameTextField()->text(), QStringLiteral("张三"));
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEICRoute), 1, kEICWaitMs);
+        const QJsonObject info = m_gateway->lastParam(kEICRoute).value("receiverInfo").toObject();
+        QCOMPARE(info.value("receiverProvince").toString(), QStringLiteral("浙江省"));
+        QCOMPARE(info.value("receiverCity").toString(), QStringLiteral("杭州市"));
+        QCOMPARE(info.value("receiverArea").toString(), QStringLiteral("西湖区"));
+        QVERIFY(!info.contains("receiverCounty"));
+        QCOMPARE(info.value("receiverAddress").toString(), QStringLiteral("文三路 100 号"));
+        const QJsonObject ext = info.value("receiverExt").toObject();
+        QCOMPARE(ext.value("provinceCode").toString(), QStringLiteral("330000"));
+        QCOMPARE(ext.value("cityCode").toString(), QStringLiteral("330100"));
+        QCOMPARE(ext.value("areaCode").toString(), QStringLiteral("330106"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("修改成功"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), detail, kEICWaitMs);
+        QCOMPARE(m_gateway->order("2026121800000001")->value("deliveryDetail").toObject()
+                     .value("logisticsDeliveryDetail").toObject().value("receiverAddress").toString(),
+                 QStringLiteral("浙江省杭州市西湖区文三路 100 号"));
+    }
+
+    // What the page shows of the place it was given, and what a region without codes sends.
+    void orderPlaceShown_data()
+    {
+        QTest::addColumn<QVariantMap>("place");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("address");
+        const QVariantMap region{{"receiverProvince", "浙江省"}, {"receiverCity", "杭州市"}, {"receiverArea", "西湖区"}};
+        QVariantMap street = region;
+        street.insert({{"receiverCounty", "文新街道"}, {"receiverAddress", "浙江省杭州市西湖区文新街道学院路 8 号"}});
+        QTest::newRow("street: its name ends the region") << street << "浙江省/杭州市/西湖区/文新街道" << "学院路 8 号";
+        QVariantMap plain = region;
+        plain.insert("receiverAddress", "学院路 8 号");
+        QTest::newRow("address without the region") << plain << "浙江省/杭州市/西湖区" << "学院路 8 号";
+        QVariantMap noDistrict{{"receiverProvince", "浙江省"}, {"receiverCity", "杭州市"},
+                               {"receiverAddress", "浙江省杭州市学院路 8 号"}};
+        QTest::newRow("no district: nothing kept") << noDistrict << "" << "";
+    }
+
+    void orderPlaceShown()
+    {
+        QFETCH(QVariantMap, place);
+        QFETCH(QString, region);
+        QFETCH(QString, address);
+        place.insert(QStringLiteral("orderNo"), QStringLiteral("2026121800000001"));
+        place.insert(QStringLiteral("receiverName"), QStringLiteral("李四"));
+        ECOrderEditIDCartController *page = open(place);
+        QVERIFY(page);
+        QCOMPARE(page->areDetailTextField()->text(), address);
+        QN_TAP(confirmButton(page));
+        if (region.isEmpty()) {
+            QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择地址"));
+            QCOMPARE(m_gateway->count(kEICRoute), 0);
+            return;
+        }
+        QCOMPARE(page->areLabel()->text(), region);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEICRoute), 1, kEICWaitMs);
+        const QJsonObject info = m_gateway->lastParam(kEICRoute).value("receiverInfo").toObject();
+        QCOMPARE(info.value("receiverArea").toString(), QStringLiteral("西湖区"));
+        QCOMPARE(info.value("receiverAddress").toString(), address);
+        // No codes came with the place: none are sent.
+        QVERIFY(info.value("receiverExt").toObject().isEmpty());
+    }
+
     // A non-cross-border order without a number hides the section and sends an empty number.
     void hiddenSectionSendsEmptyNumber()
     {

@@ -4,6 +4,7 @@
 #include "QNImageAsset.h"
 #include "QNString.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -58,6 +59,7 @@ void ECTaskRecordFilterHeaderView::setTitle(const QString &title)
 
 void ECTaskRecordFilterHeaderView::setPlaceholder(const QString &placeholder)
 {
+    m_subTitle.clear();
     m_subTitleLabel->setText(placeholder);
     filterLabelColor(m_subTitleLabel, ECTaskPagesStyle::hex(ECTaskPagesStyle::kPlaceholderHex));
     m_subTitleLabel->setVisible(!QNString::isEmpty(placeholder));
@@ -67,9 +69,17 @@ void ECTaskRecordFilterHeaderView::setSubTitle(const QString &subTitle)
 {
     if (QNString::isEmpty(subTitle))
         return;
-    m_subTitleLabel->setText(subTitle);
+    m_subTitle = subTitle;
+    showSubTitle();
     filterLabelColor(m_subTitleLabel, ECTaskRecordStyle::theme("kMain_three"));
     m_subTitleLabel->show();
+}
+
+void ECTaskRecordFilterHeaderView::showSubTitle()
+{
+    // A range wider than its room ends in "…" rather than being cut.
+    const QFontMetrics metrics(m_subTitleLabel->font());
+    m_subTitleLabel->setText(metrics.elidedText(m_subTitle, Qt::ElideRight, m_subTitleLabel->width()));
 }
 
 void ECTaskRecordFilterHeaderView::setShowArrow(bool show)
@@ -85,12 +95,15 @@ void ECTaskRecordFilterHeaderView::setIsShowSeparatedLine(bool show)
 void ECTaskRecordFilterHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const double w = ECTaskPagesStyle::screenWidth();
+    // Laid out in the header's own width: the page's scroll area may give it less than the screen.
+    const double w = width();
     const double m = 12.5 * ECTaskPagesStyle::scale();
     m_separatedLine->setGeometry(int(m), 0, int(w - 2 * m), 1);
     m_itemLabel->setGeometry(int(m), 10, int(w / 2), 20);
     m_subTitleLabel->setGeometry(int(w / 2), 10, int(w / 2 - 25), 20);
     m_arrowImg->setGeometry(int(w - 20), 15, 10, 10);
+    if (!m_subTitle.isEmpty())
+        showSubTitle();
 }
 
 void ECTaskRecordFilterHeaderView::mousePressEvent(QMouseEvent *event)

@@ -657,11 +657,65 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return detail && settled(detail) && !detail->isLoadingShown()
                     && detail->tableView()->numberOfSections() > 0;
          },
+         [this] { save(QStringLiteral("17d-order-detail")); }},
+        // Printing from the detail with no printer connected: the notice, the print settings with
+        // a receipt preview, and the printer devices.
+        {QStringLiteral("order detail's print entry"),
          [this] {
-             save(QStringLiteral("17d-order-detail"));
-             QWidget *detail = visibleNamed("ECOrderDetailController");
-             if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
-                 nav->popViewControllerAnimated(false);
+             auto *detail = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderDetailController"));
+             if (!detail || !settled(detail))
+                 return false;
+             if (printEntryOf(detail))
+                 return true;
+             scroll(detail->tableView()->viewport(), QPoint(0, -240));
+             return false;
+         },
+         [this] { tap(printEntryOf(visibleNamed("ECOrderDetailController"))); }},
+        {QStringLiteral("print notice"),
+         [this] { return visibleNamed("QNAlertView") != nullptr; },
+         [this] {
+             save(QStringLiteral("17p1-print-notice"));
+             QWidget *alert = visibleNamed("QNAlertView");
+             QWidget *confirm = buttonTitled(alert, QStringLiteral("确认"));
+             tap(confirm ? confirm : buttonTitled(alert, QStringLiteral("确定")));
+         }},
+        {QStringLiteral("print settings"),
+         [this] {
+             QWidget *settings = visibleNamed("ECPrintSettingController");
+             return !visibleNamed("QNAlertView") && settled(settings) && topOf(settings) == settings;
+         },
+         [this] {
+             save(QStringLiteral("17p2-print-settings"));
+             QWidget *settings = visibleNamed("ECPrintSettingController");
+             const QList<QWidget *> kinds = settings->findChildren<QWidget *>();
+             const auto shopping = std::find_if(kinds.begin(), kinds.end(), [](QWidget *w) {
+                 return w->property("previewKind").isValid() && w->property("previewKind").toInt() == 0 && w->isVisible();
+             });
+             tap(shopping != kinds.end() ? *shopping : nullptr);
+         }},
+        {QStringLiteral("receipt preview"),
+         [this] { return settled(visibleNamed("ECPrintReceiptPreviewPopController")); },
+         [this] {
+             save(QStringLiteral("17p3-receipt-preview"));
+             // A tap beside the receipt closes the preview.
+             tap(visibleNamed("ECPrintReceiptPreviewPopController"), QPoint(8, 8));
+         }},
+        {QStringLiteral("print settings again"),
+         [this] {
+             QWidget *settings = visibleNamed("ECPrintSettingController");
+             return !visibleNamed("ECPrintReceiptPreviewPopController") && settled(settings) && topOf(settings) == settings;
+         },
+         [this] { tap(buttonTitled(visibleNamed("ECPrintSettingController"), QStringLiteral("打印机设备管理"))); }},
+        {QStringLiteral("printer devices"),
+         [this] { return settled(visibleNamed("ECDeviceManagerViewController")); },
+         [this] {
+             save(QStringLiteral("17p4-printer-devices"));
+             // Back to order management, under the detail.
+             QWidget *devices = visibleNamed("ECDeviceManagerViewController");
+             auto *nav = devices ? QNNavigationViewController::navigationControllerOf(devices) : nullptr;
+             const QList<QWidget *> pages = nav ? nav->viewControllers() : QList<QWidget *>();
+             if (pages.size() >= 4)
+                 nav->popToViewController(pages.at(pages.size() - 4), false);
          }},
         // The order's detail again: its receiver row opens the receiver edit.
         {QStringLiteral("order list for the receiver edit"),
@@ -1173,6 +1227,18 @@ bool QNScreensWalk::scroll(QWidget *target, QPoint angleDelta)
     if (!why.isEmpty())
         fail(QStringLiteral("cannot scroll: %1").arg(why));
     return why.isEmpty();
+}
+
+// The detail's print entry ("打印小票") when it is on screen inside the table.
+QWidget *QNScreensWalk::printEntryOf(QWidget *detail) const
+{
+    auto *page = qobject_cast<QNBaseGeneralTableController *>(detail);
+    if (!page)
+        return nullptr;
+    QWidget *viewport = page->tableView()->viewport();
+    if (QWidget *button = buttonTitled(viewport, QStringLiteral("打印小票")))
+        return button;
+    return rowLabelled(viewport, QStringLiteral("打印小票"), "QNTableViewCell");
 }
 
 // The detail's receiver row ("收货人") when it is on screen inside the table.

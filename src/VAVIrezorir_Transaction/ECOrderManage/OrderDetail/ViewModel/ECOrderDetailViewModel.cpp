@@ -277,6 +277,17 @@ QVariantMap ECOrderDetailViewModel::orderEditReceiveInfokeyValue() const
         odvmPut(values, QStringLiteral("receiverMobile"), detail.receiverMobile);
         odvmPut(values, QStringLiteral("idCardNo"), detail.idCardNo);
         odvmPut(values, QStringLiteral("receiverZip"), detail.receiverZip);
+        // The order's current place, so the edit opens with it rather than empty.
+        const std::pair<const char *, QString> place[] = {{"receiverProvince", detail.receiverProvince},
+                                                          {"receiverCity", detail.receiverCity},
+                                                          {"receiverArea", detail.receiverArea},
+                                                          {"receiverCounty", detail.receiverCounty},
+                                                          {"receiverAddress", detail.receiverAddress}};
+        for (const auto &[key, value] : place)
+            if (!value.isEmpty())
+                values.insert(QLatin1String(key), value);
+        if (!detail.receiverExt.isEmpty())
+            values.insert(QStringLiteral("receiverExt"), detail.receiverExt);
     };
     if (delivery.deliveryType == ECOrderDeliveryDetailModel::Express) {
         const ECOrderLogisticsDeliveryDetailModel &express = delivery.logisticsDeliveryDetail;

@@ -166,6 +166,7 @@ void ECOrderEditIDCartController::viewDidLoad()
     m_userNameTextField->setText(receiverName);
     m_phoneTextField->setText(receiverMobile);
     m_postcodeTextField->setText(receiverZip);
+    fillOrderPlace();
     loadPhoto(m_IDCartZImageView, frontImg, QStringLiteral("EC_upload_idnumber_positive"));
     loadPhoto(m_IDCartFImageView, behindImg, QStringLiteral("EC_upload_idnumber_other_side"));
     addFooterBtn();
@@ -343,6 +344,37 @@ void ECOrderEditIDCartController::loadSelectAreatDataUI(const QNSTAreaModel &are
         text = QStringLiteral("%1/%2").arg(text, area.ststreedModel->name);
     m_areLabel->setText(text);
     ECTSPublicStyle::setTextColor(m_areLabel, ECTSPublicStyle::theme("kMain_two"));
+}
+
+void ECOrderEditIDCartController::fillOrderPlace()
+{
+    // Without province, city and district the order has no region to keep: one must be picked.
+    if (receiverProvince.isEmpty() || receiverCity.isEmpty() || receiverArea.isEmpty())
+        return;
+    const auto node = [this](const QString &name, const char *codeKey) {
+        QNAreaModel area;
+        area.name = name;
+        area.areaCode = receiverExt.value(QLatin1String(codeKey)).toString();
+        return area;
+    };
+    QNSTAreaModel region;
+    region.stprovinceModel = node(receiverProvince, "provinceCode");
+    region.stcityModel = node(receiverCity, "cityCode");
+    region.stdistrictModel = node(receiverArea, "areaCode");
+    if (!receiverCounty.isEmpty())
+        region.ststreedModel = node(receiverCounty, "countyCode");
+    loadSelectAreatDataUI(region);
+    // The order shows the whole address; the field holds what follows the region, since the
+    // region is sent apart and would otherwise appear twice.
+    QString address = receiverAddress.trimmed();
+    const QString withStreet = receiverProvince + receiverCity + receiverArea + receiverCounty;
+    const QString withoutStreet = receiverProvince + receiverCity + receiverArea;
+    if (!receiverCounty.isEmpty() && address.startsWith(withStreet))
+        address = address.mid(withStreet.size()).trimmed();
+    else if (address.startsWith(withoutStreet))
+        address = address.mid(withoutStreet.size()).trimmed();
+    m_areDetailTextField->setText(address.left(kAddressLimit));
+    m_areDetailTextField->setCursorPosition(0);
 }
 
 void ECOrderEditIDCartController::imageIDCartAction(QPushButton *control)

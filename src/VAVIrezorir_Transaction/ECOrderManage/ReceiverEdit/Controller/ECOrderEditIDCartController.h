@@ -37,6 +37,12 @@ class ECOrderEditIDCartController : public QNBaseViewController
     Q_PROPERTY(QString receiverZip MEMBER receiverZip)
     Q_PROPERTY(QString frontImg MEMBER frontImg)
     Q_PROPERTY(QString behindImg MEMBER behindImg)
+    Q_PROPERTY(QString receiverProvince MEMBER receiverProvince)
+    Q_PROPERTY(QString receiverCity MEMBER receiverCity)
+    Q_PROPERTY(QString receiverArea MEMBER receiverArea)
+    Q_PROPERTY(QString receiverCounty MEMBER receiverCounty)
+    Q_PROPERTY(QString receiverAddress MEMBER receiverAddress)
+    Q_PROPERTY(QVariantMap receiverExt MEMBER receiverExt)
     Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
     Q_PROPERTY(QVariant filterType MEMBER filterType)
 
@@ -58,6 +64,14 @@ public:
     QString receiverZip;
     QString frontImg;
     QString behindImg;
+    // The order's current place: the region (with codes when the order has them) and the
+    // address as the order shows it, which may begin with the region's names.
+    QString receiverProvince;
+    QString receiverCity;
+    QString receiverArea;
+    QString receiverCounty;
+    QString receiverAddress;
+    QVariantMap receiverExt;
     QNIndexPath indexPath = QNIndexPath::indexPathForRow(0, 0);
     // Held by value so the refresh report carries it after the list tab changed.
     QVariant filterType;
@@ -85,6 +99,8 @@ public:
     void configEdit();
     bool validateIdentityCard();
     void loadSelectAreatDataUI(const QNSTAreaModel &area);
+    // Shows the order's region and address the page was given, when it has a district.
+    void fillOrderPlace();
     void btnAction();
     void imageIDCartAction(QPushButton *control);
     void choosePhoto(QLabel *imageView);

@@ -38,8 +38,9 @@ QVariantMap ECOrderEditIDCartViewModel::receiverInfoParams() const
     const auto nameOf = [](const std::optional<QNAreaModel> &area) -> std::optional<QString> {
         return area ? std::optional<QString>(area->name) : std::nullopt;
     };
+    // A region kept from the order may come without its codes: those are left out.
     const auto codeOf = [](const std::optional<QNAreaModel> &area) -> std::optional<QString> {
-        return area ? std::optional<QString>(area->areaCode) : std::nullopt;
+        return area && !area->areaCode.isEmpty() ? std::optional<QString>(area->areaCode) : std::nullopt;
     };
     const QNSTAreaModel region = stAreaModel.value_or(QNSTAreaModel{});
     QVariantMap ext;
