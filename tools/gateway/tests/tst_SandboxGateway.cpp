@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QEventLoop>
-#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -449,7 +448,7 @@ void tst_SandboxGateway::substitutesMarkers()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
-    const QDateTime now(QDate(2026, 12, 18), QTime(9, 30), QTimeZone::UTC);
+    const QDateTime now(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC);
     QCOMPARE(SandboxGateway::substituteMarkers(text, 18080, now), expected);
 }
 

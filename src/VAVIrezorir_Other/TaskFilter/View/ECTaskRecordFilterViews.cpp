@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 
 namespace {
@@ -24,6 +26,23 @@ void filterBackground(QWidget *widget, const QColor &color)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
+}
+// The row's arrow: the app's picture, or a drawn grey chevron of the same size where the
+// picture set has none (an empty picture left the row without its arrow).
+QPixmap filterArrowPicture()
+{
+    const QImage picture = QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right"));
+    if (!picture.isNull())
+        return QPixmap::fromImage(picture).scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap chevron(20, 20);
+    chevron.setDevicePixelRatio(2);
+    chevron.fill(Qt::transparent);
+    QPainter painter(&chevron);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ECTaskPagesStyle::hex(ECTaskPagesStyle::kPlaceholderHex), 1.4, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(3.5, 1.5), QPointF(7, 5), QPointF(3.5, 8.5)});
+    return chevron;
 }
 } // namespace
 
@@ -43,8 +62,7 @@ ECTaskRecordFilterHeaderView::ECTaskRecordFilterHeaderView(QWidget *parent)
     m_subTitleLabel->setFont(ECTaskRecordStyle::regular(12));
     m_subTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_subTitleLabel->hide();
-    m_arrowImg->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right")))
-                              .scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_arrowImg->setPixmap(filterArrowPicture());
     m_arrowImg->hide();
     filterBackground(m_separatedLine, ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex));
     for (QWidget *child : {static_cast<QWidget *>(m_itemLabel), static_cast<QWidget *>(m_subTitleLabel),

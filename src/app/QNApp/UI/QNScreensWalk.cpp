@@ -671,53 +671,26 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return false;
          },
          [this] { tap(printEntryOf(visibleNamed("ECOrderDetailController"))); }},
+        // Without Bluetooth (as here) the notice asks to switch it on; with Bluetooth but no
+        // printer it would offer the print settings.
         {QStringLiteral("print notice"),
-         [this] { return visibleNamed("QNAlertView") != nullptr; },
+         [this] { return printNotice() != nullptr; },
          [this] {
-             save(QStringLiteral("17p1-print-notice"));
-             QWidget *alert = visibleNamed("QNAlertView");
-             QWidget *confirm = buttonTitled(alert, QStringLiteral("确认"));
-             tap(confirm ? confirm : buttonTitled(alert, QStringLiteral("确定")));
+             save(QStringLiteral("17p-print-notice"));
+             QWidget *notice = printNotice();
+             QWidget *cancel = buttonTitled(notice, QStringLiteral("取消"));
+             tap(cancel ? cancel : buttonTitled(notice, QStringLiteral("确定")));
          }},
-        {QStringLiteral("print settings"),
+        {QStringLiteral("order detail after the print notice"),
          [this] {
-             QWidget *settings = visibleNamed("ECPrintSettingController");
-             return !visibleNamed("QNAlertView") && settled(settings) && topOf(settings) == settings;
+             QWidget *detail = visibleNamed("ECOrderDetailController");
+             return !printNotice() && settled(detail) && topOf(detail) == detail;
          },
          [this] {
-             save(QStringLiteral("17p2-print-settings"));
-             QWidget *settings = visibleNamed("ECPrintSettingController");
-             const QList<QWidget *> kinds = settings->findChildren<QWidget *>();
-             const auto shopping = std::find_if(kinds.begin(), kinds.end(), [](QWidget *w) {
-                 return w->property("previewKind").isValid() && w->property("previewKind").toInt() == 0 && w->isVisible();
-             });
-             tap(shopping != kinds.end() ? *shopping : nullptr);
+             QWidget *detail = visibleNamed("ECOrderDetailController");
+             if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
+                 nav->popViewControllerAnimated(false);
          }},
-        {QStringLiteral("receipt preview"),
-         [this] { return settled(visibleNamed("ECPrintReceiptPreviewPopController")); },
-         [this] {
-             save(QStringLiteral("17p3-receipt-preview"));
-             // A tap beside the receipt closes the preview.
-             tap(visibleNamed("ECPrintReceiptPreviewPopController"), QPoint(8, 8));
-         }},
-        {QStringLiteral("print settings again"),
-         [this] {
-             QWidget *settings = visibleNamed("ECPrintSettingController");
-             return !visibleNamed("ECPrintReceiptPreviewPopController") && settled(settings) && topOf(settings) == settings;
-         },
-         [this] { tap(buttonTitled(visibleNamed("ECPrintSettingController"), QStringLiteral("打印机设备管理"))); }},
-        {QStringLiteral("printer devices"),
-         [this] { return settled(visibleNamed("ECDeviceManagerViewController")); },
-         [this] {
-             save(QStringLiteral("17p4-printer-devices"));
-             // Back to order management, under the detail.
-             QWidget *devices = visibleNamed("ECDeviceManagerViewController");
-             auto *nav = devices ? QNNavigationViewController::navigationControllerOf(devices) : nullptr;
-             const QList<QWidget *> pages = nav ? nav->viewControllers() : QList<QWidget *>();
-             if (pages.size() >= 4)
-                 nav->popToViewController(pages.at(pages.size() - 4), false);
-         }},
-        // The order's detail again: its receiver row opens the receiver edit.
         {QStringLiteral("order list for the receiver edit"),
          [this] { return !visibleNamed("ECOrderDetailController") && settled(visibleNamed("ECOrderListHomeController")); },
          [this] {
@@ -1239,6 +1212,21 @@ QWidget *QNScreensWalk::printEntryOf(QWidget *detail) const
     if (QWidget *button = buttonTitled(viewport, QStringLiteral("打印小票")))
         return button;
     return rowLabelled(viewport, QStringLiteral("打印小票"), "QNTableViewCell");
+}
+
+// The alert a receipt print shows when it cannot reach a printer: Bluetooth off, or no printer.
+QWidget *QNScreensWalk::printNotice() const
+{
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisible()
+            || (text != QStringLiteral("手机蓝牙未开启，请手动开启!") && text != QStringLiteral("蓝牙设备未连接，是否跳转设置页面？")))
+            continue;
+        for (QWidget *w = label->parentWidget(); w; w = w->parentWidget())
+            if (buttonTitled(w, QStringLiteral("确定")) || buttonTitled(w, QStringLiteral("取消")))
+                return w;
+    }
+    return nullptr;
 }
 
 // The detail's receiver row ("收货人") when it is on screen inside the table.

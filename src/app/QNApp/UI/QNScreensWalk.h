@@ -57,6 +57,7 @@ private:
     QWidget *cancelButtonOf(QWidget *filter) const;
     QWidget *visibleNamed(const char *className) const;
     QWidget *printEntryOf(QWidget *detail) const;
+    QWidget *printNotice() const;
     QWidget *receiverRowOf(QWidget *detail) const;
     // The workbench's "任务记录" entry when a user can reach it.
     QWidget *taskRecordEntry() const;
