@@ -895,8 +895,11 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("payment result page"),
          [this] {
              QWidget *page = visibleNamed("ECSettlementPaymentResultViewController");
-             // The receipt printed on arrival finds no Bluetooth here: its notice is put aside.
+             // The receipt printed on arrival finds no Bluetooth here: its notice (switch it on, or
+             // allow the app to use it) is put aside.
              QWidget *notice = page ? buttonTitled(m_window, QStringLiteral("确定")) : nullptr;
+             if (!notice && page)
+                 notice = buttonTitled(m_window, QStringLiteral("取消"));
              if (notice && !page->isAncestorOf(notice)) {
                  tap(notice);
                  return false;
