@@ -22,6 +22,7 @@
 #include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
+#include "QNPhoneStyle.h"
 #include "QNPlainLabels.h"
 #include "QNQuitSignals.h"
 #include "QNUserDefaults.h"
@@ -105,6 +106,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QN_APP_VERSION));
     // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
     QNPlainLabels::install(&app);
+    // Before the first widget: scroll bars and text fields as a phone shows them.
+    QNPhoneStyle::install(&app);
     // Before any service writes into it: the data folder is the user's alone.
     platform::AppDataFolder::ensurePrivate();
 

@@ -154,7 +154,12 @@ private slots:
         QCOMPARE(card->titleLabel()->text(), QStringLiteral("热销商品"));
         QCOMPARE(card->items().size(), 5);
         QCOMPARE(card->items().at(0)->goodTitle()->text(), QStringLiteral("春季新款纯棉衬衫"));
-        QVERIFY(card->items().at(0)->goodRanking()->text().contains(QStringLiteral("128")));
+        // The ranking "近7天销量128件，排名第1" is longer than the item's line: it shows its start and
+        // ends in "…".
+        GCMainHotGoodsItem *first = card->items().at(0);
+        QCOMPARE(first->infoModel().tag, QStringLiteral("近7天销量128件，排名第1"));
+        QVERIFY(first->goodRanking()->text().contains(QStringLiteral("近")));
+        QVERIFY(first->goodRanking()->text().contains(QChar(0x2026)));
         QCOMPARE(card->items().at(4)->goodTitle()->text(), QStringLiteral("有机燕麦片1kg"));
         // Five goods: two rows and no "更多".
         QVERIFY(!card->moreButton()->isVisible());

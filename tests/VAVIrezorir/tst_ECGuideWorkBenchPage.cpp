@@ -195,7 +195,7 @@ private slots:
         ECWorkBenchUserInfoView *header = page->guiderInfoView();
         QVERIFY(header->isVisible());
         QCOMPARE(header->nameLabel()->text(), QStringLiteral("G0086 · 林导购"));
-        QCOMPARE(header->storeLabel()->text(), QStringLiteral("测试旗舰店"));
+        QCOMPARE(header->storeLabel()->text(), QStringLiteral("导购测试门店"));
         QCOMPARE(header->height(), ECWorkBenchUserInfoView::headerHeight());
         QCOMPARE(page->tableHeaderView()->dataBoardView()->cells().size(), 5);
         QCOMPARE(page->tableHeaderView()->dataBoardView()->height(), 136);

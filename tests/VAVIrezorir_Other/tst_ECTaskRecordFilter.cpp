@@ -287,6 +287,46 @@ private slots:
 
     // ---- creation time
 
+    // The creation-time row in a header narrower than the screen (the page's scroll area may
+    // give it less): the arrow is drawn inside the header, and a range longer than its room ends
+    // in "…"; a wider header shows the whole range again.
+    void rangeAndArrowFitTheHeader_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("narrow") << 220 << false;
+        QTest::newRow("wide") << 375 << true;
+    }
+
+    void rangeAndArrowFitTheHeader()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whole);
+        const QString range = QStringLiteral("2026/06/17-2026/12/16");
+        QWidget host;
+        host.resize(width, 40);
+        auto *header = new ECTaskRecordFilterHeaderView(&host);
+        header->setTitle(QStringLiteral("创建时间"));
+        header->setShowArrow(true);
+        header->setPlaceholder(QStringLiteral("请选择"));
+        header->setSubTitle(range);
+        header->setGeometry(0, 0, width, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QLabel *arrow = header->arrowImg();
+        QVERIFY(arrow->isVisible());
+        QVERIFY(!arrow->pixmap().isNull());
+        QVERIFY(header->rect().contains(arrow->geometry()));
+        QLabel *label = header->subTitleLabel();
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        if (whole) {
+            QCOMPARE(label->text(), range);
+        } else {
+            QVERIFY(label->text().endsWith(QChar(0x2026)));
+            QVERIFY(range.startsWith(label->text().chopped(1)));
+        }
+    }
+
     void rangeText()
     {
         ECTaskRecordFilterController *filter = openFilter(0, filterTestMs(2026, 12, 16, 23, 59, 59));

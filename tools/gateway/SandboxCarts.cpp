@@ -339,6 +339,7 @@ struct SandboxCarts::Private
                         {"buyNum", line.buyNum},
                         {"itemId", line.itemId},
                         {"title", entry ? entry->value(QStringLiteral("title")) : QJsonValue()},
+                        {"skuImage", entry ? entry->value(QStringLiteral("defaultImageUrl")) : QJsonValue()},
                         {"salePrice", cartsCentsText(price)},
                         {"goodsTotalAmount", cartsCentsText(price * pieces(cart, line))},
                         {"stockNum", sku.value(QStringLiteral("availableStockNum"))},
@@ -422,6 +423,7 @@ struct SandboxCarts::Private
                 giftGoods.append(QJsonObject{{"goodsId", gift.giftGoodsId},
                                              {"skuId", sku.value(QStringLiteral("skuId"))},
                                              {"title", entry->value(QStringLiteral("title"))},
+                                             {"skuImage", entry->value(QStringLiteral("defaultImageUrl"))},
                                              {"buyNum", 1},
                                              {"salePrice", "0.00"},
                                              {"isValid", true}});

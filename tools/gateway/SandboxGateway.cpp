@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -697,6 +698,10 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
 
     if (changesState)
         writeState();
+    // Stateful services copy fixture values into their answers: their picture addresses and
+    // dates are filled in here, once for all of them.
+    if (answer.contentType.startsWith("application/json"))
+        answer.body = substituteMarkers(answer.body, port.load(), QDateTime::currentDateTime());
     if (behaviour)
         applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;
@@ -894,8 +899,7 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     if (!file.open(QIODevice::ReadOnly))
         return missing;
     // Picture addresses in fixtures point back at this gateway, whatever port it was given.
-    QByteArray text = file.readAll();
-    text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
+    const QByteArray text = substituteMarkers(file.readAll(), port.load(), QDateTime::currentDateTime());
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
@@ -1053,6 +1057,35 @@ SandboxGateway::SandboxGateway(QString fixturesDir)
 SandboxGateway::~SandboxGateway()
 {
     stop();
+}
+
+QByteArray SandboxGateway::substituteMarkers(QByteArray text, quint16 port, const QDateTime &now)
+{
+    text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port));
+    if (!text.contains("{{NOW"))
+        return text;
+    static const QRegularExpression token(QStringLiteral(R"(\{\{NOW(?:([+-])(\d+)([dhms]))?(?:\|([^}]+))?\}\})"));
+    const QString source = QString::fromUtf8(text);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        qint64 seconds = 0;
+        if (match.hasCaptured(2)) {
+            const QChar unit = match.captured(3).at(0);
+            const qint64 per = unit == u'd' ? 86400 : unit == u'h' ? 3600 : unit == u'm' ? 60 : 1;
+            seconds = match.captured(2).toLongLong() * per * (match.captured(1) == u'-' ? -1 : 1);
+        }
+        const QDateTime when = now.addSecs(seconds);
+        const QString format = match.captured(4);
+        out += QStringView(source).mid(from, match.capturedStart() - from);
+        out += format.isEmpty() ? QString::number(when.toMSecsSinceEpoch())
+            : format == u's' ? QString::number(when.toSecsSinceEpoch())
+                             : when.toString(format);
+        from = match.capturedEnd();
+    }
+    out += QStringView(source).mid(from);
+    return out.toUtf8();
 }
 
 bool SandboxGateway::start(quint16 port)

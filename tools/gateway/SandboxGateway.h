@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QDateTime;
 class SandboxPayments;
 class SandboxSettlement;
 class SandboxManagerAuth;
@@ -102,6 +103,11 @@ public:
     // In fixture files, this text stands for the gateway's own address ("http://127.0.0.1:PORT"),
     // so answers can name pictures that "/download/" serves.
     static constexpr const char *GatewayAddressMarker = "{{GATEWAY}}";
+    // Dates relative to the gateway's clock, so a fixture's deadlines stay near "now":
+    // "{{NOW}}", "{{NOW+3d}}", "{{NOW-90m}}" (units d, h, m, s) stand for the epoch milliseconds;
+    // "{{NOW+3d|s}}" for epoch seconds and "{{NOW+3d|yyyy-MM-dd HH:mm:ss}}" for local time text.
+    // Returns the text with these and GatewayAddressMarker replaced.
+    static QByteArray substituteMarkers(QByteArray text, quint16 port, const QDateTime &now);
     static constexpr const char *UploadPath = "/upload";
     static constexpr const char *WebPrefix = "/web/";
     static constexpr const char *BIPrefix = "/bi/";

@@ -96,14 +96,14 @@ QJsonArray payDefaultMethods()
     };
     return {
         QJsonObject{{"paymentMethodId", 11}, {"paymentType", 1}, {"productCode", kPayCash}, {"financePaymentMode", "CASH"},
-                    {"paymentMethodName", "现金收款"}, {"paymentMethodDes", ""}, {"iconUrl", ""}},
+                    {"paymentMethodName", "现金收款"}, {"paymentMethodDes", ""}, {"iconUrl", "{{GATEWAY}}/download/pay_cash.png"}},
         QJsonObject{{"paymentMethodId", 12}, {"paymentType", 2}, {"productCode", kPayCode}, {"financePaymentMode", "BARCODE"},
-                    {"paymentMethodName", "扫码收款"}, {"paymentMethodDes", "扫描顾客的付款码"}, {"iconUrl", ""}},
+                    {"paymentMethodName", "扫码收款"}, {"paymentMethodDes", "扫描顾客的付款码"}, {"iconUrl", "{{GATEWAY}}/download/pay_scan.png"}},
         QJsonObject{{"paymentMethodId", 13}, {"paymentType", 3}, {"productNo", kPaySendCustomer}, {"financePaymentMode", "ONLINE"},
-                    {"paymentMethodName", "发送给顾客"}, {"paymentMethodDes", "顾客在小程序或公众号中支付"}, {"iconUrl", ""},
+                    {"paymentMethodName", "发送给顾客"}, {"paymentMethodDes", "顾客在小程序或公众号中支付"}, {"iconUrl", "{{GATEWAY}}/download/pay_send.png"},
                     {"shareInfoList", shares}},
         QJsonObject{{"paymentMethodId", 14}, {"paymentType", 4}, {"productCode", kPayConfirm}, {"financePaymentMode", "OFFLINE"},
-                    {"paymentMethodName", "记账收款"}, {"paymentMethodDes", ""}, {"iconUrl", ""}},
+                    {"paymentMethodName", "记账收款"}, {"paymentMethodDes", ""}, {"iconUrl", "{{GATEWAY}}/download/pay_credit.png"}},
     };
 }
 

@@ -229,6 +229,11 @@ QWebEngineProfile *QNWebEnginePlugin::sharedProfile()
         // Links of other schemes ("tel:") reach the pages' navigation policy, which decides; the
         // policy never lets the engine hand them to the desktop itself.
         p->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        // Documents without a font of their own (announcements, agreements) read in the app's
+        // text face, not the engine's serif default.
+        const QString appFace = QStringLiteral("Noto Sans CJK SC");
+        p->settings()->setFontFamily(QWebEngineSettings::StandardFont, appFace);
+        p->settings()->setFontFamily(QWebEngineSettings::SansSerifFont, appFace);
         return p;
     }();
     return profile;

@@ -115,6 +115,12 @@ private slots:
         auto *hint = page->findChild<QLabel *>(QStringLiteral("scanHintLabel"));
         QVERIFY(hint);
         QCOMPARE(hint->text(), QStringLiteral("扫描商品码"));
+        // The hint sits under the scanning frame across the page, clear of the back button.
+        QTRY_VERIFY(hint->geometry().top() > page->scanRect().bottom());
+        QCOMPARE(hint->width(), page->width() - 40);
+        auto *back = page->findChild<QPushButton *>(QStringLiteral("scanBackButton"));
+        QVERIFY(back);
+        QVERIFY(!hint->geometry().intersects(QRect(back->mapTo(page, QPoint(0, 0)), back->size())));
         QCOMPARE(page->entryButton()->text(), QStringLiteral("请输入商品条码"));
         // The bar's bottom edge 35 points above the scanning rectangle, 37.5 points from each side.
         const QRect bar = page->searchView()->geometry();

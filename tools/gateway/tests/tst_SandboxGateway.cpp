@@ -3,6 +3,7 @@
 
 #include "QNBuildSettings.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +100,8 @@ private slots:
     void refusesPathsLeavingFixtures();
     void openRoutesComeFromFixturesDir();
 
+    void substitutesMarkers_data();
+    void substitutesMarkers();
     void signMatchesIndependentValue();
     void checksSignature_data();
     void checksSignature();
@@ -421,6 +424,32 @@ void tst_SandboxGateway::openRoutesComeFromFixturesDir()
     const Reply closed = send("/gateway", compact({{"appApiName", "Closed.api.ping"}}), {}, other.baseUrl());
     QCOMPARE(closed.errcode(), QStringLiteral("1010920200005"));
     QCOMPARE(closed.json().value("errmsg").toString(), QStringLiteral("请先登录"));
+}
+
+void tst_SandboxGateway::substitutesMarkers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    // 2026-12-18 09:30:00 UTC is 1797586200 seconds after the epoch.
+    QTest::newRow("now") << QByteArray(R"({"t": {{NOW}}})") << QByteArray(R"({"t": 1797586200000})");
+    QTest::newRow("days ahead") << QByteArray("{{NOW+3d}}") << QByteArray("1797845400000");
+    QTest::newRow("hours back") << QByteArray("{{NOW-2h}}") << QByteArray("1797579000000");
+    QTest::newRow("minutes, seconds") << QByteArray("{{NOW+5m}} {{NOW+7s}}")
+                                      << QByteArray("1797586500000 1797586207000");
+    QTest::newRow("epoch seconds") << QByteArray("{{NOW+1d|s}}") << QByteArray("1797672600");
+    QTest::newRow("text") << QByteArray(R"("{{NOW-1d|yyyy-MM-dd HH:mm:ss}}")")
+                          << QByteArray(R"("2026-12-17 09:30:00")");
+    QTest::newRow("address and date") << QByteArray(R"({"p": "{{GATEWAY}}/download/a.png", "t": "{{NOW}}"})")
+                                      << QByteArray(R"({"p": "http://127.0.0.1:18080/download/a.png", "t": "1797586200000"})");
+    QTest::newRow("not a token") << QByteArray("{{NOW+3x}} {{NOWHERE}} 剩") << QByteArray("{{NOW+3x}} {{NOWHERE}} 剩");
+}
+
+void tst_SandboxGateway::substitutesMarkers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    const QDateTime now(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC);
+    QCOMPARE(SandboxGateway::substituteMarkers(text, 18080, now), expected);
 }
 
 void tst_SandboxGateway::signMatchesIndependentValue()

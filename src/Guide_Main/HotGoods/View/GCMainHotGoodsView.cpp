@@ -14,6 +14,7 @@
 #include "QNScreen.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,12 +90,31 @@ QString GCMainHotGoodsItem::modifyNumberBold(const QString &text)
     return html;
 }
 
+QString GCMainHotGoodsItem::fittedRanking(const QString &tag) const
+{
+    const int room = m_goodRanking->width();
+    const auto fits = [this, room](const QString &text) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(m_goodRanking->font());
+        document.setHtml(modifyNumberBold(text));
+        return document.idealWidth() <= room;
+    };
+    if (tag.isEmpty() || fits(tag))
+        return tag;
+    const QString ellipsis(QChar(0x2026));
+    qsizetype keep = tag.size() - 1;
+    while (keep > 0 && !fits(tag.left(keep) + ellipsis))
+        --keep;
+    return tag.left(keep) + ellipsis;
+}
+
 void GCMainHotGoodsItem::setInfoModel(const GCMainHotGoodInfoModel &model)
 {
     m_infoModel = model;
     m_goodTitle->setText(model.goodsName);
-    // An entry without a ranking text shows an empty line.
-    m_goodRanking->setText(modifyNumberBold(model.tag));
+    // An entry without a ranking text shows an empty line; a longer one than the line ends in "…".
+    m_goodRanking->setText(modifyNumberBold(fittedRanking(model.tag)));
     GCMainCardImage::load(m_goodImageView, model.imgUrl);
 }
 

@@ -26,6 +26,8 @@ public:
     // The ranking text as rich text: every number bold 13, the rest regular 12, all in the
     // ranking colour; the server's text is escaped.
     static QString modifyNumberBold(const QString &text);
+    // The ranking text as it fits the item's line: cut and ended with "…" when longer.
+    QString fittedRanking(const QString &tag) const;
 
     PZImageView *goodImageView() const { return m_goodImageView; }
     QLabel *goodTitle() const { return m_goodTitle; }

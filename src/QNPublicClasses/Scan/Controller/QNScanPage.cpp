@@ -44,6 +44,17 @@ void QNScanPage::viewDidLoad()
     m_hintLabel->setAlignment(Qt::AlignCenter);
     m_hintLabel->setWordWrap(true);
     m_hintLabel->setStyleSheet(QStringLiteral("color:white;font-size:13px;"));
+    // A page already at its size gets no further resize: place the hint under the frame now,
+    // or it sits at the top-left corner over the back button.
+    placeHintLabel();
+}
+
+void QNScanPage::placeHintLabel()
+{
+    if (!m_hintLabel)
+        return;
+    const QRect frame = scanFrameRect();
+    m_hintLabel->setGeometry(20, frame.bottom() + 16, width() - 40, 40);
 }
 
 void QNScanPage::startScan()
@@ -128,10 +139,7 @@ QRect QNScanPage::scanFrameRect() const
 void QNScanPage::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
-    if (m_hintLabel) {
-        const QRect frame = scanFrameRect();
-        m_hintLabel->setGeometry(20, frame.bottom() + 16, width() - 40, 40);
-    }
+    placeHintLabel();
 }
 
 void QNScanPage::paintEvent(QPaintEvent *event)

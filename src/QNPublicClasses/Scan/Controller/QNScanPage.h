@@ -49,6 +49,7 @@ protected:
     QRect scanFrameRect() const;
 
 private:
+    void placeHintLabel();
     void onFrame(const QImage &frame);
     void onDecoded(const QString &text);
 

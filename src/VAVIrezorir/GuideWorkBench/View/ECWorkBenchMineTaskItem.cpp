@@ -52,7 +52,12 @@ ECWorkBenchMineTaskItem::ECWorkBenchMineTaskItem(const QRect &frame, QWidget *pa
     m_taskScopeLabel->setAlignment(Qt::AlignCenter);
     m_taskScopeLabel->setFont(semibold(11));
     m_taskScopeLabel->setTextFormat(Qt::PlainText);
-    m_taskScopeLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(kScopeText)));
+    // The tag's own white ground under the whole text: the tag picture alone is narrower than
+    // four characters and leaves their ends on the blue card.
+    m_taskScopeLabel->setStyleSheet(QStringLiteral("color: %1; background: white; border-top-right-radius: %2px;"
+                                                   " border-bottom-left-radius: %2px;")
+                                        .arg(css(kScopeText))
+                                        .arg(int(kCardRadius)));
     m_taskScopeLabel->setGeometry(scope);
     m_taskScopeLabel->hide();
 

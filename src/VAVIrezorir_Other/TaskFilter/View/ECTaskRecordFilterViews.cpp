@@ -4,9 +4,12 @@
 #include "QNImageAsset.h"
 #include "QNString.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 
 namespace {
@@ -23,6 +26,23 @@ void filterBackground(QWidget *widget, const QColor &color)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
+}
+// The row's arrow: the app's picture, or a drawn grey chevron of the same size where the
+// picture set has none (an empty picture left the row without its arrow).
+QPixmap filterArrowPicture()
+{
+    const QImage picture = QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right"));
+    if (!picture.isNull())
+        return QPixmap::fromImage(picture).scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap chevron(20, 20);
+    chevron.setDevicePixelRatio(2);
+    chevron.fill(Qt::transparent);
+    QPainter painter(&chevron);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ECTaskPagesStyle::hex(ECTaskPagesStyle::kPlaceholderHex), 1.4, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(3.5, 1.5), QPointF(7, 5), QPointF(3.5, 8.5)});
+    return chevron;
 }
 } // namespace
 
@@ -42,8 +62,7 @@ ECTaskRecordFilterHeaderView::ECTaskRecordFilterHeaderView(QWidget *parent)
     m_subTitleLabel->setFont(ECTaskRecordStyle::regular(12));
     m_subTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_subTitleLabel->hide();
-    m_arrowImg->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right")))
-                              .scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_arrowImg->setPixmap(filterArrowPicture());
     m_arrowImg->hide();
     filterBackground(m_separatedLine, ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex));
     for (QWidget *child : {static_cast<QWidget *>(m_itemLabel), static_cast<QWidget *>(m_subTitleLabel),
@@ -58,6 +77,7 @@ void ECTaskRecordFilterHeaderView::setTitle(const QString &title)
 
 void ECTaskRecordFilterHeaderView::setPlaceholder(const QString &placeholder)
 {
+    m_subTitle.clear();
     m_subTitleLabel->setText(placeholder);
     filterLabelColor(m_subTitleLabel, ECTaskPagesStyle::hex(ECTaskPagesStyle::kPlaceholderHex));
     m_subTitleLabel->setVisible(!QNString::isEmpty(placeholder));
@@ -67,9 +87,17 @@ void ECTaskRecordFilterHeaderView::setSubTitle(const QString &subTitle)
 {
     if (QNString::isEmpty(subTitle))
         return;
-    m_subTitleLabel->setText(subTitle);
+    m_subTitle = subTitle;
+    showSubTitle();
     filterLabelColor(m_subTitleLabel, ECTaskRecordStyle::theme("kMain_three"));
     m_subTitleLabel->show();
+}
+
+void ECTaskRecordFilterHeaderView::showSubTitle()
+{
+    // A range wider than its room ends in "…" rather than being cut.
+    const QFontMetrics metrics(m_subTitleLabel->font());
+    m_subTitleLabel->setText(metrics.elidedText(m_subTitle, Qt::ElideRight, m_subTitleLabel->width()));
 }
 
 void ECTaskRecordFilterHeaderView::setShowArrow(bool show)
@@ -85,12 +113,15 @@ void ECTaskRecordFilterHeaderView::setIsShowSeparatedLine(bool show)
 void ECTaskRecordFilterHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const double w = ECTaskPagesStyle::screenWidth();
+    // Laid out in the header's own width: the page's scroll area may give it less than the screen.
+    const double w = width();
     const double m = 12.5 * ECTaskPagesStyle::scale();
     m_separatedLine->setGeometry(int(m), 0, int(w - 2 * m), 1);
     m_itemLabel->setGeometry(int(m), 10, int(w / 2), 20);
     m_subTitleLabel->setGeometry(int(w / 2), 10, int(w / 2 - 25), 20);
     m_arrowImg->setGeometry(int(w - 20), 15, 10, 10);
+    if (!m_subTitle.isEmpty())
+        showSubTitle();
 }
 
 void ECTaskRecordFilterHeaderView::mousePressEvent(QMouseEvent *event)

@@ -38,8 +38,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void showSubTitle();
     QLabel *m_itemLabel = nullptr;
     QLabel *m_subTitleLabel = nullptr;
+    QString m_subTitle; // the full range; the label may show it shortened
     QLabel *m_arrowImg = nullptr;
     QWidget *m_separatedLine = nullptr;
     bool m_pressed = false;

@@ -657,13 +657,40 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return detail && settled(detail) && !detail->isLoadingShown()
                     && detail->tableView()->numberOfSections() > 0;
          },
+         [this] { save(QStringLiteral("order-detail")); }},
+        // Printing from the detail with no printer connected: the notice, the print settings with
+        // a receipt preview, and the printer devices.
+        {QStringLiteral("order detail's print entry"),
          [this] {
-             save(QStringLiteral("order-detail"));
+             auto *detail = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("ECOrderDetailController"));
+             if (!detail || !settled(detail))
+                 return false;
+             if (printEntryOf(detail))
+                 return true;
+             scroll(detail->tableView()->viewport(), QPoint(0, -240));
+             return false;
+         },
+         [this] { tap(printEntryOf(visibleNamed("ECOrderDetailController"))); }},
+        // Without Bluetooth (as here) the notice asks to switch it on; with Bluetooth but no
+        // printer it would offer the print settings.
+        {QStringLiteral("print notice"),
+         [this] { return printNotice() != nullptr; },
+         [this] {
+             save(QStringLiteral("print-notice"));
+             QWidget *notice = printNotice();
+             QWidget *cancel = buttonTitled(notice, QStringLiteral("取消"));
+             tap(cancel ? cancel : buttonTitled(notice, QStringLiteral("确定")));
+         }},
+        {QStringLiteral("order detail after the print notice"),
+         [this] {
+             QWidget *detail = visibleNamed("ECOrderDetailController");
+             return !printNotice() && settled(detail) && topOf(detail) == detail;
+         },
+         [this] {
              QWidget *detail = visibleNamed("ECOrderDetailController");
              if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
                  nav->popViewControllerAnimated(false);
          }},
-        // The order's detail again: its receiver row opens the receiver edit.
         {QStringLiteral("order list for the receiver edit"),
          [this] { return !visibleNamed("ECOrderDetailController") && settled(visibleNamed("ECOrderListHomeController")); },
          [this] {
@@ -868,8 +895,11 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("payment result page"),
          [this] {
              QWidget *page = visibleNamed("ECSettlementPaymentResultViewController");
-             // The receipt printed on arrival finds no Bluetooth here: its notice is put aside.
+             // The receipt printed on arrival finds no Bluetooth here: its notice (switch it on, or
+             // allow the app to use it) is put aside.
              QWidget *notice = page ? buttonTitled(m_window, QStringLiteral("确定")) : nullptr;
+             if (!notice && page)
+                 notice = buttonTitled(m_window, QStringLiteral("取消"));
              if (notice && !page->isAncestorOf(notice)) {
                  tap(notice);
                  return false;
@@ -1173,6 +1203,33 @@ bool QNScreensWalk::scroll(QWidget *target, QPoint angleDelta)
     if (!why.isEmpty())
         fail(QStringLiteral("cannot scroll: %1").arg(why));
     return why.isEmpty();
+}
+
+// The detail's print entry ("打印小票") when it is on screen inside the table.
+QWidget *QNScreensWalk::printEntryOf(QWidget *detail) const
+{
+    auto *page = qobject_cast<QNBaseGeneralTableController *>(detail);
+    if (!page)
+        return nullptr;
+    QWidget *viewport = page->tableView()->viewport();
+    if (QWidget *button = buttonTitled(viewport, QStringLiteral("打印小票")))
+        return button;
+    return rowLabelled(viewport, QStringLiteral("打印小票"), "QNTableViewCell");
+}
+
+// The alert a receipt print shows when it cannot reach a printer: Bluetooth off, or no printer.
+QWidget *QNScreensWalk::printNotice() const
+{
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisible()
+            || (text != QStringLiteral("手机蓝牙未开启，请手动开启!") && text != QStringLiteral("蓝牙设备未连接，是否跳转设置页面？")))
+            continue;
+        for (QWidget *w = label->parentWidget(); w; w = w->parentWidget())
+            if (buttonTitled(w, QStringLiteral("确定")) || buttonTitled(w, QStringLiteral("取消")))
+                return w;
+    }
+    return nullptr;
 }
 
 // The detail's receiver row ("收货人") when it is on screen inside the table.

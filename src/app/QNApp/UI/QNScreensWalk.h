@@ -56,6 +56,8 @@ private:
     QWidget *orderOperationButton(const QString &title) const;
     QWidget *cancelButtonOf(QWidget *filter) const;
     QWidget *visibleNamed(const char *className) const;
+    QWidget *printEntryOf(QWidget *detail) const;
+    QWidget *printNotice() const;
     QWidget *receiverRowOf(QWidget *detail) const;
     // The workbench's "任务记录" entry when a user can reach it.
     QWidget *taskRecordEntry() const;

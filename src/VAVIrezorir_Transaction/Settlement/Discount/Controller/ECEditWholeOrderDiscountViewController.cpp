@@ -71,6 +71,11 @@ void ECEditWholeOrderDiscountViewController::viewDidLoad()
     m_inputView->setUnitFont(unitFont);
     m_inputView->setUnitColor(UIColor_PZ::shex(QLatin1String(kValue)));
     m_authorizedButton = new QPushButton(QStringLiteral("店长授权"), this);
+    // A phone's outlined text button in the theme colour, greyed once the authorisation is used.
+    m_authorizedButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:white;border:1px solid %1;border-radius:4px;color:%1}"
+                       "QPushButton:disabled{border-color:%2;color:%2}")
+            .arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(), ewodStyleHex(kModeBorder)));
     m_confirmButton = new QPushButton(QStringLiteral("确定"), this);
     m_confirmButton->setStyleSheet(
         QStringLiteral("QPushButton{background:%1;border-radius:20px;color:white}QPushButton:disabled{background:%2}")
