@@ -73,15 +73,16 @@ struct QNImageLoader::Job
 
 namespace {
 
-struct ImageLoaderDecoded
+QString imageLoaderKey(const QUrl &url)
 {
-    QImage image;
-    QString error;
-};
+    return url.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
 
 // Runs on a worker thread. The declared size is checked before any pixel is allocated, so a
 // small file that claims huge dimensions is refused without touching memory.
-ImageLoaderDecoded imageLoaderDecode(const QByteArray &bytes, int allocationLimitMB)
+QNImageLoader::Decoded QNImageLoader::decode(const QByteArray &bytes, int allocationLimitMB)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -91,25 +92,18 @@ ImageLoaderDecoded imageLoaderDecode(const QByteArray &bytes, int allocationLimi
     // Pictures from phones carry their orientation as a flag; show them upright.
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        return {QImage(), QNImageLoader::decodeFailedMessage()};
+        return {QImage(), decodeFailedMessage()};
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMB) * 1024 * 1024)
-        return {QImage(), QNImageLoader::tooLargeMessage()};
+        return {QImage(), tooLargeMessage()};
     QImage image = reader.read();
     if (image.isNull()) {
         const bool tooLarge = reader.error() == QImageReader::InvalidDataError && size.isValid()
             && qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMB) * 1024 * 1024;
-        return {QImage(), tooLarge ? QNImageLoader::tooLargeMessage() : QNImageLoader::decodeFailedMessage()};
+        return {QImage(), tooLarge ? tooLargeMessage() : decodeFailedMessage()};
     }
     return {image, QString()};
 }
-
-QString imageLoaderKey(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
-}
-
-} // namespace
 
 QNImageLoader *QNImageLoader::shared()
 {
@@ -265,7 +259,7 @@ QImage QNImageLoader::cachedImageInMemoryOrDisk(const QUrl &url) const
     const QByteArray bytes = m_disk->read(url);
     if (bytes.isEmpty())
         return {};
-    return imageLoaderDecode(bytes, m_limits.allocationLimitMB).image;
+    return decode(bytes, m_limits.allocationLimitMB).image;
 }
 
 void QNImageLoader::clearMemoryCache()
@@ -299,7 +293,7 @@ void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> 
             }, Qt::QueuedConnection);
             return;
         }
-        ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
+        Decoded decoded = decode(bytes, limitMB);
         if (decoded.image.isNull())
             disk->remove(url); // a damaged entry: fetch it again
         QMetaObject::invokeMethod(this, [this, key, weak, decoded] {
@@ -415,7 +409,7 @@ void QNImageLoader::decodeAndStore(const QString &key, const std::shared_ptr<Job
     QByteArray bytes = std::exchange(job->body, QByteArray());
     std::weak_ptr<Job> weak = job;
     m_pool->start([this, disk, url, limitMB, key, weak, bytes] {
-        const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
+        const Decoded decoded = decode(bytes, limitMB);
         // Only pictures that decode are kept; a broken answer is asked for again next time.
         if (!decoded.image.isNull() && disk)
             disk->write(url, bytes);
