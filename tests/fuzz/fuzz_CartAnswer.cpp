@@ -2,6 +2,7 @@
 // cart service as every cart answer is (lines, counts, total, key, the bound customer kept only
 // when the server names the same one) and the cart page's rows are rebuilt from it (customer,
 // group headers with their suit and threshold kinds, lines, invalid lines, clear row).
+#include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
 #include "ECOpenBillGoodsSingleton.h"
@@ -23,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qnfuzz::Input input(data, size);
     const uint8_t mode = input.byte();
     const QByteArray body = input.rest();
-    const PZNetworkResponseModel response =
-        PZNetworkResponseModel::modelWithResponseDictionary(QJsonDocument::fromJson(body).object());
+    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
 
     ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
     if (mode & 1) {

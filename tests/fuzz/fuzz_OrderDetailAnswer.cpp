@@ -2,6 +2,7 @@
 // detail page shows, and what the detail view model builds from it after each load (the
 // cancel, after-sale and bottom operations, the operations row with its "更多" entries, the
 // row sections), plus the invoice, receiver-edit and button values the page hands on.
+#include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
 #include "ECGlobalVariable.h"
@@ -29,8 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    const PZNetworkResponseModel response =
-        PZNetworkResponseModel::modelWithResponseDictionary(QJsonDocument::fromJson(body).object());
+    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
 
     // The steps the view model runs on a successful load, in its order.
     ECOrderDetailViewModel viewModel;

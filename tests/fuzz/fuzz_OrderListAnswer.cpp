@@ -2,6 +2,7 @@
 // view model (orders mapped as the list page gets them, the total, the rows kept across pages),
 // and every order's derived parts the list page draws (status, store title, time, operations,
 // delivery and pre-sale rows, footer height, the lines' warehouse, tags and quantities).
+#include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
 #include "ECGlobalVariable.h"
@@ -31,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qnfuzz::Input input(data, size);
     const uint8_t mode = input.byte();
     const QByteArray body = input.rest();
-    const PZNetworkResponseModel response =
-        PZNetworkResponseModel::modelWithResponseDictionary(QJsonDocument::fromJson(body).object());
+    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
 
     ECOrderFilterViewModel viewModel;
     // A later page lands on an earlier one, as paging does.

@@ -3,6 +3,7 @@
 // committed order (its switches, check token and the scan page's parameters), the renewed
 // trade ids, the pay result (with the result page's parameters), the payment status, and the
 // result page's finish information rows. A refusal always carries a text to show.
+#include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
 #include "ECOrderOpReply.h"
@@ -54,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qnfuzz::Input input(data, size);
     const uint8_t mode = input.byte();
     const QByteArray body = input.rest();
-    const PZNetworkResponseModel response =
-        PZNetworkResponseModel::modelWithResponseDictionary(QJsonDocument::fromJson(body).object());
+    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
     const QJsonObject answer = response.data.toObject();
     const bool refused = ECOrderOpReply::refused(response);
     if (ECOrderOpReply::failureText(response, QStringLiteral("支付失败")).isEmpty())

@@ -3,6 +3,7 @@
 // over as it does after each pricing (delivery type, custom fields, self pick-up, ID card, the
 // refusal text, refused coupons dropped), builds the next request with its backup copy and
 // update body, and every settlement module rebuilds its rows and height from it.
+#include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
 #include "ECConsumeSettlementResponseModel.h"
@@ -55,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qnfuzz::Input input(data, size);
     const uint8_t mode = input.byte();
     const QByteArray body = input.rest();
-    const PZNetworkResponseModel response =
-        PZNetworkResponseModel::modelWithResponseDictionary(QJsonDocument::fromJson(body).object());
+    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
 
     if (mode & 1) {
         std::optional<ECConsumeSettlementResponseModel> consume = ECConsumeSettlementResponseModel::fromData(response.data);
