@@ -28,6 +28,10 @@ class WebBridgeFuzzBIPage : public PZDataBIWebController
 {
 public:
     using PZDataBIWebController::receive;
+
+protected:
+    // No web view: the messages are handed in as the view would hand them.
+    void viewDidLoad() override {}
 };
 
 class WebBridgeFuzzGuidePage : public GCMainWebViewController
