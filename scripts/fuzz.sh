@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz) with clang, ASan and UBSan into their own folder
 # (${QN_FUZZ_BUILD_DIR:-build-fuzz}) and runs each for QN_FUZZ_SECONDS (default 60) through
-# CTest's "fuzz" label. Extra arguments go to ctest (e.g. -R fuzz_StringCipher).
+# CTest's "fuzz" label, one after another. Extra arguments go to ctest (e.g. -R fuzz_StringCipher).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -14,4 +14,5 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILE
   -DQN_BUILD_FUZZ=ON -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF -DQN_DEBUG_INFO=OFF \
   -DQN_FUZZ_SECONDS="${QN_FUZZ_SECONDS:-60}" >/dev/null
 cmake --build "$build" -j "$jobs" --target qn_fuzz
-ctest --test-dir "$build" -L fuzz --output-on-failure -j "$jobs" "$@"
+# One fuzzer at a time: each keeps a core busy for its whole run.
+ctest --test-dir "$build" -L fuzz --output-on-failure "$@"

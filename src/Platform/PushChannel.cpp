@@ -96,37 +96,20 @@ private:
     // True for a well-formed answer (with or without messages).
     bool deliver(const QByteArray &body)
     {
-        const QJsonObject answer = QJsonDocument::fromJson(body).object();
-        const QJsonValue code = answer.value(QStringLiteral("errcode"));
-        if (code.toVariant().toString() != QLatin1String("0"))
+        const std::optional<QList<PushPollMessage>> messages = readPushPoll(body);
+        if (!messages)
             return false;
-        const QJsonValue messages = answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages"));
-        if (!messages.isArray())
-            return false;
-        for (const QJsonValue &value : messages.toArray()) {
-            const QJsonObject message = value.toObject();
+        for (const PushPollMessage &message : *messages) {
             // A message handed out again (its acknowledgement was cut off) arrives once.
-            const qint64 seq = message.value(QStringLiteral("seq")).toInteger();
-            if (seq > 0) {
-                if (seq <= m_lastSeq)
+            if (message.seq > 0) {
+                if (message.seq <= m_lastSeq)
                     continue;
-                m_lastSeq = seq;
+                m_lastSeq = message.seq;
             }
-            const QString kind = message.value(QStringLiteral("kind")).toString();
-            if (kind == QLatin1String("notice")) {
-                emit noticeOpened({{QStringLiteral("orderType"), message.value(QStringLiteral("orderType")).toVariant()},
-                                   {QStringLiteral("orderNum"), message.value(QStringLiteral("orderNum")).toVariant()},
-                                   {QStringLiteral("authCode"), message.value(QStringLiteral("authCode")).toVariant()}});
-            } else if (kind == QLatin1String("instruction")) {
-                // The instruction's payload is JSON text; a sender that put the object itself
-                // is read the same way.
-                QJsonValue payload = message.value(QStringLiteral("message"));
-                QVariant text = payload.toVariant();
-                if (payload.isObject())
-                    text = QString::fromUtf8(QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact));
-                emit instructionReceived({{QStringLiteral("type"), message.value(QStringLiteral("type")).toVariant()},
-                                          {QStringLiteral("message"), text}});
-            }
+            if (message.kind == PushPollMessage::Notice)
+                emit noticeOpened(message.payload);
+            else if (message.kind == PushPollMessage::Instruction)
+                emit instructionReceived(message.payload);
             if (!m_running)
                 break;
         }
@@ -150,6 +133,42 @@ std::unique_ptr<PushChannel> &installedPushChannel()
 }
 
 } // namespace
+
+std::optional<QList<PushPollMessage>> readPushPoll(const QByteArray &body)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    const QJsonValue code = answer.value(QStringLiteral("errcode"));
+    if (code.toVariant().toString() != QLatin1String("0"))
+        return std::nullopt;
+    const QJsonValue messages = answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages"));
+    if (!messages.isArray())
+        return std::nullopt;
+    QList<PushPollMessage> read;
+    for (const QJsonValue &value : messages.toArray()) {
+        const QJsonObject message = value.toObject();
+        PushPollMessage item;
+        item.seq = message.value(QStringLiteral("seq")).toInteger();
+        const QString kind = message.value(QStringLiteral("kind")).toString();
+        if (kind == QLatin1String("notice")) {
+            item.kind = PushPollMessage::Notice;
+            item.payload = {{QStringLiteral("orderType"), message.value(QStringLiteral("orderType")).toVariant()},
+                            {QStringLiteral("orderNum"), message.value(QStringLiteral("orderNum")).toVariant()},
+                            {QStringLiteral("authCode"), message.value(QStringLiteral("authCode")).toVariant()}};
+        } else if (kind == QLatin1String("instruction")) {
+            // The instruction's payload is JSON text; a sender that put the object itself is
+            // read the same way.
+            item.kind = PushPollMessage::Instruction;
+            const QJsonValue payload = message.value(QStringLiteral("message"));
+            QVariant text = payload.toVariant();
+            if (payload.isObject())
+                text = QString::fromUtf8(QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact));
+            item.payload = {{QStringLiteral("type"), message.value(QStringLiteral("type")).toVariant()},
+                            {QStringLiteral("message"), text}};
+        }
+        read.append(item);
+    }
+    return read;
+}
 
 void TestPushChannel::start(const Endpoint &endpoint)
 {

@@ -10,6 +10,8 @@
 // Main thread only; the channel that instance() answers lives until the process ends or it is
 // replaced.
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -67,6 +70,21 @@ private:
     bool m_running = false;
     Endpoint m_endpoint;
 };
+
+// One message of a push-queue answer: its sequence number (0 when it has none), its kind and
+// what the channel hands on ({"orderType", "orderNum", "authCode"} for a notice, {"type",
+// "message"} for an instruction, nothing for a kind it does not know).
+struct PushPollMessage
+{
+    enum Kind { Other, Notice, Instruction };
+    qint64 seq = 0;
+    Kind kind = Other;
+    QVariantMap payload;
+};
+
+// Reads an answer of "/push/poll": none for a refused or broken answer (errcode not "0", no
+// "data.messages" array), else its messages in order.
+std::optional<QList<PushPollMessage>> readPushPoll(const QByteArray &body);
 
 // The desktop channel. `retryMs` is the pause after a failed poll; `waitMs` how long the gateway
 // may hold a poll open.

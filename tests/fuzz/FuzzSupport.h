@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 
 #include <cstddef>
@@ -25,6 +26,14 @@ void initialiseApplication()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance())
         (void)new App(argc, argv);
+}
+
+// Runs what the input left posted (queued calls, toasts, objects deleted later), so nothing
+// piles up from one input to the next.
+inline void drainEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class Input

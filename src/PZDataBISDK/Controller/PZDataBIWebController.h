@@ -41,9 +41,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
+    // A script message from the page's frame at `frameUrl`.
+    void receive(const QString &name, const QJsonValue &body, const QUrl &frameUrl);
+
 private:
     bool acceptNavigation(const QUrl &target, bool isMainFrame);
-    void receive(const QString &name, const QJsonValue &body, const QUrl &frameUrl);
     void updateBackSwipe();
 
     std::unique_ptr<platform::WebSurface> m_surface;

@@ -598,3 +598,9 @@ void QNImageLoader::drainOutbox()
     for (Delivery &delivery : batch)
         deliver(delivery.waiter, delivery.image, delivery.error);
 }
+
+QNImageLoader::Decoded QNImageLoader::decode(const QByteArray &bytes, int allocationLimitMB)
+{
+    ImageLoaderDecoded decoded = imageLoaderDecode(bytes, allocationLimitMB);
+    return {std::move(decoded.image), std::move(decoded.error)};
+}

@@ -110,6 +110,15 @@ public:
     // https, or http to 127.0.0.1 / localhost / ::1; nothing else (no file:, data:, ftp:).
     static bool isAllowedUrl(const QUrl &url);
 
+    // Decodes downloaded or cached bytes under an allocation limit (MB for one image): the
+    // image, or a null image and the message saying why (too large, or no picture). Any thread.
+    struct Decoded
+    {
+        QImage image;
+        QString error;
+    };
+    static Decoded decode(const QByteArray &bytes, int allocationLimitMB);
+
     // Messages of the completions.
     static QString refusedAddressMessage(); // "图片地址无效"
     static QString downloadFailedMessage(); // "图片下载失败"

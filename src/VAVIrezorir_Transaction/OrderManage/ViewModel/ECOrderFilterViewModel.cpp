@@ -123,24 +123,12 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             // A page overtaken by a later request (a refresh during paging) changes nothing.
             if (!self || generation != self->m_listGeneration)
                 return;
-            if (!response.data.isObject()) {
+            if (!self->applyListPage(response.data, isHeader)) {
                 PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
                 if (errorBlock)
                     errorBlock();
                 return;
             }
-            const QJsonObject data = response.data.toObject();
-            const QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());
-            QVariant total;
-            QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<int>(), total);
-            self->allTotalCount = total.toInt();
-            if (isHeader) {
-                self->loadTotalCount = 0;
-                self->dataList().clear();
-            }
-            self->loadTotalCount += int(orders.size());
-            for (const ECOrderModel &order : orders)
-                self->dataList().append(std::make_shared<ECOrderModel>(order));
             if (completeBlock)
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
@@ -150,6 +138,25 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (errorBlock)
                 errorBlock();
         });
+}
+
+bool ECOrderFilterViewModel::applyListPage(const QJsonValue &answerData, bool isHeader)
+{
+    if (!answerData.isObject())
+        return false;
+    const QJsonObject data = answerData.toObject();
+    const QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());
+    QVariant total;
+    QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<int>(), total);
+    allTotalCount = total.toInt();
+    if (isHeader) {
+        loadTotalCount = 0;
+        dataList().clear();
+    }
+    loadTotalCount += int(orders.size());
+    for (const ECOrderModel &order : orders)
+        dataList().append(std::make_shared<ECOrderModel>(order));
+    return true;
 }
 
 ECOrderModelPtr ECOrderFilterViewModel::orderAt(qsizetype section) const

@@ -10,6 +10,7 @@
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -52,6 +53,9 @@ public:
     // The body of the next list request (page 1 when isHeader).
     QVariantMap listRequestParams(bool isHeader) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    // Applies one page of the list answer's data (the first page when isHeader); false, changing
+    // nothing, when the data is no object.
+    bool applyListPage(const QJsonValue &answerData, bool isHeader);
     // The order of a section, or none.
     ECOrderModelPtr orderAt(qsizetype section) const;
     double heightForFooterInSection(qsizetype section) const;
