@@ -12,9 +12,9 @@
 #include "PZToastPresenter.h"
 #include "QNMarkupLabel.h"
 #include "QNScreen.h"
+#include "QNSafeTextDocument.h"
 
 #include <QLabel>
-#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -94,10 +94,11 @@ QString GCMainHotGoodsItem::fittedRanking(const QString &tag) const
 {
     const int room = m_goodRanking->width();
     const auto fits = [this, room](const QString &text) {
-        QTextDocument document;
+        // Measured as the label draws it: sanitised, in a document that loads nothing.
+        QNSafeTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(m_goodRanking->font());
-        document.setHtml(modifyNumberBold(text));
+        document.setHtml(QNMarkup::sanitized(modifyNumberBold(text), QNMarkup::composedRules()));
         return document.idealWidth() <= room;
     };
     if (tag.isEmpty() || fits(tag))

@@ -11,7 +11,6 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -42,7 +41,6 @@ struct ECOrderLogisticsDeliveryDetailModel : QNBaseModel
     Q_PROPERTY(QString receiverCity MEMBER receiverCity)
     Q_PROPERTY(QString receiverZip MEMBER receiverZip)
     Q_PROPERTY(QString receiverProvince MEMBER receiverProvince)
-    Q_PROPERTY(QVariantMap receiverExt MEMBER receiverExt)
     Q_PROPERTY(QList<ECOrderBeatchLogisticsOrderModel> logisticsOrderList MEMBER logisticsOrderList)
     Q_PROPERTY(bool isSplitPackage MEMBER isSplitPackage)
     Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
@@ -58,7 +56,6 @@ public:
     QString receiverCity;
     QString receiverZip;
     QString receiverProvince;
-    QVariantMap receiverExt; // the region's codes: provinceCode, cityCode, areaCode, countyCode
     QList<ECOrderBeatchLogisticsOrderModel> logisticsOrderList;
     bool isSplitPackage = false;
     QString expectDeliveryTime;
@@ -95,7 +92,6 @@ struct ECOrderCityDeliveryDetailModel : QNBaseModel
     Q_PROPERTY(QString receiverZip MEMBER receiverZip)
     Q_PROPERTY(QString receiverMobile MEMBER receiverMobile)
     Q_PROPERTY(QString idCardNo MEMBER idCardNo)
-    Q_PROPERTY(QVariantMap receiverExt MEMBER receiverExt)
     Q_PROPERTY(QJsonValue idCardExtraInfo READ idCardExtraInfoJson WRITE setIdCardExtraInfoJson)
 
 public:
@@ -114,7 +110,6 @@ public:
     QString receiverZip;
     QString receiverMobile;
     QString idCardNo;
-    QVariantMap receiverExt;
     std::optional<ECOrderLogisticsIDCardExtraInfoModel> idCardExtraInfo;
 
     QJsonValue idCardExtraInfoJson() const { return ECOptionalRecord::toJson(idCardExtraInfo); }
