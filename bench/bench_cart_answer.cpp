@@ -1,20 +1,31 @@
-// A 200-line cart answer: what mapping it and rebuilding the cart page's rows (kind, cell, height
-// and the texts a row shows) costs against one JSON parse of the same body. Every cart edit
-// repeats both, so the target is at most 5x BM_CartAnswerParse.
+// A 200-line cart answer: what taking it in costs against one JSON parse of the same body. Taking
+// it in is what every cart edit does after the parse: the cart service maps the answer and keeps
+// it (ECOpenBillGoodsSingleton::handleShoppingCartResponse) and the cart page's view model builds
+// its rows from it (readyForShoppingCartData), both the app's own code. The ratio comes from
+// rounds of the two sides taken back to back (parse, then map and rows of the answer that parse
+// gave), as min/median/max of the per-round ratios. Target: at most 3x the parse.
 
-#include "ECOpenBillShoppingCartAdaptCellModel.h"
-#include "ECOpenBillShoppingCartResponseModel.h"
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillShoppingCartViewModel.h"
+#include "PZNetworkResponseModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
+constexpr int kCartAnswerLines = 200;
+constexpr int kCartAnswerRounds = 201;
+
 QByteArray benchCartBody(int lines)
 {
     QJsonArray groups;
@@ -50,70 +61,83 @@ QByteArray benchCartBody(int lines)
     return QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", data}}).toJson(QJsonDocument::Compact);
 }
 
-QString benchMoney(double value)
+QJsonDocument cartAnswerParse(const QByteArray &body)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+    return QJsonDocument::fromJson(body);
 }
 
-// The rows the cart page shows: a header per group with an action, then its lines.
-QList<ECOpenBillShoppingCartAdaptCellModel> benchCartRows(const ECOpenBillShoppingCartResponseModel &cart)
+// What an edit does with the parsed answer: the service maps and keeps it, the page's view
+// model builds its rows.
+void cartAnswerTakeIn(const QJsonDocument &document, ECOpenBillShoppingCartViewModel &rows)
 {
-    QList<ECOpenBillShoppingCartAdaptCellModel> rows;
-    for (const ECOpenBillShoppingCartActivityGroupModel &group : cart.activityGroupList) {
-        ECOpenBillShoppingCartAdaptCellModel header;
-        header.setCellStyle(group.enjoyDiscountStatus == 2 ? 3 : 6);
-        header.headerLeftTitle = group.activityRule.ruleContent;
-        header.headerRightTitle = group.enjoyDiscountStatus == 2 ? QStringLiteral("再逛逛") : QStringLiteral("去凑单");
-        header.groupModel = group;
-        rows.append(header);
-        for (const ECOpenBillShoppingCartSingleGoodsModel &line : group.goodsList) {
-            ECOpenBillShoppingCartAdaptCellModel row;
-            row.setCellStyle(9);
-            row.setGoodsInfo(line);
-            row.headerLeftTitle = QStringLiteral("¥") + benchMoney(line.goodsTotalAmount);
-            rows.append(row);
-        }
-    }
-    return rows;
+    PZNetworkResponseModel response;
+    response.data = document.object().value(QStringLiteral("data"));
+    ECOpenBillGoodsSingleton::shareInstance()->handleShoppingCartResponse(response);
+    rows.readyForShoppingCartData();
 }
+
+double cartAnswerMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::vector<double> g_cartAnswerRatios;
 } // namespace
 
 static void BM_CartAnswerParse(benchmark::State &state)
 {
-    const QByteArray body = benchCartBody(200);
+    const QByteArray body = benchCartBody(kCartAnswerLines);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+        benchmark::DoNotOptimize(cartAnswerParse(body));
     state.SetBytesProcessed(qint64(state.iterations()) * body.size());
 }
 BENCHMARK(BM_CartAnswerParse);
 
-// Mapping the already parsed answer and rebuilding the rows (the parse itself is counted above).
+// Mapping the already parsed answer and building the page's rows (the parse is counted above).
 static void BM_CartAnswerMapAndRows(benchmark::State &state)
 {
-    const QJsonObject data = QJsonDocument::fromJson(benchCartBody(200)).object().value("data").toObject();
+    const QJsonDocument document = cartAnswerParse(benchCartBody(kCartAnswerLines));
+    ECOpenBillShoppingCartViewModel rows;
     for (auto _ : state) {
-        const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(data);
-        benchmark::DoNotOptimize(benchCartRows(cart));
+        cartAnswerTakeIn(document, rows);
+        benchmark::DoNotOptimize(rows.sections().size());
     }
 }
 BENCHMARK(BM_CartAnswerMapAndRows);
 
-// The mapping alone, to tell it from the rows.
-static void BM_CartAnswerMapOnly(benchmark::State &state)
+// The ratio: each round parses the body, then takes in what that parse gave.
+static void BM_CartAnswerPairedRounds(benchmark::State &state)
 {
-    const QJsonObject data = QJsonDocument::fromJson(benchCartBody(200)).object().value("data").toObject();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ECOpenBillShoppingCartResponseModel::fromJson(data));
+    const QByteArray body = benchCartBody(kCartAnswerLines);
+    ECOpenBillShoppingCartViewModel rows;
+    g_cartAnswerRatios.clear();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QJsonDocument document = cartAnswerParse(body);
+        const double parseNs = double(timer.nsecsElapsed());
+        timer.start();
+        cartAnswerTakeIn(document, rows);
+        const double takeInNs = double(timer.nsecsElapsed());
+        g_cartAnswerRatios.push_back(takeInNs / parseNs);
+    }
+    state.counters["ratio"] = cartAnswerMedian(g_cartAnswerRatios);
 }
-BENCHMARK(BM_CartAnswerMapOnly);
+BENCHMARK(BM_CartAnswerPairedRounds)->Iterations(kCartAnswerRounds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::vector<double> ratios = g_cartAnswerRatios;
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty())
+        std::printf("bench_cart_answer map+rows/parse %d lines: %.2f %.2f/%.2f/%.2f target <=3\n", kCartAnswerLines,
+                    cartAnswerMedian(ratios), ratios.front(), cartAnswerMedian(ratios), ratios.back());
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementReceivablesViewModel.h"
 
+#include "QNBenchRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -139,5 +141,27 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    const QByteArray body = benchConfirmBody();
+    const QJsonObject data = QJsonDocument::fromJson(body).object().value("data").toObject();
+    const QVariantList goods = benchConfirmCartGoods();
+    ECSettlementReceivablesViewModel receivables;
+    const std::vector<double> ratios = qnbench::interleaveCalls(
+        21,
+        [&] {
+            auto answer = ECOBSettlementTotalModel::fromData(data);
+            answer->selectedDeliveryType = answer->selectedDeliveryTypeFromList();
+            auto request = ECOpenBillSettlementRequestModel::requestWithResponse(*answer, goods, false);
+            request.applyCoupons(answer->paymentInfo.inputCouponList);
+            answer->requestParams = request.cycleDeepCopy();
+            const ECOpenBillSettlementRequestModel backup = request.cycleDeepCopy();
+            benchmark::DoNotOptimize(request.updateBody(*answer));
+            benchmark::DoNotOptimize(backup);
+            benchmark::DoNotOptimize(answer->totalGoodsList());
+            receivables.setSettlementSubData(ECSettlementSubData(&*answer));
+            benchmark::DoNotOptimize(receivables.viewHeight());
+        },
+        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
+    qnbench::printRatio("confirm-order map, request and rows vs one parse", ratios, "<=", 5);
     return 0;
 }

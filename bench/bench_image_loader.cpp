@@ -5,11 +5,15 @@
 // time the page takes to hand the 200 addresses to its views.
 //
 // Cases: network (empty caches), disk cache warm (memory cache emptied), memory cache warm.
+// Result lines: the longest GUI stall of each round, in milliseconds, from the network and from
+// the disk cache; target at most 8 ms (an absolute figure: the line's "ratio" holds the value).
 
 #include "PZImageView.h"
 #include "QNImageLoader.h"
 #include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
+
+#include "QNBenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,9 +115,11 @@ BenchRound benchLoadList(const SandboxGateway &gateway)
     const double issueMs = double(clock.nsecsElapsed()) / 1e6;
     lastTick = clock.nsecsElapsed();
     heartbeat.start();
+    // Shown: the view holds a picture other than the 1 × 1 placeholder (the loader may hand it
+    // the decoded picture or one already scaled to the view).
     const auto done = [&] {
         for (PZImageView *view : std::as_const(list.views)) {
-            if (view->image().width() != 160)
+            if (view->image().isNull() || view->image().size() == QSize(1, 1))
                 return false;
         }
         return true;
@@ -127,6 +133,7 @@ BenchRound benchLoadList(const SandboxGateway &gateway)
 }
 
 enum class BenchCache { None, DiskWarm, MemoryWarm };
+std::vector<double> g_benchStalls[3]; // per round, by BenchCache
 
 void benchLoader(benchmark::State &state, BenchCache cache)
 {
@@ -157,6 +164,7 @@ void benchLoader(benchmark::State &state, BenchCache cache)
         const BenchRound round = benchLoadList(gateway);
         perPicture += round.seconds / kBenchPictures;
         stall = std::max(stall, round.stallMs);
+        g_benchStalls[int(cache)].push_back(round.stallMs);
         issue = std::max(issue, round.issueMs);
         ++rounds;
     }
@@ -187,5 +195,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    qnbench::printRatio("longest GUI stall ms, from the network", g_benchStalls[int(BenchCache::None)], "<=", 8);
+    qnbench::printRatio("longest GUI stall ms, from the disk cache", g_benchStalls[int(BenchCache::DiskWarm)], "<=", 8);
     return 0;
 }

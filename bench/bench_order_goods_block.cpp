@@ -1,10 +1,13 @@
 // The order detail's goods block: what its height costs the detail page's table. Measuring an
 // order's lines the first time fills every line's height through one off-screen goods cell's
 // view model (no real rows laid out); asking again, as the table does on every layout, only adds
-// up the heights the lines keep, so it must stay far below the first measure.
+// up the heights the lines keep, so it must stay far below the first measure. Result line: the
+// measure again against the first measure of 50 lines, interleaved, target at most a tenth.
 
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "QNModelMapper.h"
+
+#include "QNBenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +72,21 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    const ECOrderModelPtr order = benchGoodsBlockOrder(50);
+    std::unique_ptr<ECOrderGoodsDetailGoodsCell> block(ECOrderGoodsDetailGoodsCell::xibView());
+    block->setIsShowGoodsMessage(true);
+    const QList<ECOrderGoodsModelPtr> lines = ECOrderGoodsDetailGoodsCell::itemsOfOrder(order);
+    const auto measureAgain = [&] {
+        block->setItemsList(lines);
+        benchmark::DoNotOptimize(block->cellHeight());
+    };
+    const auto firstMeasure = [&] {
+        for (ECOrderGoodsModel &line : order->itemList)
+            line.cellHeight = -1;
+        measureAgain();
+    };
+    qnbench::printRatio("goods block measured again vs first measure", qnbench::interleaveCalls(21, measureAgain, firstMeasure),
+                        "<=", 0.1);
     return 0;
 }

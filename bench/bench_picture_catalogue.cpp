@@ -1,7 +1,11 @@
 // Picture look-ups by name: a page asks for its icons every time it lays out a cell, so a
-// repeated look-up must cost a hash look-up, not an SVG rendering.
+// repeated look-up must cost a hash look-up, not an SVG rendering. Result line: a cached
+// catalogue look-up (cycling through the whole catalogue) against a cached bundle PNG, target
+// at most 10×.
 
 #include "QNImageAsset.h"
+
+#include "QNBenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,5 +46,23 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    const QStringList names = QNImageAsset::catalogueNames();
+    for (const QString &name : names)
+        QNImageAsset::imageNamed(name);
+    const QString png = QStringLiteral("QNMWB_Usual_All");
+    QNImageAsset::imageNamed(png);
+    qsizetype next = 0;
+    const std::vector<double> ratios = qnbench::interleaveCalls(
+        21,
+        [&] {
+            QImage image = QNImageAsset::imageNamed(names.at(next++ % names.size()));
+            benchmark::DoNotOptimize(image);
+        },
+        [&] {
+            QImage image = QNImageAsset::imageNamed(png);
+            benchmark::DoNotOptimize(image);
+        });
+    qnbench::printRatio("cached catalogue lookup vs cached PNG", ratios, "<=", 10);
     return 0;
 }

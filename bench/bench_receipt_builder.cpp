@@ -4,6 +4,8 @@
 
 #include "JWPrinter.h"
 
+#include "QNBenchRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -65,5 +67,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // An absolute target: milliseconds per receipt, in rounds of about 20 ms each.
+    const QImage qr = JWPrinterImage::qrCodeImageWithInfo(QStringLiteral("https://shop.example.com/o?id=E20261217000123456"),
+                                                          QImage(), 250);
+    const auto receipt = [&] { benchmark::DoNotOptimize(buildReceipt(qr)); };
+    const int calls = qnbench::callsPerRound(receipt);
+    std::vector<double> milliseconds;
+    for (int round = 0; round < 21; ++round)
+        milliseconds.push_back(qnbench::secondsPerCall(calls, receipt) * 1000);
+    qnbench::printRatio("receipt with a QR picture, ms", milliseconds, "<=", 1);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Cost of the client side of one request (build the body, serialise it, sign it through the
 // engine's header hook, parse an envelope) against one loopback round trip through the sandbox
-// gateway. The client side should cost at most 3% of the round trip in a Release build; the
-// ratio is printed at the end.
+// gateway. The client side should cost at most 3% of the round trip in a Release build
+// (result line: the ratio of interleaved rounds, target 0.03).
 
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkServiceManager.h"
@@ -11,6 +11,8 @@
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
+
+#include "QNBenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,52 +33,43 @@ QJsonObject businessParams()
 const QByteArray kEnvelope =
     R"({"errcode":"0","errmsg":"success","globalTicket":"t","monitorTrackId":"m","data":{"list":[{"orderNo":"1","amount":"12.50"},{"orderNo":"2","amount":"3.00"}],"total":2}})";
 
-double g_clientNs = 0;
-double g_roundTripNs = 0;
+// One request's client side, as the engine does it before and after the transfer.
+void clientSideOnce(QNRequestResponseRefactor &hooks)
+{
+    auto model = PZNetworkRequestModel::create();
+    model->business = QStringLiteral("gw");
+    model->path = QStringLiteral("/test/echo");
+    model->params = hooks.refactorPOSTParams(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}});
+    model->bodyData = *PZNetworkTool::jsonDataEncoded(model->params);
+    hooks.refactorRequestHeaderWithRequestModel(model);
+    benchmark::DoNotOptimize(model->requestHeaders);
+    auto dictionary = hooks.responseDictionaryWithResponseObject(kEnvelope, 0);
+    auto response = PZNetworkResponseModel::modelWithResponseDictionary(*dictionary);
+    hooks.responseModelUpdateFinishStatus(response);
+    benchmark::DoNotOptimize(response.succeed());
+}
+
+void roundTripOnce()
+{
+    QEventLoop loop;
+    PZNetworkServiceManager::requestBusiness(QStringLiteral("gw"), PZNetworkRequestModel::POST,
+                                             QStringLiteral("/test/echo"), QString(), businessParams(), {}, false,
+                                             false, 0, [&](bool, const PZNetworkResponseModel &) { loop.quit(); });
+    loop.exec();
+}
 
 void BM_ClientSide(benchmark::State &state)
 {
     QNRequestResponseRefactor hooks;
-    for (auto _ : state) {
-        auto model = PZNetworkRequestModel::create();
-        model->business = QStringLiteral("gw");
-        model->path = QStringLiteral("/test/echo");
-        model->params = hooks.refactorPOSTParams(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}});
-        model->bodyData = *PZNetworkTool::jsonDataEncoded(model->params);
-        hooks.refactorRequestHeaderWithRequestModel(model);
-        benchmark::DoNotOptimize(model->requestHeaders);
-        auto dictionary = hooks.responseDictionaryWithResponseObject(kEnvelope, 0);
-        auto response = PZNetworkResponseModel::modelWithResponseDictionary(*dictionary);
-        hooks.responseModelUpdateFinishStatus(response);
-        benchmark::DoNotOptimize(response.succeed());
-    }
+    for (auto _ : state)
+        clientSideOnce(hooks);
 }
 
 void BM_LoopbackRoundTrip(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QEventLoop loop;
-        PZNetworkServiceManager::requestBusiness(QStringLiteral("gw"), PZNetworkRequestModel::POST,
-                                                 QStringLiteral("/test/echo"), QString(), businessParams(), {}, false,
-                                                 false, 0, [&](bool, const PZNetworkResponseModel &) { loop.quit(); });
-        loop.exec();
-    }
+    for (auto _ : state)
+        roundTripOnce();
 }
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &run : runs) {
-            if (run.benchmark_name() == "BM_ClientSide")
-                g_clientNs = run.GetAdjustedRealTime();
-            if (run.benchmark_name() == "BM_LoopbackRoundTrip")
-                g_roundTripNs = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 } // namespace
 
 BENCHMARK(BM_ClientSide)->Unit(benchmark::kMicrosecond);
@@ -106,13 +99,12 @@ int main(int argc, char **argv)
     gateway.setSession({"9", "bench-token", "bench-salt", "bench-refresh", "BENCHKEY00000000", 7200});
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_roundTripNs > 0) {
-        const double ratio = 100.0 * g_clientNs / g_roundTripNs;
-        std::printf("client side / loopback round trip: %.1f%% (target: at most 3%%)\n", ratio);
-    }
+    QNRequestResponseRefactor hooks;
+    const std::vector<double> ratios =
+        qnbench::interleaveCalls(21, [&] { clientSideOnce(hooks); }, [] { roundTripOnce(); }, 0.05);
+    qnbench::printRatio("client side vs loopback round trip", ratios, "<=", 0.03);
     gateway.stop();
     return 0;
 }

@@ -2,11 +2,11 @@
 // until its first scene is painted (--exit-after-first-paint) and a 375 × 812 window with one
 // label until its first paint (this program again, with --bare-window), each as a child process
 // on a fresh data folder, and takes the wall time to exit and the child's peak resident memory
-// (wait4's ru_maxrss). The medians of the rounds give both ratios, printed at the end. Target:
-// at most 2× in wall time and in peak memory.
+// (wait4's ru_maxrss). The rounds of the two sides are interleaved; the per-round ratios give
+// the result lines. Target: at most 2× in wall time and 1.5× in peak memory.
 // Measure a Release build: the app's path is the one configured with this program.
 
-#include <benchmark/benchmark.h>
+#include "QNBenchRatio.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int Rounds = 9;
+constexpr int Rounds = 11;
 
 struct Sample
 {
@@ -39,8 +39,6 @@ struct Sample
     bool ok = false;
 };
 
-std::vector<Sample> g_app;
-std::vector<Sample> g_bare;
 std::string g_self;
 
 // The bare window: quits on the event loop turn after its first paint, like the app does.
@@ -127,51 +125,20 @@ void removeTree(const std::string &dir)
         std::fprintf(stderr, "could not remove %s\n", dir.c_str());
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
-void measure(benchmark::State &state, bool app)
+// One round of one side on a fresh data folder: every round is the first start of an install.
+Sample runSide(bool app)
 {
-    std::vector<Sample> &samples = app ? g_app : g_bare;
     const std::vector<std::string> args =
         app ? std::vector<std::string>{QN_STARTUP_APP, "--exit-after-first-paint"}
             : std::vector<std::string>{g_self, "--bare-window"};
-    for (auto _ : state) {
-        // A fresh data folder every time: every round is the first start of an install.
-        const std::string home = makeTempDir();
-        const Sample sample = runChild(args, home);
-        removeTree(home);
-        if (!sample.ok) {
-            state.SkipWithError(app ? "the app did not exit cleanly after its first paint"
-                                    : "the bare window did not exit cleanly");
-            return;
-        }
-        state.SetIterationTime(sample.seconds);
-        samples.push_back(sample);
-    }
-    std::vector<double> peaks;
-    std::vector<double> cpu;
-    for (const Sample &s : samples) {
-        peaks.push_back(s.peakMiB);
-        cpu.push_back(s.cpuSeconds * 1000.0);
-    }
-    state.counters["peak_MiB"] = median(peaks);
-    state.counters["cpu_ms"] = median(cpu);
+    const std::string home = makeTempDir();
+    const Sample sample = runChild(args, home);
+    removeTree(home);
+    return sample;
 }
 
-void BM_BareWindowFirstPaint(benchmark::State &state) { measure(state, false); }
-void BM_AppFirstScene(benchmark::State &state) { measure(state, true); }
-
 } // namespace
-
-BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Iterations(Rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppFirstScene)->UseManualTime()->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -183,28 +150,54 @@ int main(int argc, char **argv)
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     g_self = length > 0 ? std::string(self, size_t(length)) : std::string(argv[0]);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (g_app.empty() || g_bare.empty())
-        return 0;
+    // Both sides once off the record: the first start after a build pays for cold files.
+    runSide(false);
+    runSide(true);
+    std::vector<Sample> app;
+    std::vector<Sample> bare;
+    bool failed = false;
+    auto side = [&](bool isApp) {
+        const Sample sample = runSide(isApp);
+        if (!sample.ok)
+            failed = true;
+        (isApp ? app : bare).push_back(sample);
+        return sample;
+    };
+    std::vector<double> wall;
+    std::vector<double> memory;
+    std::vector<double> cpu;
+    for (int round = 0; round < Rounds && !failed; ++round) {
+        Sample a;
+        Sample b;
+        if (round % 2 == 0) {
+            a = side(true);
+            b = side(false);
+        } else {
+            b = side(false);
+            a = side(true);
+        }
+        if (failed)
+            break;
+        wall.push_back(a.seconds / b.seconds);
+        memory.push_back(a.peakMiB / b.peakMiB);
+        cpu.push_back(a.cpuSeconds / std::max(b.cpuSeconds, 1e-3));
+    }
+    if (failed) {
+        std::fprintf(stderr, "a child did not exit cleanly after its first paint\n");
+        return 1;
+    }
     auto pick = [](const std::vector<Sample> &samples, double Sample::*field) {
         std::vector<double> values;
         for (const Sample &s : samples)
             values.push_back(s.*field);
-        return median(values);
+        return qnbench::medianOf(values);
     };
-    const double appTime = pick(g_app, &Sample::seconds);
-    const double bareTime = pick(g_bare, &Sample::seconds);
-    const double appPeak = pick(g_app, &Sample::peakMiB);
-    const double barePeak = pick(g_bare, &Sample::peakMiB);
-    const double appCpu = pick(g_app, &Sample::cpuSeconds);
-    const double bareCpu = pick(g_bare, &Sample::cpuSeconds);
-    std::printf("first scene, medians of %d rounds: app %.3f s (CPU %.3f s), %.1f MiB; bare window %.3f s (CPU %.3f s), "
-                "%.1f MiB\n",
-                Rounds, appTime, appCpu, appPeak, bareTime, bareCpu, barePeak);
-    std::printf("app / bare window: wall time %.2f×, peak memory %.2f× (target: at most 2× each); CPU time %.2f×\n",
-                appTime / bareTime, appPeak / barePeak, appCpu / bareCpu);
+    std::printf("first scene, medians of %d interleaved rounds: app %.3f s (CPU %.3f s), %.1f MiB; bare window "
+                "%.3f s (CPU %.3f s), %.1f MiB; CPU time ratio %.2f\n",
+                Rounds, pick(app, &Sample::seconds), pick(app, &Sample::cpuSeconds), pick(app, &Sample::peakMiB),
+                pick(bare, &Sample::seconds), pick(bare, &Sample::cpuSeconds), pick(bare, &Sample::peakMiB),
+                qnbench::medianOf(cpu));
+    qnbench::printRatio("first scene wall time vs bare window", wall, "<=", 2);
+    qnbench::printRatio("first scene peak memory vs bare window", memory, "<=", 1.5);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "StatisticsDAO.h"
 #include "StatisticsRequestSerializer.h"
 
+#include "QNBenchRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -233,16 +235,10 @@ void BM_RawSQLiteInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 // The ratio itself: each iteration writes one round through the pipeline and one round bare,
 // back to back, so both meet the same disk; the median of the per-round ratios is printed.
-double g_pairedRatio = 0;
+std::vector<double> g_pairedRatios;
 
 void BM_PairedRounds(benchmark::State &state)
 {
@@ -278,8 +274,8 @@ void BM_PairedRounds(benchmark::State &state)
         // Same event count on both sides: the rate ratio is the inverse time ratio.
         ratios.push_back(bareSeconds / pipelineSeconds);
     }
-    g_pairedRatio = median(ratios);
-    state.counters["rate_ratio"] = g_pairedRatio;
+    g_pairedRatios = ratios;
+    state.counters["rate_ratio"] = qnbench::medianOf(ratios);
 }
 
 } // namespace
@@ -305,10 +301,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (g_pairedRatio > 0) {
-        std::printf("pipeline rate / bare SQLite insert rate (median of %d interleaved rounds): %.2f (target: at least 0.5)\n",
-                    PairedRounds, g_pairedRatio);
-    }
+    qnbench::printRatio("pipeline rate vs bare SQLite insert rate", g_pairedRatios, ">=", 0.5);
     if (!g_records.isEmpty()) {
         QVariantList batch;
         for (const QVariantMap &record : std::as_const(g_records))

@@ -1,10 +1,13 @@
 // Scrolling the recycling table through a 10,000-row list offscreen: the time of one frame
 // (move the offset, lay out the rows that came into view, render the viewport) and the number
-// of cell widgets alive, which must stay near the number of visible rows.
+// of cell widgets alive, which must stay near the number of visible rows. Result line: the
+// most cells alive in each round of 200 frames against the rows visible, target at most 1.5.
 
 #include "QNBaseModel.h"
 #include "QNBaseTableViewCell.h"
 #include "QNTableView.h"
+
+#include "QNBenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,5 +111,32 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    Rows rows(10000);
+    QNTableView table;
+    table.setDataSource(&rows);
+    table.setDelegate(&rows);
+    table.resize(375, 812);
+    table.show();
+    table.reloadData();
+    QImage frame(table.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ratios;
+    int y = 0;
+    for (int round = 0; round < 21; ++round) {
+        int maxCells = 0;
+        for (int f = 0; f < 200; ++f) {
+            y = (y + 37 * (round + 1)) % (10000 * 64 - 812);
+            table.setContentOffsetY(y);
+            QCoreApplication::sendPostedEvents();
+            QPainter painter(&frame);
+            table.viewport()->render(&painter);
+            painter.end();
+            maxCells = std::max(maxCells, table.cellCount());
+        }
+        const double visible = double(table.indexPathsForVisibleRows().size());
+        if (visible > 0)
+            ratios.push_back(maxCells / visible);
+    }
+    qnbench::printRatio("cells alive vs visible rows while scrolling", ratios, "<=", 1.5);
     return 0;
 }

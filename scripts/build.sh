@@ -17,8 +17,12 @@ stats_before=""
 if command -v ccache >/dev/null; then stats_before="$(ccache --print-stats 2>/dev/null || true)"; fi
 
 t0=$(date +%s)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QN_BUILD_TYPE:-Debug}" \
-  -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" "$@" >/dev/null
+# QN_CONFIGURE=0 (scripts/run.sh, on a folder configured as it wants) builds without configuring:
+# the build itself configures again when a CMake file changed.
+if [ "${QN_CONFIGURE:-1}" = 1 ] || [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QN_BUILD_TYPE:-Debug}" \
+    -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" "$@" >/dev/null
+fi
 t1=$(date +%s)
 cmake --build "$build" -j "$jobs"
 t2=$(date +%s)

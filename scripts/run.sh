@@ -1,46 +1,115 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1:18080 and runs the
-# app against it (the development environment points every business at the gateway).
+# Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1 and runs the app
+# against it (the development environment points every business at the gateway).
 #   scripts/run.sh                 the app in a window
 #   scripts/run.sh --screens DIR   headless: walk a first-time user's way in (welcome, sign-up,
-#                                  wizard, login, store list, workbench) on a fresh data folder,
-#                                  a PNG each; add --request-log for the request log
+#                                  wizard, login, store list, workbench, orders, billing,
+#                                  settlement, payment) on a fresh data folder, a PNG each; add
+#                                  --request-log for the request log
+#   scripts/run.sh --fresh         start the gateway from its fixtures: no kept sessions, carts,
+#                                  orders or payments
+#   scripts/run.sh --debug         the app's debug log (requests, answers, routes) too
+# QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
+# settings' sandbox address, 18080). QN_DEBUG_INFO=ON builds with debug information (pass it to
+# scripts/test.sh too, or the two rebuild each other's objects).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Its own build folder: the test build (scripts/test.sh, build/) keeps its tests and benchmarks.
-build="${QN_RUN_BUILD_DIR:-$root/build-run}"
-port="${QN_GATEWAY_PORT:-18080}"
+# The test build's folder: scripts/test.sh afterwards finds everything built.
+build="${QN_RUN_BUILD_DIR:-${QN_BUILD_DIR:-$root/build}}"
+configured_port="$(sed -n 's#^QNDevAppHost=http://127\.0\.0\.1:\([0-9]*\).*#\1#p' "$root/config/build-settings.ini")"
+port="${QN_GATEWAY_PORT:-${configured_port:-18080}}"
 
 app_args=()
 screens=0
+fresh=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; screens=1; shift 2 ;;
+    --fresh) fresh=1; shift ;;
     *) app_args+=("$1"); shift ;;
   esac
 done
 
-"$root/scripts/install-deps.sh"
-QN_BUILD_DIR="$build" "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF -DQN_DEBUG_INFO=ON
+port_taken() {
+  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+taken_message() {
+  local holder=""
+  if command -v ss >/dev/null; then
+    holder="$(ss -Hltnp "sport = :$1" 2>/dev/null | sed -n 's/.*users:((\("[^"]*"\),pid=\([0-9]*\).*/ (\1, pid \2)/p' | head -n 1)"
+  fi
+  echo "scripts/run.sh: port $1 on 127.0.0.1 is taken$holder." >&2
+  echo "  Free it, or move the sandbox gateway and the app together: QN_GATEWAY_PORT=$(($1 + 1)) scripts/run.sh" >&2
+}
+# Before anything slow: a taken port would only show after the build.
+if port_taken "$port"; then
+  taken_message "$port"
+  exit 1
+fi
+
+debug_info="${QN_DEBUG_INFO:-OFF}"
+# Configured before as wanted here (what scripts/test.sh builds, with the same flags): no
+# dependency check and no configure, only the build, which finds nothing to do when nothing
+# changed (and configures again by itself when a CMake file did).
+configured() {
+  [ -f "$build/build.ninja" ] && grep -qx "QN_DEBUG_INFO:BOOL=$debug_info" "$build/CMakeCache.txt" 2>/dev/null \
+    && grep -qx "QN_BUILD_TESTS:BOOL=ON" "$build/CMakeCache.txt" && grep -qx "QN_BUILD_BENCH:BOOL=ON" "$build/CMakeCache.txt"
+}
+if configured; then
+  QN_CONFIGURE=0 QN_BUILD_DIR="$build" "$root/scripts/build.sh"
+else
+  "$root/scripts/install-deps.sh"
+  # What scripts/test.sh builds, with the same flags: the tests that follow have nothing left to build.
+  QN_BUILD_DIR="$build" "$root/scripts/build.sh" -DQN_BUILD_TESTS=ON -DQN_BUILD_BENCH=ON -DQN_DEBUG_INFO="$debug_info"
+fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$build/xdg-runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QTWEBENGINE_DISABLE_SANDBOX=1
+export QN_GATEWAY_PORT="$port"
 if [ "$screens" = 1 ]; then
   # The walk starts from a fresh install: its own data and settings folders.
   walk_home="$(mktemp -d)"
   export XDG_DATA_HOME="$walk_home/data" XDG_CONFIG_HOME="$walk_home/config" XDG_CACHE_HOME="$walk_home/cache"
 fi
 
+# The gateway keeps its sessions and the stateful services' data here, so a restart finds the
+# user signed in; a walk (a fresh install) and --fresh start from the fixtures.
+state="$build/gateway-state.json"
+if [ "$fresh" = 1 ]; then rm -f "$state"; fi
+state_args=(--state-file "$state")
+if [ "$screens" = 1 ]; then state_args=(); fi
+
+gateway=""
+app=""
+stop_all() {
+  # The app first: it may still be saving against the gateway.
+  if [ -n "$app" ]; then kill -TERM "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  if [ -n "$gateway" ]; then kill -TERM "$gateway" 2>/dev/null || true; wait "$gateway" 2>/dev/null || true; fi
+  if [ -n "${walk_home:-}" ]; then rm -rf "$walk_home"; fi
+}
+trap stop_all EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 log="$build/gateway.log"
-"$build/tools/gateway/qn-gateway" --port "$port" >"$log" 2>&1 &
+"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" >"$log" 2>&1 &
 gateway=$!
-trap 'kill "$gateway" 2>/dev/null || true; wait "$gateway" 2>/dev/null || true; [ -n "${walk_home:-}" ] && rm -rf "$walk_home"; true' EXIT
-for _ in $(seq 1 50); do
-  grep -q "listening on" "$log" 2>/dev/null && break
-  kill -0 "$gateway" 2>/dev/null || { cat "$log"; echo "the sandbox gateway did not start" >&2; exit 1; }
+while ! grep -q "listening on" "$log" 2>/dev/null; do
+  if ! kill -0 "$gateway" 2>/dev/null; then
+    cat "$log" >&2
+    if grep -q "cannot listen" "$log"; then taken_message "$port"; else echo "the sandbox gateway did not start" >&2; fi
+    gateway=""
+    exit 1
+  fi
   sleep 0.1
 done
-echo "sandbox gateway on 127.0.0.1:$port"
+echo "sandbox gateway on 127.0.0.1:$port (log: $log)"
 
-"$build/src/app/QNMerchant" "${app_args[@]}"
+# In the background, so that a stop of this script reaches the app through the trap above.
+"$build/src/app/QNMerchant" "${app_args[@]}" &
+app=$!
+status=0
+wait "$app" || status=$?
+app=""
+exit "$status"

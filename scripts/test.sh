@@ -22,6 +22,8 @@ fi
 jobs="${QN_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
+# The suite starts its own gateways on free ports; a port chosen for scripts/run.sh is not theirs.
+unset QN_GATEWAY_PORT
 export QTWEBENGINE_DISABLE_SANDBOX=1
 
 if [ "$sanitize" = 1 ]; then

@@ -1,12 +1,13 @@
 #include "PZAppConfigClass.h"
 
 #include "QNBuildSettings.h"
+#include "QNGatewayAddress.h"
 
 namespace {
 // One configuration server per environment group, from the build settings.
 QString trimmed(const char *address)
 {
-    QString text = QString::fromUtf8(address);
+    QString text = QNGatewayAddress::atRunTime(address);
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
     return text;

@@ -1,6 +1,7 @@
 #include "PZAppConfigLog.h"
 
 #include "PZAppConfigClass.h"
+#include "QNLog.h"
 
 #include <QRegularExpression>
 
@@ -25,6 +26,9 @@ QString PZAppConfigMaskSecrets(const QString &text)
 namespace {
 void write(bool outside, const QString &text)
 {
+    // The app's debug switch (its "qn" debug log) silences these blocks as it does the rest.
+    if (!qnLog().isDebugEnabled())
+        return;
     const QByteArray bytes = PZAppConfigMaskSecrets(getMsg(outside, text)).toUtf8();
     std::fprintf(stderr, "\n%s\n", bytes.constData());
 }

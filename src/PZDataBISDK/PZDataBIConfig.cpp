@@ -1,6 +1,7 @@
 #include "PZDataBIConfig.h"
 
 #include "QNBuildSettings.h"
+#include "QNGatewayAddress.h"
 
 #include <QUrl>
 
@@ -8,7 +9,7 @@ namespace {
 // The BI pages' base address of each environment group comes from the build settings.
 QString biAddress(const char *address)
 {
-    return QString::fromUtf8(address);
+    return QNGatewayAddress::atRunTime(address);
 }
 
 struct Addresses

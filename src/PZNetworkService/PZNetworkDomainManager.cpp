@@ -3,6 +3,9 @@
 #include "PZNetworkServiceAlertController.h"
 #include "QNUserDefaults.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUrl>
 
 namespace {
@@ -13,19 +16,47 @@ PZNetworkDomainModel entryAt(const QList<PZNetworkDomainModel> &list, qint64 ind
     return index < list.size() ? list.at(index) : list.last();
 }
 
+// A registered domain taken apart once: every request with credentials asks whether its address
+// is under one of them, and parsing each domain's address again for every request cost more
+// than the rest of the check.
+struct ParsedDomain
+{
+    QString scheme;
+    QString host;
+    int port = -1;
+    QString path; // without a trailing '/'
+};
+
+ParsedDomain parsedDomain(const QString &domain)
+{
+    static QMutex mutex;
+    static QHash<QString, ParsedDomain> parsed;
+    QMutexLocker lock(&mutex);
+    const auto it = parsed.constFind(domain);
+    if (it != parsed.cend())
+        return *it;
+    const QUrl base(domain);
+    ParsedDomain entry{base.scheme(), base.host(), base.port(-1), base.path()};
+    if (entry.path.endsWith(QLatin1Char('/')))
+        entry.path.chop(1);
+    // Domains come from the build's tables and the environment switcher: a handful.
+    if (parsed.size() > 256)
+        parsed.clear();
+    parsed.insert(domain, entry);
+    return entry;
+}
+
 // Same scheme, host and port, and the address's path continues the domain's path.
 bool underDomain(const QUrl &url, const QString &domain)
 {
     if (domain.isEmpty())
         return false;
-    const QUrl base(domain);
-    if (url.scheme() != base.scheme() || url.host() != base.host() || url.port(-1) != base.port(-1))
+    const ParsedDomain base = parsedDomain(domain);
+    if (url.scheme() != base.scheme || url.host() != base.host || url.port(-1) != base.port)
         return false;
-    QString basePath = base.path();
-    if (basePath.endsWith(QLatin1Char('/')))
-        basePath.chop(1);
     const QString path = url.path();
-    return basePath.isEmpty() || path == basePath || path.startsWith(basePath + QLatin1Char('/'));
+    return base.path.isEmpty() || path == base.path
+        || (path.startsWith(base.path) && path.size() > base.path.size() && path.at(base.path.size()) == QLatin1Char('/'));
 }
 } // namespace
 

@@ -17,6 +17,8 @@
 
 namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
+// Set on a reply cut off because its answer passed the JSON answer limit.
+constexpr char kTooLargeProperty[] = "qn_answerTooLarge";
 
 QNetworkAccessManager *makeClient(QObject *parent)
 {
@@ -50,7 +52,8 @@ QUrl withQuery(const QString &address, const QJsonValue &params)
 PZNetworkServiceManager::PZNetworkServiceManager()
     : m_hooks(std::make_shared<PZNetworkRequestResponseRefactor>())
 {
-    platform::Reachability::instance(); // start monitoring now; -1 until the first report
+    // Reachability starts with the first request (networkStatus), not at launch: its backend is
+    // a plugin the first scene does not need; the status is -1 (unknown) until its first report.
 }
 
 PZNetworkServiceManager &PZNetworkServiceManager::sharedManager()
@@ -263,6 +266,22 @@ QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestMode
 
     QNetworkReply *reply = isPost ? normalManager()->post(request, model->bodyData) : normalManager()->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, model, reply] { finishTransfer(model, reply); });
+    // An answer past the limit is never buffered whole: the announced length stops it before a
+    // byte is read, a body without one as soon as what has arrived passes the limit.
+    const qint64 limit = m_jsonAnswerLimitBytes;
+    const auto stopIfTooLarge = [reply, limit](qint64 bytes) {
+        if (bytes > limit && reply->isRunning() && !reply->property(kTooLargeProperty).toBool()) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopIfTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            stopIfTooLarge(length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
     // A server that trickles its answer never lets the idle time-out fire; the deadline ends
     // such a request as timed out (an abort not marked as cancelled).
     if (m_jsonDeadlineMs > 0) {
@@ -282,7 +301,11 @@ void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &mod
     const bool statusOk = status >= 200 && status <= 299;
 
     PZNetworkResponseModel response;
-    if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
+    if (reply->property(kTooLargeProperty).toBool()) {
+        response = hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt,
+            PZNetworkErrors::make(PZNetworkErrors::kDataLengthExceedsMaximum, PZNetworkErrors::tooLargeText()), reply);
+    } else if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
         response = hooks().requestFinishRequestModelResponseDictionary(
             model, std::nullopt, PZNetworkErrors::fromReply(reply->error(), status, cancelled), reply);
     } else {

@@ -83,6 +83,12 @@ public:
     static constexpr int kDefaultJsonDeadlineMs = 30000;
     int jsonDeadlineMs() const { return m_jsonDeadlineMs; }
     void setJsonDeadlineMs(int ms) { m_jsonDeadlineMs = ms; }
+    // The largest JSON answer read (bytes); a longer one (by its Content-Length or by what has
+    // arrived) is cut off and fails with PZNetworkErrors::tooLargeText(). Downloads to disk are
+    // not bound by it.
+    static constexpr qint64 kDefaultJsonAnswerLimitBytes = 16 * 1024 * 1024;
+    qint64 jsonAnswerLimitBytes() const { return m_jsonAnswerLimitBytes; }
+    void setJsonAnswerLimitBytes(qint64 bytes) { m_jsonAnswerLimitBytes = bytes > 0 ? bytes : kDefaultJsonAnswerLimitBytes; }
 
 private:
     PZNetworkServiceManager();
@@ -97,4 +103,5 @@ private:
     std::atomic<bool> m_lock{false};
     int m_jsonTimeoutMs = 10000;
     int m_jsonDeadlineMs = kDefaultJsonDeadlineMs;
+    qint64 m_jsonAnswerLimitBytes = kDefaultJsonAnswerLimitBytes;
 };

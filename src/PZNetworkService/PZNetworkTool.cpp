@@ -74,14 +74,12 @@ void PZNetworkTool::setDefoutAesKey(const QString &key) { defaultKey() = key; }
 
 QString PZNetworkTool::getDefout_Aes_Key() { return defaultKey(); }
 
-void PZNetworkTool::saveAESKey(const QString &key)
+bool PZNetworkTool::saveAESKey(const QString &key)
 {
     auto &storage = platform::SecureStorage::instance();
-    if (key.isEmpty()) {
-        storage.remove(kSessionKeyName);
-        return;
-    }
-    storage.write(kSessionKeyName, encrypt(key, defaultKey()));
+    if (key.isEmpty())
+        return storage.remove(kSessionKeyName);
+    return storage.write(kSessionKeyName, encrypt(key, defaultKey()));
 }
 
 std::optional<QString> PZNetworkTool::getAESKey()

@@ -21,7 +21,8 @@ public:
     static void setDefoutAesKey(const QString &key);
     static QString getDefout_Aes_Key();
     // Stores the session key; an empty key removes it.
-    static void saveAESKey(const QString &key);
+    // False when secure storage could not keep it.
+    static bool saveAESKey(const QString &key);
     static std::optional<QString> getAESKey();
     static std::optional<QString> AESKeyEncrypt(const QString &text);
     static std::optional<QString> AESKeyDecrypt(const QString &text);

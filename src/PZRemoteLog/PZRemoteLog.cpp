@@ -4,6 +4,7 @@
 #include "PZRemoteLogHttpTool.h"
 #include "PZRemoteLogManager.h"
 #include "QNClock.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 #include "StatisticsAppLifecycle.h"
 
@@ -196,7 +197,8 @@ PZ_REMOTE_LOG_LEVEL(Verbose, Verbose)
 
 void PZRemoteLog::debugOutsideLog(const QString &message)
 {
-    if (!PZRemoteLogConfig::sharedInstance()->isDebug)
+    // The app's debug switch (its "qn" debug log) silences these blocks as it does the rest.
+    if (!PZRemoteLogConfig::sharedInstance()->isDebug || !qnLog().isDebugEnabled())
         return;
     const QString text = QStringLiteral("\n------------PZRemoteLog外部打印:------------\n") + message;
     std::fprintf(stdout, "%s\n", text.toUtf8().constData());
@@ -204,7 +206,7 @@ void PZRemoteLog::debugOutsideLog(const QString &message)
 
 void PZRemoteLog::debugInsideLog(const QString &message)
 {
-    if (!PZRemoteLogConfig::sharedInstance()->isPrintInsideLog)
+    if (!PZRemoteLogConfig::sharedInstance()->isPrintInsideLog || !qnLog().isDebugEnabled())
         return;
     const QString text = QStringLiteral("\n------------PZRemoteLog内部打印:------------\n") + message;
     std::fprintf(stdout, "%s\n", text.toUtf8().constData());

@@ -1,6 +1,7 @@
 #include "PZRemoteLogConfig.h"
 
 #include "PZRemoteLogSettings.h"
+#include "QNGatewayAddress.h"
 
 PZRemoteLogConfig *PZRemoteLogConfig::sharedInstance()
 {
@@ -13,15 +14,15 @@ void PZRemoteLogConfig::setEnvType(qint64 envType)
     m_envType = envType;
     switch (envType) {
     case -1:
-        m_serverAddress = QString::fromLatin1(PZRemoteLogSettings::DevServerAddress);
+        m_serverAddress = QNGatewayAddress::atRunTime(PZRemoteLogSettings::DevServerAddress);
         break;
     case 0:
-        m_serverAddress = QString::fromLatin1(PZRemoteLogSettings::TestServerAddress);
+        m_serverAddress = QNGatewayAddress::atRunTime(PZRemoteLogSettings::TestServerAddress);
         break;
     case 1:
     case 2:
     case 3:
-        m_serverAddress = QString::fromLatin1(PZRemoteLogSettings::ReleaseServerAddress);
+        m_serverAddress = QNGatewayAddress::atRunTime(PZRemoteLogSettings::ReleaseServerAddress);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "PZStatistics.h"
 #include "QNBuildSettings.h"
 #include "QNClock.h"
+#include "QNGatewayAddress.h"
 #include "QNLog.h"
 #include "QNPlistUtil.h"
 #include "STLLog.h"
@@ -28,7 +29,7 @@ std::function<void(StatisticsConfiguration &)> &preparer()
 
 QString joinUrl(const char *host, const char *path)
 {
-    QString base = QString::fromUtf8(host);
+    QString base = QNGatewayAddress::atRunTime(host);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QString::fromLatin1(path);

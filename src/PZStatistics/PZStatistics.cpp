@@ -2,6 +2,7 @@
 
 #include "PZODeviceHelper.h"
 #include "QNClock.h"
+#include "QNLog.h"
 #include "QNUserDefaults.h"
 #include "STLLog.h"
 #include "StatisticsAppLifecycle.h"
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QUuid>
+
+#include <utility>
 
 namespace {
 std::atomic_int g_historyDelayMs{5000};
@@ -48,7 +51,22 @@ void PZStatistics::registerConfiguration(std::shared_ptr<StatisticsConfiguration
     delete m_session;
     m_session = new StatisticsSession(m_configuration, this);
     addNotificationObserver();
-    startMonitorNetReachability();
+    if (!m_held)
+        startMonitorNetReachability();
+}
+
+void PZStatistics::holdRecording() { m_held = true; }
+
+void PZStatistics::resumeRecording()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (m_configuration)
+        startMonitorNetReachability();
+    const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
+    for (const auto &record : work)
+        record();
 }
 
 void PZStatistics::addNotificationObserver()
@@ -112,6 +130,10 @@ StatisticsPreset &PZStatistics::statisticsPreset()
 void PZStatistics::addStatistic(const StatisticsObject &object, const QString &et, const QString &en)
 {
     QMetaObject::invokeMethod(this, [this, object, et, en] {
+        if (m_held) {
+            m_heldWork.append([this, object, et, en] { addStatistic(object, et, en); });
+            return;
+        }
         if (!m_configuration)
             return; // not registered: nowhere to store or send it
         StatisticsObject event = object;
@@ -121,7 +143,10 @@ void PZStatistics::addStatistic(const StatisticsObject &object, const QString &e
             QMutexLocker lock(&m_waitingLock);
             m_waitingTaskDataArray.append(event);
         }
-        m_configuration->cache()->insertOneStatistics(event);
+        if (m_configuration->cache()->insertOneStatistics(event) < 0)
+            QNLog(QStringLiteral("statistics event %1 not stored (store unusable, or its folder read-only or full); "
+                                 "it is sent from memory in this run only")
+                      .arg(event.identityID()));
         sendDataToSession();
     }, Qt::QueuedConnection);
 }
@@ -318,6 +343,8 @@ void PZStatistics::appWillResignActive()
 
 void PZStatistics::resetForTesting()
 {
+    m_held = false;
+    m_heldWork.clear();
     m_historyTimer->stop();
     ++m_historyGeneration;
     delete m_session;

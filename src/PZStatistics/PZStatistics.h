@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class PZStatistics : public QObject
@@ -29,6 +30,13 @@ public:
     void updateCommonParams(const QVariantMap &params);
     void updatePreset(const StatisticsPreset &preset);
     StatisticsPreset &statisticsPreset();
+
+    // Start-up: while held, recorded events wait in memory, in order, and the store, the upload
+    // session and the reachability monitor are left alone; resumeRecording() (after the first
+    // scene is on screen) records them as if they had just arrived. Main thread.
+    void holdRecording();
+    void resumeRecording();
+    bool isRecordingHeld() const { return m_held; }
 
     // Queued to the main thread, also when called there.
     void addStatistic(const StatisticsObject &object, const QString &et, const QString &en);
@@ -92,4 +100,6 @@ private:
     quint64 m_historyGeneration = 0;
     bool m_observing = false;
     bool m_monitoring = false;
+    bool m_held = false;
+    QList<std::function<void()>> m_heldWork;
 };

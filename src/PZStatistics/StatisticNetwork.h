@@ -1,7 +1,7 @@
 #pragma once
 // The statistics HTTP client: posts through one QNetworkAccessManager on the main thread and
-// answers on the main thread. Any 2xx status is success whatever the body; the body is handed
-// over as raw bytes. Plain http is refused except to a loopback host (the development server);
+// answers on the main thread. Any 2xx status reaches the success callback with the body as raw
+// bytes; whether that body accepts the upload is the caller's judgement (StatisticsTask). Plain http is refused except to a loopback host (the development server);
 // a refused request reports a failure on the next turn of the event loop.
 
 #include "StatisticsConfiguration.h"

@@ -1,10 +1,14 @@
 #include "StatisticsDAO.h"
 
 #include "PZSOJSONUtil.h"
+#include "QNClock.h"
+#include "QNLog.h"
 #include "STLLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -47,24 +51,93 @@ struct StatisticsDAO::Private
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
 
+    // Opens the file and has SQLite check it. A file that does not open as a database or fails
+    // the check is moved aside (kept for a look later, named with the time) and a new one made:
+    // a broken file must not swallow the pending events and every later one in silence.
     bool connectDB()
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         STLLOG(QStringLiteral("打点缓存数据库记录地址 %1").arg(path));
+        const bool existed = QFile::exists(path);
+        QString problem;
+        if (openChecked(&problem))
+            return true;
+        closeConnection();
+        if (!existed || !QFile::exists(path)) {
+            QNLog(QStringLiteral("statistics store %1 cannot be created: %2").arg(path, problem));
+            return false;
+        }
+        const QString kept = moveAside();
+        if (kept.isEmpty()) {
+            QNLog(QStringLiteral("statistics store %1 is unusable (%2) and cannot be moved aside").arg(path, problem));
+            return false;
+        }
+        QNLog(QStringLiteral("statistics store %1 is unusable (%2); kept as %3, a new store is created")
+                  .arg(path, problem, kept));
+        if (openChecked(&problem))
+            return true;
+        closeConnection();
+        QNLog(QStringLiteral("new statistics store %1 cannot be opened: %2").arg(path, problem));
+        return false;
+    }
+
+    bool openChecked(QString *problem)
+    {
         if (!QFile::exists(path)) {
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
+            if (!file.open(QIODevice::WriteOnly)) {
+                *problem = file.errorString();
                 return false;
+            }
         }
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(path);
         if (!database.open()) {
-            STLLOG(QStringLiteral("open failed %1").arg(database.lastError().text()));
+            *problem = database.lastError().text();
+            STLLOG(QStringLiteral("open failed %1").arg(*problem));
             return false;
+        }
+        {
+            QSqlQuery check(database);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+                *problem = check.lastError().text();
+                return false;
+            }
+            const QString verdict = check.next() ? check.value(0).toString() : QString();
+            if (verdict != QLatin1String("ok")) {
+                *problem = verdict.isEmpty() ? QStringLiteral("quick_check gave no answer") : verdict;
+                return false;
+            }
         }
         QSqlQuery pragma(database);
         pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         return true;
+    }
+
+    void closeConnection()
+    {
+        {
+            QSqlDatabase database = db();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+
+    // Renames the file and its journal files to "<name>.corrupt-<yyyyMMdd-HHmmss>[-n]"; answers
+    // the new name of the file, or an empty text when it could not be moved.
+    QString moveAside()
+    {
+        const QString stamp = QNClock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString target = path + QStringLiteral(".corrupt-") + stamp;
+        for (int n = 2; QFile::exists(target); ++n)
+            target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+        if (!QFile::rename(path, target))
+            return QString();
+        for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+            if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, target + suffix))
+                QFile::remove(path + suffix); // a journal left behind would be replayed into the new file
+        }
+        return target;
     }
 
     bool createStatisticsTable()

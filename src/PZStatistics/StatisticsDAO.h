@@ -3,6 +3,8 @@
 // "pzstatisticsdbcache.sqlite" in the given folder (the app data folder by default), table
 // StatisticsLog. All statements run one at a time on the store's own worker thread, which owns
 // the only connection; every call blocks until its statement has run, whatever thread calls.
+// A file that fails SQLite's check on opening is moved aside as
+// "pzstatisticsdbcache.sqlite.corrupt-<yyyyMMdd-HHmmss>" and a new store made, with a log line.
 
 #include "StatisticsConfiguration.h"
 

@@ -4,6 +4,8 @@
 #include "STLLog.h"
 #include "StatisticsConfiguration.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QUrl>
 
@@ -65,9 +67,18 @@ void StatisticsTask::send()
     const QString url = QString::fromUtf8(QUrl(m_url).toEncoded());
     QPointer<StatisticsTask> self(this);
     const bool isPost = m_httpMethod.compare(QLatin1String("GET"), Qt::CaseInsensitive) != 0;
-    auto success = [self](QNetworkReply *, const QByteArray &response) {
-        if (self)
+    auto success = [self, isPost](QNetworkReply *, const QByteArray &response) {
+        if (!self)
+            return;
+        if (isDeliveryAccepted(response)) {
             self->requestSuccessedWithResponseString(QString::fromUtf8(response));
+            return;
+        }
+        // A 2xx status alone proves nothing: proxies and portals answer 200 with their own
+        // pages. Only the server's envelope may let the rows go.
+        const QString params = PZSOJSONUtil::jsonString(self->m_params).value_or(QString());
+        STLLOG((isPost ? QStringLiteral("上报网络失败 %1, %2") : QStringLiteral("上报网络失败 %1 , %2")).arg(self->m_url, params));
+        self->requestFailedWithError(QStringLiteral("answer is no success envelope (%1 bytes)").arg(response.size()));
     };
     auto failure = [self, isPost](QNetworkReply *, const QString &error) {
         if (!self)
@@ -115,6 +126,36 @@ void StatisticsTask::increaseFailCount()
 {
     for (StatisticsObject &object : m_taskDatas)
         object.setFailCount(object.failCount() + 1);
+}
+
+bool StatisticsTask::isDeliveryAccepted(const QByteArray &answer)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(answer, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject envelope = document.object();
+    bool flagged = false;
+    for (const QLatin1String key : {QLatin1String("success"), QLatin1String("isSucceed"), QLatin1String("result")}) {
+        const QJsonValue flag = envelope.value(key);
+        if (flag.isBool()) {
+            if (!flag.toBool())
+                return false;
+            flagged = true;
+        }
+    }
+    const QJsonValue code = envelope.contains(QLatin1String("errcode")) ? envelope.value(QLatin1String("errcode"))
+                                                                        : envelope.value(QLatin1String("code"));
+    if (code.isUndefined())
+        return flagged;
+    if (code.isDouble())
+        return code.toDouble() == 0;
+    if (code.isString()) {
+        bool ok = false;
+        const qlonglong value = code.toString().trimmed().toLongLong(&ok);
+        return ok && value == 0;
+    }
+    return false;
 }
 
 void StatisticsTask::requestSuccessedWithResponseString(const QString &)

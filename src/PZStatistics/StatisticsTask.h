@@ -1,6 +1,8 @@
 #pragma once
 // One upload of up to 50 events: posts them as one request and retries a failed send 3 seconds
-// later until maxRetryCount sends are made. Lives on the main thread (HTTP callbacks and resend
+// later until maxRetryCount sends are made. A send counts as delivered only when the server's
+// answer is an envelope that says success; any other answer (an HTML page from a proxy or a
+// captive portal, an error code, no body) is a failed send, so the events stay for the next try. Lives on the main thread (HTTP callbacks and resend
 // timers run there); owned by its session from creation until success or giving up.
 
 #include "StatisticsObject.h"
@@ -54,6 +56,11 @@ public:
     void increaseFailCount();
     void requestSuccessedWithResponseString(const QString &response);
     void requestFailedWithError(const QString &error);
+
+    // Whether an answer of the statistics server accepts the upload: a JSON object whose
+    // "errcode" (else "code") reads as the number 0, or without either code whose "success",
+    // "isSucceed" or "result" is true. A success flag present and false always refuses.
+    static bool isDeliveryAccepted(const QByteArray &answer);
 
     // Delay before a resend; tests shorten it.
     static int retryIntervalMs();

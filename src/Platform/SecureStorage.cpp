@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <atomic>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -65,8 +67,9 @@ private:
 // Layout of the data file: magic "QNSS" and a version byte (authenticated as associated data),
 // a random 12-byte nonce, the AES-256-GCM ciphertext of the whole map as compact JSON, and the
 // 16-byte tag. A fresh nonce is drawn for every write. A file that does not decrypt (damaged,
-// tampered with, or written under a key that is gone) reads as empty and is replaced by the
-// next write.
+// tampered with, or written under a key that is gone or damaged) reads as empty and is kept
+// beside it as "secure-storage.dat.corrupt" (its key as "secure-storage.key.corrupt"); the next
+// write starts a new file under a new key.
 
 constexpr char kMagic[] = {'Q', 'N', 'S', 'S', 1};
 constexpr int kHeaderSize = int(sizeof(kMagic));
@@ -220,21 +223,30 @@ private:
         m_loaded = true;
         if (m_dir.isEmpty())
             return;
+        bool keyUnusable = false;
         QFile keyFile(keyPath());
         if (keyFile.open(QIODevice::ReadOnly)) {
             QByteArray key = keyFile.readAll();
             if (key.size() == kKeySize)
                 m_key = key;
             else
-                qCWarning(lcSecureStorage) << "key file has the wrong size; a new key will be made";
+                keyUnusable = true;
             wipe(key);
         }
         QFile dataFile(dataPath());
-        if (m_key.isEmpty() || !dataFile.open(QIODevice::ReadOnly))
+        if (!dataFile.exists())
+            return;
+        if (m_key.isEmpty()) {
+            // Secrets without their key can never be read again; a new key is made on the next write.
+            setAside(keyUnusable ? QStringLiteral("密钥文件损坏") : QStringLiteral("密钥文件缺失"));
+            return;
+        }
+        if (!dataFile.open(QIODevice::ReadOnly))
             return;
         auto plain = unseal(m_key, dataFile.readAll());
+        dataFile.close();
         if (!plain) {
-            qCWarning(lcSecureStorage) << "secure storage file does not decrypt; starting empty";
+            setAside(QStringLiteral("文件无法解密"));
             return;
         }
         const QJsonDocument doc = QJsonDocument::fromJson(*plain);
@@ -244,6 +256,21 @@ private:
             if (it->isString())
                 m_values.insert(it.key(), it->toString());
         }
+    }
+
+    // A data file that cannot be read is kept as found ("<file>.corrupt", with its key file) for
+    // a look, out of the way of the next write, and the user is told why a sign-in is needed.
+    void setAside(const QString &why)
+    {
+        for (const QString &path : {dataPath(), keyPath()}) {
+            if (!QFile::exists(path))
+                continue;
+            QFile::remove(path + QStringLiteral(".corrupt"));
+            QFile::rename(path, path + QStringLiteral(".corrupt"));
+        }
+        m_key.clear();
+        qCWarning(lcSecureStorage).noquote()
+            << QStringLiteral("安全存储%1，登录信息无法读取，需要重新登录（原文件保存为 %2.corrupt）").arg(why, dataPath());
     }
 
     bool ensureKey()
@@ -432,6 +459,24 @@ void rememberBackend(const QString &folder, const QByteArray &name)
         qCWarning(lcSecureStorage) << "could not remember the secure storage backend";
 }
 
+std::atomic_bool &fileBackendNoticeGiven()
+{
+    static std::atomic_bool given{false};
+    return given;
+}
+
+// Without a keyring the file's key lies beside the file: anyone who can read the user's home
+// folder can read the secrets. Said once per process, where an administrator looks.
+std::unique_ptr<SecureStorage> fileBackendWithNotice(const QString &folder)
+{
+    if (!fileBackendNoticeGiven().exchange(true))
+        qCWarning(lcSecureStorage).noquote()
+            << "no system keyring: secrets are kept in an encrypted file whose key lies beside it in"
+            << (folder.isEmpty() ? appDataFolder() : folder)
+            << "- they are only as safe as the user's home folder";
+    return makeFileSecureStorage(folder);
+}
+
 std::unique_ptr<SecureStorage> chooseBackend()
 {
     // A forced backend is an override for this process only: it is not remembered.
@@ -439,7 +484,7 @@ std::unique_ptr<SecureStorage> chooseBackend()
     if (forced == "memory")
         return makeMemorySecureStorage();
     if (forced == "file")
-        return makeFileSecureStorage();
+        return fileBackendWithNotice(QString());
     if (forced == "keychain") {
         if (!isSecretServiceAvailable())
             qCWarning(lcSecureStorage) << "keychain forced but no Secret Service answers";
@@ -457,13 +502,13 @@ std::unique_ptr<SecureStorage> chooseBackend()
         return makeKeychainSecureStorage();
     }
     if (remembered == "file")
-        return makeFileSecureStorage(folder);
+        return fileBackendWithNotice(folder);
 
     const QByteArray chosen = isSecretServiceAvailable() ? QByteArray("keychain") : QByteArray("file");
     rememberBackend(folder, chosen);
     if (chosen == "keychain")
         return makeKeychainSecureStorage();
-    return makeFileSecureStorage(folder);
+    return fileBackendWithNotice(folder);
 }
 
 } // namespace
@@ -481,6 +526,11 @@ SecureStorage &SecureStorage::instance()
 void SecureStorage::setInstance(std::unique_ptr<SecureStorage> storage)
 {
     slot() = std::move(storage);
+}
+
+void SecureStorage::resetFileBackendNoticeForTesting()
+{
+    fileBackendNoticeGiven().store(false);
 }
 
 std::unique_ptr<SecureStorage> makeMemorySecureStorage()

@@ -6,7 +6,8 @@
 // use the memory backend. The choice made at an install's first use is remembered in the app
 // data folder ("secure-storage-backend") and kept on every later start, whatever the keyring
 // probe says then. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one for the process
-// (not remembered).
+// (not remembered). Where the file backend is chosen, its key lies beside its data, so the
+// secrets are only as safe as the user's home folder: the log says so once per process.
 // Never QSettings. Reads are served from an in-memory cache that every write updates, so
 // callers may read on every request. Main thread only (the keychain backend runs a local
 // event loop for at most 3 s per job).
@@ -33,6 +34,8 @@ public:
     // Replaces the process-wide store (tests install the memory double). Passing nullptr
     // makes the next instance() choose again from the environment.
     static void setInstance(std::unique_ptr<SecureStorage> storage);
+    // Tests: the next choice of the file backend logs its notice again.
+    static void resetFileBackendNoticeForTesting();
 };
 
 // Plain in-memory store; the test double, also chosen by QN_SECURE_STORAGE_BACKEND=memory.

@@ -31,11 +31,10 @@ QString QNDataCache::creatDataPathWithString(const QString &identifier)
     return cachePath() + u'/' + creatMD5StringWithString(identifier);
 }
 
-void QNDataCache::saveDataCacheWithIdentifier(const QByteArray &data, const QString &identifier)
+bool QNDataCache::saveDataCacheWithIdentifier(const QByteArray &data, const QString &identifier)
 {
     QSaveFile out(creatDataPathWithString(identifier));
-    if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size())
-        out.commit();
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 std::optional<QByteArray> QNDataCache::getDataCacheWithIdentifier(const QString &identifier)

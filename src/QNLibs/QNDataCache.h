@@ -15,8 +15,9 @@ public:
     static QString cachePath();
     static QString creatMD5StringWithString(const QString &text);
     static QString creatDataPathWithString(const QString &identifier);
-    // Atomic write; errors are ignored.
-    static void saveDataCacheWithIdentifier(const QByteArray &data, const QString &identifier);
+    // Atomic write; false when the entry could not be written (full or read-only folder), and
+    // then the previous entry, if any, stays.
+    static bool saveDataCacheWithIdentifier(const QByteArray &data, const QString &identifier);
     static std::optional<QByteArray> getDataCacheWithIdentifier(const QString &identifier);
 
     // Tests: forget that the size was checked in this process.

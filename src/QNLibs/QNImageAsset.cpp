@@ -12,12 +12,18 @@
 #include <QSvgRenderer>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace {
 // Catalogue pictures are drawn at twice their size in points, like the bundle's @2x PNGs.
 constexpr qreal kPictureScale = 2.0;
 constexpr int kDefaultSide = 24;
-// Decoded and rendered pictures kept, in kilobytes: the whole catalogue at its sizes fits.
-constexpr int kCacheKilobytes = 16 * 1024;
+// Decoded bundle PNGs kept, in kilobytes.
+constexpr int kPngCacheKilobytes = 16 * 1024;
+// Rendered catalogue pictures kept, in kilobytes: the whole catalogue at its own sizes (about
+// 40 MB, most of it the few full-screen backgrounds) fits with room for the other sizes and
+// tints pages ask for; a list cycling through its icons never renders one twice.
+constexpr int kRenderedCacheKilobytes = 64 * 1024;
 
 struct CatalogueEntry
 {
@@ -96,12 +102,30 @@ QColor tintColor(const QString &tint)
     return QNHexColor::colorWithHexString(hex).value_or(QColor());
 }
 
-QImage renderEntry(const CatalogueEntry &entry)
+// The colour a rendering is tinted with: the asked one, else the catalogue's (none: untinted).
+QColor entryTint(const CatalogueEntry &entry, const QColor &asked)
+{
+    if (asked.isValid())
+        return asked;
+    return entry.tint.isEmpty() ? QColor() : tintColor(entry.tint);
+}
+
+// Paints `colour` over the picture's own pixels, keeping their coverage.
+void tintImage(QImage &image, const QColor &colour)
+{
+    if (!colour.isValid())
+        return;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+}
+
+QImage renderEntry(const CatalogueEntry &entry, const QSize &size, const QColor &tint)
 {
     QSvgRenderer renderer(entry.sourcePath);
     if (!renderer.isValid())
         return {};
-    const QSize pixels = entry.size * kPictureScale;
+    const QSize pixels = size * kPictureScale;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -114,19 +138,13 @@ QImage renderEntry(const CatalogueEntry &entry)
         renderer.render(&painter, QRectF(QPointF((pixels.width() - drawn.width()) / 2,
                                                  (pixels.height() - drawn.height()) / 2),
                                          drawn));
-        if (!entry.tint.isEmpty()) {
-            const QColor colour = tintColor(entry.tint);
-            if (colour.isValid()) {
-                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-                painter.fillRect(image.rect(), colour);
-            }
-        }
     }
+    tintImage(image, tint);
     image.setDevicePixelRatio(kPictureScale);
     return image;
 }
 
-QImage loadPicture(const QString &name)
+QImage loadBundlePng(const QString &name)
 {
     QNPlistUtil::ensureBundleResources();
     for (const QString &suffix : {QStringLiteral("@2x.png"), QStringLiteral(".png"), QString()}) {
@@ -142,14 +160,34 @@ QImage loadPicture(const QString &name)
             image.setDevicePixelRatio(2);
         return image;
     }
-    const auto it = catalogue().entries.constFind(name);
-    return it == catalogue().entries.cend() ? QImage() : renderEntry(*it);
+    return {};
+}
+
+// A rendering: the picture's name, its size in points and its tint (0: untinted).
+struct RenderKey
+{
+    QString name;
+    QSize size;
+    QRgb tint = 0;
+    bool tinted = false;
+    friend bool operator==(const RenderKey &a, const RenderKey &b)
+    {
+        return a.name == b.name && a.size == b.size && a.tinted == b.tinted && a.tint == b.tint;
+    }
+};
+
+size_t qHash(const RenderKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.tint, key.tinted);
 }
 
 struct PictureCache
 {
     QMutex mutex;
-    QCache<QString, QImage> images{kCacheKilobytes};
+    // Bundle PNGs as decoded (a miss is remembered too: the bundle does not change).
+    QCache<QString, QImage> pngs{kPngCacheKilobytes};
+    QHash<QString, bool> notPng;
+    QCache<RenderKey, QImage> rendered{kRenderedCacheKilobytes};
 };
 
 PictureCache &pictureCache()
@@ -159,23 +197,86 @@ PictureCache &pictureCache()
 }
 } // namespace
 
+namespace {
+int imageCost(const QImage &image) { return int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)); }
+
+// The bundle PNG of the name, decoded once; null when the bundle has none.
+QImage cachedPng(PictureCache &cache, const QString &name)
+{
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const QImage *hit = cache.pngs.object(name))
+            return *hit;
+        if (cache.notPng.contains(name))
+            return {};
+    }
+    // Decoded outside the lock: two threads asking for the same new picture both decode it once.
+    const QImage image = loadBundlePng(name);
+    QMutexLocker lock(&cache.mutex);
+    if (image.isNull())
+        cache.notPng.insert(name, true);
+    else
+        cache.pngs.insert(name, new QImage(image), imageCost(image));
+    return image;
+}
+
+QImage cachedRendering(PictureCache &cache, const RenderKey &key, const std::function<QImage()> &render)
+{
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const QImage *hit = cache.rendered.object(key))
+            return *hit;
+    }
+    const QImage image = render();
+    if (image.isNull())
+        return image;
+    QMutexLocker lock(&cache.mutex);
+    cache.rendered.insert(key, new QImage(image), imageCost(image));
+    return image;
+}
+} // namespace
+
 QImage QNImageAsset::imageNamed(const QString &name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return {};
     PictureCache &cache = pictureCache();
-    {
-        QMutexLocker lock(&cache.mutex);
-        if (const QImage *hit = cache.images.object(name))
-            return *hit;
+    const QImage png = cachedPng(cache, name);
+    if (!png.isNull())
+        return png;
+    const auto it = catalogue().entries.constFind(name);
+    if (it == catalogue().entries.cend())
+        return {};
+    const CatalogueEntry &entry = *it;
+    // The catalogue's own size and tint (its tint is a text; the key only needs to tell it apart
+    // from an asked colour, so the catalogue's rendering is kept under "untinted, default").
+    return cachedRendering(cache, RenderKey{name, entry.size, 0, false},
+                           [&entry] { return renderEntry(entry, entry.size, entryTint(entry, QColor())); });
+}
+
+QImage QNImageAsset::imageNamed(const QString &name, const QSize &size, const QColor &tint)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    if (!size.isValid() || size.isEmpty() || size.width() > 4000 || size.height() > 4000)
+        return imageNamed(name);
+    PictureCache &cache = pictureCache();
+    const RenderKey key{name, size, tint.isValid() ? tint.rgba() : 0, tint.isValid()};
+    const QImage png = cachedPng(cache, name);
+    if (!png.isNull()) {
+        return cachedRendering(cache, key, [&png, &size, &tint] {
+            QImage image = png.scaled(size * kPictureScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            tintImage(image, tint);
+            image.setDevicePixelRatio(kPictureScale);
+            return image;
+        });
     }
-    // Rendered outside the lock: two threads asking for the same new picture both draw it once.
-    const QImage image = loadPicture(name);
-    if (image.isNull())
-        return image;
-    QMutexLocker lock(&cache.mutex);
-    cache.images.insert(name, new QImage(image), int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
-    return image;
+    const auto it = catalogue().entries.constFind(name);
+    if (it == catalogue().entries.cend())
+        return {};
+    const CatalogueEntry &entry = *it;
+    return cachedRendering(cache, key, [&entry, &size, &tint] { return renderEntry(entry, size, entryTint(entry, tint)); });
 }
 
 QStringList QNImageAsset::catalogueNames()

@@ -4,10 +4,13 @@
 // "<name>". Any other name is looked up in the picture catalogue (":/pictures/catalogue.tsv"):
 // an icon of the icon set or one of our own SVG drawings, drawn at its catalogue size (at device-
 // pixel ratio 2) and tinted with the catalogue's colour (a colour id of the bundle's colour map,
-// or #RRGGBB). Rendered pictures are cached, so a repeated lookup costs a hash look-up.
+// or #RRGGBB). Decoded and rendered pictures are cached (renderings by name, size and tint, room
+// for the whole catalogue), so a repeated lookup costs a hash look-up.
 // Thread-safe: the catalogue is read once and the cache sits behind a mutex.
 
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,10 @@ class QNImageAsset
 public:
     // A null image when neither the bundle nor the catalogue has such a picture.
     static QImage imageNamed(const QString &name);
+    // The picture drawn at `size` points (device-pixel ratio 2) and, with a valid `tint`, in that
+    // colour instead of the catalogue's (a bundle PNG is scaled to the size and tinted the same
+    // way). An invalid or empty size answers imageNamed(name).
+    static QImage imageNamed(const QString &name, const QSize &size, const QColor &tint = QColor());
 
     // Every name the catalogue lists, in the catalogue's order.
     static QStringList catalogueNames();

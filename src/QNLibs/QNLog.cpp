@@ -190,6 +190,19 @@ QString maskSecrets(const QString &text)
     return maskNumbers(masked);
 }
 
+QString excerpt(const QString &body, qsizetype maxBytes)
+{
+    // Masked before it is cut, so a secret whose value crosses the cut is still recognised.
+    const QByteArray masked = maskSecrets(body).toUtf8();
+    if (masked.size() <= maxBytes)
+        return QString::fromUtf8(masked);
+    qsizetype cut = qMax<qsizetype>(0, maxBytes);
+    while (cut > 0 && (uchar(masked.at(cut)) & 0xC0) == 0x80)
+        --cut; // back to the start of the character the limit falls in
+    return QString::fromUtf8(masked.constData(), cut)
+        + QStringLiteral("…(%1 bytes)").arg(body.toUtf8().size());
+}
+
 QString frame(const char *function, int line, const QString &content)
 {
     // One arg() call with all three values: a "%1" inside the content stays as it is.

@@ -20,6 +20,11 @@ namespace QNLogging {
 // idCardFrontUrl, idCardBackUrl and an order receiver's ID photos (frontImg, behindImg) are
 // masked like secrets, whatever they hold.
 QString maskSecrets(const QString &text);
+// What a log line keeps of a body (a request's parameters, an answer): the masked text whole
+// when its UTF-8 form is at most `maxBytes`, else its first `maxBytes` bytes (never half a
+// character) followed by "…(N bytes)", N the body's whole length in UTF-8 bytes.
+inline constexpr qsizetype kBodyExcerptBytes = 2048;
+QString excerpt(const QString &body, qsizetype maxBytes = kBodyExcerptBytes);
 // Whether a key names a secret by the rule above (a whole key, not a word inside a text).
 bool isSecretKey(const QString &key);
 // The framed line (already masked).

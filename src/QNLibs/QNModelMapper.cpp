@@ -213,6 +213,13 @@ struct FieldPlan
     QMetaProperty property;
     QStringList keys;
     QMetaType elementHint;
+    QMetaType type;
+    bool writable = false;
+    bool gadget = false; // mapped onto its current value
+    // The declaring class's own property accessor: a gadget's field is read and written in
+    // place, without the copies QMetaProperty's QVariant interface makes of large values.
+    QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
+    int relativeIndex = -1;
 };
 
 struct ClassPlan
@@ -220,21 +227,39 @@ struct ClassPlan
     std::vector<FieldPlan> fields;
 };
 
+// Plans are made once per class and never dropped, so each thread keeps its own index of them
+// and takes the lock only for a class it meets for the first time.
 const ClassPlan &planFor(const QMetaObject &mo)
 {
+    thread_local QHash<const QMetaObject *, const ClassPlan *> known;
+    if (const ClassPlan *plan = known.value(&mo))
+        return *plan;
     static QMutex mutex;
     static QHash<const QMetaObject *, std::shared_ptr<const ClassPlan>> plans;
     QMutexLocker lock(&mutex);
     auto &plan = plans[&mo];
     if (!plan) {
         auto built = std::make_shared<ClassPlan>();
+        const bool isGadget = !mo.inherits(&QObject::staticMetaObject);
         for (int i = firstModelProperty(mo); i < mo.propertyCount(); ++i) {
             const QMetaProperty property = mo.property(i);
-            built->fields.push_back({property, keysFor(mo, property.name()),
-                                     elementHintFor(mo, property.name())});
+            FieldPlan field;
+            field.property = property;
+            field.keys = keysFor(mo, property.name());
+            field.elementHint = elementHintFor(mo, property.name());
+            field.type = property.metaType();
+            field.writable = property.isWritable();
+            field.gadget = (field.type.flags() & QMetaType::IsGadget) != 0;
+            const QMetaObject *declaring = property.enclosingMetaObject();
+            if (isGadget && declaring && declaring->d.static_metacall) {
+                field.metacall = declaring->d.static_metacall;
+                field.relativeIndex = property.propertyIndex() - declaring->propertyOffset();
+            }
+            built->fields.push_back(std::move(field));
         }
         plan = std::move(built);
     }
+    known.insert(&mo, plan.get());
     return *plan;
 }
 
@@ -263,12 +288,13 @@ bool convertGadget(const QJsonValue &value, QMetaType type, QVariant &out)
 {
     if (!value.isObject())
         return false;
-    QVariant result = out.metaType() == type ? out : QVariant(type);
+    // Mapped in place: `out` is the caller's own value (data() copies it first if it is shared).
+    if (out.metaType() != type)
+        out = QVariant(type);
     Target target;
-    target.gadget = result.data();
+    target.gadget = out.data();
     target.meta = type.metaObject();
     mapOnto(target, value.toObject());
-    out = result;
     return true;
 }
 
@@ -464,11 +490,34 @@ bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaT
     return true;
 }
 
+QVariant readField(const Target &target, const FieldPlan &field)
+{
+    if (!target.gadget || !field.metacall)
+        return target.read(field.property);
+    QVariant value(field.type);
+    void *argv[] = {value.data()};
+    field.metacall(reinterpret_cast<QObject *>(target.gadget), QMetaObject::ReadProperty, field.relativeIndex, argv);
+    return value;
+}
+
+bool writeField(const Target &target, const FieldPlan &field, QVariant &value)
+{
+    // The accessor takes the value as its own type; anything else goes through QMetaProperty,
+    // which converts.
+    if (!target.gadget || !field.metacall || value.metaType() != field.type
+        || field.type == QMetaType::fromType<QVariant>())
+        return target.write(field.property, value);
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {value.data(), &value, &status, &flags};
+    field.metacall(reinterpret_cast<QObject *>(target.gadget), QMetaObject::WriteProperty, field.relativeIndex, argv);
+    return true;
+}
+
 bool mapOnto(const Target &target, const QJsonObject &json)
 {
     for (const FieldPlan &field : planFor(*target.meta).fields) {
-        const QMetaProperty &property = field.property;
-        if (!property.isWritable())
+        if (!field.writable)
             continue;
         QJsonValue value(QJsonValue::Undefined);
         for (const QString &key : field.keys) {
@@ -478,15 +527,14 @@ bool mapOnto(const Target &target, const QJsonObject &json)
         }
         if (isAbsent(value))
             continue;
-        const QMetaType type = property.metaType();
         // Gadget fields map onto their current value, so their own defaults survive.
-        QVariant converted = (type.flags() & QMetaType::IsGadget) ? target.read(property) : QVariant();
-        if (!convertValue(value, type, converted, field.elementHint)) {
-            qCDebug(lcMapper) << target.meta->className() << property.name() << "ignores" << value;
+        QVariant converted = field.gadget ? readField(target, field) : QVariant();
+        if (!convertValue(value, field.type, converted, field.elementHint)) {
+            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "ignores" << value;
             continue;
         }
-        if (!target.write(property, converted))
-            qCDebug(lcMapper) << target.meta->className() << property.name() << "did not take"
+        if (!writeField(target, field, converted))
+            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take"
                               << converted;
     }
     return true;

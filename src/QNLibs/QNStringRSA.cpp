@@ -131,13 +131,17 @@ Pkey privateKeyFromPkcs1(const QByteArray &pkcs1)
 }
 
 // Replaces the stored key under `tag` and answers what the store holds afterwards: the key in
-// use is always the one in secure storage, as a keychain item would be.
+// use is the one in secure storage, as a keychain item would be. A store that cannot be written
+// (a read-only or full data folder) must not make every encryption fail in silence: the key in
+// hand is used, and the log says why it was not kept.
 std::optional<QByteArray> storeAndFetch(const QString &tag, const QByteArray &pkcs1)
 {
     platform::SecureStorage &storage = platform::SecureStorage::instance();
     storage.remove(tag);
-    if (!storage.write(tag, QString::fromLatin1(pkcs1.toBase64())))
-        return std::nullopt;
+    if (!storage.write(tag, QString::fromLatin1(pkcs1.toBase64()))) {
+        QNLog(QStringLiteral("RSA key %1 not kept in secure storage (not writable); used from memory").arg(tag));
+        return pkcs1;
+    }
     const std::optional<QString> stored = storage.read(tag);
     if (!stored)
         return std::nullopt;

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -203,6 +204,11 @@ struct Store
     QHash<QString, QHash<QString, QVariant>> readCache;
     // Files already screened for values QSettings must not decode, by path: size and time.
     QHash<QString, QString> screened;
+    // While set, writes are collected here (each with its file's path resolved) and the read
+    // cache answers them; the next write that is not deferred, or the commit, applies them all
+    // in order with one sync per file.
+    bool deferring = false;
+    std::vector<QNUserDefaultsComplexHelper::Operation> pending;
 
     QString path() const
     {
@@ -218,12 +224,73 @@ Store &store()
     return instance;
 }
 
+QString backupPathOf(const QString &path) { return path + QStringLiteral(".bak"); }
+
+// Whether a line can be one that QSettings wrote: blank, a "[section]", or "key=value" whose
+// key and value hold no control characters (QSettings escapes them) and are UTF-8. Anything
+// else is damage (a cut, random bytes, a disk block of zeros), never a setting.
+bool isSettingsLine(const QByteArray &line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    for (const char c : trimmed) {
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+            return false;
+    }
+    if (!trimmed.isValidUtf8())
+        return false;
+    if (trimmed.startsWith('[') && trimmed.endsWith(']'))
+        return true;
+    const qsizetype equals = trimmed.indexOf('=');
+    return equals > 0 && !trimmed.left(equals).trimmed().isEmpty();
+}
+
+// The file's lines sorted into those kept and those found damaged (a last line without its
+// line end is one that was cut). Values QSettings must not decode go apart as "foreign".
+struct ScreenedLines
+{
+    QByteArray kept;
+    bool foreign = false; // a value QSettings would decode with QDataStream
+    bool damaged = false; // a line no writer of this file made
+};
+
+ScreenedLines screenLines(const QByteArray &original)
+{
+    static const QRegularExpression foreignValue(QStringLiteral("(^|[\\s,\"])@(Variant|DateTime)\\("));
+    ScreenedLines out;
+    const QList<QByteArray> lines = original.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const bool last = i == lines.size() - 1;
+        if (last && line.isEmpty())
+            break; // the file ended with its line end, as written
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && foreignValue.match(QString::fromLatin1(line.mid(equals + 1).trimmed())).hasMatch()) {
+            out.foreign = true;
+            continue;
+        }
+        if (last || !isSettingsLine(line)) {
+            out.damaged = true;
+            continue;
+        }
+        out.kept += line;
+        out.kept += '\n';
+    }
+    return out;
+}
+
 // QSettings decodes its own "@Variant(...)" and "@DateTime(...)" values (this store never
 // writes them: its own tags reach the file as "@@...") with QDataStream, into any type. A
 // corrupt or planted one can claim gigabytes and abort the app on every start, on a read as on
-// a write (QSettings parses the whole file to write it back). So before QSettings opens a
-// file, such lines move out of it; the file as found is kept beside it ("<file>.corrupt").
-// Checked once per version of the file. Called with the store's mutex held.
+// a write (QSettings parses the whole file to write it back). And QSettings reads a cut or
+// garbage-filled file as whatever keys its bytes happen to spell, then writes them back. So
+// before QSettings opens a file, its lines are screened: foreign values move out; damaged lines
+// (cut, binary, zeros) put the last copy this store wrote back in place ("<file>.bak", written
+// after every write of the standard file) when there is one that reads clean, and otherwise
+// move out too. The user is told in Chinese, and the file as found is kept beside it
+// ("<file>.corrupt"). So a damaged file never signs the user out: the session's keys come back
+// with the rest. Checked once per version of the file. Called with the store's mutex held.
 void screenFile(Store &s, const QString &path)
 {
     const QFileInfo info(path);
@@ -237,30 +304,50 @@ void screenFile(Store &s, const QString &path)
         return;
     const QByteArray original = file.readAll();
     file.close();
-    static const QRegularExpression foreign(QStringLiteral("(^|[\\s,\"])@(Variant|DateTime)\\("));
-    QByteArray kept;
-    bool dropped = false;
-    for (const QByteArray &line : original.split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0 && foreign.match(QString::fromLatin1(line.mid(equals + 1).trimmed())).hasMatch()) {
-            dropped = true;
-            continue;
+    const ScreenedLines lines = screenLines(original);
+    if (lines.foreign || lines.damaged) {
+        QByteArray replacement = lines.kept;
+        QString message = QStringLiteral("设置文件中有无法识别的值，已移出（原文件保存为 %1.corrupt）").arg(path);
+        if (lines.damaged) {
+            message = QStringLiteral("设置文件已损坏，无法识别的内容已移出（原文件保存为 %1.corrupt）").arg(path);
+            QFile backup(backupPathOf(path));
+            if (backup.open(QIODevice::ReadOnly)) {
+                const QByteArray saved = backup.readAll();
+                const ScreenedLines backupLines = screenLines(saved);
+                if (!backupLines.foreign && !backupLines.damaged) {
+                    replacement = saved;
+                    message = QStringLiteral("设置文件已损坏，已从上次保存的副本恢复（原文件保存为 %1.corrupt）").arg(path);
+                }
+            }
         }
-        kept += line;
-        kept += '\n';
-    }
-    if (dropped) {
-        kept.chop(1);
         QFile::remove(path + QStringLiteral(".corrupt"));
         QFile::copy(path, path + QStringLiteral(".corrupt"));
         QSaveFile cleaned(path);
-        if (cleaned.open(QIODevice::WriteOnly) && cleaned.write(kept) == kept.size() && cleaned.commit())
-            qWarning().noquote() << QStringLiteral("设置文件中有无法识别的值，已移出（原文件保存为 %1.corrupt）").arg(path);
+        if (cleaned.open(QIODevice::WriteOnly) && cleaned.write(replacement) == replacement.size() && cleaned.commit())
+            qWarning().noquote() << message;
         else
             return; // not cleaned: check again next time rather than hand QSettings the file
     }
     const QFileInfo after(path);
     s.screened.insert(path, QString::number(after.size()) + u'@' + QString::number(after.lastModified().toMSecsSinceEpoch()));
+}
+
+// The copy screenFile() falls back on: the standard file as this store just wrote it. Written
+// atomically, so a damaged copy is never what a damaged file is replaced with.
+void backUp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // No file, no copy: an old one would bring back what was removed since.
+        if (!file.exists())
+            QFile::remove(backupPathOf(path));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QSaveFile backup(backupPathOf(path));
+    if (!backup.open(QIODevice::WriteOnly) || backup.write(bytes) != bytes.size() || !backup.commit())
+        qWarning().noquote() << QStringLiteral("设置文件的副本未能写入：%1").arg(backupPathOf(path));
 }
 
 QVariant readValueAt(const QString &path, const QString &key)
@@ -289,12 +376,16 @@ QVariant readValue(const QString &key)
 
 using Operation = QNUserDefaultsComplexHelper::Operation;
 
-// Applies the operations in order, one QSettings per file, and answers the sync result of the
-// standard file (which is always synced, even when nothing was written to it).
-bool applyOperations(const std::vector<Operation> &operations)
+// Applies the operations in order, one QSettings per file, and answers whether every file synced
+// (the standard file always is, even when nothing was written to it). Deferred writes go first.
+// Called with the store's mutex held.
+bool applyOperationsLocked(Store &s, std::vector<Operation> operations)
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
+    if (!s.pending.empty()) {
+        std::vector<Operation> all = std::exchange(s.pending, {});
+        all.insert(all.end(), std::make_move_iterator(operations.begin()), std::make_move_iterator(operations.end()));
+        operations = std::move(all);
+    }
     s.readCache.clear();
     const QString standard = s.path();
     std::map<QString, std::unique_ptr<QSettings>> files;
@@ -318,13 +409,53 @@ bool applyOperations(const std::vector<Operation> &operations)
         else
             settings.setValue(op.key, encodeValue(op.value));
     }
+    // A suite written in the same batch counts as much as the standard file: a write the user
+    // depends on must never be reported as done when its file was not written.
     bool ok = true;
+    bool changedStandard = false;
+    for (const Operation &op : operations)
+        changedStandard = changedStandard || op.storePath.isEmpty() || op.storePath == standard;
     for (auto &[path, settings] : files) {
         settings->sync();
-        if (path == standard)
-            ok = settings->status() == QSettings::NoError;
+        if (settings->status() != QSettings::NoError)
+            ok = false;
     }
+    if (ok && changedStandard)
+        backUp(standard);
     return ok;
+}
+
+// Collects the writes while deferring; answers false when they must be applied now (nothing
+// deferred, a whole store cleared, or no write at all: a sync asked for).
+bool deferOperationsLocked(Store &s, const std::vector<Operation> &operations)
+{
+    if (!s.deferring || operations.empty())
+        return false;
+    for (const Operation &op : operations) {
+        if (op.clearStore)
+            return false;
+    }
+    const QString standard = s.path();
+    for (Operation op : operations) {
+        if (op.key.isEmpty())
+            continue;
+        if (op.storePath.isEmpty())
+            op.storePath = standard;
+        // What a read of the written file would answer.
+        s.readCache[op.storePath].insert(op.key, isRemoval(op.value) ? decodeValue(QVariant())
+                                                                     : decodeValue(encodeValue(op.value)));
+        s.pending.push_back(std::move(op));
+    }
+    return true;
+}
+
+bool applyOperations(const std::vector<Operation> &operations)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    if (deferOperationsLocked(s, operations))
+        return true;
+    return applyOperationsLocked(s, operations);
 }
 
 bool writeValues(const QVariantMap &values)
@@ -396,6 +527,8 @@ void QNUserDefaults::setStandardPathForTesting(const QString &path)
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    if (!s.pending.empty())
+        applyOperationsLocked(s, {});
     s.pathForTesting = path;
     s.readCache.clear();
 }
@@ -529,11 +662,35 @@ bool QNUserDefaults::removeObjectForKey(const QString &key)
     return writeValue(key, QVariant());
 }
 
-// Every write already syncs; this picks up changes made to the file by others and reports
-// whether the file can be written.
+// Every write already syncs (or is deferred, and this applies it); this picks up changes made
+// to the file by others and reports whether the file can be written.
 bool QNUserDefaults::synchronize()
 {
     return writeValues({});
+}
+
+void QNUserDefaults::deferWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.deferring = true;
+}
+
+bool QNUserDefaults::commitDeferredWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.deferring = false;
+    if (s.pending.empty())
+        return true;
+    return applyOperationsLocked(s, {});
+}
+
+bool QNUserDefaults::isDeferringWrites()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.deferring;
 }
 
 QString QNUserDefaults::suitePath(const QString &suiteName)
@@ -658,6 +815,9 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
         return false;
     Store &s = store();
     QMutexLocker lock(&s.mutex);
+    // Deferred writes first, so that this file's writes keep their order.
+    if (!s.pending.empty())
+        applyOperationsLocked(s, {});
     s.readCache.remove(m_users);
     screenFile(s, m_users);
     QSettings settings(m_users, QSettings::IniFormat);

@@ -179,7 +179,17 @@ public:
     static QVariant decryptDictForKey(const QString &key);
     static QVariant decryptArrayForKey(const QString &key);
 
+    // Applies deferred writes too.
     static bool synchronize();
+
+    // Start-up: from deferWrites() on, writes are collected in memory (reads answer them at
+    // once, every write answers true) until commitDeferredWrites(), which applies them in order
+    // with one sync per file and answers whether the standard file synced. A write that clears a
+    // whole store, a suite write and synchronize() apply what was collected first. The app
+    // commits after its first paint and when it quits.
+    static void deferWrites();
+    static bool commitDeferredWrites();
+    static bool isDeferringWrites();
 
     // Suite access. A default-constructed instance has no suite.
     QNUserDefaults() = default;

@@ -4,6 +4,8 @@
 //                   login, store list, creation wizard, main tab bar) against the sandbox, one PNG
 //                   each, then quit with the list of PNGs.
 //   --request-log   with --screens: also print the app's debug log (requests and answers).
+//   --debug         print the debug log (requests, answers, routes); QN_DEBUG=1 does the same.
+//                   Without it the app prints only what a user needs: warnings and errors.
 //   --exit-after-first-paint   quit as soon as the first scene has been painted (start-up
 //                   measurements); QN_EXIT_AFTER_FIRST_PAINT=1 does the same.
 
@@ -14,11 +16,15 @@
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZToastOverlay.h"
+#include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
+#include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
 #include "QNPlainLabels.h"
+#include "QNQuitSignals.h"
+#include "QNUserDefaults.h"
 #include "QNScreensWalk.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -88,6 +94,8 @@ std::FILE *quietErrorStreamForTheWalk()
 
 int main(int argc, char *argv[])
 {
+    // Before the first secret is read: a crash must not write the session to a core file.
+    platform::ProcessGuard::disableCoreDumps();
     // The web engine is a plugin loaded with the first web page, after the application object
     // exists; it renders through contexts shared with the window's, which must be asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -112,9 +120,23 @@ int main(int argc, char *argv[])
     QCommandLineOption exitAfterFirstPaint(QStringLiteral("exit-after-first-paint"),
                                            QStringLiteral("Quit once the first scene has been painted."));
     parser.addOption(exitAfterFirstPaint);
+    QCommandLineOption debugLog(QStringLiteral("debug"), QStringLiteral("Print the debug log (requests, answers, routes)."));
+    parser.addOption(debugLog);
     parser.process(app);
+    // The debug log is for developers: framed multi-line blocks of every request, and routes that
+    // fall back to a default ("no target") which read as errors to anyone else. QT_LOGGING_RULES
+    // still wins over this.
+    if (!parser.isSet(debugLog) && !parser.isSet(requestLog) && qEnvironmentVariableIntValue("QN_DEBUG") != 1)
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // SIGTERM (run.sh stopping, a session ending) and SIGINT (Ctrl-C) quit like the window does.
+    QNQuitSignals::install();
     std::FILE *walkErrors =
         parser.isSet(screens) && !parser.isSet(requestLog) ? quietErrorStreamForTheWalk() : stderr;
+
+    // Until the first scene is painted, what the launch writes and records waits in memory: the
+    // settings writes go to disk in one sync afterwards (or when the app quits before that), and
+    // the statistics store opens and uploads after the paint.
+    QNLaunchDeferral::begin();
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -142,6 +164,7 @@ int main(int argc, char *argv[])
     const bool exitAfterPaint =
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+        QNLaunchDeferral::firstSceneShown();
         if (exitAfterPaint)
             QCoreApplication::quit();
         else
@@ -154,6 +177,14 @@ int main(int argc, char *argv[])
         walk->setErrorStream(walkErrors);
         walk->start();
     }
+    // However the loop ends, what the app holds is saved before the process goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&application] {
+        application.sendMessage(QNAppMessage::willTerminate);
+        QNUserDefaults::synchronize();
+    });
+    // A signal handled before the loop started (in a wait of the launch) quits it at once.
+    if (QNQuitSignals::received() != 0)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
     // The chain's proxies outlive main; the delegate does not.
     application.setDelegate(nullptr);

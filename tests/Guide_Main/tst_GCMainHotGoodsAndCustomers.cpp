@@ -88,7 +88,7 @@ class tst_GCMainHotGoodsAndCustomers : public QObject
                 height = h;
             }))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return height >= 0; }))
+        if (!QNTestRunner::waitFor([&] { return height >= 0; }))
             return nullptr;
         if (heightOut)
             *heightOut = height;

@@ -96,7 +96,7 @@ class tst_GCMainShareTool : public QObject
 
     PZShareView *waitForSheet()
     {
-        if (!QTest::qWaitFor([] { return PZShareView::presented() && PZShareView::presented()->isVisible(); }))
+        if (!QNTestRunner::waitFor([] { return PZShareView::presented() && PZShareView::presented()->isVisible(); }))
             return nullptr;
         PZShareView *view = PZShareView::presented();
         if (!QNTestInput::settle(view))

@@ -30,7 +30,7 @@ public:
 
 bool mcAlertShown(PZAlertController *controller, QWidget *restingChild)
 {
-    if (!QTest::qWaitFor([&] { return controller && controller->isShowIng() && controller->isVisible(); }))
+    if (!QNTestRunner::waitFor([&] { return controller && controller->isShowIng() && controller->isVisible(); }))
         return false;
     return !restingChild || QNTestInput::settle(restingChild);
 }

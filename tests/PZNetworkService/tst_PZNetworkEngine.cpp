@@ -10,6 +10,7 @@
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,34 +150,96 @@ private Q_SLOTS:
     {
         QTest::addColumn<SandboxGateway::Behaviour>("behaviour");
         QTest::addColumn<QString>("errcode");
+        // Only the trickle is judged by the transfer's deadline; the others fail by what arrives
+        // (however long a loaded machine takes to move it) and keep the usual limits.
+        QTest::addColumn<bool>("shortLimits");
         SandboxGateway::Behaviour b;
         b.truncateBody = true;
-        QTest::newRow("half a body") << b << "-1011";
+        QTest::newRow("half a body") << b << "-1011" << false;
         b = {};
         b.oversizeBytes = 5 * 1024 * 1024;
-        QTest::newRow("5 MB that is no object") << b << "-1011";
+        QTest::newRow("5 MB that is no object") << b << "-1011" << false;
         b = {};
         b.dropConnection = true;
-        QTest::newRow("connection dropped after the headers") << b << "-1004";
+        QTest::newRow("connection dropped after the headers") << b << "-1004" << false;
         b = {};
         b.trickleMs = 100;
-        QTest::newRow("trickle past the deadline") << b << "-1001";
+        QTest::newRow("trickle past the deadline") << b << "-1001" << true;
     }
     void brokenTransfersFail()
     {
         QFETCH(SandboxGateway::Behaviour, behaviour);
         QFETCH(QString, errcode);
-        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(1000);
-        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(800);
+        QFETCH(bool, shortLimits);
+        if (shortLimits) {
+            PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(1000);
+            PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(800);
+        }
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), behaviour);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x6"), answer);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 10000);
+        QTRY_VERIFY(answer.called);
         QVERIFY(!answer.succeeded);
         QCOMPARE(answer.response.errcode, errcode);
         QVERIFY(!answer.response.message.isEmpty());
-        QTest::qWait(50);
+        QTest::qWait(50); // a second answer would come now
         QCOMPARE(answer.calls, 1);
+    }
+
+    // A JSON answer is read up to a limit (16 MiB unless set otherwise): past it the request
+    // fails with a clear text instead of buffering the whole body and taking it for success.
+    void answersPastTheLimitFail_data()
+    {
+        QTest::addColumn<qint64>("limit"); // 0: the default
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("17 MiB past the default") << qint64(0) << qint64(17) * 1024 * 1024 << false;
+        QTest::newRow("1 MiB within the default") << qint64(0) << qint64(1024 * 1024) << true;
+        QTest::newRow("64 KiB past a 32 KiB setting") << qint64(32 * 1024) << qint64(64 * 1024) << false;
+        QTest::newRow("exactly a 32 KiB setting") << qint64(32 * 1024) << qint64(32 * 1024) << true;
+    }
+    void answersPastTheLimitFail()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, succeeds);
+        auto &engine = PZNetworkServiceManager::sharedManager();
+        engine.setJsonAnswerLimitBytes(limit);
+        if (limit == 0)
+            QCOMPARE(engine.jsonAnswerLimitBytes(), qint64(16) * 1024 * 1024);
+        // A well-formed success envelope: only its size is wrong.
+        const QByteArray head = "{\"errcode\":\"0\",\"errmsg\":\"ok\",\"data\":\"";
+        const QByteArray tail = "\"}";
+        SandboxGateway::Behaviour big;
+        big.rawBody = head + QByteArray(bodyBytes - head.size() - tail.size(), 'x') + tail;
+        QCOMPARE(qint64(big.rawBody->size()), bodyBytes);
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), big);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x8"), answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 20000);
+        engine.setJsonAnswerLimitBytes(0);
+        QCOMPARE(answer.calls, 1);
+        QCOMPARE(answer.succeeded, succeeds);
+        if (!succeeds) {
+            QCOMPARE(answer.response.errcode, QStringLiteral("-1103"));
+            QCOMPARE(answer.response.message, QStringLiteral("服务返回的数据过大，请稍后重试"));
+        }
+    }
+
+    // Files saved to disk are not JSON answers: the limit does not apply to them.
+    void downloadsAreNotBoundByTheAnswerLimit()
+    {
+        auto &engine = PZNetworkServiceManager::sharedManager();
+        engine.setJsonAnswerLimitBytes(1024);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("thumb.jpg"));
+        Answer answer;
+        PZNetworkServiceManager::downloadWithUrl(m_gateway->baseUrl() + QStringLiteral("/download/img_thumb.jpg"), path,
+                                                 false, {}, recorder(answer));
+        QTRY_VERIFY(answer.called);
+        engine.setJsonAnswerLimitBytes(0);
+        QVERIFY(answer.succeeded);
+        QVERIFY(QFileInfo(path).size() > 1024);
     }
 
     void noNetworkAnswersAtOnce()
@@ -208,7 +271,7 @@ private Q_SLOTS:
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x5"), answer);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, QNTestRunner::kPatienceMs);
         QCOMPARE(answer.response.errcode, QStringLiteral("-1001"));
         QVERIFY(!answer.response.message.isEmpty());
     }
@@ -258,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(a1.calls + a2.calls, 2);
         QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0xpage")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(other.called, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.called, QNTestRunner::kPatienceMs);
         QVERIFY(other.succeeded);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xnothing")); // no-op
     }

@@ -1,9 +1,12 @@
 // The local event store: a real SQLite file in a temporary folder.
 
 #include "QNTestMain.h"
+#include "QNClock.h"
+#include "QNLog.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsDAO.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -110,6 +113,85 @@ private Q_SLOTS:
         QCOMPARE(rows.first().failCount(), qint64(0)); // the 260 least-failed come first
         QCOMPARE(rows.at(259).failCount(), qint64(0));
         QCOMPARE(rows.at(260).failCount(), qint64(1));
+    }
+
+    // A store file that SQLite cannot use is moved aside under a name with the time, a new one
+    // takes the events that come after, and the log says what happened.
+    void brokenFileIsMovedAsideAndANewStoreTakesEvents_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("damaged page") << "page";
+        QTest::newRow("cut short") << "truncate";
+    }
+    void brokenFileIsMovedAsideAndANewStoreTakesEvents()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(StatisticsDAO::FileName);
+        {
+            StatisticsDAO dao(dir.path());
+            // Enough rows for several pages, so a damaged page leaves the header intact.
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(dao.insertOneStatistics(makeStoredEvent(QStringLiteral("old-%1").arg(i), 0,
+                                                                {{"pad", QString(200, QLatin1Char('p'))}}))
+                        > 0);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray original = file.readAll();
+        QVERIFY(original.size() > 8 * 4096);
+        if (damage == QLatin1String("garbage")) {
+            file.resize(0);
+            file.write(QByteArray(4096 * 3, '\x5a'));
+        } else if (damage == QLatin1String("page")) {
+            file.seek(4096 * 2);
+            file.write(QByteArray(4096 * 3, '\xa5'));
+        } else {
+            file.resize(original.size() / 3);
+        }
+        file.close();
+
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const QDateTime at(QDate(2024, 3, 5), QTime(10, 15, 30));
+        QNClock::setFixed(at.toMSecsSinceEpoch());
+        {
+            StatisticsDAO dao(dir.path());
+            QVERIFY(dao.isOpen());
+            QVERIFY(dao.insertOneStatistics(makeStoredEvent("new", 0)) > 0);
+            QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"new"}));
+        }
+        QNClock::reset();
+        QNLogging::setSink({});
+
+        const QString kept = path + QStringLiteral(".corrupt-20240305-101530");
+        QVERIFY2(QFile::exists(kept), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(u' ')));
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.size() > 0, true); // the broken file is kept, not emptied
+        const QString said = lines.join(u'\n');
+        QVERIFY2(said.contains(kept), qPrintable(said));
+        QVERIFY(said.contains(QStringLiteral("new store")));
+
+        // The new store keeps its events across a relaunch.
+        StatisticsDAO again(dir.path());
+        QCOMPARE(ids(again.queryAllStatistics()), QStringList({"new"}));
+        QVERIFY(!QFile::exists(kept + QStringLiteral("-2")));
+    }
+
+    // A sound file passes the check as it is: nothing is moved.
+    void soundFileIsKept()
+    {
+        QTemporaryDir dir;
+        {
+            StatisticsDAO dao(dir.path());
+            dao.insertOneStatistics(makeStoredEvent("A", 0));
+        }
+        StatisticsDAO dao(dir.path());
+        QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"A"}));
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QVERIFY2(!name.contains(QLatin1String("corrupt")), qPrintable(name));
     }
 
     void limitCountZeroStoresOne()

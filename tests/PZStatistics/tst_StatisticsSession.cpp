@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(m_session->taskArray().size(), 3);
         QCOMPARE(m_session->waitingTaskDataArray().size(), 10);
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->taskArray().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->taskArray().isEmpty(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(store()->queryAllStatistics().isEmpty()); // delivered rows are deleted
         const auto batches = uploadedBatches();
         QCOMPARE(batches.size(), 4);
@@ -124,28 +124,47 @@ private Q_SLOTS:
         QCOMPARE(first.headers.value("accept"), QStringLiteral("application/json"));
     }
 
+    // Only an envelope that says success lets the rows go; a 2xx page of another kind (a proxy's
+    // or a portal's HTML, an error code, no body) is a failed send and keeps them.
     void answers_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("malformed");
         QTest::addColumn<bool>("delivered");
-        QTest::newRow("200 any body") << 200 << QByteArray("<html>not json</html>") << true;
-        QTest::newRow("204 empty") << 204 << QByteArray() << true;
-        QTest::newRow("500") << 500 << QByteArray("{}") << false;
-        QTest::newRow("404") << 404 << QByteArray("{}") << false;
+        QTest::newRow("200 errcode \"0\"") << 200 << QByteArray("{\"errcode\":\"0\",\"errmsg\":\"ok\"}") << false << true;
+        QTest::newRow("200 code 0") << 200 << QByteArray("{\"code\":0,\"msg\":\"ok\"}") << false << true;
+        QTest::newRow("200 success true") << 200 << QByteArray("{\"success\":true}") << false << true;
+        QTest::newRow("200 HTML page") << 200 << QByteArray("<html><body>Welcome to the hotel Wi-Fi</body></html>")
+                                       << false << false;
+        QTest::newRow("200 malformed bytes") << 200 << QByteArray() << true << false;
+        QTest::newRow("200 error code") << 200 << QByteArray("{\"errcode\":\"1010920200005\",\"errmsg\":\"no\"}") << false
+                                        << false;
+        QTest::newRow("200 code 0 but success false") << 200 << QByteArray("{\"errcode\":\"0\",\"success\":false}")
+                                                      << false << false;
+        QTest::newRow("200 JSON list") << 200 << QByteArray("[]") << false << false;
+        QTest::newRow("200 object without envelope") << 200 << QByteArray("{\"data\":{}}") << false << false;
+        QTest::newRow("204 empty") << 204 << QByteArray() << false << false;
+        QTest::newRow("500") << 500 << QByteArray("{}") << false << false;
+        QTest::newRow("404") << 404 << QByteArray("{}") << false << false;
     }
     void answers()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(bool, malformed);
         QFETCH(bool, delivered);
         m_configuration->maxRetryCount = 1; // one send, then give up
         SandboxGateway::Behaviour answer;
         answer.httpStatus = status;
-        answer.rawBody = body;
+        if (malformed)
+            answer.malformedBody = true;
+        else
+            answer.rawBody = body;
         m_gateway.setBehaviour(kUploadRoute, answer);
         addStored(*m_session, 0, 2);
         QTRY_VERIFY(m_session->taskArray().isEmpty());
+        QCOMPARE(m_gateway.count(kUploadRoute), 1);
         const auto rows = store()->queryAllStatistics();
         if (delivered) {
             QVERIFY(rows.isEmpty());
@@ -154,6 +173,26 @@ private Q_SLOTS:
             QCOMPARE(rows.at(0).failCount(), qint64(1));
             QCOMPARE(rows.at(1).failCount(), qint64(1));
         }
+    }
+
+    // A run of uploads answered by an HTML page keeps every event; once the server answers
+    // again, the next history load delivers them all.
+    void htmlAnswersKeepTheQueueUntilTheServerAccepts()
+    {
+        m_configuration->maxRetryCount = 2;
+        SandboxGateway::Behaviour portal;
+        portal.httpStatus = 200;
+        portal.rawBody = QByteArray("<!DOCTYPE html><html><head><title>Login</title></head></html>");
+        m_gateway.setBehaviour(kUploadRoute, portal);
+        addStored(*m_session, 0, 60);
+        QTRY_VERIFY(m_session->taskArray().isEmpty());
+        QCOMPARE(m_gateway.count(kUploadRoute), 4); // two batches, two sends each
+        QCOMPARE(store()->queryAllStatistics().size(), 60);
+
+        m_gateway.clearBehaviours();
+        m_session->addStatistics(store()->queryAllStatistics());
+        QTRY_VERIFY(m_session->taskArray().isEmpty());
+        QVERIFY(store()->queryAllStatistics().isEmpty());
     }
 
     void failingServerGetsFiveSendsThenRowsWait()

@@ -104,7 +104,7 @@ class tst_PZAlertController : public QObject
     // Waits until the controller is up and its content has come to rest.
     static bool waitShown(PZAlertController *controller, QWidget *restingChild)
     {
-        if (!QTest::qWaitFor([&] { return controller && controller->isShowIng() && controller->isVisible(); }))
+        if (!QNTestRunner::waitFor([&] { return controller && controller->isShowIng() && controller->isVisible(); }))
             return false;
         return !restingChild || QNTestInput::settle(restingChild);
     }

@@ -4,6 +4,7 @@
 // The album is the memory double pointed at a temporary folder.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "PZAlbumChooser.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
@@ -78,7 +79,7 @@ class tst_PZCameraAlbumService : public QObject
         if (!chooser || !QNTestInput::settle(chooser))
             return nullptr;
         // Every thumbnail decided (drawn or marked unreadable).
-        const bool decided = QTest::qWaitFor([chooser] {
+        const bool decided = QNTestRunner::waitFor([chooser] {
             for (PZAlbumCell *cell : chooser->cells())
                 if (cell->state() == PZAlbumCell::State::loading)
                     return false;
@@ -155,6 +156,11 @@ private slots:
             if (panel->isVisible())
                 QVERIFY(QNTestInput::tap(panel->cancelButton()));
         QTRY_VERIFY(!PZCameraPanel::presented());
+        // A case that ended early may leave its sheet up (or still sliding in): the next one
+        // starts without it.
+        QNTestEvents::settle();
+        for (PZAlertController *sheet : PZAlertController::presentedSheets())
+            sheet->dismissSheetView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 

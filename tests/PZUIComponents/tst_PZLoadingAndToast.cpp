@@ -50,9 +50,8 @@ void tst_PZLoadingAndToast::cleanup()
 {
     PZLoadingView::hideLoading(m_pageA);
     PZLoadingView::hideLoading(m_pageB);
-    QNSVP::dismiss();
     flush();
-    QNSVP::finishHideAnimation();
+    QNSVP::dismissAll();
     PZToastPresenter::setPresenter(nullptr);
     delete m_window;
     m_window = nullptr;

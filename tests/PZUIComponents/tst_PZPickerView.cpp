@@ -46,7 +46,7 @@ class tst_PZPickerView : public QObject
         PZPickerView::sheetPicker(QStringLiteral("选择区域号"), sections, rows, titles,
                                   [this](const QList<int> &chosen, int index) { m_reports.append({chosen, index}); });
         // The sheet comes up on a later turn of the loop, as it does for a user.
-        if (!QTest::qWaitFor([] {
+        if (!QNTestRunner::waitFor([] {
                 const QList<PZAlertController *> sheets = PZAlertController::presentedSheets();
                 return !sheets.isEmpty() && qobject_cast<PZPickerView *>(sheets.last()->contentView());
             }))

@@ -71,11 +71,11 @@ class tst_PZSystemAuthority : public QObject
     // The alert on screen once its delay has passed.
     PZAlertController *waitForAlert()
     {
-        if (!QTest::qWaitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
+        if (!QNTestRunner::waitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
             return nullptr;
         QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
         // Its card comes in once the presentation has finished.
-        if (!QTest::qWaitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
+        if (!QNTestRunner::waitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
             return nullptr;
         return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
     }

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,7 +13,13 @@
 #include "AppDataFolder.h"
 #include "DeviceInfo.h"
 #include "Reachability.h"
+#include "ProcessGuard.h"
 #include "SecureStorage.h"
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::SecureStorage;
 
@@ -54,6 +61,9 @@ private Q_SLOTS:
     void backendSelection();
     void backendChoiceIsRemembered_data();
     void backendChoiceIsRemembered();
+    void fileBackendSaysOnceWhatItProtects_data();
+    void fileBackendSaysOnceWhatItProtects();
+    void coreDumpsAreOff();
 
     void installUuidIsStable();
     void overriddenFactsKeepRealValuesForEmptyFields();
@@ -217,9 +227,14 @@ void tst_PlatformServices::fileBackendToleratesDamage()
         overwrite(keyPath, QByteArray(32, 'k'));
     }
 
+    const QByteArray found = QFile::exists(dataPath) ? readAll(dataPath) : QByteArray();
     auto damaged = platform::makeFileSecureStorage(dir);
+    // Told in Chinese, and the unreadable file is kept as found rather than overwritten.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("安全存储.*需要重新登录.*\\.corrupt")));
     QCOMPARE(damaged->read(QStringLiteral("token")), std::nullopt);
+    QCOMPARE(readAll(dataPath + QStringLiteral(".corrupt")), found);
     QVERIFY(damaged->write(QStringLiteral("token"), QStringLiteral("after")));
+    QCOMPARE(readAll(dataPath + QStringLiteral(".corrupt")), found);
     QCOMPARE(damaged->read(QStringLiteral("token")), QStringLiteral("after"));
     QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("token")),
              QStringLiteral("after"));
@@ -413,6 +428,92 @@ void tst_PlatformServices::reachabilityOverrideSignals()
     QCOMPARE(spy.size(), real == 1 ? 0 : 1);
     if (real != 1)
         QCOMPARE(spy.at(0).at(0).toInt(), real);
+}
+
+namespace {
+// The secure storage's warnings of one test, taken from the message handler.
+QStringList g_secureStorageWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+void keepSecureStorageWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "qn.platform.securestorage" && type == QtWarningMsg)
+        g_secureStorageWarnings << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+} // namespace
+
+void tst_PlatformServices::fileBackendSaysOnceWhatItProtects_data()
+{
+    QTest::addColumn<QByteArray>("forced");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("no keyring: the file is chosen") << QByteArray() << 1;
+    QTest::newRow("file forced") << QByteArray("file") << 1;
+    QTest::newRow("memory double") << QByteArray("memory") << 0;
+}
+
+// Where no keyring answers, the session stays in the file store (it survives a restart) and
+// the log says once per process that its key lies beside it.
+void tst_PlatformServices::fileBackendSaysOnceWhatItProtects()
+{
+    QFETCH(QByteArray, forced);
+    QFETCH(int, lines);
+    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
+    if (forced.isEmpty())
+        qunsetenv("QN_SECURE_STORAGE_BACKEND");
+    else
+        qputenv("QN_SECURE_STORAGE_BACKEND", forced);
+    SecureStorage::resetFileBackendNoticeForTesting();
+    g_secureStorageWarnings.clear();
+    g_previousHandler = qInstallMessageHandler(keepSecureStorageWarnings);
+    for (int start = 0; start < 3; ++start) {
+        SecureStorage::setInstance(nullptr);
+        QVERIFY(SecureStorage::instance().write(QStringLiteral("token"), QStringLiteral("t-%1").arg(start)));
+    }
+    const QString backend = SecureStorage::instance().backendName();
+    SecureStorage::setInstance(nullptr);
+    qInstallMessageHandler(g_previousHandler);
+    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+
+    QCOMPARE(g_secureStorageWarnings.size(), lines);
+    if (lines) {
+        QCOMPARE(backend, QStringLiteral("file"));
+        const QString line = g_secureStorageWarnings.first();
+        QVERIFY2(line.contains(QStringLiteral("no system keyring")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("only as safe as the user's home folder")), qPrintable(line));
+        // The session is still kept: a new start reads what the last one wrote.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(platform::makeFileSecureStorage(folder)->read(QStringLiteral("token")), QStringLiteral("t-2"));
+    }
+}
+
+// A crash writes no core file with the session in it: checked in a child process, so this
+// test process stays as it was.
+void tst_PlatformServices::coreDumpsAreOff()
+{
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Only system calls here: the child of a threaded process.
+        const bool done = platform::ProcessGuard::disableCoreDumps();
+        struct rlimit limit = {1, 1};
+        const bool read = ::getrlimit(RLIMIT_CORE, &limit) == 0;
+        int code = 0;
+        if (!done)
+            code |= 1;
+        if (::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 0)
+            code |= 2;
+        if (!read || limit.rlim_cur != 0 || limit.rlim_max != 0)
+            code |= 4;
+        ::_exit(code);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QN_TEST_GUILESS_MAIN(tst_PlatformServices)

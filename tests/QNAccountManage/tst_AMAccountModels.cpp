@@ -415,7 +415,7 @@ private slots:
         AMDeadtimeTimer timer;
         QList<std::optional<AMTimeLeft>> ticks;
         timer.runWithDeadtime(QNClock::now().addSecs(2), [&](std::optional<AMTimeLeft> left) { ticks.append(left); });
-        QTRY_VERIFY_WITH_TIMEOUT(!timer.timerIsRuning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer.timerIsRuning(), QNTestRunner::kPatienceMs);
         const QList<std::optional<AMTimeLeft>> expected{AMTimeLeft{0, 0, 1}, AMTimeLeft{0, 0, 0}, std::nullopt};
         QCOMPARE(ticks, expected);
     }
@@ -470,7 +470,7 @@ private slots:
             last = value;
         });
         QNClock::advance(5000);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, QNTestRunner::kPatienceMs);
         QVERIFY(!last.has_value());
         QVERIFY(!timer.timerIsRuning());
     }

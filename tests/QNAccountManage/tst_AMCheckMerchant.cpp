@@ -59,7 +59,7 @@ class tst_AMCheckMerchant : public QObject
         AMNetworkService::getAllZonesWithRequestVCName(QString(), [&](bool, const PZNetworkResponseModel &) {
             done = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
         QTest::qWait(50);
     }
 

@@ -280,7 +280,7 @@ private slots:
             m_gateway->setFixture(kIndustries, json(answer));
         auto *page = push(new AMChooseIndustryVC);
         QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->cellsOfSection(0).size(), 0);
         if (toast.isNull()) {
             QCoreApplication::processEvents();

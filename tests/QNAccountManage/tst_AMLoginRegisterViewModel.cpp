@@ -89,7 +89,7 @@ class tst_AMLoginRegisterViewModel : public QObject
     {
         Result result;
         flow(model, recordInto(&result));
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, QNTestRunner::kPatienceMs); }();
         return result;
     }
 
@@ -275,7 +275,7 @@ private slots:
         Result b;
         first->loginWithPhone(kNormal, kPassword, recordInto(&a));
         second->loginWithPhone(QString::fromLatin1(Fixture::NewPhone), kPassword, recordInto(&b));
-        QTRY_COMPARE_WITH_TIMEOUT(a.calls + b.calls, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(a.calls + b.calls, 2, QNTestRunner::kPatienceMs);
         QVERIFY2(a.success, qPrintable(a.message));
         QVERIFY2(b.success, qPrintable(b.message));
         QCOMPARE(first->signedInUser()->wid, QStringLiteral("10001"));
@@ -565,7 +565,7 @@ private slots:
         QNAreaModel country;
         country.country = QStringLiteral("1");
         model->setAreaArray({country});
-        QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, QNTestRunner::kPatienceMs);
         QVERIFY2(result.success, qPrintable(result.message));
         const QJsonObject param = paramOfLast(QStringLiteral("/manage/register/registerAccount"));
         QCOMPARE(param.value("msgId").toString(), msgId);

@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(PZNetworkOperateManager::hasCachedTasks(kPage), keptUnderPage);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(kPage);
         m_gateway->clearBehaviours();
-        QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, QNTestRunner::kPatienceMs);
         if (keptUnderPage)
             QVERIFY(!answer.success); // cancelled
         else

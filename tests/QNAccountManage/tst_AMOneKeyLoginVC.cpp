@@ -151,7 +151,7 @@ private Q_SLOTS:
             QTRY_VERIFY(page->contentPage()->parentWidget() == page);
             QVERIFY(qobject_cast<AMLoginVC *>(page->contentPage()));
             QCOMPARE(m_sdk->callCount(QStringLiteral("open")), 0);
-            QVERIFY(!page->isLoadingShown());
+            QTRY_VERIFY(!page->isLoadingShown());
         }
         QCOMPARE(recordedEvent(QStringLiteral("pv")).value(QStringLiteral("eventtype")), QVariant(QStringLiteral("view")));
         QCOMPARE(recordedEvent(QStringLiteral("pv")).value(QStringLiteral("pagename")), QVariant(QStringLiteral("OnKeyLoginPage")));

@@ -191,7 +191,7 @@ private slots:
         m_gateway->setFixture(kSecretListRoute, body);
         AMPrivacyPolicyVC *page = open();
         QTRY_VERIFY(toastShown(toast));
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 

@@ -31,10 +31,14 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SecureStorage.h"
 #include "UIScreen_PZ.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using Fixture = SandboxGateway::AccountFixture;
@@ -484,6 +488,50 @@ private slots:
         QCOMPARE(sent.value("phone").toString(), phone);
         for (const char *key : {"country", "province", "city", "region", "address"})
             QVERIFY2(!sent.contains(QLatin1String(key)), key);
+    }
+
+    // With a data folder that cannot be written, "下一步" still answers: the server registers the
+    // phone, but the session could not be kept, and the merchant is told so on the page.
+    void unwritableDataFolderIsReported()
+    {
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("QNMerchant"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString unwritable = folder;
+        {
+            // Whoever may write into any folder (root) is stopped only by a path through a file.
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile plain(data.filePath(QStringLiteral("plain")));
+                QVERIFY(plain.open(QIODevice::WriteOnly));
+                unwritable = plain.fileName() + QStringLiteral("/QNMerchant");
+            }
+        }
+        QNUserDefaults::setStandardPathForTesting(unwritable + QStringLiteral("/defaults.ini"));
+        platform::SecureStorage::setInstance(platform::makeFileSecureStorage(unwritable));
+        const auto restore = qScopeGuard([this, folder] {
+            QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+            platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+
+        const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
+        auto *page = openRegistration();
+        type(phoneField(page), phone);
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
+        QN_TAP(page->agreeOptionView()->agreeBtn());
+        clearToasts();
+        QN_TAP(page->nextBtn());
+        QTRY_VERIFY(toastShown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
+        QVERIFY(m_gateway->hasAccount(phone));
+        QCOMPARE(m_nav->topViewController(), page);
+        QVERIFY(!page->isLoadingShown());
+        // The button takes another try once the folder is fixed.
+        QVERIFY(page->nextBtn()->isUserInteractionEnabled());
     }
 
     // Leaving the page during the countdown takes the timer with it.

@@ -145,7 +145,7 @@ private slots:
         AMSafetyLoginVC *page = openPage(false);
         QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password), false);
         QN_TAP(page->safeLoginBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("登录失败，请重试")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("登录失败，请重试")), QNTestRunner::kPatienceMs);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
         QVERIFY(!platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey)).has_value());
@@ -156,7 +156,7 @@ private slots:
         AMSafetyLoginVC *page = openPage(false);
         QN_TYPE(field(page), QStringLiteral("wrong-pass"), false);
         QN_TAP(page->safeLoginBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(!PZToastOverlay::overlaysOn(m_window).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PZToastOverlay::overlaysOn(m_window).isEmpty(), QNTestRunner::kPatienceMs);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
         // The toast takes the touches while it shows; the merchant goes on once it has gone.
@@ -164,7 +164,7 @@ private slots:
 
         QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password));
         QN_TAP(page->safeLoginBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_steps, (QStringList{"route", "login"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_steps, (QStringList{"route", "login"}), QNTestRunner::kPatienceMs);
         const auto stored = AMUserInfoModel::userInfo();
         QVERIFY(stored);
         QCOMPARE(stored->phone, QString::fromLatin1(SandboxGateway::AccountFixture::ProtectedPhone));

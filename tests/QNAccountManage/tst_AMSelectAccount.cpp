@@ -85,7 +85,7 @@ class tst_AMSelectAccount : public QObject
         AMSelectAccountViewModel::didSelectAccountMode(chosen, [&outcome](bool success, const QString &message) {
             outcome = {true, success, message};
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
         return outcome;
     }
 
@@ -105,7 +105,7 @@ class tst_AMSelectAccount : public QObject
         m_stage.setRoot(m_nav);
         auto *page = new AMSelectAccountVC(true);
         m_nav->pushViewController(page, false);
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), expectedRows, 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), expectedRows, QNTestRunner::kPatienceMs); }();
         return page;
     }
 
@@ -345,9 +345,12 @@ private slots:
         for (int row = 0; row < 4; ++row) {
             AMSelectAccountTVCell *cell = cellAt(page, row);
             QVERIFY(cell);
-            if (row < 2)
-                QTRY_COMPARE(cell->shopLogoImageView()->image().size(), QSize(64, 48));
-            else
+            // The logo place has a fixed size: the loader hands it the picture already scaled to it.
+            PZImageView *logo = cell->shopLogoImageView();
+            if (row < 2) {
+                QTRY_VERIFY(logo->image().cacheKey() != placeholder.cacheKey());
+                QCOMPARE(logo->image().size(), logo->size() * logo->devicePixelRatioF());
+            } else
                 QCOMPARE(cell->shopLogoImageView()->image(), placeholder);
         }
         QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.png")), 1);
@@ -440,7 +443,7 @@ private slots:
             m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray()}});
         }
         AMSelectAccountVC *page = openList(0);
-        QTRY_VERIFY_WITH_TIMEOUT(page->isEmptyStateShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEmptyStateShown(), QNTestRunner::kPatienceMs);
         QCOMPARE(toastShown(QStringLiteral("服务繁忙")), fail);
     }
 
@@ -467,7 +470,7 @@ private slots:
         m_nav->pushViewController(new QWidget(), false);
         QTRY_VERIFY(!m_nav->isTransitionRunning());
         m_nav->popViewControllerAnimated(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kListRoute), loads + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kListRoute), loads + 1, QNTestRunner::kPatienceMs);
         QNAccountManageRoutes::setHandlerForTesting({});
     }
 
@@ -495,9 +498,9 @@ private slots:
         QPointer<AMSelectAccountVC> guard(page);
         tapRow(page, row);
         if (pops) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), QNTestRunner::kPatienceMs);
             QCOMPARE(m_nav->topViewController(), page);
         }
         QCOMPARE(m_changes, changes);

@@ -38,7 +38,7 @@ class tst_AMVersionRecord : public QObject
     {
         bool done = false;
         AMNetworkService::getAllZonesWithRequestVCName(QString(), [&](bool, const PZNetworkResponseModel &) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
     }
 
     static void signIn(bool signedIn)
@@ -114,7 +114,7 @@ private slots:
         signIn(true);
         // The check may travel on another connection than the settling request: wait for it.
         if (!route.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
         settle();
         QCOMPARE(updateChecks, 1);
         QCOMPARE(m_gateway->count(kHealth), route == kHealth ? 1 : 0);

@@ -24,7 +24,8 @@ private Q_SLOTS:
     void placementByType_data();
     void placementByType();
     void unknownTypeKeepsPreviousModeAndOffset();
-    void requestWhileShowingOrFadingIsDropped();
+    void requestWhileShowingOrFadingWaits();
+    void repeatedTextIsNotQueuedTwice();
     void zeroDurationStaysUntilDismiss();
     void durationHidesAndRunsCompletion();
     void touchesPassOrAreSwallowed_data();
@@ -49,9 +50,8 @@ void tst_QNKitToast::init()
 
 void tst_QNKitToast::cleanup()
 {
-    QNSVP::dismiss();
+    QNSVP::dismissAll();
     settle();
-    QNSVP::finishHideAnimation();
     QVERIFY(!QNSVP::isShowing());
     delete m_window;
     m_window = nullptr;
@@ -123,30 +123,71 @@ void tst_QNKitToast::unknownTypeKeepsPreviousModeAndOffset()
     QVERIFY(QNSVP::currentOffsetY() > 0);
 }
 
-void tst_QNKitToast::requestWhileShowingOrFadingIsDropped()
+void tst_QNKitToast::requestWhileShowingOrFadingWaits()
 {
     QNSVP::showSVPWithType(1, QStringLiteral("复制成功"), 0, true, nullptr);
     settle();
-    QNSVP::showSVPWithType(1, QStringLiteral("保存成功"), 0, true, nullptr);
+    QNSVP::showSVPWithType(2, QStringLiteral("保存成功"), 0, true, nullptr);
     settle();
+    // The first stays on screen; the second waits for it.
     QCOMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
+    QCOMPARE(QNSVP::queuedCount(), 1);
 
-    // Still fading out: still showing, so still dropped.
+    // Still fading out: a third one waits too, behind the second.
     QNSVP::dismiss();
     settle();
     QVERIFY(QNSVP::isShowing());
-    QNSVP::showSVPWithType(1, QStringLiteral("分享失败"), 0, true, nullptr);
+    QNSVP::showSVPWithType(1, QStringLiteral("小票打印中"), 0, true, nullptr);
+    settle();
+    QCOMPARE(QNSVP::queuedCount(), 2);
+    QNSVP::finishHideAnimation();
+    // The fade over, the next one is on screen with its own type.
+    QVERIFY(QNSVP::isShowing());
+    QCOMPARE(QNSVP::lastMessage(), QStringLiteral("保存成功"));
+    QCOMPARE(QNSVP::currentOffsetY(), qRound(812 / 6.0));
+    QVERIFY(QNSVP::hud()->isVisible());
+    QNSVP::dismiss();
+    settle();
+    QNSVP::finishHideAnimation();
+    QCOMPARE(QNSVP::lastMessage(), QStringLiteral("小票打印中"));
+    QCOMPARE(QNSVP::currentOffsetY(), 0);
+    QCOMPARE(QNSVP::hud()->findChild<QLabel *>(QStringLiteral("detailsLabel"))->text(), QStringLiteral("小票打印中"));
+    QCOMPARE(QNSVP::queuedCount(), 0);
+    QNSVP::dismiss();
     settle();
     QNSVP::finishHideAnimation();
     QVERIFY(!QNSVP::isShowing());
-    QCOMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
 
-    // Two requests in the same loop turn both pass the check; the later one wins.
+    // Two requests in the same loop turn: both are seen, in order.
     QNSVP::showSVPWithType(1, QStringLiteral("one"), 0, true, nullptr);
-    QNSVP::showSVPWithType(1, QStringLiteral("two"), 0, true, nullptr);
+    QNSVP::showSVPWithType(1, QStringLiteral("two"), 0.01, true, nullptr);
     settle();
-    QVERIFY(QNSVP::isShowing());
-    QCOMPARE(QNSVP::lastMessage(), QStringLiteral("two"));
+    QCOMPARE(QNSVP::lastMessage(), QStringLiteral("one"));
+    QNSVP::dismiss();
+    QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("two"));
+    QTRY_VERIFY(!QNSVP::isShowing());
+    QCOMPARE(QNSVP::recentMessages().mid(QNSVP::recentMessages().size() - 2), (QStringList{"one", "two"}));
+}
+
+void tst_QNKitToast::repeatedTextIsNotQueuedTwice()
+{
+    int completed = 0;
+    QNSVP::showSVPWithType(2, QStringLiteral("请选择客户"), 0, true, nullptr);
+    settle();
+    // Tapping again and again while the message is up: it is on screen already.
+    for (int i = 0; i < 3; ++i)
+        QNSVP::showSVPWithType(2, QStringLiteral("请选择客户"), 0, true, [&completed] { ++completed; });
+    QNSVP::showSVPWithType(2, QStringLiteral("最多只能选择 20 位客户"), 0, true, nullptr);
+    QNSVP::showSVPWithType(2, QStringLiteral("最多只能选择 20 位客户"), 0, true, nullptr);
+    settle();
+    QCOMPARE(QNSVP::queuedCount(), 1);
+    QCOMPARE(completed, 3); // a request not shown still ends
+
+    // A clean slate drops what waits.
+    QNSVP::dismissAll();
+    QVERIFY(!QNSVP::isShowing());
+    QCOMPARE(QNSVP::queuedCount(), 0);
+    QVERIFY(QNSVP::hud()->parentWidget() == nullptr);
 }
 
 void tst_QNKitToast::zeroDurationStaysUntilDismiss()

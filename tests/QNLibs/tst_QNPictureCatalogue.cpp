@@ -3,7 +3,9 @@
 
 #include "QNImageAsset.h"
 
+#include <QColor>
 #include <QDir>
+#include <QHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
@@ -186,6 +188,9 @@ private Q_SLOTS:
     void tintComesFromTheColourMap();
     void bundlePngWinsAndOddNamesGiveNothing();
     void repeatedLookupIsServedFromTheCache();
+    void wholeCatalogueStaysCached();
+    void sizeAndTintAreKeptApart_data();
+    void sizeAndTintAreKeptApart();
     void bundleCarriesOnlyTheNamedIconsAndTheirLicence();
 };
 
@@ -321,6 +326,52 @@ void tst_QNPictureCatalogue::repeatedLookupIsServedFromTheCache()
     QVERIFY(!first.isNull());
     // The same pixels, not a second rendering.
     QCOMPARE(second.cacheKey(), first.cacheKey());
+}
+
+void tst_QNPictureCatalogue::wholeCatalogueStaysCached()
+{
+    // A list cycling through every picture of the catalogue, full-screen backgrounds included,
+    // gets the first renderings back on its second pass.
+    const QStringList names = QNImageAsset::catalogueNames();
+    QHash<QString, qint64> keys;
+    for (const QString &name : names)
+        keys.insert(name, QNImageAsset::imageNamed(name).cacheKey());
+    for (const QString &name : names)
+        QVERIFY2(QNImageAsset::imageNamed(name).cacheKey() == keys.value(name), qPrintable(name));
+}
+
+void tst_QNPictureCatalogue::sizeAndTintAreKeptApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("points");
+    QTest::addColumn<QColor>("tint");
+    QTest::addColumn<QRgb>("colour");
+
+    // The tab icon of the colour map's brand blue, asked at other sizes and in other colours.
+    QTest::newRow("catalogue tint, larger") << "QNMWB_WorkBench_Sel" << QSize(48, 48) << QColor() << QRgb(0x1D72FF);
+    QTest::newRow("catalogue tint, smaller") << "QNMWB_WorkBench_Sel" << QSize(12, 12) << QColor() << QRgb(0x1D72FF);
+    QTest::newRow("red") << "QNMWB_WorkBench_Sel" << QSize(24, 24) << QColor(0xFF0000) << QRgb(0xFF0000);
+    QTest::newRow("green, wide") << "QNMWB_WorkBench_Sel" << QSize(30, 20) << QColor(0x00AA00) << QRgb(0x00AA00);
+    QTest::newRow("link arrow in grey") << "am_icon_arrow_right_bule" << QSize(16, 16) << QColor(0x999999)
+                                        << QRgb(0x999999);
+}
+
+void tst_QNPictureCatalogue::sizeAndTintAreKeptApart()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, points);
+    QFETCH(QColor, tint);
+    QFETCH(QRgb, colour);
+    // The catalogue's own rendering first, so a wrong key would hand it back.
+    const QImage own = QNImageAsset::imageNamed(name);
+    const QImage image = QNImageAsset::imageNamed(name, points, tint);
+    QCOMPARE(image.size(), points * 2);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(pictureOpaqueColours(image), QSet<QRgb>{colour});
+    // Asked again: the same rendering; the catalogue's own one is still its own.
+    QCOMPARE(QNImageAsset::imageNamed(name, points, tint).cacheKey(), image.cacheKey());
+    QCOMPARE(QNImageAsset::imageNamed(name).cacheKey(), own.cacheKey());
+    QVERIFY(own.cacheKey() != image.cacheKey());
 }
 
 void tst_QNPictureCatalogue::bundleCarriesOnlyTheNamedIconsAndTheirLicence()

@@ -142,6 +142,16 @@ QString textOfBytes(int size)
     return text;
 }
 
+
+// A secure store whose every write fails, as on a read-only data folder.
+class QNRSAUnwritableStorage final : public platform::SecureStorage
+{
+public:
+    std::optional<QString> read(const QString &) override { return std::nullopt; }
+    bool write(const QString &, const QString &) override { return false; }
+    bool remove(const QString &) override { return false; }
+    QString backendName() const override { return QStringLiteral("unwritable"); }
+};
 } // namespace
 
 class TestQNRSA : public QObject
@@ -191,6 +201,20 @@ private slots:
             QCOMPARE(cipher->size(), 344);
         QCOMPARE(opensslOpen(bytes, true), std::optional<QByteArray>(text.toUtf8()));
         QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(*cipher, QString::fromLatin1(kPrivatePkcs8Pem)), text);
+    }
+
+    // A secure store that cannot be written (a read-only or full data folder) must not make
+    // every encryption fail: the key in hand still encrypts and decrypts.
+    void unwritableStoreStillEncrypts()
+    {
+        platform::SecureStorage::setInstance(std::make_unique<QNRSAUnwritableStorage>());
+        const std::optional<QString> cipher =
+            QNStringRSA::encryptByRSAPublicKey(QStringLiteral("Passw0rd!"), QString::fromLatin1(kPublicPem));
+        QVERIFY(cipher.has_value());
+        QCOMPARE(opensslOpen(QByteArray::fromBase64(cipher->toLatin1()), true),
+                 std::optional<QByteArray>(QByteArray("Passw0rd!")));
+        QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(*cipher, QString::fromLatin1(kPrivatePkcs8Pem)),
+                 QStringLiteral("Passw0rd!"));
     }
 
     void paddingIsRandom()

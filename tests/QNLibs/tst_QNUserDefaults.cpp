@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,8 @@ private slots:
     void encryptedReadRejects();
     void standardPathAndWriteFailure();
     void concurrentWriters();
+    void deferredWritesReachTheFileOnCommit();
+    void deferredWritesKeepTheirOrderBeforeOtherWrites();
 
     // Typed writes, encrypted maps and lists, suites and the batch records.
     void typedWrites()
@@ -299,6 +303,95 @@ private slots:
         QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("token")), QStringLiteral("abc"));
     }
 
+    // A file damaged on disk (cut short, overwritten with random bytes or with zeros) comes back
+    // as this store last wrote it: the session's keys with everything else, the damaged file
+    // kept beside it, the user told in Chinese, and no byte of the damage read as a setting.
+    void damagedFileComesBack_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut in a value") << QStringLiteral("cut");
+        QTest::newRow("random bytes") << QStringLiteral("garbage");
+        QTest::newRow("zeros") << QStringLiteral("zeros");
+        QTest::newRow("random bytes after the lines") << QStringLiteral("appended");
+    }
+
+    void damagedFileComesBack()
+    {
+        QFETCH(QString, damage);
+        const QString path = QNUserDefaults::standardPath();
+        const QVariantMap user{{QStringLiteral("wid"), QStringLiteral("10001")}, {QStringLiteral("nickName"), QString::fromUtf8("店长 一号")}};
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("10001"), QStringLiteral("wid")));
+        QVERIFY(QNUserDefaults::setDict(user, QStringLiteral("userInfo")));
+        QVERIFY(QNUserDefaults::setInt(7001, QStringLiteral("storeId")));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        file.close();
+        QByteArray garbage;
+        for (int i = 0; i < 1500; ++i)
+            garbage += char((i * 37 + 11) % 256);
+        QByteArray damaged;
+        if (damage == QLatin1String("cut"))
+            damaged = written.left(written.indexOf("storeId") + 10);
+        else if (damage == QLatin1String("garbage"))
+            damaged = garbage;
+        else if (damage == QLatin1String("zeros"))
+            damaged = QByteArray(written.size(), '\0');
+        else
+            damaged = written + garbage;
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(damaged), damaged.size());
+        file.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("设置文件已损坏.*\\.corrupt")));
+        QNUserDefaults::setStandardPathForTesting(path); // a new start: nothing cached
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("wid")), QStringLiteral("10001"));
+        QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("userInfo")), std::optional<QVariantMap>(user));
+        QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("storeId")), 7001);
+        QFile kept(path + QStringLiteral(".corrupt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        // Written back without a trace of the damage.
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("after")));
+        QStringList keys = QSettings(path, QSettings::IniFormat).allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{QStringLiteral("after"), QStringLiteral("storeId"), QStringLiteral("userInfo"), QStringLiteral("wid")}));
+    }
+
+    // Without a copy to come back to, the lines that read as settings stay and the rest goes.
+    void damagedLinesGoWithoutACopy_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("binary line") << QByteArray("\x01\x02junk\xff=1\n");
+        QTest::newRow("invalid text") << QByteArray("name=\xc3\x28\xa0\n");
+        QTest::newRow("no key") << QByteArray("=orphan\n");
+        QTest::newRow("cut last line") << QByteArray("cut=@@Json({\"a\"");
+    }
+
+    void damagedLinesGoWithoutACopy()
+    {
+        QFETCH(QByteArray, damage);
+        const QString path = QNUserDefaults::standardPath();
+        const QByteArray content = "[General]\nwid=10001\n" + damage;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("设置文件已损坏.*\\.corrupt")));
+        QNUserDefaults::setStandardPathForTesting(path);
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("wid")), QStringLiteral("10001"));
+        QFile kept(path + QStringLiteral(".corrupt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("after")));
+        QStringList keys = QSettings(path, QSettings::IniFormat).allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{QStringLiteral("after"), QStringLiteral("wid")}));
+    }
+
 private:
     void reread();
 
@@ -321,6 +414,7 @@ void TestQNUserDefaults::init()
 
 void TestQNUserDefaults::cleanup()
 {
+    QNUserDefaults::commitDeferredWrites();
     QNUserDefaults::setStandardPathForTesting(QString());
     m_dir.reset();
 }
@@ -600,6 +694,66 @@ void TestQNUserDefaults::concurrentWriters()
         for (int i = 0; i < kKeys; ++i)
             QCOMPARE(QNUserDefaults::integerForKey(QStringLiteral("t%1.k%2").arg(t).arg(i)), qint64(t * 1000 + i));
     }
+}
+
+
+void TestQNUserDefaults::deferredWritesReachTheFileOnCommit()
+{
+    const QString path = QNUserDefaults::standardPath();
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("before"), QStringLiteral("kept")));
+    QNUserDefaults::deferWrites();
+    QVERIFY(QNUserDefaults::isDeferringWrites());
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("店"), QStringLiteral("name")));
+    QVERIFY(QNUserDefaults::setInt(7, QStringLiteral("count")));
+    QVERIFY(QNUserDefaults::setDict({{QStringLiteral("a"), 1}}, QStringLiteral("map")));
+    QVERIFY(QNUserDefaults::removeObjectForKey(QStringLiteral("kept")));
+    // Reads answer the deferred writes at once, with their types...
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("name")), std::optional<QString>(QStringLiteral("店")));
+    QCOMPARE(QNUserDefaults::intForKey(QStringLiteral("count")), qint64(7));
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("map")), std::optional<QVariantMap>(QVariantMap{{QStringLiteral("a"), 1}}));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("kept")), std::optional<QString>());
+    // ...while the file still holds what it held.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("kept"));
+        QVERIFY(!text.contains("count"));
+    }
+    QVERIFY(QNUserDefaults::commitDeferredWrites());
+    QVERIFY(!QNUserDefaults::isDeferringWrites());
+    // From the file itself.
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("name")), std::optional<QString>(QStringLiteral("店")));
+    QCOMPARE(QNUserDefaults::intForKey(QStringLiteral("count")), qint64(7));
+    QCOMPARE(QNUserDefaults::dictForKey(QStringLiteral("map")), std::optional<QVariantMap>(QVariantMap{{QStringLiteral("a"), 1}}));
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("kept")), std::optional<QString>());
+    // Once committed, writes sync again at once.
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("now"), QStringLiteral("later")));
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("later")), std::optional<QString>(QStringLiteral("now")));
+}
+
+void TestQNUserDefaults::deferredWritesKeepTheirOrderBeforeOtherWrites()
+{
+    const QString suite = QStringLiteral("deferred-suite");
+    QNUserDefaults::deferWrites();
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("first"), QStringLiteral("k")));
+    QVERIFY(QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) {
+        helper.suiteName(suite).key(QStringLiteral("s")).stringVal(QStringLiteral("deferred"));
+    }));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("second"), QStringLiteral("k")));
+    // A suite written directly comes after the collected writes of the same suite.
+    const QNUserDefaults suiteDefaults = QNUserDefaults::initWithSuiteName(suite);
+    QVERIFY(suiteDefaults.suiteSetValue(QStringLiteral("direct"), QStringLiteral("s")));
+    QCOMPARE(suiteDefaults.suiteValueForKey(QStringLiteral("s")).toString(), QStringLiteral("direct"));
+    // Cleared stores and syncs apply the collected writes first.
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("third"), QStringLiteral("k")));
+    QVERIFY(QNUserDefaults::synchronize());
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("k")), std::optional<QString>(QStringLiteral("third")));
+    QCOMPARE(QNUserDefaults::initWithSuiteName(suite).suiteValueForKey(QStringLiteral("s")).toString(),
+             QStringLiteral("direct"));
 }
 
 QN_TEST_GUILESS_MAIN(TestQNUserDefaults)

@@ -92,9 +92,9 @@ class tst_QNMWBAlert : public QObject
         const int before = m_gateway->count(kAlertApi);
         QNMWBAlert::resetForTesting();
         QNMWBAlert::getCommonDialogMsg();
-        if (!QTest::qWaitFor([&] { return m_gateway->count(kAlertApi) > before; }))
+        if (!QNTestRunner::waitFor([&] { return m_gateway->count(kAlertApi) > before; }))
             return false;
-        return QTest::qWaitFor([&] { return QNMWBAlert::alertModels().size() == messages.size(); });
+        return QNTestRunner::waitFor([&] { return QNMWBAlert::alertModels().size() == messages.size(); });
     }
 
     // Fetches again without clearing the state the sequence is in.
@@ -102,7 +102,7 @@ class tst_QNMWBAlert : public QObject
     {
         const int before = m_gateway->count(kAlertApi);
         QNMWBAlert::getCommonDialogMsg();
-        QVERIFY(QTest::qWaitFor([&] { return m_gateway->count(kAlertApi) > before; }));
+        QVERIFY(QNTestRunner::waitFor([&] { return m_gateway->count(kAlertApi) > before; }));
     }
 
     QString shownTitle()

@@ -278,6 +278,70 @@ private slots:
         QCOMPARE(table()->viewport()->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
+    // An answer that cannot be read as the workbench (a kind where another is expected) shows
+    // a failure state with its reason and a toast, never a blank page; a list without modules
+    // shows the empty state.
+    void unreadableAnswersShowAFailureState_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("wrongTypes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("toast");
+        const auto ok = [](const QJsonValue &data) { return QJsonObject{{"code", 0}, {"msg", "success"}, {"data", data}}; };
+        const QString malformed = QStringLiteral("工作台数据异常，请下拉刷新重试");
+        QTest::newRow("module list is an object")
+            << ok(QJsonObject{{"isHide", false}, {"workbenchList", QJsonObject{{"moduleType", 1}}}}) << false << malformed << true;
+        QTest::newRow("module list is a text") << ok(QJsonObject{{"isHide", false}, {"workbenchList", "[]"}}) << false
+                                               << malformed << true;
+        QTest::newRow("modules are texts")
+            << ok(QJsonObject{{"isHide", false}, {"workbenchList", QJsonArray{"a", "b"}}}) << false << malformed << true;
+        QTest::newRow("data is a list") << ok(QJsonArray{QJsonObject{{"moduleType", 1}}}) << false << malformed << true;
+        QTest::newRow("isHide is an object")
+            << ok(QJsonObject{{"isHide", QJsonObject{}}, {"workbenchList", QJsonObject{}}}) << false << malformed << true;
+        // Every field of the real answer of another kind: even its code is no number.
+        QTest::newRow("every field of another kind") << QJsonObject() << true << QStringLiteral("服务出错，请稍后重试") << true;
+        QTest::newRow("no modules listed") << ok(QJsonObject{{"isHide", false}, {"workbenchList", QJsonArray{}}}) << false
+                                           << QStringLiteral("抱歉，暂无可用功能") << false;
+    }
+    void unreadableAnswersShowAFailureState()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, wrongTypes);
+        QFETCH(QString, title);
+        QFETCH(bool, toast);
+        if (wrongTypes) {
+            SandboxGateway::Behaviour mistyped;
+            mistyped.wrongTypes = true;
+            m_gateway->setBehaviour(kAppsApi, mistyped);
+        } else {
+            m_gateway->setFixture(kAppsApi, answer);
+        }
+        open();
+        QCOMPARE(table()->numberOfRowsInSection(0), 1);
+        QNTableViewCell *cell = table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+        QVERIFY(cell);
+        QVERIFY(cell->isVisible());
+        QVERIFY(cell->height() > 100);
+        // What the merchant sees in the row: the state's title (attached a loop turn later).
+        const auto shownIn = [cell] {
+            QStringList texts;
+            for (QLabel *label : cell->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QTRY_VERIFY2(shownIn().contains(title), qPrintable(shownIn().join(u'|')));
+        QCOMPARE(toastShown(title), toast);
+
+        // Once the server answers properly, a pull brings the modules.
+        m_gateway->clearBehaviours();
+        m_gateway->clearFixtures();
+        table()->refreshHeader()->beginRefreshing();
+        QTRY_COMPARE(table()->numberOfRowsInSection(0), 8);
+        QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
+    }
+
     void pullToRefreshReplacesTheRows()
     {
         open();
@@ -286,7 +350,7 @@ private slots:
         header->beginRefreshing();
         QTRY_COMPARE(table()->numberOfRowsInSection(0), 1);
         QTRY_VERIFY(!header->isRefreshing());
-        QVERIFY(!m_page->isLoadingShown());
+        QTRY_VERIFY(!m_page->isLoadingShown());
     }
 
     void failedRefreshKeepsTheRows()

@@ -64,7 +64,7 @@ Result offMainThread(Fn fn)
         result = fn();
         done = true;
     });
-    const bool finished = QTest::qWaitFor([&] { return done.load(); }, 30000);
+    const bool finished = QNTestRunner::waitFor([&] { return done.load(); }, 30000);
     worker.join();
     Q_UNUSED(finished);
     return result;
@@ -146,8 +146,7 @@ class tst_QNMWBDeploy : public QObject
 
     static void resetToast()
     {
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     static QJsonObject exchangeAnswer(bool withEncryptKey)

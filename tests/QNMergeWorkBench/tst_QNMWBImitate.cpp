@@ -133,8 +133,7 @@ private slots:
                                                             "H5_realUrl", "targetKey", "Origin_realUrl"})
             QNUserDefaults::removeObjectForKey(QNMWBImitateEntranceViewModel::storeKey(key));
         m_opened.clear();
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void firstUseShowsTheContainerKindWithTheDefaultAddress()

@@ -53,8 +53,7 @@ class tst_QNMWBTabBar : public QObject
 
     static void resetToast()
     {
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
 private Q_SLOTS:

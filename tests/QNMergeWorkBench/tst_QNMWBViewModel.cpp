@@ -106,7 +106,7 @@ class tst_QNMWBViewModel : public QObject
             done = true;
             ok = s;
         });
-        const bool answered = QTest::qWaitFor([&] { return done; });
+        const bool answered = QNTestRunner::waitFor([&] { return done; });
         if (success)
             *success = ok;
         return answered;

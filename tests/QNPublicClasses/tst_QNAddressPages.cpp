@@ -5,11 +5,13 @@
 // and saving, driven by taps and typing.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "CTMediator.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZEmptyStatusView.h"
+#include "PZNetworkLog.h"
 #include "PZPickerView.h"
 #include "PZSearchBar.h"
 #include "PZToastOverlay.h"
@@ -33,6 +35,7 @@
 #include "UIView_PZ.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -111,12 +114,12 @@ class tst_QNAddressPages : public QObject
 
     bool settledStack() const
     {
-        return QTest::qWaitFor([this] { return !nav()->isTransitionRunning() && !nav()->viewTransitionInProgress(); });
+        return QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning() && !nav()->viewTransitionInProgress(); });
     }
 
     static bool toastShown(QWidget *page, const QString &text)
     {
-        const bool shown = QTest::qWaitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
+        const bool shown = QNTestRunner::waitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
         PZToastOverlay::removeAll(page->window());
         return shown;
     }
@@ -124,7 +127,7 @@ class tst_QNAddressPages : public QObject
     QNShippingAddressVC *pushList(QNShippingAddressVC *page, int rows)
     {
         m_stage.push(page);
-        if (!QTest::qWaitFor([page, rows] { return page->tableView()->numberOfRowsInSection(0) == rows
+        if (!QNTestRunner::waitFor([page, rows] { return page->tableView()->numberOfRowsInSection(0) == rows
                                                    && !page->tableView()->refreshHeader()->isRefreshing(); }))
             return nullptr;
         return page;
@@ -133,7 +136,7 @@ class tst_QNAddressPages : public QObject
     static QNShippingAddressTVCell *addressCell(QNShippingAddressVC *page, int row)
     {
         QNTableViewCell *cell = nullptr;
-        if (!QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
             return nullptr;
         return qobject_cast<QNShippingAddressTVCell *>(cell);
     }
@@ -141,7 +144,7 @@ class tst_QNAddressPages : public QObject
     static QNShippingAddressAddTVCell *formCell(QNShippingAddressAddVC *page, int section, int row)
     {
         QNTableViewCell *cell = nullptr;
-        if (!QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({section, row})) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({section, row})) != nullptr; }))
             return nullptr;
         return qobject_cast<QNShippingAddressAddTVCell *>(cell);
     }
@@ -167,7 +170,7 @@ class tst_QNAddressPages : public QObject
     static PZAlertController *shownSheet()
     {
         PZAlertController *sheet = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = QNTestRunner::waitFor([&] {
             const auto sheets = PZAlertController::presentedSheets();
             sheet = sheets.isEmpty() ? nullptr : sheets.constLast();
             return sheet && sheet->isShowIng();
@@ -200,6 +203,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        PZAppLogManager::setAutoRecord(false);
         for (PZAlertController *sheet : PZAlertController::presentedSheets())
             sheet->dismissSheetView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
@@ -457,6 +461,66 @@ private Q_SLOTS:
         QCOMPARE(page->tableViewHeightForFooterInSection(page->tableView(), 0), 0.1);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(gateway()->count(kAddrSearchApi), 2);
+    }
+
+    // A search answer that comes after the user typed on, closed the list or left the page
+    // changes nothing: the list shows the latest question's answer, or stays as it was.
+    void lateSearchAnswerIsDropped_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("typed on") << QStringLiteral("typed on");
+        QTest::newRow("list closed") << QStringLiteral("list closed");
+        QTest::newRow("page left") << QStringLiteral("page left");
+    }
+    void lateSearchAnswerIsDropped()
+    {
+        QFETCH(QString, then);
+        QJsonArray hits;
+        for (int i = 0; i < 10; ++i)
+            hits.append(QJsonObject{{"name", QString("华星%1号楼").arg(i)}, {"address", QString("文三路%1号").arg(i)}});
+        SandboxGateway::Behaviour late;
+        late.delayMs = 1500;
+        late.times = 1; // only the first question is slow
+        late.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", hits}}}}).toJson();
+        gateway()->setBehaviour(kAddrSearchApi, late);
+        PZAppLogManager::setAutoRecord(true);
+        PZNetworkLog::clear();
+        const auto answered = [] {
+            const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
+            return std::count_if(records.cbegin(), records.cend(),
+                                 [](const PZNetworkLogRecord &r) { return r.apiName == kAddrSearchApi; });
+        };
+
+        QPointer<QNShippingAddressAddVC> page = pushEditor();
+        QVERIFY(page);
+        QLineEdit *address = formInput(page, 0, 3);
+        QN_TYPE(address, QStringLiteral("华"));
+        QTRY_COMPARE(gateway()->count(kAddrSearchApi), 1);
+        QPointer<QNAddressSearchView> list = page->addressSearchView();
+        int rowsAfter = -1;
+        if (then == QStringLiteral("typed on")) {
+            QN_TYPE(address, QStringLiteral("星"), false);
+            QTRY_COMPARE(gateway()->count(kAddrSearchApi), 2);
+            rowsAfter = 2; // the fixture's answer to "华星"
+        } else if (then == QStringLiteral("list closed")) {
+            QN_KEY(address, Qt::Key_Backspace);
+            QVERIFY(!page->showAddress());
+            rowsAfter = list->tableView()->numberOfRowsInSection(0);
+        } else {
+            QVERIFY(m_stage.popToRoot());
+            QTRY_VERIFY(!page);
+        }
+        // Every answer is in, the slow one last.
+        QTRY_COMPARE(answered(), gateway()->count(kAddrSearchApi));
+        QNTestEvents::flush();
+        if (then == QStringLiteral("page left")) {
+            QVERIFY(!list);
+            return;
+        }
+        QVERIFY(page && list);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), rowsAfter);
+        if (then == QStringLiteral("typed on"))
+            QCOMPARE(list->dataArray().value(0).address, QStringLiteral("文三路478号"));
     }
 
     void pickingAHitKeepsItsAddress()

@@ -49,7 +49,7 @@ class tst_QNDatePicker : public QObject
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
-        return QTest::qWaitFor([this] { return !m_picker->dateStr().isEmpty(); });
+        return QNTestRunner::waitFor([this] { return !m_picker->dateStr().isEmpty(); });
     }
 
     QWidget *wheel(int component) const { return m_picker->picker()->column(component); }

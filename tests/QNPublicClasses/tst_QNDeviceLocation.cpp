@@ -244,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Positioning) ||
                 !platform::HeavyModules::positioning());
         // This machine has no position fix to give: the failure path, by time-out at the latest.
-        QTRY_VERIFY_WITH_TIMEOUT(failures + locations > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(failures + locations > 0, QNTestRunner::kPatienceMs);
         manager.reset(); // stops; a queued report must not reach a gone manager
         QTest::qWait(0);
     }

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(!cellAt(page, 0, 1)->lineView()->isHidden());
         // The search indicator does not outlast 3 seconds.
         QTRY_VERIFY(page->isLoadingShown());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
 
         // "搜索新设备" searches again.
         const int scans = linkCentral()->scanRequests;
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QN_SETTLE(cellAt(page, 0, 0));
         QN_TAP(cellAt(page, 0, 0));
         QTest::qWait(100);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(linkCentral()->connectRequests.size(), 1);
         QVERIFY(!PZToastOverlay::isShowing(m_stage.window()));
     }

@@ -78,10 +78,10 @@ class tst_QNEventCalendar : public QObject
 
     PZAlertController *waitForAlert()
     {
-        if (!QTest::qWaitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
+        if (!QNTestRunner::waitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
             return nullptr;
         QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        if (!QTest::qWaitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
+        if (!QNTestRunner::waitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
             return nullptr;
         return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
     }

@@ -59,14 +59,14 @@ class tst_QNIdentityPages : public QObject
 
     bool settledStack() const
     {
-        return QTest::qWaitFor([this] { return !nav()->isTransitionRunning() && !nav()->viewTransitionInProgress(); });
+        return QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning() && !nav()->viewTransitionInProgress(); });
     }
 
     // The row's cell once the table shows it.
     static QNChooseIdentityInfoTVCell *identityCell(QNChooseIdentityInfoVC *page, int row)
     {
         QNTableViewCell *cell = nullptr;
-        if (!QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
             return nullptr;
         return qobject_cast<QNChooseIdentityInfoTVCell *>(cell);
     }
@@ -74,7 +74,7 @@ class tst_QNIdentityPages : public QObject
     QNChooseIdentityInfoVC *pushList(QNChooseIdentityInfoVC *page, int rows)
     {
         m_stage.push(page);
-        if (!QTest::qWaitFor([page, rows] { return page->tableView()->numberOfRowsInSection(0) == rows
+        if (!QNTestRunner::waitFor([page, rows] { return page->tableView()->numberOfRowsInSection(0) == rows
                                                    && !page->tableView()->refreshHeader()->isRefreshing(); }))
             return nullptr;
         return page;
@@ -96,7 +96,7 @@ class tst_QNIdentityPages : public QObject
     static PZAlertController *shownSheet()
     {
         PZAlertController *sheet = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = QNTestRunner::waitFor([&] {
             const auto sheets = PZAlertController::presentedSheets();
             sheet = sheets.isEmpty() ? nullptr : sheets.constLast();
             return sheet && sheet->isShowIng();
@@ -115,7 +115,7 @@ class tst_QNIdentityPages : public QObject
     // The toast was shown; it is then taken away, as its time would, so it covers nothing.
     static bool toastShown(QWidget *page, const QString &text)
     {
-        const bool shown = QTest::qWaitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
+        const bool shown = QNTestRunner::waitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
         PZToastOverlay::removeAll(page->window());
         return shown;
     }
@@ -128,7 +128,7 @@ class tst_QNIdentityPages : public QObject
             return false;
         };
         // The sheet of an earlier pick is gone, and so is its chooser.
-        if (!QTest::qWaitFor([] { return PZAlertController::presentedSheets().isEmpty() && !PZAlbumChooser::presented(); }))
+        if (!QNTestRunner::waitFor([] { return PZAlertController::presentedSheets().isEmpty() && !PZAlbumChooser::presented(); }))
             return fail("an earlier sheet or chooser stays");
         if (!QNTestInput::tap(slot))
             return false;
@@ -140,7 +140,7 @@ class tst_QNIdentityPages : public QObject
         if (!QNTestInput::tap(sheet->actionButtons().at(1)))
             return false;
         PZAlbumChooser *chooser = nullptr;
-        if (!QTest::qWaitFor([&] { return (chooser = PZAlbumChooser::presented()) != nullptr && !chooser->cells().isEmpty(); }))
+        if (!QNTestRunner::waitFor([&] { return (chooser = PZAlbumChooser::presented()) != nullptr && !chooser->cells().isEmpty(); }))
             return fail("no chooser");
         if (!QNTestInput::settle(chooser->cancelButton()))
             return false;
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(chooser->chosen().size(), 1);
         QVERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("最多只能选择1项")));
         QN_TAP(chooser->doneButton());
-        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardBackBtn()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardBackBtn()->isVisible(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!add->isLoadingShown());
         const QString backUrl = list->viewModel()->addIdentityInfoMode()->idCardBackUrl;
         QVERIFY(backUrl.startsWith(m_stage.gateway()->baseUrl()));
@@ -396,7 +396,7 @@ private Q_SLOTS:
         QVERIFY(!add->deleteIdCardFrontBtn()->isVisible());
 
         QVERIFY(pickFromAlbum(add->idCardFrontBtn(), {"front.png"}));
-        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardFrontBtn()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardFrontBtn()->isVisible(), QNTestRunner::kPatienceMs);
         const QString frontUrl = list->viewModel()->addIdentityInfoMode()->idCardFrontUrl;
         QVERIFY(!frontUrl.isEmpty());
 
@@ -426,7 +426,7 @@ private Q_SLOTS:
 
         // Both photos again: the save sends both addresses.
         QVERIFY(pickFromAlbum(add->idCardFrontBtn(), {"front.png"}));
-        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardFrontBtn()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(add->deleteIdCardFrontBtn()->isVisible(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!add->isLoadingShown());
         QN_TAP(save);
         QTRY_COMPARE(m_stage.gateway()->count(kIdPagesSaveApi), 1);

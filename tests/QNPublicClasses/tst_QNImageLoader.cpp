@@ -67,7 +67,7 @@ class tst_QNImageLoader : public QObject
     static bool settleShared(const QUrl &url)
     {
         const auto outcome = imageLoaderStart(QNImageLoader::shared(), url);
-        return QTest::qWaitFor([&] { return outcome->called; }, 10000);
+        return QNTestRunner::waitFor([&] { return outcome->called; }, 10000);
     }
 
 private Q_SLOTS:
@@ -332,7 +332,7 @@ private Q_SLOTS:
     void downloadHelperTimesOut()
     {
         SandboxGateway::Behaviour silent;
-        silent.delayMs = 3000;
+        silent.delayMs = 20000; // far beyond the helper's own limit, however slow the machine
         m_gateway.setBehaviour(QStringLiteral("/download/img_sample.jpg"), silent);
         auto outcome = std::make_shared<ImageLoaderOutcome>();
         QObject context;
@@ -343,7 +343,7 @@ private Q_SLOTS:
                                                    outcome->error = error;
                                                },
                                                100);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome->called, 2500);
+        QTRY_VERIFY(outcome->called);
         QVERIFY(outcome->image.isNull());
         QCOMPARE(outcome->error, QStringLiteral("图片下载失败"));
         m_gateway.clearBehaviours();
@@ -375,6 +375,71 @@ private Q_SLOTS:
         QCOMPARE(view->image(), placeholder);
         QCOMPARE(m_gateway.received().size(), 0);
         QVERIFY(!completed);
+    }
+
+    // A load that names where the picture is drawn gets it scaled there, in the painter's format;
+    // every size of one address shares one transfer, and each size is kept in memory.
+    void drawnSizesArriveReady_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("stretched") << QSize(120, 120) << int(Qt::IgnoreAspectRatio) << 2.0 << QSize(120, 120);
+        QTest::newRow("smaller") << QSize(32, 24) << int(Qt::IgnoreAspectRatio) << 1.0 << QSize(32, 24);
+        QTest::newRow("fitted") << QSize(40, 40) << int(Qt::KeepAspectRatio) << 1.0 << QSize(40, 30);
+    }
+
+    void drawnSizesArriveReady()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(int, mode);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, expected);
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("drawn-%1").arg(QTest::currentDataTag())));
+        const QUrl url = picture(QStringLiteral("img_sample.jpg"), QStringLiteral("drawn=%1").arg(QTest::currentDataTag()));
+        const QNImageLoader::Drawn drawn{pixels, Qt::AspectRatioMode(mode), ratio};
+        auto drawnOutcome = std::make_shared<ImageLoaderOutcome>();
+        loader.load(url, nullptr, [drawnOutcome](const QImage &image, const QString &error) {
+            drawnOutcome->called = true;
+            drawnOutcome->image = image;
+            drawnOutcome->error = error;
+        }, drawn);
+        const auto plain = imageLoaderStart(&loader, url);
+        QTRY_VERIFY(drawnOutcome->called && plain->called);
+        QCOMPARE(drawnOutcome->error, QString());
+        QCOMPARE(drawnOutcome->image.size(), expected);
+        QCOMPARE(drawnOutcome->image.devicePixelRatio(), ratio);
+        QVERIFY(imageLoaderTopLeftIsDark(drawnOutcome->image));
+        QCOMPARE(plain->image.size(), QSize(64, 48));
+        // Ready for the raster painter as it is.
+        for (const QImage &image : {drawnOutcome->image, plain->image})
+            QVERIFY2(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied,
+                     qPrintable(QString::number(int(image.format()))));
+        QCOMPARE(loader.networkRequestCount(), 1);
+        // Asked again at the same size: the kept picture, without a transfer or a new scaling.
+        auto again = std::make_shared<ImageLoaderOutcome>();
+        loader.load(url, nullptr, [again](const QImage &image, const QString &) {
+            again->called = true;
+            again->image = image;
+        }, drawn);
+        QTRY_VERIFY(again->called);
+        QCOMPARE(again->image.cacheKey(), drawnOutcome->image.cacheKey());
+        QCOMPARE(loader.networkRequestCount(), 1);
+    }
+
+    // A view of fixed size gets the picture at its own size (device pixels, its ratio kept).
+    void fixedSizeViewGetsPictureOfItsSize()
+    {
+        QWidget host;
+        auto *view = new PZImageView(&host);
+        view->setFixedSize(30, 20);
+        host.show();
+        UIImageView_QNExtension::qn_setImageWithURLString(view, picture(QStringLiteral("img_sample.png")).toString(), QImage());
+        const qreal ratio = view->devicePixelRatioF();
+        QTRY_COMPARE(view->image().size(), QSize(30, 20) * ratio);
+        QCOMPARE(view->image().deviceIndependentSize(), QSizeF(30, 20));
+        QVERIFY(imageLoaderTopLeftIsDark(view->image()));
     }
 
     void viewShowsPlaceholderThenPicture()

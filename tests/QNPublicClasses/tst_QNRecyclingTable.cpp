@@ -267,6 +267,114 @@ private Q_SLOTS:
         QCOMPARE(source.selected, (QList<QNIndexPath>{{2, 1}}));
     }
 
+    // A page appended as new sections: only they are asked for, the shown sections keep their
+    // cells and views, and sections inserted in the middle push the later ones down.
+    void insertedSections()
+    {
+        struct Counting : Source
+        {
+            QList<int> asked; // sections whose rows were counted
+            int tableViewNumberOfRowsInSection(QNTableView *t, int section) override
+            {
+                asked.append(section);
+                return Source::tableViewNumberOfRowsInSection(t, section);
+            }
+        } source;
+        source.sections = 3;
+        source.rows = 2; // each section: 30 + 80 + 10 = 120
+        QNTableView table;
+        table.resize(375, 300);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QNTableViewCell *firstCell = table.cellForRowAtIndexPath({0, 0});
+        QWidget *firstHeader = table.headerViewForSection(0);
+        QVERIFY(firstCell && firstHeader);
+        QCOMPARE(table.verticalScrollBar()->maximum(), 3 * 120 - 300);
+
+        source.asked.clear();
+        source.sections = 5;
+        table.insertSections(3, 2);
+        QCOMPARE(source.asked, (QList<int>{3, 4}));
+        QCOMPARE(table.numberOfSections(), 5);
+        QCOMPARE(table.totalRows(), 10);
+        QCOMPARE(table.cellForRowAtIndexPath({0, 0}), firstCell);
+        QCOMPARE(table.headerViewForSection(0), firstHeader);
+        QCOMPARE(table.rectForRowAtIndexPath({4, 1}).y(), 4 * 120.0 + 30 + 40);
+        QCOMPARE(table.verticalScrollBar()->maximum(), 5 * 120 - 300);
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        auto *label = qobject_cast<QLabel *>(table.headerViewForSection(4));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("header 4"));
+        QCOMPARE(qobject_cast<RowCell *>(table.cellForRowAtIndexPath({4, 1}))->shown, QStringLiteral("4-1"));
+
+        // In the middle: what was section 1 is now section 2, 120 further down.
+        table.verticalScrollBar()->setValue(0);
+        firstHeader = table.headerViewForSection(0);
+        QWidget *secondHeader = table.headerViewForSection(1);
+        QVERIFY(secondHeader);
+        source.sections = 6;
+        table.insertSections(1, 1);
+        QCOMPARE(table.numberOfSections(), 6);
+        QCOMPARE(table.headerViewForSection(0), firstHeader);
+        QCOMPARE(table.rectForRowAtIndexPath({5, 0}).y(), 5 * 120.0 + 30);
+        QVERIFY(table.headerViewForSection(1) != secondHeader);
+        QCOMPARE(table.headerViewForSection(1)->geometry(), QRect(0, 120, 375, 30));
+        QCOMPARE(qobject_cast<QLabel *>(table.headerViewForSection(1))->text(), QStringLiteral("header 1"));
+
+        // A count that does not match what was inserted reloads everything.
+        source.asked.clear();
+        source.sections = 8;
+        table.insertSections(6, 1);
+        QCOMPARE(table.numberOfSections(), 8);
+        QCOMPARE(source.asked.size(), 8);
+    }
+
+    // Header and footer views with a reuse identifier come back for later sections instead of
+    // being made anew, and show the section they are filled for.
+    void sectionViewsRecycled()
+    {
+        struct Recycling : Source
+        {
+            int made = 0;
+            QWidget *tableViewViewForHeaderInSection(QNTableView *t, int section) override
+            {
+                auto *label = qobject_cast<QLabel *>(t->dequeueReusableHeaderFooterViewWithIdentifier(QStringLiteral("h")));
+                if (!label) {
+                    label = new QLabel;
+                    QNTableView::setHeaderFooterReuseIdentifier(label, QStringLiteral("h"));
+                    ++made;
+                }
+                label->setText(QStringLiteral("header %1").arg(section));
+                return label;
+            }
+        } source;
+        source.sections = 200;
+        source.rows = 2; // 120 a section
+        QNTableView table;
+        table.resize(375, 300);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        for (int y = 0; y <= table.verticalScrollBar()->maximum(); y += 97)
+            table.verticalScrollBar()->setValue(y);
+        QVERIFY(source.made <= 5);
+        // Footers have no identifier: still dropped as their sections leave.
+        QVERIFY(table.headerFooterViewCount() <= source.made + 4);
+        table.verticalScrollBar()->setValue(150 * 120);
+        auto *shown = qobject_cast<QLabel *>(table.headerViewForSection(150));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->text(), QStringLiteral("header 150"));
+        QCOMPARE(shown->geometry(), QRect(0, 0, 375, 30));
+        // A reload hands the same views out again.
+        const int made = source.made;
+        table.reloadData();
+        QCOMPARE(source.made, made);
+        QCOMPARE(qobject_cast<QLabel *>(table.headerViewForSection(150))->text(), QStringLiteral("header 150"));
+    }
+
     void cellFromTableViewReuses()
     {
         QNTableView table;

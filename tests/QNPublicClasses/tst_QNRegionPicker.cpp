@@ -74,13 +74,13 @@ class tst_QNRegionPicker : public QObject
         QNSelectAreaListController *page = currentPage();
         if (!page)
             return false;
-        if (!QTest::qWaitFor([&] { return regionPickerRowNames(page).contains(name); })) {
+        if (!QNTestRunner::waitFor([&] { return regionPickerRowNames(page).contains(name); })) {
             qWarning() << "no row" << name << "in" << regionPickerRowNames(page);
             return false;
         }
         const int row = int(regionPickerRowNames(page).indexOf(name));
         QNTableViewCell *cell = nullptr;
-        if (!QTest::qWaitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
+        if (!QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, row})) != nullptr; }))
             return false;
         return QNTestInput::tap(cell);
     }

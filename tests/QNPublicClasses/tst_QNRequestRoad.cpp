@@ -8,6 +8,7 @@
 #include "PZNetworkTool.h"
 #include "PZToastPresenter.h"
 #include "QNClock.h"
+#include "QNLog.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -20,6 +21,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -361,6 +363,52 @@ private Q_SLOTS:
         }
         QCOMPARE(PZToastPresenter::recentMessages().contains(errmsg), toast);
         QCOMPARE(QNTemporailyClosedView::lastMessage() == errmsg, closedNotice);
+    }
+
+    // Whatever the size of a body, the debug log keeps a prefix of it with the whole length;
+    // an answer past the engine's limit is a failure the merchant is told about.
+    void bodiesAreLoggedInPart_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("300 KiB answer") << qint64(300 * 1024) << true;
+        QTest::newRow("17 MiB answer") << qint64(17) * 1024 * 1024 << false;
+    }
+    void bodiesAreLoggedInPart()
+    {
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, succeeds);
+        const QByteArray head = "{\"errcode\":\"0\",\"errmsg\":\"ok\",\"data\":\"";
+        const QByteArray tail = "\"}";
+        SandboxGateway::Behaviour big;
+        big.rawBody = head + QByteArray(bodyBytes - head.size() - tail.size(), 'y') + tail;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), big);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        RequestRoadAnswer result;
+        // Parameters far past the prefix too.
+        post(QStringLiteral("/test/echo"), result, {{"note", QString(10000, QLatin1Char('n'))}});
+        QTRY_VERIFY_WITH_TIMEOUT(result.calls == 1, 20000);
+        QNLogging::setSink({});
+        QCOMPARE(result.succeeded, succeeds);
+        if (!succeeds)
+            QVERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("服务返回的数据过大，请稍后重试")));
+        QStringList requestLines;
+        for (const QString &line : std::as_const(lines)) {
+            QVERIFY2(line.toUtf8().size() < 4096, qPrintable(line.left(300)));
+            if (line.contains(QStringLiteral("网络请求 -> ")))
+                requestLines << line;
+        }
+        QCOMPARE(requestLines.size(), 2); // the start and the outcome
+        static const QRegularExpression cut(QStringLiteral("…\\((\\d+) bytes\\)"));
+        const QRegularExpressionMatch start = cut.match(requestLines.first());
+        QVERIFY2(start.hasMatch(), qPrintable(requestLines.first().left(300)));
+        QVERIFY(start.captured(1).toLongLong() > 10000);
+        if (succeeds) {
+            const QRegularExpressionMatch outcome = cut.match(requestLines.last());
+            QVERIFY2(outcome.hasMatch(), qPrintable(requestLines.last().left(300)));
+            QVERIFY(outcome.captured(1).toLongLong() > bodyBytes);
+        }
     }
 
     void networkLogMasksSecrets()

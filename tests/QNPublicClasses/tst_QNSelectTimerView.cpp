@@ -95,9 +95,8 @@ private slots:
     {
         // A toast of the previous case is gone before this one starts.
         QCoreApplication::processEvents();
-        QNSVP::dismiss();
         QCoreApplication::processEvents();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(!QNSVP::isShowing());
         m_done.clear();
         QNClock::setFixed(selectTimerAt(2024, 2, 29, 12, 0));

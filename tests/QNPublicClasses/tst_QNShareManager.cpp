@@ -211,9 +211,11 @@ private slots:
     void aPictureThatNeverArrivesFails()
     {
         SandboxGateway::Behaviour slow;
-        slow.delayMs = 5000;
+        // The time-out is long enough for the picture that does come, however loaded the
+        // machine; the other one never comes within it.
+        slow.delayMs = 120000;
         m_gateway->setBehaviour(QStringLiteral("/download/album_blue.png"), slow);
-        manager().setImageFetchTimeoutMs(150);
+        manager().setImageFetchTimeoutMs(5000);
         QList<QImage> fetched;
         bool answered = false;
         manager().fetchImagesWithUrls({picture("album_red.png"), picture("album_blue.png")},

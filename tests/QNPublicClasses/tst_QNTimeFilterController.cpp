@@ -39,7 +39,7 @@ class tst_QNTimeFilterController : public QObject
         m_page->setEndTimeStamp(endMs);
         m_page->setSelectTimeBlock([this](const QString &s, const QString &e) { m_reports.append({s, e}); });
         m_page->show();
-        return QTest::qWaitFor([this] { return m_page && m_page->isVisible() && m_page->startTimeBtn(); });
+        return QNTestRunner::waitFor([this] { return m_page && m_page->isVisible() && m_page->startTimeBtn(); });
     }
 
     QNGeneralButtonsViewButton *pageButton(const QString &title) const

@@ -48,7 +48,7 @@ class tst_QNTimeFilterView : public QObject
         m_sheet->show();
         if (m_sheet->parentWidget() != m_window.get())
             return false;
-        return QTest::qWaitFor([this] { return !m_sheet->qndatePicker()->dateStr().isEmpty(); });
+        return QNTestRunner::waitFor([this] { return !m_sheet->qndatePicker()->dateStr().isEmpty(); });
     }
 
     QWidget *dayWheel() const { return m_sheet->qndatePicker()->picker()->column(2); }
@@ -83,9 +83,8 @@ private slots:
     void init()
     {
         QCoreApplication::processEvents();
-        QNSVP::dismiss();
         QCoreApplication::processEvents();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         m_reports.clear();
     }
 

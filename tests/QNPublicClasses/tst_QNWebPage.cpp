@@ -156,6 +156,64 @@ private Q_SLOTS:
         QCOMPARE(m_nav->viewControllers().size(), 2);
     }
 
+    // Only the first load is the app's own choice; whatever the document or its server does
+    // later keeps to the same rule (https, or http to this machine), and the page never shows a
+    // data: or blob: document.
+    void laterNavigationsKeepTheFirstRule_data()
+    {
+        QTest::addColumn<QString>("how"); // "script", "load" or "redirect"
+        QTest::addColumn<QString>("target"); // %1 stands for the gateway's port
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("script to http elsewhere") << "script" << "http://shop.invalid/offer" << false;
+        QTest::newRow("script to a blob document") << "blob" << "" << false;
+        QTest::newRow("load of a data document") << "load" << "data:text/html,<title>Data</title>" << false;
+        QTest::newRow("redirect to http elsewhere") << "redirect" << "http://shop.invalid/offer" << false;
+        QTest::newRow("redirect to loopback http") << "redirect" << "http://localhost:%1/web/qn_page2.html" << true;
+        QTest::newRow("script to loopback http") << "script" << "http://localhost:%1/web/qn_page2.html" << true;
+    }
+    void laterNavigationsKeepTheFirstRule()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, target);
+        QFETCH(bool, allowed);
+        if (target.contains(QLatin1String("%1")))
+            target = target.arg(m_gateway.port());
+        auto *page = new QNBaseWebViewController();
+        QSignalSpy refused(page, &QNBaseWebViewController::navigationRefused);
+        if (how == QLatin1String("redirect")) {
+            SandboxGateway::Behaviour hop;
+            hop.redirectTo = target;
+            m_gateway.setBehaviour(QStringLiteral("/web/hop.html"), hop);
+            page->setWebPath(pageUrl(QStringLiteral("hop.html")));
+            m_nav->pushViewController(page, false);
+            page->loadViewIfNeeded();
+        } else {
+            page->setWebPath(pageUrl(QStringLiteral("qn_page1.html")));
+            m_nav->pushViewController(page, false);
+            page->loadViewIfNeeded();
+            QTRY_COMPARE(page->windowTitle(), QStringLiteral("First"));
+            if (how == QLatin1String("load"))
+                page->webView()->load(QUrl(target));
+            else if (how == QLatin1String("blob"))
+                run(page, QStringLiteral("location.href = URL.createObjectURL("
+                                         "new Blob(['<title>Blob</title>'], {type: 'text/html'}))"));
+            else
+                run(page, QStringLiteral("location.href = '%1'").arg(target));
+        }
+        if (allowed) {
+            QTRY_COMPARE(page->windowTitle(), QStringLiteral("Second"));
+            QCOMPARE(page->webView()->url().host(), QStringLiteral("localhost"));
+            QCOMPARE(refused.count(), 0);
+        } else {
+            QTRY_COMPARE(refused.count(), 1);
+            const QUrl url = refused.first().at(0).toUrl();
+            QCOMPARE(url.scheme(), how == QLatin1String("blob") ? QStringLiteral("blob") : QUrl(target).scheme());
+            QVERIFY(page->windowTitle() != QLatin1String("Blob") && page->windowTitle() != QLatin1String("Data"));
+            QVERIFY(page->webView()->url().host() != QLatin1String("shop.invalid"));
+        }
+        m_gateway.clearBehaviours();
+    }
+
     void telephoneLinkCallsAndStays()
     {
         QList<QUrl> opened;

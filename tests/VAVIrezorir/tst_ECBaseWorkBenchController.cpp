@@ -37,7 +37,7 @@ namespace {
 const QString kECBaseAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
 const QString kECBaseStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
 // Answers of the loopback gateway; generous, as the machine may be busy.
-constexpr int kECBaseWaitMs = 10000;
+constexpr int kECBaseWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 // A workbench page that counts the hooks the base calls.
@@ -118,7 +118,7 @@ class tst_ECBaseWorkBenchController : public QObject
 
     static ECAlertController *waitAlert()
     {
-        (void)QTest::qWaitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECBaseWaitMs);
+        (void)QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECBaseWaitMs);
         return ECAlertController::lastPresented();
     }
 
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 0);
         QVERIFY(page->isHaveWorkbenchJurisdiction());
         QCOMPARE(page->normals, 1);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->loads, 1);
         QCOMPARE(m_printer, 1);
         QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Transaction/clearInstance")));

@@ -49,7 +49,7 @@
 namespace {
 const QString kHeadersAppsApi = QStringLiteral("VAVIrezorir.workbench.queryUserAppList");
 const QString kHeadersPerformanceApi = QStringLiteral("VAVIrezorir.workbench.queryUserInfoAndPerformanceData");
-constexpr int kHeadersWaitMs = 10000;
+constexpr int kHeadersWaitMs = QNTestRunner::kPatienceMs;
 
 QList<ECGuideWorkBenchDataPerformanceInfoModel> headersFigures(int n)
 {
@@ -208,7 +208,7 @@ private slots:
         PZAnimationClock::setInstant(false);
         bar->setIsHighlighted(true);
         QVERIFY(bar->barColor() != QColor(Qt::white));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->barColor(), QColor(Qt::white), 2000);
+        QTRY_COMPARE(bar->barColor(), QColor(Qt::white));
         PZAnimationClock::setInstant(true);
     }
 
@@ -319,7 +319,7 @@ private slots:
         QNUserDefaults::setStr(QString::fromLatin1(ECNewbieTudorialView::kShownValue),
                                QString::fromLatin1(ECNewbieTudorialView::kIsNewUserKey));
         auto *page = m_stage.push(new ECGuideWorkBenchViewController);
-        QVERIFY(QTest::qWaitFor([this] { return gateway()->count(kHeadersPerformanceApi) >= 1; }, kHeadersWaitMs));
+        QVERIFY(QNTestRunner::waitFor([this] { return gateway()->count(kHeadersPerformanceApi) >= 1; }, kHeadersWaitMs));
         QNTableView *table = page->tableView();
         QTRY_VERIFY_WITH_TIMEOUT(table->contentHeight() > table->height() + 400, kHeadersWaitMs);
         ECWorkBenchUserInfoView *bar = page->guiderInfoView();
@@ -328,14 +328,14 @@ private slots:
         // run; like a user, turn the wheel again until the list has moved.
         for (int turn = 0; turn < 3 && table->contentOffsetY() < 200; ++turn) {
             QN_SCROLL(table->viewport(), QPoint(0, -720));
-            (void)QTest::qWaitFor([table] { return table->contentOffsetY() >= 200; }, 3000);
+            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() >= 200; }, 3000);
         }
         QTRY_VERIFY(table->contentOffsetY() >= 200);
         QVERIFY(bar->isHighlighted());
         QVERIFY(!bar->storeTitle()->isVisible());
         for (int turn = 0; turn < 3 && table->contentOffsetY() > 0; ++turn) {
             QN_SCROLL(table->viewport(), QPoint(0, 2400));
-            (void)QTest::qWaitFor([table] { return table->contentOffsetY() == 0; }, 3000);
+            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() == 0; }, 3000);
         }
         QTRY_COMPARE(table->contentOffsetY(), 0);
         QVERIFY(!bar->isHighlighted());

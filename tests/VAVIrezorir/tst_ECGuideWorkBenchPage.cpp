@@ -50,7 +50,7 @@ const QString kPageCyclic = QStringLiteral("VAVIrezorir.workbench.queryGuiderCyc
 const QString kPageCustomer = QStringLiteral("VAVIrezorir.workbench.queryMyCustomerBehaviorList");
 const QString kPageHotGoods = QStringLiteral("VAVIrezorir.workbench.queryHotSaleGoodsList");
 const QString kPageTips = QStringLiteral("VAVIrezorir.guideData.getWorkBenchTips");
-constexpr int kPageWaitMs = 10000;
+constexpr int kPageWaitMs = QNTestRunner::kPatienceMs;
 
 QJsonObject pageTips(bool settlement)
 {
@@ -103,7 +103,7 @@ class tst_ECGuideWorkBenchPage : public QObject
     ECGuideWorkBenchViewController *showPage()
     {
         auto *page = m_stage.push(new ECGuideWorkBenchViewController);
-        const bool loaded = QTest::qWaitFor(
+        const bool loaded = QNTestRunner::waitFor(
             [this] {
                 return gateway()->count(kPagePerformance) >= 1 && gateway()->count(kPageCyclic) >= 1
                     && gateway()->count(kPageCustomer) >= 1 && gateway()->count(kPageHotGoods) >= 1;

@@ -113,7 +113,7 @@ private slots:
         model.requestWorkBenchCustomerBehaviorListSuccessBlock(count, count);
         model.requestWorkBenchHotGoodListSuccessBlock(count, count);
         model.requestWorkBenchDataTipsSuccessBlock(count, count);
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 5, QNTestRunner::kPatienceMs);
         for (const QString &api : {kGWVMPerformance, kGWVMCyclic, kGWVMCustomer, kGWVMHotGoods, kGWVMTips}) {
             const QJsonObject param = lastParam(api);
             QVERIFY2(param.value("guiderWid").isDouble(), qPrintable(api));
@@ -137,7 +137,7 @@ private slots:
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchCustomerBehaviorListSuccessBlock([&](const auto &) { ++answers; }, {});
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &m) { hot = m; ++answers; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, QNTestRunner::kPatienceMs);
         QVERIFY(model.hasRerformanceModel());
         QVERIFY(performanceData.isObject());
         QVERIFY(!model.rerformanceModel().guiderName.isEmpty());
@@ -158,7 +158,7 @@ private slots:
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchCustomerBehaviorListSuccessBlock([&](const auto &) { ++answers; }, {});
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, QNTestRunner::kPatienceMs);
         QVERIFY(!model.hasRerformanceModel());
         QCOMPARE(model.rerformanceModel(), ECGuideWorkBenchDataPerformanceModel());
         QVERIFY(model.dataPerformanceList().isEmpty());
@@ -175,7 +175,7 @@ private slots:
         int answers = 0;
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, QNTestRunner::kPatienceMs);
         const auto tasks = model.cyclicQuestList();
         const auto goods = model.hotGoodsList();
         m_gateway->setFixture(kGWVMCyclic, gwvmFail(QStringLiteral("任务服务繁忙")));
@@ -186,7 +186,7 @@ private slots:
         QStringList messages;
         model.requestWorkBenchCyclicQuestListSuccessBlock({}, [&](const QString &m) { messages << m; });
         model.requestWorkBenchHotGoodListSuccessBlock({}, [&](const QString &m) { messages << m; });
-        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, QNTestRunner::kPatienceMs);
         QVERIFY(messages.contains(QStringLiteral("任务服务繁忙")));
         QVERIFY(messages.contains(QStringLiteral("商品服务繁忙")));
         QCOMPARE(model.cyclicQuestList(), tasks);
@@ -200,7 +200,7 @@ private slots:
         signInAs(model, 20001);
         int answers = 0;
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, QNTestRunner::kPatienceMs);
         const auto goods = model.hotGoodsList();
         QVERIFY(!goods.isEmpty());
         model.setGuiderWid(20003);
@@ -208,7 +208,7 @@ private slots:
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; },
                                                       [&](const QString &m) { messages << m; });
         model.requestWorkBenchDataTipsSuccessBlock({}, [&](const QString &m) { messages << m; });
-        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, QNTestRunner::kPatienceMs);
         QCOMPARE(messages.first(), QStringLiteral("无权查看其他用户的数据"));
         QCOMPARE(answers, 1);
         QCOMPARE(model.hotGoodsList(), goods);
@@ -231,7 +231,7 @@ private slots:
                                                                    {"cyclicQuestId", 77}, {"title", "新任务"}}}}}));
         int second = 0;
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++second; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(second, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
         QTest::qWait(600);
         QCOMPARE(first, 0);
         QCOMPARE(model.cyclicQuestList().size(), 1);
@@ -249,14 +249,14 @@ private slots:
         ECGuideWorkBenchRewardTipsInfoModel tips;
         model.requestWorkBenchDataTipsSuccessBlock(
             [&](const ECGuideWorkBenchRewardTipsInfoModel &t) { tips = t; storedAtCallback = QNUserDefaults::boolForKey(key); }, {});
-        QTRY_VERIFY_WITH_TIMEOUT(storedAtCallback.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(storedAtCallback.has_value(), QNTestRunner::kPatienceMs);
         QCOMPARE(*storedAtCallback, true);
         QVERIFY(tips.showSettlementTips);
 
         m_gateway->setFixture(kGWVMTips, gwvmFail(QStringLiteral("稍后再试")));
         storedAtCallback.reset();
         model.requestWorkBenchDataTipsSuccessBlock({}, [&](const QString &) { storedAtCallback = QNUserDefaults::boolForKey(key); });
-        QTRY_VERIFY_WITH_TIMEOUT(storedAtCallback.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(storedAtCallback.has_value(), QNTestRunner::kPatienceMs);
         QCOMPARE(*storedAtCallback, false);
     }
 

@@ -182,7 +182,7 @@ private slots:
 
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7002"));
         page->loadjudgeJurisdiction();
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, QNTestRunner::kPatienceMs);
         auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
         QVERIFY(rebuilt);
         QVERIFY(ECGlobalVariable::sharedECGlobalVariable().isGuide());

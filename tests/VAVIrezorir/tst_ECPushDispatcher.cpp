@@ -22,7 +22,7 @@
 #include <QUrl>
 
 namespace {
-constexpr int kPushWaitMs = 10000;
+constexpr int kPushWaitMs = QNTestRunner::kPatienceMs;
 
 struct PushCall
 {

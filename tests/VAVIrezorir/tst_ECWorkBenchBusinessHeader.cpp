@@ -30,7 +30,7 @@ const QString kECHeaderDisposeRoute = QStringLiteral("/zodud/ec/basicMsg/needDis
 const QString kECHeaderPickupRoute = QStringLiteral("/zodud/ec/selfPickup/statSelfPickupOrderNum");
 const QString kECHeaderAllCodes =
     QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all;zoDud#work.ztorder");
-constexpr int kECHeaderWaitMs = 10000;
+constexpr int kECHeaderWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 class tst_ECWorkBenchBusinessHeader : public QObject

@@ -46,7 +46,7 @@ const QString kECPageAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKe
 const QString kECPageStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
 const QString kECPageAllCodes = QStringLiteral(
     "App#work;zoDud#work.order#all;zoDud#work.rights#all;zoDud#work.goods;zoDud#work.communityshop#all");
-constexpr int kECPageWaitMs = 10000;
+constexpr int kECPageWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
 // The shopping-guide card as its module builds it: it reports the guide's subtitle through the
@@ -172,7 +172,7 @@ class tst_ECWorkBenchPage : public QObject
     }
     static ECAlertController *waitAlert()
     {
-        (void)QTest::qWaitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECPageWaitMs);
+        (void)QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECPageWaitMs);
         return ECAlertController::lastPresented();
     }
 

@@ -30,7 +30,7 @@
 
 namespace {
 const QString kShopGuideRoute = QStringLiteral("/zodud/ec/guideCommon/getHomePageGuideInfo");
-constexpr int kShopGuideWaitMs = 10000;
+constexpr int kShopGuideWaitMs = QNTestRunner::kPatienceMs;
 
 QJsonObject shopGuideAnswer(const QJsonObject &data)
 {
@@ -61,7 +61,7 @@ class tst_ECWorkBenchShoppingGuideHeader : public QObject
     {
         const int before = int(m_subTitles.size());
         header->doingLoadMessage();
-        return QTest::qWaitFor([&] { return m_subTitles.size() > before; }, kShopGuideWaitMs);
+        return QNTestRunner::waitFor([&] { return m_subTitles.size() > before; }, kShopGuideWaitMs);
     }
 
 private slots:

@@ -30,7 +30,7 @@
 
 namespace {
 const QString kTargetPluginRoute = QStringLiteral("/zodud/ec/basicMsg/pluginStoreInfo");
-constexpr int kTargetWaitMs = 10000;
+constexpr int kTargetWaitMs = QNTestRunner::kPatienceMs;
 
 struct TargetCall
 {
@@ -246,8 +246,7 @@ private slots:
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("该客户已解绑"));
         QVERIFY(QNSVP::touchesPassThrough());
         QVERIFY(QNSVP::currentOffsetY() > 0);
-        QNSVP::dismiss();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     // The other page openers: the customer's order list, the phone-number page and the

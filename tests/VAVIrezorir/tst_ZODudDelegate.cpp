@@ -162,7 +162,7 @@ private slots:
         clock.start();
         QVERIFY(delegate.applicationOpenURLOptions(nullptr, url, {}));
         QVERIFY(activityCalls().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(activityCalls().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activityCalls().size(), 1, QNTestRunner::kPatienceMs);
         QVERIFY(clock.elapsed() >= 900);
         QVariantMap params = activityCalls().first().second;
         QCOMPARE(qvariant_cast<QObject *>(params.take(QStringLiteral("superController"))), page);

@@ -64,9 +64,8 @@ class tst_ECTaskFailedFilter : public QObject
         ECTaskFailedListViewController *page = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECTaskFailedListViewController *>(nav()->topViewController()))
-                                         && !nav()->isTransitionRunning(),
-                                     10000);
-            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 1, 10000);
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 1, QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -79,8 +78,8 @@ class tst_ECTaskFailedFilter : public QObject
         ECTaskFailedListFilterController *filter = page->filterViewController();
         m_filter = filter;
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(filter->isVisible(), 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(filter->viewModel()->filterInfoList.size(), qsizetype(sections), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(filter->isVisible(), QNTestRunner::kPatienceMs);
+            QTRY_COMPARE_WITH_TIMEOUT(filter->viewModel()->filterInfoList.size(), qsizetype(sections), QNTestRunner::kPatienceMs);
         }();
         return filter;
     }
@@ -120,8 +119,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         PZToastPresenter::clearRecentMessages();
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
     void cleanup()
@@ -187,7 +185,7 @@ private slots:
         QN_TAP(filter->bottomView()->rightBtn());
         QTRY_VERIFY(!filter->isVisible());
         // The list reloads from page 1 with exactly the choices, and lights its icon.
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kFailedFilterListApi);
         QCOMPARE(failedFilterSent(param), expected);
         QCOMPARE(param.value("pageIndex").toInteger(), 1);
@@ -215,8 +213,8 @@ private slots:
         QVERIFY(filter);
         QVERIFY(tapOption(filter, 0, 0));
         QN_TAP(filter->bottomView()->rightBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
 
         // Reopened: the confirmed choice is marked and the left button reads "重置".
         QVERIFY(openFilter(page));
@@ -235,7 +233,7 @@ private slots:
         QCOMPARE(marked(filter), (QList<FailedFilterTap>{{0, 0}}));
         // Pulling the list again still sends the choice in force.
         page->tableHeaderBeginRefreshing();
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, QNTestRunner::kPatienceMs);
         QCOMPARE(failedFilterSent(m_gateway->lastParam(kFailedFilterListApi)),
                  QVariantList{failedFilterEntry("failReason", "1")});
     }
@@ -270,13 +268,13 @@ private slots:
         QVERIFY(tapOption(filter, 0, 1));
         QVERIFY(tapOption(filter, 1, 1));
         QN_TAP(filter->bottomView()->rightBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 2, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         QVERIFY(openFilter(page));
         QN_TAP(filter->bottomView()->leftBtn()); // "重置"
         QTRY_VERIFY(!filter->isVisible());
         QVERIFY(page->filterList().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, QNTestRunner::kPatienceMs);
         QVERIFY(!m_gateway->lastParam(kFailedFilterListApi).contains("filterList"));
         QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
         QVERIFY(openFilter(page));
@@ -333,8 +331,7 @@ private slots:
         QVERIFY(QNTestInput::tap(page->filterButton()));
         ECTaskFailedListFilterController *filter = page->filterViewController();
         m_filter = filter;
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message), QNTestRunner::kPatienceMs);
         QVERIFY(filter->viewModel()->filterInfoList.isEmpty());
         QVERIFY(!filter->headerView(0));
         // Confirm with nothing chosen only closes.

@@ -75,8 +75,7 @@ class tst_ECTaskFailedList : public QObject
         Page *page = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && !nav()->isTransitionRunning(),
-                                     10000);
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -88,8 +87,8 @@ class tst_ECTaskFailedList : public QObject
         auto *page = waitForTop<ECTaskFailedListViewController>();
         if (!page)
             return nullptr;
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), rows, 10000); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->bottomView()->showNumberLabel()->text().isEmpty(), 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), rows, QNTestRunner::kPatienceMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->bottomView()->showNumberLabel()->text().isEmpty(), QNTestRunner::kPatienceMs); }();
         return page;
     }
 
@@ -130,9 +129,8 @@ class tst_ECTaskFailedList : public QObject
     void clearToasts()
     {
         PZToastPresenter::clearRecentMessages();
-        // A toast still on screen would swallow the next one; the hide is queued.
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        // A toast still on screen would hold the next one back in the queue.
+        QNSVP::dismissAll();
     }
 
     static QList<qint64> sentIds(const QJsonObject &param)
@@ -208,7 +206,7 @@ private slots:
         QVERIFY(page);
         for (int turn = 0; turn < 12; ++turn)
             QN_SCROLL(page->tableView()->viewport(), QPoint(0, -360));
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 13, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 13, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kFailedListApi).value("pageIndex").toInteger(), 2);
         QCOMPARE(labelOf(page), QStringLiteral("共 13 条"));
         QTRY_VERIFY(!page->haveMoreDatas());
@@ -227,7 +225,7 @@ private slots:
         QVERIFY(page);
         ECTaskFailedCell *first = page->visibleCell(0);
         QN_TAP(first->retryBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60001});
         ECTaskFailedCell *again = page->visibleCell(0);
         QCOMPARE(again->retryBtn()->text(), QStringLiteral("已重发"));
@@ -246,7 +244,7 @@ private slots:
         ECTaskFailedListViewController *page = openList();
         QVERIFY(page);
         QN_TAP(page->visibleCell(1)->retryBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("已达个人上限")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("已达个人上限")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60002});
         QCOMPARE(page->visibleCell(1)->retryBtn()->text(), QStringLiteral("重新发放"));
         QVERIFY(page->retryMutArr().isEmpty());
@@ -275,8 +273,8 @@ private slots:
                                                           failedRow("60001", "900001", "张晓梅")}}}}});
         QN_TAP(page->visibleCell(0)->retryBtn());
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 2, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60001});
         QCOMPARE(page->visibleCell(0)->titleLabel()->text(), QStringLiteral("新来的客户"));
         QCOMPARE(page->visibleCell(0)->retryBtn()->text(), QStringLiteral("重新发放"));
@@ -344,7 +342,7 @@ private slots:
         QN_TAP(page->cancelBatchButton());
         QVERIFY(!page->isBatch());
         QVERIFY(page->retryMutArr().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), 2, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(labelOf(page), QStringLiteral("共 13 条"));
     }
 
@@ -358,7 +356,7 @@ private slots:
         QCOMPARE(labelOf(page), QStringLiteral("已选 3 条"));
         QN_TAP(page->bottomView()->batchRetrySendBtn());
         ECAlertController *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), (QList<qint64>{60001, 60002, 60003}));
         QCOMPARE(alert->titleText(), QStringLiteral("操作完成"));
         QCOMPARE(alert->message(), QStringLiteral("批量重发部分成功，点击查看失败记录"));
@@ -389,7 +387,7 @@ private slots:
         QVERIFY(!page->isBatch());
         QVERIFY(page->retryMutArr().isEmpty());
         QVERIFY(page->retryCustomerMutSet().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(labelOf(page), QStringLiteral("共 13 条"));
     }
 
@@ -402,7 +400,7 @@ private slots:
         QVERIFY(tapCard(page, 5));
         QN_TAP(page->bottomView()->batchRetrySendBtn());
         ECAlertController *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QCOMPARE(alert->titleText(), QStringLiteral("操作完成"));
         QCOMPARE(alert->message(), QStringLiteral("批量重发成功"));
         QCOMPARE(alert->buttonWithTag(1)->text(), QStringLiteral("确认"));
@@ -413,10 +411,10 @@ private slots:
         QCOMPARE(labelOf(page), QStringLiteral("已选 2 条"));
         // Sent again; "确认" reloads and stays in batch mode with nothing chosen.
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         const int loads = m_gateway->count(kFailedListApi);
         QN_TAP(alert->buttonWithTag(1));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(labelOf(page), QStringLiteral("已选 0 条"));
         QVERIFY(page->isBatch());
         QVERIFY(page->retryMutArr().isEmpty());
@@ -435,16 +433,16 @@ private slots:
         QN_TAP(page->bottomView()->batchRetrySendBtn());
         QN_TAP(page->bottomView()->batchRetrySendBtn());
         ECAlertController *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->count(kFailedRetryApi), 1);
         // Once answered, the next resend goes out again.
         QN_TAP(alert, QPoint(20, 20));
         QTRY_VERIFY(!ECAlertController::lastPresented());
         m_gateway->clearBehaviours();
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 2, QNTestRunner::kPatienceMs);
         // Its answer brings the alert again; closed here, so it covers no later page.
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QN_TAP(alert, QPoint(20, 20));
         QTRY_VERIFY(!ECAlertController::lastPresented());
     }
@@ -460,7 +458,7 @@ private slots:
         failure.errmsg = QStringLiteral("重发失败，请稍后再试");
         m_gateway->setBehaviour(kFailedRetryApi, failure);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发失败，请稍后再试")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发失败，请稍后再试")), QNTestRunner::kPatienceMs);
         QVERIFY(!ECAlertController::lastPresented());
         QCOMPARE(page->retryMutArr(), QList<qint64>{60001});
         QCOMPARE(labelOf(page), QStringLiteral("已选 1 条"));
@@ -470,7 +468,7 @@ private slots:
         failure.rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":{"failureCouponList":"张晓梅"}})");
         m_gateway->setBehaviour(kFailedRetryApi, failure);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
         QVERIFY(!ECAlertController::lastPresented());
         QCOMPARE(page->retryMutArr(), QList<qint64>{60001});
     }
@@ -507,14 +505,14 @@ private slots:
         QCOMPARE(labelOf(page), QStringLiteral("已选 18 条"));
         // The ids go out in the order chosen.
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedRetryApi), 1, QNTestRunner::kPatienceMs);
         const QList<qint64> ids = sentIds(m_gateway->lastParam(kFailedRetryApi));
         QCOMPARE(ids.size(), 18);
         QCOMPARE(ids.first(), 70001);
         QCOMPARE(ids.last(), 70020);
         // After "取消" the next batch starts with nobody counted.
         ECAlertController *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QN_TAP(alert, QPoint(20, 20));
         QTRY_VERIFY(!ECAlertController::lastPresented());
         QN_TAP(page->cancelBatchButton());
@@ -528,7 +526,7 @@ private slots:
         QN_TAP(page->bottomView()->batchOperationBtn());
         QVERIFY(tapCard(page, 0));
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), 2, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(labelOf(page), QStringLiteral("已选 0 条"));
         QVERIFY(page->isBatch());
         QVERIFY(page->retryMutArr().isEmpty());
@@ -536,7 +534,7 @@ private slots:
         QVERIFY(tapCard(page, 1));
         for (int turn = 0; turn < 12; ++turn)
             QN_SCROLL(page->tableView()->viewport(), QPoint(0, -360));
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 13, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 13, QNTestRunner::kPatienceMs);
         QCOMPARE(page->retryMutArr(), QList<qint64>{60002});
         QTRY_COMPARE(labelOf(page), QStringLiteral("已选 1 条"));
     }
@@ -549,7 +547,7 @@ private slots:
         failure.rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":["张晓梅"]})");
         m_gateway->setBehaviour(kFailedListApi, failure);
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
         QCOMPARE(labelOf(page), QStringLiteral("共 13 条"));
@@ -564,17 +562,17 @@ private slots:
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
         auto *centre = waitForTop<ECTaskRecordCenterController>();
         QVERIFY(centre);
-        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, QNTestRunner::kPatienceMs);
         QN_TAP(centre->menuView(), centre->menuView()->itemRect(2).center().toPoint());
         ECTaskRecordSubController *done = centre->subVcArr().at(2);
-        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, QNTestRunner::kPatienceMs);
         auto *row = qobject_cast<ECTaskRecordCell *>(done->tableView()->cellForRowAtIndexPath({0, 1}));
         QVERIFY(row);
         QN_SETTLE(row->failListBtn());
         QN_TAP(row->failListBtn());
         auto *failed = waitForTop<ECTaskFailedListViewController>();
         QVERIFY(failed);
-        QTRY_COMPARE_WITH_TIMEOUT(failed->tableView()->numberOfRowsInSection(0), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed->tableView()->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kFailedListApi).value("mainTaskId").toInteger(), failed->mainTaskId());
         QVERIFY(failed->mainTaskId() != 0);
         QN_TAP(failed->bottomView()->batchOperationBtn());
@@ -582,7 +580,7 @@ private slots:
             QVERIFY(tapCard(failed, card));
         QN_TAP(failed->bottomView()->batchRetrySendBtn());
         ECAlertController *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QN_TAP(alert->buttonWithTag(1));
         auto *results = waitForTop<ECTaskFailedResultListController>();
         QVERIFY(results);
@@ -596,17 +594,17 @@ private slots:
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
         auto *centre = waitForTop<ECTaskRecordCenterController>();
         QVERIFY(centre);
-        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(centre->subVcArr().size() > 2, QNTestRunner::kPatienceMs);
         QN_TAP(centre->menuView(), centre->menuView()->itemRect(2).center().toPoint());
         ECTaskRecordSubController *done = centre->subVcArr().at(2);
-        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done->tableView()->numberOfRowsInSection(0) > 1, QNTestRunner::kPatienceMs);
         const QRectF rect = done->tableView()->rectForRowAtIndexPath({0, 0});
         QN_TAP(done->tableView()->viewport(),
                QPoint(int(rect.left()) + 40, int(rect.top()) + 30 - done->tableView()->contentOffsetY()));
         auto *detail = waitForTop<ECTaskRecordTaskDetailController>();
         QVERIFY(detail);
         QVERIFY(detail->taskId() != 0);
-        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskDetail"))
                      .value("mainTaskId")
                      .toInteger(),
@@ -635,7 +633,7 @@ private slots:
         QVERIFY(search && search != page);
         QVERIFY(search->isSearch());
         QCOMPARE(search->mainTaskId(), kFailedTestTask);
-        QTRY_COMPARE_WITH_TIMEOUT(search->tableView()->numberOfRowsInSection(0), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(search->tableView()->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
         // No bar items outside batch mode.
         QVERIFY(!search->searchButton());
         QVERIFY(!search->filterButton());
@@ -646,7 +644,7 @@ private slots:
         QCOMPARE(m_gateway->count(kFailedListApi), loads);
         QN_TYPE(search->searchBarTextFild(), text);
         QN_TAP(search->searchBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), loads + 1, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kFailedListApi);
         QCOMPARE(param.value("pageIndex").toInteger(), 1);
         if (issueWid == 0)

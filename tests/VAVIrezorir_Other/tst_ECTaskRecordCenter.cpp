@@ -76,8 +76,7 @@ class tst_ECTaskRecordCenter : public QObject
         Page *page = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && !nav()->isTransitionRunning(),
-                                     10000);
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -91,7 +90,7 @@ class tst_ECTaskRecordCenter : public QObject
         auto *centre = waitForTop<ECTaskRecordCenterController>();
         if (!centre)
             return nullptr;
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(centre->subVcArr().size(), 4, 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(centre->subVcArr().size(), 4, QNTestRunner::kPatienceMs); }();
         return centre;
     }
 
@@ -143,7 +142,7 @@ private slots:
         QN_REACHABLE(centre->filterButton());
         // The first tab lists its first page with the default range.
         ECTaskRecordSubController *all = centre->subVcArr().at(0);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), 10, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kCentreListApi);
         QCOMPARE(param.value("status").toInteger(), 0);
         const QJsonObject query = param.value("queryParameter").toObject();
@@ -189,7 +188,7 @@ private slots:
         }
         auto *centre = waitForTop<ECTaskRecordCenterController>();
         QVERIFY(centre);
-        QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, QNTestRunner::kPatienceMs);
     }
 
     void routeToAnotherPageOpensNothing()
@@ -208,7 +207,7 @@ private slots:
                                           QVariantMap());
         auto *centre = waitForTop<ECTaskRecordCenterController>();
         QVERIFY(centre);
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreStatusApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreStatusApi), 1, QNTestRunner::kPatienceMs);
         QCoreApplication::processEvents();
         QVERIFY(centre->titles().isEmpty());
         QCOMPARE(centre->queryParameter()->taskStatus.toLongLong(), 0);
@@ -225,7 +224,7 @@ private slots:
         QVERIFY(tapTab(centre, 2));
         QCOMPARE(centre->selectedIndex(), 2);
         ECTaskRecordSubController *done = centre->subVcArr().at(2);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(done), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(done), 10, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kCentreListApi);
         QCOMPARE(param.value("status").toInteger(), 2);
         QCOMPARE(param.value("queryParameter").toObject().value("taskStatus").toInteger(), 2);
@@ -241,7 +240,7 @@ private slots:
                  PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
         // The cancelled tab, shown later, lists its own tasks.
         QVERIFY(tapTab(centre, 3));
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(3)), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(3)), 4, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kCentreListApi).value("status").toInteger(), 3);
     }
 
@@ -251,17 +250,17 @@ private slots:
         ECTaskRecordCenterController *centre = openCentre();
         QVERIFY(centre);
         ECTaskRecordSubController *all = centre->subVcArr().at(0);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), 10, QNTestRunner::kPatienceMs);
         QNRefreshFooter *footer = all->tableView()->refreshFooter();
         QVERIFY(footer && !footer->isRefreshHidden());
         for (int expected : {20, 25}) {
             // Until the footer starts loading (it ignores wheels while it loads).
             for (int turn = 0; turn < 40 && !footer->isRefreshing() && rowsOf(all) < expected; ++turn)
                 QN_SCROLL(all->tableView()->viewport(), QPoint(0, -1200));
-            QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), expected, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOf(all), expected, QNTestRunner::kPatienceMs);
             QCOMPARE(m_gateway->lastParam(kCentreListApi).value("pageIndex").toInt(), expected == 20 ? 2 : 3);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!footer->isRefreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!footer->isRefreshing(), QNTestRunner::kPatienceMs);
         const int requests = m_gateway->count(kCentreListApi);
         for (int turn = 0; turn < 5; ++turn)
             QN_SCROLL(all->tableView()->viewport(), QPoint(0, -1200));
@@ -275,14 +274,14 @@ private slots:
         QVERIFY(centre);
         QVERIFY(tapTab(centre, 2));
         ECTaskRecordSubController *done = centre->subVcArr().at(2);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(done), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(done), 10, QNTestRunner::kPatienceMs);
 
         QVERIFY(tapRow(done, 0));
         auto *detail = waitForTop<TaskRecordCentreDetailStandIn>();
         QVERIFY(detail);
         QCOMPARE(detail->taskId, 880104); // the first ended task of the sandbox
         nav()->popViewControllerAnimated(false);
-        QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), static_cast<QWidget *>(centre), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), static_cast<QWidget *>(centre), QNTestRunner::kPatienceMs);
 
         auto *failedRow = qobject_cast<ECTaskRecordCell *>(done->tableView()->cellForRowAtIndexPath({0, 1}));
         QVERIFY(failedRow);
@@ -301,7 +300,7 @@ private slots:
         ECTaskRecordCenterController *centre = openCentre();
         QVERIFY(centre);
         QVERIFY(tapTab(centre, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(1)), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(centre->subVcArr().at(1)), 3, QNTestRunner::kPatienceMs);
         m_gateway->clearReceived();
 
         // What the filter hands back for type 5 and the default range.
@@ -310,7 +309,7 @@ private slots:
         QCOMPARE(centre->filterImageName(), QStringLiteral("ECOrderMagageFilter_height"));
         QN_REACHABLE(centre->filterButton());
         // The selected tab reloads at once, with the type and the default range.
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 1, QNTestRunner::kPatienceMs);
         QJsonObject param = m_gateway->lastParam(kCentreListApi);
         QCOMPARE(param.value("status").toInteger(), 1);
         QCOMPARE(param.value("pageIndex").toInt(), 1);
@@ -321,11 +320,11 @@ private slots:
 
         // Another tab reloads once, when it is next shown.
         QVERIFY(tapTab(centre, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 2, QNTestRunner::kPatienceMs);
         param = m_gateway->lastParam(kCentreListApi);
         QCOMPARE(param.value("status").toInteger(), 0);
         QCOMPARE(param.value("queryParameter").toObject().value("taskType").toInteger(), 5);
-        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(0)->isBeginRefresh(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(0)->isBeginRefresh(), QNTestRunner::kPatienceMs);
         QVERIFY(tapTab(centre, 1));
         QVERIFY(tapTab(centre, 0));
         QCoreApplication::processEvents();
@@ -333,8 +332,8 @@ private slots:
 
         // A tab never shown before loads once, with the filter's conditions.
         QVERIFY(tapTab(centre, 3));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 3, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(3)->isBeginRefresh(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 3, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(3)->isBeginRefresh(), QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kCentreListApi).value("status").toInteger(), 3);
         QCOMPARE(m_gateway->lastParam(kCentreListApi).value("queryParameter").toObject().value("taskType").toInteger(), 5);
         QVERIFY(tapTab(centre, 0));
@@ -345,7 +344,7 @@ private slots:
         centre->didSelectFilter(0, centre->viewModel()->initialTaskCreateStartTime(),
                                 centre->viewModel()->initialTaskCreateEndTime());
         QCOMPARE(centre->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 4, QNTestRunner::kPatienceMs);
         QVERIFY(!m_gateway->lastParam(kCentreListApi).value("queryParameter").toObject().contains("taskType"));
     }
 
@@ -355,14 +354,14 @@ private slots:
         QVERIFY(centre);
         centre->didSelectFilter(2, 0, 0);
         QVERIFY(tapTab(centre, 2));
-        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(2)->isBeginRefresh(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().at(2)->isBeginRefresh(), QNTestRunner::kPatienceMs);
         m_gateway->clearReceived();
         QN_TAP(centre->searchButton());
         auto *search = waitForTop<TaskRecordSearchController>();
         QVERIFY(search);
         QCOMPARE(search->windowTitle(), QStringLiteral("搜索任务"));
         QCOMPARE(search->status(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCentreListApi), 1, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kCentreListApi);
         QCOMPARE(param.value("status").toInteger(), 2);
         QCOMPARE(param.value("queryParameter").toObject().value("taskStatus").toInteger(), 2);

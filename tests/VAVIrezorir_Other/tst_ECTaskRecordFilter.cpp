@@ -78,8 +78,8 @@ class tst_ECTaskRecordFilter : public QObject
                 m_owner, [this](qint64 type, qint64 s, qint64 e) { m_result = {m_result.calls + 1, type, s, e}; }));
         }
         ECTaskRecordFilterHook::showFilter(m_filter, 0, start, end);
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_filter->chipCells().size(), qsizetype(expectedChips), 10000); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_filter->isVisible(), 5000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_filter->chipCells().size(), qsizetype(expectedChips), QNTestRunner::kPatienceMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_filter->isVisible(), QNTestRunner::kPatienceMs); }();
         return m_filter;
     }
 
@@ -130,7 +130,7 @@ class tst_ECTaskRecordFilter : public QObject
         if (!QNTestInput::tap(filter->headerView(1)))
             return nullptr;
         ECTaskRecordCalendarController *calendar = filter->calendarController();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(calendar->panelX(), 45.0, 5000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(calendar->panelX(), 45.0, QNTestRunner::kPatienceMs); }();
         return calendar;
     }
 
@@ -154,9 +154,8 @@ private slots:
         QNClock::setFixed(filterTestMs(2026, 12, 16, 10));
         m_result = {};
         PZToastPresenter::clearRecentMessages();
-        // A toast still on screen would swallow the next one.
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        // A toast still on screen would hold the next one back in the queue.
+        QNSVP::dismissAll();
     }
 
     void cleanup()
@@ -437,15 +436,13 @@ private slots:
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav->topViewController())}}, false);
         ECTaskRecordCenterController *centre = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((centre = qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()))
-                                     && !nav->isTransitionRunning(),
-                                 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().isEmpty(), 10000);
+                                     && !nav->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre->subVcArr().isEmpty(), QNTestRunner::kPatienceMs);
         QN_SETTLE(centre->filterButton());
         QN_TAP(centre->filterButton());
         ECTaskRecordFilterController *filter = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((filter = m_stage.window()->findChild<ECTaskRecordFilterController *>())
-                                     && filter->isVisible() && filter->chipCells().size() == 5,
-                                 10000);
+                                     && filter->isVisible() && filter->chipCells().size() == 5, QNTestRunner::kPatienceMs);
         QCOMPARE(subtitleOf(filter), QStringLiteral("2026/06/17-2026/12/16"));
         QN_TAP(filter->chipCells().at(0));
         QN_TAP(filter->bottomView()->rightBtn());
@@ -453,7 +450,7 @@ private slots:
         QCOMPARE(centre->filterImageName(), QStringLiteral("ECOrderMagageFilter_height"));
         const QString listApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskList");
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_gateway->lastParam(listApi).value("queryParameter").toObject().value("taskType").toInteger(), 1, 10000);
+            m_gateway->lastParam(listApi).value("queryParameter").toObject().value("taskType").toInteger(), 1, QNTestRunner::kPatienceMs);
         const QJsonObject query = m_gateway->lastParam(listApi).value("queryParameter").toObject();
         QCOMPARE(query.value("taskCreateStartTime").toInteger(), filterTestMs(2026, 6, 17));
         QCOMPARE(query.value("taskCreateEndTime").toInteger(), filterTestMs(2026, 12, 16, 23, 59, 59));

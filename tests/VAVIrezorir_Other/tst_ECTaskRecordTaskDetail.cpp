@@ -62,8 +62,7 @@ class tst_ECTaskRecordTaskDetail : public QObject
         Page *page = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && !nav()->isTransitionRunning(),
-                                     10000);
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -83,8 +82,7 @@ class tst_ECTaskRecordTaskDetail : public QObject
             return nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) == infoRows
-                                         && page->tableView()->numberOfRowsInSection(1) == steps,
-                                     10000);
+                                         && page->tableView()->numberOfRowsInSection(1) == steps, QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -132,8 +130,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         PZToastPresenter::clearRecentMessages();
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QNSVP::dismissAll();
     }
 
     // ---- detail
@@ -261,7 +258,7 @@ private slots:
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(nav()->topViewController() != detail && !nav()->isTransitionRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->topViewController() != detail && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         QWidget *top = nav()->topViewController();
         QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
         QCOMPARE(top->property("mainTaskId").toLongLong(), kDetailTestTask);
@@ -276,8 +273,8 @@ private slots:
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         m_gateway->clearReceived();
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kProgressApi), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDetailApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kProgressApi), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDetailApi), 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 7);
     }
@@ -308,7 +305,7 @@ private slots:
         m_gateway->setBehaviour(kProgressApi, behaviour);
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
         QTRY_VERIFY_WITH_TIMEOUT(
-            QNSVP::lastMessage() == toast || PZToastPresenter::recentMessages().contains(toast), 10000);
+            QNSVP::lastMessage() == toast || PZToastPresenter::recentMessages().contains(toast), QNTestRunner::kPatienceMs);
         // The header stops refreshing and nothing shown is lost.
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 7);
@@ -323,7 +320,7 @@ private slots:
         auto *page = open<ECTaskRecordCouponsListController>(QStringLiteral("ECTaskRecordCouponsListController"),
                                                              {{QStringLiteral("mainTaskId"), kDetailTestTask}});
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 3, QNTestRunner::kPatienceMs);
         QCOMPARE(page->windowTitle(), QStringLiteral("优惠券信息"));
         QCOMPARE(m_gateway->lastParam(kCouponsApi).value("mainTaskId").toInteger(), kDetailTestTask);
         QVERIFY(!m_gateway->lastParam(kCouponsApi).contains("pageIndex"));
@@ -348,7 +345,7 @@ private slots:
         auto *page = open<ECTaskRecordCustomerListController>(QStringLiteral("ECTaskRecordCustomerListController"),
                                                               {{QStringLiteral("mainTaskId"), kDetailTestTask}});
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
         QCOMPARE(page->windowTitle(), QStringLiteral("客户信息"));
         QJsonObject param = m_gateway->lastParam(kCustomersApi);
         QCOMPARE(param.value("pageIndex").toInteger(), 1);
@@ -361,15 +358,14 @@ private slots:
         QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/img_sample.png"));
         // The avatar arrives in place of the placeholder.
         const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
-        QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder, QNTestRunner::kPatienceMs);
         QVERIFY(page->haveMoreDatas());
 
         QVERIFY(wheelToEnd(page->tableView()));
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 20, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 20, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kCustomersApi).value("pageIndex").toInteger(), 2);
         QVERIFY(wheelToEnd(page->tableView()));
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 23, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 23, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kCustomersApi).value("pageIndex").toInteger(), 3);
         // All 23 loaded: nothing more is asked for.
         QTRY_VERIFY(!page->haveMoreDatas());
@@ -398,7 +394,7 @@ private slots:
         auto *page = open<ECTaskRecordCustomerListController>(QStringLiteral("ECTaskRecordCustomerListController"),
                                                               {{QStringLiteral("mainTaskId"), kDetailTestTask}});
         QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 1, QNTestRunner::kPatienceMs);
         auto *row = qobject_cast<ECTaskDetailCustometCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(row);
         QCOMPARE(row->nameLabel()->text(), name);
@@ -413,9 +409,9 @@ private slots:
         int done = 0;
         auto complete = [&](bool m) { more = m; ++done; };
         model.loadDatas(true, complete, {});
-        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, QNTestRunner::kPatienceMs);
         model.loadDatas(false, complete, {});
-        QTRY_COMPARE_WITH_TIMEOUT(done, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 2, QNTestRunner::kPatienceMs);
         QCOMPARE(model.dataList().size(), 20);
         // A failed refresh leaves the 20 rows; a good one replaces them with its first page.
         SandboxGateway::Behaviour failure;
@@ -425,16 +421,16 @@ private slots:
         m_gateway->setBehaviour(kCustomersApi, failure);
         int errors = 0;
         model.loadDatas(true, complete, [&] { ++errors; });
-        QTRY_COMPARE_WITH_TIMEOUT(errors, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(errors, 1, QNTestRunner::kPatienceMs);
         QCOMPARE(model.dataList().size(), 20);
         model.loadDatas(true, complete, {});
-        QTRY_COMPARE_WITH_TIMEOUT(done, 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 3, QNTestRunner::kPatienceMs);
         QCOMPARE(model.dataList().size(), 10);
         QVERIFY(more);
         // An empty first page with a count above 0 still offers more; with 0 it does not.
         m_gateway->setFixture(kCustomersApi, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 0}, {"pageList", QJsonArray()}}}});
         model.loadDatas(true, complete, {});
-        QTRY_COMPARE_WITH_TIMEOUT(done, 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 4, QNTestRunner::kPatienceMs);
         QCOMPARE(model.dataList().size(), 0);
         QVERIFY(!more);
     }
@@ -450,9 +446,9 @@ private slots:
         int first = 0;
         int second = 0;
         model.loadDatas(true, [&](bool) { ++first; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCustomersApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCustomersApi), 1, QNTestRunner::kPatienceMs);
         model.loadDatas(true, [&](bool) { ++second; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(second, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
         QTest::qWait(400);
         QCOMPARE(first, 0);
         QCOMPARE(model.dataList().size(), 10);

@@ -67,7 +67,7 @@ class tst_ECTaskRecordViewModels : public QObject
                 ++outcome.errors;
                 outcome.done = true;
             });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
         return outcome;
     }
 
@@ -209,7 +209,7 @@ private slots:
                 done = true;
             },
             [&](const QString &, bool) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
         QCOMPARE(got.size(), 4);
         const QStringList titles{"全部", "进行中", "已完成", "已取消"};
         for (int i = 0; i < got.size(); ++i) {
@@ -255,7 +255,7 @@ private slots:
         std::optional<std::pair<QString, bool>> error;
         vm.requestAllTaskStatusSuccessBlock([&](const auto &) { ++successes; },
                                             [&](const QString &text, bool shown) { error = {text, shown}; });
-        QTRY_VERIFY_WITH_TIMEOUT(error.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(error.has_value(), QNTestRunner::kPatienceMs);
         QCOMPARE(successes, 0);
         if (!message.isEmpty())
             QCOMPARE(error->first, message);
@@ -270,7 +270,7 @@ private slots:
         ECTaskRecordCenterViewModel vm;
         std::optional<int> count;
         vm.requestAllTaskStatusSuccessBlock([&](const auto &list) { count = int(list.size()); }, {});
-        QTRY_VERIFY_WITH_TIMEOUT(count.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(count.has_value(), QNTestRunner::kPatienceMs);
         QCOMPARE(*count, 0);
     }
 
@@ -369,14 +369,14 @@ private slots:
         int staleCalls = 0;
         vm->loadDatas(true, [&](bool) { ++staleCalls; }, [&] { ++staleCalls; });
         // The slow answer belongs to this first request: it must reach the gateway first.
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kViewModelListApi), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kViewModelListApi), 1, QNTestRunner::kPatienceMs);
         // A newer refresh (a filter, say) answers first with its own rows.
         m_gateway->setFixture(kViewModelListApi, taskPage(2, 2, 500));
         const ViewModelLoad latest = load(*vm, true);
         QVERIFY(!latest.more);
         // Wait until the slow answer has arrived too (the engine logs each answer); it must
         // change nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(int(m_log.filter(QStringLiteral("网络请求 -> 成功")).size()), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_log.filter(QStringLiteral("网络请求 -> 成功")).size()), 2, QNTestRunner::kPatienceMs);
         QCOMPARE(staleCalls, 0);
         QCOMPARE(vm->dataList().size(), 2);
         QCOMPARE(std::static_pointer_cast<ECTaskRecordSubModel>(vm->dataList().first())->taskId, 500);

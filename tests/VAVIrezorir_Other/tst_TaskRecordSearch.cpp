@@ -43,7 +43,7 @@ class tst_TaskRecordSearch : public QObject
         page->setStatus(2);
         page->setQueryParameter(ECTaskRecordCenterViewModel::getQueryParameterTaskType(0, 0, 0, 2));
         m_stage.push(page);
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(rows(page), 10, 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(rows(page), 10, QNTestRunner::kPatienceMs); }();
         return page;
     }
 
@@ -89,8 +89,7 @@ private slots:
     void init()
     {
         // No toast left over from the case before.
-        QNSVP::dismiss();
-        QTRY_VERIFY_WITH_TIMEOUT((QNSVP::finishHideAnimation(), !QNSVP::isShowing()), 5000);
+        QNSVP::dismissAll();
         QVERIFY(m_stage.reset());
     }
 
@@ -129,7 +128,7 @@ private slots:
             QN_TYPE(page->searchBarTextFild(), text);
         if (byButton) {
             QN_TAP(page->searchBtn());
-            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("请输操作账号"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("请输操作账号"), QNTestRunner::kPatienceMs);
         } else {
             QN_KEY(page->searchBarTextFild(), Qt::Key_Return);
             QCoreApplication::processEvents();
@@ -159,7 +158,7 @@ private slots:
             QN_KEY(page->searchBarTextFild(), Qt::Key_Return);
         // The sandbox has ten tasks started by that account.
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->lastParam(kSearchListApi).value("queryParameter").toObject().value("search"),
-                                  QJsonValue(QStringLiteral("13800000001")), 10000);
+                                  QJsonValue(QStringLiteral("13800000001")), QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kSearchListApi);
         QCOMPARE(param.value("status").toInteger(), 2);
         QCOMPARE(param.value("pageIndex").toInt(), 1);
@@ -167,8 +166,8 @@ private slots:
         QCOMPARE(query.value("searchType").toInteger(), 1);
         QVERIFY(!query.contains("taskStatus"));
         QCOMPARE(query.value("bizType").toInteger(), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 10, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->listViewController()->tableView()->refreshHeader()->isRefreshing(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 10, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->listViewController()->tableView()->refreshHeader()->isRefreshing(), QNTestRunner::kPatienceMs);
     }
 
     void spacesAroundAreKept()
@@ -178,7 +177,7 @@ private slots:
         QN_TYPE(page->searchBarTextFild(), QStringLiteral(" a "));
         QN_TAP(page->searchBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->lastParam(kSearchListApi).value("queryParameter").toObject().value("search"),
-                                  QJsonValue(QStringLiteral(" a ")), 10000);
+                                  QJsonValue(QStringLiteral(" a ")), QNTestRunner::kPatienceMs);
     }
 
     void nothingFoundAndASecondSearch()
@@ -187,13 +186,13 @@ private slots:
         QVERIFY(page);
         QN_TYPE(page->searchBarTextFild(), QStringLiteral("wangwu"));
         QN_TAP(page->searchBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 0, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(emptyText(page), QStringLiteral("未搜索到\u2019wangwu\u2018相关任务"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 0, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(emptyText(page), QStringLiteral("未搜索到\u2019wangwu\u2018相关任务"), QNTestRunner::kPatienceMs);
 
         // The second text replaces the first and loads from page 1.
         QN_TYPE(page->searchBarTextFild(), QStringLiteral("13800000002"));
         QN_TAP(page->searchBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(page), 5, QNTestRunner::kPatienceMs);
         const QJsonObject param = m_gateway->lastParam(kSearchListApi);
         QCOMPARE(param.value("pageIndex").toInt(), 1);
         QCOMPARE(param.value("queryParameter").toObject().value("search").toString(), QStringLiteral("13800000002"));
@@ -219,8 +218,8 @@ private slots:
         m_gateway->setFixture(kSearchListApi, answer);
         QN_TYPE(page->searchBarTextFild(), QStringLiteral("13800000001"));
         QN_TAP(page->searchBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(searchToastShown(toast), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->listViewController()->tableView()->refreshHeader()->isRefreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(searchToastShown(toast), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->listViewController()->tableView()->refreshHeader()->isRefreshing(), QNTestRunner::kPatienceMs);
         QCOMPARE(rows(page), 10); // what was listed stays
     }
 
@@ -230,7 +229,7 @@ private slots:
         page->setStatus(9); // a status the sandbox has no tasks for
         page->setQueryParameter(ECTaskRecordCenterViewModel::getQueryParameterTaskType(0, 0, 0, 9));
         m_stage.push(page);
-        QTRY_COMPARE_WITH_TIMEOUT(emptyText(page), QStringLiteral("暂无任务"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(emptyText(page), QStringLiteral("暂无任务"), QNTestRunner::kPatienceMs);
     }
 };
 

@@ -45,7 +45,7 @@ class tst_ECCollectionData : public QObject
         act();
         QVariantMap sentinel = kECDotSentinel;
         ASCollectionData::sharedASCollectionData()->collectionData(&sentinel);
-        const bool arrived = QTest::qWaitFor(
+        const bool arrived = QNTestRunner::waitFor(
             [this] {
                 return !m_capture->records.isEmpty()
                     && m_capture->records.last().value("pagename") == QLatin1String("sentinel");

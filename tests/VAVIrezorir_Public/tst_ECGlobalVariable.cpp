@@ -51,9 +51,8 @@ class tst_ECGlobalVariable : public QObject
 
     void closeToast()
     {
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
 private slots:
@@ -280,7 +279,7 @@ private slots:
 
         bool handled = false;
         ECCurrencySetting::queryDefaultCurrency([&] { handled = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(handled, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->count(kECGlobalCurrencyApi), 1);
         QCOMPARE(currency.currencyName(), name);
         QCOMPARE(currency.currencySign(), sign);
@@ -350,7 +349,7 @@ private slots:
                                                 answered = true;
                                                 ok = success;
                                             });
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
         QVERIFY(ok);
         QVERIFY(ECAuthorizationManager::hasAuthorizationForRecharge());
         QNTestEvents::settle();

@@ -80,9 +80,8 @@ class tst_ECGoodsShare : public QObject
 
     static void clearToast()
     {
-        QNSVP::dismiss();
         QTest::qWait(1);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     // The web-page posters forbidden: a non-e-commerce line with the merchant's switch on.
@@ -98,7 +97,7 @@ class tst_ECGoodsShare : public QObject
     Page *pushLoaded(Page *page)
     {
         m_harness.push(page);
-        if (!QTest::qWaitFor([page] { return !page->isLoadingShown(); }, 5000))
+        if (!QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }, 5000))
             return nullptr;
         return page;
     }
@@ -112,19 +111,19 @@ class tst_ECGoodsShare : public QObject
         m_harness.push(page);
         // Loaded once the base information, and the bottom picture when a tab was chosen, arrived.
         ECGoodsMorePicsContentView *content = page->contentPicsView();
-        if (!QTest::qWaitFor([&] { return page->viewModel()->morePicsQRModel || content->errorsBGView()->isVisible(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return page->viewModel()->morePicsQRModel || content->errorsBGView()->isVisible(); }, 5000))
             return nullptr;
         if (page->shareNavTabType != 0
-            && !QTest::qWaitFor([&] { return !page->shareBGView()->itemViews().isEmpty() || content->singleErrowView()->isVisible(); }, 5000))
+            && !QNTestRunner::waitFor([&] { return !page->shareBGView()->itemViews().isEmpty() || content->singleErrowView()->isVisible(); }, 5000))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !page->isLoadingShown(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !page->isLoadingShown(); }, 5000))
             return nullptr;
         return page;
     }
 
     static bool thumbsLoaded(ECGoodsMorePicsQRController *page)
     {
-        return QTest::qWaitFor(
+        return QNTestRunner::waitFor(
             [page] {
                 for (ECGoodsMorePicView *thumb : page->contentPicsView()->thumbnails()) {
                     if (!thumb->imageView()->isLoaded())

@@ -62,9 +62,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         m_window.reset();
         platform::PhotoAlbum::setInstance(nullptr);
         m_gateway->stop();
@@ -76,9 +75,8 @@ private slots:
         m_album->failingWrites.clear();
         m_album->writeAttempts = 0;
         PZToastPresenter::clearRecentMessages();
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     void thumbnailAddress_data()
@@ -125,7 +123,7 @@ private slots:
                  picture("img_sample.jpg") + QStringLiteral("?imageMogr2/thumbnail/100x100/quality/70"));
         const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
         QCOMPARE(view.image(), placeholder); // meanwhile
-        QTRY_VERIFY_WITH_TIMEOUT(view.image() != placeholder && !view.image().isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.image() != placeholder && !view.image().isNull(), QNTestRunner::kPatienceMs);
 
         // The form with a completion hears the loader's result.
         QImage arrived;
@@ -135,7 +133,7 @@ private slots:
                                                                   arrived = image;
                                                                   error = text;
                                                               });
-        QTRY_VERIFY_WITH_TIMEOUT(!arrived.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!arrived.isNull(), QNTestRunner::kPatienceMs);
         QCOMPARE(error, QString());
         QVERIFY(UIImageView_QNExtension::currentURLString(&view).endsWith(QStringLiteral("/quality/60")));
 
@@ -145,7 +143,7 @@ private slots:
                                                                   arrived = image;
                                                                   error = text;
                                                               });
-        QTRY_VERIFY_WITH_TIMEOUT(error != QStringLiteral("none yet"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(error != QStringLiteral("none yet"), QNTestRunner::kPatienceMs);
         QVERIFY(arrived.isNull());
         QVERIFY(!error.isEmpty());
         QCOMPARE(view.image(), placeholder);
@@ -180,7 +178,7 @@ private slots:
         const QString url = name.isEmpty() ? QString() : picture(name.toLatin1().constData());
         ECImageManager::sharedECImageManager().requestImageWithURL(
             url, save, [&](const QImage &image, uint reported) { outcomes << ECImageOutcome{image, reported}; });
-        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, QNTestRunner::kPatienceMs);
         QCOMPARE(outcomes.first().status, status);
         QCOMPARE(!outcomes.first().image.isNull(), withImage);
         QCOMPARE(m_album->written.size(), status == 3 ? 1 : 0);
@@ -199,7 +197,7 @@ private slots:
                                     [&](const QImage &image, uint) { first << image.pixelColor(0, 0); });
         manager.requestImageWithURL(picture("album_blue.png"), false,
                                     [&](const QImage &image, uint) { second << image.pixelColor(0, 0); });
-        QTRY_COMPARE_WITH_TIMEOUT(first.size() + second.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(first.size() + second.size(), 2, QNTestRunner::kPatienceMs);
         QTest::qWait(100);
         QCOMPARE(first, QList<QColor>{QColor(Qt::red)});
         QCOMPARE(second, QList<QColor>{QColor(Qt::blue)});
@@ -216,8 +214,8 @@ private slots:
         button.show();
         // Meanwhile the placeholder; an empty address keeps it for good.
         QCOMPARE(button.imageForState(QNControlState::Highlighted), placeholder);
-        QTRY_VERIFY_WITH_TIMEOUT(button.imageForState(QNControlState::Normal) != placeholder, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(button.imageForState(QNControlState::Selected) != placeholder, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(button.imageForState(QNControlState::Normal) != placeholder, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(button.imageForState(QNControlState::Selected) != placeholder, QNTestRunner::kPatienceMs);
         QCOMPARE(button.imageForState(QNControlState::Normal).pixelColor(0, 0), QColor(Qt::green));
         QCOMPARE(button.imageForState(QNControlState::Selected).pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(button.imageForState(QNControlState::Highlighted), placeholder);
@@ -246,7 +244,7 @@ private slots:
         view.dimage = picture("album_blue.png");
         view.dplaceholder = QStringLiteral("qn_public_image_placehoder");
         view.resize(50, 50);
-        QTRY_VERIFY_WITH_TIMEOUT(!view.image().isNull() && view.image().pixelColor(0, 0) == QColor(Qt::blue), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.image().isNull() && view.image().pixelColor(0, 0) == QColor(Qt::blue), QNTestRunner::kPatienceMs);
 
         view.skin_url(QString(), QStringLiteral("qn_public_image_placehoder"));
         QCOMPARE(view.image(), QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));

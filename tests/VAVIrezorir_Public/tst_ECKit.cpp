@@ -74,9 +74,8 @@ private slots:
     {
         for (QWidget *toast : ecKitToasts(window()))
             delete toast;
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(m_stage.popToRoot());
     }
 

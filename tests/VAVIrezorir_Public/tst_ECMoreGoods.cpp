@@ -49,9 +49,8 @@ class tst_ECMoreGoods : public QObject
 
     static void clearToast()
     {
-        QNSVP::dismiss();
         QTest::qWait(1);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
 
     ECMoreGoodsController *open(bool sellableDefault, bool guide = false)
@@ -61,7 +60,7 @@ class tst_ECMoreGoods : public QObject
         page->isGuide = guide;
         page->setRequestParam({{"bizId", 9000}, {"scene", "goods"}});
         m_harness.push(page);
-        if (!QTest::qWaitFor([page] { return page->viewModel()->dataList().size() > 1; }, 5000))
+        if (!QNTestRunner::waitFor([page] { return page->viewModel()->dataList().size() > 1; }, 5000))
             return nullptr;
         QTest::qWait(1); // the end-of-load step is queued
         return page;

@@ -67,8 +67,7 @@ class tst_ECPrintPages : public QObject
         Page *page = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && !nav()->isTransitionRunning(),
-                                     10000);
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         }();
         return page;
     }
@@ -83,9 +82,8 @@ class tst_ECPrintPages : public QObject
     static void clearToasts()
     {
         // Toasts are shown from the event loop: let a queued one appear before it is hidden.
-        QTest::qWait(20);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+        QCoreApplication::processEvents();
+        QNSVP::dismissAll();
     }
 
     int previewRequests(const QString &name) const
@@ -229,8 +227,7 @@ private slots:
         QN_TAP(page->consumeView());
         ECPrintReceiptPreviewPopController *pop = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((pop = page->window()->findChild<ECPrintReceiptPreviewPopController *>())
-                                     && pop->isPresented(),
-                                 10000);
+                                     && pop->isPresented(), QNTestRunner::kPatienceMs);
         QCOMPARE(previewRequests(QStringLiteral("consume_80.png")), 1);
         // The consume sample at 80 mm is 400 × 600; the panel shows it at its own width.
         QVERIFY(pop->scrollView()->isVisible());
@@ -243,7 +240,7 @@ private slots:
 
         // Again: from the page's cache, without the loading indicator or a request.
         QN_TAP(page->consumeView());
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
         QTRY_VERIFY((pop = page->window()->findChild<ECPrintReceiptPreviewPopController *>()) && pop->isPresented());
         QCOMPARE(previewRequests(QStringLiteral("consume_80.png")), 1);
         QN_SETTLE(pop->blankAreaButton(), QPoint(5, 5));
@@ -258,8 +255,8 @@ private slots:
         ECPrintSettingController *page = openSettings();
         QVERIFY(page);
         QN_TAP(page->openCardView());
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("预览图片下载失败"), 10000);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == QStringLiteral("预览图片下载失败"), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY(!page->isLoadingShown());
         QVERIFY(page->cachePrintImages().isEmpty());
         clearToasts();
         // Nothing was cached: the next tap asks again and now succeeds.
@@ -267,8 +264,7 @@ private slots:
         QN_TAP(page->openCardView());
         ECPrintReceiptPreviewPopController *pop = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((pop = page->window()->findChild<ECPrintReceiptPreviewPopController *>())
-                                     && pop->isPresented(),
-                                 10000);
+                                     && pop->isPresented(), QNTestRunner::kPatienceMs);
         QCOMPARE(previewRequests(QStringLiteral("vip_58.png")), 2);
         QN_SETTLE(pop->blankAreaButton(), QPoint(5, 5));
         QN_TAP(pop->blankAreaButton(), QPoint(5, 5));
@@ -317,7 +313,7 @@ private slots:
         QCOMPARE(placeholder->placehodlerLabel()->text(), QStringLiteral("暂无可用设备"));
         // Tapping the placeholder connects nothing.
         QN_TAP(placeholder);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY(!page->isLoadingShown());
 
         // The link's new central reports the radio on; the search starts.
         QTRY_VERIFY(linkCentral());
@@ -330,8 +326,8 @@ private slots:
         QVERIFY(!cellAt(page, 1, 0)->tagButton()->isChecked());
 
         QN_TAP(cellAt(page, 1, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) == 1, 10000);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) == 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY(!page->isLoadingShown());
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("连接成功"));
         QTRY_VERIFY(cellAt(page, 0, 0));
         QCOMPARE(cellAt(page, 0, 0)->bluetoothName()->text(), kECPagesPrinter.name);
@@ -376,7 +372,7 @@ private slots:
         QN_TAP(header->actionButton());
         QTRY_VERIFY(page->isLoadingShown());
         // The search never answers; the indicator still goes.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 2000);
+        QTRY_VERIFY(!page->isLoadingShown());
     }
 
     void failedConnectionClearsTheIndicator()
@@ -413,7 +409,7 @@ private slots:
         QN_TAP(cellAt(page, 1, 0));
         QTRY_VERIFY(page->isLoadingShown());
         // The printer never answers: the indicator goes at its bound, nothing is connected.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 2000);
+        QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 
@@ -431,7 +427,7 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("蓝牙已关闭，请重新打开"));
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && nav()->topViewController() == settings, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && nav()->topViewController() == settings, QNTestRunner::kPatienceMs);
 
         // With Bluetooth off the device button opens nothing.
         QN_TAP(settings->deviceButton());

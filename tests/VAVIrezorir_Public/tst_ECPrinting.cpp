@@ -5,6 +5,7 @@
 // print settings surviving a restart.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
 #include "ECBluetoothManager.h"
@@ -13,6 +14,7 @@
 #include "ECPrinterManager.h"
 #include "JWBluetoothManage.h"
 #include "JWPrinter.h"
+#include "PZNetworkLog.h"
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -88,12 +90,21 @@ class tst_ECPrinting : public QObject
 
     static void clearToasts()
     {
+        // Toasts are shown from the event loop: let one asked for a moment ago appear, then take
+        // it off with any waiting behind it.
+        QNTestEvents::settle();
+        QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();
         QNSVP::clearRecentMessages();
-        // Toasts are shown from the event loop: let a queued one appear before it is hidden.
-        QTest::qWait(20);
-        QNSVP::dismiss();
-        QTRY_VERIFY(!QNSVP::isShowing() || (QNSVP::finishHideAnimation(), false));
+    }
+
+    // Answers of the receipt route that have come back (and been handled) so far.
+    static int receiptAnswers()
+    {
+        const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
+        return int(std::count_if(records.cbegin(), records.cend(), [](const PZNetworkLogRecord &r) {
+            return r.apiName == QLatin1String(ECPrinterManager::kReceiptApi);
+        }));
     }
 
     static void setAccount(const QString &bizSign, qint64 scene)
@@ -109,7 +120,7 @@ class tst_ECPrinting : public QObject
         ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
         stateCentral()->report(platform::BluetoothCentral::PoweredOn);
         manager->connectPrinter(kECPrintingPrinter);
-        if (!QTest::qWaitFor([&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }))
+        if (!QNTestRunner::waitFor([&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }))
             return nullptr;
         clearToasts();
         return manager;
@@ -128,8 +139,7 @@ class tst_ECPrinting : public QObject
     // Acknowledges slices as the printer takes them until the link has nothing left to send.
     void drainPrinter()
     {
-        QTRY_VERIFY_WITH_TIMEOUT((linkCentral()->acknowledgeAll(), JWBluetoothManage::sharedInstance()->pendingJobCount() == 0),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((linkCentral()->acknowledgeAll(), JWBluetoothManage::sharedInstance()->pendingJobCount() == 0), QNTestRunner::kPatienceMs);
     }
 
     // The bytes of the order-number bar code as the builder appends it, without its own
@@ -276,8 +286,8 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY(!page->isLoadingShown());
 
         const QList<QJsonObject> sent = receiptRequests();
         QCOMPARE(sent.size(), 1);
@@ -348,7 +358,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(automatic, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), QNTestRunner::kPatienceMs);
         clearToasts();
         const QByteArray one = manager->receiptBytes(manager->combineImageAndText({}));
         const int slicesPerCopy = int((one.size() + 119) / 120);
@@ -359,10 +369,10 @@ private slots:
             // The first copy goes through; a slice of the second is refused.
             // (qWaitFor, not QTRY_VERIFY: that evaluates its condition once more at the end.)
             for (int i = 0; i < slicesPerCopy; ++i)
-                QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
-            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(QStringLiteral("write refused")); }));
+                QVERIFY(QNTestRunner::waitFor([this] { return linkCentral()->acknowledge(); }));
+            QVERIFY(QNTestRunner::waitFor([this] { return linkCentral()->acknowledge(QStringLiteral("write refused")); }));
         } else if (failure == QLatin1String("drop")) {
-            QVERIFY(QTest::qWaitFor([this] { return linkCentral()->acknowledge(); }));
+            QVERIFY(QNTestRunner::waitFor([this] { return linkCentral()->acknowledge(); }));
             linkCentral()->disconnect(kECPrintingPrinter, QStringLiteral("link lost"));
         }
         if (failure != QLatin1String("drop"))
@@ -401,7 +411,7 @@ private slots:
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(true, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         if (requested)
-            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), QNTestRunner::kPatienceMs);
         else
             QTest::qWait(200);
         QCOMPARE(receiptRequests().size(), requested ? 1 : 0);
@@ -437,7 +447,7 @@ private slots:
             manager->autoPrintFunctionTradeId(false, value.toString(), page);
         else
             manager->autoPrintFunction(false, QString::number(value.toInteger()), type, page);
-        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 1, QNTestRunner::kPatienceMs);
         const QJsonObject sent = receiptRequests().first();
         QCOMPARE(sent.value("receiptType").toInteger(), type);
         QCOMPARE(sent.value("printRemark").toInt(), remark);
@@ -445,7 +455,7 @@ private slots:
         QCOMPARE(info.keys(), QStringList{key});
         QCOMPARE(info.value(key), value);
         if (testPrint)
-            QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
     }
 
     void serverFailuresPrintNothing_data()
@@ -463,7 +473,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, orderNo, ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isLoadingShown());
         QTest::qWait(100);
         QVERIFY(linkCentral()->writes.isEmpty());
@@ -478,19 +488,43 @@ private slots:
         slow.delayMs = 600;
         slow.times = 1;
         m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), slow);
+        PZAppLogManager::setAutoRecord(true);
+        PZNetworkLog::clear();
+        auto stopRecording = qScopeGuard([] { PZAppLogManager::setAutoRecord(false); });
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
-        QTest::qWait(100);
+        QTRY_COMPARE(receiptRequests().size(), 1);
         manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
-        QTRY_COMPARE_WITH_TIMEOUT(receiptRequests().size(), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
-        drainPrinter();
-        // The slow first answer arrives last and is dropped: one receipt, the recharge one.
-        QTest::qWait(800);
+        QTRY_COMPARE(receiptRequests().size(), 2);
+        // Both answers handled, whichever came first; the first one is dropped as stale either
+        // way: one receipt, the recharge one.
+        QTRY_COMPARE(receiptAnswers(), 2);
+        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")));
         drainPrinter();
         const QByteArray data = linkCentral()->writtenData();
         QCOMPARE(data.count(ecPrintingHex("1B 40 1B 32 1B 4D 00")), 1);
         QVERIFY(data.contains(ecPrintingGb(QStringLiteral("充值金额：￥500.00"))));
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("纯棉T恤"))));
+    }
+
+    // "小票打印中" asked for while the connection's toast fades out still reaches the merchant,
+    // and so does the outcome after it.
+    void printingToastFollowsAFadingOne()
+    {
+        QVERIFY(connectedPrinter());
+        QNSVP::showSVPWithType(2, QStringLiteral("连接成功"), 2, true, nullptr);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("连接成功"));
+        QNSVP::dismiss(); // fading out now
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("小票打印中"));
+        QVERIFY(QNSVP::isShowing());
+        QVERIFY(QNSVP::hud()->isVisible());
+        drainPrinter();
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("已成功发送至蓝牙设备"));
+        const QStringList seen = QNSVP::recentMessages();
+        QCOMPARE(seen.mid(seen.indexOf(QStringLiteral("小票打印中"))),
+                 (QStringList{QStringLiteral("小票打印中"), QStringLiteral("已成功发送至蓝牙设备")}));
     }
 
     void missingQrPicturePrintsWithoutIt()
@@ -499,7 +533,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, QStringLiteral("600"), ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), QNTestRunner::kPatienceMs);
         drainPrinter();
         const QByteArray data = linkCentral()->writtenData();
         QVERIFY(!data.contains(ecPrintingGb(QStringLiteral("不会打印"))));
@@ -519,8 +553,7 @@ private slots:
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确认")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECPrintSettingController *>(m_stage.navigation()->topViewController())
-                                     && !m_stage.navigation()->isTransitionRunning(),
-                                 10000);
+                                     && !m_stage.navigation()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         QVERIFY(receiptRequests().isEmpty());
     }
 

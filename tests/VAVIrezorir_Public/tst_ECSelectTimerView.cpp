@@ -96,9 +96,8 @@ private slots:
     void init() { QNClock::setFixed(wheelNoon(2026, 12, 16)); }
     void cleanup()
     {
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         for (auto *view : reinterpret_cast<QWidget *>(m_stage.window())->findChildren<ECSelectTimerView *>())
             delete view;
         QVERIFY(m_stage.popToRoot());

@@ -65,7 +65,7 @@ class tst_ECService : public QObject
             ECService::postWithUrl(api, QString(), params, success, fail);
         else
             ECService::postWithLumexorUrl(api, QString(), params, success, fail);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return outcome;
     }
 
@@ -288,7 +288,7 @@ private slots:
         QString message;
         ECService::uploadImage(
             picture, [&](const QString &url) { address = url; }, [&](const QString &text) { message = text; });
-        QTRY_VERIFY_WITH_TIMEOUT(!address.isEmpty() || !message.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!address.isEmpty() || !message.isEmpty(), QNTestRunner::kPatienceMs);
         QCOMPARE(message, QString());
         QVERIFY(address.startsWith(m_gateway->baseUrl()));
         QCOMPARE(m_gateway->count(QStringLiteral("/media/fileupload/image/confirmUpload")), 1);
@@ -306,7 +306,7 @@ private slots:
         address.clear();
         ECService::uploadImage(
             picture, [&](const QString &url) { address = url; }, [&](const QString &text) { message = text; });
-        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), QNTestRunner::kPatienceMs);
         QVERIFY(address.isEmpty());
     }
 

@@ -57,9 +57,8 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void cleanup()
     {
-        QNSVP::dismiss();
         QNTestEvents::settle();
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
         QVERIFY(m_stage.reset());
     }
 
@@ -154,12 +153,12 @@ private slots:
         view->setImageWithUrl(QString());
         QVERIFY(!PZLoadingView::isShowing());
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(!view->scrollImage().isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->scrollImage().isNull(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!PZLoadingView::isShowing());
         const QSize first = view->scrollImage().size();
         // A failed fetch says so and keeps the image.
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/no_such_poster.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("加载失败"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("加载失败"), QNTestRunner::kPatienceMs);
         QVERIFY(!PZLoadingView::isShowing());
         QCOMPARE(view->scrollImage().size(), first);
     }
@@ -173,8 +172,8 @@ private slots:
         // Tab 1's poster is slow; the user has switched to tab 2's before it arrives.
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.jpg"));
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_thumb.jpg"));
-        QTRY_COMPARE_WITH_TIMEOUT(view->scrollImage().size(), QSize(160, 160), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(QStringLiteral("/download/img_sample.jpg")), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->scrollImage().size(), QSize(160, 160), QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(QStringLiteral("/download/img_sample.jpg")), 1, QNTestRunner::kPatienceMs);
         QTest::qWait(1200);
         QCOMPARE(view->scrollImage().size(), QSize(160, 160));
         m_stage.gateway()->clearBehaviours();

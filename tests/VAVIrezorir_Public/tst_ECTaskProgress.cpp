@@ -46,7 +46,7 @@ class tst_ECTaskProgress : public QObject
         if (!QNTestInput::tap(pill))
             return nullptr;
         QPointer<ECTaskProgressPopController> pop;
-        const bool presented = QTest::qWaitFor([&] {
+        const bool presented = QNTestRunner::waitFor([&] {
             pop = m_harness.window()->findChild<ECTaskProgressPopController *>();
             return pop && pop->isPresented();
         }, 3000);
@@ -65,9 +65,8 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
-        QNSVP::dismiss();
         QTest::qWait(1);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
     void cleanup() { QVERIFY(m_harness.reset()); }
 

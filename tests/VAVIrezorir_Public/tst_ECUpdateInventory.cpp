@@ -63,9 +63,8 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
-        QNSVP::dismiss();
         QTest::qWait(1);
-        QNSVP::finishHideAnimation();
+        QNSVP::dismissAll();
     }
     void cleanup() { QVERIFY(m_harness.reset()); }
 

@@ -28,7 +28,7 @@
 #include <QTest>
 
 namespace {
-constexpr int kOrderManageWaitMs = 10000;
+constexpr int kOrderManageWaitMs = QNTestRunner::kPatienceMs;
 const QString kOrderFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
 const QString kOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 } // namespace

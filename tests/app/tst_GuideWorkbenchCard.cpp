@@ -78,7 +78,7 @@ private Q_SLOTS:
     {
         auto *list = new AMSelectAccountVC(true);
         m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         int row = -1;
         for (int i = 0; i < list->dataList().size(); ++i) {
             const auto account = list->viewModel()->accountAt(i);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QN_TAP(accounts->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - accounts->contentOffsetY()));
 
         QNMainWindow *window = m_stage.window();
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(window->rootPage()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(window->rootPage()), QNTestRunner::kPatienceMs);
         auto *workbench = qobject_cast<QNMWBController *>(
             qobject_cast<QNMergeTabBarController *>(window->rootPage())->mwbController());
         QVERIFY(workbench);
@@ -104,7 +104,7 @@ private Q_SLOTS:
                     return r;
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(tasksRow(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tasksRow(), QNTestRunner::kPatienceMs);
         QCOMPARE(tasksRow()->cellHeight(), 175.0);
         auto *card = qobject_cast<GCMainMineTaskView *>(tasksRow()->customView.data());
         QCOMPARE(card->cyclicQuestList().size(), 4);
@@ -160,12 +160,12 @@ private Q_SLOTS:
         };
 
         model->requestWorkBenchModulesWithCompleteBlock(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, QNTestRunner::kPatienceMs);
         model->requestWorkBenchModulesWithCompleteBlock(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, QNTestRunner::kPatienceMs);
         QVERIFY(calls.at(0).sign != calls.at(1).sign);
         QCOMPARE(model->requestSign(), calls.at(1).sign);
-        QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), QNTestRunner::kPatienceMs);
         const QSet<QWidget *> earlierCards = calls.at(1).cardsBefore; // the first load's card among them
         const auto isEarlier = [&earlierCards](QObject *card) {
             return earlierCards.contains(qobject_cast<QWidget *>(card));
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(taken.size(), 1);
         QVERIFY(taken.first());
         QVERIFY(!isEarlier(taken.first()));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<GCMainMineTaskView *>(model->rows().at(4)->customView.data()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<GCMainMineTaskView *>(model->rows().at(4)->customView.data()), QNTestRunner::kPatienceMs);
         QVERIFY(!isEarlier(model->rows().at(4)->customView.data()));
 
         CTMediator::sharedInstance()->setCallObserver(nullptr);

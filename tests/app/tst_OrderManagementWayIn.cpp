@@ -50,7 +50,7 @@
 
 namespace {
 const QString kWayOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
-constexpr int kWayOrderWaitMs = 15000;
+constexpr int kWayOrderWaitMs = QNTestRunner::kPatienceMs;
 
 template<class T>
 T *wayOrderVisible(QWidget *window, const char *className = nullptr)

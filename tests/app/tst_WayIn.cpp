@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(bool, inForce);
         auto *list = new AMSelectAccountVC(true);
         m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         int row = -1;
         for (int i = 0; i < list->dataList().size(); ++i) {
             const auto account = list->viewModel()->accountAt(i);
@@ -97,11 +97,11 @@ private Q_SLOTS:
         const QRectF rect = table->rectForRowAtIndexPath({0, row});
         QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
 
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
         auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
         QVERIFY(workbench);
-        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         QCOMPARE(AMSelAccountModel::staticLibraryName(), QStringLiteral("QNMergeWorkBench"));
         const auto stored = AMSelAccountModel::selectedAccountModel();
         QVERIFY(stored);
@@ -118,10 +118,10 @@ private Q_SLOTS:
         auto *list = new AMSelectAccountVC(true);
         auto *nav = new QNNavigationViewController(list);
         m_stage.setRoot(nav);
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         QVERIFY(list->createItem());
         QN_TAP(list->createItem()->customView());
-        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController() != list, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController() != list, QNTestRunner::kPatienceMs);
         QWidget *wizard = nav->topViewController();
         QVERIFY(qobject_cast<AMChooseIndustryVC *>(wizard) || qobject_cast<AMChooseAppVC *>(wizard));
         QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(wizard);
@@ -158,22 +158,21 @@ private Q_SLOTS:
                               QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
         auto *list = new AMSelectAccountVC(true);
         m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         QNTableView *stores = list->tableView();
         const QRectF first = stores->rectForRowAtIndexPath({0, 0});
         QN_TAP(stores->viewport(), QPoint(int(first.center().x()), int(first.center().y()) - stores->contentOffsetY()));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
         auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
         QVERIFY(workbench);
-        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         // The common-functions card (the third module) lists the entry before its "全部".
         QNMWBCell *usual = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((usual = qobject_cast<QNMWBCell *>(workbench->tableView()->cellForRowAtIndexPath({0, 2})))
-                                     && usual->itemCount() == 2,
-                                 10000);
+                                     && usual->itemCount() == 2, QNTestRunner::kPatienceMs);
         // Notices the workbench put up on arrival are answered first, as the merchant would.
-        (void)QTest::qWaitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
+        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
         for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
             if (alert->isVisible())
                 QN_TAP(alert->buttons().value(0));
@@ -188,9 +187,9 @@ private Q_SLOTS:
         QN_TAP(entry);
         QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(workbench);
         QVERIFY(nav);
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()), QNTestRunner::kPatienceMs);
         auto *centre = qobject_cast<ECTaskRecordCenterController *>(nav->topViewController());
-        QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(centre->titles().size(), 4, QNTestRunner::kPatienceMs);
         // The workbench hides the navigation bar only for itself: the centre has its bar, its
         // buttons and its way back, and the workbench is bare again once back.
         // The workbench's notices (one after another) and its advert may arrive only now, over
@@ -206,13 +205,13 @@ private Q_SLOTS:
             }
             return QNUserInput::whyUnreachable(centre->filterButton()).isEmpty();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(popUpsAnswered(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(popUpsAnswered(), QNTestRunner::kPatienceMs);
         // A back tap while the centre still slides in is dropped, as on the device: wait for it.
         QTRY_VERIFY(!nav->isTransitionRunning());
         QN_SETTLE(centre->filterButton());
         QVERIFY(nav->navigationBar()->isVisible());
         QN_TAP(QNNavigationViewController::leftBarButtonItem(centre)->customView());
-        QTRY_COMPARE_WITH_TIMEOUT(nav->topViewController(), static_cast<QWidget *>(workbench), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(nav->topViewController(), static_cast<QWidget *>(workbench), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!nav->navigationBar()->isVisible());
         m_gateway->clearFixtures();
     }

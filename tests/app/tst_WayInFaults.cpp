@@ -176,8 +176,8 @@ private Q_SLOTS:
         PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(kWayInDeadlineMs);
         // A merchant who has signed in before: the session every case must leave as it is.
         signIn(new AMLoginVC);
-        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QStringLiteral("secure:QNTokenKey")).toString().isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QString::fromLatin1(AMUserInfoModelKey)).isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QStringLiteral("secure:QNTokenKey")).toString().isEmpty(), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QString::fromLatin1(AMUserInfoModelKey)).isNull(), QNTestRunner::kPatienceMs);
         m_session = m_gateway->session();
     }
 
@@ -226,20 +226,20 @@ private Q_SLOTS:
             signIn(page);
             if (QTest::currentTestFailed())
                 return;
-            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), QNTestRunner::kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
             // Still on the sign-in page, which takes another try.
             QVERIFY(!qobject_cast<QNMergeTabBarController *>(m_window->rootPage()));
             QVERIFY(page->loginBtn()->isUserInteractionEnabled());
         } else if (step == WayInStep::StoreList) {
             m_gateway->setBehaviour(kWayInStoreListRoute, wayInBehaviour(fault));
             AMSelectAccountVC *list = openStoreList();
-            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), QNTestRunner::kPatienceMs);
             QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
         } else {
             m_gateway->setBehaviour(kWayInWorkbenchRoute, wayInBehaviour(fault));
             AMSelectAccountVC *list = openStoreList();
-            QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
             // A store other than the one chosen last (choosing that one again only goes back).
             int row = -1;
             for (int i = 0; i < list->tableView()->numberOfRowsInSection(0) && row < 0; ++i) {
@@ -251,12 +251,12 @@ private Q_SLOTS:
             QNTableView *table = list->tableView();
             const QRectF rect = table->rectForRowAtIndexPath({0, row});
             QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
             auto *workbench = qobject_cast<QNMWBController *>(
                 qobject_cast<QNMergeTabBarController *>(m_window->rootPage())->mwbController());
             QVERIFY(workbench);
-            QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kWayInWorkbenchRoute) > 0, 10000);
-            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kWayInWorkbenchRoute) > 0, QNTestRunner::kPatienceMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), QNTestRunner::kPatienceMs);
         }
         // Nothing of the session changed, and the app still answers.
         QCOMPARE(storedSession(), before);

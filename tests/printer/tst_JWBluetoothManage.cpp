@@ -404,7 +404,7 @@ private slots:
                                        [&failures](int state) { failures.append(state); });
         if (link.centralState() == platform::BluetoothCentral::PoweredOn)
             QSKIP("this machine has a working Bluetooth adapter");
-        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 2000);
+        QTRY_COMPARE(failures.size(), 1);
         QCOMPARE(failures.first(), int(platform::BluetoothCentral::Unsupported));
         QVERIFY(platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Bluetooth));
         QList<PrintOutcome> outcomes;

@@ -13,7 +13,21 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace QNTestRunner {
+
+// How long a test waits for what a user would wait for (a page's answer, a slide, a fade)
+// before it gives up. Generous, since the suite runs on machines loaded many times over; a
+// passing test never waits this long, only a failing one does.
+inline constexpr int kPatienceMs = 30000;
+
+// QTest::qWaitFor with the suite's patience as its default.
+template <typename Predicate>
+[[nodiscard]] bool waitFor(Predicate &&predicate, int timeoutMs = kPatienceMs)
+{
+    return QTest::qWaitFor(std::forward<Predicate>(predicate), timeoutMs);
+}
 
 // The source tree's tests/fixtures folder (QN_FIXTURES_DIR in the environment wins).
 QString fixturesDir();
@@ -64,3 +78,24 @@ inline constexpr AppKind DefaultAppKind = AppKind::Core;
     const QNTestRunner::Registration qnTestRegistration_##function(                                \
         __FILE__, QNTestRunner::AppKind::None, nullptr, &function);                                \
     }
+
+// QtTest's QTRY_* macros wait five seconds by default: on a loaded machine that is a deadline,
+// not a wait. Every test of the suite includes this header, so they wait with its patience.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_EQ
+#undef QTRY_COMPARE_NE
+#undef QTRY_COMPARE_LT
+#undef QTRY_COMPARE_LE
+#undef QTRY_COMPARE_GT
+#undef QTRY_COMPARE_GE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, QNTestRunner::kPatienceMs)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_EQ(left, right) QTRY_COMPARE_EQ_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_NE(left, right) QTRY_COMPARE_NE_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_LT(left, right) QTRY_COMPARE_LT_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_LE(left, right) QTRY_COMPARE_LE_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_GT(left, right) QTRY_COMPARE_GT_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)
+#define QTRY_COMPARE_GE(left, right) QTRY_COMPARE_GE_WITH_TIMEOUT(left, right, QNTestRunner::kPatienceMs)

@@ -614,3 +614,52 @@ QString SandboxAccountServer::checkCode(const QString &phone, const QString &reg
     const QByteArray salt = QByteArray(QNBuildSettings::QNSmsCheckCodeSalt);
     return md5Hex(salt + combined.toUtf8() + salt);
 }
+
+// Key pairs and SMS codes are not kept: a client asks for new ones with each sign-in.
+QJsonObject SandboxAccountServer::state() const
+{
+    std::lock_guard lock(d->mutex);
+    QJsonArray accounts;
+    for (const Account &account : d->accounts)
+        accounts.append(QJsonObject{{"phone", account.phone},
+                                    {"countryCode", account.countryCode},
+                                    {"password", account.password},
+                                    {"wid", account.wid},
+                                    {"nickName", account.nickName},
+                                    {"headImg", account.headImg},
+                                    {"isNewAccount", account.isNewAccount},
+                                    {"isSetPassword", account.isSetPassword},
+                                    {"isLoginProtection", account.isLoginProtection},
+                                    {"newUntilSignedIn", account.newUntilSignedIn},
+                                    {"extra", account.extra}});
+    return {{"accounts", accounts}, {"oneTapPhone", d->oneTapPhone}};
+}
+
+void SandboxAccountServer::restoreState(const QJsonObject &state)
+{
+    const QJsonArray saved = state.value(QStringLiteral("accounts")).toArray();
+    std::lock_guard lock(d->mutex);
+    if (saved.isEmpty())
+        return;
+    d->accounts.clear();
+    for (const QJsonValue &value : saved) {
+        const QJsonObject json = value.toObject();
+        Account account;
+        account.phone = json.value(QStringLiteral("phone")).toString();
+        account.countryCode = json.value(QStringLiteral("countryCode")).toString(QStringLiteral("0086"));
+        account.password = json.value(QStringLiteral("password")).toString();
+        account.wid = json.value(QStringLiteral("wid")).toString();
+        account.nickName = json.value(QStringLiteral("nickName")).toString();
+        account.headImg = json.value(QStringLiteral("headImg")).toString();
+        account.isNewAccount = json.value(QStringLiteral("isNewAccount")).toInteger();
+        account.isSetPassword = json.value(QStringLiteral("isSetPassword")).toBool();
+        account.isLoginProtection = json.value(QStringLiteral("isLoginProtection")).toInteger();
+        account.newUntilSignedIn = json.value(QStringLiteral("newUntilSignedIn")).toBool();
+        account.extra = json.value(QStringLiteral("extra")).toObject();
+        if (!account.phone.isEmpty() && !account.wid.isEmpty())
+            d->accounts.append(account);
+    }
+    const QString oneTap = state.value(QStringLiteral("oneTapPhone")).toString();
+    if (!oneTap.isEmpty())
+        d->oneTapPhone = oneTap;
+}

@@ -44,6 +44,9 @@ public:
     void setOneTapPhone(const QString &phone);
     std::optional<QString> password(const QString &phone, const QString &countryCode) const;
     bool hasAccount(const QString &phone, const QString &countryCode) const;
+    // The accounts (registrations, passwords) as the gateway's state file keeps them, and back.
+    QJsonObject state() const;
+    void restoreState(const QJsonObject &state);
 
     // lower-case md5hex(salt + sortString(phone + regionCode + codeKey + timestamp) + salt).
     static QString checkCode(const QString &phone, const QString &regionCode, const QString &codeKey,

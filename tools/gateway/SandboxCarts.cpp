@@ -463,7 +463,7 @@ struct SandboxCarts::Private
         if (list.isEmpty())
             return cartsError(BadRequestCode, QStringLiteral("goodsList 缺失"));
         QString key = std::get<QString>(named);
-        Cart cart = key.isEmpty() ? Cart{wid, cartsText(param.value(QStringLiteral("storeId"))), QString(), 0, {}}
+        Cart cart = key.isEmpty() ? Cart{wid, cartsText(param.value(QStringLiteral("storeId"))), QString(), 0, {}, {}, {}}
                                   : carts.value(key);
         cart.buyerWid = cartsNumber(param.value(QStringLiteral("ecBizWid")));
         for (const QJsonValue &value : list) {
@@ -793,4 +793,80 @@ int SandboxCarts::cartCount() const
 {
     std::lock_guard lock(d->mutex);
     return int(d->carts.size());
+}
+
+// Numbers go out as texts: ids and cents beyond 2^53 would not survive a JSON double.
+QJsonObject SandboxCarts::state() const
+{
+    std::lock_guard lock(d->mutex);
+    QJsonObject carts;
+    for (auto it = d->carts.cbegin(); it != d->carts.cend(); ++it) {
+        QJsonArray lines;
+        for (const CartLine &line : it->lines)
+            lines.append(QJsonObject{{"goodsId", QString::number(line.goodsId)},
+                                     {"skuId", QString::number(line.skuId)},
+                                     {"buyNum", QString::number(line.buyNum)},
+                                     {"activityId", QString::number(line.activityId)},
+                                     {"activityType", QString::number(line.activityType)},
+                                     {"itemId", line.itemId},
+                                     {"skuKey", line.skuKey},
+                                     {"member", line.member},
+                                     {"invalidReason", line.invalidReason}});
+        QJsonObject suitSets;
+        for (auto set = it->suitSets.cbegin(); set != it->suitSets.cend(); ++set)
+            suitSets.insert(set.key(), QString::number(set.value()));
+        QJsonObject giftChoices;
+        for (auto gift = it->giftChoices.cbegin(); gift != it->giftChoices.cend(); ++gift)
+            giftChoices.insert(QString::number(gift.key()), QString::number(gift.value()));
+        carts.insert(it.key(), QJsonObject{{"wid", it->wid},
+                                           {"storeId", it->storeId},
+                                           {"tradeTrackId", it->tradeTrackId},
+                                           {"buyerWid", QString::number(it->buyerWid)},
+                                           {"lines", lines},
+                                           {"suitSets", suitSets},
+                                           {"giftChoices", giftChoices}});
+    }
+    return {{"carts", carts},
+            {"nextCart", QString::number(d->nextCart)},
+            {"nextItem", QString::number(d->nextItem)},
+            {"nextConfirm", QString::number(d->nextConfirm)}};
+}
+
+void SandboxCarts::restoreState(const QJsonObject &state)
+{
+    std::lock_guard lock(d->mutex);
+    d->carts.clear();
+    const QJsonObject carts = state.value(QStringLiteral("carts")).toObject();
+    for (auto it = carts.begin(); it != carts.end(); ++it) {
+        const QJsonObject json = it.value().toObject();
+        Cart cart;
+        cart.wid = json.value(QStringLiteral("wid")).toString();
+        cart.storeId = json.value(QStringLiteral("storeId")).toString();
+        cart.tradeTrackId = json.value(QStringLiteral("tradeTrackId")).toString();
+        cart.buyerWid = cartsNumber(json.value(QStringLiteral("buyerWid")));
+        for (const QJsonValue &value : json.value(QStringLiteral("lines")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            CartLine line;
+            line.goodsId = cartsNumber(entry.value(QStringLiteral("goodsId")));
+            line.skuId = cartsNumber(entry.value(QStringLiteral("skuId")));
+            line.buyNum = cartsNumber(entry.value(QStringLiteral("buyNum")));
+            line.activityId = cartsNumber(entry.value(QStringLiteral("activityId")));
+            line.activityType = cartsNumber(entry.value(QStringLiteral("activityType")));
+            line.itemId = entry.value(QStringLiteral("itemId")).toString();
+            line.skuKey = entry.value(QStringLiteral("skuKey")).toString();
+            line.member = entry.value(QStringLiteral("member")).toBool();
+            line.invalidReason = entry.value(QStringLiteral("invalidReason")).toString();
+            cart.lines.append(line);
+        }
+        const QJsonObject suitSets = json.value(QStringLiteral("suitSets")).toObject();
+        for (auto set = suitSets.begin(); set != suitSets.end(); ++set)
+            cart.suitSets.insert(set.key(), cartsNumber(set.value()));
+        const QJsonObject giftChoices = json.value(QStringLiteral("giftChoices")).toObject();
+        for (auto gift = giftChoices.begin(); gift != giftChoices.end(); ++gift)
+            cart.giftChoices.insert(gift.key().toLongLong(), cartsNumber(gift.value()));
+        d->carts.insert(it.key(), cart);
+    }
+    d->nextCart = qMax<qint64>(1, cartsNumber(state.value(QStringLiteral("nextCart")), 1));
+    d->nextItem = qMax<qint64>(1, cartsNumber(state.value(QStringLiteral("nextItem")), 1));
+    d->nextConfirm = qMax<qint64>(1, cartsNumber(state.value(QStringLiteral("nextConfirm")), 1));
 }

@@ -72,6 +72,10 @@ public:
     int cartCount() const;
     // Marks the cart's line of `goodsId` as no longer buyable, as when the goods goes off sale.
     bool invalidateLine(const QString &cartKey, qint64 goodsId, const QString &reason);
+    // The carts and their counters as the gateway's state file keeps them, and back (the goods
+    // stay the fixture's).
+    QJsonObject state() const;
+    void restoreState(const QJsonObject &state);
 
 private:
     struct Private;

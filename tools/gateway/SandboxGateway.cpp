@@ -28,6 +28,7 @@
 #include <QMessageAuthenticationCode>
 #include <QUrl>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -265,6 +266,12 @@ QSet<QString> loadOpenRoutes(const QString &dir)
 // The answer a behaviour puts in place of the route's own; nullopt when it only delays.
 std::optional<Answer> injectedAnswer(const SandboxGateway::Behaviour &behaviour)
 {
+    if (behaviour.redirectTo) {
+        Answer moved{behaviour.httpStatus > 0 ? behaviour.httpStatus : 302, QByteArray(),
+                     QByteArrayLiteral("text/html;charset=utf-8")};
+        moved.headers.append(std::make_pair(QByteArrayLiteral("Location"), behaviour.redirectTo->toUtf8()));
+        return moved;
+    }
     const int status = behaviour.httpStatus > 0 ? behaviour.httpStatus : 200;
     if (behaviour.rawBody)
         return Answer{status, *behaviour.rawBody};
@@ -379,6 +386,9 @@ struct SandboxGateway::Private
         return session.wid;
     }
     Answer scriptedOpsStatus(Answer answer);
+    QJsonObject stateJson() const;
+    void restoreState(const QJsonObject &state);
+    bool writeState();
     void storagePut(const httplib::Request &request, httplib::Response &response,
                     const httplib::ContentReader &reader);
     QList<StoredObject> stored;
@@ -418,7 +428,77 @@ struct SandboxGateway::Private
     std::atomic<bool> listenReturned{false};
     std::atomic<quint16> port{0};
     bool log = false;
+
+    // The state file; empty: the state lives in memory only. Guarded by `stateMutex`, which
+    // also keeps two writers from putting an older state over a newer one.
+    std::mutex stateMutex;
+    QString statePath;
+    QByteArray savedState; // what the file holds, so an unchanged state is not written again
 };
+
+QJsonObject SandboxGateway::Private::stateJson() const
+{
+    QJsonObject json;
+    {
+        std::lock_guard lock(mutex);
+        json.insert(QStringLiteral("session"), QJsonObject{{"wid", session.wid},
+                                                           {"token", session.token},
+                                                           {"signSalt", session.signSalt},
+                                                           {"refreshToken", session.refreshToken},
+                                                           {"aesKey", session.aesKey},
+                                                           {"expiresIn", session.expiresIn}});
+        json.insert(QStringLiteral("sdk"), QJsonObject{{"accessToken", sdk.accessToken},
+                                                       {"signSalt", sdk.signSalt}});
+    }
+    json.insert(QStringLiteral("accounts"), accounts.state());
+    json.insert(QStringLiteral("orders"), orders.state());
+    json.insert(QStringLiteral("carts"), carts.state());
+    json.insert(QStringLiteral("settlement"), settlement.state());
+    json.insert(QStringLiteral("payments"), payments.state());
+    return json;
+}
+
+void SandboxGateway::Private::restoreState(const QJsonObject &state)
+{
+    {
+        const QJsonObject saved = state.value(QStringLiteral("session")).toObject();
+        const QJsonObject savedSdk = state.value(QStringLiteral("sdk")).toObject();
+        std::lock_guard lock(mutex);
+        session.wid = saved.value(QStringLiteral("wid")).toString();
+        session.token = saved.value(QStringLiteral("token")).toString();
+        session.signSalt = saved.value(QStringLiteral("signSalt")).toString();
+        session.refreshToken = saved.value(QStringLiteral("refreshToken")).toString();
+        session.aesKey = saved.value(QStringLiteral("aesKey")).toString();
+        session.expiresIn = saved.value(QStringLiteral("expiresIn")).toInteger(7200);
+        sdk.accessToken = savedSdk.value(QStringLiteral("accessToken")).toString();
+        sdk.signSalt = savedSdk.value(QStringLiteral("signSalt")).toString();
+    }
+    accounts.restoreState(state.value(QStringLiteral("accounts")).toObject());
+    orders.restoreState(state.value(QStringLiteral("orders")).toObject());
+    carts.restoreState(state.value(QStringLiteral("carts")).toObject());
+    settlement.restoreState(state.value(QStringLiteral("settlement")).toObject());
+    payments.restoreState(state.value(QStringLiteral("payments")).toObject());
+}
+
+// Atomic: a stop or crash mid-write leaves the previous file whole.
+bool SandboxGateway::Private::writeState()
+{
+    std::lock_guard lock(stateMutex);
+    if (statePath.isEmpty())
+        return true;
+    const QByteArray bytes = QJsonDocument(stateJson()).toJson(QJsonDocument::Compact);
+    if (bytes == savedState)
+        return true;
+    QSaveFile file(statePath);
+    // It holds the sessions' tokens: the user's alone, like the app's own secure storage.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "qn-gateway: cannot write the state file %s\n", qPrintable(statePath));
+        return false;
+    }
+    savedState = bytes;
+    return true;
+}
 
 bool SandboxGateway::Private::pause(int ms)
 {
@@ -537,6 +617,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     }
 
     Answer answer;
+    bool changesState = false; // the answer came from a handler that keeps state
     if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
         // Cut short by stop(): a normal answer now would pretend the delay happened.
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
@@ -551,6 +632,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = *refusal;
     } else if (kind == RouteKind::Sdk && route.path == QLatin1String(SdkAuthPath)) {
         answer = sdkAuthorise(json);
+        changesState = true;
     } else if (kind == RouteKind::Download) {
         answer = route.path.startsWith(QLatin1String(PrintPreviewPrefix))
             ? download(request, QLatin1String(DownloadPrefix) + route.path.mid(int(qstrlen(PrintPreviewPrefix))))
@@ -561,6 +643,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = webPage(route.path);
     } else if (!route.isApi && route.key == QLatin1String(RefreshPath)) {
         answer = refresh(json);
+        changesState = true;
     } else if (!route.isApi && route.key == QLatin1String(EchoPath)) {
         answer = echoAnswer(document, body, entry.headers);
     } else if (!route.isApi && SandboxPushQueue::handles(route.key)) {
@@ -581,32 +664,39 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             session = outcome.session.value_or(Session{});
         }
         answer = {200, compact(outcome.answer)};
+        changesState = true;
     } else if (SandboxPromotions::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
     } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
     } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payments.answer(route.key, json, sessionWid()))};
+        changesState = true;
     } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
     } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(managerAuth.answer(route.key, json, sessionWid()))};
     } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(settlement.answer(route.key, json, sessionWid()))};
+        changesState = true;
     } else if (SandboxActivityGoods::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(SandboxActivityGoods::answer(fixturesDir, route.key, json))};
     } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
         answer = {200, compact(carts.answer(route.key, json, sessionWid()))};
+        changesState = true;
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
         QByteArray text = compact(orders.answer(route.key, json));
         text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
         answer = {200, text};
+        changesState = true;
     } else {
         answer = fixture(route, json);
         if (!route.isApi && route.key == QLatin1String(OpsStatusPath))
             answer = scriptedOpsStatus(answer);
     }
 
+    if (changesState)
+        writeState();
     if (behaviour)
         applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;
@@ -1047,6 +1137,7 @@ void SandboxGateway::stop()
     d->thread.join();
     d->server.reset();
     d->port = 0;
+    d->writeState();
 }
 
 bool SandboxGateway::isRunning() const
@@ -1089,9 +1180,42 @@ std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const {
 
 void SandboxGateway::setSession(const Session &session)
 {
-    std::lock_guard lock(d->mutex);
-    d->session = session;
+    {
+        std::lock_guard lock(d->mutex);
+        d->session = session;
+    }
+    d->writeState();
 }
+
+bool SandboxGateway::setStateFile(const QString &path)
+{
+    std::lock_guard lock(d->stateMutex);
+    d->statePath = path;
+    d->savedState.clear();
+    if (path.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        // Kept for a look, out of the way of the next write: the gateway starts from the fixtures.
+        QFile::remove(path + QStringLiteral(".corrupt"));
+        QFile::rename(path, path + QStringLiteral(".corrupt"));
+        std::fprintf(stderr, "qn-gateway: the state file does not read; starting from the fixtures (kept as %s.corrupt)\n",
+                     qPrintable(path));
+        return false;
+    }
+    d->restoreState(document.object());
+    d->savedState = bytes;
+    return true;
+}
+
+bool SandboxGateway::saveState() { return d->writeState(); }
 
 SandboxGateway::Session SandboxGateway::session() const
 {

@@ -34,8 +34,8 @@ public:
         qint64 expiresIn = 7200;
     };
 
-    // A fault to inject on one route. The delay comes first; then, when any of httpStatus,
-    // malformedBody, errcode or rawBody is set, that answer replaces the normal one.
+    // A fault to inject on one route. The delay comes first; then, when any of redirectTo,
+    // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.
     struct Behaviour
     {
         int delayMs = 0;
@@ -52,6 +52,9 @@ public:
         qint64 oversizeBytes = 0; // > 0: a JSON text of this many bytes in place of the body
         int trickleMs = 0; // > 0: the body goes out 16 bytes at a time, one piece per interval
         bool dropConnection = false; // the headers go out, then the connection closes without a body
+        // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
+        // gateway never follows it itself.
+        std::optional<QString> redirectTo;
     };
 
     struct Received
@@ -189,6 +192,18 @@ public:
 
     void setSession(const Session &session);
     Session session() const;
+
+    // The state file, so that a restarted gateway still knows its users (scripts/run.sh's
+    // gateway; tests keep their state in memory): the signed-in session, the app-configuration
+    // token, and the stateful services' data (accounts, orders, carts, confirm orders,
+    // payments) as JSON. setStateFile() restores what the file holds, when it exists, and from
+    // then on the file (owner-only: it holds tokens) is rewritten atomically after every request
+    // whose handler keeps state, on setSession() and on stop(). A file that does not read is
+    // moved aside to "<file>.corrupt" and the gateway goes on from the fixtures (answers false).
+    // An empty path keeps the state in memory only. Key pairs, SMS codes, behaviours and
+    // run-time fixtures are never kept.
+    bool setStateFile(const QString &path);
+    bool saveState(); // false when the file cannot be written
 
     // Route key: the body's top-level "appApiName" for gateway calls, else the URL path (without
     // a leading "/manageapp"). A fixture file may answer by one business parameter:

@@ -543,3 +543,34 @@ QString SandboxOrders::fixturesDir() const
 {
     return d->fixturesDir;
 }
+
+QJsonObject SandboxOrders::state() const
+{
+    std::lock_guard lock(d->mutex);
+    QJsonArray orders;
+    for (const OrderEntry &entry : d->orders)
+        orders.append(QJsonObject{{"storeId", entry.storeId},
+                                  {"guiderWid", entry.guiderWid},
+                                  {"notice", entry.notice},
+                                  {"sweepCodeFails", entry.sweepCodeFails},
+                                  {"order", entry.record}});
+    return {{"orders", orders}};
+}
+
+void SandboxOrders::restoreState(const QJsonObject &state)
+{
+    const QJsonArray saved = state.value(QStringLiteral("orders")).toArray();
+    std::lock_guard lock(d->mutex);
+    d->orders.clear();
+    for (const QJsonValue &element : saved) {
+        const QJsonObject object = element.toObject();
+        OrderEntry entry;
+        entry.storeId = object.value(QStringLiteral("storeId")).toString();
+        entry.guiderWid = object.value(QStringLiteral("guiderWid")).toString();
+        entry.notice = object.value(QStringLiteral("notice")).toString();
+        entry.sweepCodeFails = object.value(QStringLiteral("sweepCodeFails")).toString();
+        entry.record = object.value(QStringLiteral("order")).toObject();
+        if (!entry.orderNo().isEmpty())
+            d->orders.append(entry);
+    }
+}

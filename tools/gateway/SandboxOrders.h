@@ -82,6 +82,10 @@ public:
     void reset();
     // The order as a list answer would carry it now.
     std::optional<QJsonObject> order(const QString &orderNo) const;
+    // The orders as the gateway's state file keeps them, and back (rights and coverage stay the
+    // fixture's).
+    QJsonObject state() const;
+    void restoreState(const QJsonObject &state);
 
     // For the routes of other order areas (their own files): runs `act` under the state's lock
     // on the record of the order "orderNo" of `param`, once the acting store holds `right` and

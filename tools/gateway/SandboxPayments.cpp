@@ -557,3 +557,63 @@ qint64 SandboxPayments::lastParentOrderNo() const
     std::lock_guard lock(d->mutex);
     return d->orders.isEmpty() ? 0 : d->orders.lastKey();
 }
+
+// Numbers go out as texts: order numbers and cents beyond 2^53 would not survive a JSON double.
+QJsonObject SandboxPayments::state() const
+{
+    std::lock_guard lock(d->mutex);
+    QJsonArray orders;
+    for (const Private::Order &order : d->orders) {
+        QJsonObject tradeIds;
+        for (auto it = order.tradeIds.cbegin(); it != order.tradeIds.cend(); ++it)
+            tradeIds.insert(QString::number(it.key()), it.value());
+        orders.append(QJsonObject{{"parentOrderNo", QString::number(order.parentOrderNo)},
+                                  {"orderNo", QString::number(order.orderNo)},
+                                  {"pid", QString::number(order.pid)},
+                                  {"storeId", QString::number(order.storeId)},
+                                  {"cents", QString::number(order.cents)},
+                                  {"bizLineType", QString::number(order.bizLineType)},
+                                  {"sourceType", QString::number(order.sourceType)},
+                                  {"productCode", QString::number(order.productCode)},
+                                  {"wid", order.wid},
+                                  {"tradeTrackId", order.tradeTrackId},
+                                  {"status", order.status},
+                                  {"generation", order.generation},
+                                  {"tradeIds", tradeIds},
+                                  {"oldTradeIds", QJsonArray::fromStringList(order.oldTradeIds)}});
+    }
+    return {{"methods", d->methods}, {"orders", orders}, {"nextNumber", QString::number(d->nextNumber)}};
+}
+
+void SandboxPayments::restoreState(const QJsonObject &state)
+{
+    std::lock_guard lock(d->mutex);
+    d->load();
+    if (state.value(QStringLiteral("methods")).isArray())
+        d->methods = state.value(QStringLiteral("methods")).toArray();
+    for (const QJsonValue &value : state.value(QStringLiteral("orders")).toArray()) {
+        const QJsonObject json = value.toObject();
+        Private::Order order;
+        order.parentOrderNo = payInteger(json.value(QStringLiteral("parentOrderNo"))).value_or(0);
+        if (order.parentOrderNo == 0)
+            continue;
+        order.orderNo = payInteger(json.value(QStringLiteral("orderNo"))).value_or(0);
+        order.pid = payInteger(json.value(QStringLiteral("pid"))).value_or(0);
+        order.storeId = payInteger(json.value(QStringLiteral("storeId"))).value_or(0);
+        order.cents = payInteger(json.value(QStringLiteral("cents"))).value_or(0);
+        order.bizLineType = payInteger(json.value(QStringLiteral("bizLineType"))).value_or(0);
+        order.sourceType = payInteger(json.value(QStringLiteral("sourceType"))).value_or(0);
+        order.productCode = payInteger(json.value(QStringLiteral("productCode"))).value_or(0);
+        order.wid = json.value(QStringLiteral("wid")).toString();
+        order.tradeTrackId = json.value(QStringLiteral("tradeTrackId")).toString();
+        order.status = json.value(QStringLiteral("status")).toString();
+        order.generation = json.value(QStringLiteral("generation")).toInt();
+        const QJsonObject tradeIds = json.value(QStringLiteral("tradeIds")).toObject();
+        for (auto it = tradeIds.begin(); it != tradeIds.end(); ++it)
+            order.tradeIds.insert(it.key().toLongLong(), it.value().toString());
+        for (const QJsonValue &old : json.value(QStringLiteral("oldTradeIds")).toArray())
+            order.oldTradeIds.append(old.toString());
+        d->orders.insert(order.parentOrderNo, order);
+    }
+    d->nextNumber = qMax(d->nextNumber, payInteger(state.value(QStringLiteral("nextNumber"))).value_or(0));
+}

@@ -78,6 +78,10 @@ public:
     // The order as the sandbox keeps it ("status": "unpaid", "paying", "paid", "cancelled").
     std::optional<QJsonObject> order(qint64 parentOrderNo) const;
     qint64 lastParentOrderNo() const;
+    // The methods, orders and order counter as the gateway's state file keeps them, and back
+    // (switches and checks start anew).
+    QJsonObject state() const;
+    void restoreState(const QJsonObject &state);
 
 private:
     struct Private;

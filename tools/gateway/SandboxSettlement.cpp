@@ -920,3 +920,58 @@ void SandboxSettlement::reset()
     std::lock_guard lock(d->mutex);
     d->load();
 }
+
+// Numbers go out as texts: wids and cents beyond 2^53 would not survive a JSON double.
+QJsonObject SandboxSettlement::state() const
+{
+    std::lock_guard lock(d->mutex);
+    QJsonObject orders;
+    for (auto it = d->orders.cbegin(); it != d->orders.cend(); ++it) {
+        const ConfirmOrder &order = it.value();
+        orders.insert(it.key(), QJsonObject{{"confirmOrderKey", order.confirmOrderKey},
+                                            {"tradeTrackId", order.tradeTrackId},
+                                            {"wid", order.wid},
+                                            {"storeId", order.storeId},
+                                            {"bizLineType", order.bizLineType},
+                                            {"buyerWid", QString::number(order.buyerWid)},
+                                            {"goodsCents", QString::number(order.goodsCents)},
+                                            {"discountCents", QString::number(order.discountCents)},
+                                            {"freightCents", QString::number(order.freightCents)},
+                                            {"orderCents", QString::number(order.orderCents)},
+                                            {"usedPoints", QString::number(order.usedPoints)},
+                                            {"usedBalanceCents", QString::number(order.usedBalanceCents)},
+                                            {"managerAuthorised", order.managerAuthorised},
+                                            {"data", order.data}});
+    }
+    return {{"orders", orders},
+            {"nextTicket", QString::number(d->nextTicket)},
+            {"nextConsume", QString::number(d->nextConsume)}};
+}
+
+void SandboxSettlement::restoreState(const QJsonObject &state)
+{
+    std::lock_guard lock(d->mutex);
+    d->load();
+    const QJsonObject orders = state.value(QStringLiteral("orders")).toObject();
+    for (auto it = orders.begin(); it != orders.end(); ++it) {
+        const QJsonObject json = it.value().toObject();
+        ConfirmOrder order;
+        order.confirmOrderKey = json.value(QStringLiteral("confirmOrderKey")).toString();
+        order.tradeTrackId = json.value(QStringLiteral("tradeTrackId")).toString();
+        order.wid = json.value(QStringLiteral("wid")).toString();
+        order.storeId = json.value(QStringLiteral("storeId")).toString();
+        order.bizLineType = json.value(QStringLiteral("bizLineType")).toInt(6);
+        order.buyerWid = settleNumber(json.value(QStringLiteral("buyerWid")));
+        order.goodsCents = settleNumber(json.value(QStringLiteral("goodsCents")));
+        order.discountCents = settleNumber(json.value(QStringLiteral("discountCents")));
+        order.freightCents = settleNumber(json.value(QStringLiteral("freightCents")));
+        order.orderCents = settleNumber(json.value(QStringLiteral("orderCents")));
+        order.usedPoints = settleNumber(json.value(QStringLiteral("usedPoints")));
+        order.usedBalanceCents = settleNumber(json.value(QStringLiteral("usedBalanceCents")));
+        order.managerAuthorised = json.value(QStringLiteral("managerAuthorised")).toBool();
+        order.data = json.value(QStringLiteral("data")).toObject();
+        d->orders.insert(it.key(), order);
+    }
+    d->nextTicket = qMax(d->nextTicket, settleNumber(state.value(QStringLiteral("nextTicket")), 1));
+    d->nextConsume = qMax(d->nextConsume, settleNumber(state.value(QStringLiteral("nextConsume")), 1));
+}

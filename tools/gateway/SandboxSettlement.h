@@ -107,6 +107,10 @@ public:
 
     // No confirm orders, tickets or switches; the fixture again.
     void reset();
+    // The confirm orders and counters as the gateway's state file keeps them, and back (tickets
+    // and switches start anew).
+    QJsonObject state() const;
+    void restoreState(const QJsonObject &state);
 
 private:
     struct Private;

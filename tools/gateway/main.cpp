@@ -64,7 +64,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Number the one-tap token signs in (default: oneTapPhone of accounts.json); "
                        "a number without an account is registered."),
         QStringLiteral("PHONE"));
-    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption});
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-file"),
+        QStringLiteral("Keep sessions, accounts, orders, carts and payments in FILE across restarts."),
+        QStringLiteral("FILE"));
+    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption, stateOption});
     parser.process(app);
 
     bool portOk = false;
@@ -75,6 +79,9 @@ int main(int argc, char *argv[])
     }
 
     SandboxGateway gateway(parser.value(fixturesOption));
+    // Before --session-file: a session given on the command line wins over the kept one.
+    if (parser.isSet(stateOption))
+        gateway.setStateFile(parser.value(stateOption));
     if (parser.isSet(sessionOption)) {
         const std::optional<SandboxGateway::Session> session = readSession(parser.value(sessionOption));
         if (!session) {

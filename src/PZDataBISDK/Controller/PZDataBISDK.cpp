@@ -1,6 +1,7 @@
 #include "PZDataBISDK.h"
 
 #include "PZDataBIConfig.h"
+#include "QNLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,8 +50,9 @@ PZDataBIWebController *PZDataBISDK::openPageWithToken(const QString &token, cons
         maskedQuery.addQueryItem(QStringLiteral("token"), QStringLiteral("***"));
         logged.setQuery(maskedQuery);
     }
-    std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", getSDKVersion().toUtf8().constData(),
-                 QStringLiteral("请求url=%1").arg(logged.toString()).toUtf8().constData());
+    if (qnLog().isDebugEnabled()) // the app's debug log only
+        std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", getSDKVersion().toUtf8().constData(),
+                     QStringLiteral("请求url=%1").arg(logged.toString()).toUtf8().constData());
 
     auto *page = new PZDataBIWebController();
     page->url = url.toString(QUrl::FullyEncoded);

@@ -4,6 +4,7 @@
 #include "PZBILoading.h"
 #include "PZDataBIBridge.h"
 #include "PZDataBIConfig.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "WebEngineService.h"
 
@@ -15,6 +16,8 @@
 namespace {
 void diagnostic(const QString &line)
 {
+    if (!qnLog().isDebugEnabled()) // the app's debug log only
+        return;
     std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", PZDataBIConfig::getSDKVersion().toUtf8().constData(),
                  line.toUtf8().constData());
 }

@@ -2,9 +2,10 @@
 
 #include "MCNetworkDomainManager.h"
 #include "QNBuildSettings.h"
+#include "QNGatewayAddress.h"
 
 PZMediaCenterConfig::PZMediaCenterConfig()
-    : m_endpoint(QString::fromUtf8(QNBuildSettings::QNMediaCenterStorageEndpoint))
+    : m_endpoint(QNGatewayAddress::atRunTime(QNBuildSettings::QNMediaCenterStorageEndpoint))
 {
 }
 
@@ -107,7 +108,7 @@ void PZMediaCenterConfig::reset()
     m_accessKey.reset();
     m_region.clear();
     setSecretId(QString(), QString(), QString());
-    m_endpoint = QString::fromUtf8(QNBuildSettings::QNMediaCenterStorageEndpoint);
+    m_endpoint = QNGatewayAddress::atRunTime(QNBuildSettings::QNMediaCenterStorageEndpoint);
     m_managers.clear();
     m_default.reset();
 }

@@ -1,5 +1,6 @@
 #include "MCNetworkDomainManager.h"
 
+#include "QNGatewayAddress.h"
 #include "QNLog.h"
 #include "QNUserDefaults.h"
 
@@ -7,7 +8,7 @@ MCNetworkDomainModel MCNetworkDomainModel::modelTitle(const QString &title, cons
 {
     MCNetworkDomainModel model;
     model.networkTitle = title;
-    model.networkDomain = domain;
+    model.networkDomain = QNGatewayAddress::atRunTime(domain); // a moved sandbox gateway is followed
     return model;
 }
 

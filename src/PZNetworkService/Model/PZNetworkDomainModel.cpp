@@ -1,5 +1,7 @@
 #include "PZNetworkDomainModel.h"
 
+#include "QNGatewayAddress.h"
+
 PZNetworkDomainModel PZNetworkDomainModel::modelTitle(const QString &title, const QString &networkDomain)
 {
     return modelTitle(title, networkDomain, QString(), QString(), QString());
@@ -9,5 +11,9 @@ PZNetworkDomainModel PZNetworkDomainModel::modelTitle(const QString &title, cons
                                                       const QString &securedDomain, const QString &netWorkH5Domain,
                                                       const QString &securedH5Domain)
 {
-    return PZNetworkDomainModel{title, networkDomain, securedDomain, netWorkH5Domain, securedH5Domain};
+    // Every business registers its servers here: a sandbox gateway moved for this run
+    // (QN_GATEWAY_PORT) is followed by all of them.
+    using QNGatewayAddress::atRunTime;
+    return PZNetworkDomainModel{title, atRunTime(networkDomain), atRunTime(securedDomain), atRunTime(netWorkH5Domain),
+                                atRunTime(securedH5Domain)};
 }

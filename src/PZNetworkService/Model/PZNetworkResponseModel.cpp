@@ -81,6 +81,11 @@ PZNetworkError make(int code, const QString &description, const QString &domain)
     return e;
 }
 
+QString tooLargeText()
+{
+    return QStringLiteral("服务返回的数据过大，请稍后重试");
+}
+
 PZNetworkError fromReply(QNetworkReply::NetworkError error, int httpStatus, bool cancelled)
 {
     if (cancelled)

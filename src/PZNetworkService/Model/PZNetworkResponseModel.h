@@ -63,8 +63,10 @@ inline constexpr int kCannotFindHost = -1003;
 inline constexpr int kCannotConnect = -1004;
 inline constexpr int kBadServerResponse = -1011;
 inline constexpr int kTokenRefreshFailed = -1013;
+inline constexpr int kDataLengthExceedsMaximum = -1103;
 QString noNetworkText();     // "网络连接失败，请检查网络"
 QString serviceErrorText();  // "服务出错，请稍后重试"
+QString tooLargeText();      // "服务返回的数据过大，请稍后重试"
 PZNetworkError make(int code, const QString &description, const QString &domain = QString());
 // Maps a finished reply's transport error (not HTTP status) to our error.
 PZNetworkError fromReply(QNetworkReply::NetworkError error, int httpStatus, bool cancelled);

@@ -150,9 +150,16 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
             finish(false, messageOf(response));
             return;
         }
-        if (!self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+        switch (self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
+        case SignIn::NoSession:
             finish(false, failedText);
             return;
+        case SignIn::NotStored:
+            // Signed in on the server, but nothing of it would outlive this run: say why.
+            finish(false, QString::fromUtf8(AMUserInfoModel::kSessionNotStoredMessage));
+            return;
+        case SignIn::Accepted:
+            break;
         }
         if (report)
             report(self->m_signedInUser->wid);
@@ -160,29 +167,29 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
     };
 }
 
-bool AMLoginRegisterViewModel::acceptSignIn(const QVariantMap &data, const QString &clientKey)
+AMLoginRegisterViewModel::SignIn AMLoginRegisterViewModel::acceptSignIn(const QVariantMap &data,
+                                                                         const QString &clientKey)
 {
     auto session = AMUserInfoModel::prepareUserInfoDictionary(data, clientKey);
     if (!session)
-        return false;
+        return SignIn::NoSession;
     m_signedInUser = session->user;
     if (session->user.isLoginProtection != 0 && !m_completesProtection) {
         // The protection step must pass first: nothing is stored until it does.
         m_pendingSession = std::move(session);
-        return true;
+        return SignIn::Accepted;
     }
     m_pendingSession.reset();
-    AMUserInfoModel::commitUserSession(*session);
-    return true;
+    return AMUserInfoModel::commitUserSession(*session) ? SignIn::Accepted : SignIn::NotStored;
 }
 
-void AMLoginRegisterViewModel::commitPendingSession()
+bool AMLoginRegisterViewModel::commitPendingSession()
 {
     if (!m_pendingSession)
-        return;
+        return true;
     const AMUserSession session = *m_pendingSession;
     m_pendingSession.reset();
-    AMUserInfoModel::commitUserSession(session);
+    return AMUserInfoModel::commitUserSession(session);
 }
 
 void AMLoginRegisterViewModel::loginWithPhone(const QString &phone, const QString &password, Finish finish)

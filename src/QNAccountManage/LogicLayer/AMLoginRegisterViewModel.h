@@ -61,8 +61,8 @@ public:
     std::optional<AMUserInfoModel> signedInUser() const { return m_signedInUser; }
     // True after a sign-in whose record has login protection on: the session is held here.
     bool hasPendingSession() const { return m_pendingSession.has_value(); }
-    // Stores the held session (nothing when none is held).
-    void commitPendingSession();
+    // Stores the held session (nothing when none is held); false when it could not be stored.
+    bool commitPendingSession();
     // The login-protection page's own second sign-in completes the protection: commit at once.
     void setCompletesProtection(bool completes) { m_completesProtection = completes; }
     bool completesProtection() const { return m_completesProtection; }
@@ -74,11 +74,12 @@ private:
     // through `finish`, or the unusable-key text when the answer cannot encrypt.
     void exchangeKeys(const QString &password, bool withClientKey, const QString &failureText, Finish finish,
                       KeyExchangeDone done);
-    // Decrypts and (unless protection holds it) stores a sign-in answer; false when it does not
-    // make a session.
-    bool acceptSignIn(const QVariantMap &data, const QString &clientKey);
+    // Decrypts and (unless protection holds it) stores a sign-in answer.
+    enum class SignIn { Accepted, NoSession, NotStored };
+    SignIn acceptSignIn(const QVariantMap &data, const QString &clientKey);
     // The completion of a sign-in request: the server's message on failure, `failedText` when the
-    // answer makes no session, else `report` (with the record's wid) and `successText`.
+    // answer makes no session, the storage text when the session could not be stored, else
+    // `report` (with the record's wid) and `successText`.
     std::function<void(bool, const PZNetworkResponseModel &)>
     signInAnswer(const QString &clientKey, const Finish &finish, const QString &failedText, const QString &successText,
                  std::function<void(const QString &wid)> report = {});

@@ -1,7 +1,9 @@
 #pragma once
-// The tests' way of acting on the interface: QNUserInput's real input events, with an
-// unreachable target (hidden, disabled, zero-sized, outside the window or covered) recorded
-// as a QtTest failure at the calling line. Each function returns false after such a failure.
+// The tests' way of acting on the interface: QNUserInput's real input events. Like a user,
+// each action first waits until its target can be reached (a loading view gone, a sheet slid
+// in); a target that stays unreachable (hidden, disabled, zero-sized, outside the window or
+// covered) is recorded as a QtTest failure at the calling line. Each function returns false
+// after such a failure.
 //
 // In a test function (returning void) use the macros, which also end the function:
 //     QN_TAP(page->loginButton());
@@ -27,7 +29,7 @@ namespace QNTestInput {
 // A failure unless a user can reach `target` (at its centre).
 [[nodiscard]] bool reachable(const QWidget *target, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 // Waits, as a user waits for a slide or a fade to end, until `target` can be reached at `pos`
-// (null: the centre); a failure with the reason when it cannot within five seconds.
+// (null: the centre); a failure with the reason when it never can (after half a minute).
 [[nodiscard]] bool settle(const QWidget *target, QPoint pos = QPoint(),
                           const char *file = __builtin_FILE(), int line = __builtin_LINE());
 } // namespace QNTestInput

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "QNBuildSettings.h"
+#include "QNGatewayAddress.h"
 #include "QNUserDefaults.h"
 
 namespace {
-QString s(const char *value) { return QString::fromUtf8(value); }
+// Addresses of the sandbox gateway follow it when this run moved it; other values pass as they are.
+QString s(const char *value) { return QNGatewayAddress::atRunTime(value); }
 } // namespace
 
 QNConfig::QNConfig() { load(); }

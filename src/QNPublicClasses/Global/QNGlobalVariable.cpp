@@ -41,16 +41,10 @@ QNGlobalVariable &QNGlobalVariable::sharedQNGlobalVariable()
     return instance;
 }
 
+// Reachability and the enciphered business-sign table are not needed by the first scene: the
+// monitor starts with reachability()'s first use, the table is read with its first use.
 QNGlobalVariable::QNGlobalVariable()
 {
-    platform::Reachability::instance();
-    const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(QNPlistUtil::bundlePathForResource(
-        QStringLiteral("BizSign_plist.pz")));
-    QHash<QString, QString> dict;
-    const QVariantMap map = table.toMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        dict.insert(it.key(), it.value().toString());
-    setBizSignDict(dict);
     auto &center = QNNotificationCenter::defaultCenter();
     center.addObserver(this, QNAccountLogoutNotificationName, [this](const QNNotification &) { didLogOut(); });
     center.addObserver(this, QNAccountChangeNotificationName, [this](const QNNotification &) { didChangeAccount(); });
@@ -76,8 +70,40 @@ void QNGlobalVariable::setStoreId(const QString &storeId) { storeText(m_storeId,
 QString QNGlobalVariable::storeName() { return storedText(m_storeName, kStoreNameKey); }
 void QNGlobalVariable::setStoreName(const QString &storeName) { storeText(m_storeName, storeName, kStoreNameKey); }
 
+void QNGlobalVariable::ensureBizSigns() const
+{
+    if (m_bizSignsLoaded)
+        return;
+    m_bizSignsLoaded = true;
+    const QVariant table = QNPlistUtil::decryptPlistJsonWithPath(QNPlistUtil::bundlePathForResource(
+        QStringLiteral("BizSign_plist.pz")));
+    const QVariantMap map = table.toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        m_bizSignDict.insert(it.key(), it.value().toString());
+    m_bizSignArr = m_bizSignDict.keys();
+}
+
+QStringList QNGlobalVariable::bizSignArr() const
+{
+    ensureBizSigns();
+    return m_bizSignArr;
+}
+
+void QNGlobalVariable::setBizSignArr(const QStringList &list)
+{
+    ensureBizSigns();
+    m_bizSignArr = list;
+}
+
+QHash<QString, QString> QNGlobalVariable::bizSignDict() const
+{
+    ensureBizSigns();
+    return m_bizSignDict;
+}
+
 void QNGlobalVariable::setBizSignDict(const QHash<QString, QString> &table)
 {
+    m_bizSignsLoaded = true;
     m_bizSignDict = table;
     m_bizSignArr = table.keys();
 }

@@ -42,9 +42,10 @@ public:
     QString storeName();
     void setStoreName(const QString &storeName);
 
-    QStringList bizSignArr() const { return m_bizSignArr; }
-    void setBizSignArr(const QStringList &list) { m_bizSignArr = list; }
-    QHash<QString, QString> bizSignDict() const { return m_bizSignDict; }
+    // The table is read from the bundle on first use.
+    QStringList bizSignArr() const;
+    void setBizSignArr(const QStringList &list);
+    QHash<QString, QString> bizSignDict() const;
     // Also replaces bizSignArr with the new keys.
     void setBizSignDict(const QHash<QString, QString> &table);
 
@@ -66,12 +67,14 @@ private:
     QNGlobalVariable();
     QString storedText(QString &held, const QString &key);
     void storeText(QString &held, const QString &value, const QString &key);
+    void ensureBizSigns() const;
 
     bool m_isToStore = false;
     QString m_storeId;
     QString m_storeName;
-    QStringList m_bizSignArr;
-    QHash<QString, QString> m_bizSignDict;
+    mutable bool m_bizSignsLoaded = false;
+    mutable QStringList m_bizSignArr;
+    mutable QHash<QString, QString> m_bizSignDict;
     QHash<QString, std::shared_ptr<QNSaveImagesRecord>> m_saveImagesMap;
 };
 

@@ -91,21 +91,22 @@ QString QNNetworkGlobal::vidTypeName() const { return text(kVidTypeName); }
 QString QNNetworkGlobal::merchantId() const { return text(kMerchantId); }
 QString QNNetworkGlobal::merchantLogo() const { return text(kMerchantLogo); }
 
-void QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QString &signSalt,
+bool QNNetworkGlobal::setWid(const QString &wid, const QString &token, const QString &signSalt,
                              const QString &refreshToken, double expiresIn, double timestamp)
 {
     auto &storage = platform::SecureStorage::instance();
-    storage.write(kToken, orEmpty(token));
-    storage.write(kSignSalt, orEmpty(signSalt));
-    storage.write(kRefreshToken, orEmpty(refreshToken));
-    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
+    bool stored = storage.write(kToken, orEmpty(token));
+    stored = storage.write(kSignSalt, orEmpty(signSalt)) && stored;
+    stored = storage.write(kRefreshToken, orEmpty(refreshToken)) && stored;
+    stored = QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsBatch &batch) {
         batch.key(kWid).stringVal(orEmpty(wid));
         batch.key(kExpiresIn).doubleVal(expiresIn);
         batch.key(kTimestamp).doubleVal(timestamp);
-    });
+    }) && stored;
     remember(kWid, orEmpty(wid));
     remember(kExpiresIn, expiresIn);
     remember(kTimestamp, timestamp);
+    return stored;
 }
 
 void QNNetworkGlobal::storeTexts(const QList<QPair<QString, QString>> &values)

@@ -40,7 +40,9 @@ public:
     QString refreshTokenUrlPath() const { return m_refreshTokenUrlPath; }
     double refreshTokenSecond() const { return m_refreshTokenSecond; }
 
-    void setWid(const QString &wid, const QString &token, const QString &signSalt, const QString &refreshToken,
+    // Answers whether the session reached secure storage and the user defaults (the values are
+    // in memory for this run either way).
+    bool setWid(const QString &wid, const QString &token, const QString &signSalt, const QString &refreshToken,
                 double expiresIn, double timestamp);
     void setPid(const QString &pid, const QString &bosId, const QString &shopName, const QString &shopLogo,
                 const QString &solutionId);

@@ -31,11 +31,6 @@ namespace {
 const QString kStoreClosedCode = QStringLiteral("1010920200020");
 const QString kCancelledCode = QStringLiteral("-999");
 
-QString md5Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
 // An envelope field as text: text as it is, numbers as the signature writes them, booleans as
 // "true"/"false"; objects and arrays have no text.
 QString fieldText(const QJsonValue &value)
@@ -284,8 +279,15 @@ PZNetworkRequestModelPtr QNRequestResponseRefactor::refreshTokenModelWithFinish(
 QString QNRequestResponseRefactor::signature(const QByteArray &body, const QString &token, const QString &timestamp,
                                              const QString &salt)
 {
-    const QString first = md5Hex(body + token.toUtf8() + timestamp.toUtf8());
-    return md5Hex(first.toUtf8() + salt.toUtf8());
+    // Fed piece by piece: the body is not copied to append the token and timestamp to it.
+    QCryptographicHash inner(QCryptographicHash::Md5);
+    inner.addData(body);
+    inner.addData(token.toUtf8());
+    inner.addData(timestamp.toUtf8());
+    QCryptographicHash outer(QCryptographicHash::Md5);
+    outer.addData(inner.result().toHex());
+    outer.addData(salt.toUtf8());
+    return QString::fromLatin1(outer.result().toHex());
 }
 
 QString QNRequestResponseRefactor::makeSignWithParams(const QByteArray &body)
@@ -312,7 +314,7 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
     }
     if (QNLogging::isActive())
         QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
-                  .arg(model->requestVCName, model->url(), PZNetworkTool::prettyJson(model->params)));
+                  .arg(model->requestVCName, model->url(), QNLogging::excerpt(PZNetworkTool::prettyJson(model->params))));
 }
 
 void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
@@ -388,7 +390,8 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
     }
 
     if (QNLogging::isActive()) {
-        const QString answer = PZNetworkTool::prettyJson(loggedAnswer);
+        // However large the answer, the log keeps a prefix of it.
+        const QString answer = QNLogging::excerpt(PZNetworkTool::prettyJson(loggedAnswer));
         if (succeed)
             QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
                       .arg(apiName, model->requestVCName, url, answer));

@@ -1,12 +1,34 @@
 #include "QNPageHarness.h"
 
+#include "PZAlertController.h"
 #include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
+#include "QNSVP.h"
 #include "QNTestSession.h"
+#include "QNUserInput.h"
 
+#include <QPointer>
 #include <QTest>
+
+namespace {
+// As long as a user would wait for a page to come round on a loaded machine.
+constexpr int kHarnessPatienceMs = 30000;
+
+// What sits over the window's root page: toasts, sheets, alerts, pop-ups and presented pages,
+// all overlays the window holds directly.
+QList<QWidget *> harnessOverlays(QNMainWindow *window)
+{
+    QList<QWidget *> found;
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != window->rootPage() && !child->isHidden())
+            found << child;
+    }
+    return found;
+}
+} // namespace
 
 QNPageHarness::QNPageHarness() = default;
 
@@ -56,11 +78,47 @@ bool QNPageHarness::popToRoot()
 {
     if (!m_nav)
         return true;
-    const bool settled =
-        QTest::qWaitFor([this] { return !m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress(); });
+    const bool settled = QTest::qWaitFor(
+        [this] { return !m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress(); }, kHarnessPatienceMs);
     m_nav->popToRootViewControllerAnimated(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return settled;
+}
+
+bool QNPageHarness::clearOverlays()
+{
+    QNSVP::dismissAll();
+    PZToastPresenter::clearRecentMessages();
+    QNSVP::clearRecentMessages();
+    if (!m_window)
+        return true;
+    // Sheets are closed the way a user closes them, so their callers hear of it; they slide
+    // out on the animation clock.
+    for (PZAlertController *sheet : PZAlertController::presentedSheets())
+        sheet->dismissSheetView();
+    (void)QTest::qWaitFor([] { return PZAlertController::presentedSheets().isEmpty(); }, kHarnessPatienceMs);
+    // A few rounds: what the last case asked for a moment ago (a sheet about to slide in, a
+    // toast queued from a worker) turns up once the loop has run, and goes too.
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QNSVP::dismissAll();
+        const QList<QWidget *> overlays = harnessOverlays(m_window.get());
+        if (overlays.isEmpty() && PZAlertController::presentedSheets().isEmpty())
+            return true;
+        for (QWidget *overlay : overlays) {
+            overlay->hide();
+            overlay->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList left;
+    for (QWidget *overlay : harnessOverlays(m_window.get()))
+        left << QNUserInput::describe(overlay);
+    for (PZAlertController *sheet : PZAlertController::presentedSheets())
+        left << QNUserInput::describe(sheet);
+    qWarning("QNPageHarness: still on the window after clean-up: %s", qPrintable(left.join(QStringLiteral(", "))));
+    return false;
 }
 
 bool QNPageHarness::reset()
@@ -73,5 +131,9 @@ bool QNPageHarness::reset()
     }
     if (m_window)
         PZToastOverlay::removeAll(m_window.get());
-    return popToRoot();
+    const bool popped = popToRoot();
+    const bool cleared = clearOverlays();
+    if (!popped)
+        qWarning("QNPageHarness: a page transition never ended");
+    return popped && cleared;
 }

@@ -49,8 +49,13 @@ public:
     void setRoot(QWidget *root);
 
     // Gateway state, toasts and the stack back to how start() left them (a running transition
-    // ends first). A false answer means a transition never ended.
+    // ends first): every toast (shown or waiting), sheet, alert, pop-up and presented page is
+    // removed and the toast histories are emptied, so the next case starts on a clean window.
+    // A false answer (with a warning naming it) means a transition never ended or something
+    // kept coming back over the window.
     [[nodiscard]] bool reset();
+    // Only the overlays: toasts, sheets, alerts, pop-ups (false as for reset()).
+    [[nodiscard]] bool clearOverlays();
     // Only the stack: back to the blank root, popped pages deleted.
     [[nodiscard]] bool popToRoot();
 

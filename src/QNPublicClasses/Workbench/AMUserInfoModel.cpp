@@ -1,6 +1,7 @@
 #include "AMUserInfoModel.h"
 
 #include "PZNetworkTool.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNPersistedKeys.h"
@@ -98,20 +99,26 @@ std::optional<AMUserSession> AMUserInfoModel::prepareUserInfoDictionary(const QV
     return session;
 }
 
-void AMUserInfoModel::commitUserSession(const AMUserSession &session)
+bool AMUserInfoModel::commitUserSession(const AMUserSession &session)
 {
     auto &secure = platform::SecureStorage::instance();
-    QNUserDefaults::setDict(session.user.record, QString::fromLatin1(AMUserInfoModelKey));
-    QNUserDefaults::setStr(session.user.phone, QString::fromLatin1(AMUserPhoneKey));
+    // Every write is tried, so as much as can be kept is kept; any failure is reported.
+    bool stored = QNUserDefaults::setDict(session.user.record, QString::fromLatin1(AMUserInfoModelKey));
+    stored = QNUserDefaults::setStr(session.user.phone, QString::fromLatin1(AMUserPhoneKey)) && stored;
     const QJsonObject secrets{{QStringLiteral("token"), session.receivedToken},
                               {QStringLiteral("signSalt"), session.receivedSignSalt},
                               {QStringLiteral("refreshToken"), session.receivedRefreshToken}};
-    secure.write(QString::fromLatin1(AMUserInfoSecretsKey),
-                 QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)));
-    secure.write(QString::fromLatin1(AMUserTokenKey), session.receivedToken);
-    QNNetworkGlobal::sharedInstance().setWid(session.user.wid, session.token, session.signSalt, session.refreshToken,
-                                             session.expiresIn, session.timestamp);
-    PZNetworkTool::saveAESKey(session.clientKey);
+    stored = secure.write(QString::fromLatin1(AMUserInfoSecretsKey),
+                          QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)))
+        && stored;
+    stored = secure.write(QString::fromLatin1(AMUserTokenKey), session.receivedToken) && stored;
+    stored = QNNetworkGlobal::sharedInstance().setWid(session.user.wid, session.token, session.signSalt,
+                                                      session.refreshToken, session.expiresIn, session.timestamp)
+        && stored;
+    stored = PZNetworkTool::saveAESKey(session.clientKey) && stored;
+    if (!stored)
+        QNLog(QStringLiteral("the session could not be stored: the data folder is read-only or full"));
+    return stored;
 }
 
 bool AMUserInfoModel::saveUserInfoDictionary(const QVariantMap &data)
@@ -119,8 +126,7 @@ bool AMUserInfoModel::saveUserInfoDictionary(const QVariantMap &data)
     const auto session = prepareUserInfoDictionary(data, PZNetworkTool::getAESKey().value_or(QString()));
     if (!session)
         return false;
-    commitUserSession(*session);
-    return true;
+    return commitUserSession(*session);
 }
 
 void AMUserInfoModel::removeUserInfo()

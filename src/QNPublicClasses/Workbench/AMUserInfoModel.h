@@ -81,10 +81,13 @@ public:
     // nothing.
     static std::optional<AMUserSession> prepareUserInfoDictionary(const QVariantMap &data, const QString &clientKey);
     // Stores the record (without secrets), the phone, the token as received, the session and the
-    // client key, in that order.
-    static void commitUserSession(const AMUserSession &session);
+    // client key, in that order. False when any of them could not be written (a read-only or
+    // full data folder): the session then lasts only as long as this run.
+    static bool commitUserSession(const AMUserSession &session);
+    // What the merchant is told when a session could not be stored.
+    static constexpr const char *kSessionNotStoredMessage = "无法保存登录信息，请检查存储空间或数据目录权限后重试";
     // prepareUserInfoDictionary with the current client key, then commitUserSession. False (and
-    // nothing stored) when the answer does not make a session.
+    // nothing stored) when the answer does not make a session, or when it could not be stored.
     static bool saveUserInfoDictionary(const QVariantMap &data);
     // Removes the stored record and its secrets (logout).
     static void removeUserInfo();

@@ -224,9 +224,12 @@ void AMWelcomeVC::showSlidePictures(int reach)
             slide->setPixmap(QPixmap());
             continue;
         }
+        // Scaled once to the pixels the slide is drawn with on this screen (its device-pixel
+        // ratio, not the picture's), so painting it copies pixels and scales nothing.
+        const qreal ratio = slide->devicePixelRatioF();
         QPixmap pixmap =
-            QPixmap::fromImage(image.scaled(slide->size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(2);
+            QPixmap::fromImage(image.scaled(slide->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(ratio);
         slide->setPixmap(pixmap);
     }
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -105,6 +106,16 @@ protected:
     }
 };
 
+// A toast asked for while another is on screen or fading out; shown once that one is gone.
+struct PendingToast
+{
+    int type = 1;
+    QString message;
+    double duration = 0;
+    bool allowEdit = true;
+    std::function<void()> completion;
+};
+
 struct State
 {
     QPointer<HudView> hud;
@@ -117,7 +128,10 @@ struct State
     QStringList recentMessages; // the latest shown, oldest first
     quint64 generation = 0;
     std::function<void()> completion;
+    QList<PendingToast> queue; // oldest first
 };
+
+void showOnMain(int type, const QString &message, double duration, bool allowEdit, std::function<void()> completeBlock);
 
 State &state()
 {
@@ -142,8 +156,18 @@ HudView *sharedHud()
     return s.hud;
 }
 
-// The hide completion: off the window, idle again, the toast's callback last.
-void hideCompleted()
+// The next waiting toast, if any, now that the screen is free.
+void showNextQueued()
+{
+    auto &s = state();
+    if (s.showing || s.queue.isEmpty())
+        return;
+    PendingToast next = s.queue.takeFirst();
+    showOnMain(next.type, next.message, next.duration, next.allowEdit, std::move(next.completion));
+}
+
+// The hide completion: off the window, idle again, the toast's callback, then the next toast.
+void hideCompleted(bool showNext = true)
 {
     auto &s = state();
     if (s.hud) {
@@ -156,9 +180,11 @@ void hideCompleted()
     s.showing = false;
     if (auto done = std::exchange(s.completion, nullptr))
         done();
+    if (showNext)
+        showNextQueued();
 }
 
-void hideHud(bool animated)
+void hideHud(bool animated, bool showNext = true)
 {
     auto &s = state();
     ++s.generation; // pending duration timers no longer apply
@@ -167,7 +193,7 @@ void hideHud(bool animated)
         delete s.fade;
     }
     if (!animated || !s.hud || !s.hud->isVisible()) {
-        hideCompleted();
+        hideCompleted(showNext);
         return;
     }
     auto *fade = new QPropertyAnimation(s.hud->opacity(), "opacity", s.hud);
@@ -199,7 +225,7 @@ void showOnMain(int type, const QString &message, double duration, bool allowEdi
 {
     auto &s = state();
     HudView *hud = sharedHud();
-    hideHud(false);
+    hideHud(false, false);
     applyType(type);
     s.lastMessage = message;
     s.recentMessages.append(message);
@@ -209,6 +235,7 @@ void showOnMain(int type, const QString &message, double duration, bool allowEdi
     if (!window) {
         if (completeBlock)
             completeBlock();
+        showNextQueued();
         return;
     }
     hud->setAttribute(Qt::WA_TransparentForMouseEvents, allowEdit);
@@ -237,12 +264,37 @@ QWidget *QNSVP::hud() { return sharedHud(); }
 void QNSVP::showSVPWithType(int type, const QString &message, double duration, bool allowEdit,
                             std::function<void()> completeBlock)
 {
-    if (message.isEmpty() || state().showing.load())
+    if (message.isEmpty())
         return;
+    // Decided on the GUI thread, where the state lives. A toast that comes while another is on
+    // screen or still fading out waits for it rather than being lost: the merchant would
+    // otherwise never read it. The same text as the one showing or already waiting is not
+    // repeated.
     QNDispatch::async(nullptr, [type, message, duration, allowEdit, completeBlock = std::move(completeBlock)]() mutable {
-        showOnMain(type, message, duration, allowEdit, std::move(completeBlock));
+        auto &s = state();
+        if (!s.showing) {
+            showOnMain(type, message, duration, allowEdit, std::move(completeBlock));
+            return;
+        }
+        const bool repeated = message == s.lastMessage
+            || std::any_of(s.queue.cbegin(), s.queue.cend(), [&message](const PendingToast &p) { return p.message == message; });
+        if (repeated) {
+            if (completeBlock)
+                completeBlock();
+            return;
+        }
+        s.queue.append({type, message, duration, allowEdit, std::move(completeBlock)});
     });
 }
+
+void QNSVP::dismissAll()
+{
+    auto &s = state();
+    s.queue.clear();
+    hideHud(false, false);
+}
+
+int QNSVP::queuedCount() { return int(state().queue.size()); }
 
 void QNSVP::dismiss()
 {

@@ -1,8 +1,10 @@
 #pragma once
 // The app-wide toast and HUD. One shared overlay widget is laid over the key window while a
 // message shows and taken off it (unparented, never destroyed) when it hides. A request made
-// while a message is on screen, or still fading out, is dropped, not queued. The check runs on
-// the caller's thread; everything that touches the overlay runs on the GUI thread.
+// while a message is on screen, or still fading out, waits in a queue and shows once that one
+// has hidden (a text equal to the one showing or already waiting is not repeated). Requests
+// are accepted on any thread; everything that touches the overlay or the queue runs on the GUI
+// thread.
 //
 // Types: 0 text one sixth of the window height above the centre, 1 text centred, 2 text one
 // sixth below the centre, 3 busy indicator, 4 text only (no custom view is ever supplied);
@@ -26,8 +28,12 @@ public:
     // until dismiss(). completeBlock runs once the toast has hidden. Any thread.
     static void showSVPWithType(int type, const QString &message, double duration, bool allowEdit,
                                 std::function<void()> completeBlock);
-    // Hides the overlay with its fade, on the GUI thread.
+    // Hides the overlay with its fade, on the GUI thread; a waiting toast shows next.
     static void dismiss();
+    // Hides the overlay at once and drops the waiting toasts (a test's clean slate). GUI thread.
+    static void dismissAll();
+    // Toasts waiting for the one on screen (GUI thread).
+    static int queuedCount();
     static bool isShowing();
 
     // A presenter for the service layers' toast seam: type 1, touches pass through.

@@ -408,7 +408,8 @@ void QNMWBController::requestModules(bool refresh)
         } else {
             self->hideLoading();
         }
-        if (success)
+        // A failure keeps rows already shown; a page without rows shows why it has none.
+        if (success || !self->viewModel()->hasData())
             self->refreshModules();
     });
 }
@@ -446,11 +447,32 @@ void QNMWBController::refreshAtIndex(int section)
     });
 }
 
+bool QNMWBController::showsLoadFailure()
+{
+    return !viewModel()->hasData() && !viewModel()->loadFailure().isEmpty();
+}
+
+PZEmptyStatusView *QNMWBController::loadFailureView()
+{
+    const QString message = viewModel()->loadFailure();
+    if (m_loadFailureView && m_loadFailureText != message)
+        m_loadFailureView->deleteLater(); // its title is fixed at creation
+    if (!m_loadFailureView || m_loadFailureText != message) {
+        const QRectF frame(0, QNMWBHeaderView::height(), width() > 0 ? width() : QNBaseStyle::kPhoneWidth, 0);
+        m_loadFailureView = new PZEmptyStatusView(frame, PZEmptyStatusToTop::top120, QImage(), message,
+                                                  QStringLiteral("下拉可重新加载"));
+        m_loadFailureView->setObjectName(QStringLiteral("workbenchLoadFailure"));
+        m_loadFailureView->setBackgroundColor(QBrush(QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId)));
+        m_loadFailureText = message;
+    }
+    return m_loadFailureView;
+}
+
 int QNMWBController::tableViewNumberOfRowsInSection(QNTableView *, int)
 {
     const std::optional<bool> hasData = viewModel()->hasData();
     if (!hasData)
-        return 0;
+        return showsLoadFailure() ? 1 : 0;
     return *hasData ? int(viewModel()->rowCount()) : 1;
 }
 
@@ -458,7 +480,7 @@ double QNMWBController::tableViewHeightForRowAtIndexPath(QNTableView *tableView,
 {
     const std::optional<bool> hasData = viewModel()->hasData();
     if (!hasData)
-        return 0;
+        return showsLoadFailure() ? tableView->viewport()->height() * kNoDataRowShare : 0;
     if (!*hasData)
         return tableView->viewport()->height() * kNoDataRowShare;
     const QNMWBModelPtr module = viewModel()->moduleAt(indexPath.row);
@@ -498,7 +520,18 @@ QNTableViewCell *QNMWBController::tableViewCellForRowAtIndexPath(QNTableView *ta
         cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kBlankCellIdentifier);
         cell->setShowsSeparator(false);
     }
-    if (hasData && !*hasData) {
+    if (m_loadFailureView && m_loadFailureView->parentWidget() == cell->contentView() && !showsLoadFailure())
+        m_loadFailureView->hide();
+    if (!hasData && showsLoadFailure()) {
+        if (m_noDataView && m_noDataView->parentWidget() == cell->contentView())
+            m_noDataView->hide();
+        fill(cell->contentView(), QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
+        PZEmptyStatusView *failure = loadFailureView();
+        failure->setParent(cell->contentView());
+        failure->move(0, 0);
+        failure->resize(tableView->viewport()->width(), int(tableView->viewport()->height() * kNoDataRowShare));
+        failure->show();
+    } else if (hasData && !*hasData) {
         fill(cell->contentView(), QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
         PZEmptyStatusView *empty = noDataView();
         empty->setParent(cell->contentView());

@@ -40,6 +40,9 @@ public:
     QNMWBHeaderView *headerView();
     QWidget *placeholderView();
     PZEmptyStatusView *noDataView();
+    // The failure state of a page without rows: the view model's loadFailure() as its title.
+    PZEmptyStatusView *loadFailureView();
+    bool showsLoadFailure();
     QNMWBBottomView *bottomSettingView();
     QNMWBBottomView *bottomNoticeView();
     QPushButton *imitateEntranceButton();
@@ -93,6 +96,8 @@ private:
     QPointer<QNMWBHeaderView> m_headerView;
     QPointer<QWidget> m_placeholderView;
     QPointer<PZEmptyStatusView> m_noDataView;
+    QPointer<PZEmptyStatusView> m_loadFailureView;
+    QString m_loadFailureText;
     QPointer<QNMWBBottomView> m_bottomSettingView;
     QPointer<QNMWBBottomView> m_bottomNoticeView;
     QPointer<QPushButton> m_imitateEntranceButton;

@@ -27,6 +27,34 @@ QVariantMap messageAnswerFrom(const QVariant &value)
         return map;
     return map.value(QStringLiteral("object")).toMap();
 }
+
+// Whether the data of a successful answer can be read as the workbench: an object whose
+// "workbenchList", unless the workbench is hidden, is a list (empty, or with at least one module
+// record among its elements).
+bool isReadableModulesAnswer(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue hide = object.value(QStringLiteral("isHide"));
+    if (!hide.isUndefined() && !hide.isNull() && !hide.isBool() && !hide.isDouble() && !hide.isString())
+        return false;
+    if (hide.toVariant().toBool())
+        return true;
+    const QJsonValue list = object.value(QStringLiteral("workbenchList"));
+    if (list.isUndefined() || list.isNull())
+        return true; // nothing listed: the empty state
+    if (!list.isArray())
+        return false;
+    const QJsonArray modules = list.toArray();
+    if (modules.isEmpty())
+        return true;
+    for (const QJsonValue &module : modules) {
+        if (module.isObject())
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 QNMWBViewModel::QNMWBViewModel(QObject *parent)
@@ -143,12 +171,19 @@ void QNMWBViewModel::requestWorkBenchModulesWithCompleteBlock(SuccessBlock compl
             }
             self->renewRequestSign();
             bool ok = succeeded;
-            if (ok && !response.data.isObject()) {
+            if (!ok) {
+                self->m_loadFailure = response.message.isEmpty() ? QString::fromUtf8(kLoadFailedMessage)
+                                                                 : response.message;
+            } else if (!isReadableModulesAnswer(response.data)) {
+                // Success with data of the wrong kinds: say so, rather than leave a blank page.
                 ok = false;
-                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kMalformedAnswerMessage));
+                self->m_loadFailure = QString::fromUtf8(kMalformedAnswerMessage);
+                PZToastPresenter::makeToastWithMessage(self->m_loadFailure);
             }
-            if (ok)
+            if (ok) {
+                self->m_loadFailure.clear();
                 self->applyModulesAnswer(response.data.toObject());
+            }
             self->m_requestType = RequestDone;
             if (completeBlock)
                 completeBlock(ok);
@@ -163,6 +198,9 @@ void QNMWBViewModel::applyModulesAnswer(const QJsonObject &data)
     QList<QNMWBModelPtr> modules;
     if (!hidden)
         modules = QNMWBModel::listFromJson(data.value(QStringLiteral("workbenchList")).toArray());
+    // A workbench without a single module shows the empty state, not an empty table.
+    if (modules.isEmpty())
+        m_hasData = false;
     // The new list's modules ask for their cards again; the old cards go with the old list.
     releaseCardViews();
     const QList<QNMWBModelPtr> shaped = handleDataList(modules);

@@ -26,6 +26,8 @@ public:
     static constexpr const char *kCurrencyApiName = "QNMerchantCenter.config.queryBosCurrency";
     // Shown when the gateway says success but its data cannot be read as a module list.
     static constexpr const char *kMalformedAnswerMessage = "工作台数据异常，请下拉刷新重试";
+    // Shown when the request failed without a message of its own.
+    static constexpr const char *kLoadFailedMessage = "工作台加载失败，请下拉刷新重试";
 
     // Added to the header threshold per placeholder style of a row.
     static constexpr double BackPlaceholderStyleFullHeight = 93;
@@ -44,8 +46,12 @@ public:
     QNMWBModelPtr moduleAt(qsizetype index) const;
     qsizetype rowCount() const { return dataList().size(); }
 
-    // Null until the first successful module answer; then not the answer's isHide.
+    // Null until the first successful module answer; then whether it listed any module (false
+    // when it hid the workbench or listed none).
     std::optional<bool> hasData() const { return m_hasData; }
+    // Why the latest module request brought no rows (the server's message, or the text for an
+    // answer that cannot be read); empty after a usable answer. A page without rows shows it.
+    QString loadFailure() const { return m_loadFailure; }
     bool showPlaceholder() const { return m_showPlaceholder; }
     // Computed on first read after each module answer from the rows' placeholder styles.
     double criticalStatePos();
@@ -83,6 +89,7 @@ private:
     void releaseCardViews();
 
     std::optional<bool> m_hasData;
+    QString m_loadFailure;
     bool m_showPlaceholder = false;
     std::optional<double> m_criticalStatePos;
     QList<QNMWBHeaderPopModel> m_popList;

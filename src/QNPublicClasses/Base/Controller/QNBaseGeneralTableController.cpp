@@ -99,7 +99,9 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
             table->setEmptyDataSetSource(this);
             table->setEmptyDataSetDelegate(this);
         }
-        if (reload)
+        if (reload && !isHeader)
+            tableViewDidAppendPage(table);
+        else if (reload)
             table->reloadData();
         else if (table->totalRows() == 0)
             table->reloadEmptyDataSet(); // a failed first load shows the empty state
@@ -115,6 +117,8 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
         }
     });
 }
+
+void QNBaseGeneralTableController::tableViewDidAppendPage(QNTableView *table) { table->reloadData(); }
 
 void QNBaseGeneralTableController::syncFooterWithMoreDatas()
 {

@@ -128,13 +128,7 @@ int QNTableView::numberOfRowsInSection(int section) const
     return int(m_sections[size_t(section)].rowY.size());
 }
 
-int QNTableView::totalRows() const
-{
-    int n = 0;
-    for (const auto &s : m_sections)
-        n += int(s.rowY.size());
-    return n;
-}
+int QNTableView::totalRows() const { return m_totalRows; }
 
 QNTableViewCell *QNTableView::cellForRowAtIndexPath(const QNIndexPath &indexPath) const
 {
@@ -145,6 +139,14 @@ int QNTableView::cellCount() const
 {
     int n = int(m_visibleCells.size());
     for (const auto &pool : m_reusePool)
+        n += int(pool.size());
+    return n;
+}
+
+int QNTableView::headerFooterViewCount() const
+{
+    int n = int(m_headerViews.size() + m_footerViews.size());
+    for (const auto &pool : m_sectionViewPool)
         n += int(pool.size());
     return n;
 }
@@ -207,25 +209,97 @@ void QNTableView::reloadData()
     m_visibleCells.clear();
     for (auto *cell : cells)
         enqueue(cell);
-    for (auto *view : std::as_const(m_headerViews))
-        view->deleteLater();
-    for (auto *view : std::as_const(m_footerViews))
-        view->deleteLater();
-    m_headerViews.clear();
-    m_footerViews.clear();
+    recycleSectionViews();
     computeLayout();
     reloadEmptyDataSet();
 }
 
 void QNTableView::endUpdates()
 {
+    recycleSectionViews();
+    computeLayout();
+}
+
+void QNTableView::insertSections(int first, int count)
+{
+    if (count == 0)
+        return;
+    const int before = int(m_sections.size());
+    if (!m_dataSource || count < 0 || first < 0 || first > before
+        || m_dataSource->numberOfSectionsInTableView(this) != before + count) {
+        reloadData();
+        return;
+    }
+    // Cells and views of the sections that move down follow them.
+    QMap<QNIndexPath, QNTableViewCell *> cells;
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+        QNIndexPath ip = it.key();
+        if (ip.section >= first)
+            ip.section += count;
+        cells.insert(ip, it.value());
+    }
+    m_visibleCells = cells;
+    auto shiftViews = [&](QMap<int, QWidget *> &views) {
+        QMap<int, QWidget *> moved;
+        for (auto it = views.cbegin(); it != views.cend(); ++it)
+            moved.insert(it.key() >= first ? it.key() + count : it.key(), it.value());
+        views = moved;
+    };
+    shiftViews(m_headerViews);
+    shiftViews(m_footerViews);
+
+    std::vector<Section> added(static_cast<size_t>(count));
+    const double top = first == 0 ? 0 : m_sections[size_t(first - 1)].y + m_sections[size_t(first - 1)].height();
+    double y = top;
+    for (int i = 0; i < count; ++i) {
+        Section &sec = added[size_t(i)];
+        measureSection(first + i, sec);
+        sec.y = y;
+        y += sec.height();
+        m_totalRows += int(sec.rowY.size());
+    }
+    for (size_t s = size_t(first); s < m_sections.size(); ++s)
+        m_sections[s].y += y - top;
+    m_sections.insert(m_sections.begin() + first, std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
+    updateScrollRange();
+    layoutVisible();
+    reloadEmptyDataSet();
+}
+
+void QNTableView::setHeaderFooterReuseIdentifier(QWidget *view, const QString &identifier)
+{
+    if (view)
+        view->setProperty("qnReuseIdentifier", identifier);
+}
+
+QWidget *QNTableView::dequeueReusableHeaderFooterViewWithIdentifier(const QString &identifier)
+{
+    auto it = m_sectionViewPool.find(identifier);
+    if (it == m_sectionViewPool.end() || it->isEmpty())
+        return nullptr;
+    return it->takeLast();
+}
+
+void QNTableView::recycleSectionView(QWidget *view)
+{
+    const QString identifier = view->property("qnReuseIdentifier").toString();
+    if (identifier.isEmpty()) {
+        view->deleteLater();
+        return;
+    }
+    view->hide();
+    m_sectionViewPool[identifier].append(view);
+}
+
+void QNTableView::recycleSectionViews()
+{
     for (auto *view : std::as_const(m_headerViews))
-        view->deleteLater();
+        recycleSectionView(view);
     for (auto *view : std::as_const(m_footerViews))
-        view->deleteLater();
+        recycleSectionView(view);
     m_headerViews.clear();
     m_footerViews.clear();
-    computeLayout();
 }
 
 QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &identifier)
@@ -247,30 +321,44 @@ void QNTableView::enqueue(QNTableViewCell *cell)
 void QNTableView::computeLayout()
 {
     m_sections.clear();
+    m_totalRows = 0;
     const int sectionCount = m_dataSource ? std::max(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
     m_sections.resize(size_t(sectionCount));
     double y = 0;
     for (int s = 0; s < sectionCount; ++s) {
         Section &sec = m_sections[size_t(s)];
+        measureSection(s, sec);
         sec.y = y;
-        sec.headerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForHeaderInSection(this, s)) : 0;
-        sec.footerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForFooterInSection(this, s)) : 0;
-        const int rows = std::max(0, m_dataSource->tableViewNumberOfRowsInSection(this, s));
-        sec.rowY.resize(size_t(rows));
-        sec.rowHeight.resize(size_t(rows));
-        double ry = 0;
-        for (int r = 0; r < rows; ++r) {
-            double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {s, r}) : -1;
-            if (!(h >= 0)) // negative or NaN
-                h = m_rowHeight;
-            sec.rowY[size_t(r)] = ry;
-            sec.rowHeight[size_t(r)] = h;
-            ry += h;
-        }
         y += sec.height();
+        m_totalRows += int(sec.rowY.size());
     }
     updateScrollRange();
     layoutVisible();
+}
+
+void QNTableView::measureSection(int s, Section &sec)
+{
+    sec.headerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForHeaderInSection(this, s)) : 0;
+    sec.footerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForFooterInSection(this, s)) : 0;
+    const int rows = std::max(0, m_dataSource->tableViewNumberOfRowsInSection(this, s));
+    sec.rowY.resize(size_t(rows));
+    sec.rowHeight.resize(size_t(rows));
+    double ry = 0;
+    for (int r = 0; r < rows; ++r) {
+        double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {s, r}) : -1;
+        if (!(h >= 0)) // negative or NaN
+            h = m_rowHeight;
+        sec.rowY[size_t(r)] = ry;
+        sec.rowHeight[size_t(r)] = h;
+        ry += h;
+    }
+}
+
+int QNTableView::firstSectionBelow(double contentY) const
+{
+    const auto it = std::partition_point(m_sections.begin(), m_sections.end(),
+                                         [contentY](const Section &sec) { return sec.y + sec.height() <= contentY; });
+    return int(it - m_sections.begin());
 }
 
 void QNTableView::updateScrollRange()
@@ -288,7 +376,7 @@ void QNTableView::placeSectionViews(int section, double screenY, bool visible)
         // Only a header or footer that is itself in view exists.
         if (!visible || height <= 0 || y + height <= 0 || y >= viewport()->height()) {
             if (QWidget *view = views.take(section))
-                view->deleteLater();
+                recycleSectionView(view);
             return;
         }
         QWidget *view = views.value(section);
@@ -297,7 +385,12 @@ void QNTableView::placeSectionViews(int section, double screenY, bool visible)
                           : m_delegate->tableViewViewForFooterInSection(this, section);
             if (!view)
                 return;
-            view->setParent(viewport());
+            // A view handed out of the pool without dequeue must not stay there too.
+            const QString identifier = view->property("qnReuseIdentifier").toString();
+            if (!identifier.isEmpty())
+                m_sectionViewPool[identifier].removeAll(view);
+            if (view->parentWidget() != viewport())
+                view->setParent(viewport());
             views.insert(section, view);
         }
         if (!view)
@@ -320,14 +413,29 @@ void QNTableView::layoutVisible()
     if (m_tableHeaderView)
         m_tableHeaderView->setGeometry(0, px(top), width, px(top + m_tableHeaderHeight) - px(top));
 
-    QMap<QNIndexPath, QNTableViewCell *> kept;
     QList<QPair<QNIndexPath, QRect>> wanted;
-    for (int s = 0; s < int(m_sections.size()); ++s) {
+    // Only the sections in view are visited: a long list costs a search, not a walk.
+    const int firstVisible = firstSectionBelow(-(top + m_tableHeaderHeight));
+    int endVisible = firstVisible;
+    while (endVisible < int(m_sections.size()) && top + m_tableHeaderHeight + m_sections[size_t(endVisible)].y < vpH)
+        ++endVisible;
+    auto dropOutside = [&](QMap<int, QWidget *> &views) {
+        for (auto it = views.begin(); it != views.end();) {
+            if (it.key() < firstVisible || it.key() >= endVisible) {
+                recycleSectionView(it.value());
+                it = views.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    dropOutside(m_headerViews);
+    dropOutside(m_footerViews);
+    for (int s = firstVisible; s < endVisible; ++s) {
         const Section &sec = m_sections[size_t(s)];
         const double sy = top + m_tableHeaderHeight + sec.y;
-        const bool visible = sy + sec.height() > 0 && sy < vpH;
-        placeSectionViews(s, sy, visible);
-        if (!visible || sec.rowY.empty())
+        placeSectionViews(s, sy, true);
+        if (sec.rowY.empty())
             continue;
         const double base = sy + sec.headerHeight;
         // First row whose bottom lies below the viewport's top.
@@ -472,7 +580,7 @@ void QNTableView::resizeEvent(QResizeEvent *event)
 std::optional<QNIndexPath> QNTableView::indexPathAt(const QPoint &pos) const
 {
     const double contentY = pos.y() - (topInset() - verticalScrollBar()->value() + m_overscroll) - m_tableHeaderHeight;
-    for (int s = 0; s < int(m_sections.size()); ++s) {
+    for (int s = firstSectionBelow(contentY); s < int(m_sections.size()) && m_sections[size_t(s)].y <= contentY; ++s) {
         const Section &sec = m_sections[size_t(s)];
         const double y = contentY - sec.y - sec.headerHeight;
         for (size_t r = 0; r < sec.rowY.size(); ++r) {

@@ -42,7 +42,9 @@ public:
     virtual double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return -1; }
     virtual double tableViewHeightForHeaderInSection(QNTableView *, int) { return 0; }
     virtual double tableViewHeightForFooterInSection(QNTableView *, int) { return 0; }
-    // Views handed over are owned by the table and dropped when their section leaves the view.
+    // Views handed over are owned by the table. When their section leaves the view they are
+    // dropped, or kept for dequeueReusableHeaderFooterViewWithIdentifier() when they carry a
+    // reuse identifier (QNTableView::setHeaderFooterReuseIdentifier()).
     virtual QWidget *tableViewViewForHeaderInSection(QNTableView *, int) { return nullptr; }
     virtual QWidget *tableViewViewForFooterInSection(QNTableView *, int) { return nullptr; }
     virtual void tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}
@@ -108,7 +110,17 @@ public:
     // while the visible cells stay as they are (an input in one keeps its focus and caret).
     void beginUpdates() {}
     void endUpdates();
+    // Sections [first, first + count) are new in the data source (a page appended): only they
+    // are asked for counts and heights, later sections move down, every other section keeps its
+    // heights, cells and views. Falls back to reloadData() when the data source's count does
+    // not match.
+    void insertSections(int first, int count);
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
+    // Section header and footer views are recycled like cells: a view marked with an identifier
+    // goes back to its pool when its section leaves the view, and comes out here (hidden) for
+    // the delegate to fill again.
+    static void setHeaderFooterReuseIdentifier(QWidget *view, const QString &identifier);
+    QWidget *dequeueReusableHeaderFooterViewWithIdentifier(const QString &identifier);
 
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRowsInSection(int section) const;
@@ -118,6 +130,8 @@ public:
     QList<QNTableViewCell *> visibleCells() const { return m_visibleCells.values(); }
     // Every cell the table holds: visible ones and those waiting in the reuse pool.
     int cellCount() const;
+    // Section header and footer views the table holds: in view and waiting in their pools.
+    int headerFooterViewCount() const;
     // In content coordinates (y from the top of the table header view).
     QRectF rectForRowAtIndexPath(const QNIndexPath &indexPath) const;
     QWidget *headerViewForSection(int section) const { return m_headerViews.value(section); }
@@ -168,6 +182,11 @@ private:
     double topInset() const;
     double refreshFooterY() const;
     void computeLayout();
+    void measureSection(int s, Section &sec);
+    // First section whose bottom lies below content y (sections are sorted by y).
+    int firstSectionBelow(double contentY) const;
+    void recycleSectionView(QWidget *view);
+    void recycleSectionViews();
     void updateScrollRange();
     void layoutVisible();
     void enqueue(QNTableViewCell *cell);
@@ -191,6 +210,8 @@ private:
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
     QMap<int, QWidget *> m_headerViews;
     QMap<int, QWidget *> m_footerViews;
+    QHash<QString, QList<QWidget *>> m_sectionViewPool;
+    int m_totalRows = 0;
 
     QNRefreshHeader *m_refreshHeader = nullptr;
     QNRefreshFooter *m_refreshFooter = nullptr;

@@ -342,11 +342,17 @@ void QNShippingAddressAddVC::contentTextChangeAtIndexPath(const QNIndexPath &ind
 
 void QNShippingAddressAddVC::searchAddress()
 {
+    // The answer goes to the list that asked, and only while it is still the latest question:
+    // by then the user may have typed on, closed the list or left the page.
     QPointer<QNShippingAddressAddVC> self(this);
+    QPointer<QNAddressSearchView> list(addressSearchView());
+    const quint64 generation = ++m_searchGeneration;
     viewModel()->searchAddressWithTitle(m_keyword, m_pageNum,
-                                        [self](bool, const QList<QNAddressSearchItemModel> &items) {
-                                            if (self)
-                                                self->addressSearchView()->reloadDataArray(items);
+                                        [self, list, generation](bool, const QList<QNAddressSearchItemModel> &items) {
+                                            if (!self || !list || generation != self->m_searchGeneration
+                                                || !self->m_showAddress)
+                                                return;
+                                            list->reloadDataArray(items);
                                         });
 }
 

@@ -89,5 +89,6 @@ private:
     QPointer<QWidget> m_chooseCountryArea;
     QString m_keyword = QString(QLatin1String(""));
     qint64 m_pageNum = 1;
+    quint64 m_searchGeneration = 0; // the latest search asked; older answers are dropped
     QWidget *m_bottomView = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "HeavyModules.h"
 #include "PZThemeManager.h"
 #include "QNCallManagerVC.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNUrlPolicy.h"
@@ -84,7 +85,14 @@ QWidget *QNBaseWebViewController::webWidget()
     if (!engine)
         return nullptr;
     platform::WebSurface::Hooks hooks;
-    hooks.acceptNavigation = [this](const QUrl &url, bool) { return decidePolicyForNavigation(url); };
+    hooks.acceptNavigation = [this](const QUrl &url, bool isMainFrame) {
+        if (!isTransportAllowed(url, isMainFrame)) {
+            QNLog(QStringLiteral("refused navigation to %1").arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).left(200)));
+            emit navigationRefused(url);
+            return false;
+        }
+        return decidePolicyForNavigation(url);
+    };
     hooks.openNewWindowsInPlace = opensNewWindowsInPlace();
     if (showsUntrustedContent()) {
         hooks.untrustedContent = true;
@@ -179,7 +187,31 @@ void QNBaseWebViewController::loadUntrustedHTML(const QString &html)
 {
     if (!showsUntrustedContent() || !webWidget())
         return;
+    // The engine shows set content through a data address of its own making: that one load is ours.
+    m_contentPending = true;
     m_surface->setContent(html.toUtf8(), untrustedContentBaseUrl());
+}
+
+bool QNBaseWebViewController::isTransportAllowed(const QUrl &url, bool isMainFrame)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("data") || scheme == QLatin1String("blob")) {
+        // A document made in the page itself has no server behind it to trust: never the page.
+        if (!isMainFrame)
+            return true;
+        if (scheme == QLatin1String("data") && m_contentPending) {
+            m_contentPending = false;
+            return true;
+        }
+        return false;
+    }
+    if (isMainFrame)
+        m_contentPending = false;
+    // Every later navigation and redirect keeps to the first load's rule: https, or http to a
+    // loopback host; other schemes (about:, tel:) are the page policy's to judge.
+    if (scheme == QLatin1String("http"))
+        return QNUrlPolicy::isLoopbackHost(url.host());
+    return true;
 }
 
 void QNBaseWebViewController::setExternalLinkOpener(std::function<void(const QUrl &)> opener)

@@ -4,7 +4,10 @@
 // document, lets the document's history take the back button and the back swipe while it can
 // go back, lets the document close the page with the script message "finishWebView" (only
 // from the origin of the page's own address), hands "tel:" links to the phone-call routine,
-// and marks every address with the query parameter APP=true.
+// and marks every address with the query parameter APP=true. Its first load is upgraded to
+// https unless it goes to a loopback host; every later navigation and redirect must keep to that
+// rule (https, or http to loopback) and is refused otherwise, as is any data: or blob: document
+// in the page itself (in frames they stay allowed).
 // GUI thread; owned by its navigation stack.
 
 #include "QNBaseViewController.h"
@@ -77,6 +80,8 @@ Q_SIGNALS:
     void scriptMessageHandled(const QString &name, const QJsonValue &body);
     // Every script message that arrived, accepted or not.
     void scriptMessageArrived(const QString &name, const QUrl &frameUrl);
+    // A navigation or redirect refused for its scheme or host, before any request went out.
+    void navigationRefused(const QUrl &url);
 
 protected:
     void viewDidLoad() override;
@@ -95,6 +100,7 @@ protected:
     virtual bool showsUntrustedContent() const { return false; }
 
 private:
+    bool isTransportAllowed(const QUrl &url, bool isMainFrame);
     void updateBackSwipe();
     void dismissSelf();
 
@@ -105,4 +111,5 @@ private:
     double m_progressOpacity = 0;
     bool m_showProgress = false;
     bool m_navigationBarHidden = false;
+    bool m_contentPending = false;
 };

@@ -18,6 +18,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 // The downloaded bytes on disk. QNetworkDiskCache is not thread-safe; it is only touched from
 // worker threads, one at a time, so reading and writing files never stalls the GUI thread.
 struct QNImageDiskStore
@@ -61,6 +64,12 @@ struct QNImageDiskStore
     }
 };
 
+struct QNImageLoader::Prepared
+{
+    QImage image; // as decoded
+    QList<std::pair<Drawn, QImage>> drawn; // at the sizes the waiters asked for when it was decoded
+};
+
 struct QNImageLoader::Job
 {
     QUrl url;
@@ -69,6 +78,17 @@ struct QNImageLoader::Job
     QPointer<QNetworkReply> reply;
     QByteArray body;
     bool tooLarge = false;
+
+    // The distinct drawn sizes the waiters ask for, for the worker that decodes.
+    QList<Drawn> drawnSizes() const
+    {
+        QList<Drawn> sizes;
+        for (const Waiter &waiter : waiters) {
+            if (waiter.drawn.isValid() && !sizes.contains(waiter.drawn))
+                sizes.append(waiter.drawn);
+        }
+        return sizes;
+    }
 };
 
 namespace {
@@ -78,6 +98,18 @@ struct ImageLoaderDecoded
     QImage image;
     QString error;
 };
+
+// The raster painter's own formats, so that showing the picture converts nothing on the GUI
+// thread: premultiplied alpha when the picture has transparency, else 32-bit RGB.
+QImage imageLoaderPaintReady(QImage image)
+{
+    if (image.isNull())
+        return image;
+    const QImage::Format target = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != target)
+        image.convertTo(target);
+    return image;
+}
 
 // Runs on a worker thread. The declared size is checked before any pixel is allocated, so a
 // small file that claims huge dimensions is refused without touching memory.
@@ -101,7 +133,30 @@ ImageLoaderDecoded imageLoaderDecode(const QByteArray &bytes, int allocationLimi
             && qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMB) * 1024 * 1024;
         return {QImage(), tooLarge ? QNImageLoader::tooLargeMessage() : QNImageLoader::decodeFailedMessage()};
     }
-    return {image, QString()};
+    return {imageLoaderPaintReady(std::move(image)), QString()};
+}
+
+// The picture as drawn: scaled smoothly to the drawn size and carrying its device-pixel ratio.
+// Runs on a worker thread.
+QImage imageLoaderAsDrawn(const QImage &image, const QNImageLoader::Drawn &drawn)
+{
+    if (image.isNull() || !drawn.isValid())
+        return image;
+    QImage scaled = image.size() == drawn.pixels && drawn.mode == Qt::IgnoreAspectRatio
+        ? image
+        : image.scaled(drawn.pixels, drawn.mode, Qt::SmoothTransformation);
+    scaled = imageLoaderPaintReady(std::move(scaled));
+    scaled.setDevicePixelRatio(drawn.devicePixelRatio > 0 ? drawn.devicePixelRatio : 1);
+    return scaled;
+}
+
+QString imageLoaderDrawnKey(const QString &key, const QNImageLoader::Drawn &drawn)
+{
+    return key + QStringLiteral("#drawn=%1x%2/%3/%4")
+                     .arg(drawn.pixels.width())
+                     .arg(drawn.pixels.height())
+                     .arg(int(drawn.mode))
+                     .arg(drawn.devicePixelRatio);
 }
 
 QString imageLoaderKey(const QUrl &url)
@@ -110,6 +165,17 @@ QString imageLoaderKey(const QUrl &url)
 }
 
 } // namespace
+
+QNImageLoader::Prepared QNImageLoader::prepare(const QImage &image, const QList<Drawn> &sizes)
+{
+    Prepared prepared;
+    prepared.image = image;
+    if (image.isNull())
+        return prepared;
+    for (const Drawn &drawn : sizes)
+        prepared.drawn.append({drawn, imageLoaderAsDrawn(image, drawn)});
+    return prepared;
+}
 
 QNImageLoader *QNImageLoader::shared()
 {
@@ -133,8 +199,9 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits
     , m_pool(std::make_unique<QThreadPool>())
 {
     m_memory.setMaxCost(qMax(1, m_limits.memoryCacheKB));
-    // Decoding is CPU work; leave one core to the GUI thread.
-    m_pool->setMaxThreadCount(qMax(2, QThread::idealThreadCount() - 1));
+    // Decoding and scaling are CPU work; leave one core to the GUI thread (on two cores, one
+    // worker: a second would take the GUI thread's core while a list's pictures arrive).
+    m_pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
     if (!cacheDirectory.isEmpty()) {
         m_disk = std::make_shared<QNImageDiskStore>();
         m_disk->cache = std::make_unique<QNetworkDiskCache>();
@@ -173,6 +240,11 @@ QNImageLoader::Ticket QNImageLoader::load(const QUrl &url, QObject *context, Com
     return enqueue(url, context, std::move(done), m_limits.timeoutMs);
 }
 
+QNImageLoader::Ticket QNImageLoader::load(const QUrl &url, QObject *context, Completion done, const Drawn &drawn)
+{
+    return enqueue(url, context, std::move(done), m_limits.timeoutMs, nullptr, drawn);
+}
+
 QNImageLoader::Ticket QNImageLoader::downloadImage(const QUrl &url, QObject *context, Completion done, int timeoutMs,
                                                    Progress progress)
 {
@@ -181,10 +253,11 @@ QNImageLoader::Ticket QNImageLoader::downloadImage(const QUrl &url, QObject *con
 }
 
 QNImageLoader::Ticket QNImageLoader::enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs,
-                                             Progress progress)
+                                             Progress progress, const Drawn &drawn)
 {
     Waiter waiter;
     waiter.progress = std::move(progress);
+    waiter.drawn = drawn.isValid() ? drawn : Drawn();
     waiter.ticket = m_nextTicket++;
     waiter.context = context;
     waiter.hasContext = context != nullptr;
@@ -202,8 +275,17 @@ QNImageLoader::Ticket QNImageLoader::enqueue(const QUrl &url, QObject *context, 
     }
     const QString key = imageLoaderKey(url);
     m_ticketKeys.insert(ticket, key);
+    if (waiter.drawn.isValid()) {
+        if (const QImage *hit = m_memory.object(imageLoaderDrawnKey(key, waiter.drawn))) {
+            deliverLater(std::move(waiter), *hit, QString());
+            return ticket;
+        }
+    }
     if (const QImage *hit = m_memory.object(key)) {
-        deliverLater(std::move(waiter), *hit, QString());
+        if (waiter.drawn.isValid())
+            prepareAndDeliver(std::move(waiter), key, *hit);
+        else
+            deliverLater(std::move(waiter), *hit, QString());
         return ticket;
     }
     if (const auto job = m_jobs.value(key)) {
@@ -288,8 +370,9 @@ void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> 
     auto disk = m_disk;
     const QUrl url = job->url;
     const int limitMB = m_limits.allocationLimitMB;
+    const QList<Drawn> sizes = job->drawnSizes();
     std::weak_ptr<Job> weak = job;
-    m_pool->start([this, disk, url, limitMB, key, weak] {
+    m_pool->start([this, disk, url, limitMB, key, weak, sizes] {
         const QByteArray bytes = disk->read(url);
         if (bytes.isEmpty()) {
             QMetaObject::invokeMethod(this, [this, key, weak] {
@@ -302,14 +385,15 @@ void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> 
         ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
         if (decoded.image.isNull())
             disk->remove(url); // a damaged entry: fetch it again
-        QMetaObject::invokeMethod(this, [this, key, weak, decoded] {
+        const Prepared prepared = prepare(decoded.image, sizes);
+        QMetaObject::invokeMethod(this, [this, key, weak, prepared] {
             const auto job = weak.lock();
             if (!job || m_jobs.value(key) != job)
                 return;
-            if (decoded.image.isNull())
+            if (prepared.image.isNull())
                 startTransfer(key, job);
             else
-                finish(key, decoded.image, QString());
+                finish(key, prepared, QString());
         }, Qt::QueuedConnection);
     });
 }
@@ -413,29 +497,68 @@ void QNImageLoader::decodeAndStore(const QString &key, const std::shared_ptr<Job
     const QUrl url = job->url;
     const int limitMB = m_limits.allocationLimitMB;
     QByteArray bytes = std::exchange(job->body, QByteArray());
+    const QList<Drawn> sizes = job->drawnSizes();
     std::weak_ptr<Job> weak = job;
-    m_pool->start([this, disk, url, limitMB, key, weak, bytes] {
+    m_pool->start([this, disk, url, limitMB, key, weak, bytes, sizes] {
         const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
         // Only pictures that decode are kept; a broken answer is asked for again next time.
         if (!decoded.image.isNull() && disk)
             disk->write(url, bytes);
-        QMetaObject::invokeMethod(this, [this, key, weak, decoded] {
+        const Prepared prepared = prepare(decoded.image, sizes);
+        QMetaObject::invokeMethod(this, [this, key, weak, prepared, error = decoded.error] {
             const auto job = weak.lock();
             if (job && m_jobs.value(key) == job)
-                finish(key, decoded.image, decoded.error);
+                finish(key, prepared, error);
         }, Qt::QueuedConnection);
     });
 }
 
 void QNImageLoader::finish(const QString &key, const QImage &image, const QString &error)
 {
+    Prepared prepared;
+    prepared.image = image;
+    finish(key, prepared, error);
+}
+
+void QNImageLoader::finish(const QString &key, const Prepared &prepared, const QString &error)
+{
     const auto job = m_jobs.take(key);
     if (!job)
         return;
-    if (!image.isNull())
+    const QImage &image = prepared.image;
+    if (!image.isNull()) {
         m_memory.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
-    for (Waiter &waiter : job->waiters)
-        deliverLater(std::move(waiter), image, error);
+        for (const auto &[drawn, picture] : prepared.drawn)
+            m_memory.insert(imageLoaderDrawnKey(key, drawn), new QImage(picture),
+                            qMax<qsizetype>(1, picture.sizeInBytes() / 1024));
+    }
+    for (Waiter &waiter : job->waiters) {
+        if (image.isNull() || !waiter.drawn.isValid()) {
+            deliverLater(std::move(waiter), image, error);
+            continue;
+        }
+        const auto ready = std::find_if(prepared.drawn.cbegin(), prepared.drawn.cend(),
+                                        [&waiter](const auto &pair) { return pair.first == waiter.drawn; });
+        if (ready != prepared.drawn.cend())
+            deliverLater(std::move(waiter), ready->second, error);
+        else
+            prepareAndDeliver(std::move(waiter), key, image); // joined after the decode started
+    }
+}
+
+void QNImageLoader::prepareAndDeliver(Waiter waiter, const QString &key, const QImage &image)
+{
+    // The waiter stays on this thread; the worker only scales.
+    auto held = std::make_shared<Waiter>(std::move(waiter));
+    const Drawn drawn = held->drawn;
+    m_pool->start([this, held, key, image, drawn] {
+        const QImage picture = imageLoaderAsDrawn(image, drawn);
+        QMetaObject::invokeMethod(this, [this, held, key, picture, drawn] {
+            m_memory.insert(imageLoaderDrawnKey(key, drawn), new QImage(picture),
+                            qMax<qsizetype>(1, picture.sizeInBytes() / 1024));
+            deliverLater(std::move(*held), picture, QString());
+        }, Qt::QueuedConnection);
+    });
 }
 
 void QNImageLoader::deliver(Waiter &waiter, const QImage &image, const QString &error)

@@ -2,8 +2,10 @@
 // The app's one loader of server pictures. Memory cache (decoded images, by cost) → disk cache
 // (the downloaded bytes, QNetworkDiskCache under the app's cache folder) → HTTP GET with a
 // transfer time-out and a byte cap. Bytes are read from the disk cache and decoded on worker
-// threads (QThreadPool) with an allocation limit; the GUI thread only starts transfers and
-// delivers results. Concurrent requests for one address share one transfer and one decode.
+// threads (QThreadPool) with an allocation limit, and made ready to paint there (the painter's
+// pixel format; scaled to the size it is drawn at when the caller names one, see Drawn): the
+// GUI thread only starts transfers and delivers results. Concurrent requests for one address
+// share one transfer and one decode.
 //
 // Addresses: https, or plain http to a loopback host (127.0.0.1, localhost, ::1) only.
 //
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -26,6 +29,24 @@
 class QNetworkAccessManager;
 class QThreadPool;
 struct QNImageDiskStore;
+
+// Where a picture is drawn: its size in device pixels, how the picture fills it and the
+// device-pixel ratio the delivered image carries. A load that names one gets the picture scaled
+// to it, smoothly, on a worker thread (and kept in the memory cache at that size).
+struct QNImageLoaderDrawn
+{
+    QSize pixels;
+    Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
+    qreal devicePixelRatio = 1;
+    bool isValid() const
+    {
+        return pixels.width() > 0 && pixels.height() > 0 && pixels.width() <= 8192 && pixels.height() <= 8192;
+    }
+    bool operator==(const QNImageLoaderDrawn &other) const
+    {
+        return pixels == other.pixels && mode == other.mode && devicePixelRatio == other.devicePixelRatio;
+    }
+};
 
 class QNImageLoader : public QObject
 {
@@ -53,10 +74,14 @@ public:
     explicit QNImageLoader(const QString &cacheDirectory, const Limits &limits, QObject *parent = nullptr);
     ~QNImageLoader() override;
 
+    using Drawn = QNImageLoaderDrawn;
+
     // Starts loading; done runs later (never inside this call), on the GUI thread, unless the
     // context (when given) is destroyed first or the ticket is cancelled. A refused address
     // (see isAllowedUrl) completes with an error without any traffic.
     Ticket load(const QUrl &url, QObject *context, Completion done);
+    // As load, delivering the picture as drawn (an invalid Drawn: as decoded).
+    Ticket load(const QUrl &url, QObject *context, Completion done, const Drawn &drawn);
     // As load, with its own transfer time-out (for callers that are not image views, such as
     // share thumbnails that must not hold a sheet for long).
     // `progress` (optional) hears the bytes received and expected while the transfer runs
@@ -99,17 +124,25 @@ private:
         bool hasContext = false;
         Completion done;
         Progress progress;
+        Drawn drawn;
         QMetaObject::Connection destroyedConnection;
     };
+    struct Prepared; // a decoded picture and its renderings at the waiters' drawn sizes
+    // Worker threads: the picture as decoded and as drawn at each size.
+    static Prepared prepare(const QImage &image, const QList<Drawn> &sizes);
     struct Job; // one address in flight: its waiters, transfer and body
 
-    Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs, Progress progress = nullptr);
+    Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs, Progress progress = nullptr,
+                   const Drawn &drawn = Drawn());
     void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
     void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
     void sendRequest(const QString &key, const std::shared_ptr<Job> &job);
     void transferEnded();
     void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
     void finish(const QString &key, const QImage &image, const QString &error);
+    void finish(const QString &key, const Prepared &prepared, const QString &error);
+    // Scales a decoded picture to the waiter's drawn size on a worker, then delivers it.
+    void prepareAndDeliver(Waiter waiter, const QString &key, const QImage &image);
     void deliver(Waiter &waiter, const QImage &image, const QString &error);
     void deliverLater(Waiter waiter, const QImage &image, const QString &error);
     void drainOutbox();

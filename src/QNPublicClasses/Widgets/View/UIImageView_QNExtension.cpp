@@ -25,6 +25,29 @@ void imageViewRemember(QWidget *view, const QString &address)
     view->setProperty(kImageViewURLProperty, address);
 }
 
+// The size a view draws its picture at, when that size does not come from the picture: a view of
+// fixed size, or one sized by hand in a parent without a layout. Any other view (sized by a
+// layout, perhaps from the picture's own size, or not sized yet) gets the picture as decoded.
+QNImageLoader::Drawn imageViewDrawn(PZImageView *view)
+{
+    const bool fixed = view->minimumSize() == view->maximumSize();
+    const bool placedByHand =
+        view->testAttribute(Qt::WA_Resized) && view->parentWidget() && !view->parentWidget()->layout();
+    if (view->size().isEmpty() || (!fixed && !placedByHand))
+        return {};
+    const qreal ratio = view->devicePixelRatioF();
+    return {view->size() * ratio, Qt::IgnoreAspectRatio, ratio};
+}
+
+// A label that does not stretch its picture shows it fitted into its bounds, aspect kept.
+QNImageLoader::Drawn imageViewDrawn(QLabel *label)
+{
+    if (label->hasScaledContents() || label->size().isEmpty())
+        return {};
+    const qreal ratio = label->devicePixelRatioF();
+    return {label->size() * ratio, Qt::KeepAspectRatio, ratio};
+}
+
 template<class View>
 void imageViewStart(View *view, const QUrl &url, const QString &address, std::function<void(View *, const QImage &)> arrived)
 {
@@ -35,15 +58,19 @@ void imageViewStart(View *view, const QUrl &url, const QString &address, std::fu
                 return; // gone, or given another address since
             guard->setProperty(kImageViewTicketProperty, QVariant());
             arrived(guard, image);
-        });
+        },
+        imageViewDrawn(view));
     view->setProperty(kImageViewTicketProperty, QVariant::fromValue<qulonglong>(ticket));
 }
-// A label that does not stretch its picture gets it fitted into its bounds, aspect kept.
+// A label that does not stretch its picture gets it fitted into its bounds, aspect kept (a loaded
+// picture arrives fitted already, from the loader's worker).
 void imageLabelShow(QLabel *label, const QImage &image)
 {
     QPixmap pixmap = QPixmap::fromImage(image);
-    if (!label->hasScaledContents() && !label->size().isEmpty() && !pixmap.isNull())
-        pixmap = pixmap.scaled(label->size() * label->devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize bounds = label->size() * label->devicePixelRatioF();
+    if (!label->hasScaledContents() && !label->size().isEmpty() && !pixmap.isNull()
+        && pixmap.size() != pixmap.size().scaled(bounds, Qt::KeepAspectRatio))
+        pixmap = pixmap.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(label->hasScaledContents() ? 1.0 : label->devicePixelRatioF());
     label->setPixmap(pixmap);
 }

@@ -16,7 +16,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -36,16 +35,11 @@ struct ECPrintCopiesOutcome
     QString failureMessage;
 };
 
-// The shared toast drops a message while another shows, and "小票打印中" is still on screen when
-// a short receipt's outcome arrives: the outcome waits for it (a few seconds at most) instead
-// of being lost.
-void ecPrintOutcomeToast(const QString &text, int attempts = 40)
+// "小票打印中" is often still on screen when a short receipt's outcome arrives; the shared
+// toast shows the outcome once it has gone.
+void ecPrintOutcomeToast(const QString &text)
 {
-    if (!QNSVP::isShowing() || attempts <= 0) {
-        QNSVP::showSVPWithType(2, text, 2, true, nullptr);
-        return;
-    }
-    QTimer::singleShot(100, qApp, [text, attempts] { ecPrintOutcomeToast(text, attempts - 1); });
+    QNSVP::showSVPWithType(2, text, 2, true, nullptr);
 }
 } // namespace
 

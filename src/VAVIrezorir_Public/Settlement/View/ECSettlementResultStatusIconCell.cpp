@@ -1,6 +1,6 @@
 #include "ECSettlementResultStatusIconCell.h"
 
-#include "ECSettlementStyle.h"
+#include "ECSettlementResultRowStyle.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
@@ -37,8 +37,8 @@ ECSettlementResultStatusIconCell::ECSettlementResultStatusIconCell(CellStyle sty
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     m_icon = new PZImageView(contentView());
-    m_statusLabel = ecResultStatusLabel(contentView(), ECSettlementStyle::kStatusPixels, true);
-    m_descLabel = ecResultStatusLabel(contentView(), ECSettlementStyle::kDescPixels, false);
+    m_statusLabel = ecResultStatusLabel(contentView(), ECSettlementResultRowStyle::kStatusPixels, true);
+    m_descLabel = ecResultStatusLabel(contentView(), ECSettlementResultRowStyle::kDescPixels, false);
     m_descLabel->setWordWrap(true);
     ecResultStatusColor(m_descLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
     setShowsSeparator(false);
@@ -56,7 +56,7 @@ bool ECSettlementResultStatusIconCell::eventFilter(QObject *watched, QEvent *eve
 
 void ECSettlementResultStatusIconCell::changeUIWithStatus(qint64 status)
 {
-    using namespace ECSettlementStyle;
+    using namespace ECSettlementResultRowStyle;
     m_iconWidth = kIconWidth;
     m_iconTop = kIconTop;
     QString text;
@@ -110,13 +110,13 @@ void ECSettlementResultStatusIconCell::setQrCodeUrl(const QString &url)
 
 int ECSettlementResultStatusIconCell::preferredHeight() const
 {
-    using namespace ECSettlementStyle;
+    using namespace ECSettlementResultRowStyle;
     return m_iconTop + m_iconWidth + kStatusGap + kStatusHeight + kDescGap + kDescHeight + kBottom;
 }
 
 void ECSettlementResultStatusIconCell::layoutSubviews()
 {
-    using namespace ECSettlementStyle;
+    using namespace ECSettlementResultRowStyle;
     const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
     m_icon->setGeometry((width - m_iconWidth) / 2, m_iconTop, m_iconWidth, m_iconWidth);
     const int statusTop = m_iconTop + m_iconWidth + kStatusGap;

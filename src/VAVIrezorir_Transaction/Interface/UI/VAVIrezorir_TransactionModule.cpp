@@ -84,6 +84,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECFixSuitDetailViewController>();
     // Counter billing: the settlement page the cart settles into.
     registry.registerClass<ECOpenBillSettlementViewController>();
+    // Billing ranks below settlement: settlement hands billing its page here.
+    ECOpenBillSettlementViewController::registerSettlementEntry();
     // Settlement modules the settlement pages create by class name, and their rows.
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();

@@ -34,8 +34,12 @@ ECOrderFiltrateTypeController::ECOrderFiltrateTypeController(QWidget *parent)
 
 ECOrderFiltrateTypeController::~ECOrderFiltrateTypeController()
 {
-    // Gone while shown: the empty stack it sat in goes too.
-    if (QNNavigationViewController *navigation = m_navigation.data(); navigation && navigation->isAncestorOf(this)) {
+    // Gone while shown: the empty stack it sat in goes too. When the stack is what is being
+    // destroyed (this page goes as its child), its destructor has already run down to QWidget's,
+    // which then reports QWidget as its class: the stack is on its way out and is left alone.
+    QWidget *navigation = m_navigation.data();
+    if (navigation && navigation->metaObject()->inherits(&QNNavigationViewController::staticMetaObject)
+        && navigation->isAncestorOf(this)) {
         setParent(nullptr);
         navigation->hide();
         navigation->deleteLater();
@@ -261,7 +265,7 @@ void ECOrderFiltrateTypeController::closeWithoutReport()
 
 void ECOrderFiltrateTypeController::dismiss()
 {
-    QNNavigationViewController *navigation = m_navigation.data();
+    QWidget *navigation = m_navigation.data();
     if (!navigation)
         return;
     // A plain modal appears at once, and leaves the same way. The page outlives its stack: the

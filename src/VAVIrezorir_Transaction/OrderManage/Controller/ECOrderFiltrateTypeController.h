@@ -82,5 +82,7 @@ private:
     QNButton *m_closeButton = nullptr;
     ECOrderFiltrateTypeBottomOpView *m_bottomView = nullptr;
     QPointer<QWidget> m_owner;
-    QPointer<QNNavigationViewController> m_navigation;
+    // Held as a plain widget: while the stack itself is being destroyed it is no longer a
+    // navigation controller, and the destructor must not treat it as one.
+    QPointer<QWidget> m_navigation;
 };

@@ -26,6 +26,9 @@ constexpr qint64 kOrderListSelfPickupVerification = 15;
 constexpr qint64 kOrderListNoDeliveryHandover = 18;
 constexpr qint64 kOrderListCancelLogistics = 21;
 constexpr qint64 kOrderListSweepCodeVerification = 29;
+// Section views are recycled under these names, like the goods cells.
+const QString kOrderListHeaderReuse = QStringLiteral("ECOrderListHeaderView");
+const QString kOrderListFooterReuse = QStringLiteral("ECOrderListFooterView");
 } // namespace
 
 ECOrderListController::ECOrderListController(QWidget *parent)
@@ -182,22 +185,42 @@ double ECOrderListController::tableViewHeightForFooterInSection(QNTableView *, i
     return viewModel()->heightForFooterInSection(section);
 }
 
-QWidget *ECOrderListController::tableViewViewForHeaderInSection(QNTableView *, int section)
+QWidget *ECOrderListController::tableViewViewForHeaderInSection(QNTableView *table, int section)
 {
-    ECOrderListHeaderView *header = ECOrderListHeaderView::xibView();
-    header->setDelegate(this, this);
+    auto *header = qobject_cast<ECOrderListHeaderView *>(table->dequeueReusableHeaderFooterViewWithIdentifier(kOrderListHeaderReuse));
+    if (!header) {
+        header = ECOrderListHeaderView::xibView();
+        QNTableView::setHeaderFooterReuseIdentifier(header, kOrderListHeaderReuse);
+        header->setDelegate(this, this);
+    }
     header->section = section;
     header->setOrderModel(viewModel()->orderAt(section));
     return header;
 }
 
-QWidget *ECOrderListController::tableViewViewForFooterInSection(QNTableView *, int section)
+QWidget *ECOrderListController::tableViewViewForFooterInSection(QNTableView *table, int section)
 {
-    ECOrderListFooterView *footer = ECOrderListFooterView::xibView();
-    footer->setDelegate(this, this);
+    auto *footer = qobject_cast<ECOrderListFooterView *>(table->dequeueReusableHeaderFooterViewWithIdentifier(kOrderListFooterReuse));
+    if (!footer) {
+        footer = ECOrderListFooterView::xibView();
+        QNTableView::setHeaderFooterReuseIdentifier(footer, kOrderListFooterReuse);
+        footer->setDelegate(this, this);
+    }
     footer->section = section;
     footer->setOrderModel(viewModel()->orderAt(section));
     return footer;
+}
+
+void ECOrderListController::tableViewDidAppendPage(QNTableView *table)
+{
+    // A page of orders only adds sections after those shown (a re-read of one order reloads
+    // at once): the orders already shown keep their heights, cells and views.
+    const int shown = table->numberOfSections();
+    const int now = numberOfSectionsInTableView(table);
+    if (now >= shown)
+        table->insertSections(shown, now - shown);
+    else
+        table->reloadData();
 }
 
 void ECOrderListController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

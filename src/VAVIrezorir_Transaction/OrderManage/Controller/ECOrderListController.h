@@ -102,6 +102,8 @@ public:
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A further page inserts its orders' sections; the shown ones stay as they are.
+    void tableViewDidAppendPage(QNTableView *tableView) override;
 
     // A confirmed operation, sent for the order in that section (self-pickup verification,
     // no-delivery handover, logistics cancellation, scan-code-buy verification).

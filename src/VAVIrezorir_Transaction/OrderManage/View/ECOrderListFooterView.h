@@ -2,8 +2,8 @@
 // The foot of one order's section in an order list: service store, delivery type, amount
 // received and the strip of the order's operation buttons (at most four slots, the fourth
 // "更多" when there are more). A tapped button, or a row of the "更多" list, reports the
-// operation it was built from to the delegate. Made anew for every section the table shows and
-// filled once. GUI thread.
+// operation it was built from to the delegate. Recycled by the list's table: filled again for
+// each section it shows. GUI thread.
 
 #include "ECOrderModel.h"
 

@@ -2,7 +2,7 @@
 // The head of one order's section in an order list: when it was placed, its sales channel and
 // its status; a tap anywhere reports the order to the delegate. A second filling serves the
 // order detail's goods card: the order number instead of the time, copyable by a long press.
-// Made anew for every section the table shows and filled once. GUI thread.
+// Recycled by the list's table: filled again for each section it shows. GUI thread.
 
 #include "ECOrderModel.h"
 

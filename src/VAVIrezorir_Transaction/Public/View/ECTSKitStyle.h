@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 namespace ECTSKitStyle {
 inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
@@ -15,11 +17,33 @@ inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
 {
     return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(fallback);
 }
-inline QFont systemFont(double size)
+inline QFont systemFont(double size, bool bold = false)
 {
     QFont font;
     font.setPixelSize(qMax(1, int(size + 0.5)));
+    font.setBold(bold);
     return font;
+}
+// Text as well as WindowText: inside a table's viewport children draw with the Text role.
+inline void setTextColor(QWidget *view, const QColor &color)
+{
+    if (!view || !color.isValid())
+        return;
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    view->setPalette(pal);
+}
+inline void setBackground(QWidget *view, const QColor &color)
+{
+    if (!view)
+        return;
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Base, color);
+    view->setPalette(pal);
+    view->setAutoFillBackground(true);
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

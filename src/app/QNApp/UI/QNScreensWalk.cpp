@@ -315,20 +315,20 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
     // from its create button, there with a way back), the workbench and its more menu, the
     // announcements and the aggregated scan.
     m_steps = {
-        {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("01-first-scene")); }},
+        {QStringLiteral("first scene"), [] { return true; }, [this] { save(QStringLiteral("first-scene")); }},
         // A fresh install shows the consent prompt and the update card over the welcome page.
         {QStringLiteral("welcome page"),
          [this] { return !passFirstRunCards() && visible<AMWelcomeVC>(m_window) != nullptr; },
          [this] {
              AMWelcomeVC *welcome = visible<AMWelcomeVC>(m_window);
-             save(QStringLiteral("02-welcome"));
+             save(QStringLiteral("welcome"));
              tap(welcome->registButton());
          }},
         {QStringLiteral("registration page"),
          [this] { return !passFirstRunCards() && visible<AMRegistVC>(m_window) != nullptr; },
          [this] {
              AMRegistVC *regist = visible<AMRegistVC>(m_window);
-             save(QStringLiteral("03-registration"));
+             save(QStringLiteral("registration"));
              if (type(field(regist->phoneNumberView()->phoneTextFiled()), m_newPhone))
                  tap(regist->codeView()->sendVerificationCodeBtn());
          }},
@@ -348,7 +348,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("registration's password page"),
          [this] { return settled(visible<AMRegistSetPasswordVC>(m_window)); },
          [this] {
-             save(QStringLiteral("04-registration-password"));
+             save(QStringLiteral("registration-password"));
              tap(visible<AMRegistSetPasswordVC>(m_window)->skipBtn());
          }},
         {QStringLiteral("creation wizard"),
@@ -357,7 +357,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return settled(m_wizardFirst);
          },
          [this] {
-             save(QStringLiteral("05-wizard-first-step"));
+             save(QStringLiteral("wizard-first-step"));
              chooseInWizard();
          }},
         {QStringLiteral("creation wizard's second step"),
@@ -366,7 +366,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return top && top != m_wizardFirst && settled(top);
          },
          [this] {
-             save(QStringLiteral("06-wizard-second-step"));
+             save(QStringLiteral("wizard-second-step"));
              tap(backButtonOf(topOf(m_wizardFirst)));
          }},
         {QStringLiteral("creation wizard's first step again"),
@@ -380,7 +380,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] { return !passFirstRunCards() && settled(visible<AMLoginVC>(m_window)); },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             save(QStringLiteral("07-login"));
+             save(QStringLiteral("login"));
              // "短信登录" is the first item of the menu.
              tap(login->menuBar(), login->menuBar()->itemRect(0).center().toPoint());
          }},
@@ -391,7 +391,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              AMLoginVC *login = visible<AMLoginVC>(m_window);
-             save(QStringLiteral("08-sms-login"));
+             save(QStringLiteral("sms-login"));
              signInByPassword(login, kPhone);
          }},
         {QStringLiteral("store list"),
@@ -401,7 +401,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             save(QStringLiteral("09-store-list"));
+             save(QStringLiteral("store-list"));
              tap(list->createItem() ? list->createItem()->customView() : nullptr);
          }},
         {QStringLiteral("creation wizard from the store list"),
@@ -436,7 +436,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && visible<QNMWBController>(m_window) && visible<QNAlertController>(m_window);
          },
          [this] {
-             save(QStringLiteral("10-workbench-notice"));
+             save(QStringLiteral("workbench-notice"));
              tap(visible<QNAlertController>(m_window)->buttons().value(0));
          }},
         {QStringLiteral("main tab bar"),
@@ -453,14 +453,14 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return visible<QNMWBController>(m_window) != nullptr;
          },
          [this] {
-             save(QStringLiteral("11-main"));
+             save(QStringLiteral("main"));
              QNMWBController *workbench = visible<QNMWBController>(m_window);
              tap(workbench->headerView()->moreImageView());
          }},
         {QStringLiteral("workbench's more menu"),
          [this] { return visible<QNMWBHeaderPopController>(m_window) != nullptr; },
          [this] {
-             save(QStringLiteral("12-more-menu"));
+             save(QStringLiteral("more-menu"));
              // "消息通知" opens the message centre; its rows close the menu on the way.
              QNMWBHeaderPopController *menu = visible<QNMWBHeaderPopController>(m_window);
              tap(menu->rows().value(menu->rows().size() - 1));
@@ -478,7 +478,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && !list->tableView()->refreshHeader()->isRefreshing();
          },
          [this] {
-             save(QStringLiteral("12a-announcements"));
+             save(QStringLiteral("announcements"));
              auto *list = qobject_cast<QNBaseGeneralTableController *>(visibleNamed("QNMWBPublicNoticeController"));
              QNTableView *table = list->tableView();
              const QRectF row = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
@@ -493,7 +493,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              // The document draws a moment after it has loaded.
              QTimer::singleShot(kSettleMs, this, [this] {
                  QWidget *detail = visibleNamed("QNMWBPublicNoticeDetailController");
-                 save(QStringLiteral("12b-announcement"));
+                 save(QStringLiteral("announcement"));
                  tap(backButtonOf(detail));
              });
          }},
@@ -512,13 +512,13 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return settled(scan) && !scan->isLoadingShown() && scan->handleButton()->isVisible();
          },
          [this] {
-             save(QStringLiteral("12c-scan"));
+             save(QStringLiteral("scan"));
              tap(visible<QNMWBScanController>(m_window)->handleButton());
          }},
         {QStringLiteral("scan's manual entry"),
          [this] { return settled(visibleNamed("QNMWBScanHandleController")); },
          [this] {
-             save(QStringLiteral("12d-scan-manual-entry"));
+             save(QStringLiteral("scan-manual-entry"));
              tap(backButtonOf(visibleNamed("QNMWBScanHandleController")));
          }},
         {QStringLiteral("aggregated scan again"),
@@ -534,7 +534,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("guide cards"),
          [this] { return visibleNamed("GCMainMineCustomerView") != nullptr; },
          [this] {
-             save(QStringLiteral("13-guide-cards"));
+             save(QStringLiteral("guide-cards"));
              scroll(visible<QNMWBController>(m_window)->tableView()->viewport(), QPoint(0, 1440));
          }},
         {QStringLiteral("common functions' task record entry"),
@@ -548,12 +548,12 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return settled(centre) && !centre->titles().isEmpty();
          },
          [this] {
-             save(QStringLiteral("14-task-record-centre"));
+             save(QStringLiteral("task-record-centre"));
              tap(visible<ECTaskRecordCenterController>(m_window)->filterButton());
          }},
         {QStringLiteral("task filter"),
          [this] { return settled(visibleNamed("ECTaskRecordFilterController")); },
-         [this] { save(QStringLiteral("15-task-filter")); }},
+         [this] { save(QStringLiteral("task-filter")); }},
         // The e-commerce merchant: the user signs out and in again with the e-commerce fixture
         // account, chooses its merchant store and lands on the e-commerce tab bar.
         {QStringLiteral("sign-out"),
@@ -572,7 +572,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          },
          [this] {
              AMSelectAccountVC *list = visible<AMSelectAccountVC>(m_window);
-             save(QStringLiteral("16-ec-store-list"));
+             save(QStringLiteral("ec-store-list"));
              QNTableView *table = list->tableView();
              const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
              tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
@@ -601,7 +601,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) { return label->text().toInt() > 0; });
          },
          [this] {
-             save(QStringLiteral("17-ec-merchant-workbench"));
+             save(QStringLiteral("ec-merchant-workbench"));
              // The orders counter (the header's left half) opens order management.
              QWidget *header = visibleNamed("ECWorkBenchBusinessHeaderController");
              const QList<QPushButton *> counters =
@@ -618,14 +618,14 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return tab && tab->tableView()->numberOfSections() > 0 && !tab->tableView()->refreshHeader()->isRefreshing();
          },
          [this] {
-             save(QStringLiteral("17a-order-management"));
+             save(QStringLiteral("order-management"));
              tap(orderOperationButton(QStringLiteral("修改价格")));
          }},
         // An order's "修改价格" opens the price edit over the list.
         {QStringLiteral("order price edit"),
          [this] { return settled(visibleNamed("ECOrderEditPriceController")); },
          [this] {
-             save(QStringLiteral("17a2-order-price-edit"));
+             save(QStringLiteral("order-price-edit"));
              QWidget *edit = visibleNamed("ECOrderEditPriceController");
              if (auto *nav = edit ? QNNavigationViewController::navigationControllerOf(edit) : nullptr)
                  nav->popViewControllerAnimated(false);
@@ -641,7 +641,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return filter && cancelButtonOf(filter);
          },
          [this] {
-             save(QStringLiteral("17b-order-filter"));
+             save(QStringLiteral("order-filter"));
              tap(cancelButtonOf(visibleNamed("ECOrderFiltrateTypeController")));
          }},
         {QStringLiteral("order filter closed"),
@@ -658,7 +658,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && detail->tableView()->numberOfSections() > 0;
          },
          [this] {
-             save(QStringLiteral("17d-order-detail"));
+             save(QStringLiteral("order-detail"));
              QWidget *detail = visibleNamed("ECOrderDetailController");
              if (auto *nav = detail ? QNNavigationViewController::navigationControllerOf(detail) : nullptr)
                  nav->popViewControllerAnimated(false);
@@ -685,7 +685,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("receiver edit"),
          [this] { return settled(visibleNamed("ECOrderEditIDCartController")); },
          [this] {
-             save(QStringLiteral("17e-receiver-edit"));
+             save(QStringLiteral("receiver-edit"));
              QWidget *page = visibleNamed("ECOrderEditIDCartController");
              auto *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
              if (!nav)
@@ -701,7 +701,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("order search"),
          [this] { return settled(visibleNamed("ECOrderSearchController")); },
          [this] {
-             save(QStringLiteral("17c-order-search"));
+             save(QStringLiteral("order-search"));
              QWidget *search = visibleNamed("ECOrderSearchController");
              if (auto *nav = search ? QNNavigationViewController::navigationControllerOf(search) : nullptr)
                  nav->popToRootViewControllerAnimated(false);
@@ -724,7 +724,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              });
          },
          [this] {
-             save(QStringLiteral("17d-billing-goods-tab"));
+             save(QStringLiteral("billing-goods-tab"));
              tap(billingFirstAddButtonOf(visibleNamed("ECOpenBillGoodsListViewController")));
          }},
         {QStringLiteral("billing goods added"),
@@ -744,7 +744,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              });
          },
          [this] {
-             save(QStringLiteral("17i-billing-cart-page"));
+             save(QStringLiteral("billing-cart-page"));
              // The customer picker (the walk's stand-in): the member with coupons.
              QNBarButtonItem *item =
                  QNNavigationViewController::rightBarButtonItem(visibleNamed("ECOpenBillShoppingCartViewController"));
@@ -768,7 +768,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("settlement page"),
          [this] { return settlementReady(); },
          [this] {
-             save(QStringLiteral("17j-settlement"));
+             save(QStringLiteral("settlement"));
              tap(rowLabelled(visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("优惠券/码"), "QNTableViewCell"));
          }},
         {QStringLiteral("settlement coupon choices"),
@@ -780,7 +780,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return settled(page) && visibleNamed("ECSettlementCouponCell");
          },
          [this] {
-             save(QStringLiteral("17k-settlement-coupons"));
+             save(QStringLiteral("settlement-coupons"));
              tap(backButtonOf(visibleNamed("ECSettlementCouponListContainer")));
          }},
         {QStringLiteral("settlement page after the coupons"),
@@ -791,7 +791,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("whole-order discount editor"),
          [this] { return settled(visibleNamed("ECEditWholeOrderDiscountViewController")); },
          [this] {
-             save(QStringLiteral("17l-whole-order-discount"));
+             save(QStringLiteral("whole-order-discount"));
              tap(backButtonOf(visibleNamed("ECEditWholeOrderDiscountViewController")));
          }},
         {QStringLiteral("settlement page after the discount"),
@@ -800,7 +800,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("payment-method sheet"),
          [this] { return rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("扫码收款"), "QNTableViewCell"); },
          [this] {
-             save(QStringLiteral("17m-pay-method-sheet"));
+             save(QStringLiteral("pay-method-sheet"));
              tap(rowLabelled(visibleNamed("ECSettlementPayMethodPopController"), QStringLiteral("扫码收款"), "QNTableViewCell"));
          }},
         {QStringLiteral("scan-to-collect page"),
@@ -808,7 +808,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return !visibleNamed("ECSettlementPayMethodPopController") && settled(visibleNamed("ECScanCollectViewController"));
          },
          [this] {
-             save(QStringLiteral("17n-scan-to-collect"));
+             save(QStringLiteral("scan-to-collect"));
              tap(buttonTitled(visibleNamed("ECScanCollectViewController"), QStringLiteral("取消收款")));
          }},
         // "取消收款" asks first; confirming cancels the unpaid order and goes back to the start.
@@ -877,7 +877,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              return settled(page) && buttonTitled(page, QStringLiteral("继续开单"));
          },
          [this] {
-             save(QStringLiteral("17o-payment-result"));
+             save(QStringLiteral("payment-result"));
              tap(buttonTitled(visibleNamed("ECSettlementPaymentResultViewController"), QStringLiteral("继续开单")));
          }},
         {QStringLiteral("billing goods tab after the cart"),
@@ -891,7 +891,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("billing goods search"),
          [this] { return settled(visibleNamed("ECOpenBillSerachGoodsViewController")); },
          [this] {
-             save(QStringLiteral("17f-billing-goods-search"));
+             save(QStringLiteral("billing-goods-search"));
              billingPop(visibleNamed("ECOpenBillSerachGoodsViewController"));
          }},
         // The SKU pop-up of the multi-SKU goods, listed under the "上衣" group.
@@ -917,7 +917,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] {
              // Saved once the pop-up has faded in; a tap on the dimmed area above it closes it.
              QTimer::singleShot(500, this, [this] {
-                 save(QStringLiteral("17d2-billing-sku-popup"));
+                 save(QStringLiteral("billing-sku-popup"));
                  QWidget *pop = visibleNamed("ECOpenBillGoodsSkuPopController");
                  QPushButton *blank = nullptr;
                  for (QPushButton *button : pop ? pop->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)
@@ -943,7 +943,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
         {QStringLiteral("billing code scan"),
          [this] { return settled(visibleNamed("ECOpenBillScanGoodsCodeViewController")); },
          [this] {
-             save(QStringLiteral("17g-billing-code-scan"));
+             save(QStringLiteral("billing-code-scan"));
              billingPop(visibleNamed("ECOpenBillScanGoodsCodeViewController"));
          }},
         {QStringLiteral("billing container again"),
@@ -963,7 +963,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
              });
          },
          [this] {
-             save(QStringLiteral("17h-billing-promotion-tab"));
+             save(QStringLiteral("billing-promotion-tab"));
              QWidget *container = visibleNamed("ECOpenBillMainContainer");
              if (auto *nav = container ? QNNavigationViewController::navigationControllerOf(container) : nullptr)
                  nav->popToRootViewControllerAnimated(false);
@@ -990,7 +990,7 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
          [this] { return settled(visibleNamed("ECGuideWorkBenchViewController")); },
          [this] {
              if (visibleNamed("ECNewbieTudorialView"))
-                 save(QStringLiteral("18-ec-guide-tutorial"));
+                 save(QStringLiteral("ec-guide-tutorial"));
          }},
         {QStringLiteral("guide workbench"),
          [this] {
@@ -1005,13 +1005,13 @@ QNScreensWalk::QNScreensWalk(QWidget *window, QString directory, bool requestLog
                     && visibleNamed("ECWorkBenchMineTaskItem") != nullptr;
          },
          [this] {
-             save(QStringLiteral("19-ec-guide-workbench"));
+             save(QStringLiteral("ec-guide-workbench"));
              auto *page = qobject_cast<QNBaseTableViewController *>(visibleNamed("ECGuideWorkBenchViewController"));
              scroll(page ? page->tableView()->viewport() : nullptr, QPoint(0, -1440));
          }},
         {QStringLiteral("guide's customers and hot goods"),
          [this] { return visibleNamed("ECWorkBenchHotGoodsItem") != nullptr; },
-         [this] { save(QStringLiteral("20-ec-guide-cards")); }},
+         [this] { save(QStringLiteral("ec-guide-cards")); }},
     };
 }
 
@@ -1288,8 +1288,9 @@ bool QNScreensWalk::type(QWidget *target, const QString &text)
 void QNScreensWalk::save(const QString &name)
 {
     QDir().mkpath(m_directory);
+    // Numbered as taken: the files sort in the walk's order, one number each.
+    const QString file = QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(name);
     // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
-    const QString file = name + QStringLiteral(".png");
     if (m_window->grab().save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
 }
@@ -1298,7 +1299,7 @@ void QNScreensWalk::fail(const QString &message)
 {
     if (m_finished)
         return;
-    save(QStringLiteral("99-stopped"));
+    save(QStringLiteral("stopped"));
     std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
     std::fflush(m_errors);
     finish(1);

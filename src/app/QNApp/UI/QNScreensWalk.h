@@ -77,6 +77,7 @@ private:
     QString m_directory;
     QList<Step> m_steps;
     QStringList m_saved;
+    int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;
     std::FILE *m_errors = stderr;

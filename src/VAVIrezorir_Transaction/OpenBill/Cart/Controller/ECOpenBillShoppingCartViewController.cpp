@@ -270,13 +270,11 @@ double ECOpenBillShoppingCartViewController::tableViewHeightForRowAtIndexPath(QN
         return 0;
     if (row->cellHeight >= 0)
         return row->cellHeight;
-    // Self-sizing rows (a line with its gift tag, the gift summary) are measured once per build.
+    // Self-sizing rows (a line with its gift tag, the gift summary) are measured once per build;
+    // a line's height comes from text metrics, kept by its tag text across rebuilds.
     const int width = tableView()->viewport()->width() > 0 ? tableView()->viewport()->width() : this->width();
     if (row->cellClassName == QLatin1String(kCartPageGoodsCell)) {
-        ECOpenBillShoppingCartGoodsCell measure;
-        measure.resize(width, ECOpenBillCartStyle::kGoodsRowHeight);
-        measure.setBaseModel(row);
-        row->cellHeight = measure.fittedHeightForWidth(width);
+        row->cellHeight = viewModel()->rowHeights().goodsRowHeight(*row, width);
     } else if (row->cellClassName == QLatin1String("ECOpenBillShoppingCartFooterCell")) {
         ECOpenBillShoppingCartFooterCell measure;
         measure.resize(width, ECOpenBillCartStyle::kRowHeight);
@@ -296,10 +294,14 @@ double ECOpenBillShoppingCartViewController::tableViewHeightForHeaderInSection(Q
     return sections.at(section).first()->sectionHeaderHeight;
 }
 
-QWidget *ECOpenBillShoppingCartViewController::tableViewViewForHeaderInSection(QNTableView *, int)
+QWidget *ECOpenBillShoppingCartViewController::tableViewViewForHeaderInSection(QNTableView *table, int)
 {
+    const QString identifier = QStringLiteral("ECOpenBillShoppingCartSectionGap");
+    if (QWidget *gap = table->dequeueReusableHeaderFooterViewWithIdentifier(identifier))
+        return gap;
     auto *gap = new QWidget;
     ECOpenBillStyle::setBackground(gap, ECOpenBillStyle::theme("kAssist_sex"));
+    QNTableView::setHeaderFooterReuseIdentifier(gap, identifier);
     return gap;
 }
 

@@ -22,15 +22,10 @@
 
 namespace {
 
-QPointer<ECOpenBillGoodsSingleton> &ecCartInstanceSlot()
+std::shared_ptr<ECOpenBillGoodsSingleton> &ecCartInstanceSlot()
 {
-    static QPointer<ECOpenBillGoodsSingleton> instance;
+    static std::shared_ptr<ECOpenBillGoodsSingleton> instance;
     return instance;
-}
-
-bool ecCartTextBlank(const QString &text)
-{
-    return text.trimmed().isEmpty();
 }
 
 QString ecCartRequestName(QWidget *page)
@@ -52,26 +47,31 @@ ECOpenBillGoodsSingleton::~ECOpenBillGoodsSingleton() = default;
 
 ECOpenBillGoodsSingleton *ECOpenBillGoodsSingleton::shareInstance()
 {
-    QPointer<ECOpenBillGoodsSingleton> &slot = ecCartInstanceSlot();
+    return runningSession().get();
+}
+
+std::shared_ptr<ECOpenBillGoodsSingleton> ECOpenBillGoodsSingleton::runningSession()
+{
+    std::shared_ptr<ECOpenBillGoodsSingleton> &slot = ecCartInstanceSlot();
     if (!slot)
-        slot = new ECOpenBillGoodsSingleton;
+        slot = std::shared_ptr<ECOpenBillGoodsSingleton>(new ECOpenBillGoodsSingleton);
     return slot;
 }
 
 bool ECOpenBillGoodsSingleton::hasInstance()
 {
-    return !ecCartInstanceSlot().isNull();
+    return ecCartInstanceSlot() != nullptr;
 }
 
 void ECOpenBillGoodsSingleton::clearInstance()
 {
-    ECOpenBillGoodsSingleton *cart = shareInstance();
+    std::shared_ptr<ECOpenBillGoodsSingleton> cart = runningSession();
     cart->recordConfirmOversoldGoods.clear();
     cart->confirmOrderKey.clear();
     clearShoppingCart();
-    ecCartInstanceSlot().clear();
-    // Deleted at once: nothing of the old session may answer into the next one.
-    delete cart;
+    // Released at once: the next shareInstance() starts a new session, and with no page holding
+    // this one it goes now, so nothing of it may answer into the next one.
+    ecCartInstanceSlot().reset();
 }
 
 void ECOpenBillGoodsSingleton::clearShoppingCart()
@@ -82,66 +82,17 @@ void ECOpenBillGoodsSingleton::clearShoppingCart()
 
 void ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer()
 {
-    ECOpenBillGoodsSingleton *cart = shareInstance();
-    cart->isVirtualGoods = false;
-    cart->selectedGoodsSumCount = 0;
-    cart->availableGoodsCount = 0;
-    cart->sumPrice = 0;
-    cart->selectedGoodsList.clear();
-    cart->shpppingCartModel.reset();
-    cart->cartKey.clear();
-    cart->tradeTrackId.clear();
-    cart->giftActivityGroupList.clear();
-    postChange();
+    shareInstance()->clearCartKeepingCustomer();
 }
 
 QString ECOpenBillGoodsSingleton::getBizLineType()
 {
-    return shareInstance()->isVirtualGoods ? QStringLiteral("11") : QStringLiteral("6");
+    return shareInstance()->bizLineType();
 }
 
-void ECOpenBillGoodsSingleton::postChange()
+void ECOpenBillGoodsSingleton::showBusinessInfo(const QString &text)
 {
-    QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(GoodsModifyNotification));
-}
-
-bool ECOpenBillGoodsSingleton::oversoldAllowedFor(qint64 goodsId) const
-{
-    return oversoldAllowedByGoods.value(goodsId, isAllowOversold);
-}
-
-QString ECOpenBillGoodsSingleton::oversoldKey(qint64 goodsId, qint64 skuId)
-{
-    return QStringLiteral("%1+%2").arg(goodsId).arg(skuId);
-}
-
-QVariantMap ECOpenBillGoodsSingleton::baseShoppingCartRequestParams() const
-{
-    QVariantMap params{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
-                       {QStringLiteral("sceneSource"), 2},
-                       {QStringLiteral("bizLineType"), 6},
-                       {QStringLiteral("channelType"), 9},
-                       {QStringLiteral("operationSource"), 3}};
-    if (!ecCartTextBlank(cartKey))
-        params.insert(QStringLiteral("cartKey"), cartKey);
-    if (!ecCartTextBlank(tradeTrackId))
-        params.insert(QStringLiteral("tradeTrackId"), tradeTrackId);
-    if (customerWid() != 0)
-        params.insert(QStringLiteral("ecBizWid"), customerWid());
-    return params;
-}
-
-QVariantMap ECOpenBillGoodsSingleton::wrapperParamDict(const QVariantMap &params, qint64 activityId,
-                                                       qint64 activityType, const QString &itemId)
-{
-    QVariantMap out = params;
-    if (activityType > 0)
-        out.insert(QStringLiteral("activityType"), activityType);
-    if (activityId > 0)
-        out.insert(QStringLiteral("activityId"), activityId);
-    if (!itemId.isNull())
-        out.insert(QStringLiteral("itemId"), itemId);
-    return out;
+    QNSVP::showSVPWithType(2, text, 2.0, true, nullptr);
 }
 
 void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap params, bool isFromAdd,
@@ -165,38 +116,6 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
             if (failure)
                 failure(response, error);
         });
-}
-
-void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response)
-{
-    handleShoppingCartResponse(response, m_cartRequestSerial);
-}
-
-void ECOpenBillGoodsSingleton::handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial)
-{
-    if (serial < m_cartAnswerSerial)
-        return;
-    m_cartAnswerSerial = serial;
-    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
-    shpppingCartModel = cart;
-    cartKey = cart.cartKey;
-    tradeTrackId = cart.tradeTrackId;
-    giftActivityGroupList = cart.giftActivityGroupList;
-    selectedGoodsList.clear();
-    for (const ECOpenBillShoppingCartActivityGroupModel &group : cart.activityGroupList)
-        selectedGoodsList.append(group.goodsList);
-    qint64 invalidPieces = 0;
-    for (const ECOpenBillShoppingCartSingleGoodsModel &line : cart.invalidGoodsList)
-        invalidPieces += line.buyNum;
-    availableGoodsCount = cart.totalGoodsNum;
-    selectedGoodsSumCount = cart.totalGoodsNum + invalidPieces;
-    sumPrice = cart.totalAmount;
-    // The server's buyer is never adopted; a customer the server no longer holds is dropped.
-    if (cart.buyerInfo.wid != customerWid())
-        customerInfo.reset();
-    if (!cart.businessInfo.isEmpty())
-        QNSVP::showSVPWithType(2, cart.businessInfo, 2.0, true, nullptr);
-    postChange();
 }
 
 void ECOpenBillGoodsSingleton::queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 activityId, qint64 activityType,
@@ -471,29 +390,9 @@ void ECOpenBillGoodsSingleton::clearShoppingCartWithRequestVC(QWidget *requestVC
         });
 }
 
-bool ECOpenBillGoodsSingleton::hasServerCart() const
-{
-    return !QNString::isEmpty(cartKey) && selectedGoodsSumCount != 0;
-}
-
 void ECOpenBillGoodsSingleton::showHUDWithText(const QString &text)
 {
     ECToastView::showWithText(text, 2.0);
-}
-
-QVariantMap ECOpenBillGoodsSingleton::baseRequestParams(bool withoutGuideSelection) const
-{
-    QVariantMap params{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
-                       {QStringLiteral("sceneSource"), 2},
-                       {QStringLiteral("bizLineType"), getBizLineType()},
-                       {QStringLiteral("channelType"), 9}};
-    if (!ecCartTextBlank(confirmOrderKey))
-        params.insert(QStringLiteral("confirmOrderKey"), confirmOrderKey);
-    if (!ecCartTextBlank(tradeTrackId))
-        params.insert(QStringLiteral("tradeTrackId"), tradeTrackId);
-    if (!withoutGuideSelection)
-        params.insert(QStringLiteral("confirmBizInfoReq"), QVariantMap{{QStringLiteral("isSelectGuide"), true}});
-    return params;
 }
 
 void ECOpenBillGoodsSingleton::sendEdit(qint64 type, const char *key, const QVariantMap &body, QWidget *requestVC,
@@ -637,32 +536,6 @@ void ECOpenBillGoodsSingleton::updateShoppingCartWithCustomerInfo(
         });
 }
 
-void ECOpenBillGoodsSingleton::updateShoppingCartStatusWithRequestVC(const QString &requestVCName,
-                                                                     Completion completionBlock)
-{
-    if (!hasServerCart()) {
-        ecCartLater(this, [completionBlock] {
-            if (completionBlock)
-                completionBlock(false);
-        });
-        return;
-    }
-    QPointer<ECOpenBillGoodsSingleton> self(this);
-    const quint64 serial = nextCartRequestSerial();
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(CartApi), requestVCName, baseShoppingCartRequestParams(),
-        [self, completionBlock, serial](const QNResponse &response) {
-            if (self)
-                self->handleShoppingCartResponse(response, serial);
-            if (completionBlock)
-                completionBlock(true);
-        },
-        [completionBlock](const QNResponse &, const PZNetworkError &) {
-            if (completionBlock)
-                completionBlock(false);
-        });
-}
-
 void ECOpenBillGoodsSingleton::queryShoppingCartActivityInfoWithRequestVC(QWidget *requestVC, qint64 activityId,
                                                                           qint64 activityType,
                                                                           ActivityInfoSuccess successBlock,
@@ -690,24 +563,6 @@ void ECOpenBillGoodsSingleton::queryShoppingCartActivityInfoWithRequestVC(QWidge
         });
 }
 
-void ECOpenBillGoodsSingleton::delUsedActivityListOfParams(QVariantMap &params)
-{
-    const QString key = QStringLiteral("goodsList");
-    if (!params.contains(key))
-        return;
-    QVariantList goods;
-    for (const QVariant &entry : params.value(key).toList()) {
-        if (entry.metaType().id() == QMetaType::QVariantMap) {
-            QVariantMap copy = entry.toMap();
-            copy.remove(QStringLiteral("usedActivityList"));
-            goods.append(copy);
-        } else {
-            goods.append(entry);
-        }
-    }
-    params.insert(key, goods);
-}
-
 void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap params, const QString &requestVCName,
                                                                SettlementSuccess success, CartFailure failure)
 {
@@ -727,10 +582,8 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
             auto model = QNModelMapper::map<ECOBSettlementTotalModel>(data);
             model.rawData = data;
             model.globalTicket = response.globalTicket;
-            if (self) {
-                self->confirmOrderKey = model.confirmOrderKey;
-                self->tradeTrackId = model.tradeTrackId;
-            }
+            if (self)
+                self->adoptConfirmOrder(model);
             if (success)
                 success(model);
         },

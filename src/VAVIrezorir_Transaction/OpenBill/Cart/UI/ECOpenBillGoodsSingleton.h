@@ -1,27 +1,19 @@
 #pragma once
-// The cart service of one counter billing. The cart lives on the server; this object holds the
-// device's side of the session: the server cart's key and trade track id, the customer the goods
-// are billed to, the last cart answer with its counts and total, and the goods-and-SKU pairs for
-// which the user confirmed adding beyond the stock. Every add goes through it, and every cart
-// answer passes through handleShoppingCartResponse(), which posts "goodsModifyNotification"
-// (the mini cart redraws on it).
+// The cart pages' service over the running billing session (ECCartSession, whose state it
+// inherits): every add goes through it, with the stock and customer questions, the SKU and
+// virtual-goods pop-ups and the toasts that need the screen, and the cart's settle request,
+// whose answer the billing pages hand to settlement.
 //
-// One shared object from the first shareInstance() until clearInstance(), which ends the session
-// and discards it; the next shareInstance() starts a new one. Requests hold the object through a
-// QPointer, so an answer that arrives after clearInstance() is not stored in the new session.
-// Main thread only.
+// shareInstance() reaches the running session, starting one when there is none; clearInstance()
+// ends it (its memory forgotten, cart and customer cleared) and releases it, and the next
+// shareInstance() starts a new one. Pages that hold the session (the billing container, the
+// settlement and result pages) take it from runningSession() and pass it on, rather than asking
+// this façade again. Requests hold the object through a QPointer, so an answer that arrives after
+// the session is gone is not stored in the next one. Main thread only.
 
-#include "ECOBSettlementTotalModel.h"
-#include "ECOpenBillShoppingCartResponseModel.h"
+#include "ECCartSession.h"
 #include "ECSelectedGoodsModel.h"
-#include "ECSettlementSelectCustomerModel.h"
 #include "ECSkuSelectSumModel.h"
-#include "PZNetworkResponseModel.h"
-
-#include <QHash>
-#include <QObject>
-#include <QSet>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -29,18 +21,10 @@
 
 class QWidget;
 
-class ECOpenBillGoodsSingleton : public QObject
+class ECOpenBillGoodsSingleton : public ECCartSession
 {
     Q_OBJECT
 public:
-    static constexpr const char *GoodsModifyNotification = "goodsModifyNotification";
-    static constexpr const char *SkuQueryApi = "ZODud.billing.newQuerySkuDetailInfoForApp";
-    static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
-    static constexpr const char *ModifyApi = "ZODud.billing.modifyOfflineCartGoods";
-    static constexpr const char *ClearApi = "ZODud.billing.clearOfflineCartGoods";
-    static constexpr const char *CartApi = "ZODud.billing.getOfflineUserCart";
-    static constexpr const char *ActivityInfoApi = "ZODud.billing.getOfflineCartActivityInfo";
-    static constexpr const char *SettlementApi = "ZODud.billing.updateGuideConfirmOrder";
     // Activity type of the member price.
     static constexpr qint64 MemberPriceActivityType = 17;
     // The most pieces of one goods and SKU a cart may hold.
@@ -49,7 +33,6 @@ public:
     using SkuSuccess = std::function<void(std::shared_ptr<ECSkuSelectSumModel> model,
                                           std::optional<ECSkuSelectSkuValueVosModel> sku)>;
     using Done = std::function<void()>;
-    using Completion = std::function<void(bool ok)>;
     using CartSuccess = std::function<void(const PZNetworkResponseModel &response)>;
     using CartFailure = std::function<void(const PZNetworkResponseModel &response, const PZNetworkError &error)>;
     using SettlementSuccess = std::function<void(const ECOBSettlementTotalModel &model)>;
@@ -57,8 +40,10 @@ public:
         std::function<void(bool validStatus, const QString &invalidReason, const QString &fullSendInfo)>;
 
     static ECOpenBillGoodsSingleton *shareInstance();
+    // The running session for a page that keeps it (starting one when there is none).
+    static std::shared_ptr<ECOpenBillGoodsSingleton> runningSession();
     // Ends the billing session: oversold memory and confirm-order key forgotten, cart and customer
-    // cleared (posting the change notification), and the object discarded.
+    // cleared (posting the change notification), and the session released.
     static void clearInstance();
     // Customer dropped, then clearShoppingWithoutCustomer().
     static void clearShoppingCart();
@@ -70,47 +55,14 @@ public:
     // Whether a session object exists now (without creating one).
     static bool hasInstance();
 
-    // Session state.
-    qint64 selectedGoodsSumCount = 0; // valid and invalid pieces
-    qint64 availableGoodsCount = 0;   // valid pieces
-    double sumPrice = 0;
-    bool isAllowOversold = false;
-    QSet<QString> recordConfirmOversoldGoods; // "goodsId+skuId" confirmed beyond the stock
-    // Overselling as the last SKU answer of each goods set it; goods not yet queried in this
-    // session follow isAllowOversold.
-    QHash<qint64, bool> oversoldAllowedByGoods;
-    bool oversoldAllowedFor(qint64 goodsId) const;
-    bool isVirtualGoods = false;
-    QString cartKey;
-    std::optional<ECSettlementSelectCustomerModel> customerInfo;
-    QString tradeTrackId;
-    QString confirmOrderKey;
-    std::optional<ECOpenBillShoppingCartResponseModel> shpppingCartModel;
-    QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
-    QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
+    ~ECOpenBillGoodsSingleton() override;
 
-    // The bound customer's wid, 0 without one.
-    qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
-
-    // appVersion, sceneSource 2, bizLineType 6, channelType 9, operationSource 3, and cartKey,
-    // tradeTrackId (when not blank) and ecBizWid (with a customer) of the session.
-    QVariantMap baseShoppingCartRequestParams() const;
-    // appVersion, sceneSource 2, bizLineType "6"/"11" (text), channelType 9, and confirmOrderKey,
-    // tradeTrackId when not blank; confirmBizInfoReq {isSelectGuide: true} unless left out.
-    QVariantMap baseRequestParams(bool withoutGuideSelection) const;
     // A 2-second text toast of its own, shown even while another toast is up.
     static void showHUDWithText(const QString &text);
-    // A copy with "activityType" and "activityId" when above 0 and "itemId" when given.
-    static QVariantMap wrapperParamDict(const QVariantMap &params, qint64 activityId, qint64 activityType,
-                                        const QString &itemId = QString());
     // The common cart request (add or modify) under the requesting page's name; a success is
     // stored by handleShoppingCartResponse() before `success` runs.
     void baseShoppingCartRequestWithParams(QVariantMap params, bool isFromAdd, QWidget *requestViewController,
                                            CartSuccess success, CartFailure failure);
-    // Stores a cart answer whole and posts the change notification. An answer handed in here
-    // counts as the newest: answers of cart requests sent before it are dropped when they come.
-    void handleShoppingCartResponse(const PZNetworkResponseModel &response);
-
     // Looks the goods' SKUs up and decides: success with the SKU to add now, or with none when
     // the cashier must choose; the error block (after the service's own message or alert) when
     // the goods cannot be added now.
@@ -156,8 +108,6 @@ public:
     // the new customer, and a failure puts the previous customer back.
     void updateShoppingCartWithCustomerInfo(const std::optional<ECSettlementSelectCustomerModel> &customer,
                                             QWidget *requestVC, Completion completionBlock);
-    // Re-reads the cart under a request name; without a cart completes with false.
-    void updateShoppingCartStatusWithRequestVC(const QString &requestVCName, Completion completionBlock);
     void queryShoppingCartActivityInfoWithRequestVC(QWidget *requestVC, qint64 activityId, qint64 activityType,
                                                     ActivityInfoSuccess successBlock, Done failureBlock);
 
@@ -170,24 +120,12 @@ public:
                                         Done failure);
     void baseRequestSettlementWithParams(QVariantMap params, const QString &requestVCName, SettlementSuccess success,
                                          CartFailure failure);
-    static void delUsedActivityListOfParams(QVariantMap &params);
-    // Whether a server cart exists: a cart key and pieces in it.
-    bool hasServerCart() const;
 
-    // The key of the oversold memory for one goods and SKU.
-    static QString oversoldKey(qint64 goodsId, qint64 skuId);
+protected:
+    void showBusinessInfo(const QString &text) override;
 
 private:
-    // Cart requests are numbered as they go out; an answer to a request older than the one
-    // whose answer is held is dropped (a slow re-read never undoes a later edit).
-    quint64 nextCartRequestSerial() { return ++m_cartRequestSerial; }
-    void handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial);
-    quint64 m_cartRequestSerial = 0;
-    quint64 m_cartAnswerSerial = 0;
-
     ECOpenBillGoodsSingleton();
-    ~ECOpenBillGoodsSingleton() override;
-    static void postChange();
     void sendVirtualGoodsSettlement(const QString &requestVCName, const ECSkuSelectSumModel &goodsModel,
                                     SettlementSuccess success, Done failure);
     void sendEdit(qint64 type, const char *key, const QVariantMap &body, QWidget *requestVC,

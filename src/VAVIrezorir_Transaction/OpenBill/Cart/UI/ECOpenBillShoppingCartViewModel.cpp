@@ -28,6 +28,7 @@ void ECOpenBillShoppingCartViewModel::readyForShoppingCartData()
     using Rule = ECOpenBillShoppingCartActivityRuleModel;
     m_sections.clear();
     m_totalGoodsCount = 0;
+    m_rowHeights.beginRebuild();
     ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
     m_responseModel = cart->shpppingCartModel;
 

@@ -6,7 +6,7 @@
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillStyle.h"
-#include "ECOpenBillSettlementViewController.h"
+#include "ECOpenBillSettlementEntry.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNBadgeView.h"
@@ -269,9 +269,8 @@ void ECOpenBillMiniShoppingCart::handleClickSettlementButtonAction()
                 ecMiniCartInvalidGoodsAlert();
                 return;
             }
-            auto *settlement = new ECOpenBillSettlementViewController;
-            settlement->viewModel()->setResponseModel(model);
-            weakSelf->pushSettlementPage(settlement);
+            weakSelf->pushSettlementPage(ECOpenBillSettlementEntry::createSettlementPage(
+                model, ECOpenBillGoodsSingleton::runningSession()));
         },
         [weakSelf] {
             if (!weakSelf)

@@ -2,6 +2,7 @@
 
 #include "ECOpenBillCartStyle.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
+#include "ECOpenBillShoppingCartRowLayout.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillStyle.h"
 #include "QNImageAsset.h"
@@ -12,14 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace {
-constexpr int kGoodsTagLeft = 100;
-constexpr int kGoodsTagRightReserve = 115; // the tag is at most the row's width less this
-constexpr int kGoodsTagTopGap = 5;
-constexpr int kGoodsTagBottomGap = 15;
-constexpr int kGoodsTagMinHeight = 20;
-constexpr int kGoodsTagArrow = 15;
-} // namespace
+namespace ECCartGoodsCellLayout = ECOpenBillShoppingCartRowLayout;
 
 ECOpenBillShoppingCartGoodsCell::ECOpenBillShoppingCartGoodsCell(CellStyle style, const QString &reuseIdentifier,
                                                                  QWidget *parent)
@@ -41,7 +35,7 @@ ECOpenBillSingleGoodsCell *ECOpenBillShoppingCartGoodsCell::goodsView()
     if (!m_goodsView) {
         m_goodsView = new ECOpenBillSingleGoodsCell(CellStyle::Default, QString(), contentView());
         ECOpenBillStyle::setBackground(m_goodsView, ECOpenBillStyle::hex(ECOpenBillStyle::White));
-        m_goodsView->setGeometry(0, 0, width() > 0 ? width() : 375, ECOpenBillCartStyle::kGoodsRowHeight);
+        m_goodsView->setGeometry(0, 0, width() > 0 ? width() : 375, ECCartGoodsCellLayout::kGoodsRowHeight);
     }
     return m_goodsView;
 }
@@ -56,7 +50,7 @@ QPushButton *ECOpenBillShoppingCartGoodsCell::tagBtn()
         // button draw them, and the button takes the taps.
         m_tagTitle = new QLabel(m_tagBtn);
         m_tagTitle->setWordWrap(true);
-        m_tagTitle->setFont(ECOpenBillStyle::systemFont(12));
+        m_tagTitle->setFont(ECCartGoodsCellLayout::tagFont()); // the font the page measures rows with
         ECOpenBillStyle::setTextColor(m_tagTitle, ECOpenBillStyle::hex(ECOpenBillCartStyle::TagText));
         m_tagTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_tagArrow = new QLabel(m_tagBtn);
@@ -69,37 +63,28 @@ QPushButton *ECOpenBillShoppingCartGoodsCell::tagBtn()
     return m_tagBtn;
 }
 
-int ECOpenBillShoppingCartGoodsCell::tagHeightForWidth(int width) const
-{
-    const int textWidth = qMax(1, width - kGoodsTagRightReserve - kGoodsTagArrow);
-    const QFontMetrics metrics(m_tagTitle->font());
-    const int lines = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, m_tagTitle->text()).height();
-    return qMax(kGoodsTagMinHeight, qMin(lines, 2 * metrics.lineSpacing()));
-}
-
 int ECOpenBillShoppingCartGoodsCell::fittedHeightForWidth(int width)
 {
-    if (!m_tagBtn || m_tagBtn->isHidden())
-        return ECOpenBillCartStyle::kGoodsRowHeight;
-    return ECOpenBillCartStyle::kGoodsRowHeight + kGoodsTagTopGap + tagHeightForWidth(width) + kGoodsTagBottomGap;
+    const bool tagged = m_tagBtn && !m_tagBtn->isHidden();
+    return ECOpenBillShoppingCartRowLayout::goodsRowHeight(tagged, tagged ? m_tagTitle->text() : QString(), width);
 }
 
 void ECOpenBillShoppingCartGoodsCell::setupLayoutSubViews()
 {
+    namespace L = ECCartGoodsCellLayout;
     const int w = width() > 0 ? width() : 375;
-    m_goodsView->setGeometry(0, 0, w, ECOpenBillCartStyle::kGoodsRowHeight);
+    m_goodsView->setGeometry(0, 0, w, L::kGoodsRowHeight);
     if (m_tagBtn->isHidden())
         return;
-    const int tagHeight = tagHeightForWidth(w);
-    const int maxWidth = qMax(0, w - kGoodsTagRightReserve);
+    const int height = L::tagHeight(m_tagTitle->text(), w);
+    const int maxWidth = qMax(0, w - L::kTagRightReserve);
     const QFontMetrics metrics(m_tagTitle->font());
-    const int textWidth = qMin(maxWidth - kGoodsTagArrow,
-                               metrics.boundingRect(QRect(0, 0, maxWidth - kGoodsTagArrow, 10000), Qt::TextWordWrap,
+    const int textWidth = qMin(maxWidth - L::kTagArrow,
+                               metrics.boundingRect(QRect(0, 0, maxWidth - L::kTagArrow, 10000), Qt::TextWordWrap,
                                                     m_tagTitle->text()).width());
-    m_tagBtn->setGeometry(kGoodsTagLeft, ECOpenBillCartStyle::kGoodsRowHeight + kGoodsTagTopGap,
-                          qMin(maxWidth, textWidth + kGoodsTagArrow), tagHeight);
-    m_tagTitle->setGeometry(0, 0, qMax(0, textWidth), tagHeight);
-    m_tagArrow->setGeometry(textWidth, (tagHeight - kGoodsTagArrow) / 2, kGoodsTagArrow, kGoodsTagArrow);
+    m_tagBtn->setGeometry(L::kTagLeft, L::kGoodsRowHeight + L::kTagTopGap, qMin(maxWidth, textWidth + L::kTagArrow), height);
+    m_tagTitle->setGeometry(0, 0, qMax(0, textWidth), height);
+    m_tagArrow->setGeometry(textWidth, (height - L::kTagArrow) / 2, L::kTagArrow, L::kTagArrow);
 }
 
 void ECOpenBillShoppingCartGoodsCell::resizeEvent(QResizeEvent *event)

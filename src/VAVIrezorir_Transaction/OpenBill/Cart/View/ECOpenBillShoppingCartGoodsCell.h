@@ -24,7 +24,8 @@ public:
     // The tag's text and arrow (children of the tag button).
     QLabel *tagTitleLabel() const { return m_tagTitle; }
     QLabel *tagArrowLabel() const { return m_tagArrow; }
-    // The row's height at a width: 90, or with the tag 90 + 5 + the tag + 15.
+    // The row's height at a width as filled: ECOpenBillShoppingCartRowLayout's, which the page
+    // measures with before any row exists.
     int fittedHeightForWidth(int width);
 
     void tagClickMethod();
@@ -36,7 +37,6 @@ protected:
 private:
     void setupUI();
     void setupLayoutSubViews();
-    int tagHeightForWidth(int width) const;
 
     ECOpenBillSingleGoodsCell *m_goodsView = nullptr;
     QPushButton *m_tagBtn = nullptr;

@@ -18,9 +18,23 @@ ECOpenBillMainContainer::ECOpenBillMainContainer(QWidget *parent)
     : QNBaseViewController(parent)
 {
     QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+    session();
 }
 
 ECOpenBillMainContainer::~ECOpenBillMainContainer() = default;
+
+std::shared_ptr<ECOpenBillGoodsSingleton> &ECOpenBillMainContainer::session()
+{
+    if (!m_session || !ECOpenBillGoodsSingleton::hasInstance()
+        || m_session.get() != ECOpenBillGoodsSingleton::shareInstance())
+        m_session = ECOpenBillGoodsSingleton::runningSession();
+    return m_session;
+}
+
+std::shared_ptr<ECCartSession> ECOpenBillMainContainer::cartSession()
+{
+    return session();
+}
 
 void ECOpenBillMainContainer::viewDidLoad()
 {
@@ -134,7 +148,7 @@ void ECOpenBillMainContainer::backAction()
         if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
             nav->popViewControllerAnimated(true);
     };
-    if (ECOpenBillGoodsSingleton::shareInstance()->selectedGoodsSumCount == 0) {
+    if (session()->selectedGoodsSumCount == 0) {
         pop();
         return;
     }
@@ -143,7 +157,7 @@ void ECOpenBillMainContainer::backAction()
             if (!self || index == 0)
                 return;
             self->m_leaving = true;
-            ECOpenBillGoodsSingleton::shareInstance()->clearShoppingCartWithRequestVC(self, [pop](bool) { pop(); });
+            self->session()->clearShoppingCartWithRequestVC(self, [pop](bool) { pop(); });
         },
         QStringLiteral("确定要返回工作台？"), QStringLiteral("返回工作台将清空商品和客户信息"), QStringLiteral("取消"),
         {QStringLiteral("确定")});

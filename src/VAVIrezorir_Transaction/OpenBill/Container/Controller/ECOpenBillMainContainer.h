@@ -2,8 +2,8 @@
 // The page counter billing opens on: two tabs, "商品" (the goods list) and "促销" (the promotion
 // list), switched by the title view in its own top bar, and a back button that is the only way
 // out (the swipe back is off): with goods in the cart it asks first and empties the server cart
-// before leaving. The page holds no billing data; the cart lives in the cart service, and the
-// goods tab ends the cart when the page goes. A tab page whose class is not part of the build
+// before leaving. The page owns the billing session (ECCartSession) while it is open and hands it
+// to settlement and the result page; its goods tab ends the session when the page goes. A tab page whose class is not part of the build
 // is left out. Takes no parameters. Owned by its navigation stack; GUI thread.
 
 #include "QNBaseViewController.h"
@@ -11,7 +11,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
+class ECCartSession;
 class ECMultipleTitleView;
+class ECOpenBillGoodsSingleton;
 class QNButton;
 
 class ECOpenBillMainContainer : public QNBaseViewController
@@ -31,6 +35,9 @@ public:
     QWidget *currentTab() const { return m_currentTab; }
 
     void backAction();
+    // The billing session of this page: the running one (a restart of the billing inside the
+    // page starts a new session, which the page then holds).
+    std::shared_ptr<ECCartSession> cartSession();
 
 protected:
     void viewDidLoad() override;
@@ -52,4 +59,6 @@ private:
     QNButton *m_backButton = nullptr;
     QWidget *m_currentTab = nullptr;
     bool m_leaving = false;
+    std::shared_ptr<ECOpenBillGoodsSingleton> m_session;
+    std::shared_ptr<ECOpenBillGoodsSingleton> &session();
 };

@@ -1,5 +1,10 @@
 #include "ECOpenBillSettlementViewController.h"
 
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillSettlementEntry.h"
+#include "ECOpenBillSettlementPresenter.h"
+#include "NSObject_ECExtension.h"
+
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNSVP.h"
@@ -31,6 +36,32 @@ QString ecPassText(const QVariantMap &info, const char *key)
 }
 } // namespace
 
+void ECOpenBillSettlementViewController::registerSettlementEntry()
+{
+    ECOpenBillSettlementEntry::setPageFactory(
+        [](const ECOBSettlementTotalModel &order, std::shared_ptr<ECCartSession> session) -> QWidget * {
+        auto *page = new ECOpenBillSettlementViewController;
+        page->viewModel()->setCartSession(std::move(session));
+        page->viewModel()->setResponseModel(order);
+        return page;
+    });
+}
+
+std::shared_ptr<ECCartSession> ECOpenBillSettlementViewController::cartSessionFor(QWidget *widget)
+{
+    QWidget *stack = widget ? QNNavigationViewController::navigationControllerOf(widget) : nullptr;
+    if (!stack)
+        stack = NSObject_ECExtension::ec_topNavigationController();
+    if (auto *nav = qobject_cast<QNNavigationViewController *>(stack)) {
+        const QList<QWidget *> pages = nav->viewControllers();
+        for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
+            if (auto *page = qobject_cast<ECOpenBillSettlementViewController *>(*it))
+                return page->viewModel()->cartSession();
+        }
+    }
+    return ECOpenBillGoodsSingleton::runningSession();
+}
+
 ECOpenBillSettlementViewController::ECOpenBillSettlementViewController(QWidget *parent)
     : ECSettlementBaseViewController(parent)
 {
@@ -44,7 +75,12 @@ ECOpenBillSettlementViewController::~ECOpenBillSettlementViewController()
 ECOpenBillSettlementViewModel *ECOpenBillSettlementViewController::viewModel()
 {
     if (!m_viewModel)
+    {
         m_viewModel = ECOpenBillSettlementViewModel::viewModelWithVC(this);
+        ECOpenBillSettlementPresenter::attach(m_viewModel.get(), this);
+        // Opened without a billing session handed over: the running billing's.
+        m_viewModel->setCartSession(ECOpenBillGoodsSingleton::runningSession());
+    }
     return m_viewModel.get();
 }
 

@@ -29,6 +29,12 @@ public:
 
     Q_INVOKABLE explicit ECOpenBillSettlementViewController(QWidget *parent = nullptr);
     ~ECOpenBillSettlementViewController() override;
+    // Installs this page as where counter billing settles a confirmed cart
+    // (ECOpenBillSettlementEntry); called when the module registers.
+    static void registerSettlementEntry();
+    // The billing session a settlement sheet or module over `widget` works on: that of the
+    // counter-billing settlement page in its stack (or the visible one), else the running one.
+    static std::shared_ptr<ECCartSession> cartSessionFor(QWidget *widget);
 
     ECOpenBillSettlementViewModel *viewModel();
     QObject *viewModelObject() { return viewModel(); }

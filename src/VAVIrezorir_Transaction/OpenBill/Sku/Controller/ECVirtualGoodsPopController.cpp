@@ -5,8 +5,7 @@
 #include "ECVirtualGoodsHeaderInfoView.h"
 #include "ECVirtualGoodsNumberCell.h"
 #include "ECOpenBillGoodsSingleton.h"
-#include "ECOpenBillSettlementViewController.h"
-#include "ECOpenBillSettlementViewModel.h"
+#include "ECOpenBillSettlementEntry.h"
 #include "ECOpenBillStyle.h"
 #include "NSObject_ECExtension.h"
 #include "PZIphoneAdaptation.h"
@@ -230,8 +229,12 @@ void ECVirtualGoodsPopController::handleClickBuyAction()
             auto *nav = qobject_cast<QNNavigationViewController *>(top);
             if (!nav)
                 nav = qobject_cast<QNNavigationViewController *>(navigationControllerOf(top));
-            auto *settlement = new ECOpenBillSettlementViewController;
-            settlement->viewModel()->setResponseModel(order);
+            QWidget *settlement = ECOpenBillSettlementEntry::createSettlementPage(
+                order, ECOpenBillGoodsSingleton::runningSession());
+            if (!settlement) {
+                self->dismiss();
+                return;
+            }
             if (!nav) {
                 delete settlement;
                 self->dismiss();

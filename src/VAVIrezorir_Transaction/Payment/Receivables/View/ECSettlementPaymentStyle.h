@@ -1,15 +1,15 @@
 #pragma once
 // Colours, fonts and metrics of the payment-collection views. Hex colours without the mark;
-// theme colours by their colour-map id. Colour helpers are counter billing's.
+// theme colours by their colour-map id. Colour helpers are the module's shared ones.
 
-#include "ECOpenBillStyle.h"
+#include "ECTSKitStyle.h"
 
 namespace ECSettlementPaymentStyle {
-using ECOpenBillStyle::hex;
-using ECOpenBillStyle::setBackground;
-using ECOpenBillStyle::setTextColor;
-using ECOpenBillStyle::systemFont;
-using ECOpenBillStyle::theme;
+using ECTSKitStyle::hex;
+using ECTSKitStyle::setBackground;
+using ECTSKitStyle::setTextColor;
+using ECTSKitStyle::systemFont;
+using ECTSKitStyle::theme;
 
 inline constexpr const char *kSeparatorId = "kAssist_seven";
 inline constexpr const char *kWhiteHex = "FFFFFF";

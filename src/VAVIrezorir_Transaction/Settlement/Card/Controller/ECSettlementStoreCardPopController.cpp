@@ -3,6 +3,7 @@
 #include "ECSettlementCouponCell.h"
 #include "ECSettlementDeductionStyle.h"
 #include "ECSettlementGiftCardHeaderView.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementStoreCardViewModel.h"
 #include "PZIphoneAdaptation.h"
 #include "QNSVP.h"
@@ -27,7 +28,10 @@ ECSettlementStoreCardPopController::~ECSettlementStoreCardPopController() = defa
 ECSettlementStoreCardViewModel *ECSettlementStoreCardPopController::viewModel()
 {
     if (!m_viewModel)
+    {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECSettlementStoreCardViewModel>(this);
+        m_viewModel->cartSession = ECOpenBillSettlementViewController::cartSessionFor(this);
+    }
     return m_viewModel.get();
 }
 

@@ -1,6 +1,7 @@
 #include "ECSettlementStoreCardViewModel.h"
 
-#include "ECOpenBillGoodsSingleton.h"
+#include "ECOBSettlementService.h"
+#include "QNSVP.h"
 #include "ECOpenBillSettlementRequestModel.h"
 
 #include <QJsonObject>
@@ -41,7 +42,7 @@ void ECSettlementStoreCardViewModel::requestStoreCardListWithCompletionBlock(std
     QVariantMap params = storeCardRequestParams();
     const quint64 generation = ++m_generation;
     QPointer<ECSettlementStoreCardViewModel> self(this);
-    ECOpenBillGoodsSingleton::shareInstance()->updateSettlementInfoWithParams(
+    ECOBSettlementService(cartSession).updateSettlementInfoWithParams(
         params, requestVCName(),
         [self, generation, completion](const ECOBSettlementTotalModel &answer) {
             if (!self || generation != self->m_generation)
@@ -50,7 +51,9 @@ void ECSettlementStoreCardViewModel::requestStoreCardListWithCompletionBlock(std
             if (completion)
                 completion(true);
         },
-        [self, generation, completion] {
+        [self, generation, completion](const std::optional<QString> &message) {
+            if (message)
+                QNSVP::showSVPWithType(2, *message, 2.0, true, nullptr);
             if (!self || generation != self->m_generation)
                 return;
             // The tap is undone: the set is the last answer's again.

@@ -1,9 +1,10 @@
 #pragma once
 // The state of the stored-value card sheet: the cards of the last answer, the set being built
 // and the set the server last accepted. Each change of the set is priced by the server with
-// the settlement page's last request, without points or balance, through the cart service (so
-// the cart keeps the new confirm-order key and trace id). Owned by its sheet; main thread.
+// the settlement page's last request, without points or balance, through the settlement
+// service (so the session keeps the new confirm-order key and trace id). Owned by its sheet; main thread.
 
+#include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "QNBaseViewModel.h"
 
@@ -11,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class ECSettlementStoreCardViewModel : public QNBaseViewModel
 {
@@ -42,6 +44,9 @@ public:
     // Prices the order with the set; on success the answer's cards replace the list (and the
     // sets), on failure the set goes back to the last accepted one.
     void requestStoreCardListWithCompletionBlock(std::function<void(bool success)> completion);
+
+    // The billing session the cards are priced in (set by the sheet).
+    std::shared_ptr<ECCartSession> cartSession;
 
 private:
     QList<ECOBStoreValueCardModel> m_allStoreCardList;

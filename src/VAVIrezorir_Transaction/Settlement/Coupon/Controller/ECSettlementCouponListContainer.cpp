@@ -1,5 +1,7 @@
 #include "ECSettlementCouponListContainer.h"
 
+#include "ECOpenBillSettlementViewController.h"
+
 #include "ECSettlementCouponListContainerViewModel.h"
 #include "ECSettlementCouponListViewController.h"
 #include "ECSettlementDeductionStyle.h"
@@ -31,7 +33,10 @@ ECSettlementCouponListContainer::~ECSettlementCouponListContainer() = default;
 ECSettlementCouponListContainerViewModel *ECSettlementCouponListContainer::viewModel()
 {
     if (!m_viewModel)
+    {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECSettlementCouponListContainerViewModel>(this);
+        m_viewModel->cartSession = ECOpenBillSettlementViewController::cartSessionFor(this);
+    }
     return m_viewModel.get();
 }
 

@@ -4,7 +4,7 @@
 #include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
 #include "ECService.h"
-#include "ECOpenBillGoodsSingleton.h"
+#include "ECOBSettlementService.h"
 #include "ECOpenBillSettlementRequestModel.h"
 #include "ECSettlementDeductionAmounts.h"
 #include "QNModelMapper.h"
@@ -234,7 +234,7 @@ void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bo
     QVariantMap params = nextRequestParams();
     const quint64 generation = ++m_generation;
     QPointer<ECSettlementCouponListContainerViewModel> self(this);
-    ECOpenBillGoodsSingleton::shareInstance()->updateSettlementInfoWithParams(
+    ECOBSettlementService(cartSession).updateSettlementInfoWithParams(
         params, requestVCName(),
         [self, generation, completion](const ECOBSettlementTotalModel &answer) {
             if (!self || generation != self->m_generation)
@@ -257,7 +257,9 @@ void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bo
             self->m_retriedAfterRefusal = true;
             self->sendPreview(completion);
         },
-        [self, generation, completion] {
+        [self, generation, completion](const std::optional<QString> &message) {
+            if (message)
+                QNSVP::showSVPWithType(2, *message, 2.0, true, nullptr);
             if (!self || generation != self->m_generation)
                 return;
             self->usedCouponList = self->preInputCouponList;

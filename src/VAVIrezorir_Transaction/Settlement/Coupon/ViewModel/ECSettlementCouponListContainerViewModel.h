@@ -5,6 +5,7 @@
 // the request (counter billing through the cart service, consume directly); only the number of
 // coupons that combine and their order are enforced here. Owned by its page; main thread.
 
+#include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 
 struct ECConsumeSettlementResponseModel;
@@ -15,6 +16,7 @@ struct ECConsumeSettlementResponseModel;
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class ECSettlementCouponListContainerViewModel : public QNBaseViewModel
 {
@@ -67,6 +69,9 @@ public:
 
     // Applies a consume preview answer: lists, selection, info line; one coupon at a time.
     void applyConsumeAnswer(const ECConsumeSettlementResponseModel &answer);
+
+    // The billing session a counter sale's coupons are priced in (set by the page).
+    std::shared_ptr<ECCartSession> cartSession;
 
 private:
     QVariantMap nextConsumeRequestParams();

@@ -1,5 +1,6 @@
 #include "ECSettlementDeductionInfoVC.h"
 
+#include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementCouponCodeViewController.h"
 #include "ECSettlementDeductionInfoViewModel.h"
 #include "ECSettlementGiftCardPopController.h"
@@ -28,7 +29,10 @@ ECSettlementBaseSubViewModel *ECSettlementDeductionInfoVC::viewModel() { return 
 
 ECSettlementDeductionInfoViewModel *ECSettlementDeductionInfoVC::deductionViewModel()
 {
-    return ensureViewModel<ECSettlementDeductionInfoViewModel>();
+    ECSettlementDeductionInfoViewModel *model = ensureViewModel<ECSettlementDeductionInfoViewModel>();
+    if (model && !model->cartSession)
+        model->cartSession = ECOpenBillSettlementViewController::cartSessionFor(this);
+    return model;
 }
 
 QWidget *ECSettlementDeductionInfoVC::settlementPage()

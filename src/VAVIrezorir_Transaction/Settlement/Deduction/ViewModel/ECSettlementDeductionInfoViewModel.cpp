@@ -2,7 +2,6 @@
 
 #include "ECConsumeSettlementResponseModel.h"
 #include "ECCurrencySetting.h"
-#include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementDeductionAmounts.h"
 #include "QNString.h"
 
@@ -88,7 +87,7 @@ void ECSettlementDeductionInfoViewModel::configureOpenBillSettlementData(ECOBSet
                                               payment.enableUseCouponCode, model.buyerInfo.wid, 0,
                                               requestParamsDictionary(model));
     // 4. Whole-order discount, not for virtual goods; shown also when none is in force.
-    if (!ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods) {
+    if (!(cartSession && cartSession->isVirtualGoods)) {
         auto row = newRow(ECSettlementDeductionInfoModel::WholeOrderCell, kPersonnelCell);
         row->title = QStringLiteral("整单优惠");
         const ECOBEntireOrderDiscountInfo &info = discount.entireOrderDiscountInfo;

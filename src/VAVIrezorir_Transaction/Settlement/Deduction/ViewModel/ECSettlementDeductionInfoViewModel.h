@@ -4,6 +4,7 @@
 // and switch is the server's. Rebuilt from scratch for every answer; main thread.
 
 #include "ECSettlementBaseSubViewModel.h"
+#include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementDeductionInfoModel.h"
 
@@ -44,6 +45,10 @@ public:
 
     // The request of an answer as a JSON dictionary (empty without one).
     static QVariantMap requestParamsDictionary(const ECOBSettlementTotalModel &model);
+
+    // The billing session of a counter sale (set by the module): buying one virtual goods
+    // leaves out the whole-order discount.
+    std::shared_ptr<ECCartSession> cartSession;
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;

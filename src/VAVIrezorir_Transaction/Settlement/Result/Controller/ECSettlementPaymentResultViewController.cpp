@@ -1,7 +1,9 @@
 #include "ECSettlementPaymentResultViewController.h"
 
 #include "ECCollectionDataViewModel.h"
+#include "ECCartSession.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillMainContainer.h"
 #include "ECPrinterManager.h"
 #include "ECSettlementResultErrorCell.h"
 #include "ECSettlementResultInfoCell.h"
@@ -18,7 +20,6 @@
 namespace ResultStyle = ECSettlementResultStyle;
 
 namespace {
-constexpr const char *kResultOpenBillContainer = "ECOpenBillMainContainer";
 
 bool ecResultAnswers(QObject *object, const char *signature)
 {
@@ -62,9 +63,26 @@ ECPrinterManager *ECSettlementPaymentResultViewController::printerMgr()
     return m_printerMgr.get();
 }
 
+std::shared_ptr<ECCartSession> ECSettlementPaymentResultViewController::cartSession() const
+{
+    if (m_cartSession)
+        return m_cartSession;
+    // The billing container below owns the session of the sale it started.
+    if (QNNavigationViewController *nav =
+            QNNavigationViewController::navigationControllerOf(const_cast<ECSettlementPaymentResultViewController *>(this))) {
+        for (QWidget *page : nav->viewControllers()) {
+            if (auto *container = qobject_cast<ECOpenBillMainContainer *>(page))
+                return container->cartSession();
+        }
+    }
+    // Opened outside a billing (a test, a route): the running session, if there is one.
+    return ECOpenBillGoodsSingleton::hasInstance() ? ECOpenBillGoodsSingleton::runningSession() : nullptr;
+}
+
 bool ECSettlementPaymentResultViewController::cartIsVirtualGoods() const
 {
-    return ECOpenBillGoodsSingleton::hasInstance() && ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods;
+    const std::shared_ptr<ECCartSession> session = cartSession();
+    return session && session->isVirtualGoods;
 }
 
 void ECSettlementPaymentResultViewController::viewDidLoad()
@@ -79,8 +97,12 @@ void ECSettlementPaymentResultViewController::viewDidLoad()
     model->fetchSourceWithVc(stack);
     // The sale's own business line when the opener did not name it: a consume sale is line 3,
     // a counter sale the line of the cart it came from.
-    if (model->bizLineType == 0)
-        model->bizLineType = model->isAsConsumeResult ? 3 : ECOpenBillGoodsSingleton::getBizLineType().toLongLong();
+    if (model->bizLineType == 0 && model->isAsConsumeResult) {
+        model->bizLineType = 3;
+    } else if (model->bizLineType == 0) {
+        const std::shared_ptr<ECCartSession> session = cartSession();
+        model->bizLineType = session ? session->bizLineType().toLongLong() : 6;
+    }
 
     setWindowTitle(QStringLiteral("结算"));
     // Swiping back would leave a finished sale half-way; only the bar's buttons leave.
@@ -295,8 +317,8 @@ void ECSettlementPaymentResultViewController::handleClickOpenBillAction(QWidget 
     const QList<QWidget *> pages = nav->viewControllers();
     for (qsizetype i = 1; i + 1 < pages.size(); ++i) {
         QWidget *page = pages.at(i);
-        if (QLatin1String(page->metaObject()->className()) == QLatin1String(kResultOpenBillContainer)) {
-            ECOpenBillGoodsSingleton::clearShoppingWithoutCustomer();
+        if (auto *container = qobject_cast<ECOpenBillMainContainer *>(page)) {
+            container->cartSession()->clearCartKeepingCustomer();
             nav->popToViewController(page, true);
             return;
         }

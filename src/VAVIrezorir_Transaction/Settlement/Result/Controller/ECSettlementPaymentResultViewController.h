@@ -3,14 +3,16 @@
 // waiting, failure) with the order facts the server gives for the finished order or the
 // failure reason, and a bottom bar to print the receipt, ask again for a waiting payment, go
 // back and collect again, or start the next sale. Opened by class name with
-// "viewModel.payInfo" (and, from openers that know it, "viewModel.bizLineType").
-// GUI thread; owned by the navigation stack.
+// "viewModel.payInfo" (and, from openers that know it, "viewModel.bizLineType"). A counter sale's
+// billing session comes from its opener (setCartSession) or the billing container below it in
+// the stack. GUI thread; owned by the navigation stack.
 
 #include "ECSettlementResultViewModel.h"
 #include "QNBaseTableViewController.h"
 
 #include <memory>
 
+class ECCartSession;
 class ECPrinterManager;
 class QNNavigationViewController;
 class QPushButton;
@@ -32,6 +34,9 @@ public:
     ECSettlementResultViewModel *viewModel();
     QObject *viewModelObject() { return viewModel(); }
     ECPrinterManager *printerMgr();
+    // The billing session of the sale shown; none for a consume sale.
+    void setCartSession(std::shared_ptr<ECCartSession> session) { m_cartSession = std::move(session); }
+    std::shared_ptr<ECCartSession> cartSession() const;
 
     QPushButton *leftBtn() const { return m_leftBtn; }
     QPushButton *rightBtn() const { return m_rightBtn; }
@@ -66,6 +71,7 @@ private:
 
     std::unique_ptr<ECSettlementResultViewModel> m_viewModel;
     std::unique_ptr<ECPrinterManager> m_printerMgr;
+    std::shared_ptr<ECCartSession> m_cartSession;
     QWidget *m_bottomBar = nullptr;
     QPushButton *m_leftBtn = nullptr;
     QPushButton *m_rightBtn = nullptr;

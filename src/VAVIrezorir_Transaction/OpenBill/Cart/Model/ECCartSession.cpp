@@ -1,0 +1,188 @@
+#include "ECCartSession.h"
+
+#include "ECService.h"
+#include "QNNotificationCenter.h"
+#include "QNString.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+bool ecSessionTextBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+} // namespace
+
+ECCartSession::ECCartSession() = default;
+ECCartSession::~ECCartSession() = default;
+
+bool ECCartSession::oversoldAllowedFor(qint64 goodsId) const
+{
+    return oversoldAllowedByGoods.value(goodsId, isAllowOversold);
+}
+
+QString ECCartSession::bizLineType() const
+{
+    return isVirtualGoods ? QStringLiteral("11") : QStringLiteral("6");
+}
+
+bool ECCartSession::hasServerCart() const
+{
+    return !QNString::isEmpty(cartKey) && selectedGoodsSumCount != 0;
+}
+
+QString ECCartSession::oversoldKey(qint64 goodsId, qint64 skuId)
+{
+    return QStringLiteral("%1+%2").arg(goodsId).arg(skuId);
+}
+
+QVariantMap ECCartSession::baseShoppingCartRequestParams() const
+{
+    QVariantMap params{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
+                       {QStringLiteral("sceneSource"), 2},
+                       {QStringLiteral("bizLineType"), 6},
+                       {QStringLiteral("channelType"), 9},
+                       {QStringLiteral("operationSource"), 3}};
+    if (!ecSessionTextBlank(cartKey))
+        params.insert(QStringLiteral("cartKey"), cartKey);
+    if (!ecSessionTextBlank(tradeTrackId))
+        params.insert(QStringLiteral("tradeTrackId"), tradeTrackId);
+    if (customerWid() != 0)
+        params.insert(QStringLiteral("ecBizWid"), customerWid());
+    return params;
+}
+
+QVariantMap ECCartSession::baseRequestParams(bool withoutGuideSelection) const
+{
+    QVariantMap params{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
+                       {QStringLiteral("sceneSource"), 2},
+                       {QStringLiteral("bizLineType"), bizLineType()},
+                       {QStringLiteral("channelType"), 9}};
+    if (!ecSessionTextBlank(confirmOrderKey))
+        params.insert(QStringLiteral("confirmOrderKey"), confirmOrderKey);
+    if (!ecSessionTextBlank(tradeTrackId))
+        params.insert(QStringLiteral("tradeTrackId"), tradeTrackId);
+    if (!withoutGuideSelection)
+        params.insert(QStringLiteral("confirmBizInfoReq"), QVariantMap{{QStringLiteral("isSelectGuide"), true}});
+    return params;
+}
+
+QVariantMap ECCartSession::wrapperParamDict(const QVariantMap &params, qint64 activityId, qint64 activityType,
+                                            const QString &itemId)
+{
+    QVariantMap out = params;
+    if (activityType > 0)
+        out.insert(QStringLiteral("activityType"), activityType);
+    if (activityId > 0)
+        out.insert(QStringLiteral("activityId"), activityId);
+    if (!itemId.isNull())
+        out.insert(QStringLiteral("itemId"), itemId);
+    return out;
+}
+
+void ECCartSession::delUsedActivityListOfParams(QVariantMap &params)
+{
+    const QString key = QStringLiteral("goodsList");
+    if (!params.contains(key))
+        return;
+    QVariantList goods;
+    for (const QVariant &entry : params.value(key).toList()) {
+        if (entry.metaType().id() == QMetaType::QVariantMap) {
+            QVariantMap copy = entry.toMap();
+            copy.remove(QStringLiteral("usedActivityList"));
+            goods.append(copy);
+        } else {
+            goods.append(entry);
+        }
+    }
+    params.insert(key, goods);
+}
+
+void ECCartSession::postChange()
+{
+    QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(GoodsModifyNotification));
+}
+
+void ECCartSession::showBusinessInfo(const QString &) {}
+
+void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response)
+{
+    handleShoppingCartResponse(response, m_cartRequestSerial);
+}
+
+void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial)
+{
+    if (serial < m_cartAnswerSerial)
+        return;
+    m_cartAnswerSerial = serial;
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
+    shpppingCartModel = cart;
+    cartKey = cart.cartKey;
+    tradeTrackId = cart.tradeTrackId;
+    giftActivityGroupList = cart.giftActivityGroupList;
+    selectedGoodsList.clear();
+    for (const ECOpenBillShoppingCartActivityGroupModel &group : cart.activityGroupList)
+        selectedGoodsList.append(group.goodsList);
+    qint64 invalidPieces = 0;
+    for (const ECOpenBillShoppingCartSingleGoodsModel &line : cart.invalidGoodsList)
+        invalidPieces += line.buyNum;
+    availableGoodsCount = cart.totalGoodsNum;
+    selectedGoodsSumCount = cart.totalGoodsNum + invalidPieces;
+    sumPrice = cart.totalAmount;
+    // The server's buyer is never adopted; a customer the server no longer holds is dropped.
+    if (cart.buyerInfo.wid != customerWid())
+        customerInfo.reset();
+    if (!cart.businessInfo.isEmpty())
+        showBusinessInfo(cart.businessInfo);
+    postChange();
+}
+
+void ECCartSession::adoptConfirmOrder(const ECOBSettlementTotalModel &order)
+{
+    confirmOrderKey = order.confirmOrderKey;
+    tradeTrackId = order.tradeTrackId;
+}
+
+void ECCartSession::clearCartKeepingCustomer()
+{
+    isVirtualGoods = false;
+    selectedGoodsSumCount = 0;
+    availableGoodsCount = 0;
+    sumPrice = 0;
+    selectedGoodsList.clear();
+    shpppingCartModel.reset();
+    cartKey.clear();
+    tradeTrackId.clear();
+    giftActivityGroupList.clear();
+    postChange();
+}
+
+void ECCartSession::updateShoppingCartStatusWithRequestVC(const QString &requestVCName, Completion completionBlock)
+{
+    if (!hasServerCart()) {
+        QMetaObject::invokeMethod(
+            this,
+            [completionBlock] {
+                if (completionBlock)
+                    completionBlock(false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    QPointer<ECCartSession> self(this);
+    const quint64 serial = nextCartRequestSerial();
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CartApi), requestVCName, baseShoppingCartRequestParams(),
+        [self, completionBlock, serial](const QNResponse &response) {
+            if (self)
+                self->handleShoppingCartResponse(response, serial);
+            if (completionBlock)
+                completionBlock(true);
+        },
+        [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(false);
+        });
+}

@@ -1,0 +1,112 @@
+#pragma once
+// One counter billing's cart session: the server cart's key and trade track id, the customer the
+// goods are billed to, the last cart answer with its lines, counts and total, the confirm-order
+// key of the settlement in progress, whether one virtual goods is being bought, and the
+// goods-and-SKU pairs the cashier confirmed adding beyond the stock. It builds the identity part
+// of every cart and confirm-order request, stores cart answers (posting "goodsModifyNotification",
+// on which the mini cart redraws) and re-reads the cart.
+//
+// No widgets: what asks the cashier or shows a page sits above it (the cart pages' service
+// ECOpenBillGoodsSingleton, the settlement service). Shared ownership: the billing container holds
+// the running session and hands it to settlement, payment and the result page;
+// the cart pages' façade (ECOpenBillGoodsSingleton) reaches the running one until it ends it.
+// Requests hold it through a QPointer, so an answer arriving after the session is gone is dropped.
+// Main thread only.
+
+#include "ECOBSettlementTotalModel.h"
+#include "ECOpenBillShoppingCartResponseModel.h"
+#include "ECSettlementSelectCustomerModel.h"
+#include "PZNetworkResponseModel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class ECCartSession : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *GoodsModifyNotification = "goodsModifyNotification";
+    static constexpr const char *SkuQueryApi = "ZODud.billing.newQuerySkuDetailInfoForApp";
+    static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
+    static constexpr const char *ModifyApi = "ZODud.billing.modifyOfflineCartGoods";
+    static constexpr const char *ClearApi = "ZODud.billing.clearOfflineCartGoods";
+    static constexpr const char *CartApi = "ZODud.billing.getOfflineUserCart";
+    static constexpr const char *ActivityInfoApi = "ZODud.billing.getOfflineCartActivityInfo";
+    static constexpr const char *SettlementApi = "ZODud.billing.updateGuideConfirmOrder";
+
+    using Completion = std::function<void(bool ok)>;
+
+    ECCartSession();
+    ~ECCartSession() override;
+
+    // Session state.
+    qint64 selectedGoodsSumCount = 0; // valid and invalid pieces
+    qint64 availableGoodsCount = 0;   // valid pieces
+    double sumPrice = 0;
+    bool isAllowOversold = false;
+    QSet<QString> recordConfirmOversoldGoods; // "goodsId+skuId" confirmed beyond the stock
+    // Overselling as the last SKU answer of each goods set it; goods not yet queried in this
+    // session follow isAllowOversold.
+    QHash<qint64, bool> oversoldAllowedByGoods;
+    bool oversoldAllowedFor(qint64 goodsId) const;
+    bool isVirtualGoods = false;
+    QString cartKey;
+    std::optional<ECSettlementSelectCustomerModel> customerInfo;
+    QString tradeTrackId;
+    QString confirmOrderKey;
+    std::optional<ECOpenBillShoppingCartResponseModel> shpppingCartModel;
+    QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
+    QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
+
+    // The bound customer's wid, 0 without one.
+    qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
+    // "11" while buying one virtual goods, else "6".
+    QString bizLineType() const;
+    // Whether a server cart exists: a cart key and pieces in it.
+    bool hasServerCart() const;
+    // The key of the oversold memory for one goods and SKU.
+    static QString oversoldKey(qint64 goodsId, qint64 skuId);
+
+    // appVersion, sceneSource 2, bizLineType 6, channelType 9, operationSource 3, and cartKey,
+    // tradeTrackId (when not blank) and ecBizWid (with a customer) of the session.
+    QVariantMap baseShoppingCartRequestParams() const;
+    // appVersion, sceneSource 2, bizLineType "6"/"11" (text), channelType 9, and confirmOrderKey,
+    // tradeTrackId when not blank; confirmBizInfoReq {isSelectGuide: true} unless left out.
+    QVariantMap baseRequestParams(bool withoutGuideSelection) const;
+    // A copy with "activityType" and "activityId" when above 0 and "itemId" when given.
+    static QVariantMap wrapperParamDict(const QVariantMap &params, qint64 activityId, qint64 activityType,
+                                        const QString &itemId = QString());
+    // The goods lines of a confirm-order request without their "usedActivityList".
+    static void delUsedActivityListOfParams(QVariantMap &params);
+
+    // Stores a cart answer whole and posts the change notification. An answer handed in here
+    // counts as the newest: answers of cart requests sent before it are dropped when they come.
+    void handleShoppingCartResponse(const PZNetworkResponseModel &response);
+    // A confirm-order answer's keys become the session's: the next confirm-order request
+    // continues that order.
+    void adoptConfirmOrder(const ECOBSettlementTotalModel &order);
+    // Empties the cart state but keeps the customer, the confirm-order key, the overselling flag
+    // and the oversold memory; posts the change notification.
+    void clearCartKeepingCustomer();
+    // Re-reads the cart under a request name; without a cart completes with false.
+    void updateShoppingCartStatusWithRequestVC(const QString &requestVCName, Completion completionBlock);
+
+    static void postChange();
+
+protected:
+    // Cart requests are numbered as they go out; an answer to a request older than the one
+    // whose answer is held is dropped (a slow re-read never undoes a later edit).
+    quint64 nextCartRequestSerial() { return ++m_cartRequestSerial; }
+    void handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial);
+    // The server's business message of a cart answer; shown by the cart pages' service.
+    virtual void showBusinessInfo(const QString &text);
+
+private:
+    quint64 m_cartRequestSerial = 0;
+    quint64 m_cartAnswerSerial = 0;
+};

@@ -1,0 +1,129 @@
+// Settling from the mini cart against the sandbox gateway: the settle tap prices the cart and
+// opens the settlement page, which the stack then holds once, above at most its first two pages.
+
+#include "QNTestMain.h"
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillMiniShoppingCart.h"
+#include "ECOpenBillSettlementViewController.h"
+#include "PZAnimationClock.h"
+#include "QNBaseViewController.h"
+#include "QNGlobalVariable.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class tst_ECOpenBillSettleFromBar : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_harness;
+    QPointer<QNBaseViewController> m_page;
+
+    SandboxGateway *gateway() const { return m_harness.gateway(); }
+    ECOpenBillGoodsSingleton *cart() const { return ECOpenBillGoodsSingleton::shareInstance(); }
+
+    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum)
+    {
+        std::optional<bool> done;
+        cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
+                                                  [&](qint64) { done = true; }, [&] { done = false; });
+        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_harness.start(m_dir));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        VAVIrezorir_TransactionModule::registerModule();
+    }
+    void cleanupTestCase() { m_harness.finish(); }
+    void init()
+    {
+        QVERIFY(m_harness.reset());
+        gateway()->resetCarts();
+        gateway()->clearBehaviours();
+        SandboxGateway::Session session = gateway()->session();
+        session.wid = QStringLiteral("10006");
+        gateway()->setSession(session);
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
+        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECOpenBillGoodsSingleton::clearInstance();
+        ECOpenBillMiniShoppingCart::resetSettleDebounce();
+        m_page = m_harness.push(new QNBaseViewController);
+    }
+
+    void showOnlyBarCountsPiecesOnItsButton()
+    {
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page, true);
+        QVERIFY(bar->isOnlyShow());
+        QVERIFY(!bar->badgeView());
+        QVERIFY(!bar->shoppingCartImageView()->isVisible());
+        QCOMPARE(bar->totalLabel()->x(), 10);
+        QCOMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(0)"));
+        QVERIFY(add(80003, 800031, 2));
+        QTRY_COMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(2)"));
+        QVERIFY(add(80001, 800011, 1));
+        QTRY_COMPARE(bar->settlementBtn()->text(), QStringLiteral("结算(3)"));
+        QVERIFY(bar->amountLabel()->x() > bar->totalLabel()->geometry().right());
+        // The full bar keeps its icon, badge and its own caption.
+        ECOpenBillMiniShoppingCart *full = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page);
+        QVERIFY(full->badgeView());
+        QCOMPARE(full->settlementBtn()->text(), QStringLiteral("去结算"));
+        QCOMPARE(full->totalLabel()->x(), 50);
+    }
+
+    void settleLeavesTrimmedStack_data()
+    {
+        QTest::addColumn<int>("pagesAbove"); // pages between the billing page and the settle tap
+        QTest::newRow("from the billing page") << 0;
+        QTest::newRow("from the cart page") << 1;
+        QTest::newRow("from the scan page above the cart") << 2;
+    }
+    void settleLeavesTrimmedStack()
+    {
+        QFETCH(int, pagesAbove);
+        QVERIFY(add(80003, 800031, 2));
+        QVERIFY(add(80001, 800011, 1));
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(m_page);
+        QVERIFY(nav);
+        QWidget *host = m_page;
+        for (int i = 0; i < pagesAbove; ++i) {
+            host = m_harness.push(new QNBaseViewController);
+            QTRY_VERIFY(!nav->isTransitionRunning());
+        }
+        const QList<QWidget *> before = nav->viewControllers();
+        const int billingIndex = int(before.indexOf(m_page));
+        QVERIFY(billingIndex >= 0);
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(host);
+        bar->show();
+        QN_TAP(bar->settlementBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController()), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        auto *settlement = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
+        QVERIFY(settlement->viewModel()->responseModel().commodity.size() >= 2);
+        QList<QWidget *> expected = before.mid(0, 2);
+        expected.append(settlement);
+        QCOMPARE(nav->viewControllers(), expected);
+        QVERIFY(settlement->isVisible());
+    }
+};
+
+QN_TEST_MAIN(tst_ECOpenBillSettleFromBar)
+#include "tst_ECOpenBillSettleFromBar.moc"

@@ -1,0 +1,320 @@
+// The order's record sheets against the sandbox gateway: extending the receipt time from the
+// detail's operation adds a record the detail then shows as its record row, and the history
+// sheet draws the records as a timeline (first in the theme colour); the freight-insurance
+// sheet draws the policy's log with its colour rule and heights. Server markup in the record row
+// keeps only simple font markup (a table of cases); everything else shows as text.
+
+#include "QNTestMain.h"
+#include "ECExtendTrackingListViewController.h"
+#include "ECExtendedTrackingListCell.h"
+#include "ECFreightInsuranceListCell.h"
+#include "ECFreightInsuranceListViewController.h"
+#include "ECOrderDetailController.h"
+#include "ECOrderDetailExtendTrackingCell.h"
+#include "ECOrderDetailOpMultipleCell.h"
+#include "ECOrderDetailViewModel.h"
+#include "QNMarkup.h"
+#include "QNMarkupLabel.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "ECAlertController.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "PZToastPresenter.h"
+#include "QNGlobalVariable.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNSVP.h"
+#include "QNString.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kORSDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
+const QString kORSRecordApi = QStringLiteral("VAVIrezorir.order.queryDelayReceivedRecord");
+const QString kORSInsuranceApi = QStringLiteral("VAVIrezorir.order.queryFreightInsuranceInfo");
+constexpr int kORSWaitMs = QNTestRunner::kPatienceMs;
+} // namespace
+
+class tst_ECOrderRecordSheets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    ECOrderDetailController *openDetail(const QString &orderNo)
+    {
+        auto *page = new ECOrderDetailController;
+        page->orderNo = orderNo;
+        m_stage.push(page);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(page->viewModelDetail()->orderDetail && !page->isLoadingShown(), kORSWaitMs); }();
+        return page;
+    }
+
+    static QPushButton *entryButton(ECOrderDetailController *page, const QString &title)
+    {
+        QNTableView *table = page->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                table->scrollToRowAtIndexPath({section, row});
+                QTest::qWait(10);
+                auto *cell = qobject_cast<ECOrderDetailOpMultipleCell *>(table->cellForRowAtIndexPath({section, row}));
+                if (!cell)
+                    continue;
+                for (QPushButton *button : cell->buttons())
+                    if (button->text() == title)
+                        return button;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool detailHasRow(ECOrderDetailController *page, qint64 style)
+    {
+        const ECOrderModelPtr &order = page->viewModelDetail()->orderDetail;
+        if (!order)
+            return false;
+        for (const QNCommonCellModelPtr &row : order->keyValues)
+            if (row && row->style == style)
+                return true;
+        return false;
+    }
+
+    // Extends the receipt time once through the detail's operation and its confirmation.
+    bool extendOnce(ECOrderDetailController *detail, int expectedCount)
+    {
+        QPushButton *extend = entryButton(detail, QStringLiteral("延长收货"));
+        if (!extend || !QNTestInput::tap(extend))
+            return false;
+        ECAlertController *alert = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->buttonWithTag(1), kORSWaitMs); }();
+        if (!alert)
+            return false;
+        QPushButton *confirm = alert->buttonWithTag(1);
+        if (confirm->text() != QStringLiteral("确定") || !QNTestInput::settle(confirm) || !QNTestInput::tap(confirm))
+            return false;
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kORSDelayApi), expectedCount, kORSWaitMs); }();
+        return m_gateway->count(kORSDelayApi) == expectedCount;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        VAVIrezorir_TransactionModule::registerModule();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_gateway->resetOrders();
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        PZToastPresenter::clearRecentMessages();
+        QNSVP::dismissAll();
+    }
+
+    void cleanup()
+    {
+        if (QNAlertController *alert = QNAlertView::lastPresented())
+            alert->deleteLater();
+        QNSVP::dismissAll();
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("font colour kept") << "已延长<font color=\"#FF5B45\">1</font>次"
+                                          << "已延长<font color=\"#FF5B45\">1</font>次";
+        QTest::newRow("bold and break kept") << "<b>3</b>天<br>后" << "<b>3</b>天<br/>后";
+        QTest::newRow("span colour kept") << "<span style='color:#333'>x</span>" << "<span style=\"color:#333\">x</span>";
+        QTest::newRow("image escaped") << "<img src=\"http://evil/x.png\">" << "&lt;img src=&quot;http://evil/x.png&quot;&gt;";
+        QTest::newRow("link escaped") << "<a href=\"x\">y</a>" << "&lt;a href=&quot;x&quot;&gt;y&lt;/a&gt;";
+        QTest::newRow("style sheet in span escaped") << "<span style=\"background:url(http://x)\">z</span>"
+                                                     << "&lt;span style=&quot;background:url(http://x)&quot;&gt;z&lt;/span&gt;";
+        QTest::newRow("event attribute escaped") << "<font color=red onclick=x>t</font>"
+                                                 << "&lt;font color=red onclick=x&gt;t&lt;/font&gt;";
+        QTest::newRow("stray brackets") << "1 < 2 > 0" << "1 &lt; 2 &gt; 0";
+        QTest::newRow("entities kept, bare ampersand escaped") << "&lt;&amp; A&B" << "&lt;&amp; A&amp;B";
+    }
+
+    void markup()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        QCOMPARE(QNMarkup::sanitized(server), shown);
+    }
+
+    // The record row draws the kept markup and grows with the lines its narrow content needs.
+    void recordRow()
+    {
+        auto row = std::make_shared<QNCommonCellModel>();
+        row->setKey(QStringLiteral("延长收货"));
+        row->value = QStringLiteral("已延长<font color=\"#FF5B45\">1</font>次<img src=\"x\">");
+        row->style = -22;
+        row->showUnderLine = false;
+        ECOrderDetailExtendTrackingCell cell;
+        cell.resize(375, 50);
+        cell.setBaseModel(row);
+        QVERIFY(!cell.viewLine()->isVisibleTo(&cell));
+        QCOMPARE(cell.labTitle()->text(), QStringLiteral("延长收货"));
+        auto *content = qobject_cast<QNMarkupLabel *>(cell.labContent());
+        QVERIFY(content);
+        QVERIFY(content->shownMarkup().contains(QStringLiteral("<font color=\"#FF5B45\">1</font>")));
+        // The picture tag shows as text.
+        QCOMPARE(content->shownText(), QStringLiteral("已延长1次<img src=\"x\">"));
+        const double shortHeight = cell.rowHeight();
+        row->value = QStringLiteral("已延长两次自动收货时间");
+        row->showUnderLine = true;
+        cell.setBaseModel(row);
+        QVERIFY(cell.viewLine()->isVisibleTo(&cell));
+        QVERIFY(cell.rowHeight() > shortHeight);
+    }
+
+    // Extended twice from the detail: each extension is sent for the order and reloads the
+    // detail, which then shows its record row; the history sheet lists both, newest first.
+    void extensionFromDetailAndHistory()
+    {
+        ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000006"));
+        QVERIFY(!detailHasRow(detail, -22));
+        QVERIFY(extendOnce(detail, 1));
+        QCOMPARE(m_gateway->lastParam(kORSDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功")));
+        QTRY_VERIFY_WITH_TIMEOUT(detailHasRow(detail, -22), kORSWaitMs);
+        QNSVP::dismissAll();
+        QTRY_VERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isPresented());
+        QTRY_VERIFY(!detail->isLoadingShown());
+        QVERIFY(extendOnce(detail, 2));
+
+        ECExtendTrackingListViewController *sheet =
+            ECExtendTrackingListViewController::showExtendTrackingListViewControllerWithOrderNo(QStringLiteral("2026121800000006"));
+        QVERIFY(sheet);
+        QPointer<ECExtendTrackingListViewController> guard(sheet);
+        QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("收货延长跟踪"));
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 2, kORSWaitMs);
+        QCOMPARE(m_gateway->lastParam(kORSRecordApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
+        auto *first = qobject_cast<ECExtendedTrackingListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
+        auto *second = qobject_cast<ECExtendedTrackingListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(first && second);
+        QVERIFY(first->isHighlightedLook());
+        QVERIFY(!second->isHighlightedLook());
+        QVERIFY(!first->topFlowLineView()->isVisibleTo(first));
+        QVERIFY(first->bottomFlowLineView()->isVisibleTo(first));
+        QVERIFY(!second->bottomFlowLineView()->isVisibleTo(second));
+        const QColor theme = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        QCOMPARE(second->topFlowLineView()->palette().color(QPalette::Window), theme);
+        QCOMPARE(second->topCircleView()->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(first->contentLabel()->text(), QStringLiteral("商家延长自动收货时间3天"));
+        QVERIFY(first->timeLabel()->text().contains(QStringLiteral("星期")));
+        // The close button dismisses the sheet.
+        QN_SETTLE(sheet->closeBtn());
+        QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY(!guard || !guard->isPresented());
+    }
+
+    // 10-digit stamps are seconds, 13-digit ones milliseconds; the text joins date and time.
+    void recordTime()
+    {
+        ECExtendTrackingListModel seconds;
+        seconds.setOperationTime(1766016000);
+        ECExtendTrackingListModel millis;
+        millis.setOperationTime(1766016000000.0);
+        QCOMPARE(seconds.time, millis.time);
+        QCOMPARE(seconds.time, QNString::ymdWithTimeInterval(1766016000) + QNString::hmsWithTimeInterval(1766016000));
+        ECExtendTrackingListModel none;
+        QCOMPARE(none.time, QString());
+    }
+
+    // The policy's log: three entries in the server's order, the first in the warning colour
+    // for its state, heights by description, and no separator under the last.
+    void freightInsuranceList()
+    {
+        ECFreightInsuranceListViewController *sheet =
+            ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(QStringLiteral("FI2026121800000001"));
+        QVERIFY(sheet);
+        QPointer<ECFreightInsuranceListViewController> guard(sheet);
+        QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("运费险"));
+        QVERIFY(sheet->sheetTitle()->alignment() & Qt::AlignLeft);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 3, kORSWaitMs);
+        QCOMPARE(m_gateway->lastParam(kORSInsuranceApi).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
+        auto *first = qobject_cast<ECFreightInsuranceListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(first);
+        QCOMPARE(first->statusLabel()->text(), QStringLiteral("理赔成功"));
+        QCOMPARE(first->statusLabel()->palette().color(QPalette::WindowText),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
+        QCOMPARE(first->timeLabel()->text(), QNString::dateWithTimeInterval(1766016000, QStringLiteral("yyyy.MM.dd HH:mm")));
+        sheet->tableView()->scrollToRowAtIndexPath({0, 2});
+        QTest::qWait(20);
+        auto *last = qobject_cast<ECFreightInsuranceListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 2}));
+        QVERIFY(last);
+        QCOMPARE(last->statusLabel()->palette().color(QPalette::WindowText),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kMain_black")));
+        QVERIFY(!last->bottomLineView()->isVisibleTo(last));
+        QVERIFY(!last->bottomFlowLineView()->isVisibleTo(last));
+        // A tap outside the white sheet dismisses it.
+        QN_TAP(sheet->blankAreaButton(), QPoint(sheet->width() / 2, 20));
+        QTRY_VERIFY(!guard || !guard->isPresented());
+    }
+
+    void freightInsuranceHeights_data()
+    {
+        QTest::addColumn<QString>("stateToB");
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<bool>("minimum");
+        QTest::newRow("empty description") << "100" << "" << true;
+        QTest::newRow("long description") << "100" << QString(120, QChar(0x4FDD)) << false;
+    }
+
+    void freightInsuranceHeights()
+    {
+        QFETCH(QString, stateToB);
+        QFETCH(QString, desc);
+        QFETCH(bool, minimum);
+        ECFreightInsuranceListModel entry;
+        entry.stateToB = stateToB;
+        entry.desc = desc;
+        const double height = ECFreightInsuranceListCell::heightWithModel(entry, 375);
+        if (minimum)
+            QCOMPARE(height, 92.5);
+        else
+            QVERIFY(height > 92.5);
+    }
+
+    // An unknown policy: the server's message shows and the sheet stays with no rows.
+    void freightInsuranceFailure()
+    {
+        ECFreightInsuranceListViewController *sheet =
+            ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(QStringLiteral("FI0"));
+        QVERIFY(sheet);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kORSInsuranceApi), 1, kORSWaitMs);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("运费险信息不存在"));
+        QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(sheet->isPresented());
+        sheet->dismiss();
+    }
+};
+
+QN_TEST_MAIN(tst_ECOrderRecordSheets)
+#include "tst_ECOrderRecordSheets.moc"

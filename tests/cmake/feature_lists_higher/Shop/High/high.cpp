@@ -1,0 +1,1 @@
+int highValue() { return 2; }
