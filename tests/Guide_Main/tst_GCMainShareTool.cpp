@@ -4,6 +4,7 @@
 // never-ending thumbnail downloads, and failed or malformed answers.
 
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
 #include "GCCollectionDataViewModel.h"
 #include "GCMainShareTool.h"
 #include "GCMainShareViewModel.h"
@@ -21,6 +22,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNImageLoader.h"
 #include "QNShareManager.h"
@@ -32,6 +34,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -569,6 +572,26 @@ private slots:
         QCOMPARE(m_opened.first()->useParams.value("hasMiniApp").toBool(), true);
         if (!element.isEmpty())
             QVERIFY(!lastEvent(element).isEmpty());
+    }
+
+    // A channel whose page the route table does not have answers with the fallback page.
+    void channelWithoutItsRouteShowsTheFallbackPage()
+    {
+        CTMediatorFallbackPage::install();
+        auto &routes = PZAppConfigRouter::sharedInstance().routerModel().routerMap;
+        const QString url = kShareToolPrefix + QStringLiteral("poster/multigoods");
+        const PZAppConfigRouterItemPtr kept = routes.take(url);
+        const auto restore = qScopeGuard([&routes, url, kept] { routes.insert(url, kept); });
+        PZShareView *view = openGoodsSheet(ShareToolFlags{false, false, true, false});
+        QVERIFY(view);
+        QN_TAP(cell(view, QStringLiteral("多商品分享")));
+        QNNavigationViewController *nav = m_harness.navigation();
+        QTRY_VERIFY(qobject_cast<CTMediatorFallbackPage *>(nav->topViewController()));
+        auto *fallback = qobject_cast<CTMediatorFallbackPage *>(nav->topViewController());
+        QTRY_VERIFY(fallback->isVisible());
+        QCOMPARE(fallback->label()->text(), QStringLiteral("APP检测到异常，启动安全模式，无法进入主页面，请稍后再试"));
+        QCOMPARE(fallback->property("missingName").toString(), QStringLiteral("poster/multigoods"));
+        QVERIFY(m_opened.isEmpty());
     }
 
     // Content material: the related material travels to the material page; a web page also

@@ -115,6 +115,18 @@ QVariant CTMediator::safePerformAction(const QMetaMethod &method, QObject *targe
     return result;
 }
 
+bool CTMediator::canPerformTarget(const QString &targetName, const QString &actionName) const
+{
+    const QString targetClass = QStringLiteral("Target_") + targetName;
+    const QObject *cached = m_cachedTargets.value(targetClass);
+    const QMetaObject *meta = cached ? cached->metaObject() : QNClassRegistry::instance().metaObject(targetClass);
+    if (!meta)
+        return false;
+    return findAction(meta, QStringLiteral("Action_") + actionName).isValid()
+        || findAction(meta, QStringLiteral("Action_") + actionName + QStringLiteral("WithParams")).isValid()
+        || findAction(meta, QStringLiteral("notFound")).isValid();
+}
+
 QVariant CTMediator::performTarget(const QString &targetName, const QString &actionName,
                                    const QVariantMap &params, bool shouldCacheTarget)
 {

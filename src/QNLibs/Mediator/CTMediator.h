@@ -49,6 +49,10 @@ public:
     QVariant performTarget(const QString &targetName, const QString &actionName,
                            const QVariantMap &params, bool shouldCacheTarget);
 
+    // Whether performTarget would reach an action: the target class is registered and answers
+    // "Action_<actionName>", "Action_<actionName>WithParams" or "notFound".
+    bool canPerformTarget(const QString &targetName, const QString &actionName) const;
+
     // The same call addressed by "scheme://target/act/ion?k=v&x=1": the path without its
     // slashes is the action, the query (not percent-decoded) the parameters. Actions starting
     // with "native" answer false at once. A URL comes from outside, so only registered outside
@@ -92,10 +96,12 @@ public:
     void setCallObserver(CallObserver observer) { m_observer = std::move(observer); }
     // True for what performTarget answers for a missing target class.
     static bool isFallbackPage(const QVariant &result);
+    // A new fallback page as performTarget answers it, for callers that find a page missing
+    // some other way (a class name, a route). Deleted on the next loop turn unless adopted.
+    QVariant fallbackPage() const;
 
 private:
     CTMediator() = default;
-    QVariant fallbackPage() const;
     static QVariant safePerformAction(const QMetaMethod &method, QObject *target, const QVariantMap &params);
 
     struct Registered

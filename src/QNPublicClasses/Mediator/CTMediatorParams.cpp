@@ -1,11 +1,20 @@
 #include "CTMediatorParams.h"
 
 #include "CTMediator.h"
+#include "QNLog.h"
 
 #include <QObject>
 #include <QVariant>
 
 namespace CTMediatorParams {
+
+namespace {
+MissingPagePresenter &missingPagePresenter()
+{
+    static MissingPagePresenter presenter;
+    return presenter;
+}
+} // namespace
 
 void setSuperController(QVariantMap &params, QObject *controller)
 {
@@ -41,4 +50,23 @@ QVariant perform(const QString &target, const QString &action, const QVariantMap
     return CTMediator::sharedInstance()->performTarget(target, action, params, false);
 }
 
+
+void setMissingPagePresenter(MissingPagePresenter presenter)
+{
+    missingPagePresenter() = std::move(presenter);
+}
+
+QVariant openPage(const QString &target, const QString &action, const QVariantMap &params)
+{
+    // Asked before the call: a target may be created (and dropped) by it.
+    const bool reachable = CTMediator::sharedInstance()->canPerformTarget(target, action);
+    const QVariant result = perform(target, action, params);
+    if (reachable && !CTMediator::isFallbackPage(result))
+        return result;
+    const QString name = target + QLatin1Char('/') + action;
+    QNLog(QStringLiteral("CTMediator: no page %1").arg(name));
+    if (missingPagePresenter())
+        missingPagePresenter()(name, superController(params));
+    return {};
+}
 } // namespace CTMediatorParams

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 
 class QObject;
 
@@ -22,4 +23,14 @@ QVariantMap copy(const QVariantMap &params, QObject *controller);
 QObject *superController(const QVariantMap &params);
 // Runs the action on the shared mediator without keeping the target object.
 QVariant perform(const QString &target, const QString &action, const QVariantMap &params);
+
+// Answers a page the mediator could not open: `name` is "target/action", `controller` the
+// page the call came from (may be null). The UI layer installs one at launch (the fallback
+// page pushed from `controller`, or a toast); without one the miss is only logged.
+using MissingPagePresenter = std::function<void(const QString &name, QObject *controller)>;
+void setMissingPagePresenter(MissingPagePresenter presenter);
+// perform() for an action that opens a page from the dictionary's "superController": when the
+// target or action is not part of the app, the tap is answered by the missing-page presenter
+// instead of doing nothing.
+QVariant openPage(const QString &target, const QString &action, const QVariantMap &params);
 } // namespace CTMediatorParams

@@ -3,37 +3,38 @@
 #include "CTMediatorParams.h"
 
 namespace {
+using CTMediatorParams::openPage;
 using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("PurchaseGoods"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("PurchaseGoods"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Customer::goToECMaterialCenter(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialCenter"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialCenter"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Customer::goToECTaskStatistical(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("TaskStatistical"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("TaskStatistical"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Customer::selectGuide(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGuide"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGuide"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Customer::selectGoods(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGoods"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGoods"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Customer::goConsumeHome(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("ConsumeHome"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("ConsumeHome"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 QVariant CTMediator_VAVIrezorir_Customer::wrapperOrderParamsModel(QObject *controller, QVariantMap *parameter)
@@ -46,5 +47,5 @@ QVariant CTMediator_VAVIrezorir_Customer::wrapperOrderParamsModel(QObject *contr
 
 void CTMediator_VAVIrezorir_Customer::goToMaterialList(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialList"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialList"), CTMediatorParams::inPlace(parameter, controller));
 }

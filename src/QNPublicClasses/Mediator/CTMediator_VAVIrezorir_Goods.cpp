@@ -3,6 +3,7 @@
 #include "CTMediatorParams.h"
 
 namespace {
+using CTMediatorParams::openPage;
 using CTMediatorParams::perform;
 } // namespace
 
@@ -13,5 +14,5 @@ void CTMediator_VAVIrezorir_Goods::showCustomer_TipInfoPop(const QVariantMap &pa
 
 void CTMediator_VAVIrezorir_Goods::gotoECCustomer_SelectCustomer(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("GoodsSelectCustomer"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("GoodsSelectCustomer"), CTMediatorParams::inPlace(parameter, controller));
 }

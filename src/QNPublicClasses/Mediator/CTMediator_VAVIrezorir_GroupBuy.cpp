@@ -3,20 +3,21 @@
 #include "CTMediatorParams.h"
 
 namespace {
+using CTMediatorParams::openPage;
 using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_GroupBuy::goToECLogistics(QObject *controller, const QVariantMap &parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("Logistics"), CTMediatorParams::copy(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("Logistics"), CTMediatorParams::copy(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_GroupBuy::goToGroupBugDataTabVC(QObject *controller, const QVariantMap &parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"), CTMediatorParams::copy(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"), CTMediatorParams::copy(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_GroupBuy::goToAM_UpdatePhoneNumber(QObject *controller, const QVariantMap &parameter)
 {
-    perform(QStringLiteral("VAVIrezorir"), QStringLiteral("UpdatePhoneNumber"), CTMediatorParams::copy(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir"), QStringLiteral("UpdatePhoneNumber"), CTMediatorParams::copy(parameter, controller));
 }

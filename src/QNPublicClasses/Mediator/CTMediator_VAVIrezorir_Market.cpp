@@ -3,6 +3,7 @@
 #include "CTMediatorParams.h"
 
 namespace {
+using CTMediatorParams::openPage;
 using CTMediatorParams::perform;
 } // namespace
 
@@ -13,7 +14,7 @@ void CTMediator_VAVIrezorir_Market::getRankingListActiveStatus(const QVariantMap
 
 void CTMediator_VAVIrezorir_Market::gotoOrderRank(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("OrderRank"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("OrderRank"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Market::dismissActivityEntry()

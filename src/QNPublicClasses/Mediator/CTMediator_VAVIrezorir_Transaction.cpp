@@ -3,30 +3,31 @@
 #include "CTMediatorParams.h"
 
 namespace {
+using CTMediatorParams::openPage;
 using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_Transaction::selectCustomer(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("SelectCustomer"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("SelectCustomer"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersResult"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersResult"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersAddData"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersAddData"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Transaction::gotoGoodsDetailH5(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("NRGoodsDetailH5"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("NRGoodsDetailH5"), CTMediatorParams::inPlace(parameter, controller));
 }
 
 void CTMediator_VAVIrezorir_Transaction::gotoParticipatingGoods(QObject *controller, QVariantMap *parameter)
 {
-    perform(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("ParticipatingGoodsList"), CTMediatorParams::inPlace(parameter, controller));
+    openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("ParticipatingGoodsList"), CTMediatorParams::inPlace(parameter, controller));
 }

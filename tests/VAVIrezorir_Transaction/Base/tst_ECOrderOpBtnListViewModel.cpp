@@ -4,6 +4,7 @@
 // orders.
 
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
 #include "ECOrderModel.h"
 #include "ECOrderOpBtnListViewModel.h"
@@ -519,7 +520,7 @@ private slots:
     }
 
     // The owner opens the named page by class name with the keys the page declares; a name
-    // that is no page of this build opens nothing and leaves the merchant where they were.
+    // that is no page of this build shows the fallback page (naming it) above the merchant's page.
     void ownerOpensNamedPage()
     {
         const QString cityPage = QStringLiteral("ECCitySendPackageManageController");
@@ -550,10 +551,17 @@ private slots:
         nav->popViewControllerAnimated(false);
         QTRY_VERIFY(!nav->isTransitionRunning());
         QCOMPARE(nav->topViewController(), owner);
+        CTMediatorFallbackPage::install();
         dispatcher.opAction(ecOpEntry(22), ecOpOrder(), 0, std::nullopt, open);
         QCOMPARE(opened, QList<QWidget *>{nullptr});
-        QTest::qWait(20);
-        QCOMPARE(nav->topViewController(), owner);
+        QTRY_VERIFY(!nav->isTransitionRunning());
+        auto *fallback = qobject_cast<CTMediatorFallbackPage *>(nav->topViewController());
+        QVERIFY(fallback);
+        QTRY_VERIFY(fallback->label()->isVisible());
+        QCOMPARE(fallback->label()->text(), QStringLiteral("APP检测到异常，启动安全模式，无法进入主页面，请稍后再试"));
+        QCOMPARE(fallback->property("missingName").toString(), QStringLiteral("ECRetrySendGoodsController"));
+        nav->popViewControllerAnimated(false);
+        QTRY_COMPARE(nav->topViewController(), owner);
     }
 
     void earlyShipping_data()

@@ -20,6 +20,8 @@
 #include "ECOpenBillShoppingGiftsViewController.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
+#include "CTMediatorFallbackPage.h"
+#include "QNMediatorRegistration.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -47,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -753,6 +756,30 @@ private slots:
         chosen(QVariant(), QVariant(), 0);
         QTest::qWait(50);
         QCOMPARE(cart()->customerWid(), 88);
+    }
+
+    void customerPickerMissingShowsTheFallbackPage()
+    {
+        // Without the customer module the tap is answered by the fallback page, not silence.
+        QNMediatorRegistration::registerMediatorModule();
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        auto *page = openCartPage();
+        QVERIFY(page);
+        QWidget *button = page->selectCustomerButton();
+        QVERIFY(button);
+        QN_TAP(button);
+        QTRY_VERIFY(qobject_cast<CTMediatorFallbackPage *>(nav()->topViewController()));
+        auto *fallback = qobject_cast<CTMediatorFallbackPage *>(nav()->topViewController());
+        QTRY_VERIFY(fallback->isVisible() && fallback->label()->isVisible());
+        QCOMPARE(fallback->label()->text(), QStringLiteral("APP检测到异常，启动安全模式，无法进入主页面，请稍后再试"));
+        // Going back returns to the cart as it was.
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        const QList<QWidget *> stack = nav()->viewControllers();
+        QCOMPARE(std::count_if(stack.cbegin(), stack.cend(),
+                               [](QWidget *p) { return qobject_cast<CTMediatorFallbackPage *>(p) != nullptr; }),
+                 1);
+        nav()->popViewControllerAnimated(false);
+        QTRY_COMPARE(nav()->topViewController(), static_cast<QWidget *>(page));
     }
 
     void reReadsOnReturning()

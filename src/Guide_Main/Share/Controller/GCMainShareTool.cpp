@@ -4,6 +4,7 @@
 #include "GCMainShareViewModel.h"
 #include "Guide_CommonGlobalVariable.h"
 #include "PZAppConfigRouter.h"
+#include "QNJumpVCViewModel.h"
 #include "PZShareView.h"
 #include "PZToastPresenter.h"
 #include "QNAlertView.h"
@@ -206,9 +207,12 @@ QVariantMap GCMainShareTool::publicParameters()
 
 void GCMainShareTool::openPage(const QString &path, const QVariantMap &params)
 {
-    // A failed lookup is not reported to the guide.
+    // A page the route table does not have answers with the fallback page, not silence.
     PZAppConfigRouter::queryRouterConfig(kShareToolPagePrefix + path, params, false,
-                                         [](bool, const PZAppConfigRouterItemPtr &, const QString &) {});
+                                         [path](bool found, const PZAppConfigRouterItemPtr &, const QString &) {
+                                             if (!found)
+                                                 QNJumpVCViewModel::showMissingPage(shareToolRootPage(), path);
+                                         });
 }
 
 void GCMainShareTool::jumpAciton(const GCMainShareItemModel &item)

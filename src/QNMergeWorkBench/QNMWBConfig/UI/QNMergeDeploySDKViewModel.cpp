@@ -6,6 +6,7 @@
 #include "PZDataBIWebController.h"
 #include "QNConfig.h"
 #include "QNDeliverParams.h"
+#include "QNJumpVCViewModel.h"
 #include "QNMWBContainerLogin.h"
 #include "QNMWBDeployment.h"
 #include "QNMWBVantorPort.h"
@@ -86,10 +87,13 @@ PZAppConfigRouter::PushBlock QNMergeDeploySDKViewModel::registerOrginPushBlock()
         if (implType != PZAppConfigRouterItemModel::Native || !item || !weakSelf)
             return;
         const QString appKey = item->appKey();
-        if (appKey.isEmpty())
-            return;
-        CTMediator_QNRouterJump::routerJumpWithTarget(appKey, weakSelf->currentNav(), item->parsedPath(),
-                                                      item->useParams);
+        QNNavigationViewController *nav = weakSelf->currentNav();
+        const QList<QWidget *> before = nav ? nav->viewControllers() : QList<QWidget *>();
+        if (!appKey.isEmpty())
+            CTMediator_QNRouterJump::routerJumpWithTarget(appKey, nav, item->parsedPath(), item->useParams);
+        // A route whose module opened nothing is answered like a missing page, not with silence.
+        if (!nav || nav->viewControllers() == before)
+            QNJumpVCViewModel::showMissingPage(nav, item->realUrl);
     };
 }
 

@@ -2,17 +2,25 @@
 
 #include "CTMediatorCategories.h"
 #include "CTMediatorFallbackPage.h"
+#include "CTMediatorParams.h"
 #include "QNBaseWebViewController.h"
 #include "QNChooseIdentityInfoVC.h"
 #include "QNClassRegistry.h"
 #include "QNContainerExtensionApis.h"
 #include "QNDeviceManagerVC.h"
+#include "QNJumpVCViewModel.h"
 #include "QNShippingAddressVC.h"
 #include "QNTemporailyClosedNoticeView.h"
+
+#include <QWidget>
 
 void QNMediatorRegistration::registerMediatorModule()
 {
     CTMediatorFallbackPage::install();
+    // A category call whose page is not part of the app answers the tap like a missing class.
+    CTMediatorParams::setMissingPagePresenter([](const QString &name, QObject *controller) {
+        QNJumpVCViewModel::showMissingPage(qobject_cast<QWidget *>(controller), name);
+    });
     CTMediatorCategories::registerOperations();
     QNTemporailyClosedNoticeView::install();
     QNContainerExtensionApis::registerClasses();

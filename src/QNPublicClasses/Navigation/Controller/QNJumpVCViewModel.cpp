@@ -1,10 +1,12 @@
 #include "QNJumpVCViewModel.h"
 
+#include "CTMediator.h"
 #include "QNClassRegistry.h"
 #include "QNLog.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNNib.h"
+#include "QNSVP.h"
 
 #include <QMetaProperty>
 #include <algorithm>
@@ -136,8 +138,10 @@ QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QStrin
 {
     // The page is made even when there is nowhere to push it (and then dropped).
     QWidget *page = needJumpToVCName(vcName, nibName, params);
-    if (!page)
+    if (!page) {
+        showMissingPage(viewController, vcName);
         return nullptr;
+    }
     QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(viewController);
     if (!nav)
         nav = QNNavigationViewController::navigationControllerOf(viewController);
@@ -164,4 +168,24 @@ QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QStrin
 QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QString &vcName, const QVariantMap &params)
 {
     return QNJumpVCViewModel::viewController(viewController, vcName, true, params);
+}
+
+QWidget *QNJumpVCViewModel::showMissingPage(QWidget *from, const QString &name)
+{
+    QNLog(QStringLiteral("QNJumpVCViewModel: no page %1, fallback shown").arg(name));
+    QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(from);
+    if (!nav && from)
+        nav = QNNavigationViewController::navigationControllerOf(from);
+    if (nav) {
+        QObject *made = CTMediator::sharedInstance()->fallbackPage().value<QObject *>();
+        if (auto *page = qobject_cast<QWidget *>(made)) {
+            page->setProperty("missingName", name); // what was asked for, for logs and checks
+            nav->pushViewController(page, true);
+            if (nav->viewControllers().contains(page))
+                return page;
+        }
+        // A widget-free stand-in or a running transition: the toast still answers the tap.
+    }
+    QNSVP::showSVPWithType(2, CTMediator::kFallbackMessage, 2, true, nullptr);
+    return nullptr;
 }

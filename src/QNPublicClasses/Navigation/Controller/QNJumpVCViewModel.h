@@ -25,11 +25,17 @@ public:
 
     // Creates the page and pushes it on `viewController`'s navigation stack. The pushed page,
     // or nullptr when nothing was pushed (no page made, no stack, a transition running).
+    // A name that makes no page is never silent: showMissingPage() answers the tap.
     static QWidget *viewController(QWidget *viewController, const QString &vcName, const QString &nibName,
                                    bool animated, const QVariantMap &params);
     static QWidget *viewController(QWidget *viewController, const QString &vcName, bool animated,
                                    const QVariantMap &params);
     static QWidget *viewController(QWidget *viewController, const QString &vcName, const QVariantMap &params);
+
+    // What a tap on a page that is not part of the app shows: the mediator's fallback page
+    // pushed on `from`'s navigation stack, or, with no stack to push on, a toast of the same
+    // text. The name is logged. Answers the pushed fallback page or nullptr (toast).
+    static QWidget *showMissingPage(QWidget *from, const QString &name);
 
     // Applies `params` to `page` as above; answers the keys that were set.
     static QStringList applyParameters(QObject *page, const QVariantMap &params);

@@ -388,8 +388,10 @@ void QNBaseWorkbenchController::itemAction(const std::shared_ptr<QNBaseWorkbench
     if (!model->dispenseModules.isEmpty()) {
         const QString action = model->dispenseModules.value(QStringLiteral("frameWorkAction")).toString();
         CTMediator *mediator = CTMediator::sharedInstance();
-        if (QNString::isEmpty(action) || !mediator->respondsToAction(action, 2))
+        if (QNString::isEmpty(action) || !mediator->respondsToAction(action, 2)) {
+            QNJumpVCViewModel::showMissingPage(this, action.isEmpty() ? model->titleName : action);
             return;
+        }
         QVariantMap params = model->params;
         for (auto it = model->dispenseModules.cbegin(); it != model->dispenseModules.cend(); ++it)
             params.insert(it.key(), it.value());

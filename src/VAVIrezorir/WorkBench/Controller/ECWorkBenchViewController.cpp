@@ -90,9 +90,11 @@ void ECWorkBenchViewController::viewDidLoad()
                 page->applyTitle(storeName);
         },
         [page] {
-            // Run once the page is on its stack, so the store list has a stack to go on.
+            // Run once the page is on its stack, so the store list has a stack to go on. Nobody
+            // tapped here: without the store list in this build the workbench stays in front
+            // (a tap on the title still answers with the fallback page).
             QTimer::singleShot(0, page, [page] {
-                if (page)
+                if (page && QNClassRegistry::instance().contains(QString::fromLatin1(kSelectStorePage)))
                     page->pushStoreListController(false);
             });
         });

@@ -11,6 +11,7 @@
 #include "ECOrderEditPriceController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
+#include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSearchController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
@@ -64,6 +65,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<Target_VAVIrezorir_Transaction>();
     registry.registerClass<ECOrderListController>();
     registry.registerClass<ECOrderListHomeController>();
+    // The operation dispatcher, by name, for checks that walk every operation of an order.
+    registry.registerClass<ECOrderOpBtnListViewModel>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
 

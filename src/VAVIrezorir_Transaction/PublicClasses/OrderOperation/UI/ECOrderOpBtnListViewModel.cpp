@@ -275,6 +275,19 @@ void ECOrderOpBtnListViewModel::toast(const QString &message)
     QNSVP::showSVPWithType(2, message, 2, true, nullptr);
 }
 
+QString ECOrderOpBtnListViewModel::pageOfOperation(const QVariantMap &entry, const QVariantMap &order)
+{
+    QString page;
+    opAction(QNModelMapper::map<ECOrderOpListModel>(entry), QNModelMapper::map<ECOrderModel>(order), 0, std::nullopt,
+             [&page](quint64 type, const QString &vcName, const QVariantMap &, const ECOrderOpListModel &) {
+                 if (type == OpenPage)
+                     page = vcName;
+             });
+    // The block captured a local: a confirmation answered later must not reach it.
+    completeBlock = nullptr;
+    return page;
+}
+
 bool ECOrderOpBtnListViewModel::cancleDeliveryinAdvance(const ECOrderModel &order,
                                                         const ECOrderOpListModel &entry) const
 {

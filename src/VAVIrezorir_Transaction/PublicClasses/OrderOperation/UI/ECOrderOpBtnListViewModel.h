@@ -47,6 +47,11 @@ public:
     void opAction(const ECOrderOpListModel &opListModel, const ECOrderModel &model, qint64 section,
                   const std::optional<QVariantMap> &parameter, OpCompleteBlock completeBlock);
 
+    // The page a tap on `entry` of the list-shaped `order` (both as the server sends them)
+    // names, or "" when the operation opens no page (it confirms, toasts or asks first). Lets
+    // a check walk every operation of an order answer without a page around it.
+    Q_INVOKABLE QString pageOfOperation(const QVariantMap &entry, const QVariantMap &order);
+
     // Whether shipping this pre-sale order now is early and needs the merchant's word first.
     bool cancleDeliveryinAdvance(const ECOrderModel &model, const ECOrderOpListModel &opListModel) const;
 
