@@ -119,8 +119,8 @@ private Q_SLOTS:
         auto &router = PZAppConfigRouter::sharedInstance();
         QVERIFY(router.hasConfigInfo);
         QCOMPARE(m_pulls.first().first, true);
-        QCOMPARE(router.routerModel().routerList().size(), 11);
-        QCOMPARE(router.routerModel().parsedOrginRouterList.size(), 8);
+        QCOMPARE(router.routerModel().routerList().size(), 24);
+        QCOMPARE(router.routerModel().parsedOrginRouterList.size(), 21);
         QCOMPARE(router.routerModel().parsedH5RouterList.size(), 1);
 
         m_pulls.clear();
