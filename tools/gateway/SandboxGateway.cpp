@@ -686,9 +686,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = {200, compact(carts.answer(route.key, json, sessionWid()))};
         changesState = true;
     } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        QByteArray text = compact(orders.answer(route.key, json));
-        text.replace(GatewayAddressMarker, "http://127.0.0.1:" + QByteArray::number(port.load()));
-        answer = {200, text};
+        answer = {200, compact(orders.answer(route.key, json))};
         changesState = true;
     } else {
         answer = fixture(route, json);
