@@ -3,6 +3,7 @@
 // between status questions run on an injected scheduler, so nothing here sleeps).
 
 #include "QNTestMain.h"
+#include "SandboxOpsTask.h"
 #include "AMChooseProductSoulutionTVCell.h"
 #include "AMChooseProductSoulutionVC.h"
 #include "AMChooseProductSoulutionViewModel.h"
@@ -191,7 +192,7 @@ private slots:
     {
         QFETCH(QString, bizType);
         QFETCH(bool, task);
-        m_gateway->scriptOpsTask({"1"});
+        m_gateway->service<SandboxOpsTask>().script({"1"});
         auto model = viewModel("101");
         const CreateResult result = create(*model, bizType);
         QVERIFY(result.success);
@@ -244,7 +245,7 @@ private slots:
         QFETCH(bool, success);
         QFETCH(QString, message);
         m_gateway->setFixture(kOps, QJsonObject{{"errcode", "0"}, {"data", QJsonDocument::fromJson(creation.toUtf8()).object()}});
-        m_gateway->scriptOpsTask(statuses);
+        m_gateway->service<SandboxOpsTask>().script(statuses);
         auto model = viewModel("101");
         const CreateResult result = create(*model, "1");
         QCOMPARE(result.success, success);
@@ -287,7 +288,7 @@ private slots:
         QList<std::function<void()>> pending;
         AMChooseProductSoulutionViewModel::setDelayScheduler(
             [&pending](int, QObject *, std::function<void()> call) { pending << call; });
-        m_gateway->scriptOpsTask({"2", "1"});
+        m_gateway->service<SandboxOpsTask>().script({"2", "1"});
         auto model = viewModel("101");
         model->nowCreateWithSolutionId("s-1", "1", [](bool, const QString &, const AMSelAccountModel &) {
             QFAIL("no completion after the view model is gone");
@@ -342,7 +343,7 @@ private slots:
 
     void createFromRowOpensStoreCreatedPage()
     {
-        m_gateway->scriptOpsTask({"2", "2", "1"});
+        m_gateway->service<SandboxOpsTask>().script({"2", "2", "1"});
         auto *page = pushProductPage("101");
         QTRY_VERIFY(rowCell(page, 0, 0));
         AMChooseProductSoulutionTVCell *cell = rowCell(page, 0, 0); // "智慧零售", a task
@@ -358,7 +359,7 @@ private slots:
 
     void failedCreationToastsAndStays()
     {
-        m_gateway->scriptOpsTask({"2", "2", "2"});
+        m_gateway->service<SandboxOpsTask>().script({"2", "2", "2"});
         auto *page = pushProductPage("101");
         QTRY_VERIFY(rowCell(page, 0, 0));
         AMChooseProductSoulutionTVCell *cell = rowCell(page, 0, 0);

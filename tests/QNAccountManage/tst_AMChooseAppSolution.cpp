@@ -3,6 +3,7 @@
 // and the free trial with its chosen apps (polled task or direct), on an injected scheduler.
 
 #include "QNTestMain.h"
+#include "SandboxOpsTask.h"
 #include "AMChooseSolutionAppTVCell.h"
 #include "AMChooseSoulutionSectionHeaderView.h"
 #include "AMChooseSoulutionTVCell.h"
@@ -273,7 +274,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, pid);
         QFETCH(int, questions);
-        m_gateway->scriptOpsTask(statuses);
+        m_gateway->service<SandboxOpsTask>().script(statuses);
         auto *page = pushPage();
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);

@@ -4,6 +4,7 @@
 // refusals shown where the page stays as it was.
 
 #include "QNTestMain.h"
+#include "SandboxAccountServer.h"
 #include "QNTestEvents.h"
 #include "AMChangePasswordVC.h"
 #include "AMDeadtimeTimer.h"
@@ -97,7 +98,7 @@ private slots:
     void init()
     {
         QNClock::reset();
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearReceived();
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNUserPhone"));
         // Toasts of the previous case must not answer for this one.
@@ -184,7 +185,7 @@ private slots:
         QN_TAP(change->finishBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("重置成功")));
         QTRY_COMPARE(m_nav->topViewController(), m_root);
-        QCOMPARE(m_gateway->accountPassword(kPhone), std::optional<QString>(QStringLiteral("NewPassw0rd")));
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kPhone), std::optional<QString>(QStringLiteral("NewPassw0rd")));
     }
 
     void refusalsKeepThePage_data()

@@ -20,6 +20,7 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "SandboxAccountServer.h"
 #include "SecureStorage.h"
 
 #include <QFile>
@@ -169,7 +170,7 @@ private slots:
                                                  double(QDateTime::currentMSecsSinceEpoch()));
         PZNetworkTool::saveAESKey(QString::fromLatin1(QNTestSession::kClientKey));
         m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(QNTestSession::kClientKey), 7200});
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         AMPrivacyConsent::setAgreeSecret(true);
@@ -402,7 +403,7 @@ private slots:
         auto model = makeModel();
         QVERIFY(requestCode(*model, kNormal, 4));
         if (expire)
-            m_gateway->expireSmsCodes();
+            m_gateway->service<SandboxAccountServer>().expireSmsCodes();
         const Result result = run(*model, [&](auto &m, auto f) { m.loginByPhoneCode(kNormal, code, f); });
         QVERIFY(!result.success);
         QCOMPARE(result.message, message);
@@ -526,7 +527,7 @@ private slots:
         QCOMPARE(param.value("address").toString(), QStringLiteral("文三路 1 号"));
         QCOMPARE(param.value("msgId").toString(), model->msgId());
         QVERIFY(!param.value("encryptKey").toString().isEmpty());
-        QVERIFY(m_gateway->hasAccount(phone));
+        QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         verifySessionStored(model->signedInUser()->wid);
         QCOMPARE(m_events.size(), 1);
         QCOMPARE(m_events.first().value("pagename").toString(), QStringLiteral("TaveloRegistView"));
@@ -623,7 +624,7 @@ private slots:
         const QJsonObject param = paramOfLast(QStringLiteral("/manage/user/modifyPassword"));
         QCOMPARE(param.value("type"), QJsonValue(1));
         QVERIFY(!param.contains("encryptKey"));
-        QCOMPARE(m_gateway->accountPassword(kNormal), std::optional<QString>(QStringLiteral("NewPassw0rd!")));
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("NewPassw0rd!")));
         verifyNothingStored(); // a reset signs nobody in
     }
 
@@ -672,7 +673,7 @@ private slots:
         QFETCH(QString, codeKey);
         QFETCH(QString, timestamp);
         const QString code = AMNetworkTool::handleParamsWithPhone(phone, region, codeKey, timestamp);
-        QCOMPARE(code, SandboxGateway::smsCheckCode(phone, region, codeKey, timestamp));
+        QCOMPARE(code, SandboxAccountServer::checkCode(phone, region, codeKey, timestamp));
         QCOMPARE(code.size(), 32);
         QCOMPARE(code, code.toLower());
         // Another time stamp gives another code.

@@ -5,6 +5,7 @@
 // the login button taking no second tap while a sign-in is on its way.
 
 #include "QNTestMain.h"
+#include "SandboxAccountServer.h"
 #include "QNTestEvents.h"
 #include "AMAgreeOptionView.h"
 #include "AMConfig.h"
@@ -133,7 +134,7 @@ private slots:
     void init()
     {
         QNClock::reset();
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearReceived();
         m_gateway->clearBehaviours();
         QNUserDefaults::removeObjectForKey(QStringLiteral("AMUserInfoModel"));
@@ -339,7 +340,7 @@ private slots:
             QTRY_VERIFY(page->timer()->timerIsRuning());
         }
         if (expireCodes)
-            m_gateway->expireSmsCodes();
+            m_gateway->service<SandboxAccountServer>().expireSmsCodes();
         typeSecret(page, secret);
         tick(page);
         QN_TAP(page->loginBtn());

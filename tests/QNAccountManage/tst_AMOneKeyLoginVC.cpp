@@ -3,6 +3,7 @@
 // back, once, to the embedded login or registration page.
 
 #include "QNTestMain.h"
+#include "SandboxAccountServer.h"
 #include "AMLoginVC.h"
 #include "AMNetworkService.h"
 #include "AMOneKeyLoginVC.h"
@@ -209,7 +210,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, phone);
         QFETCH(QString, outcome);
-        m_gateway->setOneTapPhone(phone);
+        m_gateway->service<SandboxAccountServer>().setOneTapPhone(phone);
         setConfigStatus(true);
         open(true);
         QTRY_COMPARE(m_sdk->callCount(QStringLiteral("open")), 1);

@@ -3,6 +3,7 @@
 // checks, eye buttons and its success, failure and skip hand-overs to the creation wizard.
 
 #include "QNTestMain.h"
+#include "SandboxAccountServer.h"
 #include "AMAgreeOptionView.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
@@ -136,7 +137,7 @@ private slots:
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
         clearToasts();
         m_routes.clear();
         m_events.clear();
@@ -219,7 +220,7 @@ private slots:
     {
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
         const QString code = QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode);
-        QVERIFY(!m_gateway->hasAccount(phone));
+        QVERIFY(!m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         auto *page = openRegistration(true);
         type(page->phoneNumberView()->phoneTextFiled()->searchTextFiled(), phone);
         QN_TAP(page->codeView()->sendVerificationCodeBtn());
@@ -244,7 +245,7 @@ private slots:
         const QString msgId = page->viewModel()->msgId();
         QN_TAP(page->nextBtn());
         QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
-        QVERIFY(m_gateway->hasAccount(phone));
+        QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         const QJsonObject sent = paramOfLast(kRegister);
         QCOMPARE(sent.value("country").toString(), QStringLiteral("1"));
         QCOMPARE(sent.value("province").toString(), QStringLiteral("330000"));
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(m_routes.first(), QNAccountManageRoutes::Destination::CreationWizard);
         // The server's word on success is shown while the wizard opens.
         QTRY_VERIFY(toastShown(QStringLiteral("success")));
-        QCOMPARE(m_gateway->accountPassword(phone), std::optional<QString>(QStringLiteral("Newpass88")));
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(phone), std::optional<QString>(QStringLiteral("Newpass88")));
         QVERIFY(!setPassword->isSubmitting());
     }
 
@@ -288,7 +289,7 @@ private slots:
         QN_TAP(setPassword->finishBtn());
         QTRY_VERIFY(toastShown(QString()));
         QVERIFY(m_routes.isEmpty());
-        QCOMPARE(m_gateway->accountPassword(QString::fromLatin1(Fixture::NormalPhone)),
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(QString::fromLatin1(Fixture::NormalPhone)),
                  std::optional<QString>(QString::fromLatin1(Fixture::Password)));
     }
 
@@ -527,7 +528,7 @@ private slots:
         clearToasts();
         QN_TAP(page->nextBtn());
         QTRY_VERIFY(toastShown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
-        QVERIFY(m_gateway->hasAccount(phone));
+        QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->isLoadingShown());
         // The button takes another try once the folder is fixed.

@@ -24,6 +24,7 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "SandboxAccountServer.h"
 #include "SecureStorage.h"
 
 #include <QLineEdit>
@@ -88,7 +89,7 @@ private slots:
 
     void init()
     {
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearBehaviours();
         AMUserInfoModel::removeUserInfo();
         PZToastOverlay::removeAll(m_window);

@@ -4,6 +4,7 @@
 // it cannot read.
 
 #include "QNTestMain.h"
+#include "SandboxPushQueue.h"
 #include "CTMediator.h"
 #include "ECGlobalVariable.h"
 #include "ECPushDispatcher.h"
@@ -115,10 +116,10 @@ private slots:
         channel->start(gatewayEndpoint(m_stage.gateway()->session().token));
         QVERIFY(channel->isRunning());
         SandboxGateway *gateway = m_stage.gateway();
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E77"}});
-        gateway->pushToDevice({{"kind", "something else"}, {"orderType", "ec_delivery_order"}});
-        gateway->pushToDevice({{"kind", "instruction"}, {"type", 4003}, {"message", "{\"scannerList\":[]}"}});
-        gateway->pushToDevice({{"kind", "instruction"}, {"type", "3"}, {"message", QJsonObject{{"status", 1}}}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E77"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "something else"}, {"orderType", "ec_delivery_order"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "instruction"}, {"type", 4003}, {"message", "{\"scannerList\":[]}"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "instruction"}, {"type", "3"}, {"message", QJsonObject{{"status", 1}}}});
         QTRY_COMPARE_WITH_TIMEOUT(instructions.size(), 2, kPushWaitMs);
         QCOMPARE(notices.size(), 1);
         const QVariantMap notice = notices.first().first().toMap();
@@ -132,16 +133,16 @@ private slots:
         QCOMPARE(second.value(QStringLiteral("message")).toString(), QStringLiteral("{\"status\":1}"));
 
         // It keeps polling: a later message arrives too.
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "bind_guider"}, {"orderNum", "w1"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "bind_guider"}, {"orderNum", "w1"}});
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, kPushWaitMs);
         // The next poll acknowledges what arrived; only then does the queue let it go.
-        QTRY_COMPARE_WITH_TIMEOUT(gateway->pendingPushes(), 0, kPushWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway->service<SandboxPushQueue>().pending(), 0, kPushWaitMs);
         channel->stop();
         QVERIFY(!channel->isRunning());
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E78"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E78"}});
         QTest::qWait(300);
         QCOMPARE(notices.size(), 2);
-        QCOMPARE(gateway->pendingPushes(), 1);
+        QCOMPARE(gateway->service<SandboxPushQueue>().pending(), 1);
     }
 
     // A message whose poll was cut off before it arrived is handed out again, and a message
@@ -149,7 +150,7 @@ private slots:
     void desktopChannelLosesNothing()
     {
         SandboxGateway *gateway = m_stage.gateway();
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E3"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E3"}});
         // The first answer never reaches the channel.
         SandboxGateway::Behaviour cut;
         cut.dropConnection = true;
@@ -159,8 +160,8 @@ private slots:
         QSignalSpy notices(channel.get(), &platform::PushChannel::noticeOpened);
         channel->start(gatewayEndpoint(gateway->session().token));
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, kPushWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway->pendingPushes(), 0, kPushWaitMs);
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E4"}});
+        QTRY_COMPARE_WITH_TIMEOUT(gateway->service<SandboxPushQueue>().pending(), 0, kPushWaitMs);
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E4"}});
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, kPushWaitMs);
         QTest::qWait(300);
         QCOMPARE(notices.size(), 2);
@@ -181,11 +182,11 @@ private slots:
         QFETCH(QString, token);
         std::unique_ptr<platform::PushChannel> channel = platform::makeDesktopPushChannel(200, 50);
         QSignalSpy notices(channel.get(), &platform::PushChannel::noticeOpened);
-        m_stage.gateway()->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E1"}});
+        m_stage.gateway()->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E1"}});
         channel->start(gatewayEndpoint(token));
         QTest::qWait(400);
         QCOMPARE(notices.size(), 0);
-        QCOMPARE(m_stage.gateway()->pendingPushes(), 1);
+        QCOMPARE(m_stage.gateway()->service<SandboxPushQueue>().pending(), 1);
         channel->stop();
     }
 
@@ -199,7 +200,7 @@ private slots:
         gateway->setBehaviour(QStringLiteral("/push/poll"), broken);
         std::unique_ptr<platform::PushChannel> channel = platform::makeDesktopPushChannel(200, 50);
         QSignalSpy notices(channel.get(), &platform::PushChannel::noticeOpened);
-        gateway->pushToDevice({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E2"}});
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "E2"}});
         channel->start(gatewayEndpoint(gateway->session().token));
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, kPushWaitMs);
         QVERIFY(gateway->count(QStringLiteral("/push/poll")) >= 3);

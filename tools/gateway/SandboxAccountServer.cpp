@@ -525,7 +525,7 @@ bool SandboxAccountServer::isOpen(const QString &routeKey)
     return routeKey.startsWith(QLatin1String("/manage/exceedAuthority/")) || open.contains(routeKey);
 }
 
-bool SandboxAccountServer::handles(const QString &routeKey)
+bool SandboxAccountServer::handles(const QString &routeKey) const
 {
     static const QStringList handled{
         QStringLiteral("/manage/exceedAuthority/getKeyPair"),
@@ -540,6 +540,19 @@ bool SandboxAccountServer::handles(const QString &routeKey)
         QStringLiteral("/manage/register/oneClickRegisterAndLogin"),
     };
     return handled.contains(routeKey);
+}
+
+SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
+{
+    const Outcome outcome = answer(request.routeKey, request.json);
+    if ((outcome.session || outcome.endSession) && m_sessionHook)
+        m_sessionHook(outcome.session.value_or(SandboxGateway::Session{}));
+    return SandboxAnswer::json(outcome.answer);
+}
+
+void SandboxAccountServer::setSessionHook(std::function<void(const SandboxGateway::Session &)> hook)
+{
+    m_sessionHook = std::move(hook);
 }
 
 SandboxAccountServer::Outcome SandboxAccountServer::answer(const QString &routeKey, const QJsonObject &body)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "SandboxGateway.h"
+#include "SandboxService.h"
 
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +16,7 @@
 // else on the account server (zones, countries, versions ...) is answered from fixture files.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxAccountServer
+class SandboxAccountServer : public SandboxService
 {
 public:
     struct Outcome
@@ -35,18 +37,35 @@ public:
     // Routes a client calls before it has a session; a stale token sent along is ignored.
     static bool isOpen(const QString &routeKey);
     // Routes answered in code here rather than from fixture files.
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    // Only plain paths: a gateway API of that name is none of the account server's.
+    bool claims(const RequestContext &request) const override { return !request.isApi && handles(request.routeKey); }
+    // Sign-ins and logouts hand the gateway its new session through the session hook.
+    SandboxAnswer answer(const RequestContext &request) override;
+    // Sign-in is always the account server's own, whatever fixtures a test set.
+    bool yieldsToRuntimeFixtures() const override { return false; }
+    bool changesState() const override { return true; }
+    QString stateKey() const override { return QStringLiteral("accounts"); }
+    void reset() override { resetAccounts(); }
+    // Called with the session a sign-in opened, or an empty one when a logout ended it.
+    void setSessionHook(std::function<void(const SandboxGateway::Session &)> hook);
 
     Outcome answer(const QString &routeKey, const QJsonObject &body);
 
+    // Every SMS code issued so far answers ExpiredSmsCode from now on.
     void expireSmsCodes();
+    // Back to the accounts of the fixture file (passwords, registrations); codes are forgotten.
     void resetAccounts();
+    // The number the one-tap token stands for (default: "oneTapPhone" of accounts.json, the
+    // normal account). A number without an account is registered on the way.
     void setOneTapPhone(const QString &phone);
-    std::optional<QString> password(const QString &phone, const QString &countryCode) const;
-    bool hasAccount(const QString &phone, const QString &countryCode) const;
+    std::optional<QString> password(const QString &phone,
+                                    const QString &countryCode = QString::fromLatin1(SandboxGateway::AccountFixture::CountryCode)) const;
+    bool hasAccount(const QString &phone,
+                    const QString &countryCode = QString::fromLatin1(SandboxGateway::AccountFixture::CountryCode)) const;
     // The accounts (registrations, passwords) as the gateway's state file keeps them, and back.
-    QJsonObject state() const;
-    void restoreState(const QJsonObject &state);
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
 
     // lower-case md5hex(salt + sortString(phone + regionCode + codeKey + timestamp) + salt).
     static QString checkCode(const QString &phone, const QString &regionCode, const QString &codeKey,
@@ -55,4 +74,5 @@ public:
 private:
     struct Private;
     std::unique_ptr<Private> d;
+    std::function<void(const SandboxGateway::Session &)> m_sessionHook; // set once, before the gateway starts
 };

@@ -38,7 +38,7 @@ QJsonObject activityGoodsError(const char *code, const QString &message)
 
 } // namespace
 
-bool SandboxActivityGoods::handles(const QString &routeKey)
+bool SandboxActivityGoods::handles(const QString &routeKey) const
 {
     return routeKey == QLatin1String(OfflineActivityApi) || routeKey == QLatin1String(PromotionGoodsApi);
 }

@@ -124,6 +124,7 @@ struct SandboxCarts::Private
 
     const QString fixturesDir;
     mutable std::mutex mutex;
+    std::function<void()> resetHook; // run after a reset, outside the lock
     QList<QJsonObject> goods;
     QHash<QString, QString> rights; // store -> permission text
     QHash<QString, QStringList> accountPids; // account wid -> the merchants (pid) it may act for
@@ -729,7 +730,7 @@ SandboxCarts::SandboxCarts(const QString &fixturesDir)
 
 SandboxCarts::~SandboxCarts() = default;
 
-bool SandboxCarts::handles(const QString &routeKey)
+bool SandboxCarts::handles(const QString &routeKey) const
 {
     return routeKey == kCartsSearchApi || routeKey == kCartsSkuApi || routeKey == kCartsAddApi
            || routeKey == kCartsClearApi || routeKey == kCartsModifyApi || routeKey == kCartsReadApi
@@ -765,8 +766,20 @@ QJsonObject SandboxCarts::answer(const QString &routeKey, const QJsonObject &bod
 
 void SandboxCarts::reset()
 {
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(d->mutex);
+        d->load();
+        hook = d->resetHook;
+    }
+    if (hook)
+        hook();
+}
+
+void SandboxCarts::setResetHook(std::function<void()> hook)
+{
     std::lock_guard lock(d->mutex);
-    d->load();
+    d->resetHook = std::move(hook);
 }
 
 QJsonObject SandboxCarts::cart(const QString &cartKey) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The sandbox's counter billing: the goods offered for billing (fixture "billing_goods.json":
@@ -41,7 +44,7 @@
 // request's trade track id (or the goods sent) itself, whatever prices the client wrote.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxCarts
+class SandboxCarts : public SandboxService
 {
 public:
     static constexpr const char *NoRightCode = "40301";   // the acting store may not bill
@@ -61,12 +64,18 @@ public:
     // "ZODud.billing.addOfflineCartGoods", "ZODud.billing.clearOfflineCartGoods",
     // "ZODud.billing.modifyOfflineCartGoods", "ZODud.billing.getOfflineUserCart",
     // "ZODud.billing.getOfflineCartActivityInfo", "ZODud.billing.updateGuideConfirmOrder".
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override
+    {
+        return SandboxAnswer::json(answer(request.routeKey, request.json, request.sessionWid));
+    }
     // The whole answer envelope for a request body ({"param": {...}}) of the account `wid`.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &wid);
 
-    // No carts, the fixture's goods again.
-    void reset();
+    // No carts, the fixture's goods again; then the reset hook runs (outside the carts' lock).
+    void reset() override;
+    // What else forgets its state with the carts (the confirm orders priced from them).
+    void setResetHook(std::function<void()> hook);
     // The cart under `cartKey` as a cart answer's data would carry it now; empty when none.
     QJsonObject cart(const QString &cartKey) const;
     int cartCount() const;
@@ -74,8 +83,10 @@ public:
     bool invalidateLine(const QString &cartKey, qint64 goodsId, const QString &reason);
     // The carts and their counters as the gateway's state file keeps them, and back (the goods
     // stay the fixture's).
-    QJsonObject state() const;
-    void restoreState(const QJsonObject &state);
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
+    QString stateKey() const override { return QStringLiteral("carts"); }
+    bool changesState() const override { return true; }
 
 private:
     struct Private;

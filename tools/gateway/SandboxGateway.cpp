@@ -1,16 +1,21 @@
 #include "SandboxGateway.h"
 
 #include "SandboxAccountServer.h"
-#include "SandboxOrders.h"
-#include "SandboxPushQueue.h"
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
+#include "SandboxFiles.h"
+#include "SandboxManagerAuth.h"
+#include "SandboxOpsTask.h"
+#include "SandboxOrderDetail.h"
+#include "SandboxOrderEdits.h"
+#include "SandboxOrderReceiver.h"
+#include "SandboxOrders.h"
+#include "SandboxPayQR.h"
 #include "SandboxPayments.h"
+#include "SandboxPromotions.h"
+#include "SandboxPushQueue.h"
 #include "SandboxSettlement.h"
 #include "SandboxSuits.h"
-#include "SandboxPromotions.h"
-#include "SandboxPayQR.h"
-#include "SandboxManagerAuth.h"
 
 #include "QNBuildSettings.h"
 
@@ -45,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -70,22 +76,7 @@ const QString IdentityRefusedCode = QStringLiteral("1010920300002");
 // Keeps a long-running gateway process from growing without bound; counts stay exact.
 constexpr qsizetype MaxKeptRequests = 10000;
 
-struct Answer
-{
-    Answer() = default;
-    Answer(int s, QByteArray b, QByteArray type = QByteArrayLiteral("application/json;charset=utf-8"))
-        : status(s), body(std::move(b)), contentType(std::move(type))
-    {
-    }
-    int status = 200;
-    QByteArray body;
-    QByteArray contentType = QByteArrayLiteral("application/json;charset=utf-8");
-    QList<std::pair<QByteArray, QByteArray>> headers;
-};
-
-// What a path is for: the platform gateway proper, the app-configuration server, or the plain
-// file and page routes that need no session.
-enum class RouteKind { Gateway, Sdk, Download, Upload, Web };
+using Answer = SandboxAnswer;
 
 struct Route
 {
@@ -120,15 +111,6 @@ Answer sdkAnswer(const QString &code, const QString &message, const QJsonValue &
     if (!data.isUndefined() && !data.isNull())
         object.insert(QStringLiteral("data"), data);
     return {200, compact(object)};
-}
-
-// One file name from the request path: never a path of its own.
-std::optional<QString> plainName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return std::nullopt;
-    return name;
 }
 
 QString md5Hex(const QByteArray &data)
@@ -359,20 +341,37 @@ bool isPseudoHeader(const std::string &name)
 
 } // namespace
 
+// A route the gateway answers from its own state (the session, the app-configuration token) or
+// for diagnosis, kept in the service table like any other.
+class SandboxGatewayRoute final : public SandboxService
+{
+public:
+    using Claim = std::function<bool(const RequestContext &)>;
+    using Answerer = std::function<SandboxAnswer(const RequestContext &)>;
+    SandboxGatewayRoute(QString path, Claim claim, Answerer answerer, bool changesState)
+        : m_path(std::move(path)), m_claim(std::move(claim)), m_answer(std::move(answerer)), m_changesState(changesState)
+    {
+    }
+    bool handles(const QString &route) const override { return route == m_path; }
+    bool claims(const RequestContext &request) const override { return m_claim(request); }
+    SandboxAnswer answer(const RequestContext &request) override { return m_answer(request); }
+    bool yieldsToRuntimeFixtures() const override { return false; }
+    bool changesState() const override { return m_changesState; }
+
+private:
+    const QString m_path;
+    const Claim m_claim;
+    const Answerer m_answer;
+    const bool m_changesState;
+};
+
 struct SandboxGateway::Private
 {
-    explicit Private(QString dir) : fixturesDir(std::move(dir)), accounts(fixturesDir), orders(fixturesDir), carts(fixturesDir) {
-        // The whole-order discount pricing enforces the operator's limits, and a verified
-        // manager code marks its confirm order authorised.
-        managerAuth.attachTo(settlement);
-    }
+    explicit Private(QString dir);
 
     void handle(const httplib::Request &request, httplib::Response &response);
     std::optional<Answer> checkSdk(const Received &entry, const QJsonObject &json, const QString &path);
     Answer sdkAuthorise(const QJsonObject &json);
-    Answer download(const httplib::Request &request, const QString &path) const;
-    static Answer upload(const httplib::Request &request);
-    Answer webPage(const QString &path) const;
     Answer refresh(const QJsonObject &body);
     Answer fixture(const Route &route, const QJsonObject &body);
     bool hasRuntimeFixture(const QString &key) const
@@ -386,7 +385,9 @@ struct SandboxGateway::Private
         std::lock_guard lock(mutex);
         return session.wid;
     }
-    Answer scriptedOpsStatus(Answer answer);
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port.load()); }
+    // The first service of the table that claims the request; null when none does.
+    SandboxService *serviceFor(const RequestContext &request) const;
     QJsonObject stateJson() const;
     void restoreState(const QJsonObject &state);
     bool writeState();
@@ -398,21 +399,32 @@ struct SandboxGateway::Private
     bool pause(int ms); // true when stop() cut the wait short
 
     const QString fixturesDir;
-    SandboxAccountServer accounts; // thread-safe on its own
-    SandboxOrders orders; // thread-safe on its own
-    SandboxPushQueue pushes; // thread-safe on its own
-    SandboxCarts carts; // thread-safe on its own
-    SandboxPayments payments; // thread-safe on its own
-    SandboxPayQR payQr; // thread-safe on its own
-    SandboxSettlement settlement{fixturesDir, carts}; // thread-safe on its own
-    SandboxManagerAuth managerAuth; // thread-safe on its own
+    // The services, each thread-safe on its own; `services` is their table in the order they are
+    // asked, fixed at construction.
+    SandboxFiles files{fixturesDir};
+    SandboxAccountServer accounts{fixturesDir};
+    SandboxOrders orders{fixturesDir};
+    SandboxOrderDetail orderDetail{orders};
+    SandboxOrderReceiver orderReceiver{orders};
+    SandboxOrderEdits orderEdits{orders};
+    SandboxPushQueue pushes;
+    SandboxCarts carts{fixturesDir};
+    SandboxPayments payments;
+    SandboxPayQR payQr;
+    SandboxSettlement settlement{fixturesDir, carts};
+    SandboxManagerAuth managerAuth;
+    SandboxPromotions promotions{fixturesDir};
+    SandboxSuits suits{fixturesDir};
+    SandboxActivityGoods activityGoods{fixturesDir};
+    SandboxOpsTask opsTask;
+    std::vector<std::unique_ptr<SandboxService>> ownRoutes;
+    QList<SandboxService *> services;
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
     Session session;
     QHash<QString, Behaviour> behaviours;
     QHash<QString, QJsonObject> fixtures;
-    QList<QString> opsStatuses; // scripted answers of the creation task, next first
     QSet<QString> openRoutes;
     QList<Received> received;
     QHash<QString, int> counts;
@@ -437,6 +449,55 @@ struct SandboxGateway::Private
     QByteArray savedState; // what the file holds, so an unchanged state is not written again
 };
 
+SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
+{
+    // The whole-order discount pricing enforces the operator's limits, and a verified
+    // manager code marks its confirm order authorised.
+    managerAuth.attachTo(settlement);
+    // Confirm orders are priced from the carts: they go with them.
+    carts.setResetHook([this] { settlement.reset(); });
+    // Commits that wait for the customer's agreement use the balance checks of the QR service,
+    // whose steps reach the device through the push queue.
+    payQr.attach([this] { return address(); }, &pushes);
+    payments.setBalanceChecks([this](const QString &point, const QString &balance) { return payQr.openBalanceCheck(point, balance); },
+                              [this](const QString &token) { return payQr.isBalanceCheckAgreed(token); });
+    accounts.setSessionHook([this](const Session &next) {
+        std::lock_guard lock(mutex);
+        session = next;
+    });
+
+    const auto plainPath = [](const char *path) {
+        return [key = QString::fromLatin1(path)](const RequestContext &request) {
+            return !request.isApi && request.routeKey == key;
+        };
+    };
+    ownRoutes.push_back(std::make_unique<SandboxGatewayRoute>(
+        QString::fromLatin1(SdkAuthPath),
+        [](const RequestContext &request) { return !request.isApi && request.path == QLatin1String(SdkAuthPath); },
+        [this](const RequestContext &request) { return sdkAuthorise(request.json); }, true));
+    ownRoutes.push_back(std::make_unique<SandboxGatewayRoute>(
+        QString::fromLatin1(RefreshPath), plainPath(RefreshPath),
+        [this](const RequestContext &request) { return refresh(request.json); }, true));
+    ownRoutes.push_back(std::make_unique<SandboxGatewayRoute>(
+        QString::fromLatin1(EchoPath), plainPath(EchoPath),
+        [](const RequestContext &request) { return echoAnswer(request.document, request.body, request.headers); }, false));
+
+    // Asked in this order: the first that claims a request answers it. Services sharing a route
+    // come before the one that answers the rest of it (suits and payments before the billing).
+    services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
+                &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask};
+}
+
+SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
+{
+    for (SandboxService *service : services) {
+        if (service->claims(request))
+            return service;
+    }
+    return nullptr;
+}
+
 QJsonObject SandboxGateway::Private::stateJson() const
 {
     QJsonObject json;
@@ -451,11 +512,10 @@ QJsonObject SandboxGateway::Private::stateJson() const
         json.insert(QStringLiteral("sdk"), QJsonObject{{"accessToken", sdk.accessToken},
                                                        {"signSalt", sdk.signSalt}});
     }
-    json.insert(QStringLiteral("accounts"), accounts.state());
-    json.insert(QStringLiteral("orders"), orders.state());
-    json.insert(QStringLiteral("carts"), carts.state());
-    json.insert(QStringLiteral("settlement"), settlement.state());
-    json.insert(QStringLiteral("payments"), payments.state());
+    for (const SandboxService *service : services) {
+        if (const QString key = service->stateKey(); !key.isEmpty())
+            json.insert(key, service->state());
+    }
     return json;
 }
 
@@ -474,11 +534,10 @@ void SandboxGateway::Private::restoreState(const QJsonObject &state)
         sdk.accessToken = savedSdk.value(QStringLiteral("accessToken")).toString();
         sdk.signSalt = savedSdk.value(QStringLiteral("signSalt")).toString();
     }
-    accounts.restoreState(state.value(QStringLiteral("accounts")).toObject());
-    orders.restoreState(state.value(QStringLiteral("orders")).toObject());
-    carts.restoreState(state.value(QStringLiteral("carts")).toObject());
-    settlement.restoreState(state.value(QStringLiteral("settlement")).toObject());
-    payments.restoreState(state.value(QStringLiteral("payments")).toObject());
+    for (SandboxService *service : services) {
+        if (const QString key = service->stateKey(); !key.isEmpty())
+            service->restoreState(state.value(key).toObject());
+    }
 }
 
 // Atomic: a stop or crash mid-write leaves the previous file whole.
@@ -528,64 +587,67 @@ std::optional<SandboxGateway::Behaviour> SandboxGateway::Private::takeBehaviour(
 
 void SandboxGateway::Private::handle(const httplib::Request &request, httplib::Response &response)
 {
-    const QByteArray body = QByteArray::fromStdString(request.body);
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonObject json = document.object();
-
-    Route route;
-    route.path = QString::fromStdString(request.path);
-    route.key = SandboxAccountServer::routeKey(route.path);
-    const QJsonValue apiName = json.value(QStringLiteral("appApiName"));
+    RequestContext context;
+    context.method = QString::fromStdString(request.method);
+    context.path = QString::fromStdString(request.path);
+    context.body = QByteArray::fromStdString(request.body);
+    context.document = QJsonDocument::fromJson(context.body);
+    context.json = context.document.object();
+    context.routeKey = SandboxAccountServer::routeKey(context.path);
+    const QJsonValue apiName = context.json.value(QStringLiteral("appApiName"));
     if (apiName.isString() && !apiName.toString().isEmpty()) {
-        route.key = apiName.toString();
-        route.isApi = true;
+        context.routeKey = apiName.toString();
+        context.isApi = true;
     }
-
-    Received entry;
-    entry.method = QString::fromStdString(request.method);
-    entry.path = route.path;
-    entry.routeKey = route.key;
-    entry.body = body;
     for (const auto &[name, value] : request.headers) {
         if (isPseudoHeader(name))
             continue;
         const QString key = QString::fromStdString(name).toLower();
         const QString text = QString::fromStdString(value);
-        const auto existing = entry.headers.find(key);
-        if (existing == entry.headers.end())
-            entry.headers.insert(key, text);
+        const auto existing = context.headers.find(key);
+        if (existing == context.headers.end())
+            context.headers.insert(key, text);
         else
             *existing += QStringLiteral(", ") + text;
     }
-
-    RouteKind kind = RouteKind::Gateway;
-    if (!route.isApi) {
-        if (route.path.startsWith(QLatin1String("/sdk/")))
-            kind = RouteKind::Sdk;
-        else if (route.path.startsWith(QLatin1String(DownloadPrefix)) && request.method == "GET")
-            kind = RouteKind::Download;
-        else if (route.path.startsWith(QLatin1String(PrintPreviewPrefix)) && request.method == "GET")
-            kind = RouteKind::Download;
-        // The media centre's development file host posts to "<host>file/upload".
-        else if ((route.path == QLatin1String(UploadPath) || route.path == QLatin1String("/file/upload"))
-                 && request.method == "POST")
-            kind = RouteKind::Upload;
-        else if ((route.path.startsWith(QLatin1String(WebPrefix)) || route.path.startsWith(QLatin1String(BIPrefix))
-                  || route.key.startsWith(QLatin1String(ResourcesPrefix)))
-                 && request.method == "GET")
-            kind = RouteKind::Web;
+    for (const auto &[name, value] : request.params) {
+        const QString key = QString::fromStdString(name);
+        if (!context.query.contains(key))
+            context.query.insert(key, QString::fromStdString(value));
     }
+    context.multipart = request.is_multipart_form_data();
+    for (const auto &[field, part] : request.files) {
+        context.formParts.append({QString::fromStdString(field), QString::fromStdString(part.name),
+                                  QString::fromStdString(part.filename), QString::fromStdString(part.content_type),
+                                  QByteArray::fromStdString(part.content)});
+    }
+    context.gatewayAddress = address();
+    context.pause = [this](int ms) { return pause(ms); };
+    const Route route{context.path, context.routeKey, context.isApi};
+    context.fixtureAnswer = [this, &route, &context] { return fixture(route, context.json); };
 
+    Received entry;
+    entry.method = context.method;
+    entry.path = route.path;
+    entry.routeKey = route.key;
+    entry.body = context.body;
+    entry.headers = context.headers;
+
+    // The app-configuration server keeps a session of its own; files and pages are public.
+    const bool sdkRoute = !route.isApi && route.path.startsWith(QLatin1String("/sdk/"));
+    const bool publicRoute = !sdkRoute && SandboxFiles::isFileRequest(context);
+
+    // Transport and sign: the session, the sign and the merged workbench's channel.
     std::optional<Answer> refusal;
     std::optional<Behaviour> behaviour;
     {
         std::lock_guard lock(mutex);
         const QString token = entry.headers.value(QStringLiteral("token"));
-        if (kind == RouteKind::Sdk) {
-            refusal = checkSdk(entry, json, route.path);
+        if (sdkRoute) {
+            refusal = checkSdk(entry, context.json, route.path);
             entry.signChecked = route.path != QLatin1String(SdkAuthPath);
             entry.signValid = entry.signChecked && !refusal;
-        } else if (kind != RouteKind::Gateway) {
+        } else if (publicRoute) {
             // Files and pages are public.
         } else if (!route.isApi && SandboxAccountServer::isOpen(route.key)) {
             // Sign-in and its preparations: a token left over from an old session must not block them.
@@ -594,8 +656,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             if (session.token.isEmpty() || token != session.token) {
                 refusal = errorAnswer(SessionEndedCode, QStringLiteral("登录已失效，请重新登录"));
             } else {
-                const QString timestamp = scalarText(json.value(QStringLiteral("timestamp")));
-                const QString expected = expectedSign(body, token, timestamp, session.signSalt);
+                const QString timestamp = scalarText(context.json.value(QStringLiteral("timestamp")));
+                const QString expected = expectedSign(context.body, token, timestamp, session.signSalt);
                 if (entry.headers.value(QStringLiteral("sign")) == expected)
                     entry.signValid = true;
                 else
@@ -605,8 +667,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             refusal = errorAnswer(SessionEndedCode, QStringLiteral("请先登录"));
         }
         if (!refusal && route.isApi && MergedWorkbenchApis.contains(route.key)) {
-            const QJsonObject param = json.value(QStringLiteral("param")).toObject();
-            const QJsonValue channel = json.value(QStringLiteral("headers")).toObject().value(QStringLiteral("channelType"));
+            const QJsonObject param = context.json.value(QStringLiteral("param")).toObject();
+            const QJsonValue channel = context.json.value(QStringLiteral("headers")).toObject().value(QStringLiteral("channelType"));
             const QString wid = scalarText(param.value(QStringLiteral("wid")));
             if (scalarText(channel) != QLatin1String("1"))
                 refusal = errorAnswer(ChannelRefusedCode, QStringLiteral("渠道标识缺失"));
@@ -617,13 +679,14 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         behaviour = takeBehaviour(route.key);
     }
 
+    // Faults and behaviours, then the service that claims the request; a run-time fixture of
+    // the route answers in place of a service that yields to it, and the fixtures answer the rest.
     Answer answer;
-    bool changesState = false; // the answer came from a handler that keeps state
+    bool changesState = false; // the answer came from a service that keeps state
     if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
         // Cut short by stop(): a normal answer now would pretend the delay happened.
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
-    } else if (kind == RouteKind::Sdk && behaviour && !behaviour->errcode.isEmpty() && !behaviour->rawBody
-               && !behaviour->malformedBody) {
+    } else if (sdkRoute && behaviour && !behaviour->errcode.isEmpty() && !behaviour->rawBody && !behaviour->malformedBody) {
         answer = sdkAnswer(behaviour->errcode, behaviour->errmsg);
         if (behaviour->httpStatus > 0)
             answer.status = behaviour->httpStatus;
@@ -631,67 +694,18 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = *injected;
     } else if (refusal) {
         answer = *refusal;
-    } else if (kind == RouteKind::Sdk && route.path == QLatin1String(SdkAuthPath)) {
-        answer = sdkAuthorise(json);
-        changesState = true;
-    } else if (kind == RouteKind::Download) {
-        answer = route.path.startsWith(QLatin1String(PrintPreviewPrefix))
-            ? download(request, QLatin1String(DownloadPrefix) + route.path.mid(int(qstrlen(PrintPreviewPrefix))))
-            : download(request, route.path);
-    } else if (kind == RouteKind::Upload) {
-        answer = upload(request);
-    } else if (kind == RouteKind::Web) {
-        answer = webPage(route.path);
-    } else if (!route.isApi && route.key == QLatin1String(RefreshPath)) {
-        answer = refresh(json);
-        changesState = true;
-    } else if (!route.isApi && route.key == QLatin1String(EchoPath)) {
-        answer = echoAnswer(document, body, entry.headers);
-    } else if (!route.isApi && SandboxPushQueue::handles(route.key)) {
-        QString sessionToken;
+    } else if (SandboxService *service = serviceFor(context);
+               service && !(service->yieldsToRuntimeFixtures() && hasRuntimeFixture(route.key))) {
         {
+            // Read after the delay: the services act for the session as it is now.
             std::lock_guard lock(mutex);
-            sessionToken = session.token;
+            context.sessionWid = session.wid;
+            context.sessionToken = session.token;
         }
-        const auto [status, pushBody] =
-            pushes.answer(route.key, entry.headers.value(QStringLiteral("x-session-token")), sessionToken, json,
-                          QString::fromStdString(request.get_param_value("wait")),
-                          QString::fromStdString(request.get_param_value("ack")), [this](int ms) { return pause(ms); });
-        answer = {status, pushBody};
-    } else if (!route.isApi && SandboxAccountServer::handles(route.key)) {
-        SandboxAccountServer::Outcome outcome = accounts.answer(route.key, json);
-        if (outcome.session || outcome.endSession) {
-            std::lock_guard lock(mutex);
-            session = outcome.session.value_or(Session{});
-        }
-        answer = {200, compact(outcome.answer)};
-        changesState = true;
-    } else if (SandboxPromotions::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(SandboxPromotions::answer(fixturesDir, route.key, json))};
-    } else if (SandboxSuits::handles(fixturesDir, route.key, json) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(SandboxSuits::answer(fixturesDir, route.key, json))};
-    } else if (payments.handles(route.key, json) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(payments.answer(route.key, json, sessionWid()))};
-        changesState = true;
-    } else if (SandboxPayQR::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(payQr.answer(route.key, json, QStringLiteral("http://127.0.0.1:%1").arg(port.load())))};
-    } else if (SandboxManagerAuth::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(managerAuth.answer(route.key, json, sessionWid()))};
-    } else if (SandboxSettlement::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(settlement.answer(route.key, json, sessionWid()))};
-        changesState = true;
-    } else if (SandboxActivityGoods::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(SandboxActivityGoods::answer(fixturesDir, route.key, json))};
-    } else if (SandboxCarts::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(carts.answer(route.key, json, sessionWid()))};
-        changesState = true;
-    } else if (SandboxOrders::handles(route.key) && !hasRuntimeFixture(route.key)) {
-        answer = {200, compact(orders.answer(route.key, json))};
-        changesState = true;
+        answer = service->answer(context);
+        changesState = service->changesState();
     } else {
-        answer = fixture(route, json);
-        if (!route.isApi && route.key == QLatin1String(OpsStatusPath))
-            answer = scriptedOpsStatus(answer);
+        answer = fixture(route, context.json);
     }
 
     if (changesState)
@@ -818,69 +832,6 @@ Answer SandboxGateway::Private::sdkAuthorise(const QJsonObject &json)
                                  {QStringLiteral("signSalt"), sdk.signSalt}});
 }
 
-Answer SandboxGateway::Private::download(const httplib::Request &request, const QString &path) const
-{
-    const Answer missing = errorAnswer(QStringLiteral("404"), QStringLiteral("no such file"), 404);
-    const std::optional<QString> name = plainName(path.mid(int(qstrlen(DownloadPrefix))));
-    if (!name)
-        return missing;
-    QFile file(QDir(fixturesDir).filePath(QStringLiteral("files/") + *name));
-    if (!file.open(QIODevice::ReadOnly))
-        return missing;
-    Answer answer{200, file.readAll(), QByteArrayLiteral("application/octet-stream")};
-    const QByteArray suggested = request.has_param("filename")
-        ? QByteArray::fromStdString(request.get_param_value("filename"))
-        : name->toUtf8();
-    answer.headers.append({QByteArrayLiteral("Content-Disposition"),
-                           QByteArrayLiteral("attachment; filename=\"") + suggested + '"'});
-    return answer;
-}
-
-Answer SandboxGateway::Private::upload(const httplib::Request &request)
-{
-    if (!request.is_multipart_form_data())
-        return errorAnswer(QStringLiteral("400"), QStringLiteral("not a multipart form"), 400);
-    QJsonObject fields;
-    QJsonArray files;
-    for (const auto &[name, part] : request.files) {
-        if (part.filename.empty() && part.content_type.empty()) {
-            fields.insert(QString::fromStdString(name), QString::fromStdString(part.content));
-            continue;
-        }
-        const QByteArray content = QByteArray::fromStdString(part.content);
-        files.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(part.name)},
-                                 {QStringLiteral("filename"), QString::fromStdString(part.filename)},
-                                 {QStringLiteral("contentType"), QString::fromStdString(part.content_type)},
-                                 {QStringLiteral("size"), content.size()},
-                                 {QStringLiteral("md5"), md5Hex(content)}});
-    }
-    const QJsonValue accessKey = request.has_header("accessKey")
-        ? QJsonValue(QString::fromStdString(request.get_header_value("accessKey")))
-        : QJsonValue();
-    return {200, compact({{QStringLiteral("errcode"), QStringLiteral("0")},
-                          {QStringLiteral("fields"), fields},
-                          {QStringLiteral("files"), files},
-                          {QStringLiteral("accessKey"), accessKey}})};
-}
-
-Answer SandboxGateway::Private::webPage(const QString &path) const
-{
-    const Answer missing{404, QByteArrayLiteral("<html><body>not found</body></html>"),
-                         QByteArrayLiteral("text/html;charset=utf-8")};
-    // Every BI dashboard address (base/pid/storeId) is answered by one stand-in page.
-    const QString key = SandboxAccountServer::routeKey(path);
-    const std::optional<QString> name = path.startsWith(QLatin1String(BIPrefix))
-        ? std::optional<QString>(QStringLiteral("bi.html"))
-        : key.startsWith(QLatin1String(ResourcesPrefix)) ? plainName(key.mid(int(qstrlen(ResourcesPrefix))))
-                                                          : plainName(path.mid(int(qstrlen(WebPrefix))));
-    if (!name)
-        return missing;
-    QFile file(QDir(fixturesDir).filePath(QStringLiteral("web/") + *name));
-    if (!file.open(QIODevice::ReadOnly))
-        return missing;
-    return {200, file.readAll(), QByteArrayLiteral("text/html;charset=utf-8")};
-}
-
 Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &body)
 {
     {
@@ -943,24 +894,6 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
             return missing;
         object = otherwise.toObject();
     }
-    return {200, compact(object)};
-}
-
-Answer SandboxGateway::Private::scriptedOpsStatus(Answer answer)
-{
-    QString status;
-    {
-        std::lock_guard lock(mutex);
-        if (opsStatuses.isEmpty())
-            return answer;
-        status = opsStatuses.takeFirst();
-    }
-    QJsonObject object = QJsonDocument::fromJson(answer.body).object();
-    if (answer.status != 200 || object.isEmpty())
-        object = {{QStringLiteral("errcode"), QStringLiteral("0")}, {QStringLiteral("errmsg"), QStringLiteral("success")}};
-    QJsonObject data = object.value(QStringLiteral("data")).toObject();
-    data.insert(QStringLiteral("status"), status);
-    object.insert(QStringLiteral("data"), data);
     return {200, compact(object)};
 }
 
@@ -1047,9 +980,6 @@ void SandboxGateway::Private::storagePut(const httplib::Request &request, httpli
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
-    // Commits that wait for the customer's agreement use the balance checks of the QR service.
-    d->payments.setBalanceChecks([this](const QString &point, const QString &balance) { return openBalanceCheck(point, balance); },
-                                 [this](const QString &token) { return isBalanceCheckAgreed(token); });
 }
 
 SandboxGateway::~SandboxGateway()
@@ -1191,23 +1121,15 @@ QString SandboxGateway::fixturesDir() const
     return d->fixturesDir;
 }
 
-void SandboxGateway::resetOrders() { d->orders.reset(); }
-SandboxPayments &SandboxGateway::payments() { return d->payments; }
-void SandboxGateway::resetCarts()
+const QList<SandboxService *> &SandboxGateway::services() const
 {
-    d->carts.reset();
-    d->settlement.reset();
-}
-SandboxSettlement &SandboxGateway::settlement() { return d->settlement; }
-SandboxManagerAuth &SandboxGateway::managerAuth() const { return d->managerAuth; }
-QJsonObject SandboxGateway::cart(const QString &cartKey) const { return d->carts.cart(cartKey); }
-int SandboxGateway::cartCount() const { return d->carts.cartCount(); }
-bool SandboxGateway::invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason)
-{
-    return d->carts.invalidateLine(cartKey, goodsId, reason);
+    return d->services;
 }
 
-std::optional<QJsonObject> SandboxGateway::order(const QString &orderNo) const { return d->orders.order(orderNo); }
+void SandboxGateway::missingService(const char *type)
+{
+    qFatal("SandboxGateway: no service of type %s", type);
+}
 
 void SandboxGateway::setSession(const Session &session)
 {
@@ -1275,53 +1197,13 @@ void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answ
     d->fixtures.insert(routeKey, answer);
 }
 
-void SandboxGateway::pushToDevice(const QJsonObject &message)
-{
-    d->pushes.enqueue(message);
-}
-
-QJsonObject SandboxGateway::openBalanceCheck(const QString &point, const QString &balance)
-{
-    return d->payQr.openBalanceCheck(point, balance, baseUrl());
-}
-
-bool SandboxGateway::balanceCheckStep(const QString &checkToken, int status, const QString &message)
-{
-    const std::optional<QJsonObject> push = d->payQr.balanceCheckStep(checkToken, status, message);
-    if (push)
-        d->pushes.enqueue(*push);
-    return push.has_value();
-}
-
-bool SandboxGateway::isBalanceCheckAgreed(const QString &checkToken) const
-{
-    return d->payQr.isBalanceCheckAgreed(checkToken);
-}
-
-int SandboxGateway::pendingPushes() const
-{
-    return d->pushes.pending();
-}
-
 void SandboxGateway::clearFixtures()
 {
     d->pushes.clear();
     d->payQr.reset();
+    d->opsTask.reset();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
-    d->opsStatuses.clear();
-}
-
-void SandboxGateway::scriptOpsTask(const QList<QString> &statuses)
-{
-    std::lock_guard lock(d->mutex);
-    d->opsStatuses = statuses;
-}
-
-int SandboxGateway::scriptedOpsStatusesLeft() const
-{
-    std::lock_guard lock(d->mutex);
-    return int(d->opsStatuses.size());
 }
 
 QList<SandboxGateway::Received> SandboxGateway::received() const
@@ -1358,37 +1240,6 @@ SandboxGateway::SdkSession SandboxGateway::sdkSession() const
 {
     std::lock_guard lock(d->mutex);
     return d->sdk;
-}
-
-void SandboxGateway::expireSmsCodes()
-{
-    d->accounts.expireSmsCodes();
-}
-
-void SandboxGateway::resetAccounts()
-{
-    d->accounts.resetAccounts();
-}
-
-void SandboxGateway::setOneTapPhone(const QString &phone)
-{
-    d->accounts.setOneTapPhone(phone);
-}
-
-std::optional<QString> SandboxGateway::accountPassword(const QString &phone, const QString &countryCode) const
-{
-    return d->accounts.password(phone, countryCode);
-}
-
-bool SandboxGateway::hasAccount(const QString &phone, const QString &countryCode) const
-{
-    return d->accounts.hasAccount(phone, countryCode);
-}
-
-QString SandboxGateway::smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
-                                     const QString &timestamp)
-{
-    return SandboxAccountServer::checkCode(phone, regionCode, codeKey, timestamp);
 }
 
 void SandboxGateway::expireSdkToken()

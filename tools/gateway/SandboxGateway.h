@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -8,11 +10,9 @@
 
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 class QDateTime;
-class SandboxPayments;
-class SandboxSettlement;
-class SandboxManagerAuth;
 
 // A loopback stand-in for the platform's HTTP gateway. It answers from JSON fixtures, checks the
 // token and sign headers the way the platform does, rotates the session on a token refresh, and
@@ -21,6 +21,10 @@ class SandboxManagerAuth;
 // Owns one HTTP server bound to 127.0.0.1 that runs on its own thread; requests are handled on
 // the server's worker threads, so every member function is thread-safe. The destructor stops the
 // server. Start/stop may be repeated; each start binds anew.
+//
+// What the platform's services answer in code (orders, carts, payments, sign-in ...) lives in
+// SandboxService classes kept in a table: handle() checks a request's transport, sign, session
+// and injected faults once, then asks the table; service<T>() reaches one for tests.
 class SandboxGateway
 {
 public:
@@ -146,21 +150,7 @@ public:
         static constexpr const char *NotRegisteredCode = "10041";
         static constexpr const char *OneTapRefusedCode = "10050";
     };
-    // Every SMS code issued so far answers ExpiredSmsCode from now on.
-    void expireSmsCodes();
-    // Back to the accounts of the fixture file (passwords, registrations); codes are forgotten.
-    void resetAccounts();
-    // The number the one-tap token stands for (default: "oneTapPhone" of accounts.json, the
-    // normal account). A number without an account is registered on the way.
-    void setOneTapPhone(const QString &phone);
-    std::optional<QString> accountPassword(const QString &phone,
-                                           const QString &countryCode = QString::fromLatin1(AccountFixture::CountryCode)) const;
-    bool hasAccount(const QString &phone, const QString &countryCode = QString::fromLatin1(AccountFixture::CountryCode)) const;
-    // The check code the SMS-code request must carry: lower-case md5hex(salt +
-    // sortString(phone + regionCode + codeKey + timestamp) + salt), salt QNSmsCheckCodeSalt,
-    // characters sorted by UTF-16 code.
-    static QString smsCheckCode(const QString &phone, const QString &regionCode, const QString &codeKey,
-                                const QString &timestamp);
+    // The accounts, SMS codes and one-tap number are SandboxAccountServer's.
 
     // The media centre's object storage: PUT "/cos/<bucket>/<region>/<key>" streams the object
     // (never held whole), checks the Authorization signature and "x-cos-security-token" against
@@ -201,8 +191,8 @@ public:
 
     // The state file, so that a restarted gateway still knows its users (scripts/run.sh's
     // gateway; tests keep their state in memory): the signed-in session, the app-configuration
-    // token, and the stateful services' data (accounts, orders, carts, confirm orders,
-    // payments) as JSON. setStateFile() restores what the file holds, when it exists, and from
+    // token, and the stateful services' data (each service's state() under its stateKey():
+    // accounts, orders, carts, settlement, payments) as JSON. setStateFile() restores what the file holds, when it exists, and from
     // then on the file (owner-only: it holds tokens) is rewritten atomically after every request
     // whose handler keeps state, on setSession() and on stop(). A file that does not read is
     // moved aside to "<file>.corrupt" and the gateway goes on from the fixtures (answers false).
@@ -221,50 +211,29 @@ public:
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
     void clearBehaviours();
 
-    // The push service (SandboxPushQueue): queues a message for the signed-in device's
-    // long poll on "/push/poll". clearFixtures() drops what is still queued.
-    void pushToDevice(const QJsonObject &message);
-    int pendingPushes() const;
-
-    // Balance-use checks (SandboxPayQR.h): a new check's validation record for a commit answer;
-    // a customer's step pushed to the device (false for an unknown token); whether the customer
-    // agreed.
-    QJsonObject openBalanceCheck(const QString &point, const QString &balance);
-    bool balanceCheckStep(const QString &checkToken, int status, const QString &message = QString());
-    bool isBalanceCheckAgreed(const QString &checkToken) const;
-
-    // Answers added at run time take precedence over fixture files.
+    // Answers added at run time take precedence over fixture files and over the services that
+    // yield to them. clearFixtures() also drops the pushes still queued (SandboxPushQueue), the
+    // balance checks (SandboxPayQR) and the creation task's script (SandboxOpsTask).
     void setFixture(const QString &routeKey, const QJsonObject &answer);
     void clearFixtures();
 
-    // The free-trial creation task: each "/manage/registerV2/getNewOpsStatus" answer takes the
-    // next status of this list as data.status ("1" done, "2" running, anything else failed),
-    // over the route's fixture (which carries the new store's record and its errMsg). With the
-    // list used up, the fixture answers as it is. clearFixtures() forgets the script.
+    // The free-trial creation task's status route (SandboxOpsTask.h).
     static constexpr const char *OpsStatusPath = "/manage/registerV2/getNewOpsStatus";
-    void scriptOpsTask(const QList<QString> &statuses);
-    int scriptedOpsStatusesLeft() const;
 
-    // The order state (SandboxOrders.h lists the fixture orders and the rules): back to the
-    // fixture's orders, and one order as a list answer would carry it now.
-    void resetOrders();
-    std::optional<QJsonObject> order(const QString &orderNo) const;
-
-    // Counter billing (SandboxCarts.h lists the fixture goods and the rules): no carts and the
-    // fixture's goods again; one cart as a cart answer's data carries it now (empty when none).
-    void resetCarts();
-    QJsonObject cart(const QString &cartKey) const;
-    int cartCount() const;
-    bool invalidateCartLine(const QString &cartKey, qint64 goodsId, const QString &reason);
-    // Confirm orders (SandboxSettlement.h: pricing, members, coupon refusal, external discounts).
-    SandboxSettlement &settlement();
-
-    // Payment collection (SandboxPayments.h lists the routes and the rules).
-    SandboxPayments &payments();
-
-    // Whole-order discount permissions and the store manager's SMS authorisation
-    // (SandboxManagerAuth.h lists the rules): permissions, the manager's inbox, the code clock.
-    SandboxManagerAuth &managerAuth() const;
+    // The services in the order they are asked; the gateway owns them for its whole life.
+    const QList<SandboxService *> &services() const;
+    // The service of type T: gateway.service<SandboxCarts>().cart(key). Every service class is
+    // registered once; asking for another type is a programming error and aborts.
+    template <typename T>
+    T &service() const
+    {
+        for (SandboxService *each : services()) {
+            if (T *found = dynamic_cast<T *>(each))
+                return *found;
+        }
+        missingService(typeid(T).name());
+        Q_UNREACHABLE();
+    }
 
     QList<Received> received() const; // the most recent requests, oldest first
     void clearReceived();
@@ -282,6 +251,8 @@ public:
     static std::optional<QString> aesDecrypt(const QString &cipher, const QString &key);
 
 private:
+    [[noreturn]] static void missingService(const char *type);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

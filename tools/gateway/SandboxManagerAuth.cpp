@@ -210,7 +210,7 @@ SandboxManagerAuth::Permissions SandboxManagerAuth::defaultPermissions()
 SandboxManagerAuth::SandboxManagerAuth() : d(std::make_unique<Private>()) {}
 SandboxManagerAuth::~SandboxManagerAuth() = default;
 
-bool SandboxManagerAuth::handles(const QString &routeKey)
+bool SandboxManagerAuth::handles(const QString &routeKey) const
 {
     const QString route = smaRoute(routeKey);
     return route == kSMAPermissionApi || route == kSMASendPath || route == kSMAVerifyPath;

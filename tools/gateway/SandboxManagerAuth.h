@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -30,7 +32,7 @@
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxSettlement;
 
-class SandboxManagerAuth
+class SandboxManagerAuth : public SandboxService
 {
 public:
     static constexpr const char *BadRequestCode = "40002";
@@ -65,7 +67,11 @@ public:
     SandboxManagerAuth(const SandboxManagerAuth &) = delete;
     SandboxManagerAuth &operator=(const SandboxManagerAuth &) = delete;
 
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override
+    {
+        return SandboxAnswer::json(answer(request.routeKey, request.json, request.sessionWid));
+    }
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &sessionWid);
 
     // Null when the discount `used` (usedEntireOrderDiscountInfo: entireOrderReduceType,
@@ -88,7 +94,7 @@ public:
 
     // Tests and the sandbox's own control.
     void setPermissions(const Permissions &permissions);
-    void reset(); // default permissions; codes, inbox and authorisations forgotten
+    void reset() override; // default permissions; codes, inbox and authorisations forgotten
     std::optional<QString> deliveredCode(const QString &phone) const; // the latest code sent there
     void advanceClock(qint64 ms);
 

@@ -1,5 +1,6 @@
 #include "SandboxOrderDetail.h"
 
+#include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 
 #include <QDir>
@@ -139,15 +140,18 @@ QJsonObject sodDetail(const QJsonObject &record, const QJsonObject &extras)
 
 } // namespace
 
-namespace SandboxOrderDetail {
-
-bool handles(const QString &route)
+bool SandboxOrderDetail::handles(const QString &routeKey) const
 {
+    const QString route = SandboxOrders::route(routeKey);
     return route == kSODDetailRoute || route == kSODConfirmRoute;
 }
 
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param)
+namespace {
+
+QJsonObject sodAnswer(SandboxOrders &orders, const QString &routeKey, const QJsonObject &body)
 {
+    const QString route = SandboxOrders::route(routeKey);
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     const QString orderNo = sodText(param.value(QStringLiteral("orderNo")));
     if (route == kSODDetailRoute) {
         const QJsonObject extras = sodExtras(orders, orderNo);
@@ -170,4 +174,11 @@ QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObjec
     });
 }
 
-} // namespace SandboxOrderDetail
+} // namespace
+
+QJsonObject SandboxOrderDetail::answer(const QString &routeKey, const QJsonObject &body)
+{
+    QJsonObject answer = sodAnswer(m_orders, routeKey, body);
+    SandboxOrderReceiver::decorateDetail(answer);
+    return answer;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -13,7 +15,19 @@ class SandboxOrders;
 // each fixture order come from fixtures "orderDetails.json" (keyed by order number). Both are
 // checked as every order operation (store, right, coverage). Stateless; thread-safe through
 // SandboxOrders.
-namespace SandboxOrderDetail {
-bool handles(const QString &route);
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param);
-} // namespace SandboxOrderDetail
+class SandboxOrderDetail : public SandboxService
+{
+public:
+    explicit SandboxOrderDetail(SandboxOrders &orders) : m_orders(orders) {}
+
+    // Route keys with or without the "/zodud" prefix.
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override { return SandboxAnswer::json(answer(request.routeKey, request.json)); }
+    // The whole answer envelope for a request body ({"param": {...}}).
+    QJsonObject answer(const QString &routeKey, const QJsonObject &body);
+    // The state is the orders' (SandboxOrders), which the gateway's state file keeps.
+    bool changesState() const override { return true; }
+
+private:
+    SandboxOrders &m_orders;
+};

@@ -207,15 +207,17 @@ QJsonObject soeCancel(QJsonObject &record, const QJsonObject &param, const QJson
 
 } // namespace
 
-namespace SandboxOrderEdits {
-
-bool handles(const QString &route)
+bool SandboxOrderEdits::handles(const QString &routeKey) const
 {
+    const QString route = SandboxOrders::route(routeKey);
     return route == kSOEAmountRoute || route == kSOEReasonsRoute || route == kSOECancelRoute;
 }
 
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param)
+QJsonObject SandboxOrderEdits::answer(const QString &routeKey, const QJsonObject &body)
 {
+    SandboxOrders &orders = m_orders;
+    const QString route = SandboxOrders::route(routeKey);
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     if (route == kSOEReasonsRoute) {
         if (soeText(param.value(QStringLiteral("cancelType"))) != QLatin1String("2"))
             return soeSuccess(QJsonObject{{QStringLiteral("cancelReasonList"), QJsonArray()}});
@@ -229,5 +231,3 @@ QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObjec
     return orders.actOnOrder(param, kSOEOrderRight,
                              [&](QJsonObject &record) { return soeUpdateAmount(record, param); });
 }
-
-} // namespace SandboxOrderEdits

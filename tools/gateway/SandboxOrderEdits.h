@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -20,10 +22,22 @@ class SandboxOrders;
 // - "ec/order/cancelOrder": needs a known "cancelReasonId"; an order at 10 or 20 moves to 99
 //   "已取消" with no operations and keeps the reason; any other state is refused (30002).
 // Stateless; thread-safe through SandboxOrders.
-namespace SandboxOrderEdits {
-inline constexpr const char *CutTooDeepCode = "30004";
-inline constexpr qint64 CancelledStatus = 99;
+class SandboxOrderEdits : public SandboxService
+{
+public:
+    static constexpr const char *CutTooDeepCode = "30004";
+    static constexpr qint64 CancelledStatus = 99;
 
-bool handles(const QString &route);
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param);
-} // namespace SandboxOrderEdits
+    explicit SandboxOrderEdits(SandboxOrders &orders) : m_orders(orders) {}
+
+    // Route keys with or without the "/zodud" prefix.
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override { return SandboxAnswer::json(answer(request.routeKey, request.json)); }
+    // The whole answer envelope for a request body ({"param": {...}}).
+    QJsonObject answer(const QString &routeKey, const QJsonObject &body);
+    // The state is the orders' (SandboxOrders), which the gateway's state file keeps.
+    bool changesState() const override { return true; }
+
+private:
+    SandboxOrders &m_orders;
+};

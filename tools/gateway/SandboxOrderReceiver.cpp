@@ -120,16 +120,18 @@ QJsonObject sorInsurance(SandboxOrders &orders, const QJsonObject &param)
 
 } // namespace
 
-namespace SandboxOrderReceiver {
-
-bool handles(const QString &route)
+bool SandboxOrderReceiver::handles(const QString &routeKey) const
 {
+    const QString route = SandboxOrders::route(routeKey);
     return route == kSORReceiverRoute || route == kSORFlagRoute || route == kSORSettingApi || route == kSORDelayApi
         || route == kSORRecordApi || route == kSORInsuranceApi;
 }
 
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param)
+QJsonObject SandboxOrderReceiver::answer(const QString &routeKey, const QJsonObject &body)
 {
+    SandboxOrders &orders = m_orders;
+    const QString route = SandboxOrders::route(routeKey);
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     if (route == kSORSettingApi)
         return sorOk(QJsonObject{{QStringLiteral("days"), kSORDelayDays}});
     if (route == kSORInsuranceApi)
@@ -165,7 +167,7 @@ QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObjec
     });
 }
 
-void decorateDetail(QJsonObject &answer)
+void SandboxOrderReceiver::decorateDetail(QJsonObject &answer)
 {
     QJsonObject data = answer.value(QStringLiteral("data")).toObject();
     const qsizetype extended = data.value(kSORRecordsKey).toArray().size();
@@ -188,5 +190,3 @@ void decorateDetail(QJsonObject &answer)
     data.insert(QStringLiteral("keyValues"), rows);
     answer.insert(QStringLiteral("data"), data);
 }
-
-} // namespace SandboxOrderReceiver

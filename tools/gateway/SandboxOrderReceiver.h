@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -20,9 +22,21 @@ class SandboxOrders;
 //                                   "freightInsuranceLogs.json", keyed by policy number
 // Every route that names an order is checked as every order operation (store, right, coverage).
 // Stateless itself; thread-safe through SandboxOrders.
-namespace SandboxOrderReceiver {
-bool handles(const QString &route);
-QJsonObject answer(SandboxOrders &orders, const QString &route, const QJsonObject &param);
-// Adds the extension-record row to a detail answer whose order was extended.
-void decorateDetail(QJsonObject &answer);
-} // namespace SandboxOrderReceiver
+class SandboxOrderReceiver : public SandboxService
+{
+public:
+    explicit SandboxOrderReceiver(SandboxOrders &orders) : m_orders(orders) {}
+
+    // Route keys with or without the "/zodud" prefix.
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override { return SandboxAnswer::json(answer(request.routeKey, request.json)); }
+    // The whole answer envelope for a request body ({"param": {...}}).
+    QJsonObject answer(const QString &routeKey, const QJsonObject &body);
+    // The state is the orders' (SandboxOrders), which the gateway's state file keeps.
+    bool changesState() const override { return true; }
+    // Adds the extension-record row to a detail answer whose order was extended.
+    static void decorateDetail(QJsonObject &answer);
+
+private:
+    SandboxOrders &m_orders;
+};

@@ -1,9 +1,5 @@
 #include "SandboxOrders.h"
 
-#include "SandboxOrderDetail.h"
-#include "SandboxOrderReceiver.h"
-#include "SandboxOrderEdits.h"
-
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -472,28 +468,23 @@ SandboxOrders::SandboxOrders(const QString &fixturesDir)
 
 SandboxOrders::~SandboxOrders() = default;
 
-bool SandboxOrders::handles(const QString &routeKey)
+bool SandboxOrders::handles(const QString &routeKey) const
 {
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
                                       kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
     const QString route = ordersRoute(routeKey);
-    return routes.contains(route) || SandboxOrderDetail::handles(route) || SandboxOrderReceiver::handles(route)
-        || SandboxOrderEdits::handles(route);
+    return routes.contains(route);
+}
+
+QString SandboxOrders::route(const QString &routeKey)
+{
+    return ordersRoute(routeKey);
 }
 
 QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &body)
 {
     const QString route = ordersRoute(routeKey);
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
-    if (SandboxOrderDetail::handles(route)) {
-        QJsonObject answer = SandboxOrderDetail::answer(*this, route, param);
-        SandboxOrderReceiver::decorateDetail(answer);
-        return answer;
-    }
-    if (SandboxOrderReceiver::handles(route))
-        return SandboxOrderReceiver::answer(*this, route, param);
-    if (SandboxOrderEdits::handles(route))
-        return SandboxOrderEdits::answer(*this, route, param);
     std::lock_guard lock(d->mutex);
     if (route == kOrderListRoute)
         return d->list(param);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -55,7 +57,7 @@
 // gateway's injected behaviours apply as on every route.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxOrders
+class SandboxOrders : public SandboxService
 {
 public:
     static constexpr const char *NoStoreCode = "40001";      // "请先选择门店"
@@ -74,18 +76,24 @@ public:
     // Route keys it answers: the paths above (with or without the "/zodud" prefix) and the
     // gateway APIs "VAVIrezorir.order.cancelLogisticsOrder",
     // "VAVIrezorir.trading.checkOrderRangeSweepCode" and "VAVIrezorir.order.checkOrderRange".
-    static bool handles(const QString &routeKey);
+    // The detail, receiver and edit routes are services of their own over this state.
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override { return SandboxAnswer::json(answer(request.routeKey, request.json)); }
+    bool changesState() const override { return true; }
+    QString stateKey() const override { return QStringLiteral("orders"); }
+    // The route key without the "/zodud" prefix.
+    static QString route(const QString &routeKey);
     // The whole answer envelope for a request body ({"param": {...}}).
     QJsonObject answer(const QString &routeKey, const QJsonObject &body);
 
     // Back to the fixture's orders.
-    void reset();
+    void reset() override;
     // The order as a list answer would carry it now.
     std::optional<QJsonObject> order(const QString &orderNo) const;
     // The orders as the gateway's state file keeps them, and back (rights and coverage stay the
     // fixture's).
-    QJsonObject state() const;
-    void restoreState(const QJsonObject &state);
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
 
     // For the routes of other order areas (their own files): runs `act` under the state's lock
     // on the record of the order "orderNo" of `param`, once the acting store holds `right` and

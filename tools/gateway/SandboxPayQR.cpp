@@ -1,5 +1,7 @@
 #include "SandboxPayQR.h"
 
+#include "SandboxPushQueue.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +28,7 @@ QString payQrPicture(const QString &gatewayAddress, const QString &seed)
 }
 } // namespace
 
-bool SandboxPayQR::handles(const QString &routeKey)
+bool SandboxPayQR::handles(const QString &routeKey) const
 {
     return routeKey == QLatin1String(ChannelQRCodeApi);
 }
@@ -44,6 +46,30 @@ QJsonObject SandboxPayQR::answer(const QString &routeKey, const QJsonObject &bod
         return payQrError(QStringLiteral("参数错误"));
     const QString seed = QString::number(channel.toInt()) + QLatin1Char('|') + link;
     return payQrOk(QJsonObject{{"qrCodeUrl", payQrPicture(gatewayAddress, seed)}});
+}
+
+SandboxAnswer SandboxPayQR::answer(const RequestContext &request)
+{
+    return SandboxAnswer::json(answer(request.routeKey, request.json, request.gatewayAddress));
+}
+
+void SandboxPayQR::attach(std::function<QString()> gatewayAddress, SandboxPushQueue *pushes)
+{
+    m_gatewayAddress = std::move(gatewayAddress);
+    m_pushes = pushes;
+}
+
+QJsonObject SandboxPayQR::openBalanceCheck(const QString &point, const QString &balance)
+{
+    return openBalanceCheck(point, balance, m_gatewayAddress ? m_gatewayAddress() : QString());
+}
+
+bool SandboxPayQR::pushBalanceCheckStep(const QString &checkToken, int status, const QString &message)
+{
+    const std::optional<QJsonObject> push = balanceCheckStep(checkToken, status, message);
+    if (push && m_pushes)
+        m_pushes->enqueue(*push);
+    return push.has_value();
 }
 
 QJsonObject SandboxPayQR::openBalanceCheck(const QString &point, const QString &balance, const QString &gatewayAddress)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -22,7 +25,9 @@
 // agreed once its status 4 was pushed; tokens are random and unknown tokens change nothing.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxPayQR
+class SandboxPushQueue;
+
+class SandboxPayQR : public SandboxService
 {
 public:
     static constexpr const char *ChannelQRCodeApi = "ZODud.navigation.getChannelQRCode";
@@ -31,7 +36,8 @@ public:
     static constexpr int BalanceCheckInstructionType = 3;
     static constexpr int AgreedStatus = 4;
 
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override;
     // The whole answer envelope for a request body ({"param": {...}}); `gatewayAddress` is
     // "http://127.0.0.1:PORT", under which the pictures are served.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &gatewayAddress) const;
@@ -43,7 +49,15 @@ public:
     // The push message of a customer's step on the check, or none for an unknown token.
     std::optional<QJsonObject> balanceCheckStep(const QString &checkToken, int status, const QString &message);
     bool isBalanceCheckAgreed(const QString &checkToken) const;
-    void reset();
+    void reset() override;
+
+    // The gateway's side: its address for the checks opened outside a request, and the queue
+    // that carries a step to the device.
+    void attach(std::function<QString()> gatewayAddress, SandboxPushQueue *pushes);
+    // A new check under the gateway's own address.
+    QJsonObject openBalanceCheck(const QString &point, const QString &balance);
+    // A customer's step pushed to the device; false (nothing pushed) for an unknown token.
+    bool pushBalanceCheckStep(const QString &checkToken, int status, const QString &message = QString());
 
 private:
     struct Check
@@ -53,4 +67,6 @@ private:
     };
     mutable std::mutex m_mutex;
     QHash<QString, Check> m_checks;
+    std::function<QString()> m_gatewayAddress; // set once, before the gateway starts
+    SandboxPushQueue *m_pushes = nullptr;
 };

@@ -446,15 +446,19 @@ SandboxPayments::SandboxPayments()
 
 SandboxPayments::~SandboxPayments() = default;
 
-bool SandboxPayments::handles(const QString &routeKey, const QJsonObject &body) const
+bool SandboxPayments::handles(const QString &routeKey) const
 {
     const QString route = payRoute(routeKey);
     static const QStringList routes{kPayAbilityApi, kPayCommitApi, kPayRechargeCommitApi, kPayRechargePayApi,
-                                    kPayMethodListApi, kPayStatusApi, kPayOperateRoute, kPayFinishRoute};
-    if (routes.contains(route))
-        return true;
+                                    kPayMethodListApi, kPayStatusApi, kPayOperateRoute, kPayFinishRoute, kPayCancelRoute};
+    return routes.contains(route);
+}
+
+bool SandboxPayments::handles(const QString &routeKey, const QJsonObject &body) const
+{
+    const QString route = payRoute(routeKey);
     if (route != kPayCancelRoute)
-        return false;
+        return handles(routeKey);
     const std::optional<qint64> number =
         payInteger(body.value(QStringLiteral("param")).toObject().value(QStringLiteral("orderNo")));
     if (!number)

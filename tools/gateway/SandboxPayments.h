@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -37,7 +39,7 @@
 // The last three, and payOrder, refuse a "bizLineType" other than the order's own.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxPayments
+class SandboxPayments : public SandboxService
 {
 public:
     static constexpr const char *BadRequestCode = "40002";
@@ -58,12 +60,19 @@ public:
     // Whether the request is one of the routes above; cancelOrder only for the number of a
     // payment order (other orders are the order state's).
     bool handles(const QString &routeKey, const QJsonObject &body) const;
+    // The routes above, cancelOrder included (claims() decides whose order it is).
+    bool handles(const QString &routeKey) const override;
+    bool claims(const RequestContext &request) const override { return handles(request.routeKey, request.json); }
+    SandboxAnswer answer(const RequestContext &request) override
+    {
+        return SandboxAnswer::json(answer(request.routeKey, request.json, request.sessionWid));
+    }
     // The whole answer envelope for a request body ({"param": {...}}) of the account `wid`.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &wid);
 
     // The default methods (cash 888, pay code 1005, send to customer 999, confirmed 301), no
     // orders, no switches.
-    void reset();
+    void reset() override;
     void setPaymentMethods(const QJsonArray &methods);
     void refuseNextCommit(const QString &reason, const QJsonValue &showType);
     void setRequireBalanceCheck(bool on);
@@ -80,8 +89,10 @@ public:
     qint64 lastParentOrderNo() const;
     // The methods, orders and order counter as the gateway's state file keeps them, and back
     // (switches and checks start anew).
-    QJsonObject state() const;
-    void restoreState(const QJsonObject &state);
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
+    QString stateKey() const override { return QStringLiteral("payments"); }
+    bool changesState() const override { return true; }
 
 private:
     struct Private;

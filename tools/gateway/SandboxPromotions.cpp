@@ -15,7 +15,7 @@ qint64 promotionsNumber(const QJsonValue &value, qint64 fallback)
 }
 } // namespace
 
-bool SandboxPromotions::handles(const QString &routeKey) { return routeKey == QLatin1String(ListApi); }
+bool SandboxPromotions::handles(const QString &routeKey) const { return routeKey == QLatin1String(ListApi); }
 
 QJsonObject SandboxPromotions::answer(const QString &fixturesDir, const QString &, const QJsonObject &body)
 {

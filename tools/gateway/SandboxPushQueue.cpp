@@ -19,9 +19,17 @@ QByteArray sandboxPushAnswer(const QJsonArray &messages)
 
 } // namespace
 
-bool SandboxPushQueue::handles(const QString &routeKey)
+bool SandboxPushQueue::handles(const QString &routeKey) const
 {
     return routeKey == QLatin1String(PollPath) || routeKey == QLatin1String(SendPath);
+}
+
+SandboxAnswer SandboxPushQueue::answer(const RequestContext &request)
+{
+    const auto [status, body] = answer(request.routeKey, request.headers.value(QStringLiteral("x-session-token")),
+                                       request.sessionToken, request.json, request.query.value(QStringLiteral("wait")),
+                                       request.query.value(QStringLiteral("ack")), request.pause);
+    return {status, body};
 }
 
 void SandboxPushQueue::enqueue(const QJsonObject &message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -20,7 +22,7 @@
 // taps, {"kind": "instruction", "type", "message"} for a silent instruction; the queue adds "seq".
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxPushQueue
+class SandboxPushQueue : public SandboxService
 {
 public:
     static constexpr const char *PollPath = "/push/poll";
@@ -28,7 +30,13 @@ public:
     static constexpr int MaxWaitMs = 25000;
     static constexpr int SliceMs = 20;
 
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    // Only plain paths: a gateway API of that name is no poll.
+    bool claims(const RequestContext &request) const override { return !request.isApi && handles(request.routeKey); }
+    SandboxAnswer answer(const RequestContext &request) override;
+    void reset() override { clear(); }
+    // The long poll is the push channel itself, never a fixture.
+    bool yieldsToRuntimeFixtures() const override { return false; }
 
     void enqueue(const QJsonObject &message);
     void clear();

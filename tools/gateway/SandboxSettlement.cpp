@@ -144,6 +144,88 @@ struct SettleValidResult
     }
 };
 
+// One pricing in progress: the request's choices, what is left to pay, and what each step took.
+struct SettlePricing
+{
+    QJsonObject param;
+    QJsonObject biz;
+    QJsonObject discounts;
+    QJsonArray unused;
+    QJsonArray usedActivities;
+    QString wid;
+    QString storeId;
+    qint64 buyerWid = 0;
+    QJsonObject member;
+    bool authorised = false;
+    QJsonObject data; // the carts' answer, then the confirm order's
+    qint64 goodsCents = 0;
+    qint64 remaining = 0;
+    SettleValidResult valid;
+
+    qint64 entireCents = 0;
+    QJsonObject entireInfo;
+    qint64 superposable = 1;
+    QStringList appliedCodes;
+    qint64 couponCents = 0;
+    QJsonArray inputCoupons;
+    QJsonArray validCoupons;
+    QJsonArray invalidCoupons;
+    qint64 codeCents = 0;
+    QJsonArray inputCodes;
+    qint64 externalCents = 0;
+    QJsonValue externalLabel;
+    qint64 giftCardCents = 0;
+    QStringList chosenGiftCards;
+    qint64 storedCents = 0;
+    QStringList chosenStored;
+    qint64 userPoints = 0;
+    qint64 maxPoints = 0;
+    qint64 usedPoints = 0;
+    qint64 pointCents = 0;
+    qint64 userBalance = 0;
+    qint64 maxBalance = 0;
+    qint64 balanceCents = 0;
+    int deliveryType = 1;
+    qint64 freightCents = 0;
+    qint64 discountCents = 0;
+    qint64 orderCents = 0;
+
+    // Takes at most what is left to pay.
+    qint64 take(qint64 cents)
+    {
+        const qint64 taken = std::clamp<qint64>(cents, 0, remaining);
+        remaining -= taken;
+        return taken;
+    }
+};
+
+std::optional<QJsonObject> settleCardOf(const QJsonObject &member, const QString &list, const QString &number)
+{
+    for (const QJsonValue &value : member.value(list).toArray()) {
+        if (settleText(value.toObject().value(QStringLiteral("giftCardNo"))) == number)
+            return value.toObject();
+    }
+    return std::nullopt;
+}
+
+// The buyer's cards of one kind, the chosen ones selected in the order chosen.
+QJsonArray settleCardsJson(const QJsonObject &member, const QString &list, const QStringList &chosen)
+{
+    QJsonArray out;
+    int index = 0;
+    for (const QJsonValue &value : member.value(list).toArray()) {
+        QJsonObject card = value.toObject();
+        const bool selected = chosen.contains(settleText(card.value(QStringLiteral("giftCardNo"))));
+        card.insert(QStringLiteral("isValid"), true);
+        card.insert(QStringLiteral("enableSelect"), true);
+        card.insert(QStringLiteral("isSelected"), selected);
+        if (selected)
+            card.insert(QStringLiteral("selectedIndex"), ++index);
+        out.append(card);
+    }
+    return out;
+}
+
 struct SettleTicket
 {
     QString wid;
@@ -273,89 +355,104 @@ struct SandboxSettlement::Private
         return price(it->body, wid, true);
     }
 
-    // Prices the update `body` for the account `wid`: goods from the carts, then every choice.
+    // Prices the update `body` for the account `wid`: goods from the carts, then every choice
+    // in the order the header lists them, each taking from what is left to pay.
     QJsonObject price(const QJsonObject &body, const QString &wid, bool withExternal)
     {
-        const QJsonObject param = body.value(QStringLiteral("param")).toObject();
         QJsonObject goodsAnswer = carts.answer(QString::fromLatin1(UpdateApi), body, wid);
         if (goodsAnswer.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
             return goodsAnswer;
-        QJsonObject data = goodsAnswer.value(QStringLiteral("data")).toObject();
+        SettlePricing p;
+        p.data = goodsAnswer.value(QStringLiteral("data")).toObject();
         // A confirm order is an order of goods: without a line there is nothing to price.
-        if (data.value(QStringLiteral("commodity")).toArray().isEmpty())
+        if (p.data.value(QStringLiteral("commodity")).toArray().isEmpty())
             return settleError(BadRequestCode, QStringLiteral("请选择商品"));
-        const qint64 goodsCents = settleCents(data.value(QStringLiteral("totalAmount")));
-        const QString storeId = settleText(param.value(QStringLiteral("storeId")));
-        const qint64 buyerWid = settleNumber(param.value(QStringLiteral("ecBizWid")));
-        const QJsonObject member = customer(buyerWid);
-        const ConfirmOrder *before = previous(param, wid);
-        const bool authorised = before && before->managerAuthorised;
+        startPricing(p, body, wid);
+        priceWholeOrderDiscount(p);
+        priceCoupons(p);
+        priceCouponCodes(p);
+        if (withExternal)
+            priceExternalDiscount(p);
+        priceCards(p);
+        pricePointsAndBalance(p);
+        priceFreight(p);
+        fillConfirmOrder(p);
+        keepConfirmOrder(p);
+        return settleOk(p.data);
+    }
 
-        const QJsonObject biz = param.value(QStringLiteral("confirmBizInfoReq")).toObject();
-        const QJsonObject discounts = param.value(QStringLiteral("discountInfo")).toObject();
-        const QJsonArray unused = param.value(QStringLiteral("unusedActivityList")).toArray();
-        const QJsonArray usedActivities = param.value(QStringLiteral("usedActivityList")).toArray();
-        SettleValidResult valid;
-        qint64 remaining = goodsCents;
-        auto take = [&remaining](qint64 cents) {
-            const qint64 taken = std::clamp<qint64>(cents, 0, remaining);
-            remaining -= taken;
-            return taken;
-        };
+    // The request's choices, the buyer and the goods total.
+    void startPricing(SettlePricing &p, const QJsonObject &body, const QString &wid) const
+    {
+        p.param = body.value(QStringLiteral("param")).toObject();
+        p.wid = wid;
+        p.goodsCents = settleCents(p.data.value(QStringLiteral("totalAmount")));
+        p.remaining = p.goodsCents;
+        p.storeId = settleText(p.param.value(QStringLiteral("storeId")));
+        p.buyerWid = settleNumber(p.param.value(QStringLiteral("ecBizWid")));
+        p.member = customer(p.buyerWid);
+        const ConfirmOrder *before = previous(p.param, wid);
+        p.authorised = before && before->managerAuthorised;
+        p.biz = p.param.value(QStringLiteral("confirmBizInfoReq")).toObject();
+        p.discounts = p.param.value(QStringLiteral("discountInfo")).toObject();
+        p.unused = p.param.value(QStringLiteral("unusedActivityList")).toArray();
+        p.usedActivities = p.param.value(QStringLiteral("usedActivityList")).toArray();
+    }
 
-        // Whole-order discount.
-        qint64 entireCents = 0;
-        QJsonObject entireInfo;
-        const QJsonObject entire = discounts.value(QStringLiteral("usedEntireOrderDiscountInfo")).toObject();
-        if (!entire.isEmpty()) {
-            WholeOrderDiscountClaim claim{wid, storeId, authorised,
-                                          int(settleNumber(entire.value(QStringLiteral("entireOrderReduceType")))),
-                                          settleScaled(entire.value(QStringLiteral("discount")), 2).value_or(0),
-                                          0, goodsCents};
-            std::optional<QString> refusal;
-            if (claim.reduceType == 0) {
-                if (claim.ratePerMille <= 0 || claim.ratePerMille > 1000)
-                    refusal = QStringLiteral("整单折扣超出范围");
-                else
-                    claim.reduceCents = goodsCents - (goodsCents * claim.ratePerMille + 500) / 1000;
-            } else {
-                claim.reduceCents = settleCents(entire.value(QStringLiteral("reduceAmount")));
-                if (claim.reduceCents <= 0 || claim.reduceCents > goodsCents)
-                    refusal = QStringLiteral("整单减价超出范围");
-            }
-            // The operator's own limits (unless a manager authorised this order).
-            if (!refusal && wholeOrderCheck)
-                refusal = wholeOrderCheck(claim);
-            if (refusal) {
-                valid.refuse(6, *refusal);
-            } else {
-                entireCents = take(claim.reduceCents);
-                entireInfo = QJsonObject{{"activityType", 26},
-                                         {"activityId", 0},
-                                         {"discountAmount", settleMoney(entireCents)},
-                                         {"entireOrderReduceType", claim.reduceType}};
-                if (claim.reduceType == 0)
-                    entireInfo.insert(QStringLiteral("entireOrderDiscount"), double(claim.ratePerMille) / 100.0);
-                else
-                    entireInfo.insert(QStringLiteral("entireOrderReduceAmount"), settleMoney(claim.reduceCents));
-            }
+    // A rate on the tenth scale or a reduction, within range and the operator's limits.
+    void priceWholeOrderDiscount(SettlePricing &p) const
+    {
+        const QJsonObject entire = p.discounts.value(QStringLiteral("usedEntireOrderDiscountInfo")).toObject();
+        if (entire.isEmpty())
+            return;
+        WholeOrderDiscountClaim claim{p.wid, p.storeId, p.authorised,
+                                      int(settleNumber(entire.value(QStringLiteral("entireOrderReduceType")))),
+                                      settleScaled(entire.value(QStringLiteral("discount")), 2).value_or(0),
+                                      0, p.goodsCents};
+        std::optional<QString> refusal;
+        if (claim.reduceType == 0) {
+            if (claim.ratePerMille <= 0 || claim.ratePerMille > 1000)
+                refusal = QStringLiteral("整单折扣超出范围");
+            else
+                claim.reduceCents = p.goodsCents - (p.goodsCents * claim.ratePerMille + 500) / 1000;
+        } else {
+            claim.reduceCents = settleCents(entire.value(QStringLiteral("reduceAmount")));
+            if (claim.reduceCents <= 0 || claim.reduceCents > p.goodsCents)
+                refusal = QStringLiteral("整单减价超出范围");
         }
+        // The operator's own limits (unless a manager authorised this order).
+        if (!refusal && wholeOrderCheck)
+            refusal = wholeOrderCheck(claim);
+        if (refusal) {
+            p.valid.refuse(6, *refusal);
+            return;
+        }
+        p.entireCents = p.take(claim.reduceCents);
+        p.entireInfo = QJsonObject{{"activityType", 26},
+                                   {"activityId", 0},
+                                   {"discountAmount", settleMoney(p.entireCents)},
+                                   {"entireOrderReduceType", claim.reduceType}};
+        if (claim.reduceType == 0)
+            p.entireInfo.insert(QStringLiteral("entireOrderDiscount"), double(claim.ratePerMille) / 100.0);
+        else
+            p.entireInfo.insert(QStringLiteral("entireOrderReduceAmount"), settleMoney(claim.reduceCents));
+    }
 
-        // Coupons of the buyer.
-        const QJsonArray owned = member.value(QStringLiteral("coupons")).toArray();
-        const qint64 superposable = settleNumber(fixture.value(QStringLiteral("superposableCouponNum")), 1);
-        QJsonArray used = discounts.value(QStringLiteral("usedCouponList")).toArray();
-        if (settleHasActivity(unused, kSettleCouponActivity))
+    // The buyer's own coupons, each above its threshold, at most "superposableCouponNum"; then
+    // every coupon the buyer holds, listed as reachable or not.
+    void priceCoupons(SettlePricing &p) const
+    {
+        const QJsonArray owned = p.member.value(QStringLiteral("coupons")).toArray();
+        p.superposable = settleNumber(fixture.value(QStringLiteral("superposableCouponNum")), 1);
+        QJsonArray used = p.discounts.value(QStringLiteral("usedCouponList")).toArray();
+        if (settleHasActivity(p.unused, kSettleCouponActivity))
             used = {};
-        QStringList appliedCodes;
-        qint64 couponCents = 0;
-        QJsonArray inputCoupons;
         if (!used.isEmpty()) {
             std::optional<QString> refusal;
             if (refuseCoupons)
                 refusal = QStringLiteral("优惠券已失效，请重新选择");
-            else if (used.size() > superposable)
-                refusal = QStringLiteral("最多叠加%1张优惠券").arg(superposable);
+            else if (used.size() > p.superposable)
+                refusal = QStringLiteral("最多叠加%1张优惠券").arg(p.superposable);
             QList<QJsonObject> chosen;
             for (const QJsonValue &value : std::as_const(used)) {
                 if (refusal)
@@ -364,56 +461,55 @@ struct SandboxSettlement::Private
                 const auto found = std::find_if(owned.begin(), owned.end(), [&code](const QJsonValue &c) {
                     return settleText(c.toObject().value(QStringLiteral("code"))) == code;
                 });
-                if (code.isEmpty() || found == owned.end() || appliedCodes.contains(code))
+                if (code.isEmpty() || found == owned.end() || p.appliedCodes.contains(code))
                     refusal = QStringLiteral("优惠券不可用");
-                else if (settleCents(found->toObject().value(QStringLiteral("cashTicketCondition"))) > goodsCents)
+                else if (settleCents(found->toObject().value(QStringLiteral("cashTicketCondition"))) > p.goodsCents)
                     refusal = QStringLiteral("未满足优惠券使用门槛");
                 else {
                     chosen.append(found->toObject());
-                    appliedCodes.append(code);
+                    p.appliedCodes.append(code);
                 }
             }
             if (refusal) {
-                valid.refuse(3, *refusal);
-                appliedCodes.clear();
+                p.valid.refuse(3, *refusal);
+                p.appliedCodes.clear();
             } else {
                 for (const QJsonObject &coupon : std::as_const(chosen)) {
                     qint64 off = 0;
                     if (settleNumber(coupon.value(QStringLiteral("type"))) == 1) {
                         const qint64 rate = settleScaled(coupon.value(QStringLiteral("discount")), 1).value_or(100);
-                        off = remaining - (remaining * rate + 50) / 100;
+                        off = p.remaining - (p.remaining * rate + 50) / 100;
                     } else {
                         off = settleCents(coupon.value(QStringLiteral("cashTicketAmt")));
                     }
-                    couponCents += take(off);
+                    p.couponCents += p.take(off);
                     QJsonObject entry = coupon;
                     entry.insert(QStringLiteral("isSelected"), true);
                     entry.insert(QStringLiteral("isValid"), true);
-                    inputCoupons.append(entry);
+                    p.inputCoupons.append(entry);
                 }
             }
         }
-        QJsonArray validCoupons;
-        QJsonArray invalidCoupons;
         for (const QJsonValue &value : owned) {
             QJsonObject coupon = value.toObject();
-            const bool reachable = settleCents(coupon.value(QStringLiteral("cashTicketCondition"))) <= goodsCents;
+            const bool reachable = settleCents(coupon.value(QStringLiteral("cashTicketCondition"))) <= p.goodsCents;
             coupon.insert(QStringLiteral("isValid"), reachable);
-            coupon.insert(QStringLiteral("isSelected"), appliedCodes.contains(settleText(coupon.value(QStringLiteral("code")))));
+            coupon.insert(QStringLiteral("isSelected"), p.appliedCodes.contains(settleText(coupon.value(QStringLiteral("code")))));
             if (reachable) {
-                validCoupons.append(coupon);
+                p.validCoupons.append(coupon);
             } else {
                 coupon.insert(QStringLiteral("reasonList"), QJsonArray{QStringLiteral("未满足使用门槛")});
-                invalidCoupons.append(coupon);
+                p.invalidCoupons.append(coupon);
             }
         }
+    }
 
-        // Coupon codes, for any buyer.
-        qint64 codeCents = 0;
-        QJsonArray inputCodes;
-        const QJsonArray codes = settleHasActivity(unused, kSettleCodeActivity)
+    // Coupon codes, for any buyer.
+    void priceCouponCodes(SettlePricing &p) const
+    {
+        const QJsonArray codes = settleHasActivity(p.unused, kSettleCodeActivity)
                                      ? QJsonArray()
-                                     : discounts.value(QStringLiteral("usedCouponCodeList")).toArray();
+                                     : p.discounts.value(QStringLiteral("usedCouponCodeList")).toArray();
         for (const QJsonValue &value : codes) {
             const QString code = settleText(value.toObject().value(QStringLiteral("code")));
             const QJsonArray known = fixture.value(QStringLiteral("couponCodes")).toArray();
@@ -421,233 +517,234 @@ struct SandboxSettlement::Private
                 return settleText(c.toObject().value(QStringLiteral("code"))) == code;
             });
             if (refuseCoupons) {
-                valid.refuse(3, QStringLiteral("优惠券已失效，请重新选择"));
+                p.valid.refuse(3, QStringLiteral("优惠券已失效，请重新选择"));
                 break;
             }
             if (found == known.end()) {
-                valid.refuse(3, QStringLiteral("券码不存在"));
+                p.valid.refuse(3, QStringLiteral("券码不存在"));
                 break;
             }
-            codeCents += take(settleCents(found->toObject().value(QStringLiteral("cashTicketAmt"))));
+            p.codeCents += p.take(settleCents(found->toObject().value(QStringLiteral("cashTicketAmt"))));
             QJsonObject entry = found->toObject();
             entry.insert(QStringLiteral("isSelected"), true);
             entry.insert(QStringLiteral("isValid"), true);
-            inputCodes.append(entry);
+            p.inputCodes.append(entry);
         }
+    }
 
-        // The external discount, once its wait is over.
-        qint64 externalCents = 0;
-        const QJsonObject external = member.value(QStringLiteral("externalDiscount")).toObject();
-        if (withExternal && !external.isEmpty())
-            externalCents = take(settleCents(external.value(QStringLiteral("amount"))));
+    // The external discount, once its wait is over.
+    static void priceExternalDiscount(SettlePricing &p)
+    {
+        const QJsonObject external = p.member.value(QStringLiteral("externalDiscount")).toObject();
+        if (external.isEmpty())
+            return;
+        p.externalLabel = external.value(QStringLiteral("label"));
+        p.externalCents = p.take(settleCents(external.value(QStringLiteral("amount"))));
+    }
 
-        // Exchange card and stored-value cards of the buyer.
-        auto cardOf = [&member](const QString &list, const QString &number) -> std::optional<QJsonObject> {
-            for (const QJsonValue &value : member.value(list).toArray()) {
-                if (settleText(value.toObject().value(QStringLiteral("giftCardNo"))) == number)
-                    return value.toObject();
-            }
-            return std::nullopt;
-        };
-        qint64 giftCardCents = 0;
-        QStringList chosenGiftCards;
-        if (settleHasActivity(usedActivities, kSettleExchangeCardActivity)) {
-            for (const QJsonValue &value : discounts.value(QStringLiteral("giftCardList")).toArray()) {
+    // The buyer's exchange card (when the exchange activity is in use) and stored-value cards.
+    static void priceCards(SettlePricing &p)
+    {
+        if (settleHasActivity(p.usedActivities, kSettleExchangeCardActivity)) {
+            for (const QJsonValue &value : p.discounts.value(QStringLiteral("giftCardList")).toArray()) {
                 const QString number = settleText(value.toObject().value(QStringLiteral("giftCardNo")));
-                if (const auto card = cardOf(QStringLiteral("giftCards"), number)) {
-                    giftCardCents += take(settleCents(card->value(QStringLiteral("balance"))));
-                    chosenGiftCards.append(number);
+                if (const auto card = settleCardOf(p.member, QStringLiteral("giftCards"), number)) {
+                    p.giftCardCents += p.take(settleCents(card->value(QStringLiteral("balance"))));
+                    p.chosenGiftCards.append(number);
                 }
             }
         }
-        qint64 storedCents = 0;
-        QStringList chosenStored;
-        for (const QJsonValue &value : discounts.value(QStringLiteral("storedValueCardList")).toArray()) {
+        for (const QJsonValue &value : p.discounts.value(QStringLiteral("storedValueCardList")).toArray()) {
             const QString number = settleText(value.toObject().value(QStringLiteral("giftCardNo")));
-            if (const auto card = cardOf(QStringLiteral("storedValueCards"), number); card && !chosenStored.contains(number)) {
-                storedCents += take(settleCents(card->value(QStringLiteral("balance"))));
-                chosenStored.append(number);
+            if (const auto card = settleCardOf(p.member, QStringLiteral("storedValueCards"), number);
+                card && !p.chosenStored.contains(number)) {
+                p.storedCents += p.take(settleCents(card->value(QStringLiteral("balance"))));
+                p.chosenStored.append(number);
             }
         }
-        auto cardsJson = [&member](const QString &list, const QStringList &chosen) {
-            QJsonArray out;
-            int index = 0;
-            for (const QJsonValue &value : member.value(list).toArray()) {
-                QJsonObject card = value.toObject();
-                const bool selected = chosen.contains(settleText(card.value(QStringLiteral("giftCardNo"))));
-                card.insert(QStringLiteral("isValid"), true);
-                card.insert(QStringLiteral("enableSelect"), true);
-                card.insert(QStringLiteral("isSelected"), selected);
-                if (selected)
-                    card.insert(QStringLiteral("selectedIndex"), ++index);
-                out.append(card);
-            }
-            return out;
-        };
+    }
 
-        // Points and balance.
+    // Points and balance, each at most what the buyer holds and what is left to pay.
+    void pricePointsAndBalance(SettlePricing &p) const
+    {
         const qint64 pointsPerYuan = std::max<qint64>(1, settleNumber(fixture.value(QStringLiteral("pointsPerYuan")), 100));
-        const qint64 userPoints = settleNumber(member.value(QStringLiteral("userPoints")));
-        const qint64 maxPoints = std::min(userPoints, remaining * pointsPerYuan / 100);
-        qint64 usedPoints = 0;
-        qint64 pointCents = 0;
-        const std::optional<qint64> askedPoints = settleScaled(discounts.value(QStringLiteral("usedPoint")), 0);
+        p.userPoints = settleNumber(p.member.value(QStringLiteral("userPoints")));
+        p.maxPoints = std::min(p.userPoints, p.remaining * pointsPerYuan / 100);
+        const std::optional<qint64> askedPoints = settleScaled(p.discounts.value(QStringLiteral("usedPoint")), 0);
         if (askedPoints && *askedPoints > 0) {
-            if (*askedPoints > maxPoints) {
-                valid.refuse(14, QStringLiteral("积分超出本单可用数量"));
+            if (*askedPoints > p.maxPoints) {
+                p.valid.refuse(14, QStringLiteral("积分超出本单可用数量"));
             } else {
-                usedPoints = *askedPoints;
-                pointCents = take(usedPoints * 100 / pointsPerYuan);
+                p.usedPoints = *askedPoints;
+                p.pointCents = p.take(p.usedPoints * 100 / pointsPerYuan);
             }
         }
-        const qint64 userBalance = settleCents(member.value(QStringLiteral("userBalance")));
-        const qint64 maxBalance = std::min(userBalance, remaining);
-        qint64 balanceCents = 0;
-        const std::optional<qint64> askedBalance = settleScaled(discounts.value(QStringLiteral("usedBalance")), 2);
+        p.userBalance = settleCents(p.member.value(QStringLiteral("userBalance")));
+        p.maxBalance = std::min(p.userBalance, p.remaining);
+        const std::optional<qint64> askedBalance = settleScaled(p.discounts.value(QStringLiteral("usedBalance")), 2);
         if (askedBalance && *askedBalance > 0) {
-            if (*askedBalance > maxBalance)
-                valid.refuse(14, QStringLiteral("余额超出本单可用金额"));
+            if (*askedBalance > p.maxBalance)
+                p.valid.refuse(14, QStringLiteral("余额超出本单可用金额"));
             else
-                balanceCents = take(*askedBalance);
+                p.balanceCents = p.take(*askedBalance);
         }
+    }
 
-        // Freight.
-        const int deliveryType = int(settleNumber(biz.value(QStringLiteral("deliveryType")), 1));
-        qint64 freightCents = 0;
-        if (deliveryType != kSettleSelfPickup) {
-            const std::optional<qint64> typed = settleScaled(biz.value(QStringLiteral("orderFreightAmount")), 2);
-            freightCents = typed && *typed >= 0 ? *typed : settleCents(fixture.value(QStringLiteral("defaultFreight")));
+    // Merchant delivery: the cashier's amount or the default; self-pickup: none.
+    void priceFreight(SettlePricing &p) const
+    {
+        p.deliveryType = int(settleNumber(p.biz.value(QStringLiteral("deliveryType")), 1));
+        if (p.deliveryType != kSettleSelfPickup) {
+            const std::optional<qint64> typed = settleScaled(p.biz.value(QStringLiteral("orderFreightAmount")), 2);
+            p.freightCents = typed && *typed >= 0 ? *typed : settleCents(fixture.value(QStringLiteral("defaultFreight")));
         }
+        p.discountCents = p.entireCents + p.couponCents + p.codeCents + p.externalCents + p.giftCardCents
+            + p.storedCents + p.pointCents + p.balanceCents;
+        p.orderCents = p.remaining + p.freightCents;
+    }
 
-        const qint64 discountCents =
-            entireCents + couponCents + codeCents + externalCents + giftCardCents + storedCents + pointCents + balanceCents;
-        const qint64 orderCents = remaining + freightCents;
-
-        // Delivery: the types on offer, the one in use, the pickup site chosen.
+    // Delivery: the types on offer, the one in use, the pickup site chosen, guide and address.
+    QJsonObject deliveryInfo(const SettlePricing &p) const
+    {
         QJsonArray deliveryTypes;
         for (const QJsonValue &value : fixture.value(QStringLiteral("deliveryTypes")).toArray()) {
             QJsonObject type = value.toObject();
-            type.insert(QStringLiteral("isSelected"), settleNumber(type.value(QStringLiteral("deliveryType"))) == deliveryType);
+            type.insert(QStringLiteral("isSelected"), settleNumber(type.value(QStringLiteral("deliveryType"))) == p.deliveryType);
             deliveryTypes.append(type);
         }
         QJsonObject site{{"selfPickupSiteId", 0}, {"enableSelectSelfPickup", true}};
-        const qint64 siteId = settleNumber(biz.value(QStringLiteral("selfPickupSiteId")));
+        const qint64 siteId = settleNumber(p.biz.value(QStringLiteral("selfPickupSiteId")));
         for (const QJsonValue &value : fixture.value(QStringLiteral("selfPickupSites")).toArray()) {
-            if (deliveryType == kSettleSelfPickup && siteId != 0
+            if (p.deliveryType == kSettleSelfPickup && siteId != 0
                 && settleNumber(value.toObject().value(QStringLiteral("selfPickupSiteId"))) == siteId)
                 site = value.toObject();
         }
-        QJsonObject bizInfo{{"enableFreight", deliveryType != kSettleSelfPickup},
+        QJsonObject bizInfo{{"enableFreight", p.deliveryType != kSettleSelfPickup},
                             {"selfPickUpSiteInfo", site},
                             {"hasOverseaGoods", false},
                             {"deliveryTypeList", deliveryTypes},
                             {"customFieldMap", fixture.value(QStringLiteral("customFieldMap"))},
-                            {"receiverAddressList", member.value(QStringLiteral("addresses")).toArray()}};
-        if (biz.value(QStringLiteral("isSelectGuide")).toBool(true)) {
-            const qint64 guide = settleNumber(biz.value(QStringLiteral("guideWidId")), settleNumber(wid));
+                            {"receiverAddressList", p.member.value(QStringLiteral("addresses")).toArray()}};
+        if (p.biz.value(QStringLiteral("isSelectGuide")).toBool(true)) {
+            const qint64 guide = settleNumber(p.biz.value(QStringLiteral("guideWidId")), settleNumber(p.wid));
             bizInfo.insert(QStringLiteral("guideInfo"),
                            QJsonObject{{"guiderWid", guide}, {"guiderName", QStringLiteral("导购%1").arg(guide)}, {"isOpenGuide", true}});
         }
-        const qint64 addressId = settleNumber(biz.value(QStringLiteral("receiverAddressId")), -1);
+        const qint64 addressId = settleNumber(p.biz.value(QStringLiteral("receiverAddressId")), -1);
         if (addressId >= 0)
             bizInfo.insert(QStringLiteral("deliverToAddress"), addressId == 9001);
+        return bizInfo;
+    }
 
-        // Goods lines in the confirm order's form.
+    // What was taken off and what the buyer could still use.
+    QJsonObject paymentInfo(const SettlePricing &p) const
+    {
+        QJsonObject discountInfo{{"couponDiscountAmount", settleMoney(p.couponCents)},
+                                 {"couponCodeDiscountAmount", settleMoney(p.codeCents)},
+                                 {"pointDiscountAmount", settleMoney(p.pointCents)},
+                                 {"balanceDiscountAmount", settleMoney(p.balanceCents)},
+                                 {"pointDiscountInfo", QJsonObject{{"usedPoints", p.usedPoints}}},
+                                 {"balanceDiscountInfo", QJsonObject{{"usedBalance", settleMoney(p.balanceCents)}}},
+                                 {"entireOrderDiscountAmount", settleMoney(p.entireCents)},
+                                 {"giftCardDiscountAmount", settleMoney(p.giftCardCents)},
+                                 {"storedValueCardDiscountAmount", settleMoney(p.storedCents)}};
+        if (!p.entireInfo.isEmpty())
+            discountInfo.insert(QStringLiteral("entireOrderDiscountInfo"), p.entireInfo);
+        if (p.externalCents > 0) {
+            discountInfo.insert(QStringLiteral("externalDiscountAmount"), settleMoney(p.externalCents));
+            discountInfo.insert(QStringLiteral("externalDiscountInfo"), QJsonObject{{"label", p.externalLabel}});
+        }
+        const bool isMember = !p.member.isEmpty();
+        return QJsonObject{
+            {"paymentAmount", settleMoney(p.orderCents)},
+            {"orderFreightAmount", settleMoney(p.freightCents)},
+            {"maxUsePoints", p.maxPoints},
+            {"maxUseBalance", settleMoney(p.maxBalance)},
+            {"userPoints", p.userPoints},
+            {"userBalance", settleMoney(p.userBalance)},
+            {"enableUsePoints", isMember && p.userPoints > 0},
+            {"enableUseBalance", isMember && p.userBalance > 0},
+            {"enableUseCoupon", isMember},
+            {"enableUseCouponCode", true},
+            {"enableStoredValueCard", isMember && p.member.contains(QStringLiteral("storedValueCards"))},
+            {"enableGiftCard", isMember && p.member.contains(QStringLiteral("giftCards"))},
+            {"totalDiscountAmount", settleMoney(p.discountCents)},
+            {"superposableCouponNum", p.superposable},
+            {"discountInfo", discountInfo},
+            {"discountCombinationInfo",
+             QJsonObject{{"discountActivityValidResult", p.valid.json()},
+                         {"validCouponList", p.validCoupons},
+                         {"invalidCouponList", p.invalidCoupons},
+                         {"inputCouponList", p.inputCoupons},
+                         {"inputCouponCodeList", p.inputCodes},
+                         {"validGiftCardList", settleCardsJson(p.member, QStringLiteral("giftCards"), p.chosenGiftCards)},
+                         {"storedValueCardList",
+                          settleCardsJson(p.member, QStringLiteral("storedValueCards"), p.chosenStored)}}}};
+    }
+
+    // The carts' answer becomes the confirm order: goods lines in its form, amounts, buyer,
+    // payment and delivery.
+    void fillConfirmOrder(SettlePricing &p) const
+    {
         QJsonArray commodity;
-        for (const QJsonValue &value : data.value(QStringLiteral("commodity")).toArray()) {
+        for (const QJsonValue &value : p.data.value(QStringLiteral("commodity")).toArray()) {
             QJsonObject line = value.toObject();
             line.insert(QStringLiteral("goodsTitle"), line.value(QStringLiteral("title")));
             line.insert(QStringLiteral("originSalePrice"), line.value(QStringLiteral("salePrice")));
             line.insert(QStringLiteral("availableStockNum"), line.value(QStringLiteral("stockNum")));
-            line.insert(QStringLiteral("storeId"), settleNumber(param.value(QStringLiteral("storeId"))));
+            line.insert(QStringLiteral("storeId"), settleNumber(p.param.value(QStringLiteral("storeId"))));
             commodity.append(line);
         }
-
-        QJsonObject discountInfo{{"couponDiscountAmount", settleMoney(couponCents)},
-                                 {"couponCodeDiscountAmount", settleMoney(codeCents)},
-                                 {"pointDiscountAmount", settleMoney(pointCents)},
-                                 {"balanceDiscountAmount", settleMoney(balanceCents)},
-                                 {"pointDiscountInfo", QJsonObject{{"usedPoints", usedPoints}}},
-                                 {"balanceDiscountInfo", QJsonObject{{"usedBalance", settleMoney(balanceCents)}}},
-                                 {"entireOrderDiscountAmount", settleMoney(entireCents)},
-                                 {"giftCardDiscountAmount", settleMoney(giftCardCents)},
-                                 {"storedValueCardDiscountAmount", settleMoney(storedCents)}};
-        if (!entireInfo.isEmpty())
-            discountInfo.insert(QStringLiteral("entireOrderDiscountInfo"), entireInfo);
-        if (externalCents > 0) {
-            discountInfo.insert(QStringLiteral("externalDiscountAmount"), settleMoney(externalCents));
-            discountInfo.insert(QStringLiteral("externalDiscountInfo"),
-                                QJsonObject{{"label", external.value(QStringLiteral("label"))}});
-        }
-        const bool isMember = !member.isEmpty();
-        QJsonObject paymentInfo{
-            {"paymentAmount", settleMoney(orderCents)},
-            {"orderFreightAmount", settleMoney(freightCents)},
-            {"maxUsePoints", maxPoints},
-            {"maxUseBalance", settleMoney(maxBalance)},
-            {"userPoints", userPoints},
-            {"userBalance", settleMoney(userBalance)},
-            {"enableUsePoints", isMember && userPoints > 0},
-            {"enableUseBalance", isMember && userBalance > 0},
-            {"enableUseCoupon", isMember},
-            {"enableUseCouponCode", true},
-            {"enableStoredValueCard", isMember && member.contains(QStringLiteral("storedValueCards"))},
-            {"enableGiftCard", isMember && member.contains(QStringLiteral("giftCards"))},
-            {"totalDiscountAmount", settleMoney(discountCents)},
-            {"superposableCouponNum", superposable},
-            {"discountInfo", discountInfo},
-            {"discountCombinationInfo",
-             QJsonObject{{"discountActivityValidResult", valid.json()},
-                         {"validCouponList", validCoupons},
-                         {"invalidCouponList", invalidCoupons},
-                         {"inputCouponList", inputCoupons},
-                         {"inputCouponCodeList", inputCodes},
-                         {"validGiftCardList", cardsJson(QStringLiteral("giftCards"), chosenGiftCards)},
-                         {"storedValueCardList", cardsJson(QStringLiteral("storedValueCards"), chosenStored)}}}};
+        const QJsonObject payment = paymentInfo(p);
+        const QJsonObject bizInfo = deliveryInfo(p);
 
         const bool empty = commodity.isEmpty();
         QJsonArray factors;
         if (empty)
             factors.append(QJsonObject{{"unableCommitReason", QStringLiteral("请选择商品")}});
+        QJsonObject &data = p.data;
         data.insert(QStringLiteral("commodity"), commodity);
         data.insert(QStringLiteral("giftList"), QJsonArray());
-        data.insert(QStringLiteral("goodsAmount"), settleMoney(goodsCents));
+        data.insert(QStringLiteral("goodsAmount"), settleMoney(p.goodsCents));
         data.insert(QStringLiteral("goodsTotalNum"), [&commodity] {
             qint64 pieces = 0;
             for (const QJsonValue &line : commodity)
                 pieces += settleNumber(line.toObject().value(QStringLiteral("buyNum")));
             return pieces;
         }());
-        data.insert(QStringLiteral("discountAmount"), settleMoney(discountCents));
-        data.insert(QStringLiteral("orderAmount"), settleMoney(orderCents));
-        data.insert(QStringLiteral("buyerInfo"), buyerOf(buyerWid));
+        data.insert(QStringLiteral("discountAmount"), settleMoney(p.discountCents));
+        data.insert(QStringLiteral("orderAmount"), settleMoney(p.orderCents));
+        data.insert(QStringLiteral("buyerInfo"), buyerOf(p.buyerWid));
         data.insert(QStringLiteral("merchantInfo"), QJsonObject{{"merchantRoleId", 0},
                                                                 {"merchantRoleName", QString()},
-                                                                {"authorizationStatus", authorised ? 1 : 0}});
-        data.insert(QStringLiteral("paymentInfo"), paymentInfo);
+                                                                {"authorizationStatus", p.authorised ? 1 : 0}});
+        data.insert(QStringLiteral("paymentInfo"), payment);
         data.insert(QStringLiteral("confirmOrderBizInfo"), bizInfo);
         data.insert(QStringLiteral("commitOrderSwitches"),
                     QJsonObject{{"enableCommit", !empty}, {"unableFactorList", factors}});
         data.insert(QStringLiteral("validBizResult"), QJsonObject{{"validSuccess", true}, {"validBizType", 0}});
         data.insert(QStringLiteral("needMembershipCommitOrder"), false);
+    }
 
+    // The priced confirm order, as collection reads it later.
+    void keepConfirmOrder(const SettlePricing &p)
+    {
         ConfirmOrder order;
-        order.confirmOrderKey = settleText(data.value(QStringLiteral("confirmOrderKey")));
-        order.tradeTrackId = settleText(data.value(QStringLiteral("tradeTrackId")));
-        order.wid = wid;
-        order.storeId = storeId;
-        order.bizLineType = int(settleNumber(param.value(QStringLiteral("bizLineType")), 6));
-        order.buyerWid = buyerWid;
-        order.goodsCents = goodsCents;
-        order.discountCents = discountCents;
-        order.freightCents = freightCents;
-        order.orderCents = orderCents;
-        order.usedPoints = usedPoints;
-        order.usedBalanceCents = balanceCents;
-        order.managerAuthorised = authorised;
-        order.data = data;
+        order.confirmOrderKey = settleText(p.data.value(QStringLiteral("confirmOrderKey")));
+        order.tradeTrackId = settleText(p.data.value(QStringLiteral("tradeTrackId")));
+        order.wid = p.wid;
+        order.storeId = p.storeId;
+        order.bizLineType = int(settleNumber(p.param.value(QStringLiteral("bizLineType")), 6));
+        order.buyerWid = p.buyerWid;
+        order.goodsCents = p.goodsCents;
+        order.discountCents = p.discountCents;
+        order.freightCents = p.freightCents;
+        order.orderCents = p.orderCents;
+        order.usedPoints = p.usedPoints;
+        order.usedBalanceCents = p.balanceCents;
+        order.managerAuthorised = p.authorised;
+        order.data = p.data;
         orders.insert(order.confirmOrderKey, order);
-        return settleOk(data);
     }
 
     // ---- Consume
@@ -840,7 +937,7 @@ SandboxSettlement::SandboxSettlement(const QString &fixturesDir, SandboxCarts &c
 
 SandboxSettlement::~SandboxSettlement() = default;
 
-bool SandboxSettlement::handles(const QString &routeKey)
+bool SandboxSettlement::handles(const QString &routeKey) const
 {
     return routeKey == QLatin1String(UpdateApi) || routeKey == QLatin1String(TicketApi)
            || routeKey == QLatin1String(ConsumeApi);

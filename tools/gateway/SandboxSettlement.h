@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,7 @@ class SandboxCarts;
 // (3 coupons or codes, 6 whole-order discount, 14 points or balance beyond what may be used).
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
-class SandboxSettlement
+class SandboxSettlement : public SandboxService
 {
 public:
     static constexpr const char *UpdateApi = "ZODud.billing.updateGuideConfirmOrder";
@@ -85,7 +87,11 @@ public:
     SandboxSettlement(const SandboxSettlement &) = delete;
     SandboxSettlement &operator=(const SandboxSettlement &) = delete;
 
-    static bool handles(const QString &routeKey);
+    bool handles(const QString &routeKey) const override;
+    SandboxAnswer answer(const RequestContext &request) override
+    {
+        return SandboxAnswer::json(answer(request.routeKey, request.json, request.sessionWid));
+    }
     // The whole answer envelope for a request body ({"param": {...}}) of the account `wid`.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &wid);
 
@@ -106,11 +112,13 @@ public:
                                                       const QString &errorMsg = QString());
 
     // No confirm orders, tickets or switches; the fixture again.
-    void reset();
+    void reset() override;
     // The confirm orders and counters as the gateway's state file keeps them, and back (tickets
     // and switches start anew).
-    QJsonObject state() const;
-    void restoreState(const QJsonObject &state);
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
+    QString stateKey() const override { return QStringLiteral("settlement"); }
+    bool changesState() const override { return true; }
 
 private:
     struct Private;

@@ -255,7 +255,13 @@ QJsonObject suitsSettlement(const QString &dir, const QJsonObject &param)
 }
 } // namespace
 
-bool SandboxSuits::handles(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body)
+bool SandboxSuits::handles(const QString &routeKey) const
+{
+    return routeKey == QLatin1String(DetailApi) || routeKey == QLatin1String(PriceApi)
+        || routeKey == QLatin1String(SkuApi) || routeKey == QLatin1String(SettlementApi);
+}
+
+bool SandboxSuits::isSuitRequest(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body)
 {
     if (routeKey == QLatin1String(DetailApi) || routeKey == QLatin1String(PriceApi))
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SandboxService.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -25,7 +27,7 @@
 // commit (enableCommit false) when a chosen SKU has no stock and may not be oversold.
 //
 // Stateless apart from the fixture file; thread-safe.
-class SandboxSuits
+class SandboxSuits : public SandboxService
 {
 public:
     static constexpr const char *DetailApi = "ZODud.promotion.querySpecialInfo";
@@ -36,8 +38,23 @@ public:
     static constexpr const char *NotInSuitCode = "30102";
     static constexpr const char *NeedsCustomerCode = "30103";
 
+    explicit SandboxSuits(QString fixturesDir) : m_fixturesDir(std::move(fixturesDir)) {}
+
+    // The four routes; the SKU query and the settlement are the suits' only for a suit's goods.
+    bool handles(const QString &routeKey) const override;
+    bool claims(const RequestContext &request) const override
+    {
+        return isSuitRequest(m_fixturesDir, request.routeKey, request.json);
+    }
+    SandboxAnswer answer(const RequestContext &request) override
+    {
+        return SandboxAnswer::json(answer(m_fixturesDir, request.routeKey, request.json));
+    }
     // Whether this route and body are the suits' (the SKU query only for a suit's goods).
-    static bool handles(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body);
+    static bool isSuitRequest(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body);
     // The whole answer envelope for a request body ({"param": {...}}).
     static QJsonObject answer(const QString &fixturesDir, const QString &routeKey, const QJsonObject &body);
+
+private:
+    const QString m_fixturesDir;
 };

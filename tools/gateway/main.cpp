@@ -1,5 +1,6 @@
 // qn-gateway: runs the sandbox gateway as a process until SIGINT or SIGTERM.
 #include "SandboxGateway.h"
+#include "SandboxAccountServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(oneTapOption))
-        gateway.setOneTapPhone(parser.value(oneTapOption));
+        gateway.service<SandboxAccountServer>().setOneTapPhone(parser.value(oneTapOption));
 
     if (!gateway.start(quint16(port))) {
         std::fprintf(stderr, "qn-gateway: cannot listen on 127.0.0.1:%u\n", port);

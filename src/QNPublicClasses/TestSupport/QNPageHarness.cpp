@@ -1,4 +1,5 @@
 #include "QNPageHarness.h"
+#include "SandboxAccountServer.h"
 
 #include "PZAlertController.h"
 #include "PZToastOverlay.h"
@@ -127,7 +128,7 @@ bool QNPageHarness::reset()
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
-        m_gateway->resetAccounts();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
     }
     if (m_window)
         PZToastOverlay::removeAll(m_window.get());

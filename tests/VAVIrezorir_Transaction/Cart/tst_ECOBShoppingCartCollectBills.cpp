@@ -4,6 +4,7 @@
 // the activity is valid) and the bottom bar back to the cart page.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECGoodsStepper.h"
 #include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -114,7 +115,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
         gateway()->setSession(session);

@@ -5,6 +5,7 @@
 // refusing lines of another store, and buying a virtual goods while the cart holds goods.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "QNModelMapper.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -102,7 +103,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         // The sandbox's e-commerce account, which acts for merchant 3006.
         SandboxGateway::Session session = gateway()->session();
@@ -259,7 +260,7 @@ private slots:
 
         QVERIFY(add(80001, 800011, 2));
         QVERIFY(add(80002, 800021, 3));
-        QVERIFY(gateway()->invalidateCartLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
+        QVERIFY(gateway()->service<SandboxCarts>().invalidateLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
         QCOMPARE(complete([&](auto done) { cart()->updateShoppingCartStatusWithRequestVC("page", done); }),
                  std::optional<bool>(true));
         QCOMPARE(cart()->shpppingCartModel->invalidGoodsList.size(), 1);
@@ -387,7 +388,7 @@ private slots:
                                                   [&] { answered = true; });
         ECOpenBillGoodsSingleton::clearInstance();
         QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
-        QCOMPARE(gateway()->cartCount(), 1); // the server did add it
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1); // the server did add it
         QVERIFY(cart()->cartKey.isEmpty());
         QCOMPARE(cart()->availableGoodsCount, 0);
         QVERIFY(!cart()->shpppingCartModel);
@@ -418,11 +419,11 @@ private slots:
             QVERIFY(held);
             QCOMPARE(cart()->cartKey, key);
             QCOMPARE(cart()->availableGoodsCount, 1);
-            QCOMPARE(gateway()->cartCount(), 1);
+            QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
         } else {
             QVERIFY(!held);
             QVERIFY(cart()->cartKey.isEmpty());
-            QCOMPARE(gateway()->cartCount(), 0);
+            QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 0);
         }
     }
 

@@ -14,6 +14,7 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "SandboxCarts.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
@@ -81,7 +82,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
         gateway()->setSession(session);
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(answer->errcode, errcode);
         if (!message.isEmpty())
             QCOMPARE(answer->message, message);
-        QCOMPARE(gateway()->cartCount(), errcode.isEmpty() ? 1 : 0);
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), errcode.isEmpty() ? 1 : 0);
     }
 
     void limitCountsTheWholeCart()
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(second);
         QVERIFY(!second->ok);
         QCOMPARE(second->message, QStringLiteral("最多可添加99999件"));
-        QCOMPARE(gateway()->cart(cart->cartKey).value("totalGoodsNum").toInteger(), 60000);
+        QCOMPARE(gateway()->service<SandboxCarts>().cart(cart->cartKey).value("totalGoodsNum").toInteger(), 60000);
 
         // Re-reading the cart for a customer of another store is refused too.
         QVariantMap read = cart->baseShoppingCartRequestParams();

@@ -4,6 +4,7 @@
 // following every change.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
 #include "ECModalPresentationTableViewController.h"
@@ -191,7 +192,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
@@ -395,7 +396,7 @@ private slots:
     {
         QVERIFY(add(80001, 800011, 1));
         QVERIFY(add(80002, 800021, 1));
-        QVERIFY(gateway()->invalidateCartLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
+        QVERIFY(gateway()->service<SandboxCarts>().invalidateLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
         ECSettlementSelectCustomerModel customer;
         customer.wid = 42;
         customer.setNickname(QStringLiteral("林小姐"));
@@ -464,7 +465,7 @@ private slots:
     {
         QVERIFY(add(80001, 800011, 2));
         QVERIFY(add(80002, 800021, 1));
-        QVERIFY(gateway()->invalidateCartLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
+        QVERIFY(gateway()->service<SandboxCarts>().invalidateLine(cart()->cartKey, 80002, QStringLiteral("商品已下架")));
         auto *page = openCartPage();
         QVERIFY(page);
         ECOpenBillShoppingCartHeaderCell *header = headerCell(page, QStringLiteral("失效商品"));

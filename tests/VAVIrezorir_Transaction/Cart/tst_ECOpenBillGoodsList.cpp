@@ -5,6 +5,7 @@
 // cart when the billing container is left or billing starts again.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECMultipleTitleView.h"
 #include "ECDisplaySearchBarView.h"
@@ -141,7 +142,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         actAtStore("7001");
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
@@ -307,10 +308,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, QNTestRunner::kPatienceMs);
         add = gateway()->lastParam(kGoodsListAddApi);
         QCOMPARE(add.value(QStringLiteral("cartKey")).toString(), cartKey);
-        QCOMPARE(gateway()->cartCount(), 1);
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
         QTRY_COMPARE(badge->shownText(), QStringLiteral("2"));
         QCOMPARE(list->cartView()->amountLabel()->text(), QStringLiteral("72.40"));
-        QCOMPARE(gateway()->cart(cartKey).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
+        QCOMPARE(gateway()->service<SandboxCarts>().cart(cartKey).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
     }
 
     void goodsThatCannotBeAdded_data()
@@ -514,7 +515,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(kGoodsListClearApi), 1);
         QCOMPARE(gateway()->lastParam(kGoodsListClearApi).value(QStringLiteral("cartKey")).toString(), cartKey);
-        QCOMPARE(gateway()->cartCount(), 0);
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 0);
         QTRY_COMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
     }
@@ -536,7 +537,7 @@ private slots:
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
         QTRY_VERIFY_WITH_TIMEOUT(!m_harness.navigation()->viewControllers().contains(container), QNTestRunner::kPatienceMs);
         // The server kept its cart; the device's session ended with the goods tab.
-        QCOMPARE(gateway()->cartCount(), 1);
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
         QTRY_VERIFY(ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
     }
 

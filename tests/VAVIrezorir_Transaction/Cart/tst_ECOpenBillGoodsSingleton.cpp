@@ -5,6 +5,7 @@
 // cart requests of another store or a store without the billing right.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "CTMediator.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
@@ -103,7 +104,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         actAtStore("7001");
         ECOpenBillGoodsSingleton::clearInstance();
         QTest::qWait(10);
@@ -335,7 +336,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(added || failed, QNTestRunner::kPatienceMs);
         QCOMPARE(added.value_or(-1), 2);
         const QString key = cart->cartKey;
-        QCOMPARE(gateway()->cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
+        QCOMPARE(gateway()->service<SandboxCarts>().cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
 
         // The same cart key sent by another store is no cart of it.
         actAtStore("7002");
@@ -343,7 +344,7 @@ private slots:
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
         QTRY_COMPARE_WITH_TIMEOUT(failed, 1, QNTestRunner::kPatienceMs);
-        QCOMPARE(gateway()->cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
+        QCOMPARE(gateway()->service<SandboxCarts>().cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
         QCOMPARE(cart->availableGoodsCount, 2); // a refusal leaves the session as it was
 
         // A store without the billing right is refused everything.
@@ -352,7 +353,7 @@ private slots:
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
         QTRY_COMPARE_WITH_TIMEOUT(failed, 2, QNTestRunner::kPatienceMs);
-        QCOMPARE(gateway()->cartCount(), 1);
+        QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
 
         // Limited goods go in once a customer is bound; the server refuses them without one.
         actAtStore("7001");

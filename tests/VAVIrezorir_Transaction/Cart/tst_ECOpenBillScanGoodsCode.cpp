@@ -4,6 +4,7 @@
 // and scanning resumes; a code that arrives while an add runs waits for it.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECOBScanGoodsListCell.h"
 #include "ECOBScanGoodsListView.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -137,7 +138,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         ECOpenBillGoodsSingleton::clearInstance();

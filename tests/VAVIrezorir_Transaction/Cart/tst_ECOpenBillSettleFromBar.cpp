@@ -2,6 +2,7 @@
 // opens the settlement page, which the stack then holds once, above at most its first two pages.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
@@ -55,7 +56,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");

@@ -5,6 +5,7 @@
 // added beyond its stock after the question, and confirm mode refusing an incomplete choice.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
 #include "ECOBGoodsNavTitleView.h"
@@ -179,7 +180,7 @@ private slots:
                 delete pop;
         }
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         ECOpenBillGoodsSingleton::clearInstance();
@@ -751,12 +752,12 @@ private slots:
         QVERIFY(!ECAlertController::lastPresented()); // a bound customer is not asked for again
         if (added) {
             QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
-            QCOMPARE(gateway()->cartCount(), 1);
+            QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
         } else {
             // The server's refusal reaches the cashier as the network layer's error toast.
             QTRY_VERIFY(PZToastPresenter::recentMessages().contains(toast));
             QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
-            QCOMPARE(gateway()->cartCount(), 0);
+            QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 0);
         }
     }
 

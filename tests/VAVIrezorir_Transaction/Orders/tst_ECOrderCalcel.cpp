@@ -6,6 +6,7 @@
 // the order.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECCancleReasonCell.h"
 #include "ECOrderCalcelController.h"
 #include "ECOrderCalcelReasonController.h"
@@ -182,7 +183,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
@@ -259,7 +260,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECOrderListController>(), list, kCcWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCcInfoRoute), 1, kCcWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
-        QCOMPARE(m_gateway->order(kCcUnpaidOrder)->value("orderStatusName").toString(), QStringLiteral("已取消"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kCcUnpaidOrder)->value("orderStatusName").toString(), QStringLiteral("已取消"));
     }
 
     // From the order detail: after the cancellation the page is back on the detail, which
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(nav()->topViewController(), page);
         QCOMPARE(page->selectReasonLabel()->text(), QStringLiteral("买家不想要了"));
         QCOMPARE(page->reasonTextView()->toPlainText(), QStringLiteral("重复下单"));
-        QCOMPARE(m_gateway->order(kCcAwaitingPickup)->value("orderStatus").toInt(), 25);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kCcAwaitingPickup)->value("orderStatus").toInt(), 25);
     }
 
     void explanationIsCutAtTwoHundred()

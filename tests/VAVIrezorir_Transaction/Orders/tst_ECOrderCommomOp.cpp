@@ -3,6 +3,7 @@
 // single-order re-read shows it, and that the gateway refuses what the acting store may not do.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECCancleLogisticsViewModel.h"
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
@@ -83,7 +84,7 @@ class tst_ECOrderCommomOp : public QObject
     // The order as the gateway keeps it, built the way the list builds it.
     ECOrderModel gatewayOrder(const QString &orderNo) const
     {
-        return QNModelMapper::map<ECOrderModel>(gateway()->order(orderNo).value_or(QJsonObject()));
+        return QNModelMapper::map<ECOrderModel>(gateway()->service<SandboxOrders>().order(orderNo).value_or(QJsonObject()));
     }
 
     // The order as the single-order re-read brings it back to the page.
@@ -111,7 +112,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetOrders();
+        gateway()->service<SandboxOrders>().reset();
         actAtStore("7001");
         PZToastPresenter::clearRecentMessages();
     }

@@ -6,6 +6,7 @@
 // detail to a store without the right or for another store's order.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
@@ -278,7 +279,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"),
@@ -369,7 +370,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->lastParam(kODCInfoRoute).value("orderNo").toString(),
                                   QStringLiteral("2026121800000006"), kODCWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains("2026121800000006"), kODCWaitMs);
-        QCOMPARE(m_gateway->order("2026121800000006")->value("orderStatus").toInt(), 40);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000006")->value("orderStatus").toInt(), 40);
     }
 
     // The receipt goes to the connected printer with the receipt type of the order's kind.

@@ -5,6 +5,7 @@
 // the page open with the input.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderDetailSignScanController.h"
@@ -83,7 +84,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
@@ -146,7 +147,7 @@ private slots:
     // that already has a flag.
     void scannedRemark()
     {
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000001"));
         detail->orderDetailSignCallback(2, QStringLiteral("旧备注"));
         ECOrderDetailSignController *page = openFlag(detail);
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(nav()->topViewController(), page);
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(page->signButtonCollection().at(0)));
         QCOMPARE(page->textView()->toPlainText(), QStringLiteral("催单"));
-        QCOMPARE(m_gateway->order("2026121800000001")->value("flagRank").toInt(), 0);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000001")->value("flagRank").toInt(), 0);
     }
 };
 

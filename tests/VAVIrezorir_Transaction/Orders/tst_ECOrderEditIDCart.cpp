@@ -5,6 +5,7 @@
 // list tab it came from.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "MCNetworkDomainManager.h"
 #include "PZMediaCenterConfig.h"
 #include "PZNetworkDomainManager.h"
@@ -125,7 +126,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"),
@@ -328,7 +329,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail
                                      && detail->viewModelDetail()->orderDetail->receiverName == QStringLiteral("王五"),
                                  kEICWaitMs);
-        QCOMPARE(m_gateway->order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
     }
 
     // A photo picked from the album is uploaded at once and becomes the side's address; the

@@ -7,6 +7,7 @@
 // unconfirmed show again when the edit is opened from the same row.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECCurrencySetting.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderEditPriceController.h"
@@ -169,7 +170,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
@@ -493,7 +494,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEpInfoRoute), 1, kEpWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(int(shownOrders(list).indexOf(kEpUnpaidOrder)))->paymentAmount,
                                   155.0, kEpWaitMs);
-        QCOMPARE(m_gateway->order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("155.00"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("155.00"));
         QVERIFY(PZToastPresenter::recentMessages().isEmpty());
     }
 
@@ -525,8 +526,8 @@ private slots:
         QN_TAP(page->totalPriceView()->confirmButton());
         QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), detail, kEpWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEpDetailRoute), 2, kEpWaitMs);
-        QCOMPARE(m_gateway->order(kEpUnpaidOrder)->value("invoiceTexPaymentAmount").toString(), QStringLiteral("0.00"));
-        QCOMPARE(m_gateway->order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("152.00"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("invoiceTexPaymentAmount").toString(), QStringLiteral("0.00"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("152.00"));
     }
 
     // Another device cut the line meanwhile: the server refuses a cut beyond what is left, the
@@ -556,7 +557,7 @@ private slots:
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(nav()->topViewController(), page);
         QCOMPARE(line->textFiled()->text(), QStringLiteral("￥100"));
-        QCOMPARE(m_gateway->order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("8.00"));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("8.00"));
         QTest::qWait(100);
         QCOMPARE(m_gateway->count(kEpInfoRoute), 0);
     }

@@ -5,6 +5,7 @@
 // near-one-year tip dismissed per user, and a failed tab request.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
 #include "ECOrderFiltrateTypeBottomOpView.h"
@@ -129,7 +130,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"),

@@ -5,6 +5,7 @@
 // re-reads and drops its order, and an operation that opens a page pushes it with its keys.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
 #include "PZAnimationClock.h"
@@ -136,7 +137,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         // The merchant's store, with the rights of order handling and self-pickup.
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(page->tableView()->numberOfSections(), int(shownOrders(page).size()));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("核销完成"));
         QTRY_VERIFY(!page->isLoadingShown());
-        QCOMPARE(m_gateway->order("2026121800000003")->value("orderStatus").toInt(), 40);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000003")->value("orderStatus").toInt(), 40);
     }
 
     void chargeOffCancelledSendsNothing()

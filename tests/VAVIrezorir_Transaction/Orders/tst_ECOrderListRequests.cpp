@@ -15,6 +15,7 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
+#include "SandboxOrders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -146,7 +147,7 @@ private slots:
 
     void init()
     {
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         m_gateway->clearBehaviours();
         m_gateway->clearFixtures();
         m_gateway->clearReceived();
@@ -496,21 +497,21 @@ private slots:
         QFETCH(QString, orderNo);
         QFETCH(QString, errcode);
         QFETCH(QString, message);
-        const QJsonObject before = *m_gateway->order(orderNo);
+        const QJsonObject before = *m_gateway->service<SandboxOrders>().order(orderNo);
         actAt(store, scene);
         const OlrAnswer answer = olrPost(call, params);
         QVERIFY(answer.done);
         QVERIFY(!answer.succeeded);
         QCOMPARE(answer.errcode, errcode);
         QCOMPARE(answer.message, message);
-        QCOMPARE(*m_gateway->order(orderNo), before);
+        QCOMPARE(*m_gateway->service<SandboxOrders>().order(orderNo), before);
     }
 
     // The merchant's store handles the orders of the stores it covers.
     void merchantStoreActsForItsStores()
     {
         QVERIFY(olrPost(QStringLiteral("ec/selfPickup/batchChargeOff"), olrOrderList("2026121800000021")).succeeded);
-        QCOMPARE(m_gateway->order(QStringLiteral("2026121800000021"))->value("orderStatus").toInt(), 40);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(QStringLiteral("2026121800000021"))->value("orderStatus").toInt(), 40);
     }
 
     void rereadFailures()

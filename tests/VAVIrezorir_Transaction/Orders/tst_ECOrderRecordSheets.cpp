@@ -5,6 +5,7 @@
 // keeps only simple font markup (a table of cases); everything else shows as text.
 
 #include "QNTestMain.h"
+#include "SandboxOrders.h"
 #include "ECExtendTrackingListViewController.h"
 #include "ECExtendedTrackingListCell.h"
 #include "ECFreightInsuranceListCell.h"
@@ -127,7 +128,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->resetOrders();
+        m_gateway->service<SandboxOrders>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));

@@ -4,6 +4,7 @@
 // 1.2 s after the customer agreed, timed on the app's clock.
 
 #include "QNTestMain.h"
+#include "SandboxPayQR.h"
 #include "ECOBBalanceCheckCollectionViewCell.h"
 #include "ECOBBalanceCheckPageView.h"
 #include "ECOBBalanceCheckViewController.h"
@@ -41,7 +42,7 @@ class tst_ECOBBalanceCheck : public QObject
     // Opens the check for a validation the gateway issued, over a page of its own.
     bool openCheck(const QString &point = QStringLiteral("100"), const QString &balance = QStringLiteral("12.5"))
     {
-        const auto bizInfo = QNModelMapper::map<ECOBValidBizInfo>(m_harness.gateway()->openBalanceCheck(point, balance));
+        const auto bizInfo = QNModelMapper::map<ECOBValidBizInfo>(m_harness.gateway()->service<SandboxPayQR>().openBalanceCheck(point, balance));
         m_token = bizInfo.checkToken;
         auto *page = m_harness.push(new QNBaseViewController);
         m_check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(
@@ -186,7 +187,7 @@ private slots:
     void anotherChecksAgreementIsIgnored()
     {
         QVERIFY(openCheck());
-        const QString other = m_harness.gateway()->openBalanceCheck(QStringLiteral("1"), QString()).value("checkToken").toString();
+        const QString other = m_harness.gateway()->service<SandboxPayQR>().openBalanceCheck(QStringLiteral("1"), QString()).value("checkToken").toString();
         QNClock::setFixed(1'800'000'000'000LL);
         report(4, QString(), other);
         QNClock::advance(5000);

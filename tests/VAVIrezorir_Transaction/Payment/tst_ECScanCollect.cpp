@@ -280,10 +280,10 @@ private slots:
         QN_TAP(result->rightBtn());
         QTRY_VERIFY(!result->isLoadingShown());
         QCOMPARE(result->rightBtn()->text(), QStringLiteral("手动查询"));
-        QVERIFY(gateway()->payments().settlePayment(order->orderInfo.parentOrderNo, true));
+        QVERIFY(gateway()->service<SandboxPayments>().settlePayment(order->orderInfo.parentOrderNo, true));
         QN_TAP(result->rightBtn());
         QTRY_COMPARE(result->leftBtn()->text(), QStringLiteral("打印小票"));
-        QCOMPARE(gateway()->payments().order(order->orderInfo.parentOrderNo)->value("status").toString(),
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status").toString(),
                  QStringLiteral("paid"));
     }
 
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(order);
         ECScanCollectViewController *page = open(*order);
         QVERIFY(page);
-        const QString firstTrade = gateway()->payments().order(order->orderInfo.parentOrderNo)->value("tradeIds").toObject().value("1005").toString();
+        const QString firstTrade = gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("tradeIds").toObject().value("1005").toString();
         QVERIFY(!firstTrade.isEmpty());
         QVERIFY(typeAndCollect(page, QStringLiteral("194567890123456789")));
         ECSettlementPaymentResultViewController *result = resultOnTop();

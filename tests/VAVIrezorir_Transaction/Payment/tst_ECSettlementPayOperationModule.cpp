@@ -109,7 +109,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->payments().reset();
+        gateway()->service<SandboxPayments>().reset();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNUserDefaults::setStr(QStringLiteral("61001"), QString::fromLatin1(AMAccountPid));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
@@ -173,14 +173,14 @@ private slots:
         QCOMPARE(body.value("productNo"), QJsonValue(888));
         QVERIFY(!body.contains("authCode"));
         QVERIFY(!body.contains("bizLineType"));
-        QCOMPARE(body.value("tradeId"), QJsonValue(gateway()->payments().order(order->orderInfo.parentOrderNo)
+        QCOMPARE(body.value("tradeId"), QJsonValue(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)
                                                        ->value("tradeIds").toObject().value("888")));
         QCOMPARE(body.value("payAmount"), QJsonValue(18.8));
         QCOMPARE(body.value("ecBizWid"), QJsonValue(880066));
         QCOMPARE(op->payResultInfo.payResultStatus, qint64(ECSettlementPayResultModel::Succeeded));
         QCOMPARE(op->payResultInfo.ecBizWid, QStringLiteral("880066"));
         QCOMPARE(op->payResultInfo.tradeTrackId, QStringLiteral("TT-9"));
-        QCOMPARE(gateway()->payments().order(order->orderInfo.parentOrderNo)->value("status"), QJsonValue("paid"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status"), QJsonValue("paid"));
     }
 
     void payCodeOutcomes_data()
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(gateway()->lastParam(kPoPayRoute).value("productNo"), QJsonValue(1005));
         QCOMPARE(op->payResultInfo.payResultStatus, status);
         QCOMPARE(op->payResultInfo.failReason, reason);
-        QCOMPARE(gateway()->payments().order(order->orderInfo.parentOrderNo)->value("status"), QJsonValue(orderStatus));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status"), QJsonValue(orderStatus));
         // A failed pay shows on the result page, not as a toast.
         QVERIFY(!QNSVP::recentMessages().contains(QStringLiteral("付款码无效，请重新扫描")));
     }
@@ -274,7 +274,7 @@ private slots:
         }
         QCOMPARE(run([op](auto done) { op->requestCancelPayWithCompletionBlock(done); }), std::optional<bool>(cancelled));
         QCOMPARE(gateway()->lastParam(kPoCancelRoute).value("orderNo"), QJsonValue(order->orderInfo.orderList.value(0).orderNo));
-        QCOMPARE(gateway()->payments().order(order->orderInfo.parentOrderNo)->value("status"),
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status"),
                  QJsonValue(cancelled ? "cancelled" : "paid"));
     }
 

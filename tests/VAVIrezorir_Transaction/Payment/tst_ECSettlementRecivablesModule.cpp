@@ -4,6 +4,7 @@
 // refused, no method enabled, a zero amount), and the router action that starts it.
 
 #include "QNTestMain.h"
+#include "SandboxPayQR.h"
 #include "CTMediator.h"
 #include "CTMediatorParams.h"
 #include "ECAlertController.h"
@@ -216,7 +217,7 @@ private slots:
     {
         closeOverlays();
         QVERIFY(m_harness.reset());
-        gateway()->payments().reset();
+        gateway()->service<SandboxPayments>().reset();
         ECOpenBillGoodsSingleton::clearInstance();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
@@ -280,7 +281,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             methods.append(QJsonObject{{"paymentMethodId", 100 + i}, {"productCode", 5000 + i},
                                        {"paymentMethodName", QStringLiteral("方式%1").arg(i)}});
-        gateway()->payments().setPaymentMethods(methods);
+        gateway()->service<SandboxPayments>().setPaymentMethods(methods);
         startModule(rmCounterOrder(QStringLiteral("1.00")));
         QVERIFY(waitForSheet());
         ECSettlementPayMethodPopController *pop = sheet();
@@ -363,7 +364,7 @@ private slots:
             QCOMPARE(body.value("consumeBizRequest").toObject().value("orderEntrance"), QJsonValue(4));
         // The committed order is left unpaid and carries what the module adds.
         const ECSettlementOrderModel order = *module->recordOrderInfo();
-        QCOMPARE(gateway()->payments().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
         QCOMPARE(order.bizLineType, bizLineType);
         QCOMPARE(order.currentCodeType, qint64(1005));
         QCOMPARE(order.isHiddenCancelPayment, bizLineType == 3);
@@ -405,12 +406,12 @@ private slots:
         QVERIFY(!body.contains("paymentMethodInfo"));
 
         const auto payInfo = result->model()->payInfo.value<ECSettlementPayResultModel>();
-        const qint64 parent = gateway()->payments().lastParentOrderNo();
+        const qint64 parent = gateway()->service<SandboxPayments>().lastParentOrderNo();
         QCOMPARE(payInfo.payResultStatus, qint64(ECSettlementPayResultModel::Succeeded));
         QCOMPARE(payInfo.parentOrderNo, parent);
         QCOMPARE(payInfo.tradeTrackId, QStringLiteral("TT-1"));
         QCOMPARE(payInfo.orderList.value(0).toMap().value("orderNo").toLongLong(), parent * 10 + 1);
-        QCOMPARE(gateway()->payments().order(parent)->value("status"), QJsonValue("paid"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(parent)->value("status"), QJsonValue("paid"));
         QCOMPARE(module->recordOrderInfo()->currentCodeType, qint64(888));
     }
 
@@ -482,7 +483,7 @@ private slots:
         QCOMPARE(order.bizLineType, qint64(6));
         QCOMPARE(order.paymentInfo.paymentAmount, QStringLiteral("20.00"));
         QVERIFY(!order.isJumpToOrderFinishPage);
-        QCOMPARE(gateway()->payments().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order.orderInfo.parentOrderNo)->value("status"), QJsonValue("unpaid"));
         // The code method commits without a confirmation.
         QVERIFY(!QNAlertView::lastPresented());
     }
@@ -546,7 +547,7 @@ private slots:
     {
         QFETCH(QJsonArray, shares);
         QFETCH(bool, opens);
-        gateway()->payments().setPaymentMethods(
+        gateway()->service<SandboxPayments>().setPaymentMethods(
             {QJsonObject{{"paymentMethodId", 13}, {"paymentType", 3}, {"productNo", 999}, {"paymentMethodName", "发送给顾客"},
                          {"iconUrl", "https://icon.invalid/wx.png"}, {"shareInfoList", shares}}});
         startModule(rmCounterOrder(QStringLiteral("9.9")));
@@ -631,7 +632,7 @@ private slots:
             refuse.errmsg = QStringLiteral("系统繁忙");
             gateway()->setBehaviour(kRmAbilityRoute, refuse);
         } else {
-            gateway()->payments().setPaymentMethods({});
+            gateway()->service<SandboxPayments>().setPaymentMethods({});
         }
         auto *module = startModule(rmCounterOrder(QStringLiteral("5.00")));
         const QString message = QStringLiteral("未启用任何收款方式，请在后台启用后重试");
@@ -702,7 +703,7 @@ private slots:
     {
         QFETCH(QJsonValue, showType);
         QFETCH(bool, leaves);
-        gateway()->payments().refuseNextCommit(QStringLiteral("库存不足，无法下单"), showType);
+        gateway()->service<SandboxPayments>().refuseNextCommit(QStringLiteral("库存不足，无法下单"), showType);
         auto *module = startModule(rmCounterOrder(QStringLiteral("6.00")));
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("扫码收款")));
@@ -725,7 +726,7 @@ private slots:
         if (module && m_page) {
             QVERIFY(!module->recordOrderInfo());
         }
-        QCOMPARE(gateway()->payments().lastParentOrderNo(), qint64(0));
+        QCOMPARE(gateway()->service<SandboxPayments>().lastParentOrderNo(), qint64(0));
     }
 
     void balanceCheckOutcomesSetTheNextCommit_data()
@@ -743,7 +744,7 @@ private slots:
         QFETCH(qint64, outcome);
         QFETCH(bool, commitsAgain);
         QFETCH(bool, keepsToken);
-        gateway()->payments().setRequireBalanceCheck(true);
+        gateway()->service<SandboxPayments>().setRequireBalanceCheck(true);
         ECSettlementOrderParamsModel params = rmCounterOrder(QStringLiteral("6.00"));
         auto *module = startModule(params);
         ECSettlementPaymentMethodModel cash;
@@ -755,9 +756,9 @@ private slots:
         QTRY_COMPARE(gateway()->count(kRmCommitRoute), 1);
         QTRY_VERIFY(!module->orderParamsModel.checkToken.isEmpty());
         const QString token = module->orderParamsModel.checkToken;
-        QCOMPARE(token, gateway()->payments().lastCheckToken());
+        QCOMPARE(token, gateway()->service<SandboxPayments>().lastCheckToken());
         if (outcome == 2)
-            QVERIFY(gateway()->balanceCheckStep(token, 4));
+            QVERIFY(gateway()->service<SandboxPayQR>().pushBalanceCheckStep(token, 4));
         module->handleBalanceCheckOutcome(outcome, cash);
         if (!commitsAgain) {
             QTest::qWait(100);
@@ -786,7 +787,7 @@ private slots:
         module->requestCancelOrderWithOrderModel(std::nullopt, [&](bool ok) { cancelled = ok; });
         QTRY_VERIFY(cancelled.has_value());
         QVERIFY(*cancelled);
-        QCOMPARE(gateway()->payments().order(parent)->value("status"), QJsonValue("cancelled"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(parent)->value("status"), QJsonValue("cancelled"));
         QCOMPARE(gateway()->lastParam(QStringLiteral("/zodud/ec/order/cancelOrder")).value("orderNo"),
                  QJsonValue(parent * 10 + 1));
     }
@@ -822,7 +823,7 @@ private slots:
             bool done = false;
             earlier->requestCommitOrderWithPaymentMethodModel(method, [&](bool, const ECSettlementOrderModel &) { done = true; });
             QTRY_VERIFY(done);
-            quick.insert("orderNo", gateway()->payments().lastParentOrderNo());
+            quick.insert("orderNo", gateway()->service<SandboxPayments>().lastParentOrderNo());
         }
         ECSettlementOrderParamsModel params = rmCounterOrder(QStringLiteral("30.00"));
         params.sourceType = 3;

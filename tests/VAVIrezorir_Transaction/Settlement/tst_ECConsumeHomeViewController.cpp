@@ -3,6 +3,7 @@
 // sandbox gateway with its amount rows, and the page cleared after a paid consume.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECConsumeHomeViewController.h"
 #include "ECConsumeSettlementViewController.h"
@@ -71,7 +72,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
         gateway()->setSession(session);

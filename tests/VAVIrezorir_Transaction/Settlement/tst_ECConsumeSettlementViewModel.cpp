@@ -3,6 +3,7 @@
 // update that forgets the refused edit.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECConsumeSettlementViewModel.h"
 #include "ECSettlementConsumeAmountViewModel.h"
 #include "ECCurrencySetting.h"
@@ -103,7 +104,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");

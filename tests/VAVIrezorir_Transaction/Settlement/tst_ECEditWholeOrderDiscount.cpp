@@ -112,7 +112,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_stage.gateway()->managerAuth().reset();
+        m_stage.gateway()->service<SandboxManagerAuth>().reset();
         clearToasts();
     }
 
@@ -277,15 +277,15 @@ private slots:
         QCOMPARE(sms->sendTitle()->text(), QStringLiteral("发送至店长手机 139****1234"));
         QN_SETTLE(sms->sendButton());
         QN_TAP(sms->sendButton());
-        QTRY_VERIFY_WITH_TIMEOUT(m_stage.gateway()->managerAuth().deliveredCode(kEwdManagerPhone).has_value(), kEwdWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_stage.gateway()->service<SandboxManagerAuth>().deliveredCode(kEwdManagerPhone).has_value(), kEwdWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!sms->viewModel()->msgId.isEmpty(), kEwdWaitMs);
-        QN_TYPE(sms->textField(), *m_stage.gateway()->managerAuth().deliveredCode(kEwdManagerPhone));
+        QN_TYPE(sms->textField(), *m_stage.gateway()->service<SandboxManagerAuth>().deliveredCode(kEwdManagerPhone));
         QN_TAP(sms->confirmButton());
         QTRY_VERIFY_WITH_TIMEOUT(!page->authorizedButton()->isEnabled(), kEwdWaitMs);
         QVERIFY(page->authorizedButton()->isVisible());
         QCOMPARE(page->maximumTipText(), QStringLiteral("最高折扣权限：7.0 折"));
         QCOMPARE(page->viewModel()->authorizedType, qint64(2));
-        QVERIFY(m_stage.gateway()->managerAuth().isAuthorised(QStringLiteral("CO-EDIT"), m_stage.gateway()->session().wid));
+        QVERIFY(m_stage.gateway()->service<SandboxManagerAuth>().isAuthorised(QStringLiteral("CO-EDIT"), m_stage.gateway()->session().wid));
         // The deeper rate now passes.
         QTRY_VERIFY(!m_stage.window()->findChild<ECSendVerificationCodeViewController *>());
         QN_TYPE(page->inputView()->textField(), "7.5");

@@ -4,6 +4,7 @@
 // loop, and the external-discount wait that only its own ticket ends.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
@@ -165,7 +166,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");

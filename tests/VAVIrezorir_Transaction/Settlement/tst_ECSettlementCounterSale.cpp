@@ -4,6 +4,7 @@
 // external discount that the page waits for until the instruction for its own ticket arrives.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
@@ -203,8 +204,8 @@ private slots:
         for (auto *alert : m_harness.window()->findChildren<QNAlertController *>())
             delete alert;
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
-        gateway()->payments().reset();
+        gateway()->service<SandboxCarts>().reset();
+        gateway()->service<SandboxPayments>().reset();
         gateway()->clearBehaviours();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
@@ -290,7 +291,7 @@ private slots:
         ECOpenBillSettlementViewController *page = settle(5001018);
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->waittingVc() && page->waittingVc()->isVisible(), QNTestRunner::kPatienceMs);
-        const QStringList tickets = gateway()->settlement().pendingExternalTickets();
+        const QStringList tickets = gateway()->service<SandboxSettlement>().pendingExternalTickets();
         QVERIFY(!tickets.isEmpty());
         const QString ticket = page->viewModel()->ticket;
         QVERIFY(tickets.contains(ticket));
@@ -302,7 +303,7 @@ private slots:
         QVERIFY(page->waittingVc() && page->waittingVc()->isVisible());
         QCOMPARE(gateway()->count(kSaleTicketApi), 0);
 
-        std::optional<QJsonObject> instruction = gateway()->settlement().settleExternalDiscount(ticket, true);
+        std::optional<QJsonObject> instruction = gateway()->service<SandboxSettlement>().settleExternalDiscount(ticket, true);
         QVERIFY(instruction);
         // What the e-commerce router target posts for a 4004 instruction: its message.
         QNNotificationCenter::defaultCenter().postNotificationName(

@@ -4,6 +4,7 @@
 // those cards and without points.
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
@@ -155,7 +156,7 @@ private slots:
         qDeleteAll(m_harness.window()->findChildren<ECPresentationOverlay *>());
         qDeleteAll(m_harness.window()->findChildren<QNFilterViewController *>());
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
+        gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
@@ -266,7 +267,7 @@ private slots:
         other.wid = QStringLiteral("42");
         other.discount = 5;
         none.operatorRole = other;
-        gateway()->managerAuth().setPermissions(none);
+        gateway()->service<SandboxManagerAuth>().setPermissions(none);
         ECOpenBillSettlementViewController *page = openPage(deductData({}));
         QVERIFY(page);
         auto *row = deductionRow<ECSettlementPersonnelInfoCell>(page, QStringLiteral("整单优惠"));

@@ -5,6 +5,8 @@
 // order in the order's own business line and prints the receipt of the sale's kind.
 
 #include "QNTestMain.h"
+#include "SandboxPayments.h"
+#include "SandboxCarts.h"
 #include "BluetoothCentral.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECBluetoothManager.h"
@@ -274,7 +276,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         if (!QNTestInput::tap(sms->sendButton())
             || !QNTestRunner::waitFor([&] { return !sms->viewModel()->msgId.isEmpty(); }, kE2eWaitMs))
             return false;
-        const std::optional<QString> code = gateway()->managerAuth().deliveredCode(kE2eManagerPhone);
+        const std::optional<QString> code = gateway()->service<SandboxManagerAuth>().deliveredCode(kE2eManagerPhone);
         // The code is typed once the sending has finished and the field is free.
         (void)QNTestInput::settle(sms->textField());
         if (!code || !QNTestInput::type(sms->textField(), *code) || !QNTestInput::tap(sms->confirmButton()))
@@ -463,9 +465,9 @@ private slots:
         m_centrals.clear();
         ECBluetoothManager::sharedshareInstance();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECPrintSettingModel::kStorageKey));
-        gateway()->resetCarts();
-        gateway()->payments().reset();
-        gateway()->managerAuth().reset();
+        gateway()->service<SandboxCarts>().reset();
+        gateway()->service<SandboxPayments>().reset();
+        gateway()->service<SandboxManagerAuth>().reset();
         gateway()->clearBehaviours();
         gateway()->clearReceived();
         SandboxGateway::Session session = gateway()->session();
@@ -568,7 +570,7 @@ private slots:
         QCOMPARE(receipt.value("receiptType").toInt(), receiptType);
         QVERIFY(receipt.value("printReceiptInfoVo").toObject().value("orderNo").toInteger() > 0);
         QCOMPARE(receipt.value("printReceiptInfoVo").toObject().value("orderNo").toInteger(),
-                 gateway()->payments().lastParentOrderNo());
+                 gateway()->service<SandboxPayments>().lastParentOrderNo());
         // The printer takes the slices until the link has nothing left to send.
         platform::MemoryBluetoothCentral *link = m_centrals.size() > 1 ? m_centrals.last() : nullptr;
         QVERIFY(link);

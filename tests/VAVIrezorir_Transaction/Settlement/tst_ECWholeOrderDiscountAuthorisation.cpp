@@ -105,7 +105,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
-        m_gateway->managerAuth().reset();
+        m_gateway->service<SandboxManagerAuth>().reset();
         QNClock::reset();
         clearToasts();
     }
@@ -193,7 +193,7 @@ private slots:
         SandboxManagerAuth::Permissions permissions = SandboxManagerAuth::defaultPermissions();
         if (!withOperator)
             permissions.operatorRole.reset();
-        m_gateway->managerAuth().setPermissions(permissions);
+        m_gateway->service<SandboxManagerAuth>().setPermissions(permissions);
         QWidget *root = rootPage();
         qint64 dismissed = -1;
         auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
@@ -212,7 +212,7 @@ private slots:
             QN_SETTLE(sms->sendButton());
             QN_TAP(sms->sendButton());
             QTRY_VERIFY_WITH_TIMEOUT(!sms->viewModel()->msgId.isEmpty(), kWoaWaitMs);
-            QN_TYPE(sms->textField(), *m_gateway->managerAuth().deliveredCode(kWoaManagerPhone));
+            QN_TYPE(sms->textField(), *m_gateway->service<SandboxManagerAuth>().deliveredCode(kWoaManagerPhone));
             QN_TAP(sms->confirmButton());
         }
         ECEditWholeOrderDiscountViewController *editor = nullptr;
@@ -237,7 +237,7 @@ private slots:
         other.wid = QStringLiteral("42");
         other.discount = 5;
         none.operatorRole = other;
-        m_gateway->managerAuth().setPermissions(none);
+        m_gateway->service<SandboxManagerAuth>().setPermissions(none);
         qint64 dismissed = -1;
         auto *step = ECWholeOrderDiscountPermissionsViewController::permissionControllerWithConfirmOrderKey(
             kWoaOrderKey, QString(), false, QVariant(), [&dismissed](qint64 code) { dismissed = code; });
@@ -260,7 +260,7 @@ private slots:
         QWidget *root = rootPage();
         SandboxManagerAuth::Permissions permissions = SandboxManagerAuth::defaultPermissions();
         permissions.operatorRole.reset();
-        m_gateway->managerAuth().setPermissions(permissions);
+        m_gateway->service<SandboxManagerAuth>().setPermissions(permissions);
         if (failRequest) {
             SandboxGateway::Behaviour refused;
             refused.errcode = QStringLiteral("50000");
@@ -281,7 +281,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!step || !step->isPresented(), kWoaWaitMs);
         QCOMPARE(dismissed, qint64(-1));
         QCOMPARE(m_stage.navigation()->topViewController(), root);
-        QVERIFY(!m_gateway->managerAuth().deliveredCode(kWoaManagerPhone));
+        QVERIFY(!m_gateway->service<SandboxManagerAuth>().deliveredCode(kWoaManagerPhone));
     }
 
     void topMessageMasksTheNumber_data()
@@ -364,10 +364,10 @@ private slots:
         QN_TYPE(sms->textField(), "123456");
         QVERIFY(!sms->confirmButton()->isEnabled());
         QN_TAP(sms->sendButton());
-        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->managerAuth().deliveredCode(kWoaManagerPhone).has_value(), kWoaWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->service<SandboxManagerAuth>().deliveredCode(kWoaManagerPhone).has_value(), kWoaWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("验证码已发送")), kWoaWaitMs);
         QVERIFY(sms->textField()->text().isEmpty());
-        const QString code = *m_gateway->managerAuth().deliveredCode(kWoaManagerPhone);
+        const QString code = *m_gateway->service<SandboxManagerAuth>().deliveredCode(kWoaManagerPhone);
         const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
         if (fault == QLatin1String("tries")) {
             for (int i = 0; i < SandboxManagerAuth::MaxTries; ++i) {
@@ -377,7 +377,7 @@ private slots:
             }
         }
         if (fault == QLatin1String("expired"))
-            m_gateway->managerAuth().advanceClock(SandboxManagerAuth::CodeLifetimeMs + 1000);
+            m_gateway->service<SandboxManagerAuth>().advanceClock(SandboxManagerAuth::CodeLifetimeMs + 1000);
         QN_TYPE(sms->textField(), fault == QLatin1String("wrong") ? wrong : code);
         QVERIFY(sms->verifyTip()->text().isEmpty()); // typing clears the last message
         QVERIFY(sms->confirmButton()->isEnabled());
@@ -390,7 +390,7 @@ private slots:
             QVERIFY(!completed);
             QVERIFY(alive && alive->isPresented());
         }
-        QCOMPARE(m_gateway->managerAuth().isAuthorised(kWoaOrderKey, m_gateway->session().wid), authorised);
+        QCOMPARE(m_gateway->service<SandboxManagerAuth>().isAuthorised(kWoaOrderKey, m_gateway->session().wid), authorised);
         // The check names this confirm order; the typed code never outlives the check.
         const QJsonObject verify = m_gateway->lastParam(kWoaVerifyRoute);
         const QJsonObject business = verify.value(QStringLiteral("businessParam")).toObject();
@@ -425,7 +425,7 @@ private slots:
     void resendCountsDownOnTheClock()
     {
         QNClock::setFixed(1'700'000'000'000);
-        m_gateway->managerAuth().setPermissions({}); // no manager: the send is refused
+        m_gateway->service<SandboxManagerAuth>().setPermissions({}); // no manager: the send is refused
         bool completed = false;
         bool result = false;
         auto *sms = openSms(&completed, &result);

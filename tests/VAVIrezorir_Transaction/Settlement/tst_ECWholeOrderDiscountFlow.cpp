@@ -3,6 +3,7 @@
 // and the server prices the order with the discount (and holds it to the limits in force).
 
 #include "QNTestMain.h"
+#include "SandboxCarts.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
 #include "ECEditWholeOrderDiscountViewController.h"
@@ -129,8 +130,8 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        gateway()->resetCarts();
-        gateway()->managerAuth().reset();
+        gateway()->service<SandboxCarts>().reset();
+        gateway()->service<SandboxManagerAuth>().reset();
         SandboxGateway::Session session = gateway()->session();
         session.wid = QStringLiteral("10006");
         gateway()->setSession(session);
@@ -178,7 +179,7 @@ private slots:
             QN_SETTLE(sms->sendButton());
             QN_TAP(sms->sendButton());
             QTRY_VERIFY_WITH_TIMEOUT(!sms->viewModel()->msgId.isEmpty(), kWdfWaitMs);
-            QN_TYPE(sms->textField(), *gateway()->managerAuth().deliveredCode(kWdfManagerPhone));
+            QN_TYPE(sms->textField(), *gateway()->service<SandboxManagerAuth>().deliveredCode(kWdfManagerPhone));
             QN_TAP(sms->confirmButton());
             QTRY_VERIFY_WITH_TIMEOUT(!editor->authorizedButton()->isEnabled(), kWdfWaitMs);
             QCOMPARE(editor->maximumTipText(), QStringLiteral("最高折扣权限：7.0 折"));

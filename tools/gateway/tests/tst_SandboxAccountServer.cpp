@@ -3,6 +3,7 @@
 // gateway session.
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxAccountServer.h"
 
 #include "QNBuildSettings.h"
 #include "QNStringRSA.h"
@@ -190,7 +191,7 @@ void tst_SandboxAccountServer::initTestCase()
 
 void tst_SandboxAccountServer::init()
 {
-    m_gateway.resetAccounts();
+    m_gateway.service<SandboxAccountServer>().resetAccounts();
     m_gateway.setSession({});
     m_gateway.clearReceived();
 }
@@ -205,7 +206,7 @@ void tst_SandboxAccountServer::checkCodeMatchesKnownValue()
     if (qstrcmp(QNBuildSettings::QNSmsCheckCodeSalt, "QnDevSmsCheckSalt-000001") != 0)
         QSKIP("the known value belongs to the development salt");
     // Computed with Python's hashlib over the sorted characters.
-    QCOMPARE(SandboxGateway::smsCheckCode("13800000001", "0086", "a1b2c3d4e5f60718", "1700000000000"),
+    QCOMPARE(SandboxAccountServer::checkCode("13800000001", "0086", "a1b2c3d4e5f60718", "1700000000000"),
              QStringLiteral("922680d82484cd39ca58b6ea67193517"));
 }
 
@@ -429,7 +430,7 @@ void tst_SandboxAccountServer::smsLoginRefusals()
     const QString msgId = requestCode(fault == "otherPhone" ? Fixture::NewPhone : Fixture::NormalPhone);
     QVERIFY(!msgId.isEmpty());
     if (fault == "expired")
-        m_gateway.expireSmsCodes();
+        m_gateway.service<SandboxAccountServer>().expireSmsCodes();
     const AccountReply reply = smsLogin(Fixture::NormalPhone, fault == "unknownMsgId" ? msgId + "0" : msgId,
                                  fault == "wrongCode" ? QStringLiteral("000000") : SmsCode);
     QCOMPARE(reply.errcode(), errcode);
@@ -444,12 +445,12 @@ void tst_SandboxAccountServer::smsLoginRefusals()
 void tst_SandboxAccountServer::smsLoginRegistersUnknownPhone()
 {
     const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
-    QVERIFY(!m_gateway.hasAccount(phone));
+    QVERIFY(!m_gateway.service<SandboxAccountServer>().hasAccount(phone));
     const AccountReply first = smsLogin(phone, requestCode(phone), SmsCode);
     QCOMPARE(first.errcode(), QStringLiteral("0"));
     QCOMPARE(first.data().value("isNewAccount").toInteger(), 1);
     QCOMPARE(first.data().value("isSetPassword").toBool(true), false);
-    QVERIFY(m_gateway.hasAccount(phone));
+    QVERIFY(m_gateway.service<SandboxAccountServer>().hasAccount(phone));
     QCOMPARE(m_gateway.session().wid, first.data().value("wid").toString());
 
     const AccountReply second = smsLogin(phone, requestCode(phone), SmsCode);
@@ -457,8 +458,8 @@ void tst_SandboxAccountServer::smsLoginRegistersUnknownPhone()
     QCOMPARE(second.data().value("wid").toString(), first.data().value("wid").toString());
     QCOMPARE(second.data().value("isNewAccount").toInteger(), 0);
 
-    m_gateway.resetAccounts();
-    QVERIFY(!m_gateway.hasAccount(phone));
+    m_gateway.service<SandboxAccountServer>().resetAccounts();
+    QVERIFY(!m_gateway.service<SandboxAccountServer>().hasAccount(phone));
 }
 
 void tst_SandboxAccountServer::passwordResetFlow()
@@ -481,7 +482,7 @@ void tst_SandboxAccountServer::passwordResetFlow()
                                                                {"type", 1},
                                                                {"shortKey", pair.shortKey}});
     QCOMPARE(changed.errcode(), QStringLiteral("0"));
-    QCOMPARE(m_gateway.accountPassword(phone), newPassword);
+    QCOMPARE(m_gateway.service<SandboxAccountServer>().password(phone), newPassword);
     QCOMPARE(passwordLogin(phone, Password).errcode(), QString::fromLatin1(Fixture::WrongPasswordCode));
     QCOMPARE(passwordLogin(phone, newPassword).errcode(), QStringLiteral("0"));
 
@@ -501,8 +502,8 @@ void tst_SandboxAccountServer::passwordResetFlow()
     QCOMPARE(signedIn.errcode(), QStringLiteral("0"));
     QCOMPARE(signedIn.data().value("isSetPassword").toBool(), true);
 
-    m_gateway.resetAccounts();
-    QCOMPARE(m_gateway.accountPassword(phone), Password);
+    m_gateway.service<SandboxAccountServer>().resetAccounts();
+    QCOMPARE(m_gateway.service<SandboxAccountServer>().password(phone), Password);
 }
 
 void tst_SandboxAccountServer::registration()
@@ -554,7 +555,7 @@ void tst_SandboxAccountServer::oneTap()
     QFETCH(QString, errcode);
     QFETCH(int, isNewAccount);
     if (!phone.isEmpty())
-        m_gateway.setOneTapPhone(phone);
+        m_gateway.service<SandboxAccountServer>().setOneTapPhone(phone);
     const KeyPair pair = keyPair();
     const AccountReply reply = post("/manage/register/oneClickRegisterAndLogin",
                              {{"mobileToken", token}, {"shortKey", pair.shortKey}, {"encryptKey", rsa(ClientKey, pair.publicKey)}});

@@ -1,5 +1,7 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxPushQueue.h"
+#include "SandboxOpsTask.h"
 
 #include "QNBuildSettings.h"
 
@@ -331,15 +333,15 @@ void tst_SandboxGateway::scriptedCreationTaskAnswersInTurn()
         const QJsonObject data = sendSigned(path, body).json().value("data").toObject();
         return qMakePair(data.value("status").toString(), data.value("pid").toString());
     };
-    m_gateway.scriptOpsTask({"2", "2", "3"});
+    m_gateway.service<SandboxOpsTask>().script({"2", "2", "3"});
     QCOMPARE(status(), qMakePair(QStringLiteral("2"), QStringLiteral("30002")));
     QCOMPARE(status().first, QStringLiteral("2"));
-    QCOMPARE(m_gateway.scriptedOpsStatusesLeft(), 1);
+    QCOMPARE(m_gateway.service<SandboxOpsTask>().statusesLeft(), 1);
     QCOMPARE(status().first, QStringLiteral("3"));
     QCOMPARE(status().first, QStringLiteral("1")); // the fixture's own status
-    m_gateway.scriptOpsTask({"2"});
+    m_gateway.service<SandboxOpsTask>().script({"2"});
     m_gateway.clearFixtures();
-    QCOMPARE(m_gateway.scriptedOpsStatusesLeft(), 0);
+    QCOMPARE(m_gateway.service<SandboxOpsTask>().statusesLeft(), 0);
     QCOMPARE(status().first, QStringLiteral("1"));
 }
 
@@ -803,13 +805,13 @@ void tst_SandboxGateway::pushQueueHoldsUntilAcknowledged()
     QCOMPARE(send("/push/send", notice, {{"x-session-token", "other"}}).errcode(), QStringLiteral("401"));
     QCOMPARE(send("/push/send", notice).errcode(), QStringLiteral("401"));
     QCOMPARE(send("/push/send", QByteArray("{}"), session).errcode(), QStringLiteral("400"));
-    QCOMPARE(m_gateway.pendingPushes(), 0);
+    QCOMPARE(m_gateway.service<SandboxPushQueue>().pending(), 0);
     QCOMPARE(send("/push/send", notice, session).errcode(), QStringLiteral("0"));
     // Through the manage host's prefix too.
     QCOMPARE(send("/manageapp/push/send", compact({{"kind", "instruction"}, {"type", 4}, {"message", "{}"}}), session)
                  .errcode(),
              QStringLiteral("0"));
-    QCOMPARE(m_gateway.pendingPushes(), 2);
+    QCOMPARE(m_gateway.service<SandboxPushQueue>().pending(), 2);
 
     QCOMPARE(send("/push/poll?wait=0&ack=0", {}, {{"x-session-token", "other"}}, {}, "GET").errcode(),
              QStringLiteral("401"));
@@ -830,7 +832,7 @@ void tst_SandboxGateway::pushQueueHoldsUntilAcknowledged()
     const Reply empty = send(QStringLiteral("/push/poll?wait=50&ack=%1").arg(seq + 1), {}, session, {}, "GET");
     QCOMPARE(empty.errcode(), QStringLiteral("0"));
     QVERIFY(empty.json().value("data").toObject().value("messages").toArray().isEmpty());
-    QCOMPARE(m_gateway.pendingPushes(), 0);
+    QCOMPARE(m_gateway.service<SandboxPushQueue>().pending(), 0);
 }
 
 void tst_SandboxGateway::echoReturnsBodyAndHeaders()

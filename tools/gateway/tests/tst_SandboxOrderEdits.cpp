@@ -61,7 +61,8 @@ private slots:
         QFETCH(QJsonValue, change);
         QFETCH(QString, errcode);
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
-        const QJsonObject answer = orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", change)));
+        SandboxOrderEdits edits(orders);
+        const QJsonObject answer = edits.answer(kSoeAmount, soeBody(soeAmountParam("7001", change)));
         QCOMPARE(answer.value("errcode").toString(), errcode);
         QTEST(soeLinePaid(orders, 0), "linePaid");
         QTEST(orders.order(kSoeOrder)->value("paymentAmount").toVariant().toString(), "orderPaid");
@@ -76,10 +77,11 @@ private slots:
     void freightKeepsTheDistributionPart()
     {
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        SandboxOrderEdits edits(orders);
         // No freight was paid: any cut of it goes below zero; a raise is fine.
-        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "-0.01"))).value("errcode").toString(),
+        QCOMPARE(edits.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "-0.01"))).value("errcode").toString(),
                  QStringLiteral("30004"));
-        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "3"))).value("errcode").toString(),
+        QCOMPARE(edits.answer(kSoeAmount, soeBody(soeAmountParam("7001", "0", "3"))).value("errcode").toString(),
                  QStringLiteral("0"));
         QCOMPARE(orders.order(kSoeOrder)->value("deliveryPaymentAmount").toString(), QStringLiteral("3.00"));
         QCOMPARE(orders.order(kSoeOrder)->value("paymentAmount").toString(), QStringLiteral("131.50"));
@@ -88,9 +90,10 @@ private slots:
     void anotherStoresOrderIsRefused()
     {
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
-        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7002", "-1"))).value("errcode").toString(),
+        SandboxOrderEdits edits(orders);
+        QCOMPARE(edits.answer(kSoeAmount, soeBody(soeAmountParam("7002", "-1"))).value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::OtherStoreCode));
-        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7002"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "1"}}))
+        QCOMPARE(edits.answer(kSoeCancel, soeBody({{"storeId", "7002"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "1"}}))
                      .value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::OtherStoreCode));
         QCOMPARE(soeLinePaid(orders, 0), QStringLiteral("64.25"));
@@ -100,13 +103,14 @@ private slots:
     void cancellationNeedsAKnownReason()
     {
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
-        const QJsonArray reasons = orders.answer(kSoeReasons, soeBody({{"storeId", "7001"}, {"cancelType", 2}}))
+        SandboxOrderEdits edits(orders);
+        const QJsonArray reasons = edits.answer(kSoeReasons, soeBody({{"storeId", "7001"}, {"cancelType", 2}}))
                                        .value("data").toObject().value("cancelReasonList").toArray();
         QCOMPARE(reasons.size(), 4);
-        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "9"}}))
+        QCOMPARE(edits.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "9"}}))
                      .value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::BadRequestCode));
-        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"},
+        QCOMPARE(edits.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"},
                                                     {"cancelReason", "商品缺货"}}))
                      .value("errcode").toString(),
                  QStringLiteral("0"));
@@ -114,10 +118,10 @@ private slots:
         QCOMPARE(cancelled.value("orderStatus").toInt(), int(SandboxOrderEdits::CancelledStatus));
         QVERIFY(cancelled.value("operationList").toArray().isEmpty());
         // Neither a second cancellation nor a repricing applies to a cancelled order.
-        QCOMPARE(orders.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"}}))
+        QCOMPARE(edits.answer(kSoeCancel, soeBody({{"storeId", "7001"}, {"orderNo", kSoeOrder}, {"cancelReasonId", "2"}}))
                      .value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::StateChangedCode));
-        QCOMPARE(orders.answer(kSoeAmount, soeBody(soeAmountParam("7001", "-1"))).value("errcode").toString(),
+        QCOMPARE(edits.answer(kSoeAmount, soeBody(soeAmountParam("7001", "-1"))).value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::StateChangedCode));
     }
 
@@ -167,13 +171,14 @@ private slots:
         QFETCH(QJsonObject, param);
         QFETCH(QString, errcode);
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        SandboxOrderEdits edits(orders);
         const QString orderNo = param.contains("orderNoList") ? kSoeOrder : param.value("orderNo").toString();
         const QJsonObject before = *orders.order(orderNo);
-        QCOMPARE(orders.answer(route, soeBody(param)).value("errcode").toString(), errcode);
+        QCOMPARE(edits.answer(route, soeBody(param)).value("errcode").toString(), errcode);
         QCOMPARE(*orders.order(orderNo), before);
         // The order's own store, holding the rights, is let through.
         param.insert("storeId", "7001");
-        QCOMPARE(orders.answer(route, soeBody(param)).value("errcode").toString(), QStringLiteral("0"));
+        QCOMPARE(edits.answer(route, soeBody(param)).value("errcode").toString(), QStringLiteral("0"));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxPushQueue.h"
 #include "SandboxPayQR.h"
 
 #include <QJsonArray>
@@ -112,12 +113,12 @@ private slots:
     void gatewayQueuesTheStepForTheDevice()
     {
         SandboxGateway gateway;
-        const QString token = gateway.openBalanceCheck(QStringLiteral("0"), QStringLiteral("5.00")).value("checkToken").toString();
-        QCOMPARE(gateway.pendingPushes(), 0);
-        QVERIFY(!gateway.balanceCheckStep(QStringLiteral("unknown"), 1));
-        QCOMPARE(gateway.pendingPushes(), 0);
-        QVERIFY(gateway.balanceCheckStep(token, 2));
-        QCOMPARE(gateway.pendingPushes(), 1);
+        const QString token = gateway.service<SandboxPayQR>().openBalanceCheck(QStringLiteral("0"), QStringLiteral("5.00")).value("checkToken").toString();
+        QCOMPARE(gateway.service<SandboxPushQueue>().pending(), 0);
+        QVERIFY(!gateway.service<SandboxPayQR>().pushBalanceCheckStep(QStringLiteral("unknown"), 1));
+        QCOMPARE(gateway.service<SandboxPushQueue>().pending(), 0);
+        QVERIFY(gateway.service<SandboxPayQR>().pushBalanceCheckStep(token, 2));
+        QCOMPARE(gateway.service<SandboxPushQueue>().pending(), 1);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxOrders.h"
 #include "SandboxPayments.h"
 
 #include <QEventLoop>
@@ -55,7 +56,7 @@ QJsonObject sfPost(SandboxGateway &gateway, const QString &path, QJsonObject bod
 
 qint64 sfOrderStatus(const SandboxGateway &gateway)
 {
-    return gateway.order(kSfOrderNo).value_or(QJsonObject()).value(QStringLiteral("orderStatus")).toInteger();
+    return gateway.service<SandboxOrders>().order(kSfOrderNo).value_or(QJsonObject()).value(QStringLiteral("orderStatus")).toInteger();
 }
 
 } // namespace
@@ -83,7 +84,7 @@ private slots:
             const QJsonObject answer = sfPost(gateway, QStringLiteral("/gateway"),
                                               {{"appApiName", "ZODud.billing.commitOrder"}, {"param", commit}});
             QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
-            committed = gateway.payments().lastParentOrderNo();
+            committed = gateway.service<SandboxPayments>().lastParentOrderNo();
             QVERIFY(committed > 0);
             // A crash now (no stop) keeps all of it: the file is written as the requests are answered.
             QVERIFY(QFile::exists(path));
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(restarted.session().token, sfSession().token);
         QCOMPARE(restarted.session().wid, sfSession().wid);
         QCOMPARE(sfOrderStatus(restarted), 40);
-        QCOMPARE(restarted.payments().order(committed).value_or(QJsonObject()).value("status").toString(),
+        QCOMPARE(restarted.service<SandboxPayments>().order(committed).value_or(QJsonObject()).value("status").toString(),
                  QStringLiteral("paid"));
         // The app's token is still good: the next signed request is answered, not "登录已失效".
         QVERIFY(restarted.start(0));

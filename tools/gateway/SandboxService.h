@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// One answer of the sandbox gateway, before the injected faults of its route are applied.
+struct SandboxAnswer
+{
+    SandboxAnswer() = default;
+    SandboxAnswer(int s, QByteArray b, QByteArray type = QByteArrayLiteral("application/json;charset=utf-8"))
+        : status(s), body(std::move(b)), contentType(std::move(type))
+    {
+    }
+    // A 200 answer carrying this JSON envelope.
+    static SandboxAnswer json(const QJsonObject &envelope)
+    {
+        return {200, QJsonDocument(envelope).toJson(QJsonDocument::Compact)};
+    }
+
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = QByteArrayLiteral("application/json;charset=utf-8");
+    QList<std::pair<QByteArray, QByteArray>> headers;
+};
+
+// What a service sees of one request once the gateway has checked its transport, sign and
+// session and found no injected fault that replaces the answer. Built on the handling worker
+// thread and valid only during answer().
+struct RequestContext
+{
+    // One part of a multipart form body.
+    struct FormPart
+    {
+        QString field; // the form field's name
+        QString name;  // the part's own name
+        QString filename;
+        QString contentType;
+        QByteArray content;
+    };
+
+    QString method;
+    QString path;
+    QString routeKey; // the body's "appApiName", else the path without "/manageapp"
+    bool isApi = false; // routeKey came from "appApiName"
+    QByteArray body;
+    QJsonDocument document; // the body parsed; null when it is not JSON
+    QJsonObject json; // the body's object ({"param": {...}}), empty when it is none
+    QMap<QString, QString> headers; // lower-case names
+    QMap<QString, QString> query; // the first value of each query parameter
+    bool multipart = false;
+    QList<FormPart> formParts;
+
+    QString sessionWid; // the signed-in account the stateful services act for
+    QString sessionToken;
+    QString gatewayAddress; // "http://127.0.0.1:PORT"
+    // Waits `ms` and answers true when the gateway is stopping meanwhile.
+    std::function<bool(int ms)> pause;
+    // The answer the fixtures give this route (a run-time fixture first, then the files).
+    std::function<SandboxAnswer()> fixtureAnswer;
+};
+
+// One service of the sandbox gateway: the routes it answers in code rather than from fixture
+// files, and the state behind them. The gateway keeps its services in a table, checks the
+// transport, sign, session and injected faults of a request once, and then hands it to the first
+// service that claims it; a request no service claims is answered from the fixtures.
+//
+// Every service is called on the gateway's worker threads, concurrently: implementations are
+// thread-safe. The gateway owns its services for its whole life.
+class SandboxService
+{
+public:
+    virtual ~SandboxService() = default;
+
+    // Whether the route key is one this service answers.
+    virtual bool handles(const QString &route) const = 0;
+    // Whether this request is the service's. Services that share a route with another one (a
+    // suit's SKU query, a payment order's cancellation) look at the body too.
+    virtual bool claims(const RequestContext &request) const { return handles(request.routeKey); }
+    virtual SandboxAnswer answer(const RequestContext &request) = 0;
+    // Back to the fixtures' state; stateless services have nothing to forget.
+    virtual void reset() {}
+
+    // A run-time fixture (SandboxGateway::setFixture) of a claimed route answers in the service's
+    // place, so a test can put any answer on a computed route.
+    virtual bool yieldsToRuntimeFixtures() const { return true; }
+    // Whether an answer may change what the gateway's state file keeps.
+    virtual bool changesState() const { return false; }
+    // The key of this service's part of the state file; empty when it keeps none there.
+    virtual QString stateKey() const { return {}; }
+    virtual QJsonObject state() const { return {}; }
+    virtual void restoreState(const QJsonObject &) {}
+};
