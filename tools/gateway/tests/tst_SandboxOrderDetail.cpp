@@ -21,10 +21,11 @@ QJsonObject sodBody(const QString &store, const QString &orderNo)
     return {{"param", QJsonObject{{"storeId", store}, {"orderNo", orderNo}}}};
 }
 
-bool sodHasRow(const QJsonObject &answer, const QString &key)
+// The row that counts the receipt extensions: "已延长N次".
+bool sodHasExtensionRow(const QJsonObject &answer)
 {
     for (const QJsonValue &row : answer.value("data").toObject().value("keyValues").toArray()) {
-        if (row.toObject().value("key").toString() == key)
+        if (row.toObject().value("value").toString().startsWith(QStringLiteral("已延长")))
             return true;
     }
     return false;
@@ -93,11 +94,11 @@ private slots:
         SandboxOrderDetail detail(orders);
         SandboxOrderReceiver receiver(orders);
         const QString shipped = QStringLiteral("2026121800000006");
-        QVERIFY(!sodHasRow(detail.answer(kSodDetail, sodBody("7001", shipped)), QStringLiteral("延长收货")));
+        QVERIFY(!sodHasExtensionRow(detail.answer(kSodDetail, sodBody("7001", shipped))));
         QCOMPARE(receiver.answer(QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime"), sodBody("7001", shipped))
                      .value("errcode").toString(),
                  QStringLiteral("0"));
-        QVERIFY(sodHasRow(detail.answer(kSodDetail, sodBody("7001", shipped)), QStringLiteral("延长收货")));
+        QVERIFY(sodHasExtensionRow(detail.answer(kSodDetail, sodBody("7001", shipped))));
     }
 
     void routesWithAndWithoutPrefix()

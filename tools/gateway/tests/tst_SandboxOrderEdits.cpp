@@ -5,7 +5,9 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
+#include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 
 #include <QJsonArray>
@@ -172,13 +174,23 @@ private slots:
         QFETCH(QString, errcode);
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
         SandboxOrderEdits edits(orders);
+        SandboxOrderDetail detail(orders);
+        SandboxOrderReceiver receiver(orders);
+        // The order routes of every area, as the gateway's table hands them out.
+        const auto answer = [&](const QString &orderRoute, const QJsonObject &body) {
+            if (detail.handles(orderRoute))
+                return detail.answer(orderRoute, body);
+            if (receiver.handles(orderRoute))
+                return receiver.answer(orderRoute, body);
+            return edits.answer(orderRoute, body);
+        };
         const QString orderNo = param.contains("orderNoList") ? kSoeOrder : param.value("orderNo").toString();
         const QJsonObject before = *orders.order(orderNo);
-        QCOMPARE(edits.answer(route, soeBody(param)).value("errcode").toString(), errcode);
+        QCOMPARE(answer(route, soeBody(param)).value("errcode").toString(), errcode);
         QCOMPARE(*orders.order(orderNo), before);
         // The order's own store, holding the rights, is let through.
         param.insert("storeId", "7001");
-        QCOMPARE(edits.answer(route, soeBody(param)).value("errcode").toString(), QStringLiteral("0"));
+        QCOMPARE(answer(route, soeBody(param)).value("errcode").toString(), QStringLiteral("0"));
     }
 };
 
