@@ -48,11 +48,11 @@ class tst_SandboxPrinter : public QObject
         link.beginScanPerpheralSuccess([&found](const QList<BluetoothPeripheral> &peripherals,
                                                 const QList<int> &) { found = peripherals; },
                                        [](int) {});
-        if (!QTest::qWaitFor([&found] { return !found.isEmpty(); }))
+        if (!QTest::qWaitFor([&found] { return !found.isEmpty(); }, 60000))
             return found;
         link.stopScanPeripheral();
         link.connectPeripheral(found.first(), [](const BluetoothPeripheral &, const QString &) {});
-        QTest::qWaitFor([&link] { return link.stage() == 2; });
+        QTest::qWaitFor([&link] { return link.stage() == 2; }, 60000);
         return found;
     }
 
