@@ -52,7 +52,8 @@ class tst_SandboxPrinter : public QObject
             return found;
         link.stopScanPeripheral();
         link.connectPeripheral(found.first(), [](const BluetoothPeripheral &, const QString &) {});
-        QTest::qWaitFor([&link] { return link.stage() == 2; }, 60000);
+        // The caller checks the stage.
+        (void)QTest::qWaitFor([&link] { return link.stage() == 2; }, 60000);
         return found;
     }
 
