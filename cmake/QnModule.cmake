@@ -12,6 +12,9 @@
 #             [SLOW_TESTS ...]     as TESTS, labelled "slow" and left out of the default run
 #             [TEST_DEPS ...])     extra targets the tests link
 #
+#             With the tests, tests/<Module>/walk/ holds the module's steps of the screens walk,
+#             built as <name>_walk for the walk program (tests/walk) only.
+#
 #             [FEATURES ...]       (with AUTO) the module's features, declared before with
 #                                  qn_feature(), lowest first
 #             [TOP_FOLDERS ...]    subfolders of a feature's folder that belong to the module's
@@ -480,6 +483,22 @@ function(qn_module)
     message(FATAL_ERROR "qn_module(${M_NAME}): UI headers without UI sources")
   endif()
   list(APPEND _test_libs ${_deps_ui})
+
+  # The module's steps of the screens walk (tests/<Module>/walk/): a library only the walk
+  # program links (tests/walk), built with the tests and never part of the app. It sees what the
+  # module's tests see, less the test doubles.
+  if(QN_BUILD_TESTS)
+    file(GLOB _walk CONFIGURE_DEPENDS "${QN_SOURCE_ROOT}/tests/${M_NAME}/walk/*.cpp" "${QN_SOURCE_ROOT}/tests/${M_NAME}/walk/*.h")
+    if(_walk)
+      add_library(${M_NAME}_walk STATIC ${_walk})
+      set_target_properties(${M_NAME}_walk PROPERTIES QN_MODULE ${M_NAME})
+      target_include_directories(${M_NAME}_walk PUBLIC "${QN_SOURCE_ROOT}/tests/${M_NAME}/walk"
+        PRIVATE ${_private_dirs} ${_all_feature_dirs})
+      target_link_libraries(${M_NAME}_walk PUBLIC qn_walk PRIVATE ${_test_libs} qn_warnings)
+      target_precompile_headers(${M_NAME}_walk REUSE_FROM qn_ui_pch)
+      _qn_unity(${M_NAME}_walk)
+    endif()
+  endif()
 
   if(_ts_cpp)
     add_library(${M_NAME}_testsupport STATIC ${M_TESTSUPPORT})

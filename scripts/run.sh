@@ -2,13 +2,16 @@
 # Installs what is missing, builds, starts the sandbox gateway on 127.0.0.1 and runs the app
 # against it (the development environment points every business at the gateway).
 #   scripts/run.sh                 the app in a window
-#   scripts/run.sh --screens DIR   headless: walk a first-time user's way in (welcome, sign-up,
-#                                  wizard, login, store list, workbench, orders, billing,
-#                                  settlement, payment) on a fresh data folder, a PNG each; add
-#                                  --request-log for the request log
+#   scripts/run.sh --screens DIR   headless: the screens walk (tests/walk, built with the tests)
+#                                  goes a first-time user's way (welcome, sign-up, wizard, login,
+#                                  store list, workbench, orders, printing, billing, settlement,
+#                                  payment) on a fresh data folder, a PNG each; add --request-log
+#                                  for the request log
 #   scripts/run.sh --fresh         start the gateway from its fixtures: no kept sessions, carts,
 #                                  orders or payments
 #   scripts/run.sh --debug         the app's debug log (requests, answers, routes) too
+# The sandbox's receipt printer stands in for Bluetooth: what it prints goes to
+# build/sandbox-printer.bin (QN_SANDBOX_PRINTER; the walk's to its own folder).
 # QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
 # settings' sandbox address, 18080). QN_DEBUG_INFO=ON builds with debug information (pass it to
 # scripts/test.sh too, or the two rebuild each other's objects).
@@ -67,10 +70,15 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$build/xdg-runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QN_GATEWAY_PORT="$port"
+# No Bluetooth adapter here: the sandbox's printer takes the receipts (never set by the app itself).
+export QN_SANDBOX_PRINTER="$build/sandbox-printer.bin"
+program="$build/src/app/QNMerchant"
 if [ "$screens" = 1 ]; then
   # The walk starts from a fresh install: its own data and settings folders.
   walk_home="$(mktemp -d)"
   export XDG_DATA_HOME="$walk_home/data" XDG_CONFIG_HOME="$walk_home/config" XDG_CACHE_HOME="$walk_home/cache"
+  export QN_SANDBOX_PRINTER="$walk_home/sandbox-printer.bin"
+  program="$build/tests/walk/QNMerchantWalk"
 fi
 
 # The gateway keeps its sessions and the stateful services' data here, so a restart finds the
@@ -105,9 +113,10 @@ while ! grep -q "listening on" "$log" 2>/dev/null; do
   sleep 0.1
 done
 echo "sandbox gateway on 127.0.0.1:$port (log: $log)"
+if [ "$screens" = 0 ]; then echo "sandbox printer: receipts go to $QN_SANDBOX_PRINTER"; fi
 
 # In the background, so that a stop of this script reaches the app through the trap above.
-"$build/src/app/QNMerchant" "${app_args[@]}" &
+"$program" "${app_args[@]}" &
 app=$!
 status=0
 wait "$app" || status=$?

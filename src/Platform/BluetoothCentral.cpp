@@ -1,6 +1,7 @@
 #include "BluetoothCentral.h"
 
 #include "HeavyModules/HeavyModules.h"
+#include "SandboxBluetoothCentral.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,10 @@ std::unique_ptr<BluetoothCentral> BluetoothCentrals::create()
 {
     if (centralFactory())
         return centralFactory()();
+    // The sandbox run (scripts/run.sh) names a paper file for its printer; the app as shipped
+    // never does and talks to the radio.
+    if (auto sandbox = SandboxBluetoothCentral::fromEnvironment())
+        return sandbox;
     return makeDesktopBluetoothCentral();
 }
 

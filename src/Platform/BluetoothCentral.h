@@ -1,7 +1,8 @@
 #pragma once
 // Where the app gets its Bluetooth centrals. The desktop central asks QtBluetooth through the
 // Bluetooth plugin (loaded on the first central, never at launch); a machine without the
-// plugin or without an adapter gets a central that reports "unsupported" at once.
+// plugin or without an adapter gets a central that reports "unsupported" at once. The sandbox
+// run (QN_SANDBOX_PRINTER set) gets SandboxBluetoothCentral, its radio on and one printer in range.
 // MemoryBluetoothCentral is the double tests install through setFactory(): it records every
 // scan, connection and written slice, and lets the test acknowledge, fail a write or drop the
 // connection at any point. GUI thread.
@@ -19,7 +20,8 @@ class BluetoothCentrals
 {
 public:
     using Factory = std::function<std::unique_ptr<BluetoothCentral>()>;
-    // A new central: the installed factory's, else the desktop one.
+    // A new central: the installed factory's, else the sandbox's when QN_SANDBOX_PRINTER names
+    // its paper, else the desktop one.
     static std::unique_ptr<BluetoothCentral> create();
     // An empty factory restores the desktop central.
     static void setFactory(Factory factory);

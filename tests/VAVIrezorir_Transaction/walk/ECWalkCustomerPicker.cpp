@@ -1,10 +1,10 @@
-#include "QNScreensWalkCustomerPicker.h"
+#include "ECWalkCustomerPicker.h"
 
 #include "ECSettlementSelectCustomerModel.h"
 
 #include <functional>
 
-void QNScreensWalkCustomerPicker::Action_SelectCustomer(const QVariantMap &params)
+void ECWalkCustomerPicker::Action_SelectCustomer(const QVariantMap &params)
 {
     using Picked = std::function<void(const QVariant &, const QVariant &, qint64)>;
     const Picked picked = params.value(QStringLiteral("didSelectGuideBlock")).value<Picked>();

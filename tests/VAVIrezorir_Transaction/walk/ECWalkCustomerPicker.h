@@ -7,13 +7,13 @@
 #include <QObject>
 #include <QVariantMap>
 
-class QNScreensWalkCustomerPicker : public QObject
+class ECWalkCustomerPicker : public QObject
 {
     Q_OBJECT
 public:
     static constexpr const char *TargetName = "Target_VAVIrezorir_Customer";
 
-    Q_INVOKABLE QNScreensWalkCustomerPicker() = default;
+    Q_INVOKABLE ECWalkCustomerPicker() = default;
 
     // Hands the member to the page's "didSelectGuideBlock", as the picker does on a row tap.
     Q_INVOKABLE void Action_SelectCustomer(const QVariantMap &params);

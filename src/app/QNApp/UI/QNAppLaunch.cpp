@@ -1,0 +1,156 @@
+#include "QNAppLaunch.h"
+
+#include "AppDataFolder.h"
+#include "AppDelegate.h"
+#include "ECService.h"
+#include "Guide_MainModule.h"
+#include "PZDataBISDK.h"
+#include "PZNetworkServiceAlertView.h"
+#include "PZToastOverlay.h"
+#include "ProcessGuard.h"
+#include "QNAccountManageModule.h"
+#include "QNApplication.h"
+#include "QNLaunchDeferral.h"
+#include "QNMainWindow.h"
+#include "QNMergeWorkBenchModule.h"
+#include "QNPhoneStyle.h"
+#include "QNPlainLabels.h"
+#include "QNQuitSignals.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorir_PublicModule.h"
+#include "VAVIrezorir_TransactionModule.h"
+#include "VAVIrezorirModule.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QEvent>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace {
+// Runs `then` once the window's first paint has been delivered. The window itself may get no
+// paint event (opaque children cover it), so the first paint of any widget in it counts; the
+// whole tree paints in the same pass, so the scene is on screen when the queued call runs.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> then) : m_window(window), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_then, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_then;
+};
+} // namespace
+
+int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extension &extension)
+{
+    // Before the first secret is read: a crash must not write the session to a core file.
+    platform::ProcessGuard::disableCoreDumps();
+    // The web engine is a plugin loaded with the first web page, after the application object
+    // exists; it renders through contexts shared with the window's, which must be asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QNMerchant"));
+    QApplication::setOrganizationName(QStringLiteral("QNMerchant"));
+    QApplication::setApplicationVersion(QString::fromUtf8(version));
+    // Server strings in labels are text, never markup (QNMarkupLabel is the one exception).
+    QNPlainLabels::install(&app);
+    // Before the first widget: scroll bars and text fields as a phone shows them.
+    QNPhoneStyle::install(&app);
+    // Before any service writes into it: the data folder is the user's alone.
+    platform::AppDataFolder::ensurePrivate();
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption exitAfterFirstPaint(QStringLiteral("exit-after-first-paint"),
+                                           QStringLiteral("Quit once the first scene has been painted."));
+    parser.addOption(exitAfterFirstPaint);
+    QCommandLineOption debugLog(QStringLiteral("debug"), QStringLiteral("Print the debug log (requests, answers, routes)."));
+    parser.addOption(debugLog);
+    if (extension.addOptions)
+        extension.addOptions(parser);
+    parser.process(app);
+    // The debug log is for developers: framed multi-line blocks of every request, and routes that
+    // fall back to a default ("no target") which read as errors to anyone else. QT_LOGGING_RULES
+    // still wins over this.
+    const bool debugWanted = parser.isSet(debugLog) || qEnvironmentVariableIntValue("QN_DEBUG") == 1
+                             || (extension.wantsDebugLog && extension.wantsDebugLog(parser));
+    if (!debugWanted)
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // SIGTERM (run.sh stopping, a session ending) and SIGINT (Ctrl-C) quit like the window does.
+    QNQuitSignals::install();
+    if (extension.beforeLaunch)
+        extension.beforeLaunch(parser);
+
+    // Until the first scene is painted, what the launch writes and records waits in memory: the
+    // settings writes go to disk in one sync afterwards (or when the app quits before that), and
+    // the statistics store opens and uploads after the paint.
+    QNLaunchDeferral::begin();
+
+    // Failure messages of the request road show as the components' toast on the key window.
+    PZToastOverlay::install();
+    PZNetworkServiceAlertView::install();
+    AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
+    // The e-commerce path requests ("zodud") resolve through this host table from the first page on.
+    ECService::ecnetworkServiceConfig();
+
+    // Business modules register their targets and pages before the launch asks for them.
+    QNAccountManageModule::registerModule();
+    QNMergeWorkBenchModule::registerModule();
+    Guide_MainModule::registerModule();
+    VAVIrezorir_OtherModule::registerModule();
+    VAVIrezorir_TransactionModule::registerModule();
+    VAVIrezorir_PublicModule::registerModule();
+    VAVIrezorirModule::registerModule();
+
+    AppDelegate delegate;
+    auto &application = QNApplication::sharedApplication();
+    application.setDelegate(&delegate);
+    delegate.applicationDidFinishLaunchingWithOptions(&application, {});
+
+    // The app becomes active once its window is on screen: what the modules do then (version
+    // check, session reads from secure storage and their keyring probe) waits for the first paint.
+    const bool exitAfterPaint =
+        parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
+    AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+        QNLaunchDeferral::firstSceneShown();
+        if (exitAfterPaint)
+            QCoreApplication::quit();
+        else
+            application.sendMessage(QNAppMessage::didBecomeActive);
+    });
+
+    if (extension.launched)
+        extension.launched(delegate.mainWindow(), parser);
+    // However the loop ends, what the app holds is saved before the process goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&application] {
+        application.sendMessage(QNAppMessage::willTerminate);
+        QNUserDefaults::synchronize();
+    });
+    // A signal handled before the loop started (in a wait of the launch) quits it at once.
+    if (QNQuitSignals::received() != 0)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int result = app.exec();
+    // The chain's proxies outlive main; the delegate does not.
+    application.setDelegate(nullptr);
+    return result;
+}

@@ -1,0 +1,125 @@
+// The screens walk program: launches the app as its main() does and walks the way of a
+// first-time user headless against the sandbox gateway, one PNG each into DIR, then quits with
+// the list of PNGs (status 1 and the reason when the walk stops early).
+// Options:
+//   --screens DIR   where the PNGs go (needed).
+//   --request-log   also print the app's debug log (requests and answers).
+// The app's own options (--debug, --exit-after-first-paint) work as in the app.
+
+#include "AMWalkSteps.h"
+#include "ECOtherWalkSteps.h"
+#include "ECPrintWalkSteps.h"
+#include "ECTransactionWalkSteps.h"
+#include "ECWorkBenchWalkSteps.h"
+#include "QNAppLaunch.h"
+#include "QNMWBWalkSteps.h"
+#include "QNMainSceneViewModer.h"
+#include "QNMainWindow.h"
+#include "QNPublicVersionUpdatePopController.h"
+#include "QNWalk.h"
+#include "PZButton.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The sandbox's fixture accounts: a merchant of the merged workbench, and an e-commerce merchant
+// (stores of the e-commerce business line only).
+const QString kWalkPhone = QStringLiteral("13800000001");
+const QString kWalkEcommercePhone = QStringLiteral("13800000006");
+
+// The walk's output is its list of pictures and its verdict; the request log (and the rest of
+// what the app prints on the error stream) would drown both. The process's error stream goes to
+// /dev/null and the returned stream, the real one, is the walk's own.
+std::FILE *quietErrorStreamForTheWalk()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
+    std::FILE *walkErrors = stderr;
+    const int kept = ::dup(STDERR_FILENO);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    if (kept >= 0 && sink >= 0 && ::dup2(sink, STDERR_FILENO) >= 0) {
+        if (std::FILE *stream = ::fdopen(kept, "w"))
+            walkErrors = stream;
+    }
+    if (sink >= 0)
+        ::close(sink);
+    return walkErrors;
+}
+
+// The walk in its order: the first-time merchant's sign-up, then (the app started again) the
+// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales,
+// and the shopping guide's workbench.
+void composeWalk(QNWalk &walk)
+{
+    AMWalkSteps::addConsentPrompt(walk);
+    // The update card a fresh install finds over its first page is put aside.
+    walk.addInterruption([&walk] {
+        auto *card = walk.visible<QNPublicVersionUpdatePopController>();
+        if (!card)
+            return false;
+        walk.tap(card->cancelButton());
+        return true;
+    });
+    ECTransactionWalkSteps::installCustomerPicker();
+
+    AMWalkSteps::addFirstTimeMerchant(walk);
+    AMWalkSteps::addSignIn(walk, kWalkPhone);
+    QNMWBWalkSteps::addWorkbench(walk);
+    QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
+    ECOtherWalkSteps::addTaskRecordCentre(walk);
+
+    AMWalkSteps::addSignInAgain(walk, kWalkEcommercePhone, QStringLiteral("ec-store-list"));
+    ECWorkBenchWalkSteps::addMerchantWorkbench(walk);
+    ECTransactionWalkSteps::addOrderManagement(walk);
+    ECPrintWalkSteps::addPrinting(walk, ECTransactionWalkSteps::orderDetailPrintEntry(walk));
+    ECTransactionWalkSteps::addReceiverEditAndSearch(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
+    ECTransactionWalkSteps::addBillingToCollection(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
+    ECTransactionWalkSteps::addCashSaleAndGoods(walk);
+    ECWorkBenchWalkSteps::addGuideWorkbench(walk);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCommandLineOption screens(QStringLiteral("screens"),
+                                     QStringLiteral("Walk the way in of a first-time user, saving a PNG of each page into DIR."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption requestLog(QStringLiteral("request-log"),
+                                        QStringLiteral("Print the debug log of requests and answers too."));
+    std::FILE *walkErrors = stderr;
+
+    QNAppLaunch::Extension extension;
+    extension.addOptions = [&](QCommandLineParser &parser) {
+        parser.addOption(screens);
+        parser.addOption(requestLog);
+    };
+    extension.wantsDebugLog = [&](const QCommandLineParser &parser) { return parser.isSet(requestLog); };
+    extension.beforeLaunch = [&](const QCommandLineParser &parser) {
+        if (!parser.isSet(screens)) {
+            std::fprintf(stderr, "QNMerchantWalk: --screens DIR names the folder of the PNGs\n");
+            std::exit(2);
+        }
+        if (!parser.isSet(requestLog))
+            walkErrors = quietErrorStreamForTheWalk();
+    };
+    extension.launched = [&](QWidget *window, const QCommandLineParser &parser) {
+        // Owned by the application object: it goes with the event loop's end.
+        auto *walk = new QNWalk(window, parser.value(screens), parser.isSet(requestLog), qApp);
+        walk->setErrorStream(walkErrors);
+        walk->setRestart(
+            [window] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(window)); });
+        composeWalk(*walk);
+        walk->start();
+    };
+    return QNAppLaunch::run(argc, argv, QN_APP_VERSION, extension);
+}

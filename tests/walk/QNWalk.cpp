@@ -1,0 +1,329 @@
+#include "QNWalk.h"
+
+#include "PZAppConfigClass.h"
+#include "PZRemoteLogConfig.h"
+#include "QNBarButtonItem.h"
+#include "QNGlobalVariable.h"
+#include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
+#include "QNTableView.h"
+#include "QNUserDefaults.h"
+#include "QNUserInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int kWalkPollMs = 100;
+constexpr int kWalkAttempts = 150; // 15 s per stop
+constexpr int kWalkSettleMs = 500;
+} // namespace
+
+QNWalk::QNWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_directory(std::move(directory))
+    , m_requestLog(requestLog)
+{
+}
+
+void QNWalk::add(QString name, std::function<bool()> ready, std::function<void()> act)
+{
+    m_steps.append({std::move(name), std::move(ready), std::move(act)});
+}
+
+void QNWalk::addInterruption(std::function<bool()> pass)
+{
+    m_interruptions.append(std::move(pass));
+}
+
+void QNWalk::start()
+{
+    quietRequestLog();
+    QTimer::singleShot(kWalkSettleMs, this, [this] { runStep(0, 0); });
+}
+
+bool QNWalk::passInterruptions()
+{
+    for (const auto &pass : std::as_const(m_interruptions)) {
+        if (pass())
+            return true;
+    }
+    return false;
+}
+
+void QNWalk::restart()
+{
+    if (m_restart)
+        m_restart();
+    else
+        fail(QStringLiteral("the walk cannot start the app again"));
+}
+
+void QNWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName)
+{
+    QNUserDefaults::setStr(sceneType, QString::fromLatin1(ECStoreSceneTypeKey));
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(storeName);
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+    restart();
+}
+
+bool QNWalk::storeRightsHold(const QString &key)
+{
+    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(key);
+}
+
+QString QNWalk::foreignWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != m_window && top->isVisible() && top->windowType() != Qt::ToolTip)
+            return QNUserInput::describe(top) + (top->windowTitle().isEmpty() ? QString() : QStringLiteral(" «%1»").arg(top->windowTitle()));
+    }
+    return {};
+}
+
+void QNWalk::quietRequestLog() const
+{
+    if (m_requestLog)
+        return;
+    // The SDKs turn their debug printing on each time they start (after consent, on an
+    // environment change): keep it off while walking.
+    PZAppConfigClass::sharedInstance().isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isDebug = false;
+    PZRemoteLogConfig::sharedInstance()->isPrintInsideLog = false;
+}
+
+void QNWalk::runStep(int index, int attempt)
+{
+    if (m_finished)
+        return;
+    quietRequestLog();
+    if (const QString other = foreignWindow(); !other.isEmpty()) {
+        fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+        return;
+    }
+    if (index >= m_steps.size()) {
+        finish(0);
+        return;
+    }
+    const Step &step = m_steps.at(index);
+    if (!step.ready()) {
+        if (m_finished)
+            return;
+        if (attempt >= kWalkAttempts) {
+            fail(QStringLiteral("the walk did not reach the %1").arg(step.name));
+            return;
+        }
+        QTimer::singleShot(kWalkPollMs, this, [this, index, attempt] { runStep(index, attempt + 1); });
+        return;
+    }
+    // Let the page settle (push transition, layout) before it is saved or acted on.
+    QTimer::singleShot(kWalkSettleMs, this, [this, index] {
+        if (m_finished)
+            return;
+        if (const QString other = foreignWindow(); !other.isEmpty()) {
+            fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+            return;
+        }
+        m_steps.at(index).act();
+        QTimer::singleShot(kWalkSettleMs, this, [this, index] { runStep(index + 1, 0); });
+    });
+}
+
+bool QNWalk::tap(QWidget *target, QPoint pos)
+{
+    if (m_finished)
+        return false;
+    const QString why = QNUserInput::tap(target, pos);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot tap: %1").arg(why));
+    return why.isEmpty();
+}
+
+bool QNWalk::scroll(QWidget *target, QPoint angleDelta)
+{
+    if (m_finished)
+        return false;
+    const QString why = QNUserInput::scroll(target, angleDelta);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot scroll: %1").arg(why));
+    return why.isEmpty();
+}
+
+bool QNWalk::type(QWidget *target, const QString &text)
+{
+    if (m_finished)
+        return false;
+    // As a user types over what a field holds: select it all first.
+    QString why = QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier);
+    if (why.isEmpty())
+        why = QNUserInput::type(target, text);
+    if (!why.isEmpty())
+        fail(QStringLiteral("cannot type: %1").arg(why));
+    return why.isEmpty();
+}
+
+bool QNWalk::tapRow(QNTableView *table, int row, int section)
+{
+    if (!table)
+        return tap(nullptr);
+    const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
+    return tap(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+}
+
+void QNWalk::save(const QString &name)
+{
+    QDir().mkpath(m_directory);
+    // Numbered as taken: the files sort in the walk's order, one number each.
+    const QString file = QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(name);
+    // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
+    if (m_window->grab().save(QDir(m_directory).filePath(file)))
+        m_saved.append(file);
+}
+
+void QNWalk::fail(const QString &message)
+{
+    if (m_finished)
+        return;
+    save(QStringLiteral("stopped"));
+    std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
+    std::fflush(m_errors);
+    finish(1);
+}
+
+void QNWalk::finish(int status)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    std::printf("screens: %lld PNG in %s\n", static_cast<long long>(m_saved.size()),
+                qPrintable(QDir(m_directory).absolutePath()));
+    for (const QString &file : std::as_const(m_saved))
+        std::printf("  %s\n", qPrintable(file));
+    std::fflush(stdout);
+    QApplication::exit(status);
+}
+
+QWidget *QNWalk::visibleNamed(const char *className) const
+{
+    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+        if (widget->inherits(className) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+bool QNWalk::settled(QWidget *page)
+{
+    auto *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    return page && page->isVisible() && (!nav || (!nav->isTransitionRunning() && !nav->viewTransitionInProgress()));
+}
+
+QWidget *QNWalk::topOf(QWidget *page)
+{
+    QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    return nav ? nav->topViewController() : nullptr;
+}
+
+QWidget *QNWalk::backButtonOf(QWidget *page)
+{
+    QNBarButtonItem *item = page ? QNNavigationViewController::leftBarButtonItem(page) : nullptr;
+    return item ? item->customView() : nullptr;
+}
+
+QWidget *QNWalk::rightBarButtonOf(QWidget *page)
+{
+    QNBarButtonItem *item = page ? QNNavigationViewController::rightBarButtonItem(page) : nullptr;
+    return item ? item->customView() : nullptr;
+}
+
+void QNWalk::pop(QWidget *page)
+{
+    if (QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr)
+        nav->popViewControllerAnimated(false);
+}
+
+void QNWalk::popToRoot(QWidget *page)
+{
+    if (QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr)
+        nav->popToRootViewControllerAnimated(false);
+}
+
+QWidget *QNWalk::buttonTitled(QWidget *root, const QString &text, bool part)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        const bool named = part ? button->text().contains(text) : button->text() == text;
+        if (named && QNUserInput::whyUnreachable(button).isEmpty())
+            return button;
+    }
+    return nullptr;
+}
+
+QWidget *QNWalk::visibleButtonTitled(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QWidget *QNWalk::rowLabelled(QWidget *root, const QString &text, const char *rowClass)
+{
+    if (!root)
+        return nullptr;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->text() != text || !label->isVisible())
+            continue;
+        for (QWidget *w = label->parentWidget(); w && w != root; w = w->parentWidget()) {
+            if (w->inherits(rowClass))
+                return QNUserInput::whyUnreachable(w).isEmpty() ? w : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QLabel *QNWalk::labelHolding(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(text))
+            return label;
+    }
+    return nullptr;
+}
+
+bool QNWalk::showsText(QWidget *root, const QString &text)
+{
+    return labelHolding(root, text) != nullptr;
+}
+
+QWidget *QNWalk::itemLabelled(QWidget *root, const char *className, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *item : root->findChildren<QWidget *>()) {
+        if (!item->inherits(className) || !QNUserInput::whyUnreachable(item).isEmpty())
+            continue;
+        const QList<QLabel *> labels = item->findChildren<QLabel *>();
+        if (std::any_of(labels.begin(), labels.end(), [&text](const QLabel *l) { return l->isVisible() && l->text() == text; }))
+            return item;
+        const QList<QAbstractButton *> titles = item->findChildren<QAbstractButton *>();
+        if (std::any_of(titles.begin(), titles.end(),
+                        [&text](const QAbstractButton *b) { return b->isVisible() && b->text() == text; }))
+            return item;
+    }
+    return nullptr;
+}

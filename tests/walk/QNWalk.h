@@ -1,0 +1,121 @@
+#pragma once
+// The screens walk's runner: a list of steps, each waiting for a page and then saving and/or
+// acting on it through real input events on what is on screen (QNUserInput), one PNG of the
+// whole window per save, numbered in the walk's order. Modules contribute their steps from their
+// own walk files (tests/<Module>/walk/); the walk program puts them in order.
+//
+// The walk ends with exit status 1 and a message (after saving what is on screen) when a step's
+// page never comes, when a control it must use cannot be reached by a user (hidden, disabled,
+// covered, …), or when any window other than the main window appears: alerts, cards and sheets
+// belong inside the main window. At the end it prints the folder and the PNGs saved.
+//
+// Lives as long as the walk program's event loop; GUI thread only.
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+
+class QLabel;
+class QNTableView;
+
+class QNWalk : public QObject
+{
+    Q_OBJECT
+public:
+    struct Step
+    {
+        QString name;                // what the walk waits for, for the message
+        std::function<bool()> ready; // the page is there (may tap through what comes first)
+        std::function<void()> act;   // then: save and/or act on it
+    };
+
+    // `requestLog`: leave the request log of the SDKs and the app on (it is silenced otherwise).
+    QNWalk(QWidget *window, QString directory, bool requestLog = false, QObject *parent = nullptr);
+
+    void add(QString name, std::function<bool()> ready, std::function<void()> act);
+    // A card that may come up over any page (consent prompt, update card): `pass` taps it away
+    // and answers true while it was there. Steps ask passInterruptions() before they look.
+    void addInterruption(std::function<bool()> pass);
+    // How the app is started again (the scene switcher's start).
+    void setRestart(std::function<void()> restart) { m_restart = std::move(restart); }
+    void start();
+    // Where failures are told (standard error by default).
+    void setErrorStream(std::FILE *stream) { m_errors = stream; }
+
+    // Acting. Real input on what the user sees; a control out of reach ends the walk.
+    bool tap(QWidget *target, QPoint pos = QPoint());
+    bool type(QWidget *target, const QString &text);
+    bool scroll(QWidget *target, QPoint angleDelta);
+    // Taps the centre of a row of a table view.
+    bool tapRow(QNTableView *table, int row, int section = 0);
+    void save(const QString &name);
+    void fail(const QString &message);
+    bool finished() const { return m_finished; }
+    bool passInterruptions();
+    void restart();
+    // Keeps a store and its scene as the organisation's store picker would (it is not part of
+    // this build), forgets the rights of the last store and starts the app again. The picker
+    // keeps the store's name with its id: the workbench titles itself with it and takes a store
+    // without a name for no store chosen.
+    void keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName);
+    // The rights of the chosen store hold `key` (they are judged after a start).
+    static bool storeRightsHold(const QString &key);
+
+    // Finding.
+    QWidget *window() const { return m_window; }
+    template<class T>
+    T *visible() const
+    {
+        for (T *page : m_window->findChildren<T *>()) {
+            if (page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+    // A visible widget of the class named, by the meta-object's name: pages of modules whose
+    // headers a step does not use.
+    QWidget *visibleNamed(const char *className) const;
+    // On screen with its stack at rest (no push or pop running).
+    static bool settled(QWidget *page);
+    // The page on top of the stack `page` is in.
+    static QWidget *topOf(QWidget *page);
+    static QWidget *backButtonOf(QWidget *page);
+    static QWidget *rightBarButtonOf(QWidget *page);
+    static void pop(QWidget *page);
+    static void popToRoot(QWidget *page);
+    // A reachable button under `root` whose title reads `text` (or holds it: "去结算", "结算(1)").
+    static QWidget *buttonTitled(QWidget *root, const QString &text, bool part = false);
+    // A visible button under `root` showing `text`, reachable or not.
+    static QWidget *visibleButtonTitled(QWidget *root, const QString &text);
+    // A reachable row (a widget of class `rowClass`) under `root` holding a label that reads `text`.
+    static QWidget *rowLabelled(QWidget *root, const QString &text, const char *rowClass);
+    // A visible label under `root` whose text holds `text`.
+    static QLabel *labelHolding(QWidget *root, const QString &text);
+    static bool showsText(QWidget *root, const QString &text);
+    // A reachable widget under `root` of class `className` showing `text` (a label's or a
+    // button's title: rows that show their text on a button that lets taps through).
+    static QWidget *itemLabelled(QWidget *root, const char *className, const QString &text);
+
+private:
+    void runStep(int index, int attempt);
+    void quietRequestLog() const;
+    void finish(int status);
+    // A visible window other than the main one, described; empty when there is none.
+    QString foreignWindow() const;
+
+    QWidget *m_window = nullptr;
+    QString m_directory;
+    QList<Step> m_steps;
+    QList<std::function<bool()>> m_interruptions;
+    std::function<void()> m_restart;
+    QStringList m_saved;
+    int m_shots = 0; // pictures taken, for their numbers
+    bool m_finished = false;
+    bool m_requestLog = false;
+    std::FILE *m_errors = stderr;
+};
