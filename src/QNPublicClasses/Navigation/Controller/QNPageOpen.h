@@ -17,8 +17,8 @@
 // both see) and calls `QNPageEntry<Args>::open(from, args)`; the page's feature installs its
 // `open` for that `Args` when the module registers. Nothing installed is the missing-page case
 // and answers like a tap on a page that is not part of the app
-// (QNJumpVCViewModel::showMissingPage, under the name the entry was installed with or
-// `Args::kPageName`). GUI thread; an installed opener lives until replaced.
+// (QNJumpVCViewModel::showMissingPage, under `Args::kPageName`). GUI thread; an installed opener
+// lives until replaced.
 
 #include "QNJumpVCViewModel.h"
 
