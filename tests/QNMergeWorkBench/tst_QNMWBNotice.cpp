@@ -178,8 +178,8 @@ private slots:
         QNMWBPublicNoticeController *all = listAt(page, 0);
         QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
         QTRY_VERIFY(!all->tableView()->refreshHeader()->isRefreshing());
-        QList<QPair<QString, QVariantMap>> pushed;
-        page->pushBlock = [&](const QString &name, const QVariantMap &params) { pushed.append({name, params}); };
+        QList<QNMWBPublicNoticeDetailController::Args> pushed;
+        page->pushBlock = [&](const QNMWBPublicNoticeDetailController::Args &detail) { pushed.append(detail); };
         QN_SWIPE(all->tableView()->viewport(), QPoint(-200, 0));
         QTRY_COMPARE(page->selectedIndex(), 1);
         QVERIFY(page->headerView()->cells().at(1)->isSelected());
@@ -252,8 +252,8 @@ private slots:
     {
         QNMWBPublicNoticeSubPageController *page = openNotices();
         QVERIFY(page);
-        QList<QPair<QString, QVariantMap>> pushed;
-        page->pushBlock = [&](const QString &name, const QVariantMap &params) { pushed.append({name, params}); };
+        QList<QNMWBPublicNoticeDetailController::Args> pushed;
+        page->pushBlock = [&](const QNMWBPublicNoticeDetailController::Args &detail) { pushed.append(detail); };
         QTRY_COMPARE(page->numbersOfChildControllers(), 4);
         QNMWBPublicNoticeController *all = listAt(page, 0);
         QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);
@@ -263,9 +263,8 @@ private slots:
         QN_SETTLE(first);
         QN_TAP(first);
         QTRY_COMPARE(pushed.size(), 1);
-        QCOMPARE(pushed.first().first, QString("QNMWBPublicNoticeDetailController"));
-        QCOMPARE(pushed.first().second.value("viewModel.annId").toString(), QString("ann-1"));
-        QVERIFY(pushed.first().second.value("title").toString().contains("1："));
+        QCOMPARE(pushed.first().annId, QString("ann-1"));
+        QVERIFY(pushed.first().title.contains("1："));
     }
 
     void detailShowsServerHtmlWithoutScriptsOrFiles()
@@ -278,8 +277,7 @@ private slots:
         m_nav->resize(375, 812);
         m_nav->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
-        QNJumpVCViewModel::viewController(root, "QNMWBPublicNoticeDetailController",
-                                          QVariantMap{{"viewModel.annId", "ann-1"}, {"title", "营业时间调整"}});
+        QNMWBPublicNoticeDetailController::open(root, {"ann-1", "营业时间调整"});
         QTRY_VERIFY(!m_nav->isTransitionRunning());
         auto *page = qobject_cast<QNMWBPublicNoticeDetailController *>(m_nav->topViewController());
         QVERIFY(page);

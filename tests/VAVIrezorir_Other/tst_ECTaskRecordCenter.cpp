@@ -8,8 +8,10 @@
 #include "CTMediator.h"
 #include "CTMediator_QNRouterJump.h"
 #include "ECTaskRecordCell.h"
+#include "ECTaskFailedListViewController.h"
 #include "ECTaskRecordCenterController.h"
 #include "ECTaskRecordSubController.h"
+#include "ECTaskRecordTaskDetailController.h"
 #include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
@@ -34,25 +36,6 @@
 namespace {
 const QString kCentreListApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskList");
 const QString kCentreStatusApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskStatusList");
-
-// Stand-ins for the detail and failed-send pages: they keep what they were opened with.
-class TaskRecordCentreDetailStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 taskId MEMBER taskId)
-public:
-    Q_INVOKABLE TaskRecordCentreDetailStandIn() = default;
-    qint64 taskId = 0;
-};
-
-class TaskRecordCentreFailedStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 mainTaskId MEMBER mainTaskId)
-public:
-    Q_INVOKABLE TaskRecordCentreFailedStandIn() = default;
-    qint64 mainTaskId = 0;
-};
 
 qint64 centreLocalMs(int y, int m, int d, int h = 0, int min = 0, int s = 0)
 {
@@ -119,9 +102,6 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_OtherModule::registerModule();
-        auto &registry = QNClassRegistry::instance();
-        registry.registerClass<TaskRecordCentreDetailStandIn>(QStringLiteral("ECTaskRecordTaskDetailController"));
-        registry.registerClass<TaskRecordCentreFailedStandIn>(QStringLiteral("ECTaskFailedListViewController"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -277,9 +257,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(done), 10, QNTestRunner::kPatienceMs);
 
         QVERIFY(tapRow(done, 0));
-        auto *detail = waitForTop<TaskRecordCentreDetailStandIn>();
+        auto *detail = waitForTop<ECTaskRecordTaskDetailController>();
         QVERIFY(detail);
-        QCOMPARE(detail->taskId, 880104); // the first ended task of the sandbox
+        QCOMPARE(detail->taskId(), 880104); // the first ended task of the sandbox
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), static_cast<QWidget *>(centre), QNTestRunner::kPatienceMs);
 
@@ -287,9 +267,9 @@ private slots:
         QVERIFY(failedRow);
         QN_SETTLE(failedRow->failListBtn());
         QN_TAP(failedRow->failListBtn());
-        auto *failed = waitForTop<TaskRecordCentreFailedStandIn>();
+        auto *failed = waitForTop<ECTaskFailedListViewController>();
         QVERIFY(failed);
-        QCOMPARE(failed->mainTaskId, 880105);
+        QCOMPARE(failed->mainTaskId(), 880105);
         // Only the failed sends opened, not the detail as well.
         QCOMPARE(nav()->viewControllers().size(), 3);
     }

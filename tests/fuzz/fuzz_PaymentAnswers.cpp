@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)order.commitOrderSwitches.unableCommitReason.size();
         (void)order.validBizResult.validBizInfo.checkToken.size();
         collection.orderParamsModel.sourceType = mode >> 4;
-        (void)collection.paramsForPushScanWithOrder(order);
+        (void)collection.argsForScanWithOrder(order);
         pay.orderModel = order;
         pay.createCashResultModelWithCodeType(ECSettlementPaymentMethodModel::kCodePayCode, QStringLiteral("134567890123456789"));
         (void)pay.payRequestBody(mode & 8);

@@ -6,6 +6,8 @@
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNNib.h"
+#include "QNPageOpen.h"
+#include "QNSVP.h"
 #include "QNPresenPushPopManage.h"
 #include "QNTestNavigation.h"
 
@@ -48,6 +50,28 @@ class NotAPage : public QObject
     Q_OBJECT
 public:
     Q_INVOKABLE NotAPage() = default;
+};
+
+// A page with a typed hand-off; counts its instances, so a page dropped is seen deleted.
+class TypedPage : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    struct Args
+    {
+        static constexpr const char *kPageName = "TypedPage";
+        QString activityId;
+        int count = 0;
+    };
+    explicit TypedPage(QWidget *parent = nullptr) : QNBaseViewController(parent) { ++alive; }
+    ~TypedPage() override { --alive; }
+    void setArgs(const Args &args) { received = args; }
+    static TypedPage *open(QWidget *from, const Args &args, bool animated = true)
+    {
+        return qnOpenPage<TypedPage>(from, args, animated);
+    }
+    Args received;
+    static inline int alive = 0;
 };
 
 using QNTestNavigation::finishTransition;
@@ -123,6 +147,53 @@ private slots:
         QWidget *pushed = QNJumpVCViewModel::viewController(nav.topViewController(), "ActivityPage", false, {{"source", "s"}});
         QVERIFY(qobject_cast<ActivityPage *>(pushed));
         QCOMPARE(nav.topViewController(), pushed);
+    }
+
+    // --- typed hand-off
+    // The page is made, given its Args and pushed as a page opened by name is; without a page on
+    // a stack nothing stays, and a push during a transition is dropped with its page.
+    void typedOpenPushesLikeAnOpenByName()
+    {
+        QVERIFY(!TypedPage::open(nullptr, {"A-1", 1}));
+        QCOMPARE(TypedPage::alive, 0);
+        QWidget loose;
+        QVERIFY(!TypedPage::open(&loose, {"A-1", 1}));
+        QCOMPARE(TypedPage::alive, 0);
+
+        QNNavigationViewController nav(new QNBaseViewController);
+        TypedPage *page = TypedPage::open(nav.topViewController(), {"A-2", 2}, false);
+        QVERIFY(page);
+        QCOMPARE(nav.topViewController(), page);
+        QCOMPARE(page->received.activityId, QString("A-2"));
+        QCOMPARE(page->received.count, 2);
+
+        TypedPage *animated = TypedPage::open(page, {"A-3", 3}, true);
+        QVERIFY(animated);
+        QVERIFY(nav.viewTransitionInProgress());
+        QVERIFY(!TypedPage::open(animated, {"A-4", 4}, true)); // dropped during the transition
+        QCOMPARE(TypedPage::alive, 2);
+        QCOMPARE(nav.viewControllers().size(), 3);
+    }
+
+    // A page the opener cannot name is reached through its entry; with nothing installed the tap
+    // gets the missing-page answer and nothing is pushed.
+    void entryWithoutOpenerAnswersAsAMissingPage()
+    {
+        QNNavigationViewController nav(new QNBaseViewController);
+        QVERIFY(!QNPageEntry<TypedPage::Args>::installed());
+        QVERIFY(!QNPageEntry<TypedPage::Args>::open(nav.topViewController(), {"A-5", 5}));
+        QCOMPARE(nav.viewControllers().size(), 1);
+        QNSVP::dismissAll();
+
+        QNPageEntry<TypedPage::Args>::install([](QWidget *from, const TypedPage::Args &args, bool animated) -> QWidget * {
+            return TypedPage::open(from, args, animated);
+        });
+        auto *page = qobject_cast<TypedPage *>(QNPageEntry<TypedPage::Args>::open(nav.topViewController(), {"A-6", 6}, false));
+        QNPageEntry<TypedPage::Args>::install(nullptr);
+        QVERIFY(page);
+        QCOMPARE(page->received.activityId, QString("A-6"));
+        QCOMPARE(nav.topViewController(), page);
+        QVERIFY(!QNPageEntry<TypedPage::Args>::open(nullptr, {}));
     }
 
     // --- delivered parameters

@@ -60,13 +60,10 @@ class tst_ECOBShoppingCartCollectBills : public QObject
         return model;
     }
 
-    // Opens the page as the cart page does: by class name with the one key path.
+    // Opens the page as the cart page does: with the activity's rule.
     ECOBShoppingCartCollectBillsViewController *open(const ECOpenBillShoppingCartActivityRuleModel &activity)
     {
-        QWidget *pushed = QNJumpVCViewModel::viewController(
-            nav()->topViewController(), QStringLiteral("ECOBShoppingCartCollectBillsViewController"), false,
-            {{QStringLiteral("viewModel.activityRule"), QVariant::fromValue(activity)}});
-        auto *page = qobject_cast<ECOBShoppingCartCollectBillsViewController *>(pushed);
+        auto *page = ECOBShoppingCartCollectBillsViewController::open(nav()->topViewController(), {activity}, false);
         if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }, 5000))
             return nullptr;
         return page;

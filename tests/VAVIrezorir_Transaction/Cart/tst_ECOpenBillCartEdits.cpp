@@ -623,8 +623,7 @@ private slots:
         ECOBSettlementTotalModel answer;
         answer.orderAmount = ECDecimal::fromString(QStringLiteral("119.8"));
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECOpenBillSettlementViewController")));
-        QNJumpVCViewModel::viewController(m_page, QStringLiteral("ECOpenBillSettlementViewController"), true,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
+        ECOpenBillSettlementViewController::open(m_page, {answer, nullptr});
         QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(m_page);
         QVERIFY(nav);
         QTRY_VERIFY(!nav->isTransitionRunning());

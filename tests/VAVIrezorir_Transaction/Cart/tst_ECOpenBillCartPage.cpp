@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
+#include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
 #include "ECModalPresentationTableViewController.h"
@@ -56,17 +57,6 @@
 namespace {
 const QString kPageModifyApi = QStringLiteral("ZODud.billing.modifyOfflineCartGoods");
 const QString kPageClearApi = QStringLiteral("ZODud.billing.clearOfflineCartGoods");
-
-// Stands in for the collect-bills page, which is opened by class name.
-class ECCartPageCollectBillsStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit ECCartPageCollectBillsStandIn(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
-    {
-    }
-};
 
 // Stands in for the customer picker behind the mediator: keeps what the page handed over.
 class ECCartPagePickerStandIn : public QObject
@@ -185,8 +175,6 @@ private slots:
         QVERIFY(m_harness.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_TransactionModule::registerModule();
-        QNClassRegistry::instance().registerClass<ECCartPageCollectBillsStandIn>(
-            QStringLiteral("ECOBShoppingCartCollectBillsViewController"));
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()
@@ -520,7 +508,7 @@ private slots:
 
         // Not met yet: the strip row opens the collect-bills page.
         QN_TAP(row->leftTitleLabel());
-        QTRY_VERIFY(qobject_cast<ECCartPageCollectBillsStandIn *>(nav()->topViewController()));
+        QTRY_VERIFY(qobject_cast<ECOBShoppingCartCollectBillsViewController *>(nav()->topViewController()));
         QTRY_VERIFY(!nav()->isTransitionRunning());
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), page);
@@ -529,7 +517,7 @@ private slots:
         // A tap on the line's tag does the same.
         line = lineCell(page, 80003);
         QN_TAP(line->tagBtn());
-        QTRY_VERIFY(qobject_cast<ECCartPageCollectBillsStandIn *>(nav()->topViewController()));
+        QTRY_VERIFY(qobject_cast<ECOBShoppingCartCollectBillsViewController *>(nav()->topViewController()));
         QTRY_VERIFY(!nav()->isTransitionRunning());
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), page);

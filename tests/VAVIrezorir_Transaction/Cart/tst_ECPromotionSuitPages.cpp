@@ -69,13 +69,12 @@ class tst_ECPromotionSuitPages : public QObject
         return model->detailModel();
     }
 
-    // Pushed by class name as the promotion list pushes it (with the loaded suit) or as the
-    // cart's 继续添加 does (with the activity id only).
+    // Pushed as the promotion list pushes it (with the loaded suit) or as the cart's 继续添加
+    // does (with the activity id only).
     template<class Page>
-    Page *open(const QString &className, const QVariantMap &params)
+    Page *open(const typename Page::Args &args)
     {
-        QWidget *pushed = QNJumpVCViewModel::viewController(nav(), className, false, params);
-        auto *page = qobject_cast<Page *>(pushed);
+        auto *page = Page::open(nav(), args, false);
         if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }))
             return nullptr;
         return page;
@@ -218,9 +217,7 @@ private slots:
     {
         const ECPromotionSuitDetailModel detail = suitDetail(9001);
         gateway()->clearReceived();
-        auto *page = open<ECFlexibleSuitDetailViewController>(
-            QStringLiteral("ECFlexibleSuitDetailViewController"),
-            {{QStringLiteral("viewModel.detailModel"), QVariant::fromValue(detail)}});
+        auto *page = open<ECFlexibleSuitDetailViewController>({detail});
         QVERIFY(page);
         QPointer<ECFlexibleSuitDetailViewController> guard(page);
         QVERIFY(waitLoaded(page));
@@ -258,8 +255,7 @@ private slots:
     // as they were; minus at 1 takes the goods out without a request and the bar reads "0.00".
     void flexibleSuitFailureRollsBack()
     {
-        auto *page = open<ECFlexibleSuitDetailViewController>(QStringLiteral("ECFlexibleSuitDetailViewController"),
-                                                              {{QStringLiteral("viewModel.activityId"), 9001}});
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9001});
         QVERIFY(page);
         QVERIFY(waitLoaded(page));
         QCOMPARE(gateway()->lastParam(QString::fromLatin1(SandboxSuits::DetailApi)).value("activityId").toInteger(), 9001);
@@ -294,8 +290,7 @@ private slots:
     // one piece. Another group by the title bar; an empty group shows its row.
     void flexibleSuitSkuAndGroups()
     {
-        auto *page = open<ECFlexibleSuitDetailViewController>(QStringLiteral("ECFlexibleSuitDetailViewController"),
-                                                              {{QStringLiteral("viewModel.activityId"), 9001}});
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9001});
         QVERIFY(page);
         QVERIFY(waitLoaded(page));
         ECActivitySuitSingleGoodsCell *row = goodsRow(page, 1);
@@ -329,8 +324,7 @@ private slots:
     // customer bound it is priced as any goods.
     void limitedGoodsAsksForCustomer()
     {
-        auto *page = open<ECFlexibleSuitDetailViewController>(QStringLiteral("ECFlexibleSuitDetailViewController"),
-                                                              {{QStringLiteral("viewModel.activityId"), 9001}});
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9001});
         QVERIFY(page);
         QVERIFY(waitLoaded(page));
         QN_SETTLE(page->scrollTitlView()->items().at(1));
@@ -359,8 +353,7 @@ private slots:
     // A suit whose groups are all empty: the empty text, no bar.
     void emptySuit()
     {
-        auto *page = open<ECFlexibleSuitDetailViewController>(QStringLiteral("ECFlexibleSuitDetailViewController"),
-                                                              {{QStringLiteral("viewModel.activityId"), 9003}});
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9003});
         QVERIFY(page);
         QVERIFY(waitLoaded(page));
         QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
@@ -378,8 +371,7 @@ private slots:
     {
         const ECPromotionSuitDetailModel detail = suitDetail(9002);
         gateway()->clearReceived();
-        auto *page = open<ECFixSuitDetailViewController>(QStringLiteral("ECFixSuitDetailViewController"),
-                                                         {{QStringLiteral("viewModel.detailModel"), QVariant::fromValue(detail)}});
+        auto *page = open<ECFixSuitDetailViewController>({detail});
         QVERIFY(page);
         QPointer<ECFixSuitDetailViewController> guard(page);
         QVERIFY(waitLoaded(page));

@@ -15,6 +15,7 @@
 #include "ECFreightInsuranceListViewController.h"
 #include "ECGoodsCell.h"
 #include "ECOrderDetailController.h"
+#include "ECOrderDetailSignController.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderListController.h"
@@ -89,33 +90,6 @@ public:
     QString orderNo;
     QVariant keyValues;
     QString openedAs;
-};
-
-// The flag page's values, reached by key path as the flag page declares them.
-class ODCSignValues : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(qint64 orginSignIconId MEMBER orginSignIconId)
-    Q_PROPERTY(QString orginSignContentStr MEMBER orginSignContentStr)
-public:
-    QString orderNo;
-    qint64 orginSignIconId = -1;
-    QString orginSignContentStr;
-};
-
-class ODCSignStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.orderNo,signViewModel.orginSignIconId,signViewModel.orginSignContentStr")
-    Q_PROPERTY(QObject *viewModel READ viewModel)
-    Q_PROPERTY(QObject *signViewModel READ signViewModel)
-public:
-    Q_INVOKABLE explicit ODCSignStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QObject *viewModel() { return &m_viewModel; }
-    QObject *signViewModel() { return &m_signViewModel; }
-    ODCSignValues m_viewModel;
-    ODCSignValues m_signViewModel;
 };
 
 const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
@@ -255,7 +229,6 @@ private slots:
                 return static_cast<QObject *>(page);
             });
         }
-        QNClassRegistry::instance().registerClass<ODCSignStandIn>(QStringLiteral("ECOrderDetailSignController"));
         platform::BluetoothCentrals::setFactory([this] {
             auto central = std::make_unique<platform::MemoryBluetoothCentral>();
             central->currentState = platform::BluetoothCentral::PoweredOn;
@@ -537,10 +510,10 @@ private slots:
         QCOMPARE(button->currentTitle() == QStringLiteral("标记"), !image);
         QN_TAP(button);
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        auto *flag = qobject_cast<ODCSignStandIn *>(nav()->topViewController());
+        auto *flag = qobject_cast<ECOrderDetailSignController *>(nav()->topViewController());
         QVERIFY(flag);
-        QCOMPARE(flag->m_viewModel.orderNo, QStringLiteral("D1"));
-        QCOMPARE(flag->m_signViewModel.orginSignIconId, image ? rank : qint64(0));
+        QCOMPARE(flag->viewModel()->orderNo, QStringLiteral("D1"));
+        QCOMPARE(flag->signViewModel()->orginSignIconId, image ? rank : qint64(0));
         const int reads = m_gateway->count(kODCDetailRoute);
         // The flag page reports the saved flag to the detail below it.
         detail->orderDetailSignCallback(2, QStringLiteral("加急"));

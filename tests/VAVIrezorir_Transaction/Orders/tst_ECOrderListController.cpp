@@ -8,6 +8,7 @@
 #include "CTMediatorParams.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
+#include "ECOrderDetailController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
 #include "ECOrderListHeaderView.h"
@@ -98,19 +99,6 @@ QJsonObject orderInfoAnswer(const QJsonObject &order)
     return {{"errcode", "0"}, {"errmsg", "success"}, {"data", order}};
 }
 
-// Stands in for the order detail page, which is not part of this build.
-class OrderListDetailStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(QVariant filterType MEMBER filterType)
-    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
-public:
-    Q_INVOKABLE explicit OrderListDetailStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString orderNo;
-    QVariant filterType;
-    QVariant indexPath;
-};
 } // namespace
 
 class tst_ECOrderListController : public QObject
@@ -176,7 +164,6 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_TransactionModule::registerModule();
-        QNClassRegistry::instance().registerClass<OrderListDetailStandIn>(QStringLiteral("ECOrderDetailController"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -355,7 +342,7 @@ private slots:
         QVERIFY(header);
         QN_TAP(header);
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        auto *detail = qobject_cast<OrderListDetailStandIn *>(nav()->topViewController());
+        auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->orderNo, QStringLiteral("E%1").arg(section + 1, 4, 10, QLatin1Char('0')));
     }
@@ -378,11 +365,11 @@ private slots:
             QN_TAP(table->cellForRowAtIndexPath({0, 1}));
         }
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        auto *detail = qobject_cast<OrderListDetailStandIn *>(nav()->topViewController());
+        auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->orderNo, onHeader ? QStringLiteral("E0003") : QStringLiteral("E0001"));
         QCOMPARE(detail->filterType.toInt(), 2);
-        const QNIndexPath indexPath = detail->indexPath.value<QNIndexPath>();
+        const QNIndexPath indexPath = detail->indexPath;
         const QNIndexPath expected = onHeader ? QNIndexPath{2, 0} : QNIndexPath{0, 1};
         QVERIFY(indexPath == expected);
     }

@@ -13,6 +13,7 @@
 #include "ECOrderFiltrateTypeController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListHomeController.h"
+#include "ECOrderSearchController.h"
 #include "ECOrderNearOneTips.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -43,18 +44,6 @@ const QString kHomeListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kHomeFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
 const QStringList kHomeTabs{"全部", "待付款", "待发货", "待自提", "已发货", "已完成"};
 constexpr int kHomeWaitMs = QNTestRunner::kPatienceMs;
-
-// Stands in for the order search page, pushed by name.
-class HomeSearchStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(quint64 sourceType MEMBER sourceType)
-    Q_PROPERTY(QVariant orderManageTypesModel MEMBER orderManageTypesModel)
-public:
-    Q_INVOKABLE explicit HomeSearchStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    quint64 sourceType = 0;
-    QVariant orderManageTypesModel;
-};
 } // namespace
 
 class tst_ECOrderListHome : public QObject
@@ -122,7 +111,6 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_TransactionModule::registerModule();
-        QNClassRegistry::instance().registerClass<HomeSearchStandIn>(QStringLiteral("ECOrderSearchController"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -295,10 +283,10 @@ private slots:
             QVERIFY(!query.contains("guiderWid"));
         }
         QN_TAP(home->searchButton());
-        HomeSearchStandIn *search = nullptr;
-        QTRY_VERIFY((search = qobject_cast<HomeSearchStandIn *>(nav()->topViewController())));
+        ECOrderSearchController *search = nullptr;
+        QTRY_VERIFY((search = qobject_cast<ECOrderSearchController *>(nav()->topViewController())));
         QCOMPARE(search->sourceType, sourceType);
-        const auto model = search->orderManageTypesModel.value<ECOrderManageTypesModelPtr>();
+        const ECOrderManageTypesModelPtr model = search->orderManageTypesModel();
         QVERIFY(model);
         QCOMPARE(model, home->viewModel()->orderManageTypesModel);
     }

@@ -59,16 +59,12 @@ class tst_ECOrderSearch : public QObject
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
 
-    // As the order-management page opens it: by class name with its tab definition.
+    // As the order-management page opens it: with its tab definition.
     ECOrderSearchController *open(int sourceType = 0)
     {
         m_types = std::make_shared<ECOrderManageTypesModel>();
-        QWidget *pushed = QNJumpVCViewModel::viewController(
-            m_harness.navigation()->topViewController(), QStringLiteral("ECOrderSearchController"), false,
-            {{QStringLiteral("orderManageTypesModel"), QVariant::fromValue(m_types)},
-             {QStringLiteral("sourceType"), sourceType},
-             {QStringLiteral("dataList"), QVariantList{}}});
-        auto *page = qobject_cast<ECOrderSearchController *>(pushed);
+        auto *page = ECOrderSearchController::open(m_harness.navigation()->topViewController(),
+                                                   {quint64(sourceType), m_types}, false);
         if (!page || !QNTestInput::settle(page->textField()))
             return nullptr;
         return page;

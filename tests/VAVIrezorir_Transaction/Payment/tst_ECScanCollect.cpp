@@ -86,11 +86,7 @@ class tst_ECScanCollect : public QObject
     ECScanCollectViewController *open(const ECSettlementOrderModel &order, qint64 sourceType = 0)
     {
         auto *page = new ECScanCollectViewController;
-        QNJumpVCViewModel::applyParameters(
-            page, {{"orderModel", QVariant::fromValue(order)},
-                   {"pushVcForSuccess", QStringLiteral("ECSettlementPaymentResultViewController")},
-                   {"paramsForPush", QVariantMap()},
-                   {"sourceType", sourceType}});
+        page->setArgs({order, sourceType, QVariantMap()});
         page->setFrameSource(new QNImageFrameSource);
         m_harness.push(page);
         if (!QNTestRunner::waitFor([page] { return page->cashBar() != nullptr; }))

@@ -46,11 +46,18 @@ class tst_ECSendCustomerQRCode : public QObject
 
     ECSendCustomerQRCodeViewController *open(const QVariantMap &links, const QString &amount = QStringLiteral("￥12.50"))
     {
-        QVariantMap params = links;
-        params.insert(QStringLiteral("viewModel.payAmount"), amount);
-        params.insert(QStringLiteral("viewModel.iconUrl"), gateway()->baseUrl() + QStringLiteral("/download/album_red.png"));
-        auto *page = qobject_cast<ECSendCustomerQRCodeViewController *>(QNJumpVCViewModel::viewController(
-            nav()->topViewController(), QStringLiteral("ECSendCustomerQRCodeViewController"), false, params));
+        // As the collection module hands them: a link not in `links`, or a null text, is absent;
+        // an empty one is given.
+        const auto link = [&links](const char *key) {
+            const QString text = links.value(QString::fromLatin1(key)).toString();
+            return text.isNull() ? std::nullopt : std::optional<QString>(text);
+        };
+        ECSendCustomerQRCodeViewController::Args args;
+        args.payAmount = amount;
+        args.iconUrl = gateway()->baseUrl() + QStringLiteral("/download/album_red.png");
+        args.appletLink = link("appletLink");
+        args.publicAccountLink = link("publicAccountLink");
+        auto *page = ECSendCustomerQRCodeViewController::open(nav()->topViewController(), args, false);
         if (!page || !QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return page;
@@ -112,15 +119,15 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("url");
         const QStringList applet{"发送图片", "保存图片"};
-        QTest::newRow("mini program only") << QVariantMap{{"viewModel.appletLink", kQrApplet}} << true << "小程序"
+        QTest::newRow("mini program only") << QVariantMap{{"appletLink", kQrApplet}} << true << "小程序"
                                            << applet << 1 << kQrApplet;
         QTest::newRow("official account only")
-            << QVariantMap{{"viewModel.publicAccountLink", kQrPublic}} << true << "公众号"
+            << QVariantMap{{"publicAccountLink", kQrPublic}} << true << "公众号"
             << QStringList{"发送链接", "发送图片", "复制链接", "保存图片"} << 0 << kQrPublic;
         QTest::newRow("official account, no messaging app")
-            << QVariantMap{{"viewModel.publicAccountLink", kQrPublic}} << false << "公众号"
+            << QVariantMap{{"publicAccountLink", kQrPublic}} << false << "公众号"
             << QStringList{"发送图片", "复制链接", "保存图片"} << 0 << kQrPublic;
-        QTest::newRow("both") << QVariantMap{{"viewModel.appletLink", kQrApplet}, {"viewModel.publicAccountLink", kQrPublic}}
+        QTest::newRow("both") << QVariantMap{{"appletLink", kQrApplet}, {"publicAccountLink", kQrPublic}}
                               << true << "" << applet << 1 << kQrApplet;
     }
     void tabsAndTargetsFollowTheLinks()
@@ -153,7 +160,7 @@ private slots:
     void eachChannelIsAskedOnceWhileItsCodeIsKept()
     {
         ECSendCustomerQRCodeViewController *page =
-            open({{"viewModel.appletLink", kQrApplet}, {"viewModel.publicAccountLink", kQrPublic}});
+            open({{"appletLink", kQrApplet}, {"publicAccountLink", kQrPublic}});
         QVERIFY(page);
         QTRY_COMPARE(gateway()->count(kQrApi), 1);
         QTRY_VERIFY(!page->viewModel()->appletUrl.isEmpty());
@@ -175,7 +182,7 @@ private slots:
     {
         gateway()->setFixture(kQrApi, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"qrCodeUrl", ""}}}});
         ECSendCustomerQRCodeViewController *page =
-            open({{"viewModel.appletLink", kQrApplet}, {"viewModel.publicAccountLink", kQrPublic}});
+            open({{"appletLink", kQrApplet}, {"publicAccountLink", kQrPublic}});
         QVERIFY(page);
         QTRY_COMPARE(gateway()->count(kQrApi), 1);
         QTRY_VERIFY(!page->isLoadingShown());
@@ -189,7 +196,7 @@ private slots:
     void copyLinkPutsTheMessageOnThePasteboard()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        ECSendCustomerQRCodeViewController *page = open({{"viewModel.publicAccountLink", kQrPublic}});
+        ECSendCustomerQRCodeViewController *page = open({{"publicAccountLink", kQrPublic}});
         QVERIFY(page);
         QTRY_VERIFY(!page->isLoadingShown());
         QPushButton *copy = item(page, QStringLiteral("复制链接"));
@@ -202,7 +209,7 @@ private slots:
     void copyOfAnEmptyLinkSaysSo()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        ECSendCustomerQRCodeViewController *page = open({{"viewModel.publicAccountLink", QStringLiteral("")}, {"viewModel.appletLink", QString()}});
+        ECSendCustomerQRCodeViewController *page = open({{"publicAccountLink", QStringLiteral("")}, {"appletLink", QString()}});
         QVERIFY(page);
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("公众号"));
         QTRY_VERIFY(!page->isLoadingShown());
@@ -216,7 +223,7 @@ private slots:
 
     void sendAndSaveUseTheShownCode()
     {
-        ECSendCustomerQRCodeViewController *page = open({{"viewModel.publicAccountLink", kQrPublic}});
+        ECSendCustomerQRCodeViewController *page = open({{"publicAccountLink", kQrPublic}});
         QVERIFY(page);
         QTRY_VERIFY(!page->isLoadingShown());
         QN_SETTLE(item(page, QStringLiteral("发送链接")));
@@ -235,7 +242,7 @@ private slots:
 
     void backAsksBeforeLeaving()
     {
-        ECSendCustomerQRCodeViewController *page = open({{"viewModel.appletLink", kQrApplet}});
+        ECSendCustomerQRCodeViewController *page = open({{"appletLink", kQrApplet}});
         QVERIFY(page);
         QVERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
         QN_SETTLE(page->backButton());

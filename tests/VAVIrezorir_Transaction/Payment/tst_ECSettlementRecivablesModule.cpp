@@ -11,7 +11,11 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementPayMethodCell.h"
 #include "ECSettlementPayMethodPopController.h"
+#include "ECScanCollectViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
+#include "ECSettlementPaymentResultViewController.h"
 #include "ECSettlementRecivablesModule.h"
+#include "QNPageOpen.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -49,44 +53,22 @@ const QString kRmRechargeCommitRoute = QStringLiteral("ZODud.recharge.commitDire
 class RmStandInModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant payInfo MEMBER payInfo)
-    Q_PROPERTY(QString payAmount MEMBER payAmount)
-    Q_PROPERTY(QString appletLink MEMBER appletLink)
-    Q_PROPERTY(QString publicAccountLink MEMBER publicAccountLink)
-    Q_PROPERTY(QString iconUrl MEMBER iconUrl)
-    Q_PROPERTY(qint64 bizLineType MEMBER bizLineType)
 public:
     QVariant payInfo;
     qint64 bizLineType = 0;
-    QString payAmount;
-    QString appletLink;
-    QString publicAccountLink;
-    QString iconUrl;
 };
 
-// Stands in for the pages the collection leads to, under their class names.
+// Stands in for the payment result page, with what its entry is handed.
 class RmStandInPage : public QNBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.payAmount,viewModel.appletLink,"
-                               "viewModel.publicAccountLink,viewModel.iconUrl,viewModel.bizLineType")
-    Q_PROPERTY(QVariant orderModel MEMBER orderModel)
-    Q_PROPERTY(QString pushVcForSuccess MEMBER pushVcForSuccess)
-    Q_PROPERTY(QVariant sourceType MEMBER sourceType)
-    Q_PROPERTY(QVariantMap paramsForPush MEMBER paramsForPush)
-    Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
 public:
-    Q_INVOKABLE explicit RmStandInPage(QWidget *parent = nullptr)
+    explicit RmStandInPage(QWidget *parent = nullptr)
         : QNBaseViewController(parent)
     {
         m_model->setParent(this);
     }
-    QObject *viewModel() const { return m_model; }
     RmStandInModel *model() const { return m_model; }
-    QVariant orderModel;
-    QString pushVcForSuccess;
-    QVariant sourceType;
-    QVariantMap paramsForPush;
 
 private:
     RmStandInModel *m_model = new RmStandInModel;
@@ -192,6 +174,15 @@ class tst_ECSettlementRecivablesModule : public QObject
 
     static QJsonObject lastParam(SandboxGateway *gateway, const QString &route) { return gateway->lastParam(route); }
 
+    // The page of `T` pushed over the module's page.
+    template<class T>
+    T *pushedOwnPage() const
+    {
+        if (!QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning() && nav()->topViewController() != m_page; }))
+            return nullptr;
+        return qobject_cast<T *>(nav()->topViewController());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -200,18 +191,22 @@ private slots:
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         VAVIrezorir_TransactionModule::registerModule();
-        for (const char *name : {"ECSettlementPaymentResultViewController", "ECScanCollectViewController",
-                                 "ECSendCustomerQRCodeViewController"}) {
-            const QString className = QString::fromLatin1(name);
-            QNClassRegistry::instance().registerClass(className, &RmStandInPage::staticMetaObject, [className]() -> QObject * {
+        // The result page (another feature's) stands in through its entry, with what it is handed.
+        QNPageEntry<ECSettlementPaymentResultArgs>::install(
+            [](QWidget *from, const ECSettlementPaymentResultArgs &args, bool animated) -> QWidget * {
                 auto *page = new RmStandInPage;
-                page->setProperty("rmClassName", className);
-                return page;
+                page->setProperty("rmClassName", QStringLiteral("ECSettlementPaymentResultViewController"));
+                page->model()->payInfo = QVariant::fromValue(args.payInfo);
+                page->model()->bizLineType = args.bizLineType;
+                return QNJumpVCViewModel::pushPage(from, page, animated);
             });
-        }
     }
 
-    void cleanupTestCase() { m_harness.finish(); }
+    void cleanupTestCase()
+    {
+        ECSettlementPaymentResultViewController::registerEntry();
+        m_harness.finish();
+    }
 
     void init()
     {
@@ -471,12 +466,12 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("扫码收款")));
         QN_TAP(row(QStringLiteral("扫码收款")));
-        RmStandInPage *scan = pushedPage("ECScanCollectViewController");
+        auto *scan = pushedOwnPage<ECScanCollectViewController>();
         QVERIFY(scan);
-        QCOMPARE(scan->pushVcForSuccess, QStringLiteral("ECSettlementPaymentResultViewController"));
-        QVERIFY(!scan->sourceType.isValid());
+        // A counter sale: the scan page ends on the payment result page.
+        QCOMPARE(scan->sourceType, qint64(ECScanCollectViewController::CounterOrConsume));
         QVERIFY(scan->paramsForPush.isEmpty());
-        const auto order = scan->orderModel.value<ECSettlementOrderModel>();
+        const ECSettlementOrderModel order = scan->orderModel();
         QCOMPARE(order.currentCodeType, qint64(1005));
         QCOMPARE(order.financePaymentMode, QStringLiteral("BARCODE"));
         QCOMPARE(order.tradeTrackId, QStringLiteral("TT-1"));
@@ -559,12 +554,12 @@ private slots:
             QCOMPARE(nav()->topViewController(), m_page.data());
             return;
         }
-        RmStandInPage *qr = pushedPage("ECSendCustomerQRCodeViewController");
+        auto *qr = pushedOwnPage<ECSendCustomerQRCodeViewController>();
         QVERIFY(qr);
-        QCOMPARE(qr->model()->payAmount, QStringLiteral("￥9.90"));
-        QCOMPARE(qr->model()->publicAccountLink, QStringLiteral("https://p.invalid/x"));
-        QCOMPARE(qr->model()->appletLink.isEmpty(), shares.size() == 1);
-        QCOMPARE(qr->model()->iconUrl, QStringLiteral("https://icon.invalid/wx.png"));
+        QCOMPARE(qr->viewModel()->payAmount, QStringLiteral("￥9.90"));
+        QCOMPARE(qr->viewModel()->publicAccountLink.value_or(QString()), QStringLiteral("https://p.invalid/x"));
+        QCOMPARE(qr->viewModel()->appletLink.value_or(QString()).isEmpty(), shares.size() == 1);
+        QCOMPARE(qr->viewModel()->iconUrl, QStringLiteral("https://icon.invalid/wx.png"));
     }
 
     void onlyTheLatestRunOpensASheet()
@@ -780,7 +775,7 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("扫码收款")));
         QN_TAP(row(QStringLiteral("扫码收款")));
-        QVERIFY(pushedPage("ECScanCollectViewController"));
+        QVERIFY(pushedOwnPage<ECScanCollectViewController>());
         QVERIFY(module->recordOrderInfo());
         const qint64 parent = module->recordOrderInfo()->orderInfo.parentOrderNo;
         std::optional<bool> cancelled;

@@ -72,17 +72,16 @@ class tst_ECEditWholeOrderDiscount : public QObject
                                                  const QVariant &inUse = QVariant(),
                                                  const std::optional<ECWholeOrderDiscountRoleInfo> &manager = std::nullopt)
     {
-        QVariantMap params{{"viewModel.availableDiscountInfo", QVariant::fromValue(limits)},
-                           {"viewModel.confirmOrderKey", "CO-EDIT"},
-                           {"viewModel.tradeTrackId", "T-EDIT"},
-                           {"viewModel.authorizedType", authorizedType}};
+        // As the permission step hands them.
+        ECEditWholeOrderDiscountViewController::Args args;
+        args.availableDiscountInfo = limits;
+        args.confirmOrderKey = QStringLiteral("CO-EDIT");
+        args.tradeTrackId = QStringLiteral("T-EDIT");
+        args.authorizedType = authorizedType;
         if (inUse.isValid())
-            params.insert("viewModel.entireOrderDiscountInfo", inUse);
-        if (manager)
-            params.insert("viewModel.maximumDiscountInfo", QVariant::fromValue(*manager));
-        QWidget *page = QNJumpVCViewModel::viewController(nav()->topViewController(),
-                                                          QStringLiteral("ECEditWholeOrderDiscountViewController"), false,
-                                                          params);
+            args.entireOrderDiscountInfo = inUse.value<ECOBEntireOrderDiscountInfo>();
+        args.maximumDiscountInfo = manager;
+        QWidget *page = ECEditWholeOrderDiscountViewController::open(nav()->topViewController(), args, false);
         [&] { QTRY_VERIFY(!nav()->isTransitionRunning()); }();
         return qobject_cast<ECEditWholeOrderDiscountViewController *>(page);
     }

@@ -131,8 +131,7 @@ class tst_ECOpenBillSettlementPage : public QObject
         std::optional<ECOBSettlementTotalModel> answer = ECOBSettlementTotalModel::fromData(opener);
         if (!answer)
             return nullptr;
-        QNJumpVCViewModel::viewController(m_root, QStringLiteral("ECOpenBillSettlementViewController"), true,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(*answer)}});
+        ECOpenBillSettlementViewController::open(m_root, {*answer, nullptr});
         QNNavigationViewController *nav = m_harness.navigation();
         if (!QNTestRunner::waitFor([&] { return !nav->isTransitionRunning(); }, 5000))
             return nullptr;

@@ -96,10 +96,7 @@ class tst_ECSettlementCouponList : public QObject
         m_host = new QNBaseViewController;
         m_harness.push(m_host.data());
         QVariantMap request{{"ecBizWid", 501}, {"discountInfo", QVariantMap{{"usedPoint", 100}}}};
-        QNJumpVCViewModel::viewController(m_host, QStringLiteral("ECSettlementCouponListContainer"), false,
-                                          {{"viewModel.commonRequestModel", request},
-                                           {"viewModel.sourceFrom", 0},
-                                           {"viewModel.usedCouponList", QVariantList()}});
+        ECSettlementCouponListContainer::open(m_host, {request, 0, {}}, false);
         ECSettlementCouponListContainer *page = nullptr;
         (void)QNTestRunner::waitFor([&] {
             page = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController());
@@ -314,8 +311,7 @@ private slots:
         m_harness.push(m_host.data());
         QVariantMap request{{"ecBizWid", 501},
                             {"discountInfo", QVariantMap{{"usedCouponCodeList", QVariantList{QVariantMap{{"code", "OLD"}}}}}}};
-        QNJumpVCViewModel::viewController(m_host, QStringLiteral("ECSettlementCouponListContainer"), false,
-                                          {{"viewModel.commonRequestModel", request}, {"viewModel.sourceFrom", 1}});
+        ECSettlementCouponListContainer::open(m_host, {request, 1, {}}, false);
         ECSettlementCouponListContainer *page = nullptr;
         QTRY_VERIFY((page = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController())) != nullptr
                     && page->isVisible() && !page->isRequesting() && !page->isLoadingShown());

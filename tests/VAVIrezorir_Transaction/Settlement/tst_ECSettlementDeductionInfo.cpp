@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(shown, rows);
         QCOMPARE(module.deductionViewModel()->rows().constFirst()->isOpen, open);
         if (rows.constFirst().startsWith(QLatin1Char('1')))
-            QCOMPARE(module.deductionViewModel()->rows().constFirst()->pushSelectCouponsParams.value("viewModel.sourceFrom").toInt(), 1);
+            QCOMPARE(module.deductionViewModel()->rows().constFirst()->pushSelectCouponsArgs.sourceFrom, 1);
     }
 
     void pointAndBalanceRowTexts()
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(row->couponCodeSelctionItem, (QStringList{first, QStringLiteral("优惠码"), QStringLiteral("不使用券/码")}));
         QCOMPARE(row->usedcodeValue, QStringLiteral("CODE9"));
         QCOMPARE(row->isSelectedCustomer, customer);
-        QCOMPARE(row->pushSelectCouponsParams.value(QStringLiteral("viewModel.sourceFrom")).toInt(), 0);
+        QCOMPARE(row->pushSelectCouponsArgs.sourceFrom, 0);
     }
 
     // The edit a points or balance value reports: clamped exactly to the most usable, blank on a

@@ -110,8 +110,7 @@ class tst_ECSettlementDeductionOnPage : public QObject
         std::optional<ECOBSettlementTotalModel> answer = ECOBSettlementTotalModel::fromData(data);
         if (!answer)
             return nullptr;
-        QNJumpVCViewModel::viewController(m_root, QStringLiteral("ECOpenBillSettlementViewController"), true,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(*answer)}});
+        ECOpenBillSettlementViewController::open(m_root, {*answer, nullptr});
         if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());

@@ -178,9 +178,7 @@ private slots:
         m_stage.gateway()->setFixture(kSnUpdateApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
                                                                  {"data", QJsonObject{{"confirmOrderKey", "CO-NOTE"},
                                                                                       {"orderAmount", "10"}}}});
-        QNJumpVCViewModel::viewController(m_stage.navigation()->topViewController(),
-                                          QStringLiteral("ECOpenBillSettlementViewController"), false,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
+        ECOpenBillSettlementViewController::open(m_stage.navigation()->topViewController(), {answer, nullptr}, false);
         QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning());
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(page);

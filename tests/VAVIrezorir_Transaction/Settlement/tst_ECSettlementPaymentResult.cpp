@@ -101,15 +101,12 @@ class tst_ECSettlementPaymentResult : public QObject
         return info;
     }
 
-    // Opens the result page as the collection module does: by class name, with the key path.
+    // Opens the result page as the collection module does: with what the payment handed over.
     ECSettlementPaymentResultViewController *open(const ECSettlementPayResultModel &info, QWidget *from = nullptr,
-                                                  const QVariantMap &extra = {})
+                                                  qint64 bizLineType = 0)
     {
-        QVariantMap params = extra;
-        params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(info));
         QWidget *sender = from ? from : nav()->topViewController();
-        auto *page = qobject_cast<ECSettlementPaymentResultViewController *>(QNJumpVCViewModel::viewController(
-            sender, QStringLiteral("ECSettlementPaymentResultViewController"), false, params));
+        auto *page = ECSettlementPaymentResultViewController::open(sender, {info, bizLineType}, false);
         if (!page || !QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return page;
@@ -255,7 +252,7 @@ private slots:
         gateway()->setFixture(kResultStatusApi, resultOk(QJsonObject{{"tradeStatus", 0}}));
         ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods = false;
         ECSettlementPaymentResultViewController *page =
-            open(payInfo(1), nullptr, {{QStringLiteral("viewModel.bizLineType"), 11}});
+            open(payInfo(1), nullptr, 11);
         QVERIFY(page);
         QTRY_COMPARE(gateway()->count(kResultFinishInfo), 1);
         QCOMPARE(sentParams(kResultFinishInfo).constLast().value("bizLineType").toString(), QStringLiteral("11"));

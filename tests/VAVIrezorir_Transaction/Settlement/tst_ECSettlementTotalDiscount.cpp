@@ -170,9 +170,7 @@ private slots:
         const QJsonObject data = stdAnswer({{"membershipDiscountAmount", 9}, {"pointDiscountAmount", 1}, {"balanceDiscountAmount", 2}}, 12);
         m_stage.gateway()->setFixture(kStdUpdateApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         ECOBSettlementTotalModel answer = QNModelMapper::map<ECOBSettlementTotalModel>(data);
-        QNJumpVCViewModel::viewController(m_stage.navigation()->topViewController(),
-                                          QStringLiteral("ECOpenBillSettlementViewController"), false,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(answer)}});
+        ECOpenBillSettlementViewController::open(m_stage.navigation()->topViewController(), {answer, nullptr}, false);
         QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning());
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(page);

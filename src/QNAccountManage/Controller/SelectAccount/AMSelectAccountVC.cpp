@@ -1,4 +1,5 @@
 #include "AMSelectAccountVC.h"
+#include "QNPageOpen.h"
 
 #include "AMSelectAccountTVCell.h"
 #include "AMSelectAccountViewModel.h"
@@ -31,6 +32,11 @@ void record(const QVariantMap &params, int enType)
     ASCollectionData::sharedASCollectionData()->collectionData(params, kCustomEvent, enType);
 }
 } // namespace
+
+AMSelectAccountVC *AMSelectAccountVC::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<AMSelectAccountVC>(from, args, animated);
+}
 
 AMSelectAccountVC::AMSelectAccountVC(QWidget *parent) : AMSelectAccountVC(false, parent) {}
 

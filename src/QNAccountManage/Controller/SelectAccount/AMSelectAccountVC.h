@@ -15,6 +15,12 @@ class AMSelectAccountVC : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    struct Args
+    {
+    };
+    static AMSelectAccountVC *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit AMSelectAccountVC(QWidget *parent = nullptr);
     explicit AMSelectAccountVC(bool fd_interactivePopDisabled, QWidget *parent = nullptr);
     ~AMSelectAccountVC() override;

@@ -1,4 +1,5 @@
 #include "AMAppDelegate.h"
+#include "AMSelectAccountVC.h"
 
 #include "AMCheckMerchantViewModel.h"
 #include "AMNetworkService.h"
@@ -11,7 +12,6 @@
 #include "InstallAttribution.h"
 #include "QNBuildSettings.h"
 #include "QNCommonTool.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
@@ -73,7 +73,7 @@ void AMAppDelegate::registerOverPowerTool()
 {
     CTMediator_QNOverPowerTool::overPowerLoginSuccess(
         [](const QVariant &) {
-            QNJumpVCViewModel::viewController(firstRootPage(), QStringLiteral("AMSelectAccountVC"), QVariantMap());
+            AMSelectAccountVC::open(firstRootPage());
             QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
         },
         [](const QVariant &) {

@@ -1,9 +1,9 @@
 #include "QNMWBScanController.h"
+#include "QNMWBScanHandleController.h"
 
 #include "PZAlertController.h"
 #include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"
-#include "QNJumpVCViewModel.h"
 #include "QNMWBScanTypeView.h"
 #include "QNMWBScanViewModel.h"
 #include "QNMergeWorkBenchStyle.h"
@@ -196,12 +196,12 @@ void QNMWBScanController::reset()
 
 void QNMWBScanController::handleVerifyAction()
 {
-    QVariantMap params;
+    QNMWBScanHandleController::Args args;
     if (const std::optional<QNMWBScanTypeModel> type = viewModel()->selectedModel()) {
-        params.insert(QStringLiteral("entryKey"), type->scanTypeStr);
-        params.insert(QStringLiteral("title"), type->scanTypeTitle);
+        args.entryKey = type->scanTypeStr;
+        args.title = type->scanTypeTitle;
     }
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kHandlePageName), params);
+    QNMWBScanHandleController::open(this, args);
 }
 
 void QNMWBScanController::removeSelfFromeNavigationController()

@@ -19,7 +19,6 @@ class QNMWBScanController : public QNBaseScanController
     Q_OBJECT
 public:
     static constexpr int kRestartDelayMs = 900;
-    static constexpr const char *kHandlePageName = "QNMWBScanHandleController";
 
     Q_INVOKABLE explicit QNMWBScanController(QWidget *parent = nullptr);
     ~QNMWBScanController() override;

@@ -1,4 +1,6 @@
 #include "QNMWBController.h"
+#include "QNMWBPublicNoticeDetailController.h"
+#include "QNMWBImitateEntranceController.h"
 
 #include "ASCollectionData.h"
 #include "CTMediator_QNMessageNotice.h"
@@ -272,8 +274,7 @@ QPushButton *QNMWBController::imitateEntranceButton()
                                               answer.value(QStringLiteral("realUrl")).toString(),
                                               answer.value(QStringLiteral("implType")).toULongLong());
             };
-            QNJumpVCViewModel::viewController(self, QStringLiteral("QNMWBImitateEntranceController"), true,
-                                              {{QStringLiteral("finishedBlock"), QVariant::fromValue(finished)}});
+            QNMWBImitateEntranceController::open(self, {finished});
         });
         m_imitateEntranceButton = button;
     }
@@ -675,9 +676,9 @@ void QNMWBController::gotoMessageModules()
     }
     auto *notices = new QNMWBPublicNoticeSubPageController;
     QPointer<QNMWBController> self(this);
-    notices->pushBlock = [self](const QString &className, const QVariantMap &params) {
+    notices->pushBlock = [self](const QNMWBPublicNoticeDetailController::Args &detail) {
         if (self)
-            QNJumpVCViewModel::viewController(self, className, params);
+            QNMWBPublicNoticeDetailController::open(self, detail);
     };
     navigation->pushViewController(new QNMWBMessageCentrePage(messages, notices), true);
 }

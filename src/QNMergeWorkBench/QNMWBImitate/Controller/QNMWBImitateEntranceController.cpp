@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceController.h"
+#include "QNPageOpen.h"
 
 #include "PZIphoneAdaptation.h"
 #include "QNMergeWorkBenchStyle.h"
@@ -19,6 +20,16 @@ int bottomHeight()
     return QNMWBImitateEntranceController::kBottomHeight + (PZIphoneAdaptation::isIPhoneX() ? kHomeIndicatorHeight : 0);
 }
 } // namespace
+
+QNMWBImitateEntranceController *QNMWBImitateEntranceController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<QNMWBImitateEntranceController>(from, args, animated);
+}
+
+void QNMWBImitateEntranceController::setArgs(const Args &args)
+{
+    setFinishedBlock(args.finishedBlock);
+}
 
 QNMWBImitateEntranceController::QNMWBImitateEntranceController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)

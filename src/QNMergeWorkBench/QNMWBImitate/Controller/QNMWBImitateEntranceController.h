@@ -22,6 +22,14 @@ class QNMWBImitateEntranceController : public QNBaseGeneralTableController
     Q_PROPERTY(CTMediatorBlock finishedBlock READ finishedBlock WRITE setFinishedBlock)
 public:
     static constexpr int kBottomHeight = 60;
+    // Gets the route to open once the page has gone.
+    struct Args
+    {
+        CTMediatorBlock finishedBlock;
+    };
+    static QNMWBImitateEntranceController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
 
     Q_INVOKABLE explicit QNMWBImitateEntranceController(QWidget *parent = nullptr);
     ~QNMWBImitateEntranceController() override;

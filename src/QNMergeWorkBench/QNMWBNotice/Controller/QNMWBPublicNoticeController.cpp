@@ -67,6 +67,5 @@ void QNMWBPublicNoticeController::tableViewDidSelectRowAtIndexPath(QNTableView *
     const auto row = viewModel()->rowAt(indexPath.row);
     if (!row || !pushDetailBlock)
         return;
-    pushDetailBlock(QString::fromLatin1(kDetailPageName),
-                    QVariantMap{{QStringLiteral("viewModel.annId"), row->annId}, {QStringLiteral("title"), row->title}});
+    pushDetailBlock({row->annId, row->title});
 }

@@ -1,7 +1,8 @@
 #pragma once
+#include "QNMWBPublicNoticeDetailController.h"
 // One announcement list page: the announcements of one type as cards, paged with
 // pull-to-refresh and load-more, "暂无公告" when there are none. Tapping a card hands the
-// detail page's name and parameters to pushDetailBlock; the list pushes nothing itself.
+// detail page's Args to pushDetailBlock; the list pushes nothing itself.
 // GUI thread; owned by the announcement page.
 
 #include "QNBaseGeneralTableController.h"
@@ -15,8 +16,7 @@ class QNMWBPublicNoticeController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
-    using PushBlock = std::function<void(const QString &className, const QVariantMap &params)>;
-    static constexpr const char *kDetailPageName = "QNMWBPublicNoticeDetailController";
+    using PushBlock = std::function<void(const QNMWBPublicNoticeDetailController::Args &detail)>;
 
     QNMWBPublicNoticeController(const QString &annType, PushBlock pushDetailBlock, QWidget *parent = nullptr);
     ~QNMWBPublicNoticeController() override;

@@ -1,6 +1,18 @@
 #include "QNMWBPublicNoticeDetailController.h"
+#include "QNPageOpen.h"
 
 #include <QPointer>
+
+QNMWBPublicNoticeDetailController *QNMWBPublicNoticeDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<QNMWBPublicNoticeDetailController>(from, args, animated);
+}
+
+void QNMWBPublicNoticeDetailController::setArgs(const Args &args)
+{
+    viewModel()->annId = args.annId;
+    setTitle(args.title);
+}
 
 QNMWBPublicNoticeDetailController::QNMWBPublicNoticeDetailController(QWidget *parent)
     : QNBaseWebViewController(parent)

@@ -1,7 +1,7 @@
 #pragma once
 // An announcement's detail: its HTML text from the server, shown as an untrusted document
 // (scripts off, no bridge, no file access, a neutral address, links opened in the browser).
-// Opened with the key paths "viewModel.annId" and "title". GUI thread.
+// Opened by the announcement lists' push block with its Args. GUI thread.
 
 #include "QNBaseWebViewController.h"
 #include "QNMWBPublicNoticeDetailViewModel.h"
@@ -11,10 +11,18 @@
 class QNMWBPublicNoticeDetailController : public QNBaseWebViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.annId")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:
+    // The announcement and its title.
+    struct Args
+    {
+        QString annId;
+        QString title;
+    };
+    static QNMWBPublicNoticeDetailController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit QNMWBPublicNoticeDetailController(QWidget *parent = nullptr);
     ~QNMWBPublicNoticeDetailController() override;
 

@@ -115,9 +115,9 @@ QList<QWidget *> QNMWBPublicNoticeSubPageController::pageSubControllers()
     QList<QWidget *> pages;
     QPointer<QNMWBPublicNoticeSubPageController> self(this);
     for (const QNMWBPublicNoticeTabModel &tab : viewModel()->tabs()) {
-        auto *list = new QNMWBPublicNoticeController(tab.annType, [self](const QString &className, const QVariantMap &params) {
+        auto *list = new QNMWBPublicNoticeController(tab.annType, [self](const QNMWBPublicNoticeDetailController::Args &detail) {
             if (self && self->pushBlock)
-                self->pushBlock(className, params);
+                self->pushBlock(detail);
         });
         list->tableView()->viewport()->installEventFilter(this);
         pages << list;

@@ -1,8 +1,9 @@
 #pragma once
+#include "QNMWBPublicNoticeDetailController.h"
 // The announcement page shown under "公告" of the message centre: a chip bar of announcement
 // types ("全部" first) over one list page per type. The types load once, when the page loads;
 // until then the bar is hidden and there are no pages. The page pushes nothing itself: its
-// lists hand the detail page's name and key-path parameters to pushBlock, which the opener
+// lists hand the detail page's Args to pushBlock, which the opener
 // sets. GUI thread; owned by the message centre.
 
 #include "QNBasePageController.h"
@@ -19,7 +20,7 @@ class QNMWBPublicNoticeSubPageController : public QNBasePageController
 {
     Q_OBJECT
 public:
-    using PushBlock = std::function<void(const QString &className, const QVariantMap &params)>;
+    using PushBlock = std::function<void(const QNMWBPublicNoticeDetailController::Args &detail)>;
 
     Q_INVOKABLE explicit QNMWBPublicNoticeSubPageController(QWidget *parent = nullptr);
     ~QNMWBPublicNoticeSubPageController() override;

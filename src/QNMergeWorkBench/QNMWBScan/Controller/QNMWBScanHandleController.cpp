@@ -1,4 +1,5 @@
 #include "QNMWBScanHandleController.h"
+#include "QNPageOpen.h"
 
 #include "PZAlertController.h"
 #include "PZIphoneAdaptation.h"
@@ -22,6 +23,20 @@ constexpr int kButtonHeight = 40;
 constexpr int kButtonBottom = 10;
 constexpr int kHomeIndicatorInset = 34;
 } // namespace
+
+QNMWBScanHandleController *QNMWBScanHandleController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<QNMWBScanHandleController>(from, args, animated);
+}
+
+void QNMWBScanHandleController::setArgs(const Args &args)
+{
+    // No scan type chosen: the page keeps its own.
+    if (!args.entryKey.isNull())
+        setEntryKey(args.entryKey);
+    if (!args.title.isNull())
+        setTitle(args.title);
+}
 
 QNMWBScanHandleController::QNMWBScanHandleController(QWidget *parent)
     : QNBaseViewController(parent)

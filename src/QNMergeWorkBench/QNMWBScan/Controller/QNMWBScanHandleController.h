@@ -20,6 +20,15 @@ class QNMWBScanHandleController : public QNBaseViewController
     Q_PROPERTY(QString entryKey READ entryKey WRITE setEntryKey)
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:
+    // The chosen scan type's key and title (none: the page's defaults).
+    struct Args
+    {
+        QString entryKey;
+        QString title;
+    };
+    static QNMWBScanHandleController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit QNMWBScanHandleController(QWidget *parent = nullptr);
     ~QNMWBScanHandleController() override;
 

@@ -8,6 +8,7 @@
 #include "QNNib.h"
 #include "QNSVP.h"
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <algorithm>
 #include <QWidget>
@@ -92,6 +93,14 @@ QStringList QNJumpVCViewModel::applyParameters(QObject *page, const QVariantMap 
     QStringList applied;
     if (!page)
         return applied;
+    // A typed hand-off reads its own declared keys and nothing else.
+    const QMetaObject *meta = page->metaObject();
+    const int handOff = meta->indexOfMethod("handOffParameters(QVariantMap)");
+    if (handOff >= 0) {
+        meta->method(handOff).invoke(page, Qt::DirectConnection, Q_RETURN_ARG(QStringList, applied),
+                                    Q_ARG(QVariantMap, params));
+        return applied;
+    }
     const QStringList keyPaths = declaredKeyPaths(page);
     auto apply = [&](bool dotted) {
         for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
@@ -137,15 +146,19 @@ QWidget *QNJumpVCViewModel::viewController(QWidget *viewController, const QStrin
                                            bool animated, const QVariantMap &params)
 {
     // The page is made even when there is nowhere to push it (and then dropped).
-    QWidget *page = needJumpToVCName(vcName, nibName, params);
+    return pushPage(viewController, needJumpToVCName(vcName, nibName, params), animated, vcName);
+}
+
+QWidget *QNJumpVCViewModel::pushPage(QWidget *from, QWidget *page, bool animated, const QString &name)
+{
     if (!page) {
-        showMissingPage(viewController, vcName);
+        showMissingPage(from, name);
         return nullptr;
     }
-    QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(viewController);
-    if (!nav)
-        nav = QNNavigationViewController::navigationControllerOf(viewController);
-    if (!viewController || !nav) {
+    QNNavigationViewController *nav = qobject_cast<QNNavigationViewController *>(from);
+    if (!nav && from)
+        nav = QNNavigationViewController::navigationControllerOf(from);
+    if (!from || !nav) {
         delete page;
         return nullptr;
     }

@@ -7,7 +7,12 @@
 // (route tables, push payloads, web pages), so a path the page did not list never reaches into
 // its objects. Plain keys are applied first, so a plain key may install the object a key path
 // then fills. Anything else is skipped and logged, never created as a dynamic property. A name that is no registered page class is asked of the mini-app
-// container, titled with the parameter "titleName". GUI thread only.
+// container, titled with the parameter "titleName".
+// Pages of one module open each other typed (`Page::open(from, Page::Args{...})`), through
+// pushPage below; names and maps are for the mediator, router and push entries. A page with a
+// typed hand-off declares
+//     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
+// (its `fromVariantMap` applied), and then that alone reads the parameters. GUI thread only.
 
 #include <QString>
 #include <QVariantMap>
@@ -31,6 +36,12 @@ public:
     static QWidget *viewController(QWidget *viewController, const QString &vcName, bool animated,
                                    const QVariantMap &params);
     static QWidget *viewController(QWidget *viewController, const QString &vcName, const QVariantMap &params);
+
+    // Pushes `page` (already made and given its arguments; may be null) the way the calls above
+    // do: null is the missing page (showMissingPage under `name`); without `from` or a stack to
+    // push on, or when the push is dropped during a transition, the page is deleted. The pushed
+    // page or nullptr.
+    static QWidget *pushPage(QWidget *from, QWidget *page, bool animated, const QString &name = QString());
 
     // What a tap on a page that is not part of the app shows: the mediator's fallback page
     // pushed on `from`'s navigation stack, or, with no stack to push on, a toast of the same

@@ -1,4 +1,5 @@
 #include "ECGuideWorkBenchViewController.h"
+#include "ECNewManualViewController.h"
 
 #include "CTMediator.h"
 #include "CTMediator_QNMessageNotice.h"
@@ -511,7 +512,7 @@ void ECGuideWorkBenchViewController::tableViewDidSelectRowAtIndexPath(QNTableVie
         reloadNoticeViewData();
         break;
     case 2:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECNewManualViewController"), QVariantMap());
+        ECNewManualViewController::open(this);
         break;
     case 4:
         CTMediator_VAVIrezorir::goToECHotGoods_list(this);

@@ -1,4 +1,5 @@
 #include "ECNewManualViewController.h"
+#include "QNPageOpen.h"
 
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -7,6 +8,11 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+
+ECNewManualViewController *ECNewManualViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNewManualViewController>(from, args, animated);
+}
 
 ECNewManualViewController::ECNewManualViewController(QWidget *parent)
     : QNBaseViewController(parent)

@@ -1,6 +1,6 @@
 #pragma once
 // The workbench's help guide: one tall picture at the screen's width that scrolls vertically.
-// Pushed by class name from the guide workbench's help row. GUI thread; owned by its stack.
+// Opened from the guide workbench's help row. GUI thread; owned by its stack.
 
 #include "QNBaseViewController.h"
 
@@ -12,6 +12,12 @@ class ECNewManualViewController : public QNBaseViewController
     Q_OBJECT
 public:
     static constexpr const char *kManualImage = "ECGuide_WB_New_Manual";
+    struct Args
+    {
+    };
+    static ECNewManualViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
 
     Q_INVOKABLE explicit ECNewManualViewController(QWidget *parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "ECTaskRecordDrillDownControllers.h"
+#include "QNPageOpen.h"
 
 #include "ECTaskDetailCustometCell.h"
 #include "ECTaskPagesStyle.h"
@@ -16,6 +17,16 @@ void placeDrillDownTable(QNBaseTableViewController *page)
 } // namespace
 
 // ---- coupons
+
+ECTaskRecordCouponsListController *ECTaskRecordCouponsListController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaskRecordCouponsListController>(from, args, animated);
+}
+
+void ECTaskRecordCouponsListController::setArgs(const Args &args)
+{
+    setMainTaskId(args.mainTaskId);
+}
 
 ECTaskRecordCouponsListController::ECTaskRecordCouponsListController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -78,6 +89,16 @@ void ECTaskRecordCouponsListController::tableViewDidSelectRowAtIndexPath(QNTable
 }
 
 // ---- customers
+
+ECTaskRecordCustomerListController *ECTaskRecordCustomerListController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaskRecordCustomerListController>(from, args, animated);
+}
+
+void ECTaskRecordCustomerListController::setArgs(const Args &args)
+{
+    setMainTaskId(args.mainTaskId);
+}
 
 ECTaskRecordCustomerListController::ECTaskRecordCustomerListController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)

@@ -14,6 +14,14 @@ class ECTaskRecordCouponsListController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(qint64 mainTaskId READ mainTaskId WRITE setMainTaskId)
 public:
+    // The task whose list is shown.
+    struct Args
+    {
+        qint64 mainTaskId = 0;
+    };
+    static ECTaskRecordCouponsListController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTaskRecordCouponsListController(QWidget *parent = nullptr);
     ~ECTaskRecordCouponsListController() override;
 
@@ -40,6 +48,14 @@ class ECTaskRecordCustomerListController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(qint64 mainTaskId READ mainTaskId WRITE setMainTaskId)
 public:
+    // The task whose list is shown.
+    struct Args
+    {
+        qint64 mainTaskId = 0;
+    };
+    static ECTaskRecordCustomerListController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTaskRecordCustomerListController(QWidget *parent = nullptr);
     ~ECTaskRecordCustomerListController() override;
 

@@ -1,4 +1,7 @@
 #include "ECTaskRecordTaskDetailController.h"
+#include "ECTaskRecordDrillDownControllers.h"
+#include "ECTaskFailedListViewController.h"
+#include "QNPageOpen.h"
 
 #include "ECTaskPagesStyle.h"
 #include "ECTaskProgressCell.h"
@@ -10,9 +13,6 @@
 #include <QLabel>
 
 namespace {
-const QString kDetailCouponsPage = QStringLiteral("ECTaskRecordCouponsListController");
-const QString kDetailCustomersPage = QStringLiteral("ECTaskRecordCustomerListController");
-const QString kDetailFailedPage = QStringLiteral("ECTaskFailedListViewController");
 
 QWidget *detailBlankView(double height, bool white)
 {
@@ -27,6 +27,16 @@ QWidget *detailBlankView(double height, bool white)
     return view;
 }
 } // namespace
+
+ECTaskRecordTaskDetailController *ECTaskRecordTaskDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaskRecordTaskDetailController>(from, args, animated);
+}
+
+void ECTaskRecordTaskDetailController::setArgs(const Args &args)
+{
+    setTaskId(args.taskId);
+}
 
 ECTaskRecordTaskDetailController::ECTaskRecordTaskDetailController(QWidget *parent)
     : QNBaseTableViewController(0, parent)
@@ -179,14 +189,10 @@ void ECTaskRecordTaskDetailController::tableViewDidSelectRowAtIndexPath(QNTableV
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return;
     const QString type = rows.at(indexPath.row).type;
-    QString page;
     if (type == QLatin1String("coupon"))
-        page = kDetailCouponsPage;
+        ECTaskRecordCouponsListController::open(this, {m_taskId});
     else if (type == QLatin1String("customer"))
-        page = kDetailCustomersPage;
+        ECTaskRecordCustomerListController::open(this, {m_taskId});
     else if (type == QLatin1String("taskStatus"))
-        page = kDetailFailedPage;
-    if (page.isEmpty())
-        return;
-    QNJumpVCViewModel::viewController(this, page, QVariantMap{{QStringLiteral("mainTaskId"), m_taskId}});
+        ECTaskFailedListViewController::open(this, {m_taskId});
 }

@@ -15,6 +15,14 @@ class ECTaskRecordTaskDetailController : public QNBaseTableViewController
     Q_OBJECT
     Q_PROPERTY(qint64 taskId READ taskId WRITE setTaskId)
 public:
+    // The task shown.
+    struct Args
+    {
+        qint64 taskId = 0;
+    };
+    static ECTaskRecordTaskDetailController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTaskRecordTaskDetailController(QWidget *parent = nullptr);
     ~ECTaskRecordTaskDetailController() override;
 

@@ -1,4 +1,6 @@
 #include "ECTaskFailedListViewController.h"
+#include "ECTaskFailedResultListController.h"
+#include "QNPageOpen.h"
 
 #include "ECAlertController.h"
 #include "ECTaskFailedCells.h"
@@ -20,7 +22,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kFailedResultPage = QStringLiteral("ECTaskFailedResultListController");
 constexpr double kFailedSearchStrip = 50;
 
 void failedToast(int type, const QString &message)
@@ -39,6 +40,16 @@ qint64 failedLeadingInteger(const QString &text)
     return ok ? value : 0;
 }
 } // namespace
+
+ECTaskFailedListViewController *ECTaskFailedListViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaskFailedListViewController>(from, args, animated);
+}
+
+void ECTaskFailedListViewController::setArgs(const Args &args)
+{
+    setMainTaskId(args.mainTaskId);
+}
 
 ECTaskFailedListViewController::ECTaskFailedListViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -414,9 +425,7 @@ void ECTaskFailedListViewController::showAlertControllerWithFailureCouponList(
                     if (!self)
                         return;
                     self->m_isShowFailedResult = true;
-                    QNJumpVCViewModel::viewController(self, kFailedResultPage,
-                                                      QVariantMap{{QStringLiteral("failureVoList"),
-                                                                   QVariant::fromValue(list)}});
+                    ECTaskFailedResultListController::open(self, {list});
                 });
         } else {
             alert = ECAlertController::alertControllerWithTitle(

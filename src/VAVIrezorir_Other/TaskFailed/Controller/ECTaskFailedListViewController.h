@@ -28,6 +28,14 @@ class ECTaskFailedListViewController : public QNBaseGeneralTableController
 public:
     static constexpr int kMaxRetryCustomers = 10;
     static constexpr int kMaxRetryRows = 20;
+    // The task whose failed sends are listed.
+    struct Args
+    {
+        qint64 mainTaskId = 0;
+    };
+    static ECTaskFailedListViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
 
     Q_INVOKABLE explicit ECTaskFailedListViewController(QWidget *parent = nullptr);
     ~ECTaskFailedListViewController() override;

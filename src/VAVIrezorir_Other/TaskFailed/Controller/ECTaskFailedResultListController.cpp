@@ -1,7 +1,18 @@
 #include "ECTaskFailedResultListController.h"
+#include "QNPageOpen.h"
 
 #include "ECTaskFailedCells.h"
 #include "ECTaskPagesStyle.h"
+
+ECTaskFailedResultListController *ECTaskFailedResultListController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaskFailedResultListController>(from, args, animated);
+}
+
+void ECTaskFailedResultListController::setArgs(const Args &args)
+{
+    setFailureVoList(args.failureVoList);
+}
 
 ECTaskFailedResultListController::ECTaskFailedResultListController(QWidget *parent)
     : QNBaseViewController(parent)

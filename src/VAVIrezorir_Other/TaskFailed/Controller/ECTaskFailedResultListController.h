@@ -15,6 +15,14 @@ class ECTaskFailedResultListController : public QNBaseViewController,
     Q_OBJECT
     Q_PROPERTY(QList<ECTaskFailureCouponModel> failureVoList READ failureVoList WRITE setFailureVoList)
 public:
+    // The sends that failed again.
+    struct Args
+    {
+        QList<ECTaskFailureCouponModel> failureVoList;
+    };
+    static ECTaskFailedResultListController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTaskFailedResultListController(QWidget *parent = nullptr);
     ~ECTaskFailedResultListController() override;
 

@@ -1,4 +1,6 @@
 #include "ECTaskRecordSubController.h"
+#include "ECTaskRecordTaskDetailController.h"
+#include "ECTaskFailedListViewController.h"
 
 #include "ECTaskRecordCell.h"
 #include "ECTaskRecordStyle.h"
@@ -10,8 +12,6 @@
 #include <QPointer>
 
 namespace {
-const QString kTaskListDetailPage = QStringLiteral("ECTaskRecordTaskDetailController");
-const QString kTaskListFailedPage = QStringLiteral("ECTaskFailedListViewController");
 const QString kTaskListCellId = QStringLiteral("ECTaskRecordCell");
 } // namespace
 
@@ -119,7 +119,7 @@ QNTableViewCell *ECTaskRecordSubController::tableViewCellForRowAtIndexPath(QNTab
     const qint64 taskId = model->taskId;
     cell->showFailTaskListBtnClickBlock = [self, taskId] {
         if (self)
-            QNJumpVCViewModel::viewController(self, kTaskListFailedPage, QVariantMap{{QStringLiteral("mainTaskId"), taskId}});
+            ECTaskFailedListViewController::open(self, {taskId});
     };
     return cell;
 }
@@ -140,5 +140,5 @@ void ECTaskRecordSubController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return;
     const auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
-    QNJumpVCViewModel::viewController(this, kTaskListDetailPage, QVariantMap{{QStringLiteral("taskId"), model->taskId}});
+    ECTaskRecordTaskDetailController::open(this, {model->taskId});
 }

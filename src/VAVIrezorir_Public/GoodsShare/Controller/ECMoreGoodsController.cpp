@@ -1,10 +1,10 @@
 #include "ECMoreGoodsController.h"
+#include "ECMoreGoodsQRController.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECMoreGoodsCell.h"
 #include "ECMoreGoodsFooterView.h"
 #include "PZIphoneAdaptation.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -141,9 +141,9 @@ void ECMoreGoodsController::createPosterAction()
         moreGoodsToast(QStringLiteral("最少选2个商品"));
         return;
     }
-    QVariantMap params;
+    ECMoreGoodsQRController::Args args;
     if (extDotDict) {
-        params.insert(QStringLiteral("extDotDict"), *extDotDict);
+        args.extDotDict = *extDotDict;
         collectionOperationDat(QStringLiteral("makeposter"));
     }
     ECMoreGoodsQRViewModel *poster = qrviewModel();
@@ -152,16 +152,15 @@ void ECMoreGoodsController::createPosterAction()
     poster->goodsIDs = viewModel()->selectGoodsIds();
     if (requestParam)
         poster->requestParam = requestParam;
-    params.insert(QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(poster));
+    args.viewModel = poster;
     showLoading();
     QPointer<ECMoreGoodsController> page(this);
-    poster->generateMultiGoodsPoster([page, params](bool success) {
+    poster->generateMultiGoodsPoster([page, args](bool success) {
         if (!page)
             return;
         page->hideLoading();
         if (success)
-            QNJumpVCViewModel::viewController(page, QStringLiteral("ECMoreGoodsQRController"),
-                                              QStringLiteral("QNShareQRController"), true, params);
+            ECMoreGoodsQRController::open(page, args);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ECMoreGoodsQRController.h"
+#include "QNPageOpen.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGoodsSharePosterErrorView.h"
@@ -10,6 +11,18 @@
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
 
+
+ECMoreGoodsQRController *ECMoreGoodsQRController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMoreGoodsQRController>(from, args, animated);
+}
+
+void ECMoreGoodsQRController::setArgs(const Args &args)
+{
+    if (args.viewModel)
+        m_viewModel = args.viewModel;
+    extDotDict = args.extDotDict;
+}
 
 ECMoreGoodsQRController::ECMoreGoodsQRController(QWidget *parent)
     : QNShareQRController(parent)

@@ -25,6 +25,18 @@ class ECMoreGoodsQRController : public QNShareQRController
     Q_PROPERTY(QObject *viewModel READ viewModelObject WRITE setViewModelObject)
     Q_PROPERTY(QVariantMap extDotDict READ extDotDictMap WRITE setExtDotDict)
 public:
+    // What the multi-goods share page hands over.
+    struct Args
+    {
+        // The share page's poster view model, holding the poster it made (the page keeps its own
+        // without one).
+        ECMoreGoodsQRViewModel *viewModel = nullptr;
+        // Analytics of the share page; none: no analytics.
+        std::optional<QVariantMap> extDotDict;
+    };
+    static ECMoreGoodsQRController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMoreGoodsQRController(QWidget *parent = nullptr);
     ~ECMoreGoodsQRController() override;
 

@@ -1,4 +1,5 @@
 #include "ECDeviceManagerViewController.h"
+#include "QNPageOpen.h"
 
 #include "ECBluetoothManager.h"
 #include "ECDeviceManageCell.h"
@@ -9,6 +10,11 @@
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
+
+ECDeviceManagerViewController *ECDeviceManagerViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECDeviceManagerViewController>(from, args, animated);
+}
 
 ECDeviceManagerViewController::ECDeviceManagerViewController(QWidget *parent)
     : QNBaseTableViewController(0, parent)

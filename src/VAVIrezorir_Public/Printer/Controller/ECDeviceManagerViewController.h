@@ -21,6 +21,12 @@ public:
     // The loading indicator of a search or a connection never outlasts these.
     static constexpr int kSearchIndicatorMs = 6000;
     static constexpr int kConnectIndicatorMs = 10000;
+    struct Args
+    {
+    };
+    static ECDeviceManagerViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
 
     Q_INVOKABLE explicit ECDeviceManagerViewController(QWidget *parent = nullptr);
     ~ECDeviceManagerViewController() override;

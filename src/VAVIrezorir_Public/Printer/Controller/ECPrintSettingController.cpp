@@ -1,4 +1,6 @@
 #include "ECPrintSettingController.h"
+#include "ECDeviceManagerViewController.h"
+#include "QNPageOpen.h"
 
 #include "ECBluetoothManager.h"
 #include "ECGlobalVariable.h"
@@ -10,7 +12,6 @@
 #include "PZNetworkDomainManager.h"
 #include "PZThemeManager.h"
 #include "QNImageLoader.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 
 #include <QEvent>
@@ -92,6 +93,11 @@ QWidget *ecPrintSettingRow(const QString &title, QWidget *parent, QHBoxLayout **
     return row;
 }
 } // namespace
+
+ECPrintSettingController *ECPrintSettingController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPrintSettingController>(from, args, animated);
+}
 
 ECPrintSettingController::ECPrintSettingController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -305,7 +311,7 @@ void ECPrintSettingController::didClickDeviceButtonAction()
 {
     if (!ECBluetoothManager::bluetoothIsOpen())
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECDeviceManagerViewController"), QVariantMap());
+    ECDeviceManagerViewController::open(this);
 }
 
 QString ECPrintSettingController::previewUrl(int kind)

@@ -25,6 +25,13 @@ class ECPrintSettingController : public QNBaseViewController
 public:
     static constexpr int kMaxPrintNum = 10;
     static constexpr const char *kPreviewPath = "static/saas-app-ec-xapp-stc/images/print/";
+    // Takes nothing from its opener (other modules reach it by name through the router).
+    struct Args
+    {
+    };
+    static ECPrintSettingController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
 
     Q_INVOKABLE explicit ECPrintSettingController(QWidget *parent = nullptr);
     ~ECPrintSettingController() override;

@@ -1,4 +1,5 @@
 #include "ECPrinterManager.h"
+#include "ECPrintSettingController.h"
 
 #include "ECBluetoothManager.h"
 #include "ECService.h"
@@ -6,7 +7,6 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNImageLoader.h"
-#include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
 #include "QNRequestResponseRefactor.h"
@@ -70,7 +70,7 @@ void ECPrinterManager::autoPrintFunction(bool autoPrint, QNBaseViewController *f
         QNAlertView::ask(
             [page](int index) {
                 if (index == 1 && page)
-                    QNJumpVCViewModel::viewController(page, QStringLiteral("ECPrintSettingController"), QVariantMap());
+                    ECPrintSettingController::open(page);
             },
             QStringLiteral("蓝牙设备未连接，是否跳转设置页面？"), QString(), QStringLiteral("取消"), {QStringLiteral("确认")});
         return;

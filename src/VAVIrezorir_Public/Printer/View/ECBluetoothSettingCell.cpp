@@ -1,8 +1,8 @@
 #include "ECBluetoothSettingCell.h"
+#include "ECPrintSettingController.h"
 
 #include "ECPrinterStyle.h"
 #include "QNCommonTool.h"
-#include "QNJumpVCViewModel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,8 +26,7 @@ void ECBluetoothSettingCell::mouseReleaseEvent(QMouseEvent *event)
     QNBaseTableViewCell::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    QNJumpVCViewModel::viewController(QNCommonTool::getCurrentVC(), QStringLiteral("ECPrintSettingController"),
-                                      QVariantMap());
+    ECPrintSettingController::open(QNCommonTool::getCurrentVC());
 }
 
 void ECBluetoothSettingCell::resizeEvent(QResizeEvent *event)

@@ -102,6 +102,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECPromotionListViewController>();
     // Settlement: the page a counter or consume sale ends on.
     registry.registerClass<ECSettlementPaymentResultViewController>();
+    // Collection ranks below settlement: it opens the result page through this entry.
+    ECSettlementPaymentResultViewController::registerEntry();
     // Payment: the customer QR code page.
     registry.registerClass<ECSendCustomerQRCodeViewController>();
     // Counter billing: the collect-bills page the cart page opens for one activity.

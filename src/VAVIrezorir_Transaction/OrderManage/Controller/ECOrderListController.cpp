@@ -1,5 +1,7 @@
 #include "ECOrderListController.h"
 
+#include "ECOrderDetailController.h"
+
 #include "ECCancleLogisticsViewModel.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
@@ -18,7 +20,6 @@
 #include <QPointer>
 
 namespace {
-constexpr const char *kOrderListDetailPage = "ECOrderDetailController";
 constexpr qint64 kOrderListVirtualGoods = 3;
 constexpr double kOrderListToastSeconds = 2;
 // The operations the dispatcher reports as confirmed that the list sends itself.
@@ -238,11 +239,12 @@ void ECOrderListController::openOrderDetail(const ECOrderModelPtr &order, const 
 {
     if (!order)
         return;
-    QVariantMap params{{QStringLiteral("orderNo"), order->orderNo},
-                       {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)}};
+    ECOrderDetailController::Args args;
+    args.orderNo = order->orderNo;
+    args.indexPath = indexPath;
     if (filterType.isValid())
-        params.insert(QStringLiteral("filterType"), filterType);
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOrderListDetailPage), params);
+        args.filterType = filterType;
+    ECOrderDetailController::open(this, args);
 }
 
 // --- operations

@@ -1,10 +1,11 @@
 #include "ECOrderListHomeController.h"
 
+#include "ECOrderSearchController.h"
+
 #include "ECOrderFiltrateTypeController.h"
 #include "ECOrderNearOneTips.h"
 #include "ECTransactionGlobalVariable.h"
 #include "QNBarButtonItem.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char *kOrderHomeFilterImage = "ECOrderMagageFilter";
 constexpr const char *kOrderHomeFilterOnImage = "ECOrderMagageFilter_height";
 constexpr const char *kOrderHomeSearchImage = "ECSearch_Big";
-constexpr const char *kOrderHomeSearchPage = "ECOrderSearchController";
 
 QString orderHomeSignedInWid()
 {
@@ -226,9 +226,7 @@ void ECOrderListHomeController::fillFiltrate(const ECOrderFiltrateItems &items, 
 // The search page takes the tabs' definition (with the filter picks) and whose orders to search.
 void ECOrderListHomeController::showSearchController()
 {
-    QVariantMap params{{QStringLiteral("sourceType"), sourceType}};
-    params.insert(QStringLiteral("orderManageTypesModel"), QVariant::fromValue(viewModel()->orderManageTypesModel));
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOrderHomeSearchPage), params);
+    ECOrderSearchController::open(this, {quint64(sourceType), viewModel()->orderManageTypesModel});
 }
 
 void ECOrderListHomeController::showFiltrateController()

@@ -1,5 +1,7 @@
 #include "ECOrderSearchController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECOrderSearchListHomeController.h"
 #include "ECOrderSearchRetrievalController.h"
 #include "ECOrderSearchStyle.h"
@@ -13,6 +15,17 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVariantList>
+
+ECOrderSearchController *ECOrderSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOrderSearchController>(from, args, animated);
+}
+
+void ECOrderSearchController::setArgs(const Args &args)
+{
+    sourceType = args.sourceType;
+    setOrderManageTypesModel(args.orderManageTypesModel);
+}
 
 ECOrderSearchController::ECOrderSearchController(QWidget *parent)
     : QNBaseViewController(parent), m_viewModel(QNBaseViewModel::viewModelWithVC<ECOrderSearchViewModel>(this))

@@ -25,11 +25,18 @@ class QPushButton;
 class ECOrderSearchController : public QNBaseViewController
 {
     Q_OBJECT
-    // What the opener hands over by name.
-    Q_PROPERTY(quint64 sourceType MEMBER sourceType)
-    Q_PROPERTY(ECOrderManageTypesModelPtr orderManageTypesModel READ orderManageTypesModel WRITE setOrderManageTypesModel)
 
 public:
+    // What the order-management page hands over: whose orders to search (1: the signed-in user's
+    // as shopping guide) and its tabs' definition with the filter picks.
+    struct Args
+    {
+        quint64 sourceType = 0;
+        ECOrderManageTypesModelPtr orderManageTypesModel;
+    };
+    static ECOrderSearchController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECOrderSearchController(QWidget *parent = nullptr);
     ~ECOrderSearchController() override;
 

@@ -8,6 +8,7 @@
 #include "ECOrderDetailExtendTrackingCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailShowCouponNumPopVC.h"
+#include "ECOrderDetailSignController.h"
 #include "ECOrderDetailViewImageCell.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSendGoodsViewModel.h"
@@ -24,7 +25,9 @@
 #include "QNCommonFoldCell.h"
 #include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
+#include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 #include "QNNavigationViewController.h"
 #include "QNNormalMinCell.h"
 #include "QNSVP.h"
@@ -70,6 +73,39 @@ bool odcIsSafePreview(const QString &address)
 }
 
 } // namespace
+
+ECOrderDetailController *ECOrderDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOrderDetailController>(from, args, animated);
+}
+
+ECOrderDetailController::Args ECOrderDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("indexPath", args.indexPath);
+    map.take("filterType", args.filterType);
+    map.take("showOpBtns", args.showOpBtns);
+    map.take("isEnterRightsDetail", args.isEnterRightsDetail);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderDetailController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    indexPath = args.indexPath;
+    filterType = args.filterType;
+    showOpBtns = args.showOpBtns;
+    isEnterRightsDetail = args.isEnterRightsDetail;
+}
 
 ECOrderDetailController::ECOrderDetailController(QWidget *parent)
     : QNBaseGeneralTableController(1, parent)
@@ -295,12 +331,9 @@ void ECOrderDetailController::addRightBarItem(qint64 flagRank)
 void ECOrderDetailController::openFlagPage(qint64 rank)
 {
     const ECOrderModel &detail = order();
-    // The flag page takes its values by key path and reports the saved flag back to the detail
-    // right below it (orderDetailSignCallback).
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailSignController"),
-                                      {{QStringLiteral("viewModel.orderNo"), detail.orderNo},
-                                       {QStringLiteral("signViewModel.orginSignIconId"), rank},
-                                       {QStringLiteral("signViewModel.orginSignContentStr"), detail.flagContent}});
+    // The flag page reports the saved flag back to the detail right below it
+    // (orderDetailSignCallback).
+    ECOrderDetailSignController::open(this, {detail.orderNo, rank, detail.flagContent});
 }
 
 void ECOrderDetailController::orderDetailSignCallback(qint64 rank, const QString &remark)

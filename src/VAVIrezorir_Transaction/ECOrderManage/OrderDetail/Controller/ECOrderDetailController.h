@@ -8,7 +8,8 @@
 // orders, cancels logistics, verifies coupon orders, extends the receipt time and prints the
 // receipt. After a change it reloads the order and tells the order list which order changed.
 //
-// Opened by class name ("ECOrderDetailController"); openers set only the declared properties.
+// Opened with ECOrderDetailController::open; the mediator ("orderDetail") and the order-operation
+// table open it by class name, their parameters read by fromVariantMap.
 // Reloads on operationCallback() from the edit pages. Owns its view models; completions are
 // bound to the page and do nothing once it has gone. GUI thread.
 
@@ -60,6 +61,23 @@ public:
     // Operation types the page makes itself.
     enum DeviceOperation : qint64 { ViewLogistics = 12, PackageNotice = 23, EditReceiver = 1001, ShowInvoice = 1002,
                                     Prescription = 1003, ExtendReceipt = -21 };
+
+    // What an opener hands over: the order to show, where it sits in the opener's list (the list
+    // is told about changes by it), the list's filter, and the two switches of the rights pages.
+    struct Args
+    {
+        QString orderNo;
+        QNIndexPath indexPath = QNIndexPath::indexPathForRow(0, 0);
+        QVariant filterType = QVariant(qint64(0));
+        bool showOpBtns = true;
+        bool isEnterRightsDetail = false;
+    };
+    static ECOrderDetailController *open(QWidget *from, const Args &args, bool animated = true);
+    // The by-name openers' keys: "orderNo", "indexPath", "filterType", "showOpBtns",
+    // "isEnterRightsDetail".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
 
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECOrderDetailController(QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignScanController.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNPlaceholderTextView.h"
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
@@ -15,6 +16,18 @@ ECOrderDetailSignController::ECOrderDetailSignController(QWidget *parent)
 }
 
 ECOrderDetailSignController::~ECOrderDetailSignController() = default;
+
+ECOrderDetailSignController *ECOrderDetailSignController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOrderDetailSignController>(from, args, animated);
+}
+
+void ECOrderDetailSignController::setArgs(const Args &args)
+{
+    viewModel()->orderNo = args.orderNo;
+    signViewModel()->orginSignIconId = args.orginSignIconId;
+    signViewModel()->orginSignContentStr = args.orginSignContentStr;
+}
 
 ECOrderSignViewModel *ECOrderDetailSignController::viewModel()
 {

@@ -1,11 +1,13 @@
 #include "ECOBShoppingCartCollectBillsViewController.h"
 
+#include "ECOpenBillBaseSearchViewController.h"
+#include "QNPageOpen.h"
+
 #include "ECGoodsStepper.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillStyle.h"
 #include "PZIphoneAdaptation.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -27,6 +29,18 @@ constexpr int kCollectBillsButtonInset = 15;
 constexpr int kCollectBillsButtonTop = 10;
 constexpr int kCollectBillsButtonHeight = 40;
 } // namespace
+
+ECOBShoppingCartCollectBillsViewController *ECOBShoppingCartCollectBillsViewController::open(QWidget *from,
+                                                                                             const Args &args,
+                                                                                             bool animated)
+{
+    return qnOpenPage<ECOBShoppingCartCollectBillsViewController>(from, args, animated);
+}
+
+void ECOBShoppingCartCollectBillsViewController::setArgs(const Args &args)
+{
+    viewModel()->activityRule = args.activityRule;
+}
 
 ECOBShoppingCartCollectBillsViewController::ECOBShoppingCartCollectBillsViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -134,10 +148,7 @@ void ECOBShoppingCartCollectBillsViewController::openSearch()
     auto *result = new ECOBShoppingCartCollectBillsViewController;
     result->setIsSearchResultViewController(true);
     result->viewModel()->activityRule = viewModel()->activityRule;
-    QWidget *pushed = QNJumpVCViewModel::viewController(
-        this, QStringLiteral("ECOpenBillBaseSearchViewController"),
-        {{QStringLiteral("resultViewController"), QVariant::fromValue<QObject *>(result)},
-         {QStringLiteral("handleSearchAction"), QString::fromLatin1(HandleSearchResultAction)}});
+    QWidget *pushed = ECOpenBillBaseSearchViewController::open(this, {result});
     // The search page adopts the copy when it loads; until then it goes with that page, and
     // without a search page nobody holds it.
     if (!pushed) {

@@ -1,8 +1,8 @@
 #pragma once
 // The collect-bills page ("凑单"): the goods of one cart activity as a paged list with an add
 // button per row, the activity's condition text at the top, a search inside the activity's goods
-// and a bar that goes back to the cart page. The cart page opens it by class name with
-// "viewModel.activityRule". A second copy of the page (isSearchResultViewController) serves as
+// and a bar that goes back to the cart page. The cart page opens it with the activity's rule.
+// A second copy of the page (isSearchResultViewController) serves as
 // the result area of the search page: no title, button or tip, and it loads only when a search
 // text arrives. The page keeps no cart state: adds go to the cart service, and after each the
 // activity's state is asked again. GUI thread; owned by the navigation stack (or the search page).
@@ -24,7 +24,6 @@ class ECOBShoppingCartCollectBillsViewController : public QNBaseGeneralTableCont
                                                    public ECOpenBillSearchResultHandler
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.activityRule")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
@@ -33,6 +32,13 @@ public:
     static constexpr int kTipHeight = 35;
     static constexpr int kBottomBarHeight = 60;
     static constexpr int kHomeIndicatorHeight = 34;
+
+    struct Args
+    {
+        ECOpenBillShoppingCartActivityRuleModel activityRule;
+    };
+    static ECOBShoppingCartCollectBillsViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECOBShoppingCartCollectBillsViewController(QWidget *parent = nullptr);
     ~ECOBShoppingCartCollectBillsViewController() override;

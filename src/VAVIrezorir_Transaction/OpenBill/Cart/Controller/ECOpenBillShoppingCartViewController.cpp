@@ -1,5 +1,8 @@
 #include "ECOpenBillShoppingCartViewController.h"
 
+#include "ECOBShoppingCartCollectBillsViewController.h"
+#include "ECFlexibleSuitDetailViewController.h"
+
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
@@ -18,7 +21,6 @@
 #include "ECOpenBillStyle.h"
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
 #include "UIBarButtonItem_Extension.h"
@@ -458,8 +460,7 @@ void ECOpenBillShoppingCartViewController::clearShoppingCart()
 
 void ECOpenBillShoppingCartViewController::gatherTogetherSingle(const ECOpenBillShoppingCartActivityRuleModel &activityRule)
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECOBShoppingCartCollectBillsViewController"),
-                                      {{QStringLiteral("viewModel.activityRule"), QVariant::fromValue(activityRule)}});
+    ECOBShoppingCartCollectBillsViewController::open(this, {activityRule});
 }
 
 void ECOpenBillShoppingCartViewController::selectCustomer()
@@ -565,9 +566,7 @@ void ECOpenBillShoppingCartViewController::handleRow(const ECOpenBillShoppingCar
         break;
     }
     case Cell::FlexibleSuitHeaderRow:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECFlexibleSuitDetailViewController"),
-                                          {{QStringLiteral("viewModel.activityId"),
-                                            QVariant::fromValue(row.headerActivityRule.activityId)}});
+        ECFlexibleSuitDetailViewController::open(this, {std::nullopt, row.headerActivityRule.activityId});
         break;
     case Cell::InvalidHeaderRow:
         clearInvaildGoods();

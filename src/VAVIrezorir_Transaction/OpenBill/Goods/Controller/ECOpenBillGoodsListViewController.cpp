@@ -1,5 +1,8 @@
 #include "ECOpenBillGoodsListViewController.h"
 
+#include "ECOpenBillScanGoodsCodeViewController.h"
+#include "ECOpenBillSerachGoodsViewController.h"
+
 #include "ECCollectionDataViewModel.h"
 #include "ECDisplaySearchBarView.h"
 #include "ECGoodsStepper.h"
@@ -11,7 +14,6 @@
 #include "ECShoppingCartAnimation.h"
 #include "QNBadgeView.h"
 #include "QNButton.h"
-#include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 
@@ -80,7 +82,7 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
         if (!self)
             return;
         self->dotActionElementid(QStringLiteral("scan"));
-        QNJumpVCViewModel::viewController(self, QStringLiteral("ECOpenBillScanGoodsCodeViewController"), QVariantMap());
+        ECOpenBillScanGoodsCodeViewController::open(self);
     };
     m_searchBar->didClickSearchAreaViewBlock = [self] {
         if (!self)
@@ -88,10 +90,7 @@ void ECOpenBillGoodsListViewController::viewDidLoad()
         self->dotActionElementid(QStringLiteral("search"));
         auto *result = new ECOpenBillGoodsListViewController;
         result->setIsSearchResultContainer(true);
-        QWidget *pushed = QNJumpVCViewModel::viewController(
-            self, QStringLiteral("ECOpenBillSerachGoodsViewController"),
-            {{QStringLiteral("resultViewController"), QVariant::fromValue<QObject *>(result)},
-             {QStringLiteral("handleSearchAction"), QStringLiteral("handleSearchResult:")}});
+        QWidget *pushed = ECOpenBillSerachGoodsViewController::open(self, {result});
         // The search page adopts the result list when it loads; until then it goes with that
         // page, and without a search page nobody holds it.
         if (!pushed) {

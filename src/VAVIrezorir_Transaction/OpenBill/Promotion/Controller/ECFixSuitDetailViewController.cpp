@@ -1,8 +1,15 @@
 #include "ECFixSuitDetailViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECActivitySuitBottomPriceBar.h"
 #include "ECActivitySuitDiscountAmountView.h"
 #include "QNSVP.h"
+
+ECFixSuitDetailViewController *ECFixSuitDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECFixSuitDetailViewController>(from, args, animated);
+}
 
 ECFixSuitDetailViewController::ECFixSuitDetailViewController(QWidget *parent)
     : ECFlexibleSuitDetailViewController(parent)

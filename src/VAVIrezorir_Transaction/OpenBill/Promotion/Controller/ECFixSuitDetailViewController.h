@@ -2,7 +2,7 @@
 // The counter page of a fixed suit: the set's goods (the suit's first group) with the SKU choice
 // of each multi-spec goods, the count-and-saving line from the start and the bottom bar. The set
 // starts chosen with its single-spec goods; add and buy wait for every multi-spec goods' SKU.
-// Opened by class name with "viewModel.detailModel". GUI thread; owned by the navigation stack.
+// Opened with the suit the promotion list loaded. GUI thread; owned by the navigation stack.
 
 #include "ECFixSuitDetailViewModel.h"
 #include "ECFlexibleSuitDetailViewController.h"
@@ -11,6 +11,8 @@ class ECFixSuitDetailViewController : public ECFlexibleSuitDetailViewController
 {
     Q_OBJECT
 public:
+    static ECFixSuitDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
+
     Q_INVOKABLE explicit ECFixSuitDetailViewController(QWidget *parent = nullptr);
 
     ECFixSuitDetailViewModel *fixViewModel();

@@ -1,5 +1,8 @@
 #include "ECFlexibleSuitDetailViewController.h"
 
+#include "ECOpenBillSettlementEntry.h"
+#include "QNPageOpen.h"
+
 #include "ECActivitySuitBottomPriceBar.h"
 #include "ECActivitySuitDesciptionCell.h"
 #include "ECActivitySuitDiscountAmountView.h"
@@ -45,6 +48,20 @@ private:
     QPointer<QWidget> m_home;
 };
 } // namespace
+
+ECFlexibleSuitDetailViewController *ECFlexibleSuitDetailViewController::open(QWidget *from, const Args &args,
+                                                                             bool animated)
+{
+    return qnOpenPage<ECFlexibleSuitDetailViewController>(from, args, animated);
+}
+
+void ECFlexibleSuitDetailViewController::setArgs(const Args &args)
+{
+    if (args.detailModel)
+        viewModel()->setDetailModel(*args.detailModel);
+    if (args.activityId != 0)
+        viewModel()->setActivityId(args.activityId);
+}
 
 ECFlexibleSuitDetailViewController::ECFlexibleSuitDetailViewController(QWidget *parent)
     : QNBaseTableViewController(0, parent)
@@ -454,10 +471,9 @@ void ECFlexibleSuitDetailViewController::onClickBuy()
         self->hideLoading();
         if (!answer)
             return;
-        // The settlement page builds itself from the answer; without one registered nothing opens.
-        if (!QNClassRegistry::instance().contains(QString::fromLatin1(SettlementPageName)))
-            return;
-        QNJumpVCViewModel::viewController(self, QString::fromLatin1(SettlementPageName), true,
-                                          {{QStringLiteral("viewModel.responseModel"), QVariant::fromValue(*answer)}});
+        // The settlement page builds itself from the answer, on the running billing; without a
+        // settlement feature registered nothing opens.
+        if (QWidget *settlement = ECOpenBillSettlementEntry::createSettlementPage(*answer, ECOpenBillGoodsSingleton::runningSession()))
+            QNJumpVCViewModel::pushPage(self, settlement, true);
     });
 }

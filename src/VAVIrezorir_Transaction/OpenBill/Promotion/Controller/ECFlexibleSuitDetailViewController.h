@@ -2,8 +2,8 @@
 // The counter page of a combination suit: the suit's description, a bar of its groups, the goods
 // of the chosen group with SKU choice and steppers, a count-and-saving line and the bottom bar
 // with the suit price, add to cart and buy now. Every change of the choice is priced by the
-// server before it shows. Opened by class name with "viewModel.detailModel" (the suit the
-// promotion list loaded) or "viewModel.activityId" (the cart's 继续添加; the page loads it).
+// server before it shows. Opened with the suit the promotion list loaded or only its activity
+// id (the cart's 继续添加; the page loads it).
 // The fixed-suit page is a subclass. GUI thread; owned by the navigation stack.
 
 #include "ECActivitySuitScrollTitleView.h"
@@ -25,12 +25,17 @@ class ECFlexibleSuitDetailViewController : public QNBaseTableViewController,
                                            public QNEmptyDataSetDelegate
 {
     Q_OBJECT
-    // The promotion list hands over the loaded suit, the cart's "继续添加" only its activity id.
-    Q_CLASSINFO("qn.keyPaths", "viewModel.detailModel,viewModel.activityId")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
-    static constexpr const char *SettlementPageName = "ECOpenBillSettlementViewController";
+    // The promotion list hands over the loaded suit, the cart's "继续添加" only its activity id.
+    struct Args
+    {
+        std::optional<ECPromotionSuitDetailModel> detailModel;
+        qint64 activityId = 0;
+    };
+    static ECFlexibleSuitDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECFlexibleSuitDetailViewController(QWidget *parent = nullptr);
     ~ECFlexibleSuitDetailViewController() override;

@@ -1,12 +1,14 @@
 #include "ECPromotionListViewController.h"
 
+#include "ECFixSuitDetailViewController.h"
+#include "ECFlexibleSuitDetailViewController.h"
+
 #include "ECActivitySuitStyle.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECPromotionActivityModel.h"
 #include "ECPromotionListCell.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
 #include "QNTableView.h"
 
 #include <QLabel>
@@ -162,8 +164,8 @@ void ECPromotionListViewController::handleSuccessGetDetail(const ECPromotionSuit
             ->showFromParentVC(this);
         return;
     }
-    const QString page = detail.subActivityType == ECPromotionSuitDetailModel::CombinationSuitType
-        ? QStringLiteral("ECFlexibleSuitDetailViewController")
-        : QStringLiteral("ECFixSuitDetailViewController");
-    QNJumpVCViewModel::viewController(this, page, {{QStringLiteral("viewModel.detailModel"), QVariant::fromValue(detail)}});
+    if (detail.subActivityType == ECPromotionSuitDetailModel::CombinationSuitType)
+        ECFlexibleSuitDetailViewController::open(this, {detail});
+    else
+        ECFixSuitDetailViewController::open(this, {detail});
 }

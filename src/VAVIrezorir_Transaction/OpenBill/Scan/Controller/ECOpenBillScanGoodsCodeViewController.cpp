@@ -1,5 +1,7 @@
 #include "ECOpenBillScanGoodsCodeViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECGoodsStepper.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
@@ -21,6 +23,12 @@
 #include <QPointer>
 
 #include <utility>
+
+ECOpenBillScanGoodsCodeViewController *ECOpenBillScanGoodsCodeViewController::open(QWidget *from, const Args &args,
+                                                                                   bool animated)
+{
+    return qnOpenPage<ECOpenBillScanGoodsCodeViewController>(from, args, animated);
+}
 
 ECOpenBillScanGoodsCodeViewController::ECOpenBillScanGoodsCodeViewController(QWidget *parent)
     : ECScanGoodsCodeViewController(parent)

@@ -4,8 +4,8 @@
 // a pop-up list, and the chosen one is added the same way; no match or a failed request is
 // reported. The page stays in the navigation stack under the pages it opens, so the assistant
 // comes back to scanning, and carries the mini cart bar. The camera restarts after each code,
-// but only once a running add has finished, so one add at a time runs. Opened by class name
-// without parameters. GUI thread; owned by its navigation stack.
+// but only once a running add has finished, so one add at a time runs. Opened with
+// ECOpenBillScanGoodsCodeViewController::open, which hands nothing. GUI thread; owned by its navigation stack.
 
 #include "ECOpenBillScanGoodsCodePopController.h"
 #include "ECScanGoodsCodeViewController.h"
@@ -24,6 +24,12 @@ class ECOpenBillScanGoodsCodeViewController : public ECScanGoodsCodeViewControll
     Q_OBJECT
 public:
     static constexpr double kCardPopInSeconds = 0.25;
+
+    struct Args
+    {
+    };
+    static ECOpenBillScanGoodsCodeViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
 
     Q_INVOKABLE explicit ECOpenBillScanGoodsCodeViewController(QWidget *parent = nullptr);
     ~ECOpenBillScanGoodsCodeViewController() override;

@@ -1,5 +1,7 @@
 #include "ECOpenBillBaseSearchViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECOpenBillSearchStyle.h"
 #include "ECTSPublicStyle.h"
 #include "PZIphoneAdaptation.h"
@@ -18,6 +20,18 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+ECOpenBillBaseSearchViewController *ECOpenBillBaseSearchViewController::open(QWidget *from, const Args &args,
+                                                                             bool animated)
+{
+    return qnOpenPage<ECOpenBillBaseSearchViewController>(from, args, animated);
+}
+
+void ECOpenBillBaseSearchViewController::setArgs(const Args &args)
+{
+    setResultViewController(args.resultViewController);
+    setHandleSearchAction(QString::fromLatin1(ECOpenBillSearchResultHandler::HandleSearchResultAction));
+}
 
 ECOpenBillBaseSearchViewController::ECOpenBillBaseSearchViewController(QWidget *parent)
     : QNBaseViewController(parent)

@@ -1,10 +1,10 @@
 #pragma once
 // The counter's search page frame: a search row (an optional search-type picker, the input and
 // the search button) over a result page that the opener supplies, which receives every search.
-// Opened by class name with "resultViewController" (the result page; this page takes it as a
-// child) and "handleSearchAction" (the receiving method's name: only "handleSearchResult:" is
-// known, and it reaches the result page through ECOpenBillSearchResultHandler, never through a
-// lookup by name). Code may instead hand a typed callback with setSearchHandler().
+// Opened with its Args: the result page (this page takes it as a child), which receives every
+// search through ECOpenBillSearchResultHandler. Code may instead hand a typed callback with
+// setSearchHandler(). By class name it takes "resultViewController" and "handleSearchAction"
+// (the receiving method's name: only "handleSearchResult:" is known, never looked up by name).
 // GUI thread; owned by the navigation stack; owns the result page and the type list.
 
 #include "ECOpenBillBaseSearchViewModel.h"
@@ -29,6 +29,14 @@ class ECOpenBillBaseSearchViewController : public QNBaseViewController
 
 public:
     using SearchHandler = std::function<void(const ECOpenBillSearchQuery &query)>;
+
+    struct Args
+    {
+        // The page showing the results; it gets every search as an ECOpenBillSearchResultHandler.
+        QWidget *resultViewController = nullptr;
+    };
+    static ECOpenBillBaseSearchViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECOpenBillBaseSearchViewController(QWidget *parent = nullptr);
     ~ECOpenBillBaseSearchViewController() override;

@@ -1,5 +1,7 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECOpenBillSearchGoodsTitleHeader.h"
 #include "ECOpenBillSearchGoodsTitleItem.h"
 #include "ECOpenBillSearchStyle.h"
@@ -10,6 +12,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+
+ECOpenBillSerachGoodsViewController *ECOpenBillSerachGoodsViewController::open(QWidget *from, const Args &args,
+                                                                               bool animated)
+{
+    return qnOpenPage<ECOpenBillSerachGoodsViewController>(from, args, animated);
+}
 
 ECOpenBillSerachGoodsViewController::ECOpenBillSerachGoodsViewController(QWidget *parent)
     : ECOpenBillBaseSearchViewController(parent)

@@ -19,6 +19,8 @@ class ECOpenBillSerachGoodsViewController : public ECOpenBillBaseSearchViewContr
 {
     Q_OBJECT
 public:
+    static ECOpenBillSerachGoodsViewController *open(QWidget *from, const Args &args, bool animated = true);
+
     Q_INVOKABLE explicit ECOpenBillSerachGoodsViewController(QWidget *parent = nullptr);
     ~ECOpenBillSerachGoodsViewController() override;
 

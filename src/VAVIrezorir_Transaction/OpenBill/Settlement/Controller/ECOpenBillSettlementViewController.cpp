@@ -1,4 +1,5 @@
 #include "ECOpenBillSettlementViewController.h"
+#include "QNPageOpen.h"
 
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementEntry.h"
@@ -60,6 +61,18 @@ std::shared_ptr<ECCartSession> ECOpenBillSettlementViewController::cartSessionFo
         }
     }
     return ECOpenBillGoodsSingleton::runningSession();
+}
+
+ECOpenBillSettlementViewController *ECOpenBillSettlementViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOpenBillSettlementViewController>(from, args, animated);
+}
+
+void ECOpenBillSettlementViewController::setArgs(const Args &args)
+{
+    if (args.cartSession)
+        viewModel()->setCartSession(args.cartSession);
+    viewModel()->setResponseModel(args.responseModel);
 }
 
 ECOpenBillSettlementViewController::ECOpenBillSettlementViewController(QWidget *parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The counter-billing settlement page: seven modules drawn from one confirm-order answer
-// (personnel, delivery, goods, deductions, discounts, note, amount to collect). Opened by class
-// name with `viewModel.responseModel` set to the cart service's answer; every appearance sends
+// (personnel, delivery, goods, deductions, discounts, note, amount to collect). Opened with the
+// cart service's answer (counter billing reaches it through ECOpenBillSettlementEntry); every appearance sends
 // one update, every module edit re-prices, redraws or re-lays out, and the collect button runs
 // the checks and hands the order to the collection module. Waits for an external discount
 // with a pop-up until the push instruction for its own ticket arrives. GUI thread; owned by the
@@ -21,11 +21,20 @@ struct QNNotification;
 class ECOpenBillSettlementViewController : public ECSettlementBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.responseModel")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
     static constexpr const char *ExternalPassNotification = "TransactionExternalPass";
+    // The cart service's confirm-order answer and the billing session it belongs to.
+    struct Args
+    {
+        ECOBSettlementTotalModel responseModel;
+        // None: the running billing's.
+        std::shared_ptr<ECCartSession> cartSession;
+    };
+    static ECOpenBillSettlementViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
 
     Q_INVOKABLE explicit ECOpenBillSettlementViewController(QWidget *parent = nullptr);
     ~ECOpenBillSettlementViewController() override;

@@ -1,5 +1,7 @@
 #include "ECSendCustomerQRCodeViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECAlertController.h"
 #include "ECSendCustomerQRCodeStyle.h"
 #include "ECToastView.h"
@@ -33,6 +35,21 @@ public:
     int heightForWidth(int width) const override { return width; }
 };
 } // namespace
+
+ECSendCustomerQRCodeViewController *ECSendCustomerQRCodeViewController::open(QWidget *from, const Args &args,
+                                                                             bool animated)
+{
+    return qnOpenPage<ECSendCustomerQRCodeViewController>(from, args, animated);
+}
+
+void ECSendCustomerQRCodeViewController::setArgs(const Args &args)
+{
+    ECSendCustomerQRCodeViewModel *model = viewModel();
+    model->payAmount = args.payAmount;
+    model->appletLink = args.appletLink;
+    model->publicAccountLink = args.publicAccountLink;
+    model->iconUrl = args.iconUrl;
+}
 
 ECSendCustomerQRCodeViewController::ECSendCustomerQRCodeViewController(QWidget *parent)
     : QNShareQRController(parent)

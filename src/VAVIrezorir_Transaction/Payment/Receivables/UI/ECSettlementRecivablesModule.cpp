@@ -13,7 +13,9 @@
 #include "ECSettlementPayMethodPopController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "QNJumpVCViewModel.h"
+#include "ECScanCollectViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
+#include "QNPageOpen.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
@@ -409,14 +411,20 @@ void ECSettlementRecivablesModule::handleLogicIsJumpToOrderFinishPage(const ECSe
     handlePayCompletionWithResultInfo(result);
 }
 
-QVariantMap ECSettlementRecivablesModule::paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const
+ECSettlementPaymentResultArgs ECSettlementRecivablesModule::resultArgsWithResultInfo(const ECSettlementPayResultModel &result) const
 {
-    QVariantMap params{{QStringLiteral("viewModel.payInfo"), QVariant::fromValue(result)}};
     // The result page asks about the order in its own business line; the cart may hold another
     // by the time the page opens.
-    const qint64 line = m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType;
-    if (line != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), line);
+    return {result, m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType};
+}
+
+QVariantMap ECSettlementRecivablesModule::paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const
+{
+    // The membership pages belong to another module: they take the mediator's parameters.
+    const ECSettlementPaymentResultArgs args = resultArgsWithResultInfo(result);
+    QVariantMap params{{QStringLiteral("viewModel.payInfo"), QVariant::fromValue(args.payInfo)}};
+    if (args.bizLineType != 0)
+        params.insert(QStringLiteral("viewModel.bizLineType"), args.bizLineType);
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
         params.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
         params.insert(QStringLiteral("viewModel.sourceType"), 2);
@@ -426,53 +434,38 @@ QVariantMap ECSettlementRecivablesModule::paramsForPushResultWithResultInfo(cons
 
 void ECSettlementRecivablesModule::handlePayCompletionWithResultInfo(const ECSettlementPayResultModel &result)
 {
-    QVariantMap params = paramsForPushResultWithResultInfo(result);
     QWidget *parent = m_parentViewController.data();
     switch (effectiveSourceType()) {
     case 0:
-        QNJumpVCViewModel::viewController(parent, QStringLiteral("ECSettlementPaymentResultViewController"), true, params);
+        QNPageEntry<ECSettlementPaymentResultArgs>::open(parent, resultArgsWithResultInfo(result));
         break;
-    case ECSettlementOrderParamsModel::Recharge:
+    case ECSettlementOrderParamsModel::Recharge: {
+        QVariantMap params = paramsForPushResultWithResultInfo(result);
         CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(parent, &params);
         break;
-    case ECSettlementOrderParamsModel::MembershipOpening:
+    }
+    case ECSettlementOrderParamsModel::MembershipOpening: {
+        QVariantMap params = paramsForPushResultWithResultInfo(result);
         CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData(parent, &params);
         break;
+    }
     default:
         break;
     }
 }
 
-QString ECSettlementRecivablesModule::pushVCStringForSuccess() const
+ECScanCollectArgs ECSettlementRecivablesModule::argsForScanWithOrder(const ECSettlementOrderModel &order) const
 {
-    switch (effectiveSourceType()) {
-    case 0:
-        return QStringLiteral("ECSettlementPaymentResultViewController");
-    case ECSettlementOrderParamsModel::Recharge:
-        return QStringLiteral("ECOpenMembersResultController");
-    case ECSettlementOrderParamsModel::MembershipOpening:
-        return QStringLiteral("ECOpenMembersAddDataController");
-    default:
-        return QString();
-    }
-}
-
-QVariantMap ECSettlementRecivablesModule::paramsForPushScanWithOrder(const ECSettlementOrderModel &order) const
-{
-    QVariantMap params{
-        {QStringLiteral("orderModel"), QVariant::fromValue(order)},
-        {QStringLiteral("pushVcForSuccess"), pushVCStringForSuccess()},
-    };
-    QVariantMap forPush;
+    ECScanCollectArgs args;
+    args.orderModel = order;
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::Recharge) {
-        params.insert(QStringLiteral("sourceType"), 1);
+        args.sourceType = 1;
     } else if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
-        params.insert(QStringLiteral("sourceType"), 2);
-        forPush.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
-        forPush.insert(QStringLiteral("viewModel.sourceType"), 0);
+        args.sourceType = 2;
+        args.paramsForPush.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
+        args.paramsForPush.insert(QStringLiteral("viewModel.sourceType"), 0);
     }
-    params.insert(QStringLiteral("paramsForPush"), forPush);
-    return params;
+    return args;
 }
 
 void ECSettlementRecivablesModule::handleSelectedPaymentMethod(const std::optional<ECSettlementPaymentMethodModel> &method,
@@ -493,21 +486,16 @@ void ECSettlementRecivablesModule::handleSelectedPaymentMethod(const std::option
             ecRecivablesToast(1, QString::fromUtf8(kBindAppletMessage));
             return;
         }
-        const QVariantMap params{
-            {QStringLiteral("viewModel.payAmount"),
-             ECCurrencySetting::sharedmanager().currencySign() + ECSettlementJsonForm::twoDecimals(order.paymentInfo.paymentAmount)},
-            {QStringLiteral("viewModel.appletLink"), match->appletLink},
-            {QStringLiteral("viewModel.publicAccountLink"), match->publicAccountLink},
-            {QStringLiteral("viewModel.iconUrl"), match->iconUrl},
-        };
-        QNJumpVCViewModel::viewController(m_parentViewController.data(), QStringLiteral("ECSendCustomerQRCodeViewController"),
-                                          QStringLiteral("QNShareQRController"), true, params);
+        // A link the method never had is absent; one given empty still offers its tab.
+        const auto link = [](const QString &text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); };
+        ECSendCustomerQRCodeViewController::open(
+            m_parentViewController.data(),
+            {ECCurrencySetting::sharedmanager().currencySign() + ECSettlementJsonForm::twoDecimals(order.paymentInfo.paymentAmount),
+             link(match->appletLink), link(match->publicAccountLink), match->iconUrl});
         return;
     }
-    if (code == ECSettlementPaymentMethodModel::kCodePayCode || code == ECSettlementPaymentMethodModel::kCodePayCodeOther) {
-        QNJumpVCViewModel::viewController(m_parentViewController.data(), QStringLiteral("ECScanCollectViewController"), true,
-                                          paramsForPushScanWithOrder(order));
-    }
+    if (code == ECSettlementPaymentMethodModel::kCodePayCode || code == ECSettlementPaymentMethodModel::kCodePayCodeOther)
+        ECScanCollectViewController::open(m_parentViewController.data(), argsForScanWithOrder(order));
 }
 
 void ECSettlementRecivablesModule::showCommitError(const ECCommitOrderResultModel &switches)

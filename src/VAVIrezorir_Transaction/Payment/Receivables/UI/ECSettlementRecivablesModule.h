@@ -10,9 +10,11 @@
 // under the parent page's request name, so they are cancelled with it. Answers arriving after
 // the module is gone are dropped. GUI thread.
 
+#include "ECScanCollectArgs.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementOrderParamsModel.h"
 #include "ECSettlementPayResultModel.h"
+#include "ECSettlementPaymentResultArgs.h"
 #include "ECSettlementPaymentMethodModel.h"
 #include "QNBaseViewModel.h"
 
@@ -71,9 +73,11 @@ public:
                                      const ECSettlementOrderModel &order);
     void handlePayCompletionWithResultInfo(const ECSettlementPayResultModel &result);
     void showCommitError(const ECCommitOrderResultModel &switches);
+    // What the payment result page is handed (a counter or consume sale).
+    ECSettlementPaymentResultArgs resultArgsWithResultInfo(const ECSettlementPayResultModel &result) const;
+    // The mediator's parameters for the membership result pages (recharge, opening).
     QVariantMap paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const;
-    QVariantMap paramsForPushScanWithOrder(const ECSettlementOrderModel &order) const;
-    QString pushVCStringForSuccess() const;
+    ECScanCollectArgs argsForScanWithOrder(const ECSettlementOrderModel &order) const;
     void collectionDatWithSelectedPaymentMethodIndex(qint64 index, const QList<ECSettlementPaymentMethodModel> &list);
 
     // The body of the commit request for the current order parameters.

@@ -7,7 +7,8 @@
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
-#include "QNJumpVCViewModel.h"
+#include "ECSettlementPaymentResultArgs.h"
+#include "QNPageOpen.h"
 #include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
@@ -27,6 +28,18 @@ QString scanCollectButtonSheet(const QColor &colour)
     return QStringLiteral("border:none;background:transparent;color:%1;").arg(colour.name());
 }
 } // namespace
+
+ECScanCollectViewController *ECScanCollectViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECScanCollectViewController>(from, args, animated);
+}
+
+void ECScanCollectViewController::setArgs(const Args &args)
+{
+    setOrderModel(args.orderModel);
+    sourceType = args.sourceType;
+    paramsForPush = args.paramsForPush;
+}
 
 ECScanCollectViewController::ECScanCollectViewController(QWidget *parent)
     : QNBaseScanController(parent)
@@ -309,7 +322,8 @@ void ECScanCollectViewController::requestPaymentActionWithPayType(qint64 payType
 
 void ECScanCollectViewController::handlePaymentActionResult()
 {
-    paramsForPush.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(payOperationModule()->payResultInfo));
+    if (sourceType == Recharge || sourceType == OpenMember)
+        paramsForPush.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(payOperationModule()->payResultInfo));
     if (sourceType == Recharge) {
         CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(this, &paramsForPush);
         return;
@@ -318,11 +332,8 @@ void ECScanCollectViewController::handlePaymentActionResult()
         CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData(this, &paramsForPush);
         return;
     }
-    QVariantMap params = paramsForPush;
     // The result page asks about the order in the order's own business line.
-    if (m_orderModel.bizLineType != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), m_orderModel.bizLineType);
-    QNJumpVCViewModel::viewController(this, pushVcForSuccess, params);
+    QNPageEntry<ECSettlementPaymentResultArgs>::open(this, {payOperationModule()->payResultInfo, m_orderModel.bizLineType});
 }
 
 void ECScanCollectViewController::handleClickCancelPayAction()

@@ -1,11 +1,12 @@
 #pragma once
 // The page on which the merchant takes the money for a committed order: the customer's pay code
 // scanned or typed, or cash. It sends the payment through its pay operation module and, whatever
-// the answer, opens the result page the collection module named; it stays below that page, so a
-// result page can come back to it for a new attempt. Opened by class name with "orderModel",
-// "pushVcForSuccess", "paramsForPush" and "sourceType". The pay code is sent once and not kept:
+// the answer, opens the result page for its source (the payment result page, or the membership
+// pages through the mediator); it stays below that page, so a result page can come back to it for
+// a new attempt. Opened with ECScanCollectViewController::open. The pay code is sent once and not kept:
 // the typed field is emptied when the payment goes out. GUI thread; owned by the navigation stack.
 
+#include "ECScanCollectArgs.h"
 #include "ECSettlementOrderModel.h"
 #include "QNBaseScanController.h"
 
@@ -22,22 +23,21 @@ class QPushButton;
 class ECScanCollectViewController : public QNBaseScanController
 {
     Q_OBJECT
-    Q_PROPERTY(ECSettlementOrderModel orderModel READ orderModel WRITE setOrderModel)
-    Q_PROPERTY(QString pushVcForSuccess MEMBER pushVcForSuccess)
-    Q_PROPERTY(QVariantMap paramsForPush MEMBER paramsForPush)
-    Q_PROPERTY(qint64 sourceType MEMBER sourceType)
 
 public:
     // The code of cash among the order's methods.
     static constexpr qint64 kCashCode = 888;
     enum SourceType : qint64 { CounterOrConsume = 0, Recharge = 1, OpenMember = 2 };
 
+    using Args = ECScanCollectArgs;
+    static ECScanCollectViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECScanCollectViewController(QWidget *parent = nullptr);
     ~ECScanCollectViewController() override;
 
     const ECSettlementOrderModel &orderModel() const { return m_orderModel; }
     void setOrderModel(const ECSettlementOrderModel &order);
-    QString pushVcForSuccess;
     QVariantMap paramsForPush;
     qint64 sourceType = CounterOrConsume;
 

@@ -1,5 +1,7 @@
 #include "ECSettlementCouponCodeViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECSettlementDeductionStyle.h"
 #include "ECSettlementScanCouponViewController.h"
 #include "PZIphoneAdaptation.h"
@@ -20,6 +22,18 @@ constexpr int kCodeBottomBarHeight = 60;
 constexpr double kCodeHomeIndicator = 34;
 constexpr double kCodeDisabledAlpha = 0.3;
 } // namespace
+
+ECSettlementCouponCodeViewController *ECSettlementCouponCodeViewController::open(QWidget *from, const Args &args,
+                                                                                 bool animated)
+{
+    return qnOpenPage<ECSettlementCouponCodeViewController>(from, args, animated);
+}
+
+void ECSettlementCouponCodeViewController::setArgs(const Args &args)
+{
+    setType(args.type);
+    setUsedCode(args.usedCode);
+}
 
 ECSettlementCouponCodeViewController::ECSettlementCouponCodeViewController(QWidget *parent)
     : QNBaseViewController(parent)

@@ -2,8 +2,8 @@
 // Entry of one code typed by the cashier: a promotion code (优惠码, type 0) or the code of a
 // coupon the customer shows (优惠券, type 1, which can also be scanned). The page checks
 // nothing; it hands the text back to the deduction blocks on its navigation stack, which turn it
-// into an edit that the server prices. Opened by class name with "usedCode" and "type", or
-// created by the coupon scan page. GUI thread; owned by its navigation stack.
+// into an edit that the server prices. Opened by the deduction block with its Args, or created
+// by the coupon scan page. GUI thread; owned by its navigation stack.
 
 #include "QNBaseViewController.h"
 
@@ -24,6 +24,14 @@ class ECSettlementCouponCodeViewController : public QNBaseViewController
 public:
     // The page whose deduction blocks receive the code.
     static constexpr const char *kReceiverClassName = "ECSettlementDeductionInfoVC";
+
+    struct Args
+    {
+        int type = 0;     // 0 promotion code, 1 coupon code
+        QString usedCode; // the code in use, shown for editing
+    };
+    static ECSettlementCouponCodeViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECSettlementCouponCodeViewController(QWidget *parent = nullptr);
     ~ECSettlementCouponCodeViewController() override;

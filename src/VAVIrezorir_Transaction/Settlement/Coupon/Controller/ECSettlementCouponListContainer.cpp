@@ -7,6 +7,7 @@
 #include "ECSettlementDeductionStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIResponder_Callback.h"
@@ -22,6 +23,19 @@ constexpr int kCouponPageInfoLine = 30;
 constexpr int kCouponPageBar = 60;
 constexpr int kCouponPageBarHomeIndicator = 94;
 } // namespace
+
+ECSettlementCouponListContainer *ECSettlementCouponListContainer::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSettlementCouponListContainer>(from, args, animated);
+}
+
+void ECSettlementCouponListContainer::setArgs(const Args &args)
+{
+    ECSettlementCouponListContainerViewModel *model = viewModel();
+    model->commonRequestModel = args.commonRequestModel;
+    model->sourceFrom = args.sourceFrom;
+    model->usedCouponList = args.usedCouponList;
+}
 
 ECSettlementCouponListContainer::ECSettlementCouponListContainer(QWidget *parent)
     : QNBasePageController(parent)

@@ -1,10 +1,10 @@
 #pragma once
 // The coupon choice page: usable and unusable coupons in two tabs with the server's live
 // preview of every tap, the info line of the chosen coupons and "确认使用", which hands the
-// selection to the deduction blocks below and closes. "不使用" hands back no coupon. Opened by
-// class name with the settlement request, the source (0 counter billing, 1 consume) and the
-// coupons in use. GUI thread; owned by its navigation stack.
+// selection to the deduction blocks below and closes. "不使用" hands back no coupon. Opened by the
+// deduction block with the settlement request, the source and the coupons in use. GUI thread; owned by its navigation stack.
 
+#include "ECSettlementCouponListArgs.h"
 #include "QNBasePageController.h"
 
 #include <QVariantList>
@@ -21,10 +21,13 @@ class ECSettlementCouponListContainer : public QNBasePageController
 {
     Q_OBJECT
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.commonRequestModel,viewModel.sourceFrom,viewModel.usedCouponList")
 
 public:
     static constexpr const char *kReceiverClassName = "ECSettlementDeductionInfoVC";
+
+    using Args = ECSettlementCouponListArgs;
+    static ECSettlementCouponListContainer *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECSettlementCouponListContainer(QWidget *parent = nullptr);
     ~ECSettlementCouponListContainer() override;

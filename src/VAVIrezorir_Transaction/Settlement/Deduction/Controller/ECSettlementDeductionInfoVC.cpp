@@ -2,13 +2,13 @@
 
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementCouponCodeViewController.h"
+#include "ECSettlementCouponListContainer.h"
 #include "ECSettlementDeductionInfoViewModel.h"
 #include "ECSettlementGiftCardPopController.h"
 #include "ECSettlementScanCouponViewController.h"
 #include "ECSettlementStoreCardPopController.h"
 #include "ECWholeOrderDiscountPermissionsViewController.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
@@ -130,8 +130,7 @@ void ECSettlementDeductionInfoVC::handleCouponSheetChoice(const ECSettlementDedu
 {
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
     if (title == QStringLiteral("优惠券")) {
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementCouponListContainer"), true,
-                                          row.pushSelectCouponsParams);
+        ECSettlementCouponListContainer::open(this, row.pushSelectCouponsArgs);
     } else if (title == QStringLiteral("扫描/输入优惠券")) {
         if (!nav)
             return;
@@ -143,10 +142,7 @@ void ECSettlementDeductionInfoVC::handleCouponSheetChoice(const ECSettlementDedu
         };
         nav->pushViewController(scan, true);
     } else if (title == QStringLiteral("优惠码")) {
-        QVariantMap params{{QStringLiteral("type"), 0}};
-        if (!row.usedcodeValue.isEmpty())
-            params.insert(QStringLiteral("usedCode"), row.usedcodeValue);
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementCouponCodeViewController"), true, params);
+        ECSettlementCouponCodeViewController::open(this, {0, row.usedcodeValue});
     } else if (title == QStringLiteral("不使用券/码")) {
         reportEdit(QStringLiteral("couponAndCode"), QVariant());
     }

@@ -5,6 +5,7 @@
 
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementBaseSubModel.h"
+#include "ECSettlementCouponListArgs.h"
 
 #include <QList>
 #include <QStringList>
@@ -36,7 +37,7 @@ public:
     QString usedcodeValue;
     QStringList couponCodeSelctionItem;
     bool isSelectedCustomer = false;
-    QVariantMap pushSelectCouponsParams;
+    ECSettlementCouponListArgs pushSelectCouponsArgs;
     ECOBEntireOrderDiscountInfo entireOrderDiscountInfo;
     QString confirmOrderKey;
     QString tradeTrackId;

@@ -188,12 +188,7 @@ void ECSettlementDeductionInfoViewModel::addCouponCodeCellModelWithInputCouponLi
     row->isSelectedCustomer = customerWid > 0;
     row->couponCodeSelctionItem = {row->isSelectedCustomer ? QStringLiteral("优惠券") : QStringLiteral("扫描/输入优惠券"),
                                    QStringLiteral("优惠码"), QStringLiteral("不使用券/码")};
-    QVariantList used;
-    for (const auto &coupon : inputCouponList)
-        used.append(QVariant::fromValue(coupon));
-    row->pushSelectCouponsParams = {{QStringLiteral("viewModel.commonRequestModel"), requestModel},
-                                    {QStringLiteral("viewModel.sourceFrom"), sourceFrom},
-                                    {QStringLiteral("viewModel.usedCouponList"), used}};
+    row->pushSelectCouponsArgs = {requestModel, sourceFrom, inputCouponList};
 }
 
 void ECSettlementDeductionInfoViewModel::addPointRow(qint64 used, qint64 most, qint64 remaining)

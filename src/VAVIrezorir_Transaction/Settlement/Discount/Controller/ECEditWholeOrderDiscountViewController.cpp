@@ -1,5 +1,7 @@
 #include "ECEditWholeOrderDiscountViewController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECCurrencySetting.h"
 #include "ECDiscountInputView.h"
 #include "ECSendVerificationCodeViewController.h"
@@ -29,6 +31,26 @@ QString ewodStyleHex(const char *hex)
     return UIColor_PZ::shex(QLatin1String(hex)).name();
 }
 } // namespace
+
+ECEditWholeOrderDiscountViewController *ECEditWholeOrderDiscountViewController::open(QWidget *from, const Args &args,
+                                                                                     bool animated)
+{
+    return qnOpenPage<ECEditWholeOrderDiscountViewController>(from, args, animated);
+}
+
+void ECEditWholeOrderDiscountViewController::setArgs(const Args &args)
+{
+    ECEditWholeOrderDiscountViewModel *model = viewModel();
+    model->authorizedType = args.authorizedType;
+    // The limits first: the discount in use then seeds the mode and values within them.
+    if (args.availableDiscountInfo)
+        model->setAvailableDiscountInfo(*args.availableDiscountInfo);
+    model->confirmOrderKey = args.confirmOrderKey;
+    if (args.entireOrderDiscountInfo)
+        model->setEntireOrderDiscountInfo(*args.entireOrderDiscountInfo);
+    model->setMaximumDiscountInfo(args.maximumDiscountInfo);
+    model->tradeTrackId = args.tradeTrackId;
+}
 
 ECEditWholeOrderDiscountViewController::ECEditWholeOrderDiscountViewController(QWidget *parent)
     : QNBaseViewController(parent)

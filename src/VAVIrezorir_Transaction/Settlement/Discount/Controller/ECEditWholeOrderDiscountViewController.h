@@ -3,13 +3,14 @@
 // in force, the store manager's authorisation (SMS check) when it is offered, and confirm. A
 // value within range goes to the deduction module as {"type": this class, "discountInfo": the
 // permission record with the chosen values}; "不使用优惠" sends the record-less dictionary;
-// back sends nothing. Opened by class name with the view model's key paths. GUI thread; owned by
-// the navigation stack.
+// back sends nothing. Opened by the permission step with its Args. GUI thread; owned by the
+// navigation stack.
 
 #include "ECEditWholeOrderDiscountViewModel.h"
 #include "QNBaseViewController.h"
 
 #include <memory>
+#include <optional>
 
 class ECDiscountInputView;
 class QLabel;
@@ -18,13 +19,25 @@ class QPushButton;
 class ECEditWholeOrderDiscountViewController : public QNBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.entireOrderDiscountInfo,viewModel.availableDiscountInfo,"
-                               "viewModel.maximumDiscountInfo,viewModel.confirmOrderKey,viewModel.tradeTrackId,"
-                               "viewModel.authorizedType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
     static constexpr const char *ResultReceiver = "ECSettlementDeductionInfoVC";
+
+    // What the permission step found: the discount in use (absent: the editor starts empty, in
+    // rate mode), the cashier's limits, the store manager's (when authorisation is offered), the
+    // settlement's keys and whether authorisation is offered (1) or given (2).
+    struct Args
+    {
+        std::optional<ECOBEntireOrderDiscountInfo> entireOrderDiscountInfo;
+        std::optional<ECWholeOrderDiscountRoleInfo> availableDiscountInfo;
+        std::optional<ECWholeOrderDiscountRoleInfo> maximumDiscountInfo;
+        QString confirmOrderKey;
+        QString tradeTrackId;
+        qint64 authorizedType = 0;
+    };
+    static ECEditWholeOrderDiscountViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECEditWholeOrderDiscountViewController(QWidget *parent = nullptr);
     ~ECEditWholeOrderDiscountViewController() override;

@@ -1,9 +1,10 @@
 #include "ECWholeOrderDiscountPermissionsViewController.h"
 
+#include "ECEditWholeOrderDiscountViewController.h"
+
 #include "ECAuthorizedAlertController.h"
 #include "ECSendVerificationCodeViewController.h"
 #include "ECWholeOrderDiscountPermissionsViewModel.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 #include "UIView_PZ.h"
 
@@ -50,21 +51,21 @@ void ECWholeOrderDiscountPermissionsViewController::showFromParentVc(QWidget *pa
         UIView_PZ::showLoading(this);
 }
 
-QVariantMap ECWholeOrderDiscountPermissionsViewController::editorParams() const
+ECEditWholeOrderDiscountViewController::Args ECWholeOrderDiscountPermissionsViewController::editorArgs() const
 {
-    QVariantMap params{{QStringLiteral("viewModel.confirmOrderKey"), m_viewModel->confirmOrderKey},
-                       {QStringLiteral("viewModel.tradeTrackId"), m_viewModel->tradeTrackId},
-                       {QStringLiteral("viewModel.authorizedType"), m_viewModel->authorizedType}};
-    // The editor puts an empty record in place of a missing one.
-    if (m_viewModel->entireOrderDiscountInfo.isValid())
-        params.insert(QStringLiteral("viewModel.entireOrderDiscountInfo"), m_viewModel->entireOrderDiscountInfo);
-    if (m_viewModel->availableDiscountInfo)
-        params.insert(QStringLiteral("viewModel.availableDiscountInfo"),
-                      QVariant::fromValue(*m_viewModel->availableDiscountInfo));
-    if (m_viewModel->maximumDiscountInfo)
-        params.insert(QStringLiteral("viewModel.maximumDiscountInfo"),
-                      QVariant::fromValue(*m_viewModel->maximumDiscountInfo));
-    return params;
+    ECEditWholeOrderDiscountViewController::Args args;
+    args.confirmOrderKey = m_viewModel->confirmOrderKey;
+    args.tradeTrackId = m_viewModel->tradeTrackId;
+    args.authorizedType = m_viewModel->authorizedType;
+    // The editor puts an empty record in place of one that is not a discount record.
+    const QVariant &inUse = m_viewModel->entireOrderDiscountInfo;
+    if (inUse.isValid())
+        args.entireOrderDiscountInfo = inUse.canConvert<ECOBEntireOrderDiscountInfo>()
+                                           ? inUse.value<ECOBEntireOrderDiscountInfo>()
+                                           : ECOBEntireOrderDiscountInfo();
+    args.availableDiscountInfo = m_viewModel->availableDiscountInfo;
+    args.maximumDiscountInfo = m_viewModel->maximumDiscountInfo;
+    return args;
 }
 
 void ECWholeOrderDiscountPermissionsViewController::handleSuccess()
@@ -115,10 +116,10 @@ void ECWholeOrderDiscountPermissionsViewController::askAuthorisation()
 void ECWholeOrderDiscountPermissionsViewController::jumpToEdit()
 {
     QPointer<QWidget> parent = m_parentVc;
-    const QVariantMap params = editorParams();
-    closeWithCompletion(false, [parent, params] {
+    const ECEditWholeOrderDiscountViewController::Args args = editorArgs();
+    closeWithCompletion(false, [parent, args] {
         if (parent)
-            QNJumpVCViewModel::viewController(parent, QString::fromLatin1(EditorClassName), true, params);
+            ECEditWholeOrderDiscountViewController::open(parent, args);
     });
 }
 

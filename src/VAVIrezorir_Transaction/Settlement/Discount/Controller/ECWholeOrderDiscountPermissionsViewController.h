@@ -5,6 +5,7 @@
 // check), or refuses with a toast and reports 1 to dismissBlock. A tap on it while it loads
 // closes it; a late answer then does nothing. Lifetime and thread as its base.
 
+#include "ECEditWholeOrderDiscountViewController.h"
 #include "ECModalPresentationViewController.h"
 
 #include <QPointer>
@@ -19,8 +20,6 @@ class ECWholeOrderDiscountPermissionsViewController : public ECModalPresentation
 {
     Q_OBJECT
 public:
-    static constexpr const char *EditorClassName = "ECEditWholeOrderDiscountViewController";
-
     // `entireOrderDiscountInfo`: the discount in use as the settlement answer holds it (null:
     // none). The request starts at once.
     static ECWholeOrderDiscountPermissionsViewController *permissionControllerWithConfirmOrderKey(
@@ -34,8 +33,8 @@ public:
     QWidget *parentVc() const { return m_parentVc; }
     std::function<void(qint64)> dismissBlock;
 
-    // The editor's parameters for the limits found (key paths of the editor's view model).
-    QVariantMap editorParams() const;
+    // What the editor is handed for the limits found.
+    ECEditWholeOrderDiscountViewController::Args editorArgs() const;
 
 private:
     ECWholeOrderDiscountPermissionsViewController();

@@ -11,6 +11,7 @@
 #include "ECSettlementResultStatusIconCell.h"
 #include "ECSettlementResultStyle.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 
 #include <QMetaMethod>
@@ -41,6 +42,25 @@ QPushButton *ecResultBarButton(QWidget *parent, bool filled)
     return button;
 }
 } // namespace
+
+ECSettlementPaymentResultViewController *ECSettlementPaymentResultViewController::open(QWidget *from, const Args &args,
+                                                                                       bool animated)
+{
+    return qnOpenPage<ECSettlementPaymentResultViewController>(from, args, animated);
+}
+
+void ECSettlementPaymentResultViewController::setArgs(const Args &args)
+{
+    viewModel()->setPayInfo(args.payInfo);
+    viewModel()->bizLineType = args.bizLineType;
+}
+
+void ECSettlementPaymentResultViewController::registerEntry()
+{
+    QNPageEntry<Args>::install([](QWidget *from, const Args &args, bool animated) -> QWidget * {
+        return open(from, args, animated);
+    });
+}
 
 ECSettlementPaymentResultViewController::ECSettlementPaymentResultViewController(QWidget *parent)
     : QNBaseTableViewController(0, parent)

@@ -2,11 +2,12 @@
 // The page a counter sale or a consume sale ends on: the outcome of the payment (success,
 // waiting, failure) with the order facts the server gives for the finished order or the
 // failure reason, and a bottom bar to print the receipt, ask again for a waiting payment, go
-// back and collect again, or start the next sale. Opened by class name with
-// "viewModel.payInfo" (and, from openers that know it, "viewModel.bizLineType"). A counter sale's
+// back and collect again, or start the next sale. Opened typed with its Args (declared by the
+// collection feature, which opens it through QNPageEntry). A counter sale's
 // billing session comes from its opener (setCartSession) or the billing container below it in
 // the stack. GUI thread; owned by the navigation stack.
 
+#include "ECSettlementPaymentResultArgs.h"
 #include "ECSettlementResultViewModel.h"
 #include "QNBaseTableViewController.h"
 
@@ -20,13 +21,18 @@ class QPushButton;
 class ECSettlementPaymentResultViewController : public QNBaseTableViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.bizLineType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
     static constexpr const char *kPageName = "account";
 
     enum Section { StatusSection = 0, InfoSection = 1, FailureSection = 2, OtherSection = 3 };
+
+    using Args = ECSettlementPaymentResultArgs;
+    static ECSettlementPaymentResultViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+    // Installs open() as QNPageEntry<Args>'s opener; called when the module registers.
+    static void registerEntry();
 
     Q_INVOKABLE explicit ECSettlementPaymentResultViewController(QWidget *parent = nullptr);
     ~ECSettlementPaymentResultViewController() override;
