@@ -15,6 +15,7 @@
 #include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -50,7 +51,6 @@ class tst_GCService : public QObject
     std::unique_ptr<SandboxGateway> m_gateway;
 
     // The last request's business parameters ("param") and its common top level.
-    QJsonObject lastBody() const { return QJsonDocument::fromJson(m_gateway->received().last().body).object(); }
 
 private slots:
     void initTestCase()
@@ -126,7 +126,7 @@ private slots:
                                       [&](const PZNetworkResponseModel &r) { succeeded = r.data.toObject().value("v") == 1; },
                                       nullptr);
         QTRY_VERIFY(succeeded);
-        const QJsonObject body = lastBody();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value("appApiName").toString(), QString("OSGuide.test.echo"));
         const QJsonObject param = body.value("param").toObject();
         QCOMPARE(param.value("guiderWid").toString(), QString("9"));
@@ -157,7 +157,7 @@ private slots:
         GCService::postWithLumexorUrl(QString(), QString(), {}, false, [&](const PZNetworkResponseModel &) { done = true; },
                                       [&](const PZNetworkResponseModel &, const PZNetworkError &) { done = true; });
         QTRY_VERIFY(done);
-        QVERIFY(!lastBody().contains("appApiName"));
+        QVERIFY(!QNTestRequests::lastBody(*m_gateway).contains("appApiName"));
     }
 
     void pathRequestsTravelOnTheGuideBusiness()
@@ -205,7 +205,7 @@ private slots:
             },
             nullptr);
         QTRY_VERIFY(done);
-        const QJsonObject body = lastBody();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value("appApiName").toString(), QString("OSGuide.task.getWorkbenchCyclicQuestList"));
         QCOMPARE(body.value("param").toObject().value("guiderWid").toString(), QString("9"));
         QCOMPARE(body.value("param").toObject().value("isNew"), QJsonValue(true));
@@ -286,11 +286,11 @@ private slots:
         QString address;
         model.requestGCMainCustomDetailURLWithWid("880001", [&](const QString &u) { address = u; }, nullptr);
         QTRY_VERIFY(!address.isEmpty());
-        QCOMPARE(lastBody().value("param").toObject().value("customWid").toString(), QString("880001"));
+        QCOMPARE(QNTestRequests::lastBody(*m_gateway).value("param").toObject().value("customWid").toString(), QString("880001"));
         bool done = false;
         model.requestGCMainCustomDetailURLWithWid(QString(), [&](const QString &) { done = true; }, nullptr);
         QTRY_VERIFY(done);
-        QVERIFY(!lastBody().value("param").toObject().contains("customWid"));
+        QVERIFY(!QNTestRequests::lastBody(*m_gateway).value("param").toObject().contains("customWid"));
     }
 
     void routeParametersGetTheIdentityKeys()

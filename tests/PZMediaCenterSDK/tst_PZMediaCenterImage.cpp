@@ -7,6 +7,7 @@
 #include "PZMediaCenterConfig.h"
 #include "PZMediaCenterDealImage.h"
 #include "PZMediaCenterNetworkService.h"
+#include "QNTestRequests.h"
 #include "SandboxGateway.h"
 
 #include <QJsonArray>
@@ -44,15 +45,6 @@ class tst_PZMediaCenterImage : public QObject
             ++out.calls;
             out.message = message;
         };
-    }
-    QJsonObject lastBody(const QString &path) const
-    {
-        const auto all = m_gateway->received();
-        for (auto it = all.crbegin(); it != all.crend(); ++it) {
-            if (it->path == path)
-                return QJsonDocument::fromJson(it->body).object();
-        }
-        return {};
     }
     static constexpr const char *kWatermark = "/media/image/ci/watermark";
     static constexpr const char *kProcess = "/media/image/ci/process/save";
@@ -167,7 +159,7 @@ private slots:
         QTRY_COMPARE(out.calls, 1);
         QVERIFY(out.ok);
         QVERIFY(out.data.toMap().value(QStringLiteral("url")).toString().endsWith(QStringLiteral("album_green.png")));
-        QJsonObject body = lastBody(QString::fromLatin1(kWatermark));
+        QJsonObject body = QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kWatermark));
         QCOMPARE(body.value(QStringLiteral("accessKey")).toInteger(), 2002);
         QCOMPARE(body.value(QStringLiteral("url")).toString(), QStringLiteral("https://img.example.invalid/a.jpg"));
         QJsonObject item = body.value(QStringLiteral("imageItemList")).toArray().first().toObject();
@@ -181,7 +173,7 @@ private slots:
                                                   QVariant(), QPointF(1, 2), 5, 1, QVariant(), QStringLiteral("W"),
                                                   QStringLiteral("{}"), QVariant(), okInto(out), failInto(out));
         QTRY_COMPARE(out.calls, 2);
-        body = lastBody(QString::fromLatin1(kWatermark));
+        body = QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kWatermark));
         QCOMPARE(body.value(QStringLiteral("accessKey")).toInteger(), PZMediaCenterConfig::sharedInstance().accessKey());
         QVERIFY(!body.contains(QStringLiteral("url")));
         item = body.value(QStringLiteral("imageItemList")).toArray().first().toObject();
@@ -199,7 +191,7 @@ private slots:
                                                       50, 45, QVariant(), QVariant(), okInto(out), failInto(out));
         QTRY_COMPARE(out.calls, 1);
         const QJsonObject item =
-            lastBody(QString::fromLatin1(kWatermark)).value(QStringLiteral("textItemList")).toArray().first().toObject();
+            QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kWatermark)).value(QStringLiteral("textItemList")).toArray().first().toObject();
         QCOMPARE(item, QJsonObject({{"fill", "#FFFFFF"}, {"fontsize", 24}, {"gravity", 9}, {"dissolve", 50},
                                     {"degree", 45}, {"dx", 3}, {"dy", 4}}));
     }
@@ -231,7 +223,7 @@ private slots:
         }
         QTRY_COMPARE(out.calls, 1);
         QVERIFY(out.ok);
-        const QJsonObject body = lastBody(QString::fromLatin1(kProcess));
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kProcess));
         QCOMPARE(body.value(QStringLiteral("url")).toString(), url);
         const QJsonObject operation = body.value(QStringLiteral("imageOperationList")).toArray().first().toObject();
         QCOMPARE(operation.value(QStringLiteral("mode")).toString(), kind);

@@ -8,6 +8,7 @@
 #include "PZMediaCenterTool.h"
 #include "PZMediaCenterUpload.h"
 #include "PZMediaCenterUploadModel.h"
+#include "QNTestRequests.h"
 #include "SandboxGateway.h"
 
 #include <QCryptographicHash>
@@ -65,15 +66,6 @@ class tst_PZMediaCenterUpload : public QObject
         data.insert(QStringLiteral("fileInfo"), fileInfo);
         answer.insert(QStringLiteral("data"), data);
         m_gateway->setFixture(QString::fromLatin1(kUploadPreUpload), answer);
-    }
-    QJsonObject lastBody(const QString &path) const
-    {
-        const auto all = m_gateway->received();
-        for (auto it = all.crbegin(); it != all.crend(); ++it) {
-            if (it->path == path)
-                return QJsonDocument::fromJson(it->body).object();
-        }
-        return {};
     }
     QString writeFile(const QString &name, const QByteArray &content)
     {
@@ -235,7 +227,7 @@ private slots:
         QVERIFY(!out.progress.isEmpty());
         QCOMPARE(out.progress.constLast(), 1.0f);
 
-        const QJsonObject pre = lastBody(QString::fromLatin1(kUploadPreUpload));
+        const QJsonObject pre = QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kUploadPreUpload));
         QCOMPARE(pre.value(QStringLiteral("accessKey")).toInteger(), 5005);
         QCOMPARE(pre.value(QStringLiteral("fileSize")).toString(), QString::number(content.size()));
         QCOMPARE(pre.value(QStringLiteral("fileMd5")).toString(),
@@ -252,7 +244,7 @@ private slots:
         QCOMPARE(stored.constFirst().size, qint64(content.size()));
         QCOMPARE(stored.constFirst().md5, pre.value(QStringLiteral("fileMd5")).toString());
 
-        const QJsonObject confirm = lastBody(confirmPath);
+        const QJsonObject confirm = QNTestRequests::lastBody(*m_gateway, confirmPath);
         QCOMPARE(confirm.value(QStringLiteral("srcFileName")).toString(),
                  QStringLiteral("merchant/2026/12/object-0001.bin"));
         QCOMPARE(confirm.value(QStringLiteral("preProcessInfo")).toObject().value(QStringLiteral("ticket")).toString(),
@@ -273,13 +265,13 @@ private slots:
             [&out](const QString &m) { ++out.failures; out.message = m; });
         QTRY_COMPARE(out.successes + out.failures, 1);
         QCOMPARE(out.failures, 0);
-        const QJsonObject confirm = lastBody(QStringLiteral("/media/fileupload/image/confirmUpload"));
+        const QJsonObject confirm = QNTestRequests::lastBody(*m_gateway, QStringLiteral("/media/fileupload/image/confirmUpload"));
         QCOMPARE(confirm.value(QStringLiteral("imgWidth")).toDouble(), 100.0);
         QCOMPARE(confirm.value(QStringLiteral("imgHeight")).toDouble(), 50.0);
         // No key given: the configuration's built-in one.
-        QCOMPARE(lastBody(QString::fromLatin1(kUploadPreUpload)).value(QStringLiteral("accessKey")).toInteger(),
+        QCOMPARE(QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kUploadPreUpload)).value(QStringLiteral("accessKey")).toInteger(),
                  PZMediaCenterConfig::sharedInstance().accessKey());
-        QCOMPARE(lastBody(QString::fromLatin1(kUploadPreUpload)).value(QStringLiteral("contentType")).toString(),
+        QCOMPARE(QNTestRequests::lastBody(*m_gateway, QString::fromLatin1(kUploadPreUpload)).value(QStringLiteral("contentType")).toString(),
                  QStringLiteral("image/*"));
     }
 

@@ -22,6 +22,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QClipboard>
@@ -67,8 +68,6 @@ class tst_AMChooseAppCreated : public QObject
         QCoreApplication::processEvents();
         return page;
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
 private slots:
     void initTestCase()
@@ -135,7 +134,7 @@ private slots:
         auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}, {"bizSign", "NoSuchBiz"}})));
         QVERIFY(!AMCreateSoulutionAppSuccessVC::isSelectLocalLife(page->accountModel()));
         QN_TAP(page->enterBtn());
-        QTRY_VERIFY(toastShown(kUnsupportedText));
+        QTRY_VERIFY(QNTestToast::shown(kUnsupportedText));
         QCOMPARE(m_accountChanges, 0);
         QVERIFY(!AMSelAccountModel::selectedAccountModel());
         QCOMPARE(m_nav->topViewController(), page);
@@ -147,7 +146,7 @@ private slots:
         QCOMPARE(page->linkLabel()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
         QN_TAP(page->copyBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
-        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));
     }
 
     void groupPageButton_data()
@@ -211,7 +210,7 @@ private slots:
         QCOMPARE(page->showUrlBtn()->title(), configured);
         QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), configured);
-        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));
         PZToastOverlay::removeAll(m_window);
     }
 
@@ -226,11 +225,11 @@ private slots:
         QCOMPARE(page->showUrlBtn()->title(), solution.linkUrl);
         QN_TAP(page->showUrlBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), solution.linkUrl);
-        QTRY_VERIFY(toastShown(QStringLiteral("复制成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));
         // The toast takes the touches while it shows; the merchant goes on once it has gone.
         PZToastOverlay::removeAll(m_window);
         QN_TAP(page->enterStoreButton());
-        QTRY_VERIFY(toastShown(kUnsupportedText));
+        QTRY_VERIFY(QNTestToast::shown(kUnsupportedText));
         QCOMPARE(m_accountChanges, 0);
         QVERIFY(!AMSelAccountModel::selectedAccountModel());
     }

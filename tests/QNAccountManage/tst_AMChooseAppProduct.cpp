@@ -19,6 +19,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -94,8 +95,6 @@ class tst_AMChooseAppProduct : public QObject
         page->loadViewIfNeeded();
         return page;
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     static AMChooseProductSoulutionTVCell *rowCell(AMChooseProductSoulutionVC *page, int section, int row)
     {
@@ -364,7 +363,7 @@ private slots:
         QTRY_VERIFY(rowCell(page, 0, 0));
         AMChooseProductSoulutionTVCell *cell = rowCell(page, 0, 0);
         QN_TAP(cell->createButton());
-        QTRY_VERIFY(toastShown(QStringLiteral("店铺创建失败，请稍后重试")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("店铺创建失败，请稍后重试")));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->createLoadingImageView()->isVisible());
     }

@@ -20,6 +20,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "UIView_PZ.h"
 
 #include <QJsonArray>
@@ -56,8 +58,6 @@ class tst_AMChooseAppSolution : public QObject
         return page;
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
-
     QJsonObject lastBody(const QString &route) const { return m_gateway->lastParam(route); }
 
     static void tapHeader(QNTableView *table, int section)
@@ -65,12 +65,6 @@ class tst_AMChooseAppSolution : public QObject
         auto *header = qobject_cast<AMChooseSoulutionSectionHeaderView *>(table->headerViewForSection(section));
         QVERIFY(header);
         QN_TAP(header);
-    }
-
-    static void tapRow(QNTableView *table, int section, int row)
-    {
-        const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
-        QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
     }
 
     static bool isFolded(QNTableView *table, int section)
@@ -164,7 +158,7 @@ private slots:
         auto *page = pushPage();
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
-        tapRow(page->rightTableView(), section, row);
+        QN_TAP_ROW(page->rightTableView(), {section, row});
         QCOMPARE(page->viewModel()->solutionAppIds, afterOneTap);
         auto *cell = qobject_cast<AMChooseSolutionAppTVCell *>(
             page->rightTableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section)));
@@ -173,7 +167,7 @@ private slots:
         const bool fixed = section == 0 && row == 0;
         QCOMPARE(cell->selectedIconImageName() == QStringLiteral("am_icon_choose_circle_gary_selected"),
                  fixed || afterOneTap.contains(appId));
-        tapRow(page->rightTableView(), section, row);
+        QN_TAP_ROW(page->rightTableView(), {section, row});
         QCOMPARE(page->viewModel()->solutionAppIds, afterTwoTaps);
     }
 
@@ -184,7 +178,7 @@ private slots:
         auto *page = pushPage();
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
-        tapRow(page->rightTableView(), 1, 1); // choose the optional app
+        QN_TAP_ROW(page->rightTableView(), {1, 1}); // choose the optional app
         QCOMPARE(page->viewModel()->solutionAppIds.size(), 3);
 
         tapHeader(page->leftTableView(), 1); // the unfolded one
@@ -193,7 +187,7 @@ private slots:
         QVERIFY(!isFolded(page->leftTableView(), 1));
         QCOMPARE(page->viewModel()->solutionAppIds, (QStringList{"a-member", "a-coupon"}));
 
-        tapRow(page->leftTableView(), 1, 1); // "云店"
+        QN_TAP_ROW(page->leftTableView(), {1, 1}); // "云店"
         QTRY_COMPARE(m_gateway->count(kApps), 3);
         settle(page);
         QCOMPARE(page->viewModel()->selectedSoulutionModel->solutionId, QStringLiteral("r-cloud"));
@@ -250,9 +244,9 @@ private slots:
         QVERIFY(empty->geometry().contains(page->bottomBar()->geometry()));
         QCOMPARE(page->children().indexOf(empty) > page->children().indexOf(page->bottomBar()), true);
         if (toast.isNull())
-            QVERIFY(!toastShown(QString()));
+            QVERIFY(!QNTestToast::shown(QString()));
         else
-            QTRY_VERIFY(toastShown(toast));
+            QTRY_VERIFY(QNTestToast::shown(toast));
     }
 
     // The trial carries the chosen solution and apps; a task is asked about until it is done.
@@ -279,7 +273,7 @@ private slots:
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
         if (solutionRow != 0) {
-            tapRow(page->leftTableView(), 1, solutionRow);
+            QN_TAP_ROW(page->leftTableView(), {1, solutionRow});
             QTRY_COMPARE(m_gateway->count(kApps), 2);
             settle(page);
         }
@@ -287,7 +281,7 @@ private slots:
         page->freetry();
         QVERIFY(page->createLoadingImageView()->isVisible());
         if (pid.isEmpty()) {
-            QTRY_VERIFY(toastShown(QStringLiteral("店铺创建失败，请稍后重试")));
+            QTRY_VERIFY(QNTestToast::shown(QStringLiteral("店铺创建失败，请稍后重试")));
             QCOMPARE(m_nav->topViewController(), page);
         } else {
             QTRY_VERIFY(qobject_cast<AMCreateSoulutionAppSuccessVC *>(m_nav->topViewController()));
@@ -315,7 +309,7 @@ private slots:
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
         QN_TAP(page->bottomBar()->findChild<PZButton *>());
-        QTRY_VERIFY(toastShown(QStringLiteral("试用名额已满")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("试用名额已满")));
         QVERIFY(!page->createLoadingImageView()->isVisible());
         QCOMPARE(m_gateway->count(kSolutionStatus), 0);
     }

@@ -25,6 +25,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
 
@@ -59,8 +60,6 @@ class tst_AMChooseAppWizard : public QObject
         behaviour.errmsg = message;
         return behaviour;
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     template<typename Page>
     Page *enterWizard(std::function<void()> backBlock)
@@ -157,7 +156,7 @@ private slots:
         QCOMPARE(qobject_cast<AMChooseAppVC *>(page) != nullptr, !industryRoad);
         const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().first().body).object();
         QCOMPARE(body.value("param").toObject().value("source"), QJsonValue("3"));
-        QVERIFY(!toastShown(QString()));
+        QVERIFY(!QNTestToast::shown(QString()));
     }
 
     void backBlock_data()
@@ -284,9 +283,9 @@ private slots:
         QCOMPARE(page->cellsOfSection(0).size(), 0);
         if (toast.isNull()) {
             QCoreApplication::processEvents();
-            QVERIFY(!toastShown(QString()));
+            QVERIFY(!QNTestToast::shown(QString()));
         } else {
-            QTRY_VERIFY(toastShown(toast));
+            QTRY_VERIFY(QNTestToast::shown(toast));
         }
     }
 
@@ -338,7 +337,7 @@ private slots:
         m_gateway->setFixture(kGroups, json(R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})"));
         auto *page = push(new AMChooseAppVC);
         QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
-        QVERIFY(!toastShown(QString()));
+        QVERIFY(!QNTestToast::shown(QString()));
     }
 
     void groupCreationOpensCreatedPage()
@@ -365,7 +364,7 @@ private slots:
         QTRY_VERIFY(groupRow(page, 1, 0));
         AMChooseAppTVCell *row = groupRow(page, 1, 0);
         QN_TAP(row->createAppBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("该方案暂不可用")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("该方案暂不可用")));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->createLoadingImageView()->isVisible());
     }

@@ -20,6 +20,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "UIView_PZ.h"
 
@@ -85,19 +86,6 @@ class tst_AMChooseCountryArea : public QObject
         QCoreApplication::processEvents();
         QWidget *empty = UIView_PZ::viewWithTag(table, UIView_PZ::EmptyViewTag);
         return empty && empty->isVisible();
-    }
-
-    // Taps row `row` of the current level's table.
-    static void tapRow(AMChooseCountryAreaView *view, int row)
-    {
-        QNTableView *table = view->tableViewArray().at(view->currentIndex());
-        QVERIFY(table->numberOfRowsInSection(0) > row);
-        const QRectF rect = table->rectForRowAtIndexPath({0, row});
-        table->scrollToRowAtIndexPath({0, row});
-        const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
-        // The levels slide sideways: the merchant taps once the level is in place.
-        QN_SETTLE(table->viewport(), at);
-        QN_TAP(table->viewport(), at);
     }
 
     static QNCountryAreaTVCell *cell(AMChooseCountryAreaView *view, int level, int row)
@@ -193,7 +181,7 @@ private slots:
         QVERIFY(cell(view.get(), 0, 0)->bottomLine()->isVisible());
         QVERIFY(!cell(view.get(), 0, 1)->bottomLine()->isVisible()); // last row: no divider
 
-        tapRow(view.get(), 0);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QCOMPARE(view->currentIndex(), 1);
         QCOMPARE(view->menuBar()->selectedIndex(), 1);
         QTRY_COMPARE(names(view->dataForLevel(1)), (QStringList{"上海市", "浙江省", "广东省"}));
@@ -202,13 +190,13 @@ private slots:
         QCOMPARE(first->numberOfRowsInSection(0), 0);
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
 
-        tapRow(view.get(), 1); // 浙江省
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 1}); // 浙江省
         QTRY_COMPARE(names(view->dataForLevel(2)), (QStringList{"杭州市", "宁波市"}));
         QTRY_COMPARE(view->tableViewArray().at(2)->numberOfRowsInSection(0), 2);
-        tapRow(view.get(), 0); // 杭州市
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0}); // 杭州市
         QTRY_VERIFY(!view->dataForLevel(3).isEmpty());
         QTRY_VERIFY(view->tableViewArray().at(3)->numberOfRowsInSection(0) > 0);
-        tapRow(view.get(), 0); // a district: the last level stays and shows the check
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0}); // a district: the last level stays and shows the check
         QCOMPARE(view->currentIndex(), 3);
         QVERIFY(cell(view.get(), 3, 0)->selectedImage()->isVisible());
 
@@ -227,7 +215,7 @@ private slots:
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
         QVERIFY(cell(view.get(), 1, 1)->selectedImage()->isVisible());
         QVERIFY(!cell(view.get(), 1, 0)->selectedImage()->isVisible());
-        tapRow(view.get(), 0); // 上海市
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0}); // 上海市
         QTRY_COMPARE(names(view->dataForLevel(2)), QStringList{"上海市"});
         QCOMPARE(view->dataForLevel(3), districts);
         QCOMPARE(view->selelctedModels().at(2), QNAreaModel::placeholder());
@@ -247,7 +235,7 @@ private slots:
             });
         QVERIFY(view);
         QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
-        tapRow(view, 1); // 新加坡
+        QN_TAP_ROW(view->tableViewArray().at(view->currentIndex()), {0, 1}); // 新加坡
         QCOMPARE(view->currentIndex(), 0);
         QCOMPARE(m_gateway->count(kChildren), 0);
         for (int level = 1; level < 4; ++level) {
@@ -333,7 +321,7 @@ private slots:
         auto view = picker(0);
         QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
         m_gateway->setBehaviour(kChildren, {300, 0, false, {}, {}, std::nullopt, 1});
-        tapRow(view.get(), 0);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QCOMPARE(view->currentIndex(), 1);
         view->menuBar()->didSelectedItemAction()(PZIndexPath{0, 0}); // back to the countries before the answer
         QCOMPARE(view->currentIndex(), 0);
@@ -348,17 +336,17 @@ private slots:
         countriesWithCodes();
         auto view = picker(0);
         QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
-        tapRow(view.get(), 0);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
         // 上海市's cities answer slowly; 浙江省's are asked for meanwhile. Whatever order the
         // answers come in, only the later question's fills the cities.
         QSignalSpy answered(view.get(), &AMChooseCountryAreaView::levelAnswered);
         m_gateway->setBehaviour(kChildren, {400, 0, false, {}, {}, std::nullopt, 1});
-        tapRow(view.get(), 0);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QCOMPARE(view->currentIndex(), 2);
         view->menuBar()->didSelectedItemAction()(PZIndexPath{1, 0});
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
-        tapRow(view.get(), 1);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 1});
         QTRY_COMPARE(answered.count(), 2);
         int applied = 0;
         for (const QList<QVariant> &args : std::as_const(answered)) {
@@ -376,7 +364,7 @@ private slots:
         countriesWithCodes();
         auto view = picker(0);
         QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
-        tapRow(view.get(), 0);
+        QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QTRY_COMPARE(view->dataForLevel(1).size(), 3);
         QTRY_COMPARE(view->tableViewArray().at(1)->numberOfRowsInSection(0), 3);
 

@@ -26,6 +26,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QLineEdit>
@@ -74,11 +75,6 @@ class tst_AMForgetPassword : public QObject
         return page->verificationCodeView()->passwordTextFiled()->searchTextFiled();
     }
     PZButton *send(AMForgetPasswordVC *page) const { return page->verificationCodeView()->sendVerificationCodeBtn(); }
-
-    bool toastShown(const QString &message) const
-    {
-        return PZToastOverlay::isShowing(m_window, message.isEmpty() ? QString() : message);
-    }
 
 private slots:
     void initTestCase()
@@ -183,7 +179,7 @@ private slots:
 
         retype(change->passwordTextFiled(), QStringLiteral("NewPassw0rd"));
         QN_TAP(change->finishBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("重置成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("重置成功")));
         QTRY_COMPARE(m_nav->topViewController(), m_root);
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kPhone), std::optional<QString>(QStringLiteral("NewPassw0rd")));
     }
@@ -211,7 +207,7 @@ private slots:
         if (!code.isEmpty())
             retype(codeField(page), code);
         QN_TAP(page->nextBtn());
-        QTRY_VERIFY(toastShown(message));
+        QTRY_VERIFY(QNTestToast::shown(message));
         QCoreApplication::processEvents();
         QCOMPARE(m_nav->topViewController(), page);
         QCOMPARE(codeField(page)->text(), code);

@@ -37,6 +37,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -100,8 +101,6 @@ class tst_AMLoginVC : public QObject
     {
         QN_TAP(page->menuBar(), page->menuBar()->itemRect(index).center().toPoint());
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     QString sendTitle(AMLoginVC *page) const { return page->passwordView()->sendVerificationCodeBtn()->title(); }
 
@@ -345,7 +344,7 @@ private slots:
         tick(page);
         QN_TAP(page->loginBtn());
         QTRY_VERIFY(m_events.contains(event));
-        QTRY_VERIFY(toastShown(message));
+        QTRY_VERIFY(QNTestToast::shown(message));
         QVERIFY(!AMUserInfoModel::userInfo());
         QVERIFY(!QNUserDefaults::strForKey(QStringLiteral("QNUserPhone")));
         QVERIFY(m_routes.isEmpty());
@@ -406,7 +405,7 @@ private slots:
         QLineEdit *code = field(safety->passwordView()->passwordTextFiled());
         QN_TYPE(code, QStringLiteral("000000"), false);
         QN_TAP(safety->loginBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("验证码错误")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("验证码错误")));
         QVERIFY(!AMUserInfoModel::userInfo());
         // The toast takes the touches while it shows; the merchant goes on once it has gone.
         PZToastOverlay::removeAll(m_window);

@@ -17,6 +17,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -91,8 +92,6 @@ class tst_AMPrivacyPolicyVC : public QObject
     {
         return qobject_cast<AMPrivacyPolicyTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     void clearToasts() { PZToastOverlay::removeAll(m_window); }
 
@@ -190,7 +189,7 @@ private slots:
         QFETCH(QString, toast);
         m_gateway->setFixture(kSecretListRoute, body);
         AMPrivacyPolicyVC *page = open();
-        QTRY_VERIFY(toastShown(toast));
+        QTRY_VERIFY(QNTestToast::shown(toast));
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
@@ -204,7 +203,7 @@ private slots:
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
         QCoreApplication::processEvents();
-        QVERIFY(!toastShown(QString()));
+        QVERIFY(!QNTestToast::shown(QString()));
     }
 
     // A row with an address opens it in the app's web page; one without opens nothing.

@@ -31,6 +31,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 #include "UIScreen_PZ.h"
@@ -101,8 +102,6 @@ class tst_AMRegist : public QObject
                 found << event;
         return found;
     }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
     void clearToasts() { PZToastOverlay::removeAll(m_window); }
 
@@ -201,7 +200,7 @@ private slots:
         type(page->password(), first);
         type(page->surePassword(), second);
         QN_TAP(page->finishBtn());
-        QTRY_VERIFY(toastShown(toast));
+        QTRY_VERIFY(QNTestToast::shown(toast));
         QCOMPARE(m_gateway->count(kKeyPair), 0);
         QVERIFY(m_routes.isEmpty());
     }
@@ -265,7 +264,7 @@ private slots:
         QTRY_COMPARE(m_routes.size(), 1);
         QCOMPARE(m_routes.first(), QNAccountManageRoutes::Destination::CreationWizard);
         // The server's word on success is shown while the wizard opens.
-        QTRY_VERIFY(toastShown(QStringLiteral("success")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("success")));
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(phone), std::optional<QString>(QStringLiteral("Newpass88")));
         QVERIFY(!setPassword->isSubmitting());
     }
@@ -278,7 +277,7 @@ private slots:
         type(page->codeView()->passwordTextFiled()->searchTextFiled(), QStringLiteral("000000"));
         QN_TAP(page->agreeOptionView()->agreeBtn());
         QN_TAP(page->nextBtn());
-        QTRY_VERIFY(toastShown(QString()));
+        QTRY_VERIFY(QNTestToast::shown(QString()));
         QCOMPARE(m_nav->topViewController(), page);
         clearToasts();
 
@@ -287,7 +286,7 @@ private slots:
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
         clearToasts();
         QN_TAP(setPassword->finishBtn());
-        QTRY_VERIFY(toastShown(QString()));
+        QTRY_VERIFY(QNTestToast::shown(QString()));
         QVERIFY(m_routes.isEmpty());
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(QString::fromLatin1(Fixture::NormalPhone)),
                  std::optional<QString>(QString::fromLatin1(Fixture::Password)));
@@ -339,7 +338,7 @@ private slots:
         auto *page = openRegistration();
         PZButton *send = page->codeView()->sendVerificationCodeBtn();
         QN_TAP(send);
-        QTRY_VERIFY(toastShown(QStringLiteral("请输入手机号!")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("请输入手机号!")));
         QCOMPARE(m_gateway->count(kPhoneCode), 0);
         // The toast takes the touches while it shows; the merchant types once it has gone.
         PZToastOverlay::removeAll(m_window);
@@ -386,7 +385,7 @@ private slots:
         const bool located = shown != QStringLiteral("请选择");
         QCOMPARE(bool(page->addressLabel()->alignment() & Qt::AlignLeft), located);
         QCOMPARE(page->addressLabel()->textColor(), QColor(located ? "#212121" : "#C4C4C4"));
-        QVERIFY(!toastShown(QString())); // a failed lookup stays silent
+        QVERIFY(!QNTestToast::shown(QString())); // a failed lookup stays silent
         // Rendered: the row's "F9F9F9" shows around the text; nothing is painted over it.
         const QImage shot = m_window->grab().toImage();
         QWidget *label = page->addressLabel();
@@ -460,7 +459,7 @@ private slots:
         QVERIFY(eventsNamed(QStringLiteral("reguster")).isEmpty());
         QN_TAP(agree);
         QN_TAP(page->nextBtn());
-        QTRY_VERIFY(toastShown(toast));
+        QTRY_VERIFY(QNTestToast::shown(toast));
         QCOMPARE(m_gateway->count(kRegister), 0);
         QCOMPARE(m_gateway->count(kKeyPair), 0);
         QCOMPARE(phoneField(page)->text(), phone);
@@ -527,7 +526,7 @@ private slots:
         QN_TAP(page->agreeOptionView()->agreeBtn());
         clearToasts();
         QN_TAP(page->nextBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
         QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->isLoadingShown());

@@ -22,6 +22,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxAccountServer.h"
@@ -60,8 +61,6 @@ class tst_AMSafetyLogin : public QObject
     }
 
     static QLineEdit *field(AMSafetyLoginVC *page) { return page->passwordView()->passwordTextFiled()->searchTextFiled(); }
-
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
 
 private slots:
     void initTestCase()
@@ -146,7 +145,7 @@ private slots:
         AMSafetyLoginVC *page = openPage(false);
         QN_TYPE(field(page), QString::fromLatin1(SandboxGateway::AccountFixture::Password), false);
         QN_TAP(page->safeLoginBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("登录失败，请重试")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("登录失败，请重试")), QNTestRunner::kPatienceMs);
         QVERIFY(m_steps.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());
         QVERIFY(!platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey)).has_value());

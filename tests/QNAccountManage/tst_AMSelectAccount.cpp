@@ -27,6 +27,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
@@ -95,8 +97,6 @@ class tst_AMSelectAccount : public QObject
         QNNetworkGlobal::sharedInstance().setVid("old-vid", "旧节点", "9", "1,old-vid", "门店", "old-merchant");
     }
 
-    bool toastShown(const QString &message) const { return PZToastOverlay::isShowing(m_window, message); }
-
     // A root page with the store list pushed on it, loaded.
     AMSelectAccountVC *openList(int expectedRows)
     {
@@ -112,14 +112,6 @@ class tst_AMSelectAccount : public QObject
     AMSelectAccountTVCell *cellAt(AMSelectAccountVC *page, int row)
     {
         return qobject_cast<AMSelectAccountTVCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
-    }
-
-    static void tapRow(AMSelectAccountVC *page, int row)
-    {
-        QNTableView *table = page->tableView();
-        const QRectF rect = table->rectForRowAtIndexPath({0, row});
-        const QPoint at(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY());
-        QN_TAP(table->viewport(), at);
     }
 
 private slots:
@@ -444,7 +436,7 @@ private slots:
         }
         AMSelectAccountVC *page = openList(0);
         QTRY_VERIFY_WITH_TIMEOUT(page->isEmptyStateShown(), QNTestRunner::kPatienceMs);
-        QCOMPARE(toastShown(QStringLiteral("服务繁忙")), fail);
+        QCOMPARE(QNTestToast::shown(QStringLiteral("服务繁忙")), fail);
     }
 
     void privateMerchantHasNoCreateButton()
@@ -496,11 +488,11 @@ private slots:
         AMSelAccountModel::saveSelectedAccount(storeAccount());
         AMSelectAccountVC *page = openList(4);
         QPointer<AMSelectAccountVC> guard(page);
-        tapRow(page, row);
+        QN_TAP_ROW(page->tableView(), {0, row});
         if (pops) {
             QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), QNTestRunner::kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(toast), QNTestRunner::kPatienceMs);
             QCOMPARE(m_nav->topViewController(), page);
         }
         QCOMPARE(m_changes, changes);

@@ -33,6 +33,7 @@
 #include "QNTabBarViewController.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -52,18 +53,6 @@ using QNMWBTestAnswers::modulesAnswer;
 QJsonObject entry(const QString &name, const QString &url, const QString &productId = "p-1")
 {
     return QJsonObject{{"name", name}, {"url", url}, {"productId", productId}};
-}
-
-// Whether the toast was shown, through the presenter or as an overlay on a window.
-bool toastShown(const QString &message)
-{
-    if (PZToastPresenter::recentMessages().contains(message))
-        return true;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (PZToastOverlay::isShowing(window, message))
-            return true;
-    }
-    return false;
 }
 
 
@@ -332,7 +321,7 @@ private slots:
             return texts;
         };
         QTRY_VERIFY2(shownIn().contains(title), qPrintable(shownIn().join(u'|')));
-        QCOMPARE(toastShown(title), toast);
+        QCOMPARE(QNTestToast::shown(title), toast);
 
         // Once the server answers properly, a pull brings the modules.
         m_gateway->clearBehaviours();
@@ -413,7 +402,7 @@ private slots:
             QCOMPARE(m_opened.first()->useParams.value("comeFromType").toString(), QString("workbench"));
             QCOMPARE(m_opened.first()->useParams.value("productId").toString(), QString("p-1"));
         } else {
-            QTRY_VERIFY(toastShown(toast));
+            QTRY_VERIFY(QNTestToast::shown(toast));
             QCOMPARE(m_opened.size(), 0);
         }
         int versionRequests = 0;

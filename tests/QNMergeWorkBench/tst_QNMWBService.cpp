@@ -6,6 +6,7 @@
 #include "PZNetworkServiceManager.h"
 #include "QNMWBService.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 
 #include <QJsonDocument>
@@ -19,8 +20,6 @@ class tst_QNMWBService : public QObject
 
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
-
-    QJsonObject lastBody() const { return QJsonDocument::fromJson(m_gateway->received().last().body).object(); }
 
 private slots:
     void initTestCase()
@@ -87,7 +86,7 @@ private slots:
         QCOMPARE(data, before); // the caller's dictionary is not changed
         const SandboxGateway::Received request = m_gateway->received().last();
         QCOMPARE(request.routeKey, gatewayCall ? api : path);
-        const QJsonObject body = lastBody();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QVariantMap param = body.value("param").toObject().toVariantMap();
         // The engine adds its own common keys to "param"; only the service's keys are compared.
         for (const QString &key : param.keys())

@@ -1,6 +1,7 @@
 // The e-commerce workbench base page: the permission judgement with its alert, the work done
 // each time it comes on screen, the store change, the notice bar.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECAlertController.h"
@@ -156,9 +157,7 @@ private slots:
         QVERIFY(m_stage.reset());
         m_calls.clear();
         m_printer = 0;
-        setScene(1);
-        setPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore(QStringLiteral("App#work;zoDud#work.order#all"));
         QNUserDefaults::setBool(true, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
         QNScreen::setBottomSafeAreaInset(0);
     }

@@ -1,6 +1,7 @@
 // The e-commerce main tab bar: tabs per role and scene, re-selection, the profile tab, and the
 // rebuild a workbench page makes of it after a store change.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECAlertController.h"
@@ -122,9 +123,7 @@ private slots:
 
     void init()
     {
-        setScene(1);
-        setPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore(QStringLiteral("App#work;zoDud#work.order#all"));
         QNUserDefaults::setBool(true, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
     }
 

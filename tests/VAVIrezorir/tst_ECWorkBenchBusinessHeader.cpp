@@ -2,6 +2,7 @@
 // null values read 0, a missing permission "-"), the load from the e-commerce host with its
 // titles, and the taps that open the order, after-sale and verification lists.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECGlobalVariable.h"
@@ -78,9 +79,7 @@ private slots:
         QVERIFY(m_stage.reset());
         m_toasts.clear();
         m_calls.clear();
-        setScene(1);
-        setPermissions(kECHeaderAllCodes);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore(kECHeaderAllCodes);
     }
 
     void counts_data()
@@ -181,8 +180,7 @@ private slots:
     // counters load once the grant arrives, not only at the next appearance.
     void loadsWhenGrantedAfterShowing()
     {
-        setScene(1);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
         auto *page = m_stage.push(new ECWorkBenchViewController);
         // The header comes with the grant.

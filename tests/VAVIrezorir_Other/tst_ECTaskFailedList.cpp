@@ -26,6 +26,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserInput.h"
 #include "VAVIrezorir_OtherModule.h"
 
@@ -119,11 +120,6 @@ class tst_ECTaskFailedList : public QObject
     static QString labelOf(ECTaskFailedListViewController *page)
     {
         return page->bottomView()->showNumberLabel()->text();
-    }
-
-    bool toastShown(const QString &message) const
-    {
-        return QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message);
     }
 
     void clearToasts()
@@ -225,7 +221,7 @@ private slots:
         QVERIFY(page);
         ECTaskFailedCell *first = page->visibleCell(0);
         QN_TAP(first->retryBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60001});
         ECTaskFailedCell *again = page->visibleCell(0);
         QCOMPARE(again->retryBtn()->text(), QStringLiteral("已重发"));
@@ -244,7 +240,7 @@ private slots:
         ECTaskFailedListViewController *page = openList();
         QVERIFY(page);
         QN_TAP(page->visibleCell(1)->retryBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("已达个人上限")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("已达个人上限")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60002});
         QCOMPARE(page->visibleCell(1)->retryBtn()->text(), QStringLiteral("重新发放"));
         QVERIFY(page->retryMutArr().isEmpty());
@@ -274,7 +270,7 @@ private slots:
         QN_TAP(page->visibleCell(0)->retryBtn());
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
         QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 2, QNTestRunner::kPatienceMs);
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60001});
         QCOMPARE(page->visibleCell(0)->titleLabel()->text(), QStringLiteral("新来的客户"));
         QCOMPARE(page->visibleCell(0)->retryBtn()->text(), QStringLiteral("重新发放"));
@@ -330,7 +326,7 @@ private slots:
         QCOMPARE(first->chooseImageName(), QStringLiteral("EC_ob_guide_normal"));
         // Nothing chosen: nothing is sent.
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("请选择需要重发的任务")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("请选择需要重发的任务")));
         // A row sent again already cannot be chosen; the label still follows.
         QVERIFY(tapCard(page, 7));
         QCOMPARE(page->visibleCell(7)->chooseImageName(), QStringLiteral("EC_SystemTaskRecord_cantChoosed"));
@@ -458,7 +454,7 @@ private slots:
         failure.errmsg = QStringLiteral("重发失败，请稍后再试");
         m_gateway->setBehaviour(kFailedRetryApi, failure);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("重发失败，请稍后再试")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("重发失败，请稍后再试")), QNTestRunner::kPatienceMs);
         QVERIFY(!ECAlertController::lastPresented());
         QCOMPARE(page->retryMutArr(), QList<qint64>{60001});
         QCOMPARE(labelOf(page), QStringLiteral("已选 1 条"));
@@ -468,7 +464,7 @@ private slots:
         failure.rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":{"failureCouponList":"张晓梅"}})");
         m_gateway->setBehaviour(kFailedRetryApi, failure);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
         QVERIFY(!ECAlertController::lastPresented());
         QCOMPARE(page->retryMutArr(), QList<qint64>{60001});
     }
@@ -484,7 +480,7 @@ private slots:
         QCOMPARE(page->retryCustomerMutSet().size(), 10);
         // An eleventh customer is refused.
         QVERIFY(tapCard(page, 10));
-        QTRY_VERIFY(toastShown(QStringLiteral("最多只能选择 10 个客户")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("最多只能选择 10 个客户")));
         QVERIFY(!page->retryMutArr().contains(70010));
         // Rows of the ten customers are taken up to 20.
         for (int row = 11; row < 21; ++row)
@@ -493,7 +489,7 @@ private slots:
         QCOMPARE(page->retryCustomerMutSet().size(), 10);
         clearToasts();
         QVERIFY(tapCard(page, 21));
-        QTRY_VERIFY(toastShown(QStringLiteral("最多只能选择 20 个任务")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("最多只能选择 20 个任务")));
         QCOMPARE(page->retryMutArr().size(), 20);
         QCOMPARE(labelOf(page), QStringLiteral("已选 20 条"));
         // A chosen row can always be unchosen; its customer still counts through row 11.
@@ -547,7 +543,7 @@ private slots:
         failure.rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":["张晓梅"]})");
         m_gateway->setBehaviour(kFailedListApi, failure);
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
         QCOMPARE(labelOf(page), QStringLiteral("共 13 条"));
@@ -640,7 +636,7 @@ private slots:
         QCOMPARE(search->searchBarTextFild()->placeholderText(), QStringLiteral("请输入客户编号"));
         const int loads = m_gateway->count(kFailedListApi);
         QN_TAP(search->searchBtn());
-        QTRY_VERIFY(toastShown(QStringLiteral("请输入客户编号")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("请输入客户编号")));
         QCOMPARE(m_gateway->count(kFailedListApi), loads);
         QN_TYPE(search->searchBarTextFild(), text);
         QN_TAP(search->searchBtn());

@@ -2,6 +2,7 @@
 // order entry both open "订单列表" of the transaction module, through the mediator's
 // "orderManage", from the workbench's own stack; the counter's orders to ship are the tab shown.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNBaseGeneralTableController.h"
@@ -102,8 +103,7 @@ private Q_SLOTS:
         QVERIFY(m_stage.reset());
         m_calls.clear();
         // The merchant's scene.
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
         QNUserDefaults::setEncryptStr(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all"),
                                       QString::fromLatin1(AMJurisdictionKeys));

@@ -26,6 +26,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserInput.h"
 
 #include <QApplication>
@@ -87,8 +88,7 @@ private Q_SLOTS:
         }
         QVERIFY(row >= 0);
         QNTableView *accounts = list->tableView();
-        const QRectF rect = accounts->rectForRowAtIndexPath({0, row});
-        QN_TAP(accounts->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - accounts->contentOffsetY()));
+        QN_TAP_ROW(accounts, {0, row});
 
         QNMainWindow *window = m_stage.window();
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(window->rootPage()), QNTestRunner::kPatienceMs);

@@ -4,6 +4,7 @@
 // module's router target opens "订单列表" with the server's tabs, its first tab selected and
 // loading alone.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "AMLoginVC.h"
 #include "AMNetworkService.h"
@@ -33,6 +34,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorirModule.h"
 #include "VAVIrezorir_PublicModule.h"
@@ -115,14 +117,12 @@ private Q_SLOTS:
                                  kWayOrderWaitMs);
         QTRY_VERIFY(!QNNavigationViewController::navigationControllerOf(list)->isTransitionRunning());
         QNTableView *stores = list->tableView();
-        const QRectF first = stores->rectForRowAtIndexPath({0, 0});
-        QN_TAP(stores->viewport(), QPoint(int(first.center().x()), int(first.center().y()) - stores->contentOffsetY()));
+        QN_TAP_ROW(stores, {0, 0});
         QTRY_VERIFY_WITH_TIMEOUT(wayOrderVisible<QWidget>(m_window, "ECWorkBenchViewController"), kWayOrderWaitMs);
 
         // The counter store, kept as the store picker would, and the app entered again; the
         // store's rights arrive with the workbench.
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
         QVERIFY(QNMainSceneViewModer::hasCompleteSession());
         QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window);

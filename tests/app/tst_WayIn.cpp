@@ -32,6 +32,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserInput.h"
 #include "VAVIrezorir_OtherModule.h"
 
@@ -94,8 +95,7 @@ private Q_SLOTS:
         }
         QVERIFY2(row >= 0, qPrintable(name));
         QNTableView *table = list->tableView();
-        const QRectF rect = table->rectForRowAtIndexPath({0, row});
-        QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+        QN_TAP_ROW(table, {0, row});
 
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
@@ -160,8 +160,7 @@ private Q_SLOTS:
         m_stage.setRoot(new QNNavigationViewController(list));
         QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
         QNTableView *stores = list->tableView();
-        const QRectF first = stores->rectForRowAtIndexPath({0, 0});
-        QN_TAP(stores->viewport(), QPoint(int(first.center().x()), int(first.center().y()) - stores->contentOffsetY()));
+        QN_TAP_ROW(stores, {0, 0});
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
         auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
         auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());

@@ -34,6 +34,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 #include "VAVIrezorir_OtherModule.h"
@@ -249,8 +250,7 @@ private Q_SLOTS:
             }
             QVERIFY(row >= 0);
             QNTableView *table = list->tableView();
-            const QRectF rect = table->rectForRowAtIndexPath({0, row});
-            QN_TAP(table->viewport(), QPoint(int(rect.center().x()), int(rect.center().y()) - table->contentOffsetY()));
+            QN_TAP_ROW(table, {0, row});
             QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
             auto *workbench = qobject_cast<QNMWBController *>(
                 qobject_cast<QNMergeTabBarController *>(m_window->rootPage())->mwbController());

@@ -8,6 +8,8 @@
 #include "QNConfig.h"
 #include "QNLog.h"
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
+#include "QNSessionParams.h"
 #include "QNUrlPolicy.h"
 #include "QNUserDefaults.h"
 
@@ -92,18 +94,12 @@ QVariantMap GCService::paramsExtent(const QVariantMap &params)
     QVariantMap result = params;
     const QString bosId = global.bosId();
     if (!bosId.isNull()) {
-        QVariantMap basicInfo;
-        const QString vid = global.vid();
-        if (!vid.isNull()) {
-            basicInfo.insert(QStringLiteral("vid"), vid);
-            basicInfo.insert(QStringLiteral("vidType"), global.vidType());
-        }
+        QVariantMap basicInfo = QNSessionParams::build(QNSessionParams::Organisation | QNSessionParams::MerchantId);
         basicInfo.insert(QStringLiteral("bosId"), bosId);
         const auto put = [&basicInfo](const char *key, const QString &value) {
             if (!value.isNull())
                 basicInfo.insert(QLatin1String(key), value);
         };
-        put("merchantId", global.merchantId());
         put("productId", global.productId);
         put("productInstanceId", global.productInstanceId);
         put("productVersionId", global.productVersionId);
@@ -131,7 +127,7 @@ void GCService::guideNetworkServiceConfig()
 void GCService::uploadImage(const QImage &image, UploadSuccess successBlock, UploadError errorBlock)
 {
     const qint64 accessKey = QNConfig::sharedQNConfig().updataFileAccessKey().toLongLong();
-    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     const QString wid = user ? user->value(QStringLiteral("wid")).toString() : QString();
     QNNetworkService::uploadFileWithFilePath(
         QString(), image, accessKey, qint64(10), QString(), wid, 1,

@@ -1,6 +1,7 @@
 #include "Guide_CommonGlobalVariable.h"
 
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 Guide_CommonGlobalVariable &Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable()
 {
@@ -20,20 +21,16 @@ QVariantMap Guide_CommonGlobalVariable::paramsExtent(const QVariantMap &params)
 {
     const auto &self = sharedGuide_CommonGlobalVariable();
     QVariantMap result = params;
-    // Assignment semantics: an unset value removes a same-named key of the caller, so a
-    // route can never carry a stale or forged identity.
+    // The session is the authority for the identity: a value it does not hold removes a
+    // same-named key of the caller, so a route can never carry a stale or forged identity.
+    QNSessionParams::enforceOn(result, QNSessionParams::Wid | QNSessionParams::Vid | QNSessionParams::VidType
+                                           | QNSessionParams::VidName | QNSessionParams::BosId | QNSessionParams::MerchantId);
     const auto assign = [&result](const char *key, const QString &value) {
         if (value.isNull())
             result.remove(QLatin1String(key));
         else
             result.insert(QLatin1String(key), value);
     };
-    assign("vid", self.vid());
-    assign("wid", self.wid());
-    assign("vidType", self.vidType());
-    assign("vidName", self.vidName());
-    assign("bosId", self.bosId());
-    assign("merchantId", self.merchantId());
     assign("productId", self.productId);
     assign("productInstanceId", self.productInstanceId);
     assign("productVersionId", self.productVersionId);

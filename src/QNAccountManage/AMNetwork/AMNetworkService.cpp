@@ -7,6 +7,7 @@
 #include "QNBuildSettings.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
+#include "QNSessionParams.h"
 
 #include <QJsonObject>
 
@@ -375,7 +376,7 @@ void AMNetworkService::getDefaultNodeWithRequestVCName(const QString &requestVCN
     business.insert(QStringLiteral("pid"), QString(QLatin1String("")));
     QVariantMap common;
     common.insert(QStringLiteral("appApiName"), AMNetworkUrlPath::getDefaultNode());
-    common.insert(QStringLiteral("wid"), QNNetworkGlobal::sharedInstance().wid());
+    QNSessionParams::insertInto(common, QNSessionParams::Wid);
     PZNetworkServiceManager::POST(QStringLiteral("lumexor"), QString(QLatin1String("")), requestVCName, business,
                                   common, true, false, 0, std::move(finish));
 }

@@ -1,6 +1,7 @@
 #include "QNChooseIdentityInfoViewModel.h"
 
 #include "PZNetworkServiceManager.h"
+#include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,15 +14,6 @@ const QString kIdentitySaveApi = QStringLiteral("OSUserInfo.idCard.saveIdCardFor
 constexpr int kIdentityPageSize = 10;
 
 QString identityTextOrEmpty(const QString &text) { return text.isNull() ? QString(QLatin1String("")) : text; }
-
-QString identityJsonText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString(QLatin1String(""));
-}
 } // namespace
 
 QNChooseIdentityInfoViewModel::QNChooseIdentityInfoViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -157,10 +149,10 @@ void QNChooseIdentityInfoViewModel::saveIdCardForBWithAuthenticated(const QStrin
             return;
         }
         const QJsonObject data = response.data.toObject();
-        const QString cardId = identityJsonText(data.value(QStringLiteral("idCardId")));
+        const QString cardId = identityTextOrEmpty(QNModelMapper::textOf(data.value(QStringLiteral("idCardId"))));
         if (cardId.isEmpty()) {
             if (finish)
-                finish(false, identityJsonText(data.value(QStringLiteral("authenticateFailMsg"))));
+                finish(false, identityTextOrEmpty(QNModelMapper::textOf(data.value(QStringLiteral("authenticateFailMsg")))));
             return;
         }
         record->idCardId = cardId;

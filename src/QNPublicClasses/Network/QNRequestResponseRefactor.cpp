@@ -31,15 +31,6 @@ namespace {
 const QString kStoreClosedCode = QStringLiteral("1010920200020");
 const QString kCancelledCode = QStringLiteral("-999");
 
-// An envelope field as text: text as it is, numbers as the signature writes them, booleans as
-// "true"/"false"; objects and arrays have no text.
-QString fieldText(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QNModelMapper::textOf(value);
-}
-
 bool isNullOrAbsent(const QJsonObject &object, const QString &key)
 {
     const auto it = object.constFind(key);
@@ -340,9 +331,9 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
     }
 
     if (!isNullOrAbsent(answer, QStringLiteral("errmsg")))
-        response.message = fieldText(answer.value(QStringLiteral("errmsg")));
+        response.message = QNModelMapper::textOf(answer.value(QStringLiteral("errmsg")));
     else if (!isNullOrAbsent(answer, QStringLiteral("msg")))
-        response.message = fieldText(answer.value(QStringLiteral("msg")));
+        response.message = QNModelMapper::textOf(answer.value(QStringLiteral("msg")));
     else
         response.message = QStringLiteral("");
 
@@ -352,10 +343,10 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
 
     response.globalTicket = isNullOrAbsent(answer, QStringLiteral("globalTicket"))
                                 ? QStringLiteral("")
-                                : fieldText(answer.value(QStringLiteral("globalTicket")));
+                                : QNModelMapper::textOf(answer.value(QStringLiteral("globalTicket")));
     response.monitorTrackId = isNullOrAbsent(answer, QStringLiteral("monitorTrackId"))
                                   ? QStringLiteral("")
-                                  : fieldText(answer.value(QStringLiteral("monitorTrackId")));
+                                  : QNModelMapper::textOf(answer.value(QStringLiteral("monitorTrackId")));
     response.data = isNullOrAbsent(answer, QStringLiteral("data"))
                         ? QJsonValue(QJsonValue::Undefined)
                         : answer.value(QStringLiteral("data"));

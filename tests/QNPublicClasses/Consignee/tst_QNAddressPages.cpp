@@ -33,6 +33,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "LocationManager.h"
+#include "QNTestToast.h"
 #include "UIView_PZ.h"
 
 #include <QJsonArray>
@@ -116,13 +117,6 @@ class tst_QNAddressPages : public QObject
     bool settledStack() const
     {
         return QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning() && !nav()->viewTransitionInProgress(); });
-    }
-
-    static bool toastShown(QWidget *page, const QString &text)
-    {
-        const bool shown = QNTestRunner::waitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
-        PZToastOverlay::removeAll(page->window());
-        return shown;
     }
 
     QNShippingAddressVC *pushList(QNShippingAddressVC *page, int rows)
@@ -353,7 +347,7 @@ private Q_SLOTS:
         auto *save = editor->bottomView()->findChild<PZButton *>();
         QPointer<QNShippingAddressAddVC> closing = editor;
         QN_TAP(save);
-        QVERIFY(toastShown(page, QStringLiteral("保存成功")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("保存成功")));
         QVERIFY(settledStack());
         QTRY_VERIFY(!closing);
         QTRY_COMPARE(gateway()->count(kAddrListApi), 2);
@@ -538,7 +532,7 @@ private Q_SLOTS:
         QNTableViewCell *hit = nullptr;
         QTRY_VERIFY((hit = list->tableView()->cellForRowAtIndexPath({0, 1})) != nullptr);
         QN_TAP(hit);
-        QVERIFY(toastShown(page, QStringLiteral("定位服务繁忙")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("定位服务繁忙")));
         const QNShippingAddressModel &record = page->viewModel()->addressModel;
         QCOMPARE(record.address, QStringLiteral("文三路477号"));
         QCOMPARE(record.latitude, QStringLiteral("30.27811"));
@@ -689,21 +683,21 @@ private Q_SLOTS:
         auto *save = page->bottomView()->findChild<PZButton *>();
         QN_TYPE(formInput(page, 0, 0), QStringLiteral("周杰"));
         QN_TAP(save);
-        QVERIFY(toastShown(page, QStringLiteral("请输入联系电话")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请输入联系电话")));
         QCOMPARE(gateway()->count(kAddrSaveApi), 0);
         QCOMPARE(saved, 0);
 
         gateway()->setFixture(kAddrSaveApi, {{"errcode", "31001"}, {"errmsg", "收货地址数量已达上限"}});
         QN_TYPE(formInput(page, 0, 1), QStringLiteral("13612345678"));
         QN_TAP(save);
-        QVERIFY(toastShown(page, QStringLiteral("收货地址数量已达上限")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("收货地址数量已达上限")));
         QCOMPARE(saved, 0);
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(page.data()));
 
         gateway()->clearFixtures();
         QN_TYPE(formInput(page, 0, 4), QStringLiteral("3幢"));
         QN_TAP(save);
-        QVERIFY(toastShown(page, QStringLiteral("保存成功")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("保存成功")));
         QVERIFY(settledStack());
         QTRY_VERIFY(!page);
         QCOMPARE(saved, 1);

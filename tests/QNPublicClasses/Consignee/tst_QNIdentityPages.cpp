@@ -25,6 +25,7 @@
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "UIView_PZ.h"
 
 #include <QDir>
@@ -110,14 +111,6 @@ class tst_QNIdentityPages : public QObject
         QWidget *rowView = sheet->actionButtons().value(row) ? sheet->actionButtons().at(row)->parentWidget() : nullptr;
         auto *label = rowView ? rowView->findChild<QLabel *>(QStringLiteral("sheetRowTitle")) : nullptr;
         return label ? label->text() : QString();
-    }
-
-    // The toast was shown; it is then taken away, as its time would, so it covers nothing.
-    static bool toastShown(QWidget *page, const QString &text)
-    {
-        const bool shown = QNTestRunner::waitFor([&] { return PZToastOverlay::isShowing(page->window(), text); });
-        PZToastOverlay::removeAll(page->window());
-        return shown;
     }
 
     // Opens the album from a slot's sheet and picks the pictures named, then "完成".
@@ -311,13 +304,13 @@ private Q_SLOTS:
 
         // The checks, in order, as toasts; nothing is sent.
         QN_TAP(save);
-        QVERIFY(toastShown(add, QStringLiteral("请输入收件人姓名")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请输入收件人姓名")));
         QN_TYPE(add->idCardNameTextField(), QString(21, u'李'));
         QN_TAP(save);
-        QVERIFY(toastShown(add, QStringLiteral("姓名不能超过二十个字符!")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("姓名不能超过二十个字符!")));
         QN_TYPE(add->idCardNameTextField(), QStringLiteral("赵六"));
         QN_TAP(save);
-        QVERIFY(toastShown(add, QStringLiteral("请输入身份证号")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请输入身份证号")));
         QCOMPARE(m_stage.gateway()->count(kIdPagesSaveApi), 0);
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(add));
 
@@ -332,7 +325,7 @@ private Q_SLOTS:
         const int listLoads = m_stage.gateway()->count(kIdPagesListApi);
         QPointer<QNAddIdentityInfoVC> closing = add;
         QN_TAP(save);
-        QVERIFY(toastShown(list, QStringLiteral("新增身份信息成功")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("新增身份信息成功")));
         QVERIFY(settledStack());
         QTRY_VERIFY(!closing);
         QCOMPARE(list->viewModel()->addIdentityInfoMode()->idCardId, QStringLiteral("5009"));
@@ -409,7 +402,7 @@ private Q_SLOTS:
         QVERIFY(add->idCardFrontBtn()->backgroundImage(UIControlState::normal).isNull());
         auto *save = add->bottomView()->findChild<PZButton *>();
         QN_TAP(save);
-        QVERIFY(toastShown(add, QStringLiteral("请上传身份证人像面")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请上传身份证人像面")));
         QCOMPARE(m_stage.gateway()->count(kIdPagesSaveApi), 0);
 
         // A failed upload keeps the slot as it was and says why.
@@ -418,7 +411,7 @@ private Q_SLOTS:
         refused.errmsg = QStringLiteral("文件过大");
         m_stage.gateway()->setBehaviour(kIdPagesPreUpload, refused);
         QVERIFY(pickFromAlbum(add->idCardBackBtn(), {"front.png"}));
-        QVERIFY(toastShown(add, QStringLiteral("文件过大")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("文件过大")));
         QTRY_VERIFY(!add->isLoadingShown());
         QCOMPARE(list->viewModel()->addIdentityInfoMode()->idCardBackUrl, backUrl);
         QVERIFY(add->deleteIdCardBackBtn()->isVisible());
@@ -434,7 +427,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("idCardBackUrl").toString(), backUrl);
         QVERIFY(!sent.value("idCardFrontUrl").toString().isEmpty());
         QCOMPARE(sent.value("needPicture").toBool(), true);
-        QVERIFY(toastShown(list, QStringLiteral("新增身份信息成功")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("新增身份信息成功")));
     }
 
     void cameraShowsTheCardGuide_data()

@@ -6,6 +6,7 @@
 #include "QNLog.h"
 #include "QNShippingAddressAddViewModel.h"
 #include "QNShippingAddressModel.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 
@@ -72,12 +73,6 @@ class tst_QNShippingAddress : public QObject
         vm->setRequestVCName(QStringLiteral("0xaddress"));
         vm->customerWid = QStringLiteral("700123");
         return vm;
-    }
-
-    QJsonObject lastBody() const
-    {
-        const auto received = m_gateway->received();
-        return received.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(received.last().body).object();
     }
 
 private Q_SLOTS:
@@ -242,7 +237,7 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome.calls, 1);
         QVERIFY(outcome.success);
         QCOMPARE(outcome.message, QStringLiteral("保存成功"));
-        const QJsonObject body = lastBody();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value("appApiName").toString(), kShipSaveApi);
         const QJsonObject param = body.value("param").toObject();
         QCOMPARE(param.value("zone").toString(), QStringLiteral("0086"));

@@ -5,6 +5,7 @@
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
 #include "QNTestInput.h"
+#include "QNTestTable.h"
 #include "QNTreeNodeViewModel.h"
 
 #include <QLabel>
@@ -95,16 +96,6 @@ class tst_QNTreeNodeTable : public QObject
         source.viewModel.addTempData(treeTableNode("total"));
     }
 
-    bool tapRow(QNTableView &table, int row)
-    {
-        QNTableViewCell *cell = table.cellForRowAtIndexPath({0, row});
-        if (!cell) {
-            QTest::qFail(qPrintable(QStringLiteral("row %1 has no cell on screen").arg(row)), __FILE__, __LINE__);
-            return false;
-        }
-        return QNTestInput::tap(cell);
-    }
-
 private Q_SLOTS:
     void tapsExpandAndCollapse_data()
     {
@@ -159,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
 
         for (int row : taps) {
-            if (!tapRow(table, row))
+            if (!QNTestTable::tapRow(&table, {0, row}))
                 return;
         }
         QCOMPARE(treeTableRendered(table), rendered);
@@ -182,14 +173,14 @@ private Q_SLOTS:
         table.show();
         table.reloadData();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
-        if (!tapRow(table, 0))
+        if (!QNTestTable::tapRow(&table, {0, 0}))
             return;
         QCOMPARE(table.totalRows(), 6);
 
         fill(source); // a new query: fresh nodes, all closed
         table.reloadData();
         QCOMPARE(treeTableRendered(table), (QStringList{"+2026-11", "+2026-12", "total"}));
-        if (!tapRow(table, 1))
+        if (!QNTestTable::tapRow(&table, {0, 1}))
             return;
         QCOMPARE(treeTableRendered(table), (QStringList{"+2026-11", "-2026-12", "+12-05", "total"}));
     }

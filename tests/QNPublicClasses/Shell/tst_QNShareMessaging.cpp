@@ -10,6 +10,7 @@
 #include "QNImageLoader.h"
 #include "QNShareManager.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "UIImage_QNExtension.h"
 
@@ -50,7 +51,6 @@ class tst_QNShareMessaging : public QObject
     platform::MemoryMessagingPlatform *m_messaging = nullptr;
 
     QNShareManager &manager() { return QNShareManager::sharedQNShareManager(); }
-    bool toastShown(const QString &text) const { return PZToastPresenter::recentMessages().contains(text); }
 
 private slots:
     void initTestCase()
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(QImage::fromData(sent.imageData).convertToFormat(QImage::Format_RGB32), image);
         QVERIFY(sent.thumbData.size() < 32000);
         QCOMPARE(QImage::fromData(sent.thumbData, "JPEG").size(), QSize(160, 120));
-        QTRY_VERIFY(toastShown(QStringLiteral("分享成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("分享成功")));
     }
 
     // An app id of fewer than 5 characters is refused with a toast that shows it; from 5 on
@@ -182,7 +182,7 @@ private slots:
                                              shareMessagingNoise(QSize(500, 400)), appId);
         QCOMPARE(m_messaging->sentMiniPrograms.size(), sent ? 1 : 0);
         if (!sent) {
-            QVERIFY(toastShown(QStringLiteral("请检查微信分享注册ID\n当前为:") + appId));
+            QVERIFY(QNTestToast::shown(QStringLiteral("请检查微信分享注册ID\n当前为:") + appId));
             QVERIFY(m_messaging->registeredAppIds.isEmpty());
             return;
         }
@@ -209,7 +209,7 @@ private slots:
                                              QStringLiteral("https://links.example.invalid/other/"));
         QCOMPARE(m_messaging->registeredLinks, QStringList{QStringLiteral("https://links.example.invalid/other/")});
         QVERIFY(m_messaging->sentMiniPrograms.isEmpty());
-        QVERIFY(toastShown(QStringLiteral("分享失败")));
+        QVERIFY(QNTestToast::shown(QStringLiteral("分享失败")));
     }
 
     void openingTheMessagingApp()
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(m_messaging->registeredAppIds, QStringList{QStringLiteral("wxfedcba9876543210")});
         QCOMPARE(m_messaging->registeredLinks.value(0), QNConfig::sharedQNConfig().wxUniversalLink());
         QCOMPARE(m_messaging->launches.size(), accepted ? 1 : 0);
-        QCOMPARE(toastShown(QStringLiteral("打开小程序失败")), !accepted);
+        QCOMPARE(QNTestToast::shown(QStringLiteral("打开小程序失败")), !accepted);
     }
 
     // A picture the loader fetched is found by its address in memory and, once the memory is

@@ -12,6 +12,7 @@
 #include "QNClassRegistry.h"
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -103,14 +104,10 @@ class tst_QNWorkbenchAuth : public QObject
     }
 
     // The business parameters of the latest permission request.
+
     QVariantMap lastBody() const
     {
-        const auto received = m_gateway->received();
-        for (auto it = received.crbegin(); it != received.crend(); ++it) {
-            if (it->routeKey == kAuthRoute)
-                return QJsonDocument::fromJson(it->body).object().value("param").toObject().toVariantMap();
-        }
-        return {};
+        return QNTestRequests::lastBody(*m_gateway, kAuthRoute).value("param").toObject().toVariantMap();
     }
 
 private Q_SLOTS:

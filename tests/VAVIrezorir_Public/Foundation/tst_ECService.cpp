@@ -13,6 +13,7 @@
 #include "QNConfig.h"
 #include "QNGlobalVariable.h"
 #include "QNPersistedKeys.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "QN_Title_Detail_Arrows.h"
@@ -67,12 +68,6 @@ class tst_ECService : public QObject
             ECService::postWithLumexorUrl(api, QString(), params, success, fail);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs); }();
         return outcome;
-    }
-
-    QJsonObject lastBody() const
-    {
-        const auto received = m_gateway->received();
-        return received.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(received.last().body).object();
     }
 
     static void storeScene(const QString &scene)
@@ -155,7 +150,7 @@ private slots:
 
         const ECServiceOutcome outcome = post(byPath ? kECServicePath : kECServiceRoute, {}, byPath);
         QCOMPARE(outcome.successes, 1);
-        const QJsonObject body = lastBody();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         if (byPath) {
             QCOMPARE(m_gateway->received().last().path, kECServicePathRoute);
             QVERIFY(!body.contains(QStringLiteral("appApiName")));
@@ -181,10 +176,10 @@ private slots:
         global.isPlug_in = true;
         global.setPlug_storeId(QStringLiteral("6001"));
         post(kECServiceRoute, {});
-        QCOMPARE(lastBody().value("param").toObject().value("storeId").toString(), QStringLiteral("6001"));
+        QCOMPARE(QNTestRequests::lastBody(*m_gateway).value("param").toObject().value("storeId").toString(), QStringLiteral("6001"));
         global.isPlug_in = false;
         post(kECServiceRoute, {});
-        QCOMPARE(lastBody().value("param").toObject().value("storeId").toString(), QStringLiteral("5001"));
+        QCOMPARE(QNTestRequests::lastBody(*m_gateway).value("param").toObject().value("storeId").toString(), QStringLiteral("5001"));
     }
 
     void callerValues()
@@ -196,7 +191,7 @@ private slots:
 
         post(kECServiceRoute, {{"storeId", "42"}, {"siteId", ""}, {"ua", "mine"}, {"sceneType", 2},
                                {"currencySign", "$"}, {"currencyUnit", "dollar"}, {"keep", "yes"}});
-        const QJsonObject param = lastBody().value("param").toObject();
+        const QJsonObject param = QNTestRequests::lastBody(*m_gateway).value("param").toObject();
         QCOMPARE(param.value("storeId").toString(), QStringLiteral("42"));  // a given id stays
         QCOMPARE(param.value("siteId").toString(), QStringLiteral("7001")); // an empty one is missing
         QCOMPARE(param.value("ua").toString(), QStringLiteral("IOS/3.8.0"));
@@ -208,14 +203,14 @@ private slots:
         // A scene type of 0, or text that is no number, is replaced by the stored one.
         for (const QVariant &given : {QVariant(QStringLiteral("0")), QVariant(0), QVariant(QStringLiteral("abc"))}) {
             post(kECServiceRoute, {{"sceneType", given}});
-            QCOMPARE(lastBody().value("param").toObject().value("sceneType").toInteger(), 3);
+            QCOMPARE(QNTestRequests::lastBody(*m_gateway).value("param").toObject().value("sceneType").toInteger(), 3);
         }
 
         // Scene 4: the caller's own community, site and store stay.
         storeScene(QStringLiteral("4"));
         ECGlobalVariable::sharedECGlobalVariable().siteId = QStringLiteral("3301");
         post(kECServicePath, {{"communityId", "c1"}, {"siteId", "s1"}, {"storeId", "st1"}}, true);
-        const QJsonObject community = lastBody().value("param").toObject();
+        const QJsonObject community = QNTestRequests::lastBody(*m_gateway).value("param").toObject();
         QCOMPARE(community.value("communityId").toString(), QStringLiteral("c1"));
         QCOMPARE(community.value("siteId").toString(), QStringLiteral("s1"));
         QCOMPARE(community.value("storeId").toString(), QStringLiteral("st1"));
@@ -226,7 +221,7 @@ private slots:
         m_gateway->setFixture(QStringLiteral("/"), QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}});
         post(QString(), {});
         QVERIFY(!m_gateway->received().isEmpty());
-        QVERIFY(!lastBody().contains(QStringLiteral("appApiName")));
+        QVERIFY(!QNTestRequests::lastBody(*m_gateway).contains(QStringLiteral("appApiName")));
     }
 
     void failureByTheResponseCode_data()

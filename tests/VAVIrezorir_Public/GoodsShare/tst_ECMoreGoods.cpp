@@ -18,6 +18,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "VAVIrezorir_PublicModule.h"
 
 #include <QJsonArray>
@@ -64,16 +65,6 @@ class tst_ECMoreGoods : public QObject
             return nullptr;
         QTest::qWait(1); // the end-of-load step is queued
         return page;
-    }
-
-    // Taps the row's cell as a user does, scrolling it into view first.
-    static bool tapRow(ECMoreGoodsController *page, int row)
-    {
-        QNTableView *table = page->tableView();
-        table->scrollToRowAtIndexPath(QNIndexPath{0, row});
-        QTest::qWait(1);
-        QNTableViewCell *cell = table->cellForRowAtIndexPath(QNIndexPath{0, row});
-        return cell && QNTestInput::tap(cell);
     }
 
 private slots:
@@ -139,16 +130,16 @@ private slots:
     {
         ECMoreGoodsController *page = open(true);
         QVERIFY(page);
-        QVERIFY(tapRow(page, 0));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 0}));
         QCOMPARE(page->footerView()->count(), 1);
         for (int row : {1, 4, 5, 6})
-            QVERIFY(tapRow(page, row));
+            QVERIFY(QNTestTable::tapRow(page->tableView(), {0, row}));
         QCOMPARE(page->footerView()->countLabel()->text(), QStringLiteral("5"));
-        QVERIFY(tapRow(page, 7));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 7}));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("最多可选5个商品"));
         QVERIFY(!page->viewModel()->goodsAt(7)->custom_isSelect);
-        QVERIFY(tapRow(page, 4));
-        QVERIFY(tapRow(page, 7));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 4}));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 7}));
         QCOMPARE(page->viewModel()->selectGoodsIds(), (QVariantList{qint64(9000), qint64(9001), qint64(9005), qint64(9006), qint64(9007)}));
         page->tableViewDidTriggerHeaderRefresh();
         QTRY_COMPARE(gateway()->count(QStringLiteral("/ec/goods/queryGoodsList")), 2);
@@ -188,7 +179,7 @@ private slots:
         QN_TAP(page->footerView()->createPosterButton());
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("最少选2个商品"));
         QCOMPARE(gateway()->count(QStringLiteral("VAVIrezorir.goods.generateMultiGoodsPoster")), 0);
-        QVERIFY(tapRow(page, 1));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 1}));
         QN_TAP(page->footerView()->createPosterButton());
         QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning()
                     && qobject_cast<ECMoreGoodsQRController *>(m_harness.navigation()->topViewController()));
@@ -210,9 +201,9 @@ private slots:
         QVERIFY(!gateway()->lastParam(QStringLiteral("/ec/guideGoods/queryGuideGoodsList")).contains("goodsStatus"));
         QCOMPARE(page->tableViewHeightForRowAtIndexPath(page->tableView(), {0, 0}), 130.0);
         QCOMPARE(page->tableViewHeightForRowAtIndexPath(page->tableView(), {0, 3}), 130.0);
-        QVERIFY(tapRow(page, 0));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 0}));
         QCOMPARE(page->footerView()->count(), 0);
-        QVERIFY(tapRow(page, 3));
+        QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 3}));
         QCOMPARE(page->footerView()->count(), 1);
         QVERIFY(!page->haveMoreDatas());
     }

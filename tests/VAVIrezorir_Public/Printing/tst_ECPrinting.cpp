@@ -28,6 +28,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_PublicModule.h"
 
@@ -81,12 +82,6 @@ class tst_ECPrinting : public QObject
 
     MemoryBluetoothCentral *stateCentral() const { return m_centrals.value(0); }
     MemoryBluetoothCentral *linkCentral() const { return m_centrals.size() > 1 ? m_centrals.last() : nullptr; }
-
-    static bool toastShown(const QString &message)
-    {
-        return QNSVP::lastMessage() == message || QNSVP::recentMessages().contains(message)
-            || PZToastPresenter::recentMessages().contains(message);
-    }
 
     static void clearToasts()
     {
@@ -250,7 +245,7 @@ private slots:
         linkCentral()->sight(kECPrintingOther, -50);
         linkCentral()->sight(kECPrintingPrinter, -40);
         QTRY_COMPARE(manager->printer().identifier, kECPrintingPrinter.identifier);
-        QTRY_VERIFY(toastShown(QStringLiteral("连接成功")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("连接成功")));
         QVERIFY(!manager->isReconnectTipPending());
         clearToasts();
 
@@ -269,7 +264,7 @@ private slots:
         manager->setReconnectTipDelayForTesting(100);
         stateCentral()->report(platform::BluetoothCentral::PoweredOn);
         QTRY_VERIFY(linkCentral() && linkCentral()->scanning);
-        QTRY_VERIFY(toastShown(QStringLiteral("连接打印机失败，请在打印设置中查看")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("连接打印机失败，请在打印设置中查看")));
         QVERIFY(!linkCentral()->scanning);
         QVERIFY(manager->printer().isNull());
         clearToasts();
@@ -299,7 +294,7 @@ private slots:
 
         clearToasts();
         drainPrinter();
-        QTRY_VERIFY(toastShown(QStringLiteral("已成功发送至蓝牙设备")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("已成功发送至蓝牙设备")));
 
         const QByteArray data = linkCentral()->writtenData();
         for (const auto &write : linkCentral()->writes)
@@ -377,11 +372,11 @@ private slots:
         }
         if (failure != QLatin1String("drop"))
             drainPrinter();
-        QTRY_VERIFY(toastShown(outcome));
+        QTRY_VERIFY(QNTestToast::shown(outcome));
         QCOMPARE(link->pendingJobCount(), 0);
         if (failure.isEmpty()) {
             QCOMPARE(linkCentral()->writtenData(), one.repeated(copies));
-            QVERIFY(!toastShown(QStringLiteral("发送失败")));
+            QVERIFY(!QNTestToast::shown(QStringLiteral("发送失败")));
         }
         // One toast for all copies.
         clearToasts();
@@ -473,7 +468,7 @@ private slots:
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
         manager->autoPrintFunction(false, orderNo, ECPrinterManager::CounterBill, page);
-        QTRY_VERIFY_WITH_TIMEOUT(toastShown(toast), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(toast), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isLoadingShown());
         QTest::qWait(100);
         QVERIFY(linkCentral()->writes.isEmpty());
@@ -582,7 +577,7 @@ private slots:
         JWPrinter receipt;
         receipt.appendText(QStringLiteral("测试"), 1);
         manager->printWithContent(receipt);
-        QTRY_VERIFY(toastShown(QStringLiteral("未连接蓝牙设备")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("未连接蓝牙设备")));
     }
 
     void settingsSurviveARestart()

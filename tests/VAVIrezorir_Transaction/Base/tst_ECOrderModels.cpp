@@ -5,6 +5,7 @@
 // golden files (QN_UPDATE_GOLDEN=1 rewrites them).
 
 #include "QNTestMain.h"
+#include "QNTestGolden.h"
 #include "ECCityLogisticsModel.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderManageTypesModel.h"
@@ -155,21 +156,9 @@ class tst_ECOrderModels : public QObject
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
-    void compareGolden(const QJsonObject &actual, const QString &name)
+    static QString goldenPath(const QString &name)
     {
-        const QString path = QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir_Transaction/") + name);
-        if (qEnvironmentVariableIntValue("QN_UPDATE_GOLDEN") == 1) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(QJsonDocument(actual).toJson(QJsonDocument::Indented));
-        }
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("missing golden file ") + path));
-        const QJsonObject expected = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            QVERIFY2(actual.value(it.key()) == it.value(),
-                     qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(QJsonObject{{"actual", actual.value(it.key())}}).toJson(QJsonDocument::Compact))));
-        QCOMPARE(actual.keys(), expected.keys());
+        return QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir_Transaction/") + name);
     }
 
 private slots:
@@ -674,7 +663,7 @@ private slots:
         QJsonArray actual;
         for (ECOrderModel &order : orders)
             actual.append(omGoldenOf(order));
-        compareGolden(QJsonObject{{"orders", actual}}, QStringLiteral("order_list.model"));
+        QN_COMPARE_GOLDEN(QJsonObject{{"orders", actual}}, goldenPath(QStringLiteral("order_list.model")));
         // The 64-bit ids come through exactly, whether sent as text or as numbers.
         QCOMPARE(orders.at(0).itemList.at(0).ID, QStringLiteral("9007199254740993"));
         QCOMPARE(orders.at(0).itemList.at(0).goodsId, QStringLiteral("9007199254740995"));
@@ -687,7 +676,7 @@ private slots:
         omSetPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
         ECOrderModel order = QNModelMapper::map<ECOrderModel>(fixture(QStringLiteral("order_detail_answer.json")).value("data").toObject());
         QVERIFY(!order.orderNo.isEmpty());
-        compareGolden(omGoldenOf(order), QStringLiteral("order_detail.model"));
+        QN_COMPARE_GOLDEN(omGoldenOf(order), goldenPath(QStringLiteral("order_detail.model")));
         QCOMPARE(order.deliveryDetail.logisticsDeliveryDetail.firstDeliveryNo(), QStringLiteral("SF1000000099"));
     }
 };

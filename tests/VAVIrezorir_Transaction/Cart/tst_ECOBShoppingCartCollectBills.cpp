@@ -3,6 +3,7 @@
 // that refresh the activity's state (the tip, the invalid reason as a toast, "添加成功" only while
 // the activity is valid) and the bottom bar back to the cart page.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECGoodsStepper.h"
@@ -25,6 +26,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -95,11 +97,6 @@ class tst_ECOBShoppingCartCollectBills : public QObject
         return qobject_cast<ECOpenBillBaseSearchViewController *>(nav()->topViewController());
     }
 
-    static bool toastShown(const QString &text)
-    {
-        return QNSVP::recentMessages().contains(text);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -113,12 +110,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         QTest::qWait(10);
         QNSVP::dismissAll();
@@ -240,7 +232,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi), infos + 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(page->tipLabel()->text(), QStringLiteral("未满足活动条件"));
-        QVERIFY(toastShown(QStringLiteral("未满足活动条件")));
+        QVERIFY(QNTestToast::shown(QStringLiteral("未满足活动条件")));
         QVERIFY(!PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")));
         QTRY_VERIFY(!page->isLoadingShown());
         const QJsonObject item = gateway()->lastParam(QStringLiteral("ZODud.billing.addOfflineCartGoods"))

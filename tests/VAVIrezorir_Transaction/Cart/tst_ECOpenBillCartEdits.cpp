@@ -4,6 +4,8 @@
 // clear that fails, the settle request's shape, the gateway pricing a forged line itself and
 // refusing lines of another store, and buying a virtual goods while the cart holds goods.
 
+#include "ECTestCart.h"
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "QNModelMapper.h"
@@ -68,13 +70,7 @@ class tst_ECOpenBillCartEdits : public QObject
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     ECOpenBillGoodsSingleton *cart() const { return ECOpenBillGoodsSingleton::shareInstance(); }
 
-    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum)
-    {
-        std::optional<bool> done;
-        cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
-                                                  [&](qint64) { done = true; }, [&] { done = false; });
-        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
-    }
+    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum) { return ECTestCart::add(m_page, {goodsId, skuId, buyNum}); }
 
     // Runs an operation taking a completion and waits for it.
     std::optional<bool> complete(const std::function<void(ECOpenBillGoodsSingleton::Completion)> &operation)
@@ -106,13 +102,7 @@ private slots:
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
         // The sandbox's e-commerce account, which acts for merchant 3006.
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         m_page = m_harness.push(new QNBaseViewController);
     }

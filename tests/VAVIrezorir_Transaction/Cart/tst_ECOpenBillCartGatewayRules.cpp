@@ -4,6 +4,7 @@
 // cannot be re-read for another store's customer. Requests go out as the client sends them, with
 // the cart service's common parameters, but past its quantity gate.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECService.h"
@@ -83,12 +84,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         m_page = m_harness.push(new QNBaseViewController);
     }

@@ -3,6 +3,8 @@
 // sheet, invalid lines, the customer row, swipe deletion and emptying the cart, with the bar
 // following every change.
 
+#include "ECTestCart.h"
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECOBShoppingCartCollectBillsViewController.h"
@@ -86,13 +88,7 @@ class tst_ECOpenBillCartPage : public QObject
     ECOpenBillGoodsSingleton *cart() const { return ECOpenBillGoodsSingleton::shareInstance(); }
     QNNavigationViewController *nav() const { return m_harness.navigation(); }
 
-    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum)
-    {
-        std::optional<bool> done;
-        cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_billing,
-                                                  [&](qint64) { done = true; }, [&] { done = false; });
-        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
-    }
+    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum) { return ECTestCart::add(m_billing, {goodsId, skuId, buyNum}); }
 
     bool addSuit(const QString &key)
     {
@@ -182,13 +178,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         m_billing = m_harness.push(new QNBaseViewController);

@@ -3,6 +3,7 @@
 // list (ten rows at most) and a chosen row is added; no match and a failed request are reported
 // and scanning resumes; a code that arrives while an add runs waits for it.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECOBScanGoodsListCell.h"
@@ -139,8 +140,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         auto sound = std::make_unique<platform::CountingScanSound>();

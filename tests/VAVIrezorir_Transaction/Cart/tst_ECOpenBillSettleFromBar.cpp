@@ -1,6 +1,8 @@
 // Settling from the mini cart against the sandbox gateway: the settle tap prices the cart and
 // opens the settlement page, which the stack then holds once, above at most its first two pages.
 
+#include "ECTestCart.h"
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -36,13 +38,7 @@ class tst_ECOpenBillSettleFromBar : public QObject
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     ECOpenBillGoodsSingleton *cart() const { return ECOpenBillGoodsSingleton::shareInstance(); }
 
-    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum)
-    {
-        std::optional<bool> done;
-        cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
-                                                  [&](qint64) { done = true; }, [&] { done = false; });
-        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
-    }
+    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum) { return ECTestCart::add(m_page, {goodsId, skuId, buyNum}); }
 
 private slots:
     void initTestCase()
@@ -58,13 +54,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         m_page = m_harness.push(new QNBaseViewController);

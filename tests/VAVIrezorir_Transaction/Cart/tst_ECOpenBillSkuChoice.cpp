@@ -4,6 +4,7 @@
 // the sandbox gateway, the SKU pop-up opened from the goods tab adding the chosen SKU, a line
 // added beyond its stock after the question, and confirm mode refusing an incomplete choice.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
@@ -181,8 +182,7 @@ private slots:
         }
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         QTest::qWait(10);

@@ -2,6 +2,7 @@
 // the first page of 20 with the count bar, the next page asked by the number of rows held, the
 // suit titles and end times, and a tapped suit opening its page with the detail already loaded.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECAlertController.h"
 #include "ECFixSuitDetailViewController.h"
@@ -76,8 +77,7 @@ private slots:
     void init()
     {
         QVERIFY(m_harness.reset());
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         ECOpenBillGoodsSingleton::clearInstance();
     }
 

@@ -4,6 +4,7 @@
 // bar's price, add to cart with "已加购" and the way back, the fixed suit's SKU rule; the views'
 // texts, the group bar's selection; and the scanned-goods list's pick.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECActivitySuitBottomPriceBar.h"
 #include "ECAlertController.h"
@@ -128,8 +129,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         ECOpenBillGoodsSingleton::clearInstance();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
         QNSVP::dismissAll();
     }

@@ -3,6 +3,7 @@
 // display texts of suit goods and price answers, confirmation of every chosen goods without
 // stock before add or buy, add to cart and buy now.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "QNAlertController.h"
 #include "ECCurrencySetting.h"
@@ -160,8 +161,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         ECOpenBillGoodsSingleton::clearInstance();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         QNUserDefaults::setStr(QStringLiteral("88001"), QString::fromLatin1(AMAccountPid));
         QNUserDefaults::setStr(QStringLiteral("7001"), QString::fromLatin1(QNStoreIdKey));
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));

@@ -5,6 +5,7 @@
 // drops it from its tab; a refusal leaves reason and text for another try; the notices follow
 // the order.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECCancleReasonCell.h"
@@ -184,9 +185,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
         QTest::qWait(50);
         QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();

@@ -4,6 +4,7 @@
 // button and by a tap outside but not by a tap on the panel, and goes away with the merchant told
 // why when the order is unknown or the answer cannot be read.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailCouponNumSectionView.h"
@@ -233,9 +234,7 @@ private slots:
     // order over the detail, and closing it leaves the detail as it was.
     void fromTheDetailPage()
     {
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
         auto *detail = new ECOrderDetailController;
         detail->orderNo = QStringLiteral("2026121800000001");
         m_harness.push(detail);

@@ -5,6 +5,7 @@
 // of the order's kind; "更多" runs the entry chosen from its list; and the gateway refuses the
 // detail to a store without the right or for another store's order.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "BluetoothCentral.h"
@@ -253,10 +254,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"),
-                                      QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }

@@ -4,6 +4,7 @@
 // replaces the typed one within the remark's limit and makes "保存" usable; a refused save keeps
 // the page open with the input.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECOrderDetailController.h"
@@ -85,9 +86,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
         QNSVP::dismissAll();
     }
 

@@ -4,6 +4,7 @@
 // gateway whose next detail read shows the new receiver, with the refresh report carrying the
 // list tab it came from.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "MCNetworkDomainManager.h"
@@ -127,10 +128,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"),
-                                      QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"));
         dismissToast();
     }
 

@@ -6,6 +6,7 @@
 // next, a cut the server refuses shows its message and leaves the page, and changes left
 // unconfirmed show again when the edit is opened from the same row.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECCurrencySetting.h"
@@ -171,9 +172,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
         waitForToastToClear();
     }
 

@@ -4,6 +4,7 @@
 // the tabs, the search opened with the tab model and source, the guide's own orders, the
 // near-one-year tip dismissed per user, and a failed tab request.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "CTMediator.h"
@@ -119,10 +120,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"),
-                                      QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
         storeUser("9");
         // The tip is dismissed for the user unless a test wants it.
         QNUserDefaults::setBool(true, ECOrderFilterViewModel::getSaveKey());

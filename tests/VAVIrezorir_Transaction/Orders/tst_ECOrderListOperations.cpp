@@ -4,6 +4,7 @@
 // order as it was, a logistics cancellation without logistics orders sends nothing, a handover
 // re-reads and drops its order, and an operation that opens a page pushes it with its keys.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECOrderListController.h"
@@ -139,10 +140,7 @@ private slots:
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
         // The merchant's store, with the rights of order handling and self-pickup.
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"),
-                                      QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
         PZToastPresenter::clearRecentMessages();
         // A toast still on screen would hold the next one back in the queue.
         QNSVP::dismissAll();

@@ -4,6 +4,7 @@
 // sheet draws the policy's log with its colour rule and heights. Server markup in the record row
 // keeps only simple font markup (a table of cases); everything else shows as text.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECExtendTrackingListViewController.h"
@@ -129,9 +130,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxOrders>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }

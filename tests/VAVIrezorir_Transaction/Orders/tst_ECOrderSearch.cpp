@@ -3,6 +3,7 @@
 // field), reloading a tab only when its keyword or type changed, searching by store through the
 // store lookup (name and number), clearing, and a failed tab request.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderListController.h"
@@ -170,8 +171,7 @@ private slots:
         // The merchant's store 7001 on the retail line: all nine types.
         QNUserDefaults::setDict({{QStringLiteral("pid"), QStringLiteral("1")}, {QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez")}},
                                 QStringLiteral("AMSelAccountModel"));
-        ECGlobalVariable::sharedECGlobalVariable().setSceneType(1);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
     }
 
     void cleanup()

@@ -3,6 +3,7 @@
 // (paid, waiting, failed, refused), cancelling, and renewing the trade ids with the order's own
 // business line before a new attempt.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECSettlementPayOperationModule.h"
 #include "ECSettlementRecivablesModule.h"
@@ -110,9 +111,8 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxPayments>().reset();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        ECTestStore::actAsStore();
         QNUserDefaults::setStr(QStringLiteral("61001"), QString::fromLatin1(AMAccountPid));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
         QNSVP::clearRecentMessages();
     }
 

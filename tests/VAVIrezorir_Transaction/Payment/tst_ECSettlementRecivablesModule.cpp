@@ -3,6 +3,7 @@
 // the customer, a tap outside), the commit body and what follows each answer (finished, unpaid,
 // refused, no method enabled, a zero amount), and the router action that starts it.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxPayQR.h"
 #include "CTMediator.h"
@@ -214,8 +215,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxPayments>().reset();
         ECOpenBillGoodsSingleton::clearInstance();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
         QTest::qWait(10);
         QNSVP::dismissAll();
         QNSVP::clearRecentMessages();

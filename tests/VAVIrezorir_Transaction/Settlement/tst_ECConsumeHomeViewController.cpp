@@ -2,6 +2,7 @@
 // the confirm checks with their messages, the consume settlement page it opens against the
 // sandbox gateway with its amount rows, and the page cleared after a paid consume.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
@@ -73,12 +74,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         QNSVP::dismiss();
         QNSVP::clearRecentMessages();
         m_root = m_harness.push(new QNBaseViewController);

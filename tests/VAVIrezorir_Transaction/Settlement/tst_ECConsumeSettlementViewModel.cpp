@@ -2,6 +2,7 @@
 // orders, what each module edit sends, values held on the device across answers, and a failed
 // update that forgets the refused edit.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECConsumeSettlementViewModel.h"
@@ -106,12 +107,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         m_model = std::make_unique<ECConsumeSettlementViewModel>();
         m_model->requestModel().consumeBizInfo.consumeDiscountInfo.costAmount = ECDecimal::fromString("100");
     }

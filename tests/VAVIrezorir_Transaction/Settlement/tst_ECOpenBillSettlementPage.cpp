@@ -3,6 +3,7 @@
 // cycle with edits made while an update runs, a failed update, a coupon refusal that must not
 // loop, and the external-discount wait that only its own ticket ends.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
@@ -167,13 +168,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECSettlementReceivablesCell::resetTapGuard();

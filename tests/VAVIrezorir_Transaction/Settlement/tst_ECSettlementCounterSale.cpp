@@ -3,6 +3,8 @@
 // server, "收款" in cash, and the result page; a refused commit, a failed update and an
 // external discount that the page waits for until the instruction for its own ticket arrives.
 
+#include "ECTestStore.h"
+#include "ECTestCart.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
@@ -73,35 +75,7 @@ class tst_ECSettlementCounterSale : public QObject
     QNNavigationViewController *nav() const { return m_harness.navigation(); }
     ECOpenBillGoodsSingleton *cart() const { return ECOpenBillGoodsSingleton::shareInstance(); }
 
-    bool add(qint64 goodsId, qint64 skuId, qint64 buyNum)
-    {
-        std::optional<bool> done;
-        cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
-                                                  [&](qint64) { done = true; }, [&] { done = false; });
-        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
-    }
 
-    // The cashier's road: a member as customer, goods in the cart, "结算" on the mini cart.
-    ECOpenBillSettlementViewController *settle(qint64 customerWid)
-    {
-        ECSettlementSelectCustomerModel customer;
-        customer.wid = customerWid;
-        customer.sourceType = 1;
-        cart()->customerInfo = customer;
-        if (!add(80003, 800031, 2))
-            return nullptr;
-        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page);
-        bar->show();
-        if (!QNTestInput::tap(bar->settlementBtn()))
-            return nullptr;
-        ECOpenBillSettlementViewController *page = nullptr;
-        if (!QNTestRunner::waitFor([&] {
-                page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-                return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
-            }))
-            return nullptr;
-        return page;
-    }
 
     template<class T>
     static T *visibleChild(QWidget *root)
@@ -207,13 +181,7 @@ private slots:
         gateway()->service<SandboxCarts>().reset();
         gateway()->service<SandboxPayments>().reset();
         gateway()->clearBehaviours();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounter(*gateway());
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         ECSettlementReceivablesCell::resetTapGuard();
@@ -226,7 +194,7 @@ private slots:
     // 1000 points at 100 points a yuan take 10.00 off; cash then ends the sale on the result page.
     void pointsThenCashEndsOnTheResultPage()
     {
-        ECOpenBillSettlementViewController *page = settle(5001001);
+        ECOpenBillSettlementViewController *page = ECTestCart::bringToSettlement(m_page, {{80003, 800031, 2}}, 5001001);
         QVERIFY(page);
         QTRY_VERIFY(amountCell(page));
         const qint64 before = saleCents(amountCell(page)->contentLabel()->text());
@@ -248,7 +216,7 @@ private slots:
     // A commit the server refuses leaves the cashier on the settlement page with its message.
     void refusedCommitStaysOnTheSettlement()
     {
-        ECOpenBillSettlementViewController *page = settle(5001001);
+        ECOpenBillSettlementViewController *page = ECTestCart::bringToSettlement(m_page, {{80003, 800031, 2}}, 5001001);
         QVERIFY(page);
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("50001");
@@ -263,7 +231,7 @@ private slots:
     // A failed update drops the typed points: the next update goes without them.
     void failedUpdateDropsTheTypedPoints()
     {
-        ECOpenBillSettlementViewController *page = settle(5001001);
+        ECOpenBillSettlementViewController *page = ECTestCart::bringToSettlement(m_page, {{80003, 800031, 2}}, 5001001);
         QVERIFY(page);
         const QString shown = amountCell(page)->contentLabel()->text();
         SandboxGateway::Behaviour refuse;
@@ -288,7 +256,7 @@ private slots:
     // changes nothing; the instruction for its ticket brings the priced order.
     void externalDiscountWait()
     {
-        ECOpenBillSettlementViewController *page = settle(5001018);
+        ECOpenBillSettlementViewController *page = ECTestCart::bringToSettlement(m_page, {{80003, 800031, 2}}, 5001018);
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->waittingVc() && page->waittingVc()->isVisible(), QNTestRunner::kPatienceMs);
         const QStringList tickets = gateway()->service<SandboxSettlement>().pendingExternalTickets();

@@ -3,6 +3,7 @@
 // with those coupons in their order; stored-value cards confirmed in their sheet re-price with
 // those cards and without points.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECCurrencySetting.h"
@@ -157,10 +158,7 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+        ECTestStore::actAsCounterStore();
         ECOpenBillGoodsSingleton::clearInstance();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
         QTest::qWait(10);

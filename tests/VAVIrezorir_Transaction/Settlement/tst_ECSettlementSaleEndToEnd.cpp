@@ -4,6 +4,8 @@
 // workbench entry (the amount, a note, cash). Both end on the result page, which asks about the
 // order in the order's own business line and prints the receipt of the sale's kind.
 
+#include "ECTestStore.h"
+#include "ECTestCart.h"
 #include "QNTestMain.h"
 #include "SandboxPayments.h"
 #include "SandboxCarts.h"
@@ -151,29 +153,6 @@ class tst_ECSettlementSaleEndToEnd : public QObject
 
     // ---- Counter sale steps
 
-    ECOpenBillSettlementViewController *settleCounterSale()
-    {
-        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
-        ECSettlementSelectCustomerModel customer;
-        customer.wid = 5001001;
-        customer.sourceType = 1;
-        cart->customerInfo = customer;
-        std::optional<bool> done;
-        cart->addGoodsToShoppingCartWithGoodsId(80003, 800031, 2, 999, 0, 0, m_root, [&](qint64) { done = true; },
-                                                [&] { done = false; });
-        if (!QNTestRunner::waitFor([&] { return done.has_value(); }, kE2eWaitMs) || !*done)
-            return nullptr;
-        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_root);
-        bar->show();
-        if (!QNTestInput::tap(bar->settlementBtn()))
-            return nullptr;
-        ECOpenBillSettlementViewController *page = nullptr;
-        (void)QNTestRunner::waitFor([&] {
-            page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-            return page && !nav()->isTransitionRunning() && !page->isRequesting() && !page->isFirstLoad();
-        }, kE2eWaitMs);
-        return page;
-    }
 
     bool typePoints(ECOpenBillSettlementViewController *page, const QString &points)
     {
@@ -470,14 +449,8 @@ private slots:
         gateway()->service<SandboxManagerAuth>().reset();
         gateway()->clearBehaviours();
         gateway()->clearReceived();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
+        ECTestStore::actAsCounter(*gateway());
         QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("10006")}}, QString::fromLatin1(AMUserInfoModelKey));
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         ECSettlementReceivablesCell::resetTapGuard();
@@ -505,7 +478,7 @@ private slots:
 
         QPointer<ECSettlementBaseViewController> page;
         if (!consume) {
-            ECOpenBillSettlementViewController *sale = settleCounterSale();
+            ECOpenBillSettlementViewController *sale = ECTestCart::bringToSettlement(m_root, {{80003, 800031, 2}}, 5001001, kE2eWaitMs);
             QVERIFY(sale);
             page = sale;
             QTRY_VERIFY(visibleChild<ECSettlementReceivablesCell>(sale));

@@ -2,6 +2,8 @@
 // taps the row, works within his own limit or gets the store manager's SMS code for a deeper one,
 // and the server prices the order with the discount (and holds it to the limits in force).
 
+#include "ECTestStore.h"
+#include "ECTestCart.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECDiscountInputView.h"
@@ -58,25 +60,6 @@ class tst_ECWholeOrderDiscountFlow : public QObject
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     QNNavigationViewController *nav() const { return m_harness.navigation(); }
 
-    ECOpenBillSettlementViewController *settle()
-    {
-        std::optional<bool> done;
-        ECOpenBillGoodsSingleton::shareInstance()->addGoodsToShoppingCartWithGoodsId(
-            80003, 800031, 1, 999, 0, 0, m_page, [&](qint64) { done = true; }, [&] { done = false; });
-        if (!QNTestRunner::waitFor([&] { return done.has_value(); }, kWdfWaitMs) || !*done)
-            return nullptr;
-        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page);
-        bar->show();
-        if (!QNTestInput::tap(bar->settlementBtn()))
-            return nullptr;
-        ECOpenBillSettlementViewController *page = nullptr;
-        if (!QNTestRunner::waitFor([&] {
-                page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-                return page && !nav()->isTransitionRunning() && !page->isRequesting();
-            }, kWdfWaitMs))
-            return nullptr;
-        return page;
-    }
 
     // The deduction module's "整单优惠" row, scrolled into view.
     static QNTableViewCell *wholeOrderRow(ECOpenBillSettlementViewController *page)
@@ -132,14 +115,8 @@ private slots:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->service<SandboxManagerAuth>().reset();
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
+        ECTestStore::actAsCounter(*gateway());
         QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("10006")}}, QString::fromLatin1(AMUserInfoModelKey));
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
-        QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         clearToasts();
@@ -163,7 +140,7 @@ private slots:
         QFETCH(bool, authorise);
         QFETCH(QString, refusedRate);
         QFETCH(QString, rate);
-        ECOpenBillSettlementViewController *page = settle();
+        ECOpenBillSettlementViewController *page = ECTestCart::bringToSettlement(m_page, {{80003, 800031, 1}});
         QVERIFY(page);
         QN_TAP(wholeOrderRow(page));
         ECEditWholeOrderDiscountViewController *editor = nullptr;

@@ -5,13 +5,13 @@
 // list after a successful add. Reachable by class name, with "customerWid", "productId",
 // "productInstanceId" and "productVersionId" in its delivered parameters. GUI thread.
 
-#include "QNBaseGeneralTableController.h"
+#include "QNConsigneeListController.h"
 #include "QNChooseIdentityInfoViewModel.h"
 
 #include <functional>
 #include <memory>
 
-class QNChooseIdentityInfoVC : public QNBaseGeneralTableController
+class QNChooseIdentityInfoVC : public QNConsigneeListController
 {
     Q_OBJECT
 public:
@@ -30,24 +30,18 @@ public:
 
     QNChooseIdentityInfoViewModel *viewModel() override;
     void setSelectIdentityBlock(SelectIdentityBlock block) { m_selectIdentityBlock = std::move(block); }
-    QWidget *bottomView() const { return m_bottomView; }
 
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
-    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload) override;
 
 protected:
-    void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    QList<std::pair<const char *, QString *>> deliveredFields() override;
+    void openAddPage() override;
+    void showEmptyState(QNTableView *table) override;
 
 private:
-    void openAddPage();
-    void layoutBottomView();
 
     std::unique_ptr<QNChooseIdentityInfoViewModel> m_viewModel;
     SelectIdentityBlock m_selectIdentityBlock;
-    QWidget *m_bottomView = nullptr;
 };

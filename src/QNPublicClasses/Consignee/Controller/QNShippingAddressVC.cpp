@@ -1,41 +1,18 @@
 #include "QNShippingAddressVC.h"
 
-#include "PZButton.h"
 #include "QNConsigneeStyle.h"
-#include "QNDeliverParams.h"
-#include "QNDispatch.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNShippingAddressAddVC.h"
 #include "QNShippingAddressTVCell.h"
-#include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QPointer>
 
-namespace {
-// Delivered parameters (from a route or an opener) may set only these fields.
-void applyAddressDeliveredParams(QObject *page, QNShippingAddressViewModel *vm)
+QNShippingAddressVC::QNShippingAddressVC(QWidget *parent)
+    : QNConsigneeListController(QStringLiteral("收货地址"), QStringLiteral("新增收货地址"), parent)
 {
-    const std::optional<QVariantMap> params = QNDeliverParams::qnDeliverParams(page);
-    if (!params)
-        return;
-    const std::pair<const char *, QString *> fields[] = {{"customerWid", &vm->customerWid},
-                                                         {"productId", &vm->productId},
-                                                         {"productInstanceId", &vm->productInstanceId},
-                                                         {"productVersionId", &vm->productVersionId}};
-    for (const auto &[key, field] : fields) {
-        const auto it = params->constFind(QString::fromLatin1(key));
-        if (it != params->cend())
-            *field = it->toString();
-    }
-}
-} // namespace
-
-QNShippingAddressVC::QNShippingAddressVC(QWidget *parent) : QNBaseGeneralTableController(0, parent)
-{
-    setWindowTitle(QStringLiteral("收货地址"));
 }
 
 QNShippingAddressVC::QNShippingAddressVC(const QString &customerWid, QWidget *parent)
@@ -73,43 +50,6 @@ QNShippingAddressViewModel *QNShippingAddressVC::viewModel()
     return m_viewModel.get();
 }
 
-void QNShippingAddressVC::viewDidLoad()
-{
-    // Before the base starts the first refresh, so that request already carries them.
-    applyAddressDeliveredParams(this, viewModel());
-    QNBaseGeneralTableController::viewDidLoad();
-    const QBrush background(UIColor_PZ::shex(QString::fromLatin1(QNConsigneeStyle::kPageBackground)));
-    UIView_PZ::setBackgroundColor(this, background);
-    QNTableView *table = tableView();
-    table->setSeparatorColor(Qt::white);
-    UIView_PZ::setBackgroundColor(table, background);
-
-    QPointer<QNShippingAddressVC> self(this);
-    m_bottomView = PZButton::bottomButtonView(QStringLiteral("新增收货地址"), [self](PZButton *, int) {
-        if (self)
-            self->openAddPage();
-    });
-    m_bottomView->setParent(this);
-    m_bottomView->show();
-    layoutBottomView();
-}
-
-void QNShippingAddressVC::resizeEvent(QResizeEvent *event)
-{
-    QNBaseGeneralTableController::resizeEvent(event);
-    layoutBottomView();
-}
-
-void QNShippingAddressVC::layoutBottomView()
-{
-    if (!m_bottomView)
-        return;
-    const QRectF bar = PZButton::frameOf(m_bottomView);
-    const int barHeight = bar.height() > 0 ? qRound(bar.height()) : m_bottomView->height();
-    m_bottomView->setGeometry(0, height() - barHeight, width(), barHeight);
-    m_bottomView->raise();
-}
-
 void QNShippingAddressVC::openAddPage()
 {
     QPointer<QNShippingAddressVC> self(this);
@@ -122,11 +62,6 @@ void QNShippingAddressVC::openAddPage()
         nav->pushViewController(add, true);
     else
         delete add;
-}
-
-int QNShippingAddressVC::tableViewNumberOfRowsInSection(QNTableView *, int)
-{
-    return int(viewModel()->dataList().size());
 }
 
 QNTableViewCell *QNShippingAddressVC::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
@@ -161,27 +96,20 @@ void QNShippingAddressVC::tableViewDidSelectRowAtIndexPath(QNTableView *table, c
     const QNShippingAddressModel chosen = *address;
     if (m_selectAddressBlock)
         m_selectAddressBlock(chosen);
-    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
-        nav->popViewControllerAnimated(true);
+    closeAfterChoice();
 }
 
-void QNShippingAddressVC::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+QList<std::pair<const char *, QString *>> QNShippingAddressVC::deliveredFields()
 {
-    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
-    // Queued after the base's own finishing step, which ran the table's generic empty state:
-    // this page shows its own in its place.
-    QNDispatch::async(this, [this] {
-        QNTableView *table = tableView();
-        table->setEmptyDataSetSource(nullptr);
-        table->setEmptyDataSetDelegate(nullptr);
-        table->reloadEmptyDataSet();
-        if (viewModel()->dataList().isEmpty()) {
-            UIView_PZ::showEmptyViewWithImage(table, QNImageAsset::imageNamed(QStringLiteral("qn_image_address_empty")),
-                                              QStringLiteral("还没有收货地址诶"), PZEmptyStatusToTop::top120);
-            if (m_bottomView)
-                m_bottomView->raise();
-        } else {
-            UIView_PZ::hideEmptyView(table);
-        }
-    });
+    QNShippingAddressViewModel *vm = viewModel();
+    return {{"customerWid", &vm->customerWid},
+            {"productId", &vm->productId},
+            {"productInstanceId", &vm->productInstanceId},
+            {"productVersionId", &vm->productVersionId}};
+}
+
+void QNShippingAddressVC::showEmptyState(QNTableView *table)
+{
+    UIView_PZ::showEmptyViewWithImage(table, QNImageAsset::imageNamed(QStringLiteral("qn_image_address_empty")),
+                                      QStringLiteral("还没有收货地址诶"), PZEmptyStatusToTop::top120);
 }

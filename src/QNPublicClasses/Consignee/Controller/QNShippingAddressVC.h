@@ -5,13 +5,13 @@
 // save. Reachable by class name, with "customerWid", "productId", "productInstanceId" and
 // "productVersionId" in its delivered parameters. GUI thread.
 
-#include "QNBaseGeneralTableController.h"
+#include "QNConsigneeListController.h"
 #include "QNShippingAddressViewModel.h"
 
 #include <functional>
 #include <memory>
 
-class QNShippingAddressVC : public QNBaseGeneralTableController
+class QNShippingAddressVC : public QNConsigneeListController
 {
     Q_OBJECT
 public:
@@ -27,24 +27,18 @@ public:
 
     QNShippingAddressViewModel *viewModel() override;
     void setSelectAddressBlock(SelectAddressBlock block) { m_selectAddressBlock = std::move(block); }
-    QWidget *bottomView() const { return m_bottomView; }
 
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
-    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload) override;
 
 protected:
-    void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    QList<std::pair<const char *, QString *>> deliveredFields() override;
+    void openAddPage() override;
+    void showEmptyState(QNTableView *table) override;
 
 private:
-    void openAddPage();
-    void layoutBottomView();
 
     std::unique_ptr<QNShippingAddressViewModel> m_viewModel;
     SelectAddressBlock m_selectAddressBlock;
-    QWidget *m_bottomView = nullptr;
 };

@@ -1,23 +1,10 @@
 #include "ECPluginInitialize.h"
 
 #include "ECService.h"
+#include "QNModelMapper.h"
 #include "QNString.h"
 
 #include <QJsonObject>
-
-namespace {
-
-// The id as the server may send it: text or a whole number; "" for anything else.
-QString ecPluginStoreIdText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return QString();
-}
-
-} // namespace
 
 void ECPluginInitialize::requestStoreInfoSuccessBlock(std::function<void(const QString &)> success,
                                                       std::function<void(const QString &)> error)
@@ -25,7 +12,7 @@ void ECPluginInitialize::requestStoreInfoSuccessBlock(std::function<void(const Q
     ECService::postWithUrl(
         QString::fromLatin1(PluginStoreInfoPath), QString(), {},
         [success, error](const QNResponse &response) {
-            const QString id = ecPluginStoreIdText(response.data.toObject().value(QStringLiteral("id")));
+            const QString id = QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("id")));
             if (QNString::isEmpty(id) || id == QLatin1String("<null>") || id == QLatin1String("(null)")) {
                 if (error)
                     error(response.message);

@@ -12,16 +12,6 @@
 
 namespace {
 
-// A store id as the server may send it: text or number; "" for anything else.
-QString ecWorkBenchIdText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return QString();
-}
-
 bool ecWorkBenchIsPlaceholderId(const QString &id)
 {
     const QString trimmed = id.trimmed();
@@ -90,7 +80,7 @@ void ECWorkBenchViewModel::checkHasStoreIdBlock(std::function<void()> hasStoreId
     }
     requestStoreInfoSuccessBlock(
         [hasStoreId, failed](const QVariantMap &data) {
-            const QString storeId = ecWorkBenchIdText(QJsonValue::fromVariant(data.value(QStringLiteral("storeId"))));
+            const QString storeId = QNModelMapper::textOf(QJsonValue::fromVariant(data.value(QStringLiteral("storeId"))));
             // A store the server could not name must not become the chosen one: later requests
             // would carry a placeholder as their store.
             if (ecWorkBenchIsPlaceholderId(storeId)) {

@@ -22,15 +22,6 @@ const QString kODVMDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirm
 const QSet<qint64> kODVMBottomAlways{1, 3, 5, 6, 7, 14, 15, 18, 23, 26, 29};
 const QSet<qint64> kODVMBottomUnsplit{9, 10, 11, 21, 22};
 
-QString odvmJsonText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger(qint64(value.toDouble())));
-    return QString();
-}
-
 // Sets `key` to `value`, or leaves it out when the server sent none.
 void odvmPut(QVariantMap &map, const QString &key, const QString &value)
 {
@@ -110,7 +101,7 @@ void ECOrderDetailViewModel::querySettingDelayReceivedTimeSuccess(MessageBlock s
         kODVMDelaySettingApi, requestVCName(), {},
         [successBlock, errorBlock](const QNResponse &response) {
             const QJsonValue days = response.data.toObject().value(QStringLiteral("days"));
-            const QString text = odvmJsonText(days);
+            const QString text = QNModelMapper::textOf(days);
             if (text.isEmpty()) {
                 // Nothing to offer: the page stops waiting and runs no operation.
                 const QString message = QString::fromUtf8(kNoDelayDaysMessage);

@@ -5,6 +5,7 @@
 #include "QNAlertView.h"
 #include "QNConfig.h"
 #include "QNNetworkService.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "WBPhoto.h"
 #include "WBPhotoPickerVC.h"
@@ -112,7 +113,7 @@ void ECOrderEditIDCartViewModel::showChoosePhotoActionSheetPhotoBlock(QWidget *p
 void ECOrderEditIDCartViewModel::requesetUploadImage(const QImage &image, TextBlock successBlock, TextBlock errorBlock)
 {
     const qint64 accessKey = QNConfig::sharedQNConfig().updataFileAccessKey().toLongLong();
-    const QString uid = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"))
+    const QString uid = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey))
                             .value_or(QVariantMap())
                             .value(QStringLiteral("wid"))
                             .toString();

@@ -1,6 +1,7 @@
 #include "ECOpenBillShoppingCartResponseModel.h"
 
 #include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 namespace {
@@ -56,12 +57,12 @@ QJsonArray ecCartTagsToJson(const QList<ECTagTitleLabelModel> &tags)
 
 qint64 ECOpenBillShoppingCartSingleGoodsModel::pid()
 {
-    return ecCartStoredInteger("AMAccountPid");
+    return ecCartStoredInteger(AMAccountPid);
 }
 
 qint64 ECOpenBillShoppingCartSingleGoodsModel::storeId()
 {
-    return ecCartStoredInteger("QNStoreId");
+    return ecCartStoredInteger(QNStoreIdKey);
 }
 
 void ECOpenBillShoppingCartSingleGoodsModel::setTagInfo(const QJsonValue &value)

@@ -6,6 +6,7 @@
 #include "ECVirtualGoodsPopController.h"
 #include "ECService.h"
 #include "ECToastView.h"
+#include "QNPersistedKeys.h"
 #include "QNString.h"
 #include "QNUserDefaults.h"
 #include "NSObject_ECExtension.h"
@@ -666,9 +667,9 @@ void ECOpenBillGoodsSingleton::sendVirtualGoodsSettlement(const QString &request
     // The goods entry names account and store as the client sees them; the gateway checks
     // both against the session and prices the goods itself.
     QVariantMap entry;
-    if (const auto pid = QNUserDefaults::strForKey(QStringLiteral("AMAccountPid")); pid && !pid->isEmpty())
+    if (const auto pid = QNUserDefaults::strForKey(QString::fromLatin1(AMAccountPid)); pid && !pid->isEmpty())
         entry.insert(QStringLiteral("pid"), *pid);
-    if (const auto store = QNUserDefaults::strForKey(QStringLiteral("QNStoreId")); store && !store->isEmpty())
+    if (const auto store = QNUserDefaults::strForKey(QString::fromLatin1(QNStoreIdKey)); store && !store->isEmpty())
         entry.insert(QStringLiteral("storeId"), *store);
     if (!goodsModel.goodsId.isEmpty())
         entry.insert(QStringLiteral("goodsId"), goodsModel.goodsId);

@@ -1,0 +1,14 @@
+#pragma once
+// What the app sent the in-process sandbox gateway, read back for checks. GUI or test thread.
+
+#include <QJsonObject>
+#include <QString>
+
+class SandboxGateway;
+
+namespace QNTestRequests {
+// The JSON body of the latest request the gateway received; with `route`, of the latest on that
+// route (the gateway's route key — a gateway call's API name — or the URL path). Empty when
+// there is none or the body is not a JSON object.
+QJsonObject lastBody(const SandboxGateway &gateway, const QString &route = QString());
+} // namespace QNTestRequests

@@ -1,0 +1,18 @@
+#pragma once
+// Tapping a row of a recycling table (QNTableView) by its index path through real input, as a
+// user taps it: the row must exist, is brought into view when it is not (as a scroll would),
+// and the tap lands on the row's centre once that point can be reached. A failure is recorded at
+// the calling line; the function returns false after one.
+//
+//     QN_TAP_ROW(page->tableView(), {0, 2});   // in a test function (ends it on failure)
+
+#include "QNIndexPath.h"
+
+class QNTableView;
+
+namespace QNTestTable {
+[[nodiscard]] bool tapRow(QNTableView *table, QNIndexPath indexPath,
+                          const char *file = __builtin_FILE(), int line = __builtin_LINE());
+} // namespace QNTestTable
+
+#define QN_TAP_ROW(...) do { if (!QNTestTable::tapRow(__VA_ARGS__)) return; } while (false)

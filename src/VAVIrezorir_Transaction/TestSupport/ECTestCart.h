@@ -1,0 +1,36 @@
+#pragma once
+// Scenario set-up for counter-billing tests: goods put in the running cart session and "a cart
+// brought to settlement" the way the cashier does it (goods added, "结算" tapped on the mini
+// cart, the settlement page loaded). Acts against the sandbox gateway; set the store up first
+// (ECTestStore::actAsCounter). GUI thread.
+
+#include <QtGlobal>
+
+#include <initializer_list>
+
+class ECOpenBillSettlementViewController;
+class QWidget;
+
+namespace ECTestCart {
+inline constexpr int kPatienceMs = 30000;
+
+struct Line
+{
+    qint64 goodsId = 0;
+    qint64 skuId = 0;
+    qint64 buyNum = 1;
+};
+
+// Adds a line through the cart service, as a goods row does from `page`; true once the
+// gateway took it, false when it refused it or never answered.
+[[nodiscard]] bool add(QWidget *page, const Line &line, int timeoutMs = kPatienceMs);
+
+// The member `customerWid` (none when 0) chosen as customer, `lines` added, the mini cart put
+// on `billingPage` and its "结算" tapped through real input. The settlement page once it is on
+// top of the stack with its first answer applied; nullptr (with the reason as a warning)
+// otherwise.
+[[nodiscard]] ECOpenBillSettlementViewController *bringToSettlement(QWidget *billingPage,
+                                                                    std::initializer_list<Line> lines,
+                                                                    qint64 customerWid = 0,
+                                                                    int timeoutMs = kPatienceMs);
+} // namespace ECTestCart
