@@ -48,6 +48,21 @@ QJsonValue maskValue(const QJsonValue &value)
     return value;
 }
 
+// What a record keeps of a body: its masked compact text, cut like every logged body.
+QString bodyExcerpt(const QJsonValue &body)
+{
+    QByteArray text;
+    if (body.isObject())
+        text = QJsonDocument(maskObject(body.toObject())).toJson(QJsonDocument::Compact);
+    else if (body.isArray())
+        text = QJsonDocument(maskValue(body).toArray()).toJson(QJsonDocument::Compact);
+    else if (body.isString())
+        return QNLogging::excerpt(body.toString());
+    else if (!body.isUndefined() && !body.isNull())
+        text = QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    return text.isEmpty() ? QString() : QNLogging::excerpt(QString::fromUtf8(text));
+}
+
 std::optional<QMap<QString, QString>> maskHeaders(const std::optional<QMap<QString, QString>> &headers)
 {
     if (!headers)
@@ -64,7 +79,7 @@ std::optional<QMap<QString, QString>> maskHeaders(const std::optional<QMap<QStri
 
 void PZNetworkLog::pz_saveNetworkDataWithUrl(const QString &url, const QString &apiName, const QString &vcName,
                                              int statusCode, bool isSuccess, const QString &message,
-                                             const QJsonValue &reqData, const QVariantMap &respData,
+                                             const QJsonValue &reqData, const QJsonObject &respData,
                                              const std::optional<QMap<QString, QString>> &reqHeader,
                                              const std::optional<QMap<QString, QString>> &respHeader)
 {
@@ -81,9 +96,9 @@ void PZNetworkLog::pz_saveNetworkDataWithUrl(const QString &url, const QString &
     r.vcName = vcName;
     r.statusCode = statusCode;
     r.isSuccess = isSuccess;
-    r.message = message;
-    r.reqData = maskValue(reqData);
-    r.respData = maskObject(QJsonObject::fromVariantMap(respData)).toVariantMap();
+    r.message = QNLogging::excerpt(message);
+    r.reqData = bodyExcerpt(reqData);
+    r.respData = bodyExcerpt(respData);
     r.reqHeader = maskHeaders(reqHeader);
     r.respHeader = maskHeaders(respHeader);
     s.records.append(r);

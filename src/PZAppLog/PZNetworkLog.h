@@ -2,15 +2,16 @@
 // The network-log store behind the developer tools' log viewer: one record per finished
 // exchange. Records only while recording is on (the app turns it on in the development and
 // test environments only); secrets and personal numbers are masked before anything is kept.
-// In memory, newest last, bounded. Main thread.
+// A body is kept as its compact JSON text cut to the debug log's body excerpt, so a huge answer
+// is neither held whole nor shown whole. In memory, newest last, bounded. Main thread.
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 
 struct PZNetworkLogRecord
@@ -22,8 +23,10 @@ struct PZNetworkLogRecord
     int statusCode = 0;
     bool isSuccess = false;
     QString message;
-    QJsonValue reqData;
-    QVariantMap respData;
+    // The request parameters and the answer envelope: masked compact JSON, at most the log's
+    // excerpt of it (QNLogging::excerpt); empty when there was none.
+    QString reqData;
+    QString respData;
     std::optional<QMap<QString, QString>> reqHeader;
     std::optional<QMap<QString, QString>> respHeader;
 };
@@ -33,7 +36,7 @@ class PZNetworkLog
 public:
     static void pz_saveNetworkDataWithUrl(const QString &url, const QString &apiName, const QString &vcName,
                                           int statusCode, bool isSuccess, const QString &message,
-                                          const QJsonValue &reqData, const QVariantMap &respData,
+                                          const QJsonValue &reqData, const QJsonObject &respData,
                                           const std::optional<QMap<QString, QString>> &reqHeader,
                                           const std::optional<QMap<QString, QString>> &respHeader);
     static QList<PZNetworkLogRecord> records();

@@ -1,4 +1,5 @@
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QHash>
 #include <QLocale>
@@ -541,6 +542,92 @@ bool mapOnto(const Target &target, const QJsonObject &json)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Shape
+
+// Records nest only as deep as the server's answers; a cycle of types cannot recurse forever.
+constexpr int kMaxShapeDepth = 32;
+
+bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth);
+
+bool isScalar(const QJsonValue &value) { return value.isString() || value.isDouble() || value.isBool(); }
+
+// A present list: empty, or at least one element of the element's kind, and every record
+// element fitting its model (the mapper drops the others one by one).
+bool fitsList(const QJsonArray &list, QMetaType elementType, int depth)
+{
+    if (list.isEmpty() || !elementType.isValid() || elementType == QMetaType::fromType<QVariant>()
+        || elementType == QMetaType::fromType<QJsonValue>())
+        return true;
+    const bool records = (elementType.flags() & QMetaType::IsGadget) && elementType.metaObject();
+    bool any = false;
+    for (const QJsonValue &element : list) {
+        if (records) {
+            if (!element.isObject())
+                continue;
+            if (!fitsObject(element.toObject(), *elementType.metaObject(), depth + 1))
+                return false;
+            any = true;
+        } else if (isScalar(element)) {
+            any = true;
+        }
+    }
+    return any;
+}
+
+// Whether a present, non-null value is of a kind a field of `type` takes.
+bool fitsKind(const QJsonValue &value, QMetaType type, QMetaType elementHint, int depth)
+{
+    switch (type.id()) {
+    case QMetaType::QVariant:
+    case QMetaType::QJsonValue:
+        return true;
+    case QMetaType::QJsonObject:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return value.isObject();
+    case QMetaType::QJsonArray:
+        return value.isArray();
+    case QMetaType::QVariantList:
+        return value.isArray() && fitsList(value.toArray(), elementHint, depth);
+    default:
+        break;
+    }
+    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
+        return value.isObject() && fitsObject(value.toObject(), *type.metaObject(), depth + 1);
+    if (!(type.flags() & QMetaType::IsEnumeration)
+        && QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()) && type != QMetaType::fromType<QString>()
+        && type != QMetaType::fromType<QByteArray>()) {
+        if (!value.isArray())
+            return false;
+        QVariant list(type);
+        QSequentialIterable iterable;
+        if (!QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable))
+            return true;
+        return fitsList(value.toArray(), iterable.metaContainer().valueMetaType(), depth);
+    }
+    return isScalar(value);
+}
+
+bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
+{
+    if (depth > kMaxShapeDepth)
+        return true;
+    for (const FieldPlan &field : planFor(mo).fields) {
+        if (!field.writable)
+            continue;
+        QJsonValue value(QJsonValue::Undefined);
+        for (const QString &key : field.keys) {
+            value = lookup(json, key);
+            if (!isAbsent(value))
+                break;
+        }
+        if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Back to JSON
 
 QJsonValue jsonFrom(const QVariant &value)
@@ -750,4 +837,9 @@ QString QNModelMapper::textOf(const QVariant &value)
     default:
         return value.toString();
     }
+}
+
+bool QNModelShape::fits(const QJsonObject &json, const QMetaObject &mo)
+{
+    return fitsObject(json, mo, 0);
 }

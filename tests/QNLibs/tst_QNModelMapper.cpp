@@ -6,6 +6,7 @@
 
 #include "QNBaseModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 namespace {
 struct TstItemModel : QNBaseModel
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void nestedAndListElements();
     void inheritedCellHeight();
     void wrongTypesLeaveDefaults();
+    void answerShape_data();
+    void answerShape();
     void rawValues();
     void listsAndVariantMaps();
     void qobjectModels();
@@ -334,6 +337,57 @@ void tst_QNModelMapper::wrongTypesLeaveDefaults()
     QCOMPARE(filled.orderId, qint64(99));
 
     QVERIFY(!QNModelMapper::mapInto(nullptr, TstOrderModel::staticMetaObject, wrong));
+}
+
+// Whether an answer can be read as a model at all: kinds that differ from the field's (a record
+// as a text, a list as a number, a text as a record) do not fit; the mapper's leniency between
+// texts, numbers and switches stays, as do keys the model does not know.
+void tst_QNModelMapper::answerShape_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<bool>("fits");
+    const auto json = [](const QByteArray &text) { return QJsonValue(parse(text)); };
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << true;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << true;
+    QTest::newRow("empty record") << json("{}") << true;
+    QTest::newRow("text") << QJsonValue("{}") << false;
+    QTest::newRow("number") << QJsonValue(3) << false;
+    QTest::newRow("list") << QJsonValue(QJsonArray{QJsonObject{}}) << false;
+    QTest::newRow("full record") << json(R"({"order_no": "A1", "buyer": {"name": "Li"}, "orderId": 5,
+        "amount": 1.5, "paid": true, "kind": "Paid", "address": {"city": "Hangzhou"},
+        "items": [{"name": "a", "sku_id": 3}], "gifts": [{"name": "g"}], "tags": ["a"], "ids": [1, "2"],
+        "extra": {"k": 1}, "raw": {}, "any": [1], "anything": {"x": []}})") << true;
+    QTest::newRow("texts, numbers and switches mix") << json(R"({"orderId": "12", "amount": "many", "paid": "yes",
+        "remark": 5, "status": true, "cellHeight": "tall"})") << true;
+    QTest::newRow("unknown keys") << json(R"({"other": [1], "more": {"a": "b"}})") << true;
+    QTest::newRow("null fields") << json(R"({"items": null, "address": null, "orderNo": null})") << true;
+    QTest::newRow("empty lists") << json(R"({"items": [], "gifts": [], "ids": []})") << true;
+    QTest::newRow("a stray element") << json(R"({"items": [{"name": "a"}, 5]})") << true;
+    QTest::newRow("renamed text is a list") << json(R"({"order_no": [1]})") << false;
+    QTest::newRow("nested text is a record") << json(R"({"buyer": {"name": {"first": "Li"}}})") << false;
+    QTest::newRow("number is a record") << json(R"({"orderId": {"a": 1}})") << false;
+    QTest::newRow("switch is a list") << json(R"({"visible": [true]})") << false;
+    QTest::newRow("text is a record") << json(R"({"remark": {"x": 1}})") << false;
+    QTest::newRow("enumeration is a record") << json(R"({"kind": {}})") << false;
+    QTest::newRow("record is a text") << json(R"({"address": "Hangzhou"})") << false;
+    QTest::newRow("record field is a list") << json(R"({"address": {"city": ["Hangzhou"]}})") << false;
+    QTest::newRow("list is a record") << json(R"({"items": {"name": "a"}})") << false;
+    QTest::newRow("list holds only texts") << json(R"({"items": ["a", "b"]})") << false;
+    QTest::newRow("list element field is a record") << json(R"({"items": [{"name": {}}]})") << false;
+    QTest::newRow("hinted list is a text") << json(R"({"gifts": "x"})") << false;
+    QTest::newRow("hinted list holds numbers") << json(R"({"gifts": [1, 2]})") << false;
+    QTest::newRow("text list is a text") << json(R"({"tags": "a,b"})") << false;
+    QTest::newRow("number list is a number") << json(R"({"ids": 5})") << false;
+    QTest::newRow("number list holds records") << json(R"({"ids": [{}]})") << false;
+    QTest::newRow("map is a list") << json(R"({"extra": [1]})") << false;
+    QTest::newRow("raw record is a text") << json(R"({"raw": "text"})") << false;
+}
+
+void tst_QNModelMapper::answerShape()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(bool, fits);
+    QCOMPARE(QNModelShape::fits<TstOrderModel>(answer), fits);
 }
 
 void tst_QNModelMapper::rawValues()

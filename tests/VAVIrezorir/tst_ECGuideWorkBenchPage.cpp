@@ -24,6 +24,7 @@
 #include "ECWorkBenchTableHeaderView.h"
 #include "ECWorkBenchUserInfoView.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
@@ -38,6 +39,7 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorirModule.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -227,6 +229,55 @@ private slots:
             QVERIFY(hot->noDataView()->isVisible());
         QCOMPARE(page->guiderInfoView()->nameLabel()->text(), QStringLiteral("新导购"));
         QVERIFY(page->tableHeaderView()->dataBoardView()->cells().isEmpty());
+    }
+
+    // Answers that cannot be read (records as texts or lists, lists as numbers or texts) never
+    // leave blank cards: each card shows its empty state, and a toast says the data could not be
+    // loaded.
+    void unreadableAnswersShowEmptyCards_data()
+    {
+        QTest::addColumn<QJsonValue>("performance");
+        QTest::addColumn<QJsonValue>("lists"); // the data of the three list answers
+        QTest::newRow("data are texts") << QJsonValue("{}") << QJsonValue("[]");
+        QTest::newRow("data are lists") << QJsonValue(QJsonArray{QJsonObject{}}) << QJsonValue(QJsonArray{1, 2});
+        QTest::newRow("lists are numbers")
+            << QJsonValue(QJsonObject{{"dataPerformanceList", 5}})
+            << QJsonValue(QJsonObject{{"cyclicQuestList", 1}, {"customerList", 2}, {"goodsList", 3}});
+        QTest::newRow("lists hold texts")
+            << QJsonValue(QJsonObject{{"dataPerformanceList", QJsonArray{"a"}}})
+            << QJsonValue(QJsonObject{{"cyclicQuestList", QJsonArray{"a"}}, {"customerList", QJsonArray{"b"}},
+                                      {"goodsList", QJsonArray{"c"}}});
+    }
+    void unreadableAnswersShowEmptyCards()
+    {
+        QFETCH(QJsonValue, performance);
+        QFETCH(QJsonValue, lists);
+        const auto ok = [](const QJsonValue &data) {
+            return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
+        };
+        gateway()->setFixture(kPagePerformance, ok(performance));
+        for (const QString &api : {kPageCyclic, kPageCustomer, kPageHotGoods})
+            gateway()->setFixture(api, ok(lists));
+        PZToastPresenter::clearRecentMessages();
+        ECGuideWorkBenchViewController *page = showPage();
+        QVERIFY(page);
+        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("数据加载失败，请稍后重试")));
+        QTRY_COMPARE(rowHeights(page), (QList<double>{90, 145, 90, 185, 130}));
+        QNTableView *table = page->tableView();
+        // What the guide sees in the rows: each card's empty state.
+        const auto shown = [table] {
+            QStringList texts;
+            for (QLabel *label : table->findChildren<QLabel *>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        for (const QString &empty : {QStringLiteral("暂无待办任务"), QStringLiteral("暂无客户动态，快去联系客户"),
+                                     QStringLiteral("暂无热销商品")})
+            QTRY_VERIFY2(shown().join(u'|').contains(empty), qPrintable(shown().join(u'|')));
+        QVERIFY(page->tableHeaderView()->dataBoardView()->cells().isEmpty());
+        QVERIFY(page->guiderInfoView()->isVisible());
     }
 
     // Taps on rows: the notice row without entries does nothing; the help row opens the guide;

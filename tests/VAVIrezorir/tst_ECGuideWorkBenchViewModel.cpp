@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
 #include "ECGuideWorkBenchViewModel.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
@@ -152,7 +153,7 @@ private slots:
         m_gateway->setFixture(kGWVMPerformance, gwvmOk(QJsonValue::Null));
         m_gateway->setFixture(kGWVMCyclic, gwvmOk(QJsonObject{}));
         m_gateway->setFixture(kGWVMCustomer, gwvmOk(QJsonObject{{"customerList", QJsonValue::Null}}));
-        m_gateway->setFixture(kGWVMHotGoods, gwvmOk(QJsonArray{1, 2}));
+        m_gateway->setFixture(kGWVMHotGoods, gwvmOk(QJsonObject{{"total", 0}}));
         answers = 0;
         model.requestWorkBenchDataPerformanceSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
@@ -165,6 +166,90 @@ private slots:
         QVERIFY(model.cyclicQuestList().isEmpty());
         QVERIFY(model.customerList().isEmpty());
         QVERIFY(model.hotGoodsList().isEmpty());
+    }
+
+    // A success whose data cannot be read as the answer (a record that is a text or a list, a
+    // list that is a number or holds only texts, a field that is a record where a text or
+    // number belongs) is a failure: the toast and the error callback say so, and what was loaded
+    // before stays. The tips also store NO.
+    void unreadableAnswersAreFailures_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("performance is a text") << kGWVMPerformance << QJsonValue("{}");
+        QTest::newRow("performance is a list") << kGWVMPerformance << QJsonValue(QJsonArray{QJsonObject{}});
+        QTest::newRow("figures are a number")
+            << kGWVMPerformance << QJsonValue(QJsonObject{{"guiderName", "林"}, {"dataPerformanceList", 5}});
+        QTest::newRow("figures are texts")
+            << kGWVMPerformance << QJsonValue(QJsonObject{{"dataPerformanceList", QJsonArray{"a", "b"}}});
+        QTest::newRow("guide name is a record")
+            << kGWVMPerformance << QJsonValue(QJsonObject{{"guiderName", QJsonObject{{"text", "林"}}}});
+        QTest::newRow("tasks data is a number") << kGWVMCyclic << QJsonValue(42);
+        QTest::newRow("task list is a record")
+            << kGWVMCyclic << QJsonValue(QJsonObject{{"cyclicQuestList", QJsonObject{{"title", "x"}}}});
+        QTest::newRow("task title is a list")
+            << kGWVMCyclic << QJsonValue(QJsonObject{{"cyclicQuestList", QJsonArray{QJsonObject{{"title", QJsonArray{"x"}}}}}});
+        QTest::newRow("customer list is a number") << kGWVMCustomer << QJsonValue(QJsonObject{{"customerList", 3}});
+        QTest::newRow("behaviours are a text")
+            << kGWVMCustomer
+            << QJsonValue(QJsonObject{{"customerList", QJsonArray{QJsonObject{{"customerName", "张"}, {"behaviorList", "x"}}}}});
+        QTest::newRow("goods data is a list") << kGWVMHotGoods << QJsonValue(QJsonArray{1, 2});
+        QTest::newRow("goods list is a text") << kGWVMHotGoods << QJsonValue(QJsonObject{{"goodsList", "[]"}});
+        QTest::newRow("goods price is a record")
+            << kGWVMHotGoods << QJsonValue(QJsonObject{{"goodsList", QJsonArray{QJsonObject{{"maxSalePrice", QJsonObject{}}}}}});
+        QTest::newRow("tips data is a text") << kGWVMTips << QJsonValue("tips");
+        QTest::newRow("tips record is a list") << kGWVMTips << QJsonValue(QJsonObject{{"workbenchTips", QJsonArray{true}}});
+    }
+    void unreadableAnswersAreFailures()
+    {
+        QFETCH(QString, api);
+        QFETCH(QJsonValue, data);
+        const QString unreadable = QStringLiteral("数据加载失败，请稍后重试");
+        const QString tipsKey = QStringLiteral("TurnCommissionAccountDetails");
+        ECGuideWorkBenchViewModel model;
+        signInAs(model, 20001);
+        int answers = 0;
+        auto count = [&answers](auto &&...) { ++answers; };
+        model.requestWorkBenchDataPerformanceSuccessBlock(count, {});
+        model.requestWorkBenchCyclicQuestListSuccessBlock(count, {});
+        model.requestWorkBenchCustomerBehaviorListSuccessBlock(count, {});
+        model.requestWorkBenchHotGoodListSuccessBlock(count, {});
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, QNTestRunner::kPatienceMs);
+        const auto performance = model.rerformanceModel();
+        const auto figures = model.dataPerformanceList();
+        const auto tasks = model.cyclicQuestList();
+        const auto customers = model.customerList();
+        const auto goods = model.hotGoodsList();
+        QVERIFY(!figures.isEmpty() && !tasks.isEmpty() && !customers.isEmpty() && !goods.isEmpty());
+        QNUserDefaults::setBool(true, tipsKey);
+        PZToastPresenter::clearRecentMessages();
+
+        m_gateway->setFixture(api, gwvmOk(data));
+        int successes = 0;
+        QStringList errors;
+        const auto success = [&successes](auto &&...) { ++successes; };
+        const auto error = [&errors](const QString &message) { errors << message; };
+        if (api == kGWVMPerformance)
+            model.requestWorkBenchDataPerformanceSuccessBlock(success, error);
+        else if (api == kGWVMCyclic)
+            model.requestWorkBenchCyclicQuestListSuccessBlock(success, error);
+        else if (api == kGWVMCustomer)
+            model.requestWorkBenchCustomerBehaviorListSuccessBlock(success, error);
+        else if (api == kGWVMHotGoods)
+            model.requestWorkBenchHotGoodListSuccessBlock(success, error);
+        else
+            model.requestWorkBenchDataTipsSuccessBlock(success, error);
+        QTRY_COMPARE_WITH_TIMEOUT(successes + errors.size(), 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(successes, 0);
+        QCOMPARE(errors, QStringList{unreadable});
+        QCOMPARE(PZToastPresenter::recentMessages(), QStringList{unreadable});
+        QCOMPARE(model.rerformanceModel(), performance);
+        QCOMPARE(model.dataPerformanceList(), figures);
+        QCOMPARE(model.cyclicQuestList(), tasks);
+        QCOMPARE(model.customerList(), customers);
+        QCOMPARE(model.hotGoodsList(), goods);
+        if (api == kGWVMTips)
+            QCOMPARE(QNUserDefaults::boolForKey(tipsKey), false);
     }
 
     // A failure keeps the lists and hands the server's message on; a "success" false is one.

@@ -21,6 +21,8 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -241,6 +243,44 @@ private slots:
         QCOMPARE(header->ordersLabel()->text(), QStringLiteral("12"));
         QCOMPARE(header->rightsLabel()->text(), QStringLiteral("3"));
         QVERIFY(m_toasts.isEmpty());
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // Counts that cannot be read (the data a text or a list, a count a record or a list) are
+    // not shown as "0": the counters keep what they showed and a toast says the data could not
+    // be loaded. The pickup point reads its own route the same way.
+    void unreadableCountsKeepTheTexts_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("data is a text") << 1 << QJsonValue("12");
+        QTest::newRow("data is a list") << 1 << QJsonValue(QJsonArray{12, 3});
+        QTest::newRow("data is a number") << 1 << QJsonValue(12);
+        QTest::newRow("count is a record")
+            << 1 << QJsonValue(QJsonObject{{"needDeliveryOrderCount", QJsonObject{{"n", 1}}}, {"needDealRightsCount", 2}});
+        QTest::newRow("count is a list") << 1 << QJsonValue(QJsonObject{{"needDealRightsCount", QJsonArray{2}}});
+        QTest::newRow("pickup count is a list") << 3 << QJsonValue(QJsonObject{{"unChargedOffNum", QJsonArray{1}}});
+    }
+    void unreadableCountsKeepTheTexts()
+    {
+        QFETCH(int, scene);
+        QFETCH(QJsonValue, data);
+        setScene(scene);
+        auto *header = new ECWorkBenchBusinessHeaderController;
+        m_stage.push(header);
+        header->doingLoadMessage();
+        const QString loaded = scene == 3 ? QStringLiteral("5") : QStringLiteral("12");
+        QTRY_COMPARE_WITH_TIMEOUT(header->ordersLabel()->text(), loaded, kECHeaderWaitMs);
+        const QString rights = header->rightsLabel()->text();
+        QVERIFY(m_toasts.isEmpty());
+
+        const QString route = scene == 3 ? kECHeaderPickupRoute : kECHeaderDisposeRoute;
+        m_stage.gateway()->setFixture(route, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        header->doingLoadMessage();
+        QTRY_COMPARE_WITH_TIMEOUT(m_toasts, QStringList{QStringLiteral("数据加载失败，请稍后重试")}, kECHeaderWaitMs);
+        QVERIFY(header->ordersLabel()->isVisible());
+        QCOMPARE(header->ordersLabel()->text(), loaded);
+        QCOMPARE(header->rightsLabel()->text(), rights);
         QVERIFY(m_stage.popToRoot());
     }
 

@@ -465,6 +465,12 @@ private slots:
         QTest::newRow("store info fails") << "" << allowed << QJsonObject{{"errcode", "20001"}, {"errmsg", "门店不存在"}};
         QTest::newRow("store info names no store") << "" << allowed
                                                    << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"storeId", "(null)"}}}};
+        // Store answers that cannot be read: the alert, after a toast that says so.
+        QTest::newRow("store info is a text") << "" << allowed << QJsonObject{{"errcode", "0"}, {"data", "8801"}};
+        QTest::newRow("store info is a list")
+            << "" << allowed << QJsonObject{{"errcode", "0"}, {"data", QJsonArray{QJsonObject{{"storeId", "8801"}}}}};
+        QTest::newRow("store id is a record")
+            << "" << allowed << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"storeId", QJsonObject{{"id", 8801}}}}}};
     }
     void noPermissionAlert()
     {
@@ -485,6 +491,11 @@ private slots:
         QCOMPARE(alert->backImageName(), QStringLiteral("ECGuide_WB_Bgimage"));
         // "(null)" never becomes the chosen store.
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), store);
+        // An answer that is no store record says it could not be read.
+        const QJsonValue storeData = storeInfo.value("data");
+        const bool unreadable = storeInfo.value("errcode") == QJsonValue("0")
+            && (!storeData.isObject() || storeData.toObject().value("storeId").isObject());
+        QCOMPARE(m_toasts.contains(QStringLiteral("数据加载失败，请稍后重试")), unreadable);
         if (!store.isEmpty())
             QVERIFY(!page->isHaveWorkbenchJurisdiction());
         QPushButton *choose = alert->buttonWithTag(1);
@@ -584,7 +595,12 @@ private slots:
         QTest::newRow("allowed") << map(false) << true << true << false << "";
         QTest::newRow("as a number") << map(1) << false << true << true << "";
         QTest::newRow("as text") << map("true") << false << true << true << "";
-        QTest::newRow("wrong type") << map(QJsonArray{true}) << true << true << false << "";
+        // Settings of another kind are not read as "allowed": a failure that keeps the switch.
+        QTest::newRow("wrong type") << map(QJsonArray{true}) << true << false << true << "数据加载失败，请稍后重试";
+        QTest::newRow("map is a text") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"bizKeyResultMap", "x"}}}}
+                                       << true << false << true << "数据加载失败，请稍后重试";
+        QTest::newRow("data is a list") << QJsonObject{{"errcode", "0"}, {"data", QJsonArray{1}}} << true << false << true
+                                        << "数据加载失败，请稍后重试";
         QTest::newRow("no map") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject()}} << true << true << false << "";
         QTest::newRow("failure keeps it") << QJsonObject{{"errcode", "500"}, {"errmsg", "繁忙"}} << true << false << true
                                           << "繁忙";

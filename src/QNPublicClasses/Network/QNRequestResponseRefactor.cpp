@@ -376,7 +376,7 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
             respHeader = responseHeadersOf(task);
         }
         PZNetworkLog::pz_saveNetworkDataWithUrl(url, apiName, model->requestVCName, status, succeed, response.message,
-                                                model->params, loggedAnswer.toVariantMap(), reqHeader,
+                                                model->params, loggedAnswer, reqHeader,
                                                 respHeader);
     }
 

@@ -425,10 +425,67 @@ private Q_SLOTS:
         QCOMPARE(r.vcName, QStringLiteral("0xpage"));
         QCOMPARE(r.statusCode, 200);
         QVERIFY(r.reqHeader && !r.reqHeader->contains("token") && !r.reqHeader->contains("sign"));
-        const QByteArray everything = QJsonDocument(r.reqData.toObject()).toJson() +
-                                      QJsonDocument(QJsonObject::fromVariantMap(r.respData)).toJson();
-        QVERIFY(!everything.contains("p@ss"));
-        QVERIFY(!everything.contains("tok-1"));
+        // The bodies are whole while small, so what was masked is still there as keys.
+        QVERIFY(QJsonDocument::fromJson(r.reqData.toUtf8()).isObject());
+        QVERIFY(QJsonDocument::fromJson(r.respData.toUtf8()).isObject());
+        QVERIFY(r.reqData.contains(QStringLiteral("password")));
+        const QString everything = r.reqData + r.respData;
+        QVERIFY(!everything.contains(QStringLiteral("p@ss")));
+        QVERIFY(!everything.contains(QStringLiteral("tok-1")));
+    }
+
+    // The network log keeps at most a 2 KiB prefix of each request and answer body (never
+    // half a character), followed by the body's whole length; small bodies stay whole.
+    void networkLogKeepsABodyPrefix_data()
+    {
+        QTest::addColumn<int>("paramChars");
+        QTest::addColumn<int>("answerChars");
+        QTest::addColumn<QString>("filler");
+        QTest::newRow("small bodies") << 100 << 100 << QStringLiteral("y");
+        QTest::newRow("large answer") << 100 << 300 * 1024 << QStringLiteral("y");
+        QTest::newRow("large parameters") << 20000 << 100 << QStringLiteral("y");
+        QTest::newRow("both large, three-byte characters") << 5000 << 100000 << QStringLiteral("货");
+    }
+    void networkLogKeepsABodyPrefix()
+    {
+        QFETCH(int, paramChars);
+        QFETCH(int, answerChars);
+        QFETCH(QString, filler);
+        const QString answerText = filler.repeated(answerChars);
+        const QJsonObject answer{{"errcode", "0"}, {"errmsg", "ok"}, {"data", answerText}};
+        SandboxGateway::Behaviour big;
+        big.rawBody = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), big);
+        RequestRoadAnswer result;
+        post(QStringLiteral("/test/echo"), result, {{"note", filler.repeated(paramChars)}});
+        QTRY_VERIFY_WITH_TIMEOUT(result.calls == 1, 20000);
+        QVERIFY(result.succeeded);
+        const auto records = PZNetworkLog::records();
+        QCOMPARE(records.size(), 1);
+        const PZNetworkLogRecord &r = records.first();
+        static const QRegularExpression cut(QStringLiteral("…\\((\\d+) bytes\\)$"));
+        const auto check = [](const QString &kept, qsizetype bodyBytes, const char *what) {
+            const QRegularExpressionMatch length = cut.match(kept);
+            if (bodyBytes <= 2048) {
+                QVERIFY2(!length.hasMatch(), what);
+                QVERIFY2(QJsonDocument::fromJson(kept.toUtf8()).isObject(), what);
+                return;
+            }
+            QVERIFY2(length.hasMatch(), what);
+            QCOMPARE(length.captured(1).toLongLong(), bodyBytes);
+            const QByteArray prefix = kept.left(length.capturedStart()).toUtf8();
+            QVERIFY2(prefix.size() <= 2048 && prefix.size() > 2048 - 3, what);
+            QVERIFY2(!prefix.contains("\xEF\xBF\xBD"), what); // no broken character at the cut
+        };
+        const QString answerCompact = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        check(r.respData, answerCompact.toUtf8().size(), "answer");
+        QVERIFY(r.respData.startsWith(answerCompact.left(20)));
+        QVERIFY(r.reqData.contains(QStringLiteral("\"note\"")));
+        const qsizetype noteBytes = filler.repeated(paramChars).toUtf8().size();
+        if (noteBytes <= 1024)
+            check(r.reqData, 0, "parameters");
+        else
+            QVERIFY(cut.match(r.reqData).hasMatch() && r.reqData.toUtf8().size() < 2048 + 64);
     }
 
     // --- token refresh -------------------------------------------------------------------

@@ -2,10 +2,13 @@
 
 #include "ECCurrencySetting.h"
 #include "ECService.h"
+#include "ECWorkBenchAnswer.h"
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
+#include "PZToastPresenter.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -22,7 +25,8 @@ QString guideWBPermissions()
     return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
 }
 
-// A missing or non-object data maps to an empty model, so its list empties.
+// Missing data maps to an empty model, so its list empties (data of another kind is turned
+// away before this).
 QJsonObject guideWBDataObject(const PZNetworkResponseModel &response)
 {
     return response.data.isObject() ? response.data.toObject() : QJsonObject();
@@ -45,9 +49,17 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(Data
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBPerformanceApi, requestVCName(), baseParams(),
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !self->isLatest(Performance, generation))
                 return;
+            // An answer that cannot be read is a failure that says so: the figures stay.
+            if (!QNModelShape::fits<ECGuideWorkBenchDataPerformanceModel>(response.data)) {
+                const QString message = ECWorkBenchAnswer::unreadable(kGuideWBPerformanceApi);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             if (response.data.isObject()) {
                 self->m_rerformanceModel = QNModelMapper::map<ECGuideWorkBenchDataPerformanceModel>(response.data.toObject());
                 self->m_dataPerformanceList = self->m_rerformanceModel->dataPerformanceList;
@@ -76,9 +88,16 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(Data
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBCyclicQuestApi, requestVCName(), params,
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !self->isLatest(CyclicQuest, generation))
                 return;
+            if (!QNModelShape::fits<ECGuideWorkBenchCyclicListModel>(response.data)) {
+                const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCyclicQuestApi);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             self->m_cyclicQuestList =
                 QNModelMapper::map<ECGuideWorkBenchCyclicListModel>(guideWBDataObject(response)).cyclicQuestList;
             if (successBlock)
@@ -99,9 +118,16 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBCustomerApi, requestVCName(), baseParams(),
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !self->isLatest(CustomerBehavior, generation))
                 return;
+            if (!QNModelShape::fits<ECGuiWorkBenchCustomerBehaviorModel>(response.data)) {
+                const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCustomerApi);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             const auto model = QNModelMapper::map<ECGuiWorkBenchCustomerBehaviorModel>(guideWBDataObject(response));
             self->m_customerList = model.customerList;
             if (successBlock)
@@ -122,9 +148,16 @@ void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoods
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBHotGoodsApi, requestVCName(), baseParams(),
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !self->isLatest(HotGoods, generation))
                 return;
+            if (!QNModelShape::fits<ECGuiWorkBenchHotGoodsModel>(response.data)) {
+                const QString message = ECWorkBenchAnswer::unreadable(kGuideWBHotGoodsApi);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             auto model = QNModelMapper::map<ECGuiWorkBenchHotGoodsModel>(guideWBDataObject(response));
             const QString sign = ECCurrencySetting::sharedmanager().currencySign();
             for (ECGuiWorkBenchHotGoodInfoModel &goods : model.goodsList)
@@ -148,7 +181,16 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataTipsSuccessBlock(TipsBlock s
     const QString key = QString::fromLatin1(kTurnCommissionAccountDetailsKey);
     ECService::postWithLumexorUrl(
         kGuideWBTipsApi, requestVCName(), baseParams(),
-        [self, generation, key, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, key, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!QNModelShape::fits<ECGuideWorkBenchTipsModel>(response.data)) {
+                // Read like a failure: the switch is off, and the tips lead where a failure does.
+                QNUserDefaults::setBool(false, key);
+                const QString message = ECWorkBenchAnswer::unreadable(kGuideWBTipsApi);
+                PZToastPresenter::makeToastWithMessage(message);
+                if (self && self->isLatest(Tips, generation) && errorBlock)
+                    errorBlock(message);
+                return;
+            }
             const auto tips = QNModelMapper::map<ECGuideWorkBenchTipsModel>(guideWBDataObject(response)).workbenchTips;
             // The switch is stored whatever became of the page: the data board reads it later.
             QNUserDefaults::setBool(tips.turnCommissionAccountDetails, key);

@@ -5,7 +5,9 @@
 // page and the service shows the server's message as a toast). Also keeps the message channels
 // the notice board shows, builds the quick-entry list and tests the guide's rights for it.
 // Owned by its page; main thread. A list keeps its rows until its next successful answer; an
-// answer older than the latest request of its kind is dropped.
+// answer older than the latest request of its kind is dropped. A success whose data cannot be
+// read as its model (ECWorkBenchAnswer) is a failure: a toast says so, the lists stay and the
+// error callback gets that message.
 
 #include "ECGuideWBMessageModel.h"
 #include "ECGuideWorkBenchCyclicListModel.h"

@@ -2,6 +2,7 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "ECWorkBenchAnswer.h"
 #include "QNUserAuthViewModel.h"
 
 #include <QJsonObject>
@@ -47,9 +48,21 @@ void ECWorkBenchBusinessHeaderViewModel::requestCount(const char *path, SuccessB
     QPointer<ECWorkBenchBusinessHeaderViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(path), QString(), {},
-        [self, success](const QNResponse &response) {
+        [self, path, success, error](const QNResponse &response) {
             if (!self)
                 return;
+            // Counts that cannot be read would show as "0": a failure that says so, the labels
+            // keep what they show.
+            if (!ECWorkBenchAnswer::isReadableCounts(response.data,
+                                                     {QStringLiteral("unChargedOffNum"), QStringLiteral("chargedOffNum"),
+                                                      QStringLiteral("needDeliveryOrderCount"),
+                                                      QStringLiteral("needDealRightsCount")})) {
+                const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(path));
+                self->toast(message);
+                if (error)
+                    error(message);
+                return;
+            }
             const QVariantMap data = response.data.toObject().toVariantMap();
             self->loadCountData(data);
             if (success)

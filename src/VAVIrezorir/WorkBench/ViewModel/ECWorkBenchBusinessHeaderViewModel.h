@@ -33,7 +33,8 @@ public:
     void requestSelfPickUnOrderCountSuccessBlock(SuccessBlock success, ErrorBlock error);
     void requestDisposeOrderCountSuccessBlock(SuccessBlock success, ErrorBlock error);
     // Each counter: "-" without its permission, else the answer's whole number ("0" when absent,
-    // null or not a number).
+    // null or not a number). An answer whose data is no record, or whose count is a record or a
+    // list, is not applied: a toast says it could not be read and the error callback gets that.
     void loadCountData(const QVariantMap &data);
     // {"PUSHVC_NAME": page class, "Parameter": {...}} when the tap may open its page (index 1 left,
     // 2 right); an empty dictionary otherwise, after the toast that says why.

@@ -3,6 +3,7 @@
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -34,8 +35,8 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
                 finish(false);
                 return;
             }
-            if (!response.data.isObject()) {
-                // Nothing to show: the figures on the card stay as they were.
+            if (!response.data.isObject() || !QNModelShape::fits<ECWorkbenchShopGuideModel>(response.data)) {
+                // Nothing to show (or figures of another kind): the card keeps its figures.
                 self->toast(QStringLiteral("导购业绩数据格式错误"));
                 finish(false);
                 return;

@@ -2,13 +2,16 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "ECWorkBenchAnswer.h"
 #include "ECWorkbenchBizKeyResultMapModel.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 
@@ -59,9 +62,20 @@ std::optional<QVariantMap> ECWorkBenchViewModel::requestUserAuthParams() const
 void ECWorkBenchViewModel::requestStoreInfoSuccessBlock(std::function<void(const QVariantMap &)> success,
                                                         std::function<void(const QString &)> error)
 {
+    QPointer<ECWorkBenchViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(StoreInfoPath), requestVCName(), {},
-        [success](const QNResponse &response) {
+        [self, success, error](const QNResponse &response) {
+            // A store that cannot be read is no store: a failure that says so.
+            if (!ECWorkBenchAnswer::isReadableCounts(response.data,
+                                                     {QStringLiteral("storeId"), QStringLiteral("storeName")})) {
+                const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(StoreInfoPath));
+                if (self)
+                    self->toast(message);
+                if (error)
+                    error(message);
+                return;
+            }
             if (success)
                 success(response.data.toObject().toVariantMap());
         },
@@ -131,7 +145,15 @@ void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<v
 {
     ECService::postWithLumexorUrl(
         QString::fromLatin1(MerchantGlobalInfoApi), requestVCName(), {}, false,
-        [success](const QNResponse &response) {
+        [success, error](const QNResponse &response) {
+            // Settings that cannot be read change nothing: a failure, silent like the request's
+            // other failures (the page shows nothing of these settings).
+            if (!QNModelShape::fits<ECWorkbenchBizKeyResultMapModel>(response.data)) {
+                const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(MerchantGlobalInfoApi));
+                if (error)
+                    error(message);
+                return;
+            }
             const auto settings =
                 QNModelMapper::map<ECWorkbenchBizKeyResultMapModel>(response.data.toObject());
             ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(

@@ -47,7 +47,8 @@ public:
     void checkHasStoreIdBlock(std::function<void()> hasStoreId, std::function<void()> failed);
 
     // The chosen account's store from the server: success gets the answer's data, error the
-    // server's message.
+    // server's message (or, for data that is no record, the unreadable-answer message after
+    // its toast).
     void requestStoreInfoSuccessBlock(std::function<void(const QVariantMap &data)> success,
                                       std::function<void(const QString &message)> error);
 
@@ -55,7 +56,7 @@ public:
     QVariantMap autoDotCommonParams() const;
 
     // Stores the merchant's switch against sharing web-page links and posters; error gets the
-    // server's message.
+    // server's message, or the unreadable-answer message (no toast) for settings of another kind.
     void requestMerchantGlobalInfoSuccessBlock(std::function<void()> success,
                                                std::function<void(const QString &message)> error);
 };
