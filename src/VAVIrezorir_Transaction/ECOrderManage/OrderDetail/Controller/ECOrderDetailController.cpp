@@ -235,7 +235,7 @@ void ECOrderDetailController::rebuildBottomArea()
         if (notice > 0) {
             ECOrderDetailNoticeView *strip = ECOrderDetailNoticeView::xibView();
             strip->setParent(m_bottomBGView);
-            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail.isSplitPackage ? 2 : 1));
+            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail->isSplitPackage ? 2 : 1));
             strip->setNoticeStr(detail.logisticsMessage);
             QPointer<ECOrderDetailController> self(this);
             strip->setActionBlock([self] {
@@ -361,7 +361,7 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     case -12: {
         ECGoodsDetailIDCartImagesCell *cell = ECGoodsDetailIDCartImagesCell::cellFromTableView(table);
         cell->setDelegate(this, this);
-        cell->setIdCardExtraInfo(order().deliveryDetail.currentDeliveryTypeIDCardInfo());
+        cell->setIdCardExtraInfo(order().deliveryDetail->currentDeliveryTypeIDCardInfo());
         cell->setShowSep(row->showUnderLine);
         return cell;
     }
@@ -549,7 +549,7 @@ void ECOrderDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *tabl
         break;
     case -24:
         ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(
-            order().freightInsuranceInfo.insuranceNo);
+            order().freightInsuranceInfo->insuranceNo);
         break;
     default:
         break;
@@ -704,7 +704,7 @@ void ECOrderDetailController::performConfirmed(const ECOrderOpListModel &op)
         break;
     }
     case kODCCancelLogistics: {
-        const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.deliveryDetail.logisticsDeliveryDetail.logisticsOrderList;
+        const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.deliveryDetail->logisticsDeliveryDetail.logisticsOrderList;
         if (packages.isEmpty())
             return;
         ECCancleLogisticsViewModel *cancel = cancleLogisticsViewModel();
