@@ -251,7 +251,7 @@ void PZNetworkServiceManager::sendRequestWithModel(const PZNetworkRequestModelPt
 
     if (model->params.isString())
         model->bodyData = '"' + model->params.toString().toUtf8() + '"'; // encrypted body
-    else if (!model->params.isUndefined() || model->bodyData.isEmpty())
+    else if (!(model->params.isNull() || model->params.isUndefined()) || model->bodyData.isEmpty())
         model->bodyData = PZNetworkTool::jsonDataEncoded(model->params).value_or(QByteArrayLiteral("{}"));
     // else: the body the hook wrote (a resend after a token refresh sends it again unchanged)
     model->requestHeaders.clear();

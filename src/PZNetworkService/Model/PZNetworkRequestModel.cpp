@@ -22,7 +22,9 @@ QString PZNetworkRequestModel::url()
 
 QJsonValue PZNetworkRequestModel::sentParams() const
 {
-    if (!params.isUndefined() || bodyData.isEmpty())
+    // Written straight: body bytes, and no params (null) they were written from.
+    const bool straight = (params.isNull() || params.isUndefined()) && !bodyData.isEmpty();
+    if (!straight)
         return params;
     const QJsonDocument document = QJsonDocument::fromJson(bodyData);
     if (document.isObject())

@@ -62,7 +62,7 @@ public:
     // built): the "timestamp" its top level carries, which the sign covers.
     QJsonValue bodyTimestamp;
 
-    // The parameters as sent: params, or, for a body written straight (params undefined), read
+    // The parameters as sent: params, or, for a body written straight (params left null), read
     // back from the body. For logs and other after-the-fact readers.
     QJsonValue sentParams() const;
 

@@ -497,7 +497,9 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
         // The body's timestamp is read from the parameters it was written from, not parsed
         // back out of the bytes; an encrypted body (a text) carries none.
         const auto &session = QNNetworkGlobal::sharedInstance();
-        const QJsonValue stamp = model->params.isUndefined() ? model->bodyTimestamp
+        // A body written straight has no params object (null): its timestamp came with it.
+        const bool straight = model->params.isNull() || model->params.isUndefined();
+        const QJsonValue stamp = straight ? model->bodyTimestamp
                                                             : model->params.toObject().value(QStringLiteral("timestamp"));
         const QString timestamp = QNModelMapper::textOf(stamp);
         model->requestHeaders.insert(QByteArrayLiteral("sign"),
