@@ -281,10 +281,12 @@ private Q_SLOTS:
     void sentBodyIsTheParamsCompactJson()
     {
         signIn();
-        QNClock::setFixed(1700000000000);
+        // A fixed clock (at the real time: the gateway refuses stale stamps) makes the body known.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QNClock::setFixed(now);
         QNNetworkGlobal::sharedInstance().setPid("11", "100", "", "", "");
         const QVariantMap business{{"keyword", "连衣裙"}, {"pageSize", 10}, {"extendInfo", QVariantMap{{"source", "app"}}}};
-        const QVariantMap common{{"appApiName", "VAVIrezorir.order.list"}};
+        const QVariantMap common{{"channel", "app"}};
         RequestRoadAnswer answer;
         post(QStringLiteral("/test/echo"), answer, business, common);
         QTRY_COMPARE(answer.calls, 1);
@@ -296,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(received.first().body, QJsonDocument(params).toJson(QJsonDocument::Compact));
         QVERIFY(received.first().signChecked && received.first().signValid);
         QCOMPARE(received.first().headers.value("sign"),
-                 SandboxGateway::expectedSign(received.first().body, "tok-1", "1700000000000", "salt-1"));
+                 SandboxGateway::expectedSign(received.first().body, "tok-1", QString::number(now), "salt-1"));
     }
 
     // --- signature and headers -----------------------------------------------------------
