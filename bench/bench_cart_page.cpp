@@ -21,6 +21,8 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "QNBenchRatio.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -177,16 +179,6 @@ private:
     QNPageHarness m_harness;
 };
 
-void printCartPageRatio(const char *what, std::vector<double> ratios, const char *target, const char *note)
-{
-    std::sort(ratios.begin(), ratios.end());
-    if (ratios.empty()) {
-        std::printf("bench_cart_page %s: no rounds\n", what);
-        return;
-    }
-    std::printf("bench_cart_page %s: %.2f %.2f/%.2f/%.2f target %s%s\n", what, cartPageMedian(ratios), ratios.front(),
-                cartPageMedian(ratios), ratios.back(), target, note);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -203,11 +195,8 @@ int main(int argc, char **argv)
     std::vector<CartPageStats> all;
     for (const int lines : {100, 1000, 2000}) {
         all.push_back(bench.run(lines));
-        const QByteArray what = QStringLiteral("edit/parse %1 lines").arg(lines).toLatin1();
-        const QByteArray note = QStringLiteral(" (median edit %1 ms)")
-                                    .arg(cartPageMedian(all.back().editNs) / 1e6, 0, 'f', 2)
-                                    .toLatin1();
-        printCartPageRatio(what.constData(), all.back().ratios, "<=5", note.constData());
+        std::printf("bench_cart_page: median edit at %d lines %.2f ms\n", lines, cartPageMedian(all.back().editNs) / 1e6);
+        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5);
     }
     // Round i at 2,000 lines against round i at 100, per line.
     std::vector<double> linearity;
@@ -215,7 +204,7 @@ int main(int argc, char **argv)
     const CartPageStats &large = all.back();
     for (size_t i = 0; i < std::min(small.editNs.size(), large.editNs.size()); ++i)
         linearity.push_back((large.editNs[i] / large.lines) / (small.editNs[i] / small.lines));
-    printCartPageRatio("per-line edit 2000 vs 100 lines", linearity, "<=1.5", "");
+    qnbench::printRatio("per-line edit 2000 vs 100 lines", linearity, "<=", 1.5);
     bench.finish();
     return 0;
 }

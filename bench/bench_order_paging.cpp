@@ -16,6 +16,8 @@
 #include "QNTestSession.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "QNBenchRatio.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -196,16 +198,11 @@ private:
     QList<QNBaseModelPtr> m_orders;
 };
 
-void printOrderPagingRatio(const char *what, std::vector<double> values, const char *target, const QByteArray &note)
+// The medians and the fill time, for the reader; the result lines come from QNBenchRatio.
+void printOrderPagingNote(const std::vector<double> &large, const std::vector<double> &small, double fillSeconds)
 {
-    std::sort(values.begin(), values.end());
-    if (values.empty()) {
-        std::printf("bench_order_paging %s: no rounds\n", what);
-        return;
-    }
-    const double median = orderPagingMedian(values);
-    std::printf("bench_order_paging %s: %.2f %.2f/%.2f/%.2f target %s%s\n", what, median, values.front(), median,
-                values.back(), target, note.constData());
+    std::printf("bench_order_paging: median %.2f ms at 10000 orders vs %.2f ms at 100; paging to 10000 orders took %.1f s\n",
+                orderPagingMedian(large) / 1e6, orderPagingMedian(small) / 1e6, fillSeconds);
 }
 } // namespace
 
@@ -240,13 +237,10 @@ int main(int argc, char **argv)
         large.push_back(at10000);
         ratios.push_back(at10000 / at100);
     }
-    printOrderPagingRatio("page at 10000 / page at 100 orders", ratios, "<=1.5",
-                          QStringLiteral(" (median %1 ms vs %2 ms; paging to 10000 orders took %3 s)")
-                              .arg(orderPagingMedian(large) / 1e6, 0, 'f', 2)
-                              .arg(orderPagingMedian(small) / 1e6, 0, 'f', 2)
-                              .arg(fillSeconds, 0, 'f', 1)
-                              .toLatin1());
-    std::printf("bench_order_paging heap per order: %.2f KiB target <=2\n", perOrder / 1024.0);
+    printOrderPagingNote(large, small, fillSeconds);
+    qnbench::printRatio("page at 10000 vs page at 100 orders", ratios, "<=", 1.5);
+    // An absolute figure: the line's ratio holds the KiB kept per order.
+    qnbench::printRatio("heap per order KiB", {perOrder / 1024.0}, "<=", 2);
     bench.finish();
     return 0;
 }

@@ -1,5 +1,5 @@
-// Cost of the client side of one request (build the body, serialise it, sign it through the
-// engine's header hook, parse an envelope) against one loopback round trip through the sandbox
+// Cost of the client side of one request (write the body, sign it through the engine's header
+// hook, parse an envelope) against one loopback round trip through the sandbox
 // gateway. The client side should cost at most 3% of the round trip in a Release build
 // (result line: the ratio of interleaved rounds, target 0.03).
 
@@ -39,8 +39,8 @@ void clientSideOnce(QNRequestResponseRefactor &hooks)
     auto model = PZNetworkRequestModel::create();
     model->business = QStringLiteral("gw");
     model->path = QStringLiteral("/test/echo");
-    model->params = hooks.refactorPOSTParams(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}});
-    model->bodyData = *PZNetworkTool::jsonDataEncoded(model->params);
+    model->bodyData = hooks.refactorPOSTBody(businessParams(), {{"appApiName", "VAVIrezorir.order.list"}},
+                                             model->bodyTimestamp);
     hooks.refactorRequestHeaderWithRequestModel(model);
     benchmark::DoNotOptimize(model->requestHeaders);
     auto dictionary = hooks.responseDictionaryWithResponseObject(kEnvelope, 0);

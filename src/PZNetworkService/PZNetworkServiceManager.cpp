@@ -146,14 +146,20 @@ void PZNetworkServiceManager::requestBusiness(const QString &business, quint64 m
     model->methodType = methodType;
     model->path = path;
     model->requestVCName = requestVCName;
-    model->params = methodType == PZNetworkRequestModel::POST ? hooks.refactorPOSTParams(businessParams, commonParams)
-                                                              : hooks.refactorGETParams(businessParams, commonParams);
+    const bool encrypted = encryptType == 1 || encryptType == 2;
+    // A plain POST gets its body bytes straight from the hook (no params object on the way);
+    // an encrypted one encrypts the parameters' text, a GET puts them in the query.
+    if (methodType == PZNetworkRequestModel::POST && !encrypted)
+        model->bodyData = hooks.refactorPOSTBody(businessParams, commonParams, model->bodyTimestamp);
+    else
+        model->params = methodType == PZNetworkRequestModel::POST ? hooks.refactorPOSTParams(businessParams, commonParams)
+                                                                  : hooks.refactorGETParams(businessParams, commonParams);
     model->needAutoRecycle = needAutoRecycle;
     model->autoShowErrorMessage = autoShowErrorMessage;
     model->encryptType = encryptType;
     model->finishBlock = std::move(finish);
 
-    if (encryptType == 1 || encryptType == 2) {
+    if (encrypted) {
         const QString pretty = PZNetworkTool::prettyJson(model->params);
         const auto cipher = PZNetworkTool::AESKeyEncrypt(pretty);
         if (!cipher) {
@@ -245,8 +251,9 @@ void PZNetworkServiceManager::sendRequestWithModel(const PZNetworkRequestModelPt
 
     if (model->params.isString())
         model->bodyData = '"' + model->params.toString().toUtf8() + '"'; // encrypted body
-    else
+    else if (!(model->params.isNull() || model->params.isUndefined()) || model->bodyData.isEmpty())
         model->bodyData = PZNetworkTool::jsonDataEncoded(model->params).value_or(QByteArrayLiteral("{}"));
+    // else: the body the hook wrote (a resend after a token refresh sends it again unchanged)
     model->requestHeaders.clear();
     self.hooks().refactorRequestHeaderWithRequestModel(model);
 

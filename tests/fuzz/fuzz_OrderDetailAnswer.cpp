@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ECOrderModel &order = *viewModel.orderDetail;
     (void)order.sendGoodDetailKeyValues();
     (void)order.scyclePrepareVericationDetailKeyValues();
-    (void)order.deliveryDetail.currentDeliveryTypeIDCardInfo();
+    (void)order.deliveryDetail->currentDeliveryTypeIDCardInfo();
     return 0;
 }

@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)order->hasRightGoods();
         (void)order->sendGoodKeyValues();
         (void)order->scyclePrepareVericationKeyValues();
-        (void)order->deliveryDetail.currentDeliveryTypeIDCardInfo();
+        (void)order->deliveryDetail->currentDeliveryTypeIDCardInfo();
         for (const ECOrderGoodsModel &line : order->itemList) {
             (void)line.warehouseName();
-            (void)line.tagInfo.usesTag();
+            (void)line.tagInfo->usesTag();
             (void)line.editDeliverySkuNum();
         }
         // A mapped order writes back to what maps to the same order.

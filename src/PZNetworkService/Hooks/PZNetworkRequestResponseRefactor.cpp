@@ -10,6 +10,14 @@ QJsonObject PZNetworkRequestResponseRefactor::refactorPOSTParams(const QJsonObje
     return commonParams;
 }
 
+QByteArray PZNetworkRequestResponseRefactor::refactorPOSTBody(const QJsonObject &businessParams,
+                                                              const QJsonObject &commonParams, QJsonValue &timestamp)
+{
+    const QJsonObject params = refactorPOSTParams(businessParams, commonParams);
+    timestamp = params.value(QStringLiteral("timestamp"));
+    return QJsonDocument(params).toJson(QJsonDocument::Compact);
+}
+
 QJsonObject PZNetworkRequestResponseRefactor::refactorGETParams(const QJsonObject &, const QJsonObject &commonParams)
 {
     return commonParams;

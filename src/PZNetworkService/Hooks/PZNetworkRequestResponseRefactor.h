@@ -22,6 +22,11 @@ public:
 
     // Parameters stay JSON objects from the caller to the body bytes.
     virtual QJsonObject refactorPOSTParams(const QJsonObject &businessParams, const QJsonObject &commonParams);
+    // The body bytes of a POST, exactly the compact JSON of refactorPOSTParams(), and the
+    // "timestamp" at its top level. The default serialises refactorPOSTParams(); a provider
+    // may write the bytes without building the object.
+    virtual QByteArray refactorPOSTBody(const QJsonObject &businessParams, const QJsonObject &commonParams,
+                                        QJsonValue &timestamp);
     virtual QJsonObject refactorGETParams(const QJsonObject &businessParams, const QJsonObject &commonParams);
     virtual bool isExecuteRefreshToken();
     virtual PZNetworkRequestModelPtr refreshTokenModelWithFinish(RefreshCompletion completion);

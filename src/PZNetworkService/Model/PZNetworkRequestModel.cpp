@@ -1,5 +1,9 @@
 #include "PZNetworkRequestModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "PZNetworkDomainManager.h"
 
 QString PZNetworkRequestModel::url()
@@ -14,6 +18,20 @@ QString PZNetworkRequestModel::url()
     else
         m_url = domain->networkDomain + QLatin1Char('/') + path;
     return m_url;
+}
+
+QJsonValue PZNetworkRequestModel::sentParams() const
+{
+    // Written straight: body bytes, and no params (null) they were written from.
+    const bool straight = (params.isNull() || params.isUndefined()) && !bodyData.isEmpty();
+    if (!straight)
+        return params;
+    const QJsonDocument document = QJsonDocument::fromJson(bodyData);
+    if (document.isObject())
+        return document.object();
+    if (document.isArray())
+        return document.array();
+    return params;
 }
 
 PZNetworkRequestModelPtr PZNetworkRequestModel::create()

@@ -58,6 +58,13 @@ public:
     // the header hook chose for them (token and sign travel only here, never as shared state).
     QByteArray bodyData;
     QMap<QByteArray, QByteArray> requestHeaders;
+    // A POST body the hook wrote straight from the caller's parameters (no params object was
+    // built): the "timestamp" its top level carries, which the sign covers.
+    QJsonValue bodyTimestamp;
+
+    // The parameters as sent: params, or, for a body written straight (params left null), read
+    // back from the body. For logs and other after-the-fact readers.
+    QJsonValue sentParams() const;
 
     static PZNetworkRequestModelPtr create();
     static PZNetworkRequestModelPtr postModelWithUrl(const QString &url, FinishBlock finishBlock);

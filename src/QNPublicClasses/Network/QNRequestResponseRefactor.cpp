@@ -26,6 +26,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 const QString kStoreClosedCode = QStringLiteral("1010920200020");
@@ -129,22 +132,186 @@ QString QNRequestResponseRefactor::timeZoneText(int utcOffsetSeconds)
     return sign + QStringLiteral("%1").arg(qAbs(hours), 2, 10, QLatin1Char('0')) + QStringLiteral("00");
 }
 
-QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &businessParams,
-                                                          const QJsonObject &commonParams)
+namespace {
+
+// A JSON object being assembled for a request body: its members in the order they were put in
+// (few, so a linear search is cheapest). Written out, it gives exactly what QJsonDocument's
+// compact form gives for the same object: members in QJsonObject's key order.
+class PostBodyObject
+{
+public:
+    void insert(const QString &key, const QJsonValue &value)
+    {
+        for (auto &member : m_members) {
+            if (member.first == key) {
+                member.second = value;
+                return;
+            }
+        }
+        m_members.append({key, value});
+    }
+    void remove(const QString &key)
+    {
+        for (qsizetype i = 0; i < m_members.size(); ++i) {
+            if (m_members.at(i).first == key) {
+                m_members.remove(i);
+                return;
+            }
+        }
+    }
+    bool contains(const QString &key) const { return find(key) != nullptr; }
+    QJsonValue value(const QString &key) const
+    {
+        const QJsonValue *found = find(key);
+        return found ? *found : QJsonValue(QJsonValue::Undefined);
+    }
+
+    QJsonObject toObject() const
+    {
+        QJsonObject object;
+        for (const auto &member : m_members)
+            object.insert(member.first, member.second);
+        return object;
+    }
+
+    // `nested` (may be null) is written as the value of `nestedKey`, in its key order.
+    void write(QByteArray &out, const QString &nestedKey = QString(), const PostBodyObject *nested = nullptr) const;
+
+private:
+    const QJsonValue *find(const QString &key) const
+    {
+        for (const auto &member : m_members) {
+            if (member.first == key)
+                return &member.second;
+        }
+        return nullptr;
+    }
+
+    QVarLengthArray<std::pair<QString, QJsonValue>, 16> m_members;
+};
+
+// A string as QJsonDocument writes it, quotes included. Text without quotes, backslashes,
+// control characters or surrogates is its UTF-8 bytes; anything else takes Qt's own escaping.
+void appendPostBodyString(QByteArray &out, const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == u'"' || u == u'\\' || c.isSurrogate()) {
+            const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+            out.append(quoted.constData() + 1, quoted.size() - 2); // without the brackets
+            return;
+        }
+    }
+    out.append('"');
+    out.append(text.toUtf8());
+    out.append('"');
+}
+
+// A value as QJsonDocument's compact form writes it.
+void appendPostBodyValue(QByteArray &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        out.append(value.toBool() ? "true" : "false");
+        return;
+    case QJsonValue::Double: {
+        // Integers are kept as integers by QJsonValue, written without an exponent.
+        const QVariant number = value.toVariant();
+        if (number.typeId() == QMetaType::LongLong) {
+            out.append(QByteArray::number(number.toLongLong()));
+            return;
+        }
+        const double d = value.toDouble();
+        out.append(qIsFinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : QByteArray("null"));
+        return;
+    }
+    case QJsonValue::String:
+        appendPostBodyString(out, value.toString());
+        return;
+    case QJsonValue::Array: {
+        out.append('[');
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i)
+                out.append(',');
+            appendPostBodyValue(out, array.at(i));
+        }
+        out.append(']');
+        return;
+    }
+    case QJsonValue::Object: {
+        out.append('{');
+        const QJsonObject object = value.toObject();
+        bool first = true;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!first)
+                out.append(',');
+            first = false;
+            appendPostBodyString(out, it.key());
+            out.append(':');
+            appendPostBodyValue(out, it.value());
+        }
+        out.append('}');
+        return;
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    out.append("null");
+}
+
+void PostBodyObject::write(QByteArray &out, const QString &nestedKey, const PostBodyObject *nested) const
+{
+    // QJsonObject keeps its keys sorted; so does its JSON text.
+    QVarLengthArray<const std::pair<QString, QJsonValue> *, 16> order;
+    for (const auto &member : m_members)
+        order.append(&member);
+    std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+    out.append('{');
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (i)
+            out.append(',');
+        appendPostBodyString(out, order.at(i)->first);
+        out.append(':');
+        if (nested && order.at(i)->first == nestedKey)
+            nested->write(out);
+        else
+            appendPostBodyValue(out, order.at(i)->second);
+    }
+    out.append('}');
+}
+
+// What a POST body holds: the top level with "param" still to be put in, and "param".
+struct PostBodyParts
+{
+    PostBodyObject top;
+    PostBodyObject param;
+};
+
+PostBodyParts postBodyParts(const QJsonObject &businessParams, const QJsonObject &commonParams)
 {
     const auto &session = QNNetworkGlobal::sharedInstance();
+    PostBodyParts parts;
+    PostBodyObject &top = parts.top;
+    PostBodyObject &param = parts.param;
     // The base parameters win over the caller's common parameters of the same name.
-    QJsonObject top = baseCommonParams();
-    for (auto it = commonParams.begin(); it != commonParams.end(); ++it)
+    const QJsonObject base = QNRequestResponseRefactor::baseCommonParams();
+    for (auto it = base.constBegin(); it != base.constEnd(); ++it)
+        top.insert(it.key(), it.value());
+    for (auto it = commonParams.constBegin(); it != commonParams.constEnd(); ++it)
         if (!top.contains(it.key()))
             top.insert(it.key(), it.value());
 
-    QJsonObject param = businessParams;
+    for (auto it = businessParams.constBegin(); it != businessParams.constEnd(); ++it)
+        param.insert(it.key(), it.value());
     top.insert(QStringLiteral("timestamp"), param.contains(QStringLiteral("timestamp"))
                                                 ? param.value(QStringLiteral("timestamp"))
                                                 : QJsonValue(PZNetworkTool::nowDateToTimestamp()));
 
-    QNSessionParams::insertInto(param, QNSessionParams::Wid);
+    const QString wid = session.wid();
+    if (!wid.isEmpty())
+        param.insert(QStringLiteral("wid"), wid);
 
     if (!session.bosId().isEmpty()) {
         QJsonObject basicInfo;
@@ -161,7 +328,8 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
         param.insert(QStringLiteral("basicInfo"), basicInfo);
         param.insert(QStringLiteral("i18"),
                      QJsonObject{{QStringLiteral("language"), QStringLiteral("zh-Hans")},
-                                 {QStringLiteral("timeZone"), timeZoneText(QNClock::utcOffsetSeconds())}});
+                                 {QStringLiteral("timeZone"),
+                                  QNRequestResponseRefactor::timeZoneText(QNClock::utcOffsetSeconds())}});
         const QJsonValue extendInfo = param.value(QStringLiteral("extendInfo"));
         param.insert(QStringLiteral("extendInfo"), extendInfo.isObject() ? extendInfo.toObject() : QJsonObject());
     } else {
@@ -176,7 +344,7 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
         if (!pid.isEmpty())
             param.insert(QStringLiteral("pid"), pid);
     }
-    top.insert(QStringLiteral("param"), param);
+    top.insert(QStringLiteral("param"), QJsonValue()); // its place: the object is `param`
 
     QJsonObject headers = commonParams.value(QStringLiteral("headers")).toObject();
     // The stored sub-environment choices are developer tools: a release or ad-hoc build ignores them.
@@ -202,7 +370,28 @@ QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &bus
             headers.insert(key.toString(), value.toString());
     }
     top.insert(QStringLiteral("headers"), headers);
-    return top;
+    return parts;
+}
+
+} // namespace
+
+QJsonObject QNRequestResponseRefactor::refactorPOSTParams(const QJsonObject &businessParams,
+                                                          const QJsonObject &commonParams)
+{
+    PostBodyParts parts = postBodyParts(businessParams, commonParams);
+    parts.top.insert(QStringLiteral("param"), parts.param.toObject());
+    return parts.top.toObject();
+}
+
+QByteArray QNRequestResponseRefactor::refactorPOSTBody(const QJsonObject &businessParams,
+                                                       const QJsonObject &commonParams, QJsonValue &timestamp)
+{
+    const PostBodyParts parts = postBodyParts(businessParams, commonParams);
+    timestamp = parts.top.value(QStringLiteral("timestamp"));
+    QByteArray body;
+    body.reserve(512);
+    parts.top.write(body, QStringLiteral("param"), &parts.param);
+    return body;
 }
 
 bool QNRequestResponseRefactor::isExecuteRefreshToken()
@@ -299,13 +488,17 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
         // The body's timestamp is read from the parameters it was written from, not parsed
         // back out of the bytes; an encrypted body (a text) carries none.
         const auto &session = QNNetworkGlobal::sharedInstance();
-        const QString timestamp = QNModelMapper::textOf(model->params.toObject().value(QStringLiteral("timestamp")));
+        // A body written straight has no params object (null): its timestamp came with it.
+        const bool straight = model->params.isNull() || model->params.isUndefined();
+        const QJsonValue stamp = straight ? model->bodyTimestamp
+                                                            : model->params.toObject().value(QStringLiteral("timestamp"));
+        const QString timestamp = QNModelMapper::textOf(stamp);
         model->requestHeaders.insert(QByteArrayLiteral("sign"),
                                      signature(model->bodyData, token, timestamp, session.signSalt()).toLatin1());
     }
     if (QNLogging::isActive())
         QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
-                  .arg(model->requestVCName, model->url(), QNLogging::excerpt(PZNetworkTool::prettyJson(model->params))));
+                  .arg(model->requestVCName, model->url(), QNLogging::excerpt(PZNetworkTool::prettyJson(model->sentParams()))));
 }
 
 void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
@@ -355,18 +548,22 @@ void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkRespons
 void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequestModelPtr &model,
                                                           PZNetworkResponseModel &response, QNetworkReply *task)
 {
-    const QString apiName = model->params.toObject().value(QStringLiteral("appApiName")).toString();
     const bool succeed = response.succeed();
+    const bool recorded = model->methodType == PZNetworkRequestModel::POST && PZAppLogManager::autoRecord();
+    const bool logged = QNLogging::isActive();
+    // The parameters (read back from a body written straight) only for the logs that show them.
+    const QJsonValue params = recorded || logged ? model->sentParams() : QJsonValue();
+    const QString apiName = params.toObject().value(QStringLiteral("appApiName")).toString();
     const QString url = model->url();
     QJsonObject loggedAnswer = response.responseDictionary;
-    if (isAnswerKeptOutOfLogs(apiName)) {
+    if ((recorded || logged) && isAnswerKeptOutOfLogs(apiName)) {
         const qsizetype length = QJsonDocument(response.responseDictionary).toJson(QJsonDocument::Compact).size();
         loggedAnswer = QJsonObject{{QStringLiteral("errcode"), response.responseDictionary.value(QStringLiteral("errcode"))},
                                    {QStringLiteral("errmsg"), response.responseDictionary.value(QStringLiteral("errmsg"))},
                                    {QStringLiteral("data"), QStringLiteral("<%1 bytes withheld>").arg(length)}};
     }
 
-    if (model->methodType == PZNetworkRequestModel::POST && PZAppLogManager::autoRecord()) {
+    if (recorded) {
         const int status = task ? task->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
         std::optional<QMap<QString, QString>> reqHeader;
         std::optional<QMap<QString, QString>> respHeader;
@@ -376,11 +573,11 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
             respHeader = responseHeadersOf(task);
         }
         PZNetworkLog::pz_saveNetworkDataWithUrl(url, apiName, model->requestVCName, status, succeed, response.message,
-                                                model->params, loggedAnswer, reqHeader,
+                                                params, loggedAnswer, reqHeader,
                                                 respHeader);
     }
 
-    if (QNLogging::isActive()) {
+    if (logged) {
         // However large the answer, the log keeps a prefix of it.
         const QString answer = QNLogging::excerpt(PZNetworkTool::prettyJson(loggedAnswer));
         if (succeed)

@@ -16,6 +16,9 @@ public:
     static void install();
 
     QJsonObject refactorPOSTParams(const QJsonObject &businessParams, const QJsonObject &commonParams) override;
+    // Written straight from the parts refactorPOSTParams() would assemble: the same bytes.
+    QByteArray refactorPOSTBody(const QJsonObject &businessParams, const QJsonObject &commonParams,
+                                QJsonValue &timestamp) override;
     bool isExecuteRefreshToken() override;
     PZNetworkRequestModelPtr refreshTokenModelWithFinish(RefreshCompletion completion) override;
     void refactorRequestHeaderWithRequestModel(const PZNetworkRequestModelPtr &model) override;

@@ -219,6 +219,88 @@ private Q_SLOTS:
         QCOMPARE(headers, (QJsonObject{{"channelType", "9"}, {"tavelo-sub-env-label", "feature-x"}, {"lane", "blue"}}));
     }
 
+    // The body bytes are written straight, without the params object: they must be exactly
+    // the compact JSON of that object (the sign covers the bytes), whatever the values hold.
+    void bodyBytesAreTheParamsCompactJson_data()
+    {
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<QJsonObject>("business");
+        QTest::addColumn<QJsonObject>("common");
+        const QJsonObject none;
+        QTest::newRow("plain") << true << QJsonObject{{"pageNum", 1}, {"keyword", "连衣裙"}}
+                               << QJsonObject{{"appApiName", "VAVIrezorir.order.list"}};
+        QTest::newRow("no store, blocks passed") << false
+                                                 << QJsonObject{{"basicInfo", QJsonObject{{"x", 1}}}, {"i18", 2}, {"extendInfo", 3}}
+                                                 << none;
+        QTest::newRow("caller blocks merged") << true
+                                              << QJsonObject{{"basicInfo", QJsonObject{{"bosId", "777"}, {"zz", true}}},
+                                                             {"extendInfo", QJsonObject{{"source", "app"}}}, {"pid", 42}}
+                                              << none;
+        QTest::newRow("escapes") << true
+                                 << QJsonObject{{"q", "say \"hi\"\\ now"}, {"ctl", QString::fromUtf16(u"a\tb\nc\u0001d\u001f\re\bf\f")},
+                                                {"slash", "a/b"}, {"del", QString(QChar(0x7f))}}
+                                 << QJsonObject{{"app\"Name", "x\\y"}};
+        QTest::newRow("unicode") << true
+                                 << QJsonObject{{"cjk", "商家助手"}, {"emoji", QString::fromUtf16(u"\U0001F600")},
+                                                {"lone", QString(QChar(0xD800)) + QStringLiteral("x")},
+                                                {"é键", "ü"}, {"\u00ffz", 1}, {"Z", 2}}
+                                 << none;
+        QTest::newRow("numbers") << true
+                                 << QJsonObject{{"int", 1000000}, {"double", 1000000.0}, {"fraction", 0.1},
+                                                {"negZero", -0.0}, {"huge", 1e300}, {"tiny", 1e-7},
+                                                {"big", qint64(9007199254740993LL)}, {"neg", -42}, {"nan", qQNaN()}}
+                                 << QJsonObject{{"ratio", 2.5}};
+        QTest::newRow("nested and scalars")
+            << true
+            << QJsonObject{{"list", QJsonArray{1, "two", QJsonArray{}, QJsonObject{}, QJsonObject{{"b", 1}, {"a", QJsonValue()}}}},
+                           {"flag", false}, {"none", QJsonValue()}, {"empty", ""}, {"obj", QJsonObject{{"k", QJsonArray{true}}}}}
+            << none;
+        QTest::newRow("commons named like the body's own") << true << QJsonObject{{"n", 1}}
+                                                           << QJsonObject{{"param", "p"}, {"timestamp", "t"},
+                                                                          {"headers", QJsonObject{{"h", 1}}}, {"osType", "android"}};
+        QTest::newRow("caller timestamp") << true << QJsonObject{{"timestamp", 5}, {"wid", 1}} << none;
+    }
+    void bodyBytesAreTheParamsCompactJson()
+    {
+        QFETCH(bool, store);
+        QFETCH(QJsonObject, business);
+        QFETCH(QJsonObject, common);
+        QNClock::setFixed(1700000000000);
+        auto &session = QNNetworkGlobal::sharedInstance();
+        session.setWid("9", "", "", "", 0, 0);
+        session.setPid("11", store ? "100" : "", "", "", "");
+        session.setVid("200", "", "2", "", "", "300");
+        const QJsonObject params = m_hooks.refactorPOSTParams(business, common);
+        QJsonValue timestamp;
+        const QByteArray body = m_hooks.refactorPOSTBody(business, common, timestamp);
+        QCOMPARE(body, QJsonDocument(params).toJson(QJsonDocument::Compact));
+        QCOMPARE(timestamp, params.value("timestamp"));
+    }
+
+    // What the engine sends is those bytes, signed over their timestamp.
+    void sentBodyIsTheParamsCompactJson()
+    {
+        signIn();
+        // A fixed clock (at the real time: the gateway refuses stale stamps) makes the body known.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QNClock::setFixed(now);
+        QNNetworkGlobal::sharedInstance().setPid("11", "100", "", "", "");
+        const QVariantMap business{{"keyword", "连衣裙"}, {"pageSize", 10}, {"extendInfo", QVariantMap{{"source", "app"}}}};
+        const QVariantMap common{{"channel", "app"}};
+        RequestRoadAnswer answer;
+        post(QStringLiteral("/test/echo"), answer, business, common);
+        QTRY_COMPARE(answer.calls, 1);
+        QVERIFY(answer.succeeded);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 1);
+        const QJsonObject params =
+            m_hooks.refactorPOSTParams(QJsonObject::fromVariantMap(business), QJsonObject::fromVariantMap(common));
+        QCOMPARE(received.first().body, QJsonDocument(params).toJson(QJsonDocument::Compact));
+        QVERIFY(received.first().signChecked && received.first().signValid);
+        QCOMPARE(received.first().headers.value("sign"),
+                 SandboxGateway::expectedSign(received.first().body, "tok-1", QString::number(now), "salt-1"));
+    }
+
     // --- signature and headers -----------------------------------------------------------
 
     void signatureWorkedValue()

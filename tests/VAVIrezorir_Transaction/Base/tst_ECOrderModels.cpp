@@ -99,11 +99,11 @@ QJsonObject omGoldenOf(ECOrderModel &order)
     json.insert("_sendGoodDetailKeyValues", omRowsJson(order.sendGoodDetailKeyValues()));
     json.insert("_scyclePrepareVericationKeyValues", omRowsJson(order.scyclePrepareVericationKeyValues()));
     json.insert("_scyclePrepareVericationDetailKeyValues", omRowsJson(order.scyclePrepareVericationDetailKeyValues()));
-    const auto photos = order.deliveryDetail.currentDeliveryTypeIDCardInfo();
+    const auto photos = order.deliveryDetail->currentDeliveryTypeIDCardInfo();
     json.insert("_currentDeliveryTypeIDCardInfo", ECOptionalRecord::toJson(photos));
     QJsonArray lines;
     for (const ECOrderGoodsModel &line : order.itemList)
-        lines.append(QJsonObject{{"warehouseName", line.warehouseName()}, {"usesTag", line.tagInfo.usesTag().size()},
+        lines.append(QJsonObject{{"warehouseName", line.warehouseName()}, {"usesTag", line.tagInfo->usesTag().size()},
                                  {"editDeliverySkuNum", line.editDeliverySkuNum()}});
     json.insert("_lines", lines);
     return json;
@@ -640,7 +640,7 @@ private slots:
         QCOMPARE(order.itemList.at(0).skuName, QString());
         QVERIFY(!order.itemList.at(0).customMade);
         QCOMPARE(order.operationList().size(), 3); // no codes left: nothing to refuse
-        QVERIFY(!order.deliveryDetail.currentDeliveryTypeIDCardInfo());
+        QVERIFY(!order.deliveryDetail->currentDeliveryTypeIDCardInfo());
         QCOMPARE(order.sendGoodDetailKeyValues().size(), 0);
         ECOrderManageTypesModel types;
         QNModelMapper::mapInto(&types, ECOrderManageTypesModel::staticMetaObject,
@@ -677,7 +677,7 @@ private slots:
         ECOrderModel order = QNModelMapper::map<ECOrderModel>(fixture(QStringLiteral("order_detail_answer.json")).value("data").toObject());
         QVERIFY(!order.orderNo.isEmpty());
         QN_COMPARE_GOLDEN(omGoldenOf(order), goldenPath(QStringLiteral("order_detail.model")));
-        QCOMPARE(order.deliveryDetail.logisticsDeliveryDetail.firstDeliveryNo(), QStringLiteral("SF1000000099"));
+        QCOMPARE(order.deliveryDetail->logisticsDeliveryDetail.firstDeliveryNo(), QStringLiteral("SF1000000099"));
     }
 };
 

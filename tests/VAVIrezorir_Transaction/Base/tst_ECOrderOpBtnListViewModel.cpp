@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(qvariant_cast<QNIndexPath>(p.value("indexPath")), QNIndexPath::indexPathForRow(0, 4));
         QCOMPARE(qvariant_cast<ECOrderModel>(p.value("orderModel")).orderNo, model.orderNo);
         QCOMPARE(qvariant_cast<ECOrderDeliveryDetailModel>(p.value("deliveryDetail")).deliveryType,
-                 model.deliveryDetail.deliveryType);
+                 model.deliveryDetail->deliveryType);
         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
             QVERIFY2(p.contains(it.key()), qPrintable(it.key()));
             QCOMPARE(p.value(it.key()), it.value());

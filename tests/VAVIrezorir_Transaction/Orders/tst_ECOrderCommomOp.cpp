@@ -221,7 +221,7 @@ private slots:
         const QString stockUp = QStringLiteral("2026121800000002");
         auto model = QNBaseViewModel::viewModelWithVC<ECOrderCommomOpViewModel>(this);
         model->model = gatewayOrder(stockUp);
-        QVERIFY(!model->model->deliveryDetail.selfPickupDetail.selfPickupOrderId().isEmpty());
+        QVERIFY(!model->model->deliveryDetail->selfPickupDetail.selfPickupOrderId().isEmpty());
         ECCommonOpOutcome outcome = run([&](auto ok, auto fail) { model->loadPrepareSuccessBlock(ok, fail); });
         QCOMPARE(outcome.successes, 1);
         QCOMPARE(outcome.text, QStringLiteral("备货成功"));
@@ -302,7 +302,7 @@ private slots:
     {
         const QString orderNo = QStringLiteral("2026121800000006");
         const ECOrderModel order = gatewayOrder(orderNo);
-        const auto &packages = order.deliveryDetail.logisticsDeliveryDetail.logisticsOrderList;
+        const auto &packages = order.deliveryDetail->logisticsDeliveryDetail.logisticsOrderList;
         QCOMPARE(packages.size(), 1);
         auto model = QNBaseViewModel::viewModelWithVC<ECCancleLogisticsViewModel>(this);
         model->orderNo = orderNo;

@@ -359,7 +359,7 @@ void ECOrderListController::performConfirmedOperation(const ECOrderOpListModel &
     }
     case kOrderListCancelLogistics: {
         const QList<ECOrderBeatchLogisticsOrderModel> &packages =
-            order->deliveryDetail.logisticsDeliveryDetail.logisticsOrderList;
+            order->deliveryDetail->logisticsDeliveryDetail.logisticsOrderList;
         // Nothing to cancel without a logistics order: nothing is sent.
         if (packages.isEmpty())
             return;

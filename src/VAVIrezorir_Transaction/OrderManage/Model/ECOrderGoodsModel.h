@@ -5,6 +5,7 @@
 // by the custom-made values, as cloudCustom comes later). Pages change only the page-only
 // fields (editDeliverySkuNum, scEditPrice, isSelect). Values; main thread.
 
+#include "ECColdPart.h"
 #include "ECGoodsBizTag.h"
 #include "ECGoodsMessageModel.h"
 #include "QNBaseModel.h"
@@ -125,7 +126,7 @@ struct ECOrderGoodsModel : QNBaseModel
     Q_PROPERTY(double unchangeDeliveryAmount MEMBER unchangeDeliveryAmount)
     Q_PROPERTY(QString scEditPrice MEMBER scEditPrice)
     Q_PROPERTY(QString goodsPreviewUrl MEMBER goodsPreviewUrl)
-    Q_PROPERTY(ECOrderTagInfoModel tagInfo MEMBER tagInfo)
+    Q_PROPERTY(ECOrderTagInfoModel tagInfo READ tagInfoValue WRITE setTagInfo)
     Q_PROPERTY(bool isSelect MEMBER isSelect)
     Q_PROPERTY(QList<ECOrderGoodsBizInfoModel> bizInfoList READ bizInfoList WRITE setBizInfoList)
     Q_PROPERTY(bool giving MEMBER giving)
@@ -163,9 +164,12 @@ public:
     double unchangeDeliveryAmount = 0;
     QString scEditPrice; // page-only: the new line amount typed on the price-edit page
     QString goodsPreviewUrl;
-    ECOrderTagInfoModel tagInfo;
+    ECColdPart<ECOrderTagInfoModel> tagInfo; // out of line while absent (most lines have no tags)
     bool isSelect = false; // page-only: ticked on a shipping, stock-up or verification list
     bool giving = false;   // a gift
+
+    const ECOrderTagInfoModel &tagInfoValue() const { return tagInfo.get(); }
+    void setTagInfo(const ECOrderTagInfoModel &value) { tagInfo = value; }
 
     // The stored warehouse only in the new-retail business line, else "".
     QString warehouseName() const;

@@ -129,7 +129,7 @@ void ECOrderModel::addCommonCellModel(const QString &title, const QString &value
 
 void ECOrderModel::cycleBuyKeyValues(QList<QNCommonCellModelPtr> &rows) const
 {
-    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo->cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("送达时间"), QString(), true, kECOMShowRow, rows);
 }
@@ -150,11 +150,11 @@ QList<QNCommonCellModelPtr> ECOrderModel::sendGoodDetailKeyValues()
     QList<QNCommonCellModelPtr> rows;
     if (isCyclePurchase())
         cycleBuyKeyValues(rows);
-    if (deliveryDetail.deliveryType == ECOrderDeliveryDetailModel::Express) {
-        const ECOrderLogisticsDeliveryDetailModel &d = deliveryDetail.logisticsDeliveryDetail;
+    if (deliveryDetail->deliveryType == ECOrderDeliveryDetailModel::Express) {
+        const ECOrderLogisticsDeliveryDetailModel &d = deliveryDetail->logisticsDeliveryDetail;
         ecomAddReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
-    } else if (deliveryDetail.deliveryType == ECOrderDeliveryDetailModel::CityDelivery) {
-        const ECOrderCityDeliveryDetailModel &d = deliveryDetail.cityDeliveryDetail;
+    } else if (deliveryDetail->deliveryType == ECOrderDeliveryDetailModel::CityDelivery) {
+        const ECOrderCityDeliveryDetailModel &d = deliveryDetail->cityDeliveryDetail;
         ecomAddReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
     }
     ecomCloseLastUnderline(rows);
@@ -175,10 +175,10 @@ QList<QNCommonCellModelPtr> ECOrderModel::scyclePrepareVericationDetailKeyValues
 QList<QNCommonCellModelPtr> ECOrderModel::loadScyclePrepareVericationKeyValues(bool isList) const
 {
     QList<QNCommonCellModelPtr> rows;
-    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo.cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
+    addCommonCellModel(QStringLiteral("配送周期"), goodsPromotionInfo->cycleOrderInfo.cycleTypeName, true, kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("当前期数"), QString(), true, kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("提货时间"), QString(), true, kECOMShowRow, rows);
-    const ECOrderSelfPickupDetailModel &pickup = deliveryDetail.selfPickupDetail;
+    const ECOrderSelfPickupDetailModel &pickup = deliveryDetail->selfPickupDetail;
     addCommonCellModel(QStringLiteral("自提点"), isList ? selfPickupSiteName : pickup.selfPickupSiteName, true,
                        kECOMShowRow, rows);
     addCommonCellModel(QStringLiteral("提货地址"), isList ? receiverAddress : pickup.selfPickupSiteAddress, false,

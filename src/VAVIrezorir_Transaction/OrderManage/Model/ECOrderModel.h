@@ -9,6 +9,7 @@
 // to the server unchanged (the "decimal" ones) keep the exact text the server sent.
 // A value (lists held by shared pointer by the list view models); main thread.
 
+#include "ECColdPart.h"
 #include "ECOrderDeliveryDetailModel.h"
 #include "ECOrderGoodsModel.h"
 #include "ECOrderOpListModel.h"
@@ -199,11 +200,11 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(QString buyerRemark MEMBER buyerRemark)
     Q_PROPERTY(QString channelTypeName MEMBER channelTypeName)
     Q_PROPERTY(ECOrderBizInfoModel bizInfo MEMBER bizInfo)
-    Q_PROPERTY(ECOrderDiscountInfoModel discountInfo MEMBER discountInfo)
+    Q_PROPERTY(ECOrderDiscountInfoModel discountInfo READ discountInfoValue WRITE setDiscountInfo)
     Q_PROPERTY(ECOrderBuyerInfoModel buyerInfo MEMBER buyerInfo)
-    Q_PROPERTY(ECOrderDeliveryDetailModel deliveryDetail MEMBER deliveryDetail)
-    Q_PROPERTY(ECOrderPaymentInfoModel paymentInfo MEMBER paymentInfo)
-    Q_PROPERTY(ECOrderFreightInsuranceInfoModel freightInsuranceInfo MEMBER freightInsuranceInfo)
+    Q_PROPERTY(ECOrderDeliveryDetailModel deliveryDetail READ deliveryDetailValue WRITE setDeliveryDetail)
+    Q_PROPERTY(ECOrderPaymentInfoModel paymentInfo READ paymentInfoValue WRITE setPaymentInfo)
+    Q_PROPERTY(ECOrderFreightInsuranceInfoModel freightInsuranceInfo READ freightInsuranceInfoValue WRITE setFreightInsuranceInfo)
     Q_PROPERTY(QVariantMap medicalInfoResponse MEMBER medicalInfoResponse)
     Q_PROPERTY(QString paymentSplicing MEMBER paymentSplicing)
     Q_PROPERTY(double treatedDerate MEMBER treatedDerate)
@@ -224,7 +225,7 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(qint64 paymentType MEMBER paymentType)
     Q_PROPERTY(QString paymentTypeName MEMBER paymentTypeName)
     Q_PROPERTY(QString paymentMethodName MEMBER paymentMethodName)
-    Q_PROPERTY(ECOrderGoodsPromotionInfoModel goodsPromotionInfo MEMBER goodsPromotionInfo)
+    Q_PROPERTY(ECOrderGoodsPromotionInfoModel goodsPromotionInfo READ goodsPromotionInfoValue WRITE setGoodsPromotionInfo)
     Q_PROPERTY(QString selfPickupSiteName MEMBER selfPickupSiteName)
     Q_PROPERTY(QString selfPickupSiteAddress MEMBER selfPickupSiteAddress)
     Q_PROPERTY(QVariantList invoiceInfoKeyValues READ invoiceInfoKeyValuesVariant WRITE setInvoiceInfoKeyValuesVariant)
@@ -265,11 +266,11 @@ public:
     QString buyerRemark;
     QString channelTypeName;
     ECOrderBizInfoModel bizInfo;
-    ECOrderDiscountInfoModel discountInfo;
+    ECColdPart<ECOrderDiscountInfoModel> discountInfo; // out of line while absent (list rows)
     ECOrderBuyerInfoModel buyerInfo;
-    ECOrderDeliveryDetailModel deliveryDetail;
-    ECOrderPaymentInfoModel paymentInfo;
-    ECOrderFreightInsuranceInfoModel freightInsuranceInfo;
+    ECColdPart<ECOrderDeliveryDetailModel> deliveryDetail; // out of line while absent (list rows)
+    ECColdPart<ECOrderPaymentInfoModel> paymentInfo; // out of line while absent (list rows)
+    ECColdPart<ECOrderFreightInsuranceInfoModel> freightInsuranceInfo; // out of line while absent (list rows)
     QVariantMap medicalInfoResponse; // "id": the prescription number
     QString paymentSplicing;
     double treatedDerate = 0;
@@ -292,7 +293,7 @@ public:
     qint64 paymentType = 0;
     QString paymentTypeName;
     QString paymentMethodName;
-    ECOrderGoodsPromotionInfoModel goodsPromotionInfo;
+    ECColdPart<ECOrderGoodsPromotionInfoModel> goodsPromotionInfo; // out of line while absent (list rows)
     QString selfPickupSiteName;
     QString selfPickupSiteAddress;
     QList<QNCommonCellModelPtr> invoiceInfoKeyValues;
@@ -303,6 +304,21 @@ public:
     bool existingInvoice = false;
     QString logisticsMessage;
     qint64 logisticsMessageType = 0; // 0 none, 1 information, other values an error
+
+    const ECOrderDiscountInfoModel &discountInfoValue() const { return discountInfo.get(); }
+    void setDiscountInfo(const ECOrderDiscountInfoModel &value) { discountInfo = value; }
+
+    const ECOrderDeliveryDetailModel &deliveryDetailValue() const { return deliveryDetail.get(); }
+    void setDeliveryDetail(const ECOrderDeliveryDetailModel &value) { deliveryDetail = value; }
+
+    const ECOrderPaymentInfoModel &paymentInfoValue() const { return paymentInfo.get(); }
+    void setPaymentInfo(const ECOrderPaymentInfoModel &value) { paymentInfo = value; }
+
+    const ECOrderFreightInsuranceInfoModel &freightInsuranceInfoValue() const { return freightInsuranceInfo.get(); }
+    void setFreightInsuranceInfo(const ECOrderFreightInsuranceInfoModel &value) { freightInsuranceInfo = value; }
+
+    const ECOrderGoodsPromotionInfoModel &goodsPromotionInfoValue() const { return goodsPromotionInfo.get(); }
+    void setGoodsPromotionInfo(const ECOrderGoodsPromotionInfoModel &value) { goodsPromotionInfo = value; }
 
     QString processStoreTitle() const { return m_processStoreTitle; }
     // Kept only in the new-retail line at scene type 1 or 6; "" otherwise.
@@ -333,7 +349,7 @@ public:
     static void addCommonCellModel(const QString &title, const QString &value, bool showUnderLine,
                                    const QString &type, QList<QNCommonCellModelPtr> &rows);
 
-    bool isCyclePurchase() const { return goodsPromotionInfo.promotionType == ECOrderGoodsPromotionInfoModel::CyclePurchase; }
+    bool isCyclePurchase() const { return goodsPromotionInfo->promotionType == ECOrderGoodsPromotionInfoModel::CyclePurchase; }
 
     // The price-edit row as the server sends it: one object (its child rows under "content").
     QVariantMap modificationPriceKeyValuesVariant() const { return modificationPriceKeyValues ? QNModelMapper::toJson(*modificationPriceKeyValues).toVariantMap() : QVariantMap(); }

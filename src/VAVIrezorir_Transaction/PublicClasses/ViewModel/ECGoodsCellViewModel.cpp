@@ -41,7 +41,7 @@ void ECGoodsCellViewModel::setGoodsModel(const ECOrderGoodsModel &goods)
     ECGoodsCellModel &cell = cellModel();
     cell.cellType = cellType;
     cell.imageURL = goods.imageUrl;
-    cell.tags = goods.tagInfo.usesTag();
+    cell.tags = goods.tagInfo->usesTag();
     cell.title = goods.goodsTitle;
 
     isShowskuCombination = isShowskuCombination && ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1
@@ -77,7 +77,7 @@ void ECGoodsCellViewModel::setGoodsModel(const ECOrderGoodsModel &goods)
     cell.goodsCount = goodsCellEmpty(goods.skuNum) ? QString() : QStringLiteral("x%1").arg(goods.skuNum);
     cell.rightsStatus = goods.rightsStatus != 0;
 
-    const ECOrderTagInfoModel &tagInfo = goods.tagInfo;
+    const ECOrderTagInfoModel &tagInfo = *goods.tagInfo;
     if (showMoney) {
         const QString money = ECCurrencySetting::sharedmanager().currencySign()
                               + QNString::decimalNumberWithDouble(goods.skuAmount);

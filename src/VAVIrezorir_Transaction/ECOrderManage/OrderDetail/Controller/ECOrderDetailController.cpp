@@ -271,7 +271,7 @@ void ECOrderDetailController::rebuildBottomArea()
         if (notice > 0) {
             ECOrderDetailNoticeView *strip = ECOrderDetailNoticeView::xibView();
             strip->setParent(m_bottomBGView);
-            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail.isSplitPackage ? 2 : 1));
+            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail->isSplitPackage ? 2 : 1));
             strip->setNoticeStr(detail.logisticsMessage);
             QPointer<ECOrderDetailController> self(this);
             strip->setActionBlock([self] {
@@ -394,7 +394,7 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     case -12: {
         ECGoodsDetailIDCartImagesCell *cell = ECGoodsDetailIDCartImagesCell::cellFromTableView(table);
         cell->setDelegate(this, this);
-        cell->setIdCardExtraInfo(order().deliveryDetail.currentDeliveryTypeIDCardInfo());
+        cell->setIdCardExtraInfo(order().deliveryDetail->currentDeliveryTypeIDCardInfo());
         cell->setShowSep(row->showUnderLine);
         return cell;
     }
@@ -582,7 +582,7 @@ void ECOrderDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *tabl
         break;
     case -24:
         ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(
-            order().freightInsuranceInfo.insuranceNo);
+            order().freightInsuranceInfo->insuranceNo);
         break;
     default:
         break;
@@ -737,7 +737,7 @@ void ECOrderDetailController::performConfirmed(const ECOrderOpListModel &op)
         break;
     }
     case kODCCancelLogistics: {
-        const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.deliveryDetail.logisticsDeliveryDetail.logisticsOrderList;
+        const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.deliveryDetail->logisticsDeliveryDetail.logisticsOrderList;
         if (packages.isEmpty())
             return;
         ECCancleLogisticsViewModel *cancel = cancleLogisticsViewModel();

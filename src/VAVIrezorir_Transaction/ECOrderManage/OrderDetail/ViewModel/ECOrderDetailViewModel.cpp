@@ -150,7 +150,7 @@ void ECOrderDetailViewModel::sepOrderOpListModel()
     buttomOpListModelArray.clear();
     if (!orderDetail)
         return;
-    const bool split = orderDetail->deliveryDetail.isSplitPackage;
+    const bool split = orderDetail->deliveryDetail->isSplitPackage;
     for (const ECOrderOpListModel &op : orderDetail->operationList()) {
         const qint64 type = op.operationType;
         if (type == 2 || type == 4)

@@ -56,17 +56,17 @@ ECOrderOpBtnListViewModel::ECOrderOpBtnListViewModel(QObject *parent)
 
 qint64 ECOrderOpBtnListViewModel::paymentStatusOf(const ECOrderModel &order) const
 {
-    return isDetail ? order.paymentInfo.paymentStatus : order.paymentStatus;
+    return isDetail ? order.paymentInfo->paymentStatus : order.paymentStatus;
 }
 
 qint64 ECOrderOpBtnListViewModel::deliveryTypeOf(const ECOrderModel &order) const
 {
-    return isDetail ? order.deliveryDetail.deliveryType : order.deliveryType;
+    return isDetail ? order.deliveryDetail->deliveryType : order.deliveryType;
 }
 
 QString ECOrderOpBtnListViewModel::expectDeliveryTimeOf(const ECOrderModel &order) const
 {
-    return isDetail ? order.deliveryDetail.cityDeliveryDetail.expectDeliveryTime : order.expectDeliveryTime;
+    return isDetail ? order.deliveryDetail->cityDeliveryDetail.expectDeliveryTime : order.expectDeliveryTime;
 }
 
 void ECOrderOpBtnListViewModel::opAction(const ECOrderOpListModel &entry, const ECOrderModel &order, qint64 section,
@@ -83,10 +83,10 @@ void ECOrderOpBtnListViewModel::opAction(const ECOrderOpListModel &entry, const 
     params.insert(QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath::indexPathForRow(0, int(section))));
     if (filterType.isValid())
         params.insert(QStringLiteral("filterType"), filterType);
-    params.insert(QStringLiteral("deliveryDetail"), QVariant::fromValue(model.deliveryDetail));
+    params.insert(QStringLiteral("deliveryDetail"), QVariant::fromValue(*model.deliveryDetail));
 
     const bool cycle = model.isCyclePurchase();
-    const ECCycleOrderInfo &cycleInfo = model.goodsPromotionInfo.cycleOrderInfo;
+    const ECCycleOrderInfo &cycleInfo = model.goodsPromotionInfo->cycleOrderInfo;
     switch (opListModel.operationType) {
     case 1:
         openPage(kOpenEditPrice, params);
@@ -155,7 +155,7 @@ void ECOrderOpBtnListViewModel::opAction(const ECOrderOpListModel &entry, const 
                                                                            ? model.scyclePrepareVericationDetailKeyValues()
                                                                            : model.scyclePrepareVericationKeyValues()));
         if (cycle) {
-            params.insert(QStringLiteral("goodsPromotionInfo"), QVariant::fromValue(model.goodsPromotionInfo));
+            params.insert(QStringLiteral("goodsPromotionInfo"), QVariant::fromValue(*model.goodsPromotionInfo));
             params.insert(QStringLiteral("prepareVericationType"), qint64(stockUp ? 1 : 2));
             params.insert(QStringLiteral("title"), stockUp ? QStringLiteral("商家备货") : QStringLiteral("订单核销"));
             openPage(kOpenCyclePrepare, params);

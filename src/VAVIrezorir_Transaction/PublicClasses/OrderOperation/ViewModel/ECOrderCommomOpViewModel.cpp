@@ -21,7 +21,7 @@ QVariantMap ECOrderCommomOpViewModel::simpleBody()
 {
     if (model) {
         orderNo = model->orderNo;
-        selfPickupOrderId = model->deliveryDetail.selfPickupDetail.selfPickupOrderId();
+        selfPickupOrderId = model->deliveryDetail->selfPickupDetail.selfPickupOrderId();
     }
     QVariantMap order;
     if (!selfPickupOrderId.isEmpty())
