@@ -327,6 +327,14 @@ void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &mod
         }
     }
     PZNetworkOperateManager::removeCacheSessionTask(reply, model);
+    if (cancelled) {
+        // A page cancels its transfers from its destructor, and aborting finishes them at once:
+        // told there, the callbacks would find their page half destroyed. A cancellation is
+        // reported on a later turn of the event loop, when guards see the page gone.
+        QMetaObject::invokeMethod(
+            this, [this, model, response] { deliver(model, response); }, Qt::QueuedConnection);
+        return;
+    }
     deliver(model, response);
 }
 

@@ -315,6 +315,8 @@ private Q_SLOTS:
         QCOMPARE(PZNetworkOperateManager::cachedTaskCount(QStringLiteral("0xpage")), 2);
 
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xpage"));
+        // Not from inside the stop: a page stops its requests while it is being destroyed.
+        QVERIFY(!a1.called && !a2.called);
         QTRY_VERIFY(a1.called && a2.called);
         QCOMPARE(a1.response.errcode, QStringLiteral("-999"));
         QCOMPARE(a2.response.errcode, QStringLiteral("-999"));
