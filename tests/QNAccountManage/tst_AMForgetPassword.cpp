@@ -96,6 +96,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNClock::reset();
         m_gateway->resetAccounts();
         m_gateway->clearReceived();

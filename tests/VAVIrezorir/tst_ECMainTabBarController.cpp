@@ -122,6 +122,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         setScene(1);
         setPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));

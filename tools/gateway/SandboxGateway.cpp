@@ -396,6 +396,7 @@ struct SandboxGateway::Private
     std::optional<Behaviour> takeBehaviour(const QString &key);
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
+    bool holdUntilReleased(const QString &key); // true when stop() ended the hold
 
     const QString fixturesDir;
     SandboxAccountServer accounts; // thread-safe on its own
@@ -419,10 +420,13 @@ struct SandboxGateway::Private
     SandboxGateway::SdkSession sdk;
     bool sdkExpired = false;
 
-    // Wakes delayed handlers when the gateway stops.
+    // Wakes delayed and held handlers when the gateway stops, or held ones when released.
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    QHash<QString, int> heldNow; // guarded by stopMutex: requests parked per route
+    QHash<QString, quint64> releases; // guarded by stopMutex: release() calls per route
+    quint64 releasesOfAll = 0; // guarded by stopMutex
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -505,6 +509,17 @@ bool SandboxGateway::Private::pause(int ms)
 {
     std::unique_lock lock(stopMutex);
     return stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+}
+
+bool SandboxGateway::Private::holdUntilReleased(const QString &key)
+{
+    std::unique_lock lock(stopMutex);
+    const quint64 seen = releases.value(key);
+    const quint64 seenOfAll = releasesOfAll;
+    heldNow[key] += 1;
+    stopSignal.wait(lock, [&] { return stopping || releases.value(key) != seen || releasesOfAll != seenOfAll; });
+    heldNow[key] -= 1;
+    return stopping;
 }
 
 void SandboxGateway::Private::record(Received entry)
@@ -619,8 +634,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
 
     Answer answer;
     bool changesState = false; // the answer came from a handler that keeps state
-    if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
-        // Cut short by stop(): a normal answer now would pretend the delay happened.
+    if (behaviour && ((behaviour->hold && holdUntilReleased(route.key))
+                      || (behaviour->delayMs > 0 && pause(behaviour->delayMs)))) {
+        // Cut short by stop(): a normal answer now would pretend the hold or delay ended.
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
     } else if (kind == RouteKind::Sdk && behaviour && !behaviour->errcode.isEmpty() && !behaviour->rawBody
                && !behaviour->malformedBody) {
@@ -1265,8 +1281,35 @@ void SandboxGateway::setBehaviour(const QString &routeKey, const Behaviour &beha
 
 void SandboxGateway::clearBehaviours()
 {
-    std::lock_guard lock(d->mutex);
-    d->behaviours.clear();
+    {
+        std::lock_guard lock(d->mutex);
+        d->behaviours.clear();
+    }
+    releaseAll();
+}
+
+int SandboxGateway::heldCount(const QString &routeKey) const
+{
+    std::lock_guard lock(d->stopMutex);
+    return d->heldNow.value(routeKey);
+}
+
+void SandboxGateway::release(const QString &routeKey)
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->releases[routeKey] += 1;
+    }
+    d->stopSignal.notify_all();
+}
+
+void SandboxGateway::releaseAll()
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->releasesOfAll += 1;
+    }
+    d->stopSignal.notify_all();
 }
 
 void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answer)

@@ -8,6 +8,7 @@
 
 #include "SandboxGateway.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -48,6 +49,10 @@ public:
     // Makes `root` the window's root page (the stack of the harness goes away).
     void setRoot(QWidget *root);
 
+    // Every test function (and every row of a data-driven one) starts on a clean stage: call
+    // reset() in init() or cleanup(). A page pushed (or a root set) in a test run other than
+    // the one that last used the stage, with no reset() in between, fails that test.
+    //
     // Gateway state, toasts and the stack back to how start() left them (a running transition
     // ends first): every toast (shown or waiting), sheet, alert, pop-up and presented page is
     // removed and the toast histories are emptied, so the next case starts on a clean window.
@@ -61,6 +66,9 @@ public:
 
 private:
     void pushPage(QWidget *page);
+    void noteUse();
+    QByteArray m_usedIn; // the test run (function and data tag) that last used the stage
+    bool m_cleanSinceUse = true;
     std::unique_ptr<SandboxGateway> m_gateway;
     std::unique_ptr<QNMainWindow> m_window;
     QNNavigationViewController *m_nav = nullptr;

@@ -108,6 +108,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         for (auto *label : m_page->findChildren<XXLinkLabel *>())

@@ -40,7 +40,7 @@ class tst_ECOpenBillSettleFromBar : public QObject
         std::optional<bool> done;
         cart()->addGoodsToShoppingCartWithGoodsId(goodsId, skuId, buyNum, 999, 0, 0, m_page,
                                                   [&](qint64) { done = true; }, [&] { done = false; });
-        return QNTestRunner::waitFor([&] { return done.has_value(); }, 10000) && *done;
+        return QNTestRunner::waitFor([&] { return done.has_value(); }) && *done;
     }
 
 private slots:
