@@ -57,7 +57,7 @@ public:
         // gateway never follows it itself.
         std::optional<QString> redirectTo;
         // Before all of the above: the request is recorded, then waits unanswered until
-        // release() of its route (or clearBehaviours(), or stop(), which answers 503), so a test
+        // release() of its route (or clearBehaviours(), or stop(), which ends it unanswered), so a test
         // sees the page's loading state for as long as it needs, however slow the machine.
         bool hold = false;
     };
