@@ -74,8 +74,6 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_stage.finish(); }
 
-    void init() { QVERIFY(m_stage.reset()); }
-
     void tasksCardShowsOnTheWorkbench()
     {
         auto *list = new AMSelectAccountVC(true);

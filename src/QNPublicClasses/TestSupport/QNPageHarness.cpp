@@ -59,6 +59,11 @@ void QNPageHarness::finish()
     m_window.reset();
 }
 
+QNNavigationViewController *QNPageHarness::navigation() const
+{
+    return m_nav;
+}
+
 void QNPageHarness::noteUse()
 {
     const char *function = QTest::currentTestFunction();

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
 
     SandboxGateway *gateway() const { return m_gateway.get(); }
     QNMainWindow *window() const { return m_window.get(); }
-    QNNavigationViewController *navigation() const { return m_nav; }
+    QNNavigationViewController *navigation() const;
 
     // Pushes `page` without animation onto the stack and lets it load and lay out.
     template<class Page>
@@ -71,5 +72,6 @@ private:
     bool m_cleanSinceUse = true;
     std::unique_ptr<SandboxGateway> m_gateway;
     std::unique_ptr<QNMainWindow> m_window;
-    QNNavigationViewController *m_nav = nullptr;
+    // The app may replace the window's root (and the stack with it) by itself.
+    QPointer<QNNavigationViewController> m_nav;
 };

@@ -206,7 +206,7 @@ private slots:
         page->changeType(1002, QStringLiteral("7002"), false);
         QVERIFY(!page->viewModel()->isLoading());
         QVERIFY(!page->viewModel()->needRewLoad());
-        gateway()->release(kRetrievalRoute); // the aborted one, if it got there
+        gateway()->clearBehaviours(); // lets the aborted one go, if it got there, and holds no more
         QTest::qWait(300); // long enough for a late answer to be taken, were it taken
         QVERIFY(page->viewModel()->dataList().isEmpty());
         QVERIFY(gateway()->count(kRetrievalRoute) <= 1); // the aborted one, if it got there
