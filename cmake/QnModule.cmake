@@ -14,6 +14,8 @@
 #
 #             [FEATURES ...]       (with AUTO) the module's features, declared before with
 #                                  qn_feature(), lowest first
+#             [TOP_FOLDERS ...]    subfolders of a feature's folder that belong to the module's
+#                                  top part instead (its registration, seeing every feature)
 #
 # Configure fails when a module lists a module of a higher layer (in DEPS, LIBS, UI_LIBS or
 # TEST_DEPS), a business module lists another business module (they reach each other through
@@ -262,10 +264,19 @@ function(_qn_check_features name dir features)
 endfunction()
 
 # The feature a path (relative to the module's folder) belongs to: the one with the longest
-# folder holding it, or empty for the module's top part.
+# folder holding it, or empty for the module's top part. A TOP_FOLDERS entry of the module is a
+# candidate of its own, so a subfolder (Mediator/UI) can sit above the feature of its parent.
 function(_qn_feature_of name features rel out)
   set(_best "")
   set(_best_len 0)
+  get_property(_top GLOBAL PROPERTY QN_FEATURE_TOP_${name})
+  foreach(folder IN LISTS _top)
+    string(LENGTH "${folder}" _len)
+    string(FIND "${rel}" "${folder}/" _pos)
+    if(_pos EQUAL 0 AND _len GREATER _best_len)
+      set(_best_len ${_len})
+    endif()
+  endforeach()
   foreach(f IN LISTS features)
     get_property(_folders GLOBAL PROPERTY QN_FEATURE_FOLDERS_${name}_${f})
     foreach(folder IN LISTS _folders)
@@ -284,7 +295,7 @@ endfunction()
 
 function(qn_module)
   cmake_parse_arguments(M "AUTO" "NAME;LAYER"
-    "SOURCES;UI_SOURCES;DEPS;EXPORTS;LIBS;UI_LIBS;TESTSUPPORT;TESTS;SLOW_TESTS;TEST_DEPS;FEATURES" ${ARGN})
+    "SOURCES;UI_SOURCES;DEPS;EXPORTS;LIBS;UI_LIBS;TESTSUPPORT;TESTS;SLOW_TESTS;TEST_DEPS;FEATURES;TOP_FOLDERS" ${ARGN})
   if(NOT M_NAME)
     message(FATAL_ERROR "qn_module(): NAME is missing")
   endif()
@@ -302,7 +313,7 @@ function(qn_module)
       _qn_check_entry(${M_NAME} ${M_LAYER} ${kind} ${entry})
     endforeach()
   endforeach()
-  foreach(entry IN LISTS M_SOURCES M_UI_SOURCES M_TESTSUPPORT M_TESTS M_SLOW_TESTS M_FEATURES)
+  foreach(entry IN LISTS M_SOURCES M_UI_SOURCES M_TESTSUPPORT M_TESTS M_SLOW_TESTS M_FEATURES M_TOP_FOLDERS)
     if(entry MATCHES "^[A-Z][A-Z_]*$")
       message(FATAL_ERROR "qn_module(${M_NAME}): unknown keyword '${entry}'")
     endif()
@@ -314,6 +325,15 @@ function(qn_module)
     message(FATAL_ERROR "qn_module(${M_NAME}): features need AUTO (their files are found by folder)")
   endif()
   _qn_check_features(${M_NAME} "${_dir}" "${M_FEATURES}")
+  if(M_TOP_FOLDERS AND NOT M_FEATURES)
+    message(FATAL_ERROR "qn_module(${M_NAME}): TOP_FOLDERS without FEATURES")
+  endif()
+  foreach(folder IN LISTS M_TOP_FOLDERS)
+    if(NOT IS_DIRECTORY "${_dir}/${folder}")
+      message(FATAL_ERROR "qn_module(${M_NAME}): TOP_FOLDERS names '${folder}', which is not a folder of the module")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY QN_FEATURE_TOP_${M_NAME} ${M_TOP_FOLDERS})
   foreach(f IN LISTS M_FEATURES)
     set(_F_${f}_SOURCES)
     set(_F_${f}_UI_SOURCES)

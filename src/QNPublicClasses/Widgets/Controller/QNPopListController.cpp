@@ -3,6 +3,7 @@
 #include "QNBarsOverlay.h"
 #include "QNBarsStyle.h"
 #include "QNButton.h"
+#include "QNPopCard.h"
 #include "QNScreen.h"
 #include "QNTableViewCell.h"
 
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <tuple>
+
 namespace {
 constexpr int kPopListRowHeight = 44;
 constexpr int kPopListFoldedRows = 3;
@@ -24,13 +27,6 @@ QList<QPointer<QNPopListController>> &popListShown()
 {
     static QList<QPointer<QNPopListController>> list;
     return list;
-}
-
-void popListSetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(role, color);
-    widget->setPalette(pal);
 }
 } // namespace
 
@@ -67,31 +63,13 @@ QList<QNPopListController *> QNPopListController::shownControllers()
 
 void QNPopListController::viewDidLoad()
 {
-    m_contentView = new QWidget(this);
-    m_contentView->setObjectName(QStringLiteral("popListContentView"));
-    m_contentView->setAutoFillBackground(true);
-    QColor dim(Qt::black);
-    dim.setAlphaF(QNBarsStyle::kDimAlpha);
-    popListSetColor(m_contentView, QPalette::Window, dim);
-
-    m_popView = new QWidget(m_contentView);
-    m_popView->setObjectName(QStringLiteral("QNPopListView"));
-    m_popView->setAttribute(Qt::WA_StyledBackground);
-    m_popView->setStyleSheet(QStringLiteral("#QNPopListView { background-color: white; border-radius: 8px; }"));
+    m_contentView = QNPopCard::dimLayer(this, QStringLiteral("popListContentView"));
+    m_popView = QNPopCard::card(m_contentView, QStringLiteral("QNPopListView"));
     auto *layout = new QVBoxLayout(m_popView);
     layout->setContentsMargins(0, 20, 0, 0);
     layout->setSpacing(12);
 
-    m_titleLabel = new QLabel(m_popView);
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setWordWrap(true);
-    QFont titleFont = m_titleLabel->font();
-    titleFont.setPixelSize(17);
-    titleFont.setBold(true);
-    m_titleLabel->setFont(titleFont);
-    popListSetColor(m_titleLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardTitleHex));
+    m_titleLabel = QNPopCard::titleLabel(m_popView, QStringLiteral("titleLabel"), true);
     layout->addWidget(m_titleLabel);
 
     m_tableView = new QNTableView(QNTableView::Style::Plain);
@@ -111,7 +89,7 @@ void QNPopListController::viewDidLoad()
     m_sumInfoLabel->setTextFormat(Qt::PlainText);
     m_sumInfoLabel->setObjectName(QStringLiteral("sumInfoLabel"));
     m_sumInfoLabel->setWordWrap(true);
-    popListSetColor(m_sumInfoLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardBodyHex));
+    QNPopCard::setColor(m_sumInfoLabel, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardBodyHex));
     sumLayout->addWidget(m_sumInfoLabel, 1);
     m_seeButton = new QNButton(m_sumInfoView);
     m_seeButton->setObjectName(QStringLiteral("seeButton"));
@@ -121,28 +99,9 @@ void QNPopListController::viewDidLoad()
     sumLayout->addWidget(m_seeButton);
     layout->addWidget(m_sumInfoView);
 
-    auto *buttons = new QWidget(m_popView);
-    auto *buttonsLayout = new QHBoxLayout(buttons);
-    buttonsLayout->setContentsMargins(QNBarsStyle::kCardSideMargin, 0, QNBarsStyle::kCardSideMargin, QNBarsStyle::kCardSideMargin);
-    buttonsLayout->setSpacing(QNBarsStyle::kCardSideMargin);
-    m_cancelButton = new QNButton(buttons);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setProperty("tag", kCancelTag);
-    m_cancelButton->setTitle(QStringLiteral("取消"));
-    m_cancelButton->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
-    m_sendBtn = new QNButton(buttons);
-    m_sendBtn->setObjectName(QStringLiteral("sendBtn"));
-    m_sendBtn->setProperty("tag", kConfirmTag);
-    m_sendBtn->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kBrandColorId));
-    for (QNButton *button : {m_cancelButton, m_sendBtn}) {
-        button->setFixedHeight(kPopListButtonHeight);
-        QFont font = button->titleFont();
-        font.setPixelSize(16);
-        button->setTitleFont(font);
-        connect(button, &QAbstractButton::clicked, this, [this, button] { tapEvent(button); });
-        buttonsLayout->addWidget(button, 1);
-    }
-    layout->addWidget(buttons);
+    std::tie(m_cancelButton, m_sendBtn) = QNPopCard::buttonRow(
+        m_popView, layout, QStringLiteral("cancelButton"), QStringLiteral("sendBtn"), kPopListButtonHeight,
+        QNBarsStyle::kCardSideMargin, QNBarsStyle::kCardSideMargin, [this](QAbstractButton *button) { tapEvent(button); });
 
     // Filling the card.
     m_titleLabel->setText(m_title);
@@ -263,13 +222,13 @@ QNTableViewCell *QNPopListController::tableViewCellForRowAtIndexPath(QNTableView
         cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kPopListCellId);
     const QColor background = QNBarsStyle::theme(QNBarsStyle::kCardRowBackgroundId);
     cell->setAutoFillBackground(true);
-    popListSetColor(cell, QPalette::Window, background);
+    QNPopCard::setColor(cell, QPalette::Window, background);
     QLabel *label = cell->textLabel();
     QFont font = label->font();
     font.setPixelSize(QNBarsStyle::kFilterFontSize);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    popListSetColor(label, QPalette::WindowText, QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
+    QNPopCard::setColor(label, QPalette::WindowText, QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
     label->setText(m_dataList.value(indexPath.row));
     return cell;
 }

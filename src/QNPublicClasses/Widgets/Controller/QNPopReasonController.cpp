@@ -5,6 +5,7 @@
 #include "QNBarsStyle.h"
 #include "QNButton.h"
 #include "QNPlaceholderTextView.h"
+#include "QNPopCard.h"
 #include "QNScreen.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <tuple>
+
 namespace {
 constexpr int kPopReasonTextHeight = 110;
 constexpr int kPopReasonButtonHeight = 40;
@@ -22,13 +25,6 @@ QList<QPointer<QNPopReasonController>> &popReasonShown()
 {
     static QList<QPointer<QNPopReasonController>> list;
     return list;
-}
-
-void popReasonSetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(role, color);
-    widget->setPalette(pal);
 }
 } // namespace
 
@@ -69,30 +65,13 @@ double QNPopReasonController::restingTop()
 
 void QNPopReasonController::viewDidLoad()
 {
-    m_contentView = new QWidget(this);
-    m_contentView->setObjectName(QStringLiteral("popReasonContentView"));
-    m_contentView->setAutoFillBackground(true);
-    QColor dim(Qt::black);
-    dim.setAlphaF(QNBarsStyle::kDimAlpha);
-    popReasonSetColor(m_contentView, QPalette::Window, dim);
-
-    m_popMessageView = new QWidget(m_contentView);
-    m_popMessageView->setObjectName(QStringLiteral("QNPopReasonView"));
-    m_popMessageView->setAttribute(Qt::WA_StyledBackground);
-    m_popMessageView->setStyleSheet(QStringLiteral("#QNPopReasonView { background-color: white; border-radius: 8px; }"));
+    m_contentView = QNPopCard::dimLayer(this, QStringLiteral("popReasonContentView"));
+    m_popMessageView = QNPopCard::card(m_contentView, QStringLiteral("QNPopReasonView"));
     auto *layout = new QVBoxLayout(m_popMessageView);
     layout->setContentsMargins(QNBarsStyle::kCardSideMargin, 16, QNBarsStyle::kCardSideMargin, QNBarsStyle::kCardSideMargin);
     layout->setSpacing(12);
 
-    m_labShowTitle = new QLabel(m_popMessageView);
-    m_labShowTitle->setTextFormat(Qt::PlainText);
-    m_labShowTitle->setObjectName(QStringLiteral("labShowTitle"));
-    m_labShowTitle->setAlignment(Qt::AlignCenter);
-    QFont titleFont = m_labShowTitle->font();
-    titleFont.setPixelSize(17);
-    titleFont.setBold(true);
-    m_labShowTitle->setFont(titleFont);
-    popReasonSetColor(m_labShowTitle, QPalette::WindowText, QNBarsStyle::hex(QNBarsStyle::kCardTitleHex));
+    m_labShowTitle = QNPopCard::titleLabel(m_popMessageView, QStringLiteral("labShowTitle"), false);
     layout->addWidget(m_labShowTitle);
 
     m_textView = new QNPlaceholderTextView(m_popMessageView);
@@ -103,28 +82,9 @@ void QNPopReasonController::viewDidLoad()
     m_textView->setFont(textFont);
     layout->addWidget(m_textView);
 
-    auto *buttons = new QWidget(m_popMessageView);
-    auto *buttonsLayout = new QHBoxLayout(buttons);
-    buttonsLayout->setContentsMargins(0, 0, 0, 0);
-    buttonsLayout->setSpacing(QNBarsStyle::kCardSideMargin);
-    m_btnCancel = new QNButton(buttons);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setProperty("tag", kCancelTag);
-    m_btnCancel->setTitle(QStringLiteral("取消"));
-    m_btnCancel->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kRowTextColorId));
-    m_btnConfirm = new QNButton(buttons);
-    m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    m_btnConfirm->setProperty("tag", kConfirmTag);
-    m_btnConfirm->setTitleColor(QNBarsStyle::theme(QNBarsStyle::kBrandColorId));
-    for (QNButton *button : {m_btnCancel, m_btnConfirm}) {
-        button->setFixedHeight(kPopReasonButtonHeight);
-        QFont font = button->titleFont();
-        font.setPixelSize(16);
-        button->setTitleFont(font);
-        connect(button, &QAbstractButton::clicked, this, [this, button] { tapEvent(button); });
-        buttonsLayout->addWidget(button, 1);
-    }
-    layout->addWidget(buttons);
+    std::tie(m_btnCancel, m_btnConfirm) = QNPopCard::buttonRow(
+        m_popMessageView, layout, QStringLiteral("btnCancel"), QStringLiteral("btnConfirm"), kPopReasonButtonHeight, 0, 0,
+        [this](QAbstractButton *button) { tapEvent(button); });
 
     m_textView->setMaxLength(int(qMin<qint64>(m_limt, std::numeric_limits<int>::max())));
     m_textView->addPlaceHolder(m_placeHoder);

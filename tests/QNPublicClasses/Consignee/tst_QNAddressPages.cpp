@@ -21,6 +21,7 @@
 #include "QNClassRegistry.h"
 #include "QNDeliverParams.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"

@@ -216,7 +216,7 @@ private slots:
         QTRY_COMPARE(outcomes.size(), 1);
         QVERIFY(outcomes.first().first);
         QCOMPARE(m_album->written.size(), 1);
-        const qint64 size = QFileInfo(QFINDTESTDATA("../fixtures/gateway/files/album_red.png")).size();
+        const qint64 size = QFileInfo(QFINDTESTDATA("../../fixtures/gateway/files/album_red.png")).size();
         QVERIFY(size > 0);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last(), (QPair<qint64, qint64>{size, size}));

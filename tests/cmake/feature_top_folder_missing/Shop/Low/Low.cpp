@@ -1,0 +1,2 @@
+#include "Low.h"
+int lowValue() { return 1; }
