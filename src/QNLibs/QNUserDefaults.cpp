@@ -531,6 +531,9 @@ void QNUserDefaults::setStandardPathForTesting(const QString &path)
         applyOperationsLocked(s, {});
     s.pathForTesting = path;
     s.readCache.clear();
+    // As a new start finds it: a file changed on disk since it was last screened is screened
+    // again even when its size and time (coarse on most file systems) happen to match.
+    s.screened.clear();
 }
 
 std::optional<QString> QNUserDefaults::strForKey(const QString &key)

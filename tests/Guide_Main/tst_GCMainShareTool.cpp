@@ -298,16 +298,18 @@ private slots:
     {
         gateway()->setFixture(kShareInfoApi, shareInfo(ShareToolFlags{true, false, false, false}));
         SandboxGateway::Behaviour slowFailure;
-        slowFailure.delayMs = 400;
+        slowFailure.hold = true;
         slowFailure.times = 1;
         slowFailure.errcode = QStringLiteral("60012");
         slowFailure.errmsg = QStringLiteral("商品已下架，无法分享");
         gateway()->setBehaviour(kShareInfoApi, slowFailure);
         tool().showShareViewWithGoodsID(QStringLiteral("1"), {}, QStringLiteral("GOODS"));
-        QTRY_COMPARE(gateway()->count(kShareInfoApi), 1);
+        QTRY_COMPARE(gateway()->heldCount(kShareInfoApi), 1);
+        QCOMPARE(gateway()->count(kShareInfoApi), 1);
         tool().showShareViewWithGoodsID(QStringLiteral("2"), {}, QStringLiteral("GOODS"));
         PZShareView *view = waitForSheet();
         QVERIFY(view);
+        gateway()->release(kShareInfoApi); // the failure of the first answers last
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(slowFailure.errmsg));
         QCOMPARE(PZToastPresenter::recentMessages().count(slowFailure.errmsg), 1);
         QVERIFY(tool().viewModel()->hasShareModel());
@@ -405,9 +407,9 @@ private slots:
         answer.insert("data", data);
         gateway()->setFixture(kShareInfoApi, answer);
         if (neverArrives) {
-            SandboxGateway::Behaviour slow;
-            slow.delayMs = 5000;
-            gateway()->setBehaviour(QStringLiteral("/download/album_blue.png"), slow);
+            SandboxGateway::Behaviour never; // held until the case ends
+            never.hold = true;
+            gateway()->setBehaviour(QStringLiteral("/download/album_blue.png"), never);
             QNShareManager::sharedQNShareManager().setImageFetchTimeoutMs(150);
         }
         tool().showShareViewWithGoodsID(QStringLiteral("300101"), {}, QStringLiteral("GOODS"));

@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         // The first pull answers late with the old table; the newer pull's table must stay.
         SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
+        slow.hold = true;
         slow.times = 1;
         slow.rawBody = QJsonDocument(listAnswer({entry(QStringLiteral("page://old"), 3, QStringLiteral("old"))}))
                            .toJson(QJsonDocument::Compact);
@@ -249,8 +249,10 @@ private Q_SLOTS:
         auto &router = PZAppConfigRouter::sharedInstance();
         m_pulls.clear();
         router.pullRouterConfigWithFinishedBlock(router.pullRouterConfigFinishedBlock);
-        QTRY_COMPARE(m_gateway.count(kListRoute), 1); // the slow one is held at the server
+        QTRY_COMPARE(m_gateway.heldCount(kListRoute), 1); // the slow one is held at the server
         router.pullRouterConfigWithFinishedBlock(router.pullRouterConfigFinishedBlock);
+        QTRY_COMPARE(finished, 1);
+        m_gateway.release(kListRoute);
         QTRY_COMPARE(finished, 2);
         QCoreApplication::processEvents();
 

@@ -52,7 +52,7 @@ class tst_PZDataBIPage : public QObject
                                                    [ready](const QVariant &value) { *ready = value.toBool(); });
             return *ready;
         }()),
-                                 10000);
+                                 QNTestRunner::kPatienceMs);
         page->webView()->page()->runJavaScript(QStringLiteral("qnDispatch('%1', '%2')").arg(name, event));
     }
 

@@ -216,7 +216,7 @@ private Q_SLOTS:
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), big);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x8"), answer);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.called, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, QNTestRunner::kPatienceMs);
         engine.setJsonAnswerLimitBytes(0);
         QCOMPARE(answer.calls, 1);
         QCOMPARE(answer.succeeded, succeeds);
@@ -266,8 +266,8 @@ private Q_SLOTS:
     void timeoutIsAFailure()
     {
         PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(150);
-        SandboxGateway::Behaviour b;
-        b.delayMs = 1500;
+        SandboxGateway::Behaviour b; // no answer within the time-out, however slow the machine
+        b.hold = true;
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0x5"), answer);
@@ -305,9 +305,9 @@ private Q_SLOTS:
 
     void stoppingAPageCancelsOnlyItsRequests()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        m_gateway->setBehaviour(QStringLiteral("/test/echo"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), held);
         Answer a1, a2, other;
         post(QStringLiteral("/test/echo"), QStringLiteral("0xpage"), a1);
         post(QStringLiteral("/test/echo"), QStringLiteral("0xpage"), a2);
@@ -323,6 +323,8 @@ private Q_SLOTS:
         QCOMPARE(a1.calls + a2.calls, 2);
         QVERIFY(!PZNetworkOperateManager::hasCachedTasks(QStringLiteral("0xpage")));
 
+        QVERIFY(!other.called);
+        m_gateway->clearBehaviours(); // the other page's request answers now
         QTRY_VERIFY_WITH_TIMEOUT(other.called, QNTestRunner::kPatienceMs);
         QVERIFY(other.succeeded);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xnothing")); // no-op

@@ -56,7 +56,7 @@ class tst_PZRemoteLog : public QObject
         m_gateway.setFixture(kConfig, switchAnswer(data));
         std::optional<bool> result;
         PZRemoteLog::manualCheckRemoteLogParams([&result](bool ok) { result = ok; });
-        if (!QNTestRunner::waitFor([&] { return result.has_value(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return result.has_value(); }))
             return false;
         return *result;
     }

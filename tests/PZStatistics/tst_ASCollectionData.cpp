@@ -31,7 +31,7 @@ class tst_ASCollectionData : public QObject
     ASCollectionData *data() { return ASCollectionData::sharedASCollectionData(); }
     QVariantMap lastRecord()
     {
-        if (!QNTestRunner::waitFor([this] { return !m_capture->records.isEmpty(); }, 5000))
+        if (!QNTestRunner::waitFor([this] { return !m_capture->records.isEmpty(); }))
             return {};
         return m_capture->records.isEmpty() ? QVariantMap() : m_capture->records.takeLast();
     }

@@ -209,10 +209,10 @@ private Q_SLOTS:
             store->insertOneStatistics(old);
         }
         // Two fresh events are in flight on a slow server when the reload reads the store.
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 800;
-        slow.times = 2;
-        m_gateway.setBehaviour(kUploadRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 2;
+        m_gateway.setBehaviour(kUploadRoute, held);
         core()->addStatistic(StatisticsObject::makeObjectWithParams({{"i", 1}}));
         core()->addStatistic(StatisticsObject::makeObjectWithParams({{"i", 2}}));
         QTRY_COMPARE(core()->session()->taskArray().size(), 2);
@@ -223,6 +223,7 @@ private Q_SLOTS:
         core()->startHistoryTask();
         QTRY_COMPARE(loaded.size(), 1);
         QCOMPARE(loaded.first().first().toInt(), 2); // only the two old rows
+        m_gateway.release(kUploadRoute);
         QTRY_VERIFY(core()->session()->taskArray().isEmpty());
         QTRY_VERIFY(m_configuration->cache()->queryAllStatistics().isEmpty());
 

@@ -120,7 +120,7 @@ void tst_StatisticsCrash::killedRecorderLosesNothingAndUploadsOnce()
     SandboxGateway holding;
     QVERIFY(holding.start());
     SandboxGateway::Behaviour hold;
-    hold.delayMs = 10 * 60 * 1000;
+    hold.hold = true; // until the gateway stops
     holding.setBehaviour(Route, hold);
 
     QProcess child;

@@ -89,9 +89,9 @@ private Q_SLOTS:
 
     void batchesOfFiftyThreeAtATime()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        m_gateway.setBehaviour(kUploadRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(kUploadRoute, held);
         addStored(*m_session, 0, 120);
         const auto tasks = m_session->taskArray();
         QCOMPARE(tasks.size(), 3);
@@ -103,6 +103,7 @@ private Q_SLOTS:
         addStored(*m_session, 120, 10);
         QCOMPARE(m_session->taskArray().size(), 3);
         QCOMPARE(m_session->waitingTaskDataArray().size(), 10);
+        m_gateway.clearBehaviours(); // the three answer now, and the fourth at once
 
         QTRY_VERIFY_WITH_TIMEOUT(m_session->taskArray().isEmpty(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(store()->queryAllStatistics().isEmpty()); // delivered rows are deleted
@@ -212,14 +213,15 @@ private Q_SLOTS:
 
     void stopResendsWithFewerSendsLeft()
     {
-        SandboxGateway::Behaviour slowOnce;
-        slowOnce.delayMs = 2000;
-        slowOnce.times = 1;
-        m_gateway.setBehaviour(kUploadRoute, slowOnce);
+        SandboxGateway::Behaviour heldOnce;
+        heldOnce.hold = true;
+        heldOnce.times = 1;
+        m_gateway.setBehaviour(kUploadRoute, heldOnce);
         addStored(*m_session, 0, 1);
         QPointer<StatisticsTask> task = m_session->taskArray().value(0);
         QVERIFY(task);
-        QTRY_COMPARE(m_gateway.count(kUploadRoute), 1);
+        QTRY_COMPARE(m_gateway.heldCount(kUploadRoute), 1);
+        QCOMPARE(m_gateway.count(kUploadRoute), 1);
         m_session->cancelAllTask(); // the app resigns active
         QVERIFY(task->state() != StatisticsTask::Sending);
         // The cancelled request reports a failure and the task sends again later.
@@ -231,12 +233,13 @@ private Q_SLOTS:
     void stopOnLastSendGivesUp()
     {
         m_configuration->maxRetryCount = 1;
-        SandboxGateway::Behaviour slowOnce;
-        slowOnce.delayMs = 2000;
-        slowOnce.times = 1;
-        m_gateway.setBehaviour(kUploadRoute, slowOnce);
+        SandboxGateway::Behaviour heldOnce;
+        heldOnce.hold = true;
+        heldOnce.times = 1;
+        m_gateway.setBehaviour(kUploadRoute, heldOnce);
         addStored(*m_session, 0, 1);
-        QTRY_COMPARE(m_gateway.count(kUploadRoute), 1);
+        QTRY_COMPARE(m_gateway.heldCount(kUploadRoute), 1);
+        QCOMPARE(m_gateway.count(kUploadRoute), 1);
         m_session->cancelAllTask();
         QTRY_VERIFY(m_session->taskArray().isEmpty());
         QCOMPARE(m_gateway.count(kUploadRoute), 1);

@@ -85,6 +85,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         m_accountChanges = 0;
         AMSelAccountModel::removeAccount();
         PZToastOverlay::removeAll(m_window);

@@ -42,6 +42,8 @@ private slots:
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
     }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void logos()
     {
         const QString picture = m_gateway->baseUrl() + QStringLiteral("/download/img_sample.webp");

@@ -93,6 +93,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNClock::reset();
         m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearReceived();

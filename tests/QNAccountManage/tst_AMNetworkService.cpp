@@ -328,7 +328,7 @@ private slots:
         QFETCH(bool, keptUnderPage);
         // Held on the server until the page goes away.
         SandboxGateway::Behaviour held;
-        held.delayMs = 3000;
+        held.hold = true;
         m_gateway->setBehaviour(route, held);
         Answer answer;
         call(recordAnswerInto(&answer));

@@ -130,6 +130,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNAlertSortManager::sharedManager().resetForTesting();
         for (const char *key : {AMPrivacyConsent::AgreeSecretKey, AMPrivacyConsent::PolicyAlertShowingKey,
                                 AMPrivacyConsent::CacheSecretVersionKey, AMSecretUrlKey})

@@ -133,6 +133,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();

@@ -88,6 +88,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         m_gateway->service<SandboxAccountServer>().resetAccounts();
         m_gateway->clearBehaviours();
         AMUserInfoModel::removeUserInfo();

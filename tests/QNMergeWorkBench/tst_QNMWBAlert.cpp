@@ -147,6 +147,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNMWBAlert::resetForTesting();
         QNMWBAlertRecord::clear();
         QNAlertSortManager::sharedManager().resetForTesting();

@@ -239,11 +239,11 @@ private slots:
     {
         QNMWBViewModel model;
         // The first request answers late with a hidden workbench; the second answers at once.
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        slow.rawBody = QJsonDocument(modulesAnswer({}, true)).toJson();
-        slow.times = 1;
-        m_gateway->setBehaviour(kAppsApi, slow);
+        SandboxGateway::Behaviour late;
+        late.hold = true;
+        late.rawBody = QJsonDocument(modulesAnswer({}, true)).toJson();
+        late.times = 1;
+        m_gateway->setBehaviour(kAppsApi, late);
         m_gateway->setFixture(kAppsApi, modulesAnswer({moduleJson(1, 2)}));
         int answered = 0;
         bool firstOk = true;
@@ -251,8 +251,10 @@ private slots:
             firstOk = ok;
             ++answered;
         });
-        QTRY_COMPARE(m_gateway->count(kAppsApi), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kAppsApi), 1);
         model.requestWorkBenchModulesWithCompleteBlock([&](bool) { ++answered; });
+        QTRY_COMPARE(m_gateway->count(kAppsApi), 2);
+        m_gateway->release(kAppsApi);
         QTRY_COMPARE(answered, 2);
         QVERIFY(!firstOk);
         QCOMPARE(model.hasData(), std::optional<bool>(true));

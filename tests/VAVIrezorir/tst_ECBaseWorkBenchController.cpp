@@ -212,7 +212,7 @@ private slots:
         QFETCH(int, answer);
         setPermissions(QString());
         SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
+        slow.hold = true;
         if (answer == 1) {
             slow.errcode = QStringLiteral("500");
             slow.errmsg = QStringLiteral("服务异常");
@@ -224,6 +224,9 @@ private slots:
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
         // No permissions stored: the page waits for the server under its loading indicator.
         QVERIFY(page->isLoadingShown());
+        QTRY_COMPARE(m_stage.gateway()->heldCount(kECBaseAuthRoute), 1);
+        QVERIFY(page->isLoadingShown());
+        m_stage.gateway()->release(kECBaseAuthRoute);
         ECAlertController *alert = waitAlert();
         QVERIFY(alert);
         QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), 1);

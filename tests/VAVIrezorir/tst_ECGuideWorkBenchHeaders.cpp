@@ -27,6 +27,8 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "ECGuideWorkBenchViewModel.h"
 #include "QNPersistedKeys.h"
 #include "QNScreen.h"
 #include "QNTabBarViewController.h"
@@ -322,20 +324,26 @@ private slots:
         QVERIFY(QNTestRunner::waitFor([this] { return gateway()->count(kHeadersPerformanceApi) >= 1; }, kHeadersWaitMs));
         QNTableView *table = page->tableView();
         QTRY_VERIFY_WITH_TIMEOUT(table->contentHeight() > table->height() + 400, kHeadersWaitMs);
+        // Like a user, scroll once the page has loaded: every card has its answer and the
+        // header has stopped spinning (a card answering later reloads the table under the wheel).
+        ECGuideWorkBenchViewModel *cards = page->guideWbViewModel();
+        QTRY_VERIFY_WITH_TIMEOUT(cards->hasRerformanceModel() && !cards->cyclicQuestList().isEmpty()
+                                     && !cards->customerList().isEmpty() && !cards->hotGoodsList().isEmpty()
+                                     && !table->refreshHeader()->isRefreshing(),
+                                 kHeadersWaitMs);
         ECWorkBenchUserInfoView *bar = page->guiderInfoView();
         QVERIFY(bar->storeTitle()->isVisible());
-        // The page's other cards may still be answering and reloading the table under a slow
-        // run; like a user, turn the wheel again until the list has moved.
+        // Should a late answer still reload the table, the user turns the wheel again.
         for (int turn = 0; turn < 3 && table->contentOffsetY() < 200; ++turn) {
             QN_SCROLL(table->viewport(), QPoint(0, -720));
-            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() >= 200; }, 3000);
+            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() >= 200; });
         }
         QTRY_VERIFY(table->contentOffsetY() >= 200);
         QVERIFY(bar->isHighlighted());
         QVERIFY(!bar->storeTitle()->isVisible());
         for (int turn = 0; turn < 3 && table->contentOffsetY() > 0; ++turn) {
             QN_SCROLL(table->viewport(), QPoint(0, 2400));
-            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() == 0; }, 3000);
+            (void)QNTestRunner::waitFor([table] { return table->contentOffsetY() == 0; });
         }
         QTRY_COMPARE(table->contentOffsetY(), 0);
         QVERIFY(!bar->isHighlighted());

@@ -305,19 +305,20 @@ private slots:
     {
         ECGuideWorkBenchViewModel model;
         signInAs(model, 20001);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        m_gateway->setBehaviour(kGWVMCyclic, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kGWVMCyclic, held);
         int first = 0;
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++first; }, {});
-        QTest::qWait(50);
-        m_gateway->clearBehaviours();
+        QTRY_COMPARE(m_gateway->heldCount(kGWVMCyclic), 1);
         m_gateway->setFixture(kGWVMCyclic, gwvmOk(QJsonObject{{"cyclicQuestList", QJsonArray{QJsonObject{
                                                                    {"cyclicQuestId", 77}, {"title", "新任务"}}}}}));
         int second = 0;
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++second; }, {});
         QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
-        QTest::qWait(600);
+        m_gateway->release(kGWVMCyclic);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(first, 0);
         QCOMPARE(model.cyclicQuestList().size(), 1);
         QCOMPARE(model.cyclicQuestList().first().cyclicQuestId, 77);

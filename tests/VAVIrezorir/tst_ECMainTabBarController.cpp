@@ -123,6 +123,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         ECTestStore::actAsStore(QStringLiteral("App#work;zoDud#work.order#all"));
         QNUserDefaults::setBool(true, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
     }

@@ -47,6 +47,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void placement_data()
     {
         QTest::addColumn<int>("width");

@@ -312,15 +312,17 @@ private slots:
     void staleAnswerDropped()
     {
         auto *header = showHeader();
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
-        slow.times = 1;
-        m_stage.gateway()->setBehaviour(kShopGuideRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_stage.gateway()->setBehaviour(kShopGuideRoute, held);
         header->doingLoadMessage(); // store 7002, answered late
+        QTRY_COMPARE(m_stage.gateway()->heldCount(kShopGuideRoute), 1);
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7005"));
         QVERIFY(loadAndWait(header));
         QCOMPARE(m_subTitles, QStringList{QStringLiteral("2025 12月")});
-        QTest::qWait(900);
+        m_stage.gateway()->release(kShopGuideRoute);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(m_stage.gateway()->count(kShopGuideRoute), 2);
         QCOMPARE(m_subTitles, QStringList{QStringLiteral("2025 12月")});
         QCOMPARE(header->guideView()->salesPerformanceLabel()->text(), QStringLiteral("-"));

@@ -61,6 +61,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void menuRows_data()
     {
         QTest::addColumn<int>("count");

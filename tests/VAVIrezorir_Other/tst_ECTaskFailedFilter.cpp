@@ -15,6 +15,8 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -67,7 +69,18 @@ class tst_ECTaskFailedFilter : public QObject
                                          && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
             QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 1, QNTestRunner::kPatienceMs);
         }();
+        if (page && !readEnded(page))
+            return nullptr;
         return page;
+    }
+
+    // The list's answer shown and its "正在刷新数据中..." gone, as a user waits for it.
+    [[nodiscard]] static bool readEnded(ECTaskFailedListViewController *page)
+    {
+        return QNTestRunner::waitFor([page] {
+            const QNRefreshHeader *header = page->tableView()->refreshHeader();
+            return !header || !header->isRefreshing();
+        });
     }
 
     // Taps the list's filter icon and waits for the page with its groups.
@@ -282,6 +295,34 @@ private slots:
         QCOMPARE(filter->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
         // The groups were asked for once, however often the page was shown.
         QCOMPARE(m_gateway->count(kFailedFilterGroupsApi), 1);
+    }
+
+    // Reset while the filtered read is still under way: the list is read again without the
+    // filter (the running read carries the old one).
+    void resetWhileTheFilteredReadRunsReadsAgain()
+    {
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        ECTaskFailedListFilterController *filter = openFilter(page);
+        QVERIFY(filter);
+        QVERIFY(tapOption(filter, 0, 1));
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kFailedFilterListApi, held);
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_COMPARE(m_gateway->heldCount(kFailedFilterListApi), 1);
+        QVERIFY(m_gateway->lastParam(kFailedFilterListApi).contains("filterList"));
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        QVERIFY(openFilter(page));
+        QN_TAP(filter->bottomView()->leftBtn()); // "重置"
+        QTRY_VERIFY(!filter->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedFilterListApi), 3, QNTestRunner::kPatienceMs);
+        QVERIFY(!m_gateway->lastParam(kFailedFilterListApi).contains("filterList"));
+        m_gateway->release(kFailedFilterListApi);
+        QVERIFY(readEnded(page));
+        QVERIFY(page->filterList().isEmpty());
+        QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
     }
 
     void sameValueTwiceInAGroup()

@@ -90,7 +90,20 @@ class tst_ECTaskFailedList : public QObject
             return nullptr;
         [&] { QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), rows, QNTestRunner::kPatienceMs); }();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->bottomView()->showNumberLabel()->text().isEmpty(), QNTestRunner::kPatienceMs); }();
+        if (!loadEnded(page))
+            return nullptr;
         return page;
+    }
+
+    // The rows and the label come with the answer; the header's "正在刷新数据中..." goes a moment
+    // later, and until then a pull starts nothing: wait for it as a user would.
+    [[nodiscard]] static bool loadEnded(ECTaskFailedListViewController *page)
+    {
+        return QNTestRunner::waitFor([page] {
+            const QNRefreshHeader *header = page->tableView()->refreshHeader();
+            const QNRefreshFooter *footer = page->tableView()->refreshFooter();
+            return (!header || !header->isRefreshing()) && (!footer || !footer->isRefreshing());
+        });
     }
 
     // The row's card scrolled into reach by wheel turns.
@@ -252,10 +265,10 @@ private slots:
     {
         ECTaskFailedListViewController *page = openList();
         QVERIFY(page);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 1500;
-        slow.times = 1;
-        m_gateway->setBehaviour(kFailedRetryApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kFailedRetryApi, held);
         const auto failedRow = [](const char *id, const char *wid, const char *name) {
             return QJsonObject{{"id", id}, {"wid", wid}, {"wName", name}, {"templateName", "满100减20元券"},
                                {"reason", "已达个人领取上限"}, {"supportResend", 1}, {"isRepeat", 0}};
@@ -268,8 +281,11 @@ private slots:
                                   {"pageList", QJsonArray{failedRow("60099", "900099", "新来的客户"),
                                                           failedRow("60001", "900001", "张晓梅")}}}}});
         QN_TAP(page->visibleCell(0)->retryBtn());
+        QTRY_COMPARE(m_gateway->heldCount(kFailedRetryApi), 1);
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
         QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0), 2, QNTestRunner::kPatienceMs);
+        QVERIFY(loadEnded(page));
+        m_gateway->release(kFailedRetryApi);
         QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("重发成功")), QNTestRunner::kPatienceMs);
         QCOMPARE(sentIds(m_gateway->lastParam(kFailedRetryApi)), QList<qint64>{60001});
         QCOMPARE(page->visibleCell(0)->titleLabel()->text(), QStringLiteral("新来的客户"));
@@ -423,11 +439,13 @@ private slots:
         QVERIFY(page);
         QN_TAP(page->bottomView()->batchOperationBtn());
         QVERIFY(tapCard(page, 3));
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        m_gateway->setBehaviour(kFailedRetryApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(kFailedRetryApi, held);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
+        QTRY_COMPARE(m_gateway->heldCount(kFailedRetryApi), 1);
         QN_TAP(page->bottomView()->batchRetrySendBtn());
+        m_gateway->release(kFailedRetryApi);
         ECAlertController *alert = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->count(kFailedRetryApi), 1);
@@ -523,6 +541,7 @@ private slots:
         QVERIFY(tapCard(page, 0));
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kFailedListApi), 2, QNTestRunner::kPatienceMs);
+        QVERIFY(loadEnded(page));
         QTRY_COMPARE(labelOf(page), QStringLiteral("已选 0 条"));
         QVERIFY(page->isBatch());
         QVERIFY(page->retryMutArr().isEmpty());

@@ -439,17 +439,19 @@ private slots:
     {
         ECTaskDetailCustomerListViewModel model;
         model.mainTaskId = kDetailTestTask;
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        slow.times = 1;
-        m_gateway->setBehaviour(kCustomersApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kCustomersApi, held);
         int first = 0;
         int second = 0;
         model.loadDatas(true, [&](bool) { ++first; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCustomersApi), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCustomersApi), 1, QNTestRunner::kPatienceMs);
         model.loadDatas(true, [&](bool) { ++second; }, {});
         QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
-        QTest::qWait(400);
+        m_gateway->release(kCustomersApi);
+        QTRY_COMPARE(m_gateway->heldCount(kCustomersApi), 0);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(first, 0);
         QCOMPARE(model.dataList().size(), 10);
     }

@@ -360,7 +360,7 @@ private slots:
     {
         auto vm = listOf(1);
         SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
+        slow.hold = true;
         slow.rawBody = QJsonDocument(taskPage(10, 30, 100)).toJson();
         slow.times = 1;
         m_gateway->setBehaviour(kViewModelListApi, slow);
@@ -369,11 +369,13 @@ private slots:
         int staleCalls = 0;
         vm->loadDatas(true, [&](bool) { ++staleCalls; }, [&] { ++staleCalls; });
         // The slow answer belongs to this first request: it must reach the gateway first.
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kViewModelListApi), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kViewModelListApi), 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->count(kViewModelListApi), 1);
         // A newer refresh (a filter, say) answers first with its own rows.
         m_gateway->setFixture(kViewModelListApi, taskPage(2, 2, 500));
         const ViewModelLoad latest = load(*vm, true);
         QVERIFY(!latest.more);
+        m_gateway->release(kViewModelListApi);
         // Wait until the slow answer has arrived too (the engine logs each answer); it must
         // change nothing.
         QTRY_COMPARE_WITH_TIMEOUT(int(m_log.filter(QStringLiteral("网络请求 -> 成功")).size()), 2, QNTestRunner::kPatienceMs);

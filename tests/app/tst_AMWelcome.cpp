@@ -139,6 +139,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNUserDefaults::removeObjectForKey(kFlag);
         for (const char *key : {"AMUserInfoModel", "AMSelAccountModel", "QNStaticLibraryName"})
             QNUserDefaults::removeObjectForKey(QString::fromLatin1(key));

@@ -134,9 +134,10 @@ private Q_SLOTS:
     {
         QVERIFY(m_workbench);
         QNMWBViewModel *model = m_workbench->viewModel();
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600; // keeps both card requests in flight while the second load starts
-        m_stage.gateway()->setBehaviour(QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList"), slow);
+        const QString cardRoute = QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList");
+        SandboxGateway::Behaviour held; // keeps the first card request in flight while the second load starts
+        held.hold = true;
+        m_stage.gateway()->setBehaviour(cardRoute, held);
         struct Call
         {
             QString sign;
@@ -161,10 +162,13 @@ private Q_SLOTS:
 
         model->requestWorkBenchModulesWithCompleteBlock(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY(m_stage.gateway()->heldCount(cardRoute) >= 1);
         model->requestWorkBenchModulesWithCompleteBlock(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, QNTestRunner::kPatienceMs);
         QVERIFY(calls.at(0).sign != calls.at(1).sign);
         QCOMPARE(model->requestSign(), calls.at(1).sign);
+        QVERIFY(taken.isEmpty());
+        m_stage.gateway()->clearBehaviours(); // lets the held answers go, and holds no more
         QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), QNTestRunner::kPatienceMs);
         const QSet<QWidget *> earlierCards = calls.at(1).cardsBefore; // the first load's card among them
         const auto isEarlier = [&earlierCards](QObject *card) {

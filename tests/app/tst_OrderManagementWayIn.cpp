@@ -99,6 +99,8 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void ordersCounterOpensOrderManagement()
     {
         // Sign in as the e-commerce merchant.

@@ -71,6 +71,8 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     // The store and the expired store both open the workbench; the expired one is stored as
     // not in force.
     void choosingAnAccountOpensTheWorkbench_data()

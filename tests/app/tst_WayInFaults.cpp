@@ -190,6 +190,7 @@ private Q_SLOTS:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         // A sign-in the gateway carried out but whose answer broke on the way changed only the
         // gateway's side; the app's session is the one the gateway knows again.
         m_gateway->setSession(m_session);

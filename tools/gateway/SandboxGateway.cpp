@@ -397,6 +397,7 @@ struct SandboxGateway::Private
     std::optional<Behaviour> takeBehaviour(const QString &key);
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
+    bool holdUntilReleased(const QString &key); // true when stop() ended the hold
 
     const QString fixturesDir;
     // The services, each thread-safe on its own; `services` is their table in the order they are
@@ -431,10 +432,13 @@ struct SandboxGateway::Private
     SandboxGateway::SdkSession sdk;
     bool sdkExpired = false;
 
-    // Wakes delayed handlers when the gateway stops.
+    // Wakes delayed and held handlers when the gateway stops, or held ones when released.
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    QHash<QString, int> heldNow; // guarded by stopMutex: requests parked per route
+    QHash<QString, quint64> releases; // guarded by stopMutex: release() calls per route
+    quint64 releasesOfAll = 0; // guarded by stopMutex
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -566,6 +570,17 @@ bool SandboxGateway::Private::pause(int ms)
     return stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
 }
 
+bool SandboxGateway::Private::holdUntilReleased(const QString &key)
+{
+    std::unique_lock lock(stopMutex);
+    const quint64 seen = releases.value(key);
+    const quint64 seenOfAll = releasesOfAll;
+    heldNow[key] += 1;
+    stopSignal.wait(lock, [&] { return stopping || releases.value(key) != seen || releasesOfAll != seenOfAll; });
+    heldNow[key] -= 1;
+    return stopping;
+}
+
 void SandboxGateway::Private::record(Received entry)
 {
     counts[entry.routeKey] += 1;
@@ -683,8 +698,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // the route answers in place of a service that yields to it, and the fixtures answer the rest.
     Answer answer;
     bool changesState = false; // the answer came from a service that keeps state
-    if (behaviour && behaviour->delayMs > 0 && pause(behaviour->delayMs)) {
-        // Cut short by stop(): a normal answer now would pretend the delay happened.
+    if (behaviour && ((behaviour->hold && holdUntilReleased(route.key))
+                      || (behaviour->delayMs > 0 && pause(behaviour->delayMs)))) {
+        // Cut short by stop(): a normal answer now would pretend the hold or delay ended.
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
     } else if (sdkRoute && behaviour && !behaviour->errcode.isEmpty() && !behaviour->rawBody && !behaviour->malformedBody) {
         answer = sdkAnswer(behaviour->errcode, behaviour->errmsg);
@@ -1187,8 +1203,35 @@ void SandboxGateway::setBehaviour(const QString &routeKey, const Behaviour &beha
 
 void SandboxGateway::clearBehaviours()
 {
-    std::lock_guard lock(d->mutex);
-    d->behaviours.clear();
+    {
+        std::lock_guard lock(d->mutex);
+        d->behaviours.clear();
+    }
+    releaseAll();
+}
+
+int SandboxGateway::heldCount(const QString &routeKey) const
+{
+    std::lock_guard lock(d->stopMutex);
+    return d->heldNow.value(routeKey);
+}
+
+void SandboxGateway::release(const QString &routeKey)
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->releases[routeKey] += 1;
+    }
+    d->stopSignal.notify_all();
+}
+
+void SandboxGateway::releaseAll()
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->releasesOfAll += 1;
+    }
+    d->stopSignal.notify_all();
 }
 
 void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answer)

@@ -39,7 +39,7 @@ public:
         qint64 expiresIn = 7200;
     };
 
-    // A fault to inject on one route. The delay comes first; then, when any of redirectTo,
+    // A fault to inject on one route. A hold comes first, then the delay; then, when any of redirectTo,
     // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.
     struct Behaviour
     {
@@ -60,6 +60,10 @@ public:
         // Answer a redirect (httpStatus, 302 by default) to this address, with no body. The
         // gateway never follows it itself.
         std::optional<QString> redirectTo;
+        // Before all of the above: the request is recorded, then waits unanswered until
+        // release() of its route (or clearBehaviours(), or stop(), which ends it unanswered), so a test
+        // sees the page's loading state for as long as it needs, however slow the machine.
+        bool hold = false;
     };
 
     struct Received
@@ -209,7 +213,13 @@ public:
     // {"_sessionParam": "guiderWid"} refuses (errcode "403") a request whose parameter of that
     // name is not the signed-in user's wid.
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
+    // Also lets every held request go on.
     void clearBehaviours();
+    // Requests parked by a `hold` behaviour: how many wait on the route now, and letting all of
+    // them go on (each then answers as its behaviour and the route say).
+    int heldCount(const QString &routeKey) const;
+    void release(const QString &routeKey);
+    void releaseAll();
 
     // Answers added at run time take precedence over fixture files and over the services that
     // yield to them. clearFixtures() also drops the pushes still queued (SandboxPushQueue), the

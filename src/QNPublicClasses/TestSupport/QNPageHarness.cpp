@@ -60,8 +60,31 @@ void QNPageHarness::finish()
     m_window.reset();
 }
 
+QNNavigationViewController *QNPageHarness::navigation() const
+{
+    return m_nav;
+}
+
+void QNPageHarness::noteUse()
+{
+    const char *function = QTest::currentTestFunction();
+    // What the class sets up once for all its tests is no leftover.
+    if (!function || qstrcmp(function, "initTestCase") == 0)
+        return;
+    const char *tag = QTest::currentDataTag();
+    const QByteArray run = QByteArray(function) + '/' + QByteArray(tag ? tag : "");
+    if (!m_cleanSinceUse && !m_usedIn.isEmpty() && m_usedIn != run) {
+        const QByteArray message = "QNPageHarness: the stage was not reset() after " + m_usedIn
+            + "; call reset() in init() or cleanup() so every test starts clean";
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+    m_usedIn = run;
+    m_cleanSinceUse = false;
+}
+
 void QNPageHarness::setRoot(QWidget *root)
 {
+    noteUse();
     m_nav = qobject_cast<QNNavigationViewController *>(root);
     m_window->setRootPage(root);
     QCoreApplication::processEvents();
@@ -69,6 +92,7 @@ void QNPageHarness::setRoot(QWidget *root)
 
 void QNPageHarness::pushPage(QWidget *page)
 {
+    noteUse();
     m_nav->pushViewController(page, false);
     if (auto *base = qobject_cast<QNBaseViewController *>(page))
         base->loadViewIfNeeded();
@@ -136,5 +160,6 @@ bool QNPageHarness::reset()
     const bool cleared = clearOverlays();
     if (!popped)
         qWarning("QNPageHarness: a page transition never ended");
+    m_cleanSinceUse = true;
     return popped && cleared;
 }

@@ -8,7 +8,9 @@
 
 #include "SandboxGateway.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,7 +38,7 @@ public:
 
     SandboxGateway *gateway() const { return m_gateway.get(); }
     QNMainWindow *window() const { return m_window.get(); }
-    QNNavigationViewController *navigation() const { return m_nav; }
+    QNNavigationViewController *navigation() const;
 
     // Pushes `page` without animation onto the stack and lets it load and lay out.
     template<class Page>
@@ -48,6 +50,10 @@ public:
     // Makes `root` the window's root page (the stack of the harness goes away).
     void setRoot(QWidget *root);
 
+    // Every test function (and every row of a data-driven one) starts on a clean stage: call
+    // reset() in init() or cleanup(). A page pushed (or a root set) in a test run other than
+    // the one that last used the stage, with no reset() in between, fails that test.
+    //
     // Gateway state, toasts and the stack back to how start() left them (a running transition
     // ends first): every toast (shown or waiting), sheet, alert, pop-up and presented page is
     // removed and the toast histories are emptied, so the next case starts on a clean window.
@@ -61,7 +67,11 @@ public:
 
 private:
     void pushPage(QWidget *page);
+    void noteUse();
+    QByteArray m_usedIn; // the test run (function and data tag) that last used the stage
+    bool m_cleanSinceUse = true;
     std::unique_ptr<SandboxGateway> m_gateway;
     std::unique_ptr<QNMainWindow> m_window;
-    QNNavigationViewController *m_nav = nullptr;
+    // The app may replace the window's root (and the stack with it) by itself.
+    QPointer<QNNavigationViewController> m_nav;
 };

@@ -474,7 +474,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             hits.append(QJsonObject{{"name", QString("华星%1号楼").arg(i)}, {"address", QString("文三路%1号").arg(i)}});
         SandboxGateway::Behaviour late;
-        late.delayMs = 1500;
+        late.hold = true;
         late.times = 1; // only the first question is slow
         late.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", hits}}}}).toJson();
         gateway()->setBehaviour(kAddrSearchApi, late);
@@ -490,7 +490,8 @@ private Q_SLOTS:
         QVERIFY(page);
         QLineEdit *address = formInput(page, 0, 3);
         QN_TYPE(address, QStringLiteral("华"));
-        QTRY_COMPARE(gateway()->count(kAddrSearchApi), 1);
+        QTRY_COMPARE(gateway()->heldCount(kAddrSearchApi), 1);
+        QCOMPARE(gateway()->count(kAddrSearchApi), 1);
         QPointer<QNAddressSearchView> list = page->addressSearchView();
         int rowsAfter = -1;
         if (then == QStringLiteral("typed on")) {
@@ -506,6 +507,9 @@ private Q_SLOTS:
             QTRY_VERIFY(!page);
         }
         // Every answer is in, the slow one last.
+        if (then != QStringLiteral("page left")) // a page that goes cancels its question
+            QTRY_COMPARE(answered(), gateway()->count(kAddrSearchApi) - 1);
+        gateway()->release(kAddrSearchApi);
         QTRY_COMPARE(answered(), gateway()->count(kAddrSearchApi));
         QNTestEvents::flush();
         if (then == QStringLiteral("page left")) {

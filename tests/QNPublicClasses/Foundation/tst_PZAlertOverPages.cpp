@@ -67,6 +67,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_harness.reset());
         m_calls = 0;
         m_index = 0;
         m_tabs = new AlertOverPagesTabBar;

@@ -409,9 +409,9 @@ private slots:
     // counted as failed, and the completion comes once, without it.
     void firstFailureCancelsTheRunningImages()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 4000;
-        m_gateway->setBehaviour(QStringLiteral("/download/album_blue.png"), slow);
+        SandboxGateway::Behaviour held; // until the next case: it cannot come before the failure
+        held.hold = true;
+        m_gateway->setBehaviour(QStringLiteral("/download/album_blue.png"), held);
         Batch b;
         const Blocks k = recordInto(&b);
         // An address no earlier test loaded, so that no cache answers it before the delay.

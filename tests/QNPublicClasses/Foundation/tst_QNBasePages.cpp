@@ -108,21 +108,23 @@ private Q_SLOTS:
 
     void destroyingAPageCancelsOnlyItsRequests()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        slow.times = 2;
-        m_gateway->setBehaviour(QString::fromLatin1(SandboxGateway::EchoPath), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 2;
+        m_gateway->setBehaviour(QString::fromLatin1(SandboxGateway::EchoPath), held);
         auto *page = new QNBaseViewController;
         QNBaseViewController other;
         QCOMPARE(page->requestVCName(), requestVCNameForObject(page));
         Answer mine, theirs;
         post(page->requestVCName(), mine);
         post(other.requestVCName(), theirs);
-        QTRY_COMPARE(m_gateway->count(QString::fromLatin1(SandboxGateway::EchoPath)), 2);
+        QTRY_COMPARE(m_gateway->heldCount(QString::fromLatin1(SandboxGateway::EchoPath)), 2);
         delete page;
         QTRY_COMPARE(mine.calls, 1);
         QVERIFY(!mine.succeeded);
         QCOMPARE(mine.errorCode, -999);
+        QCOMPARE(theirs.calls, 0);
+        m_gateway->release(QString::fromLatin1(SandboxGateway::EchoPath));
         QTRY_COMPARE(theirs.calls, 1);
         QVERIFY(theirs.succeeded);
         m_gateway->clearBehaviours();

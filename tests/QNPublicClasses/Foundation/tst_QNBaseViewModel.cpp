@@ -291,13 +291,16 @@ private Q_SLOTS:
         m_log.clear();
 
         // A slow "next page" is overtaken by a refresh: had it been applied, 20 rows would show.
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        slow.times = 1;
-        m_gateway->setBehaviour(kRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kRoute, held);
         Outcome stale, fresh;
         load(vm, false, stale);
+        QTRY_COMPARE(m_gateway->heldCount(kRoute), 1);
         load(vm, true, fresh);
+        QTRY_COMPARE(fresh.completes, 1);
+        m_gateway->release(kRoute); // the next page answers last
         QTRY_COMPARE(answersLogged(), 2); // both answers have come back
         QCOMPARE(fresh.completes, 1);
         QCOMPARE(stale.completes + stale.errors, 0);

@@ -67,7 +67,7 @@ class tst_QNImageLoader : public QObject
     static bool settleShared(const QUrl &url)
     {
         const auto outcome = imageLoaderStart(QNImageLoader::shared(), url);
-        return QNTestRunner::waitFor([&] { return outcome->called; }, 10000);
+        return QNTestRunner::waitFor([&] { return outcome->called; });
     }
 
 private Q_SLOTS:
@@ -249,9 +249,9 @@ private Q_SLOTS:
 
     void goneContextAndCancelledTicketGetNothing()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 150;
-        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), held);
         QNImageLoader loader(QString{});
         const QUrl url = picture(QStringLiteral("img_sample.png"));
         auto context = std::make_unique<QObject>();
@@ -264,6 +264,7 @@ private Q_SLOTS:
         const auto kept = imageLoaderStart(&loader, url);
         context.reset();
         loader.cancel(ticket);
+        m_gateway.clearBehaviours(); // the transfer answers now, and so does any later one
         QTRY_VERIFY(kept->called);
         QCOMPARE(kept->image.size(), QSize(64, 48));
         QVERIFY(!toGone->called);
@@ -274,14 +275,16 @@ private Q_SLOTS:
     // Nobody waits any more: the transfer is dropped, and a later load starts afresh.
     void lastWaiterGoneEndsTransfer()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 150;
-        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), held);
         QNImageLoader loader(QString{});
         const QUrl url = picture(QStringLiteral("img_sample.png"));
         auto context = std::make_unique<QObject>();
         const auto gone = imageLoaderStart(&loader, url, context.get());
-        QTRY_COMPARE(requests(QStringLiteral("img_sample.png")), 1);
+        QTRY_COMPARE(m_gateway.heldCount(QStringLiteral("/download/img_sample.png")), 1);
+        QCOMPARE(requests(QStringLiteral("img_sample.png")), 1);
         context.reset();
         const auto later = imageLoaderStart(&loader, url);
         QTRY_VERIFY(later->called);
@@ -332,7 +335,7 @@ private Q_SLOTS:
     void downloadHelperTimesOut()
     {
         SandboxGateway::Behaviour silent;
-        silent.delayMs = 20000; // far beyond the helper's own limit, however slow the machine
+        silent.hold = true; // no answer until the helper's own limit has passed
         m_gateway.setBehaviour(QStringLiteral("/download/img_sample.jpg"), silent);
         auto outcome = std::make_shared<ImageLoaderOutcome>();
         QObject context;
@@ -481,9 +484,9 @@ private Q_SLOTS:
     // The view is given another address before the first answer: the old picture never shows.
     void staleAnswerDropped()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 200;
-        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), held);
         QWidget host;
         auto *view = new PZImageView(&host);
         host.show();
@@ -493,6 +496,7 @@ private Q_SLOTS:
         UIImageView_QNExtension::qn_setImageWithURL(view, newer);
         QTRY_COMPARE(view->image().size(), QSize(64, 48));
         const QImage shown = view->image();
+        m_gateway.clearBehaviours(); // the older answer comes now, last
         QVERIFY(settleShared(older)); // the older answer has been handed out by now
         QCOMPARE(view->image(), shown);
         QCOMPARE(view->image(), QNImageLoader::shared()->cachedImage(newer));
@@ -501,9 +505,9 @@ private Q_SLOTS:
 
     void viewDeletedBeforeAnswer()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 150;
-        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.webp"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.webp"), held);
         const QUrl url = picture(QStringLiteral("img_sample.webp"));
         auto host = std::make_unique<QWidget>();
         QPointer<PZImageView> view = new PZImageView(host.get());
@@ -513,6 +517,7 @@ private Q_SLOTS:
                                                                              [&] { completed = true; });
         host.reset();
         QVERIFY(!view);
+        m_gateway.clearBehaviours(); // the answer comes after the view has gone
         QVERIFY(settleShared(url));
         QVERIFY(!completed);
     }

@@ -516,9 +516,9 @@ private Q_SLOTS:
 
     void closingThePageWhileLoading()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        m_gateway->setBehaviour(kRowsRoute, slow);
+        SandboxGateway::Behaviour held; // until the page has gone
+        held.hold = true;
+        m_gateway->setBehaviour(kRowsRoute, held);
         m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 30));
         QStringList failures;
         QNLogging::setSink([&failures](const QString &line) {
@@ -526,7 +526,8 @@ private Q_SLOTS:
                 failures << line;
         });
         auto page = openList();
-        QTRY_COMPARE(m_gateway->count(kRowsRoute), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kRowsRoute), 1);
+        QCOMPARE(m_gateway->count(kRowsRoute), 1);
         // Closing cancels the request; its completion then runs for a page that is gone.
         page.reset();
         QTRY_COMPARE(failures.size(), 1);

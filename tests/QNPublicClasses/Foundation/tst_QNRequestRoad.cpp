@@ -470,7 +470,7 @@ private Q_SLOTS:
         RequestRoadAnswer result;
         // Parameters far past the prefix too.
         post(QStringLiteral("/test/echo"), result, {{"note", QString(10000, QLatin1Char('n'))}});
-        QTRY_VERIFY_WITH_TIMEOUT(result.calls == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(result.calls == 1, QNTestRunner::kPatienceMs);
         QNLogging::setSink({});
         QCOMPARE(result.succeeded, succeeds);
         if (!succeeds)

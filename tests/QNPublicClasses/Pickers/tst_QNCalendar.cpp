@@ -110,6 +110,8 @@ private slots:
         QNClock::reset();
     }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     // ---- the months
 
     void monthListRunsFromAYearAgo()

@@ -91,6 +91,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_harness.reset());
         auto album = std::make_unique<platform::MemoryPhotoAlbum>();
         m_album = album.get();
         platform::PhotoAlbum::setInstance(std::move(album));
@@ -331,9 +332,9 @@ private slots:
     {
         const QStringList urls{file(QStringLiteral("missing.png")), file(QStringLiteral("album_red.png"))};
         // The picture that would succeed is held back, so the failure comes first.
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 2000;
-        m_harness.gateway()->setBehaviour(QStringLiteral("/download/album_red.png"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_harness.gateway()->setBehaviour(QStringLiteral("/download/album_red.png"), held);
         ShareAlbumBulkRecord record;
         auto table = manager().downloadMultipleImagesToAlbumWithUrls(urls, true, progressInto(&record),
                                                                      completionInto(&record), errorInto(&record));
@@ -354,9 +355,9 @@ private slots:
     {
         manager().cancelAllDownloadRequestQueues(nullptr);
         ShareAlbumBulkRecord record;
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 2000;
-        m_harness.gateway()->setBehaviour(QStringLiteral("/download/album_green.png"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_harness.gateway()->setBehaviour(QStringLiteral("/download/album_green.png"), held);
         auto table = manager().downloadMultipleImagesToAlbumWithUrls({file(QStringLiteral("album_green.png"))}, false,
                                                                      progressInto(&record), completionInto(&record),
                                                                      errorInto(&record));

@@ -213,7 +213,7 @@ private slots:
         SandboxGateway::Behaviour slow;
         // The time-out is long enough for the picture that does come, however loaded the
         // machine; the other one never comes within it.
-        slow.delayMs = 120000;
+        slow.hold = true; // until the next case
         m_gateway->setBehaviour(QStringLiteral("/download/album_blue.png"), slow);
         manager().setImageFetchTimeoutMs(5000);
         QList<QImage> fetched;

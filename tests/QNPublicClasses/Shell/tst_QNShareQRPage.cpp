@@ -69,6 +69,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         UIScreen_PZ::setStatusBarFrameHeight(20);
         auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();

@@ -61,6 +61,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_harness.reset());
         QNScreen::setBottomSafeAreaInset(0);
         auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
         m_messaging = messaging.get();

@@ -57,6 +57,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         for (auto *sheet : m_stage.window()->findChildren<ECBasePopTestSheet *>(Qt::FindDirectChildrenOnly))

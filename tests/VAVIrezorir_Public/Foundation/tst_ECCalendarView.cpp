@@ -59,7 +59,11 @@ private slots:
         m_stage.finish();
         QNClock::reset();
     }
-    void init() { QNClock::setFixed(calendarNoonMs(2026, 12, 16)); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        QNClock::setFixed(calendarNoonMs(2026, 12, 16));
+    }
     void cleanup() { QVERIFY(m_stage.popToRoot()); }
 
     void monthsRunFromAYearBack_data()

@@ -49,8 +49,7 @@ class tst_ECCollectionData : public QObject
             [this] {
                 return !m_capture->records.isEmpty()
                     && m_capture->records.last().value("pagename") == QLatin1String("sentinel");
-            },
-            10000);
+            });
         if (!arrived)
             return {QVariantMap{{"error", "sentinel never arrived"}}};
         QList<QVariantMap> events = m_capture->records;

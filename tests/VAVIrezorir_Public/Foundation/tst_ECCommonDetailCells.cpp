@@ -71,6 +71,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void baseCellBuiltOnceAndReused()
     {
         ECCommonDetailCellsTable source;

@@ -48,6 +48,8 @@ private slots:
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
     }
     void cleanupTestCase() { m_stage.finish(); }
+
+    void init() { QVERIFY(m_stage.reset()); }
     void cleanup() { QVERIFY(m_stage.popToRoot()); }
 
     void typingIsJudgedWhereItLands_data()

@@ -70,6 +70,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         for (QWidget *toast : ecKitToasts(window()))

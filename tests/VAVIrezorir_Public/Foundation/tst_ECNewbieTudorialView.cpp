@@ -43,6 +43,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         QNUserDefaults::removeObjectForKey(QStringLiteral("isNewUser"));
         // The page keeps its tutorial, as the workbench does.
         m_tutorial = new ECNewbieTudorialView(m_stage.navigation());

@@ -64,6 +64,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         for (auto *list : m_stage.window()->findChildren<ECPopListViewController *>(Qt::FindDirectChildrenOnly))

@@ -115,6 +115,8 @@ private slots:
         QNClassRegistry::instance().unregisterClass(QStringLiteral("ECPresentationBasesRowCell"));
     }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         QNScreen::setBottomSafeAreaInset(0);

@@ -93,7 +93,11 @@ private slots:
         m_stage.finish();
         QNClock::reset();
     }
-    void init() { QNClock::setFixed(wheelNoon(2026, 12, 16)); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        QNClock::setFixed(wheelNoon(2026, 12, 16));
+    }
     void cleanup()
     {
         QNTestEvents::settle();

@@ -39,6 +39,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         if (ECAlertController *alert = ECAlertController::lastPresented())

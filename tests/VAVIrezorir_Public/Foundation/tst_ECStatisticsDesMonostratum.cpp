@@ -45,6 +45,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(m_stage.reset());
         m_page = m_stage.push(new QNBaseViewController);
         // The page holds one layer.
         m_layer = new ECStatisticsDesMonostratumController(m_page);

@@ -166,15 +166,16 @@ private slots:
     void latePosterDoesNotReplaceTheLatest()
     {
         ECScrollImageBaseView *view = showImageView(600);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 800;
-        m_stage.gateway()->setBehaviour(QStringLiteral("/download/img_sample.jpg"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_stage.gateway()->setBehaviour(QStringLiteral("/download/img_sample.jpg"), held);
         // Tab 1's poster is slow; the user has switched to tab 2's before it arrives.
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.jpg"));
         view->setImageWithUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_thumb.jpg"));
         QTRY_COMPARE_WITH_TIMEOUT(view->scrollImage().size(), QSize(160, 160), QNTestRunner::kPatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(QStringLiteral("/download/img_sample.jpg")), 1, QNTestRunner::kPatienceMs);
-        QTest::qWait(1200);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->heldCount(QStringLiteral("/download/img_sample.jpg")), 1, QNTestRunner::kPatienceMs);
+        m_stage.gateway()->release(QStringLiteral("/download/img_sample.jpg"));
+        QTest::qWait(400); // long enough for the late poster to be taken, were it taken
         QCOMPARE(view->scrollImage().size(), QSize(160, 160));
         m_stage.gateway()->clearBehaviours();
     }

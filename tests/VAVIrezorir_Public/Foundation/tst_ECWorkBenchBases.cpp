@@ -40,6 +40,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void headerBase()
     {
         QStringList lines;

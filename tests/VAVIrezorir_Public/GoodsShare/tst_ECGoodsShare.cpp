@@ -97,7 +97,7 @@ class tst_ECGoodsShare : public QObject
     Page *pushLoaded(Page *page)
     {
         m_harness.push(page);
-        if (!QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }, 5000))
+        if (!QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }))
             return nullptr;
         return page;
     }
@@ -111,12 +111,12 @@ class tst_ECGoodsShare : public QObject
         m_harness.push(page);
         // Loaded once the base information, and the bottom picture when a tab was chosen, arrived.
         ECGoodsMorePicsContentView *content = page->contentPicsView();
-        if (!QNTestRunner::waitFor([&] { return page->viewModel()->morePicsQRModel || content->errorsBGView()->isVisible(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return page->viewModel()->morePicsQRModel || content->errorsBGView()->isVisible(); }))
             return nullptr;
         if (page->shareNavTabType != 0
-            && !QNTestRunner::waitFor([&] { return !page->shareBGView()->itemViews().isEmpty() || content->singleErrowView()->isVisible(); }, 5000))
+            && !QNTestRunner::waitFor([&] { return !page->shareBGView()->itemViews().isEmpty() || content->singleErrowView()->isVisible(); }))
             return nullptr;
-        if (!QNTestRunner::waitFor([&] { return !page->isLoadingShown(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !page->isLoadingShown(); }))
             return nullptr;
         return page;
     }
@@ -130,8 +130,7 @@ class tst_ECGoodsShare : public QObject
                         return false;
                 }
                 return true;
-            },
-            5000);
+            });
     }
 
 private slots:

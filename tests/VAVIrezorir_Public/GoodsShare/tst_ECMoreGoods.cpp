@@ -61,7 +61,7 @@ class tst_ECMoreGoods : public QObject
         page->isGuide = guide;
         page->setRequestParam({{"bizId", 9000}, {"scene", "goods"}});
         m_harness.push(page);
-        if (!QNTestRunner::waitFor([page] { return page->viewModel()->dataList().size() > 1; }, 5000))
+        if (!QNTestRunner::waitFor([page] { return page->viewModel()->dataList().size() > 1; }))
             return nullptr;
         QTest::qWait(1); // the end-of-load step is queued
         return page;

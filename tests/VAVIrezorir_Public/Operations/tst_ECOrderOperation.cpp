@@ -49,6 +49,8 @@ private slots:
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_harness.finish(); }
+
+    void init() { QVERIFY(m_harness.reset()); }
     void cleanup() { QVERIFY(m_harness.popToRoot()); }
 
     // An answer without "parameter" reads as an empty dictionary that takes writes; one with it

@@ -42,6 +42,8 @@ private slots:
     }
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void customerNamesAndDescription_data()
     {
         QTest::addColumn<QByteArray>("json");

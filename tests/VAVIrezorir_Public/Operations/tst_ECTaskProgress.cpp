@@ -49,7 +49,7 @@ class tst_ECTaskProgress : public QObject
         const bool presented = QNTestRunner::waitFor([&] {
             pop = m_harness.window()->findChild<ECTaskProgressPopController *>();
             return pop && pop->isPresented();
-        }, 3000);
+        });
         return presented ? pop.data() : nullptr;
     }
 

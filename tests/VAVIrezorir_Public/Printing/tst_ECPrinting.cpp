@@ -479,19 +479,22 @@ private slots:
         QVERIFY(connectedPrinter());
         QNBaseViewController *page = m_stage.push(new QNBaseViewController());
         auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
-        slow.times = 1;
-        m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), held);
         PZAppLogManager::setAutoRecord(true);
         PZNetworkLog::clear();
         auto stopRecording = qScopeGuard([] { PZAppLogManager::setAutoRecord(false); });
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         QTRY_COMPARE(receiptRequests().size(), 1);
+        QTRY_COMPARE(m_gateway->heldCount(QString::fromLatin1(ECPrinterManager::kReceiptApi)), 1);
         manager->autoPrintFunction(false, QStringLiteral("202612170003"), ECPrinterManager::Recharge, page);
         QTRY_COMPARE(receiptRequests().size(), 2);
-        // Both answers handled, whichever came first; the first one is dropped as stale either
-        // way: one receipt, the recharge one.
+        QTRY_COMPARE(receiptAnswers(), 1);
+        m_gateway->release(QString::fromLatin1(ECPrinterManager::kReceiptApi));
+        // Both answers handled, the first one last and dropped as stale: one receipt, the
+        // recharge one.
         QTRY_COMPARE(receiptAnswers(), 2);
         QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")));
         drainPrinter();

@@ -78,6 +78,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         for (auto *page : m_stage.window()->findChildren<ECFilterViewController *>())

@@ -88,6 +88,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         QNSVP::dismissAll();

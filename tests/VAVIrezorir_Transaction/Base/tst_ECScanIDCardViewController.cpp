@@ -97,6 +97,8 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
+    void init() { QVERIFY(m_stage.reset()); }
+
     void cleanup()
     {
         if (QNAlertController *alert = QNAlertView::lastPresented())

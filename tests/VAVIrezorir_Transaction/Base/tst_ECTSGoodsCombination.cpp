@@ -66,8 +66,7 @@ class tst_ECTSGoodsCombination : public QObject
                 QNTableView *table = sheet->tableView();
                 return table->isVisible() && table->numberOfRowsInSection(0) == rows && !sheet->isLoadingShown()
                        && table->y() == int(QNScreen::mainScreenHeight() - sheet->couponsHeight());
-            },
-            5000);
+            });
     }
 
     static bool isClosed(ECTSGoodsCombinationController *sheet, QWidget *opener)
@@ -182,15 +181,17 @@ private slots:
     // closed. (The loading overlay lies over the tap area, so the action is run directly.)
     void closedWhileLoadingStaysClosed()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), held);
         ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
         sheet->show();
         QVERIFY(sheet->isShow());
         QTRY_VERIFY(sheet->isLoadingShown());
+        QTRY_COMPARE(gateway()->heldCount(QString::fromLatin1(kCombinationApi)), 1);
         sheet->btnAction();
         QTRY_VERIFY(isClosed(sheet, m_opener));
+        gateway()->release(QString::fromLatin1(kCombinationApi));
         QTRY_COMPARE(sheet->viewModel()->items.size(), qsizetype(3));
         QTest::qWait(50);
         QVERIFY(isClosed(sheet, m_opener));
@@ -202,17 +203,19 @@ private slots:
     // of the first opening is dropped, the list keeps the second line's goods.
     void lateAnswerOfAnEarlierOpeningIsDropped()
     {
-        SandboxGateway::Behaviour slowOnce;
-        slowOnce.delayMs = 400;
-        slowOnce.times = 1;
-        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), slowOnce);
+        SandboxGateway::Behaviour heldOnce;
+        heldOnce.hold = true;
+        heldOnce.times = 1;
+        gateway()->setBehaviour(QString::fromLatin1(kCombinationApi), heldOnce);
         ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
         sheet->show();
+        QTRY_COMPARE(gateway()->heldCount(QString::fromLatin1(kCombinationApi)), 1);
         sheet->btnAction();
         QTRY_VERIFY(isClosed(sheet, m_opener));
         sheet->itemId = QStringLiteral("80010002");
         QVERIFY(openAndWait(sheet, 10));
-        QTest::qWait(600);
+        gateway()->release(QString::fromLatin1(kCombinationApi));
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 2);
         QCOMPARE(sheet->viewModel()->items.size(), qsizetype(10));
         QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 10);

@@ -103,10 +103,15 @@ private slots:
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
-        m_page = m_stage.push(new QNBaseViewController);
     }
 
     void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_page = m_stage.push(new QNBaseViewController);
+    }
 
     void cleanup()
     {

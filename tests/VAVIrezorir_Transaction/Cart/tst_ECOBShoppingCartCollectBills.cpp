@@ -66,7 +66,7 @@ class tst_ECOBShoppingCartCollectBills : public QObject
     ECOBShoppingCartCollectBillsViewController *open(const ECOpenBillShoppingCartActivityRuleModel &activity)
     {
         auto *page = ECOBShoppingCartCollectBillsViewController::open(nav()->topViewController(), {activity}, false);
-        if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }, 5000))
+        if (!page || !QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning() && page->isVisible(); }))
             return nullptr;
         return page;
     }
@@ -92,7 +92,7 @@ class tst_ECOBShoppingCartCollectBills : public QObject
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
         if (!item || !QNTestInput::tap(item->customView()))
             return nullptr;
-        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         return qobject_cast<ECOpenBillBaseSearchViewController *>(nav()->topViewController());
     }

@@ -343,7 +343,7 @@ private slots:
         QVERIFY(add(80001, 800011, 1));
         // The re-read goes out first and comes back last, with what the cart held before.
         SandboxGateway::Behaviour stale;
-        stale.delayMs = 400;
+        stale.hold = true;
         stale.times = 1;
         stale.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"},
                                                   {"errmsg", "success"},
@@ -355,8 +355,11 @@ private slots:
         gateway()->setBehaviour(kEditReadApi, stale);
         std::optional<bool> reRead;
         cart()->updateShoppingCartStatusWithRequestVC(QStringLiteral("page"), [&](bool ok) { reRead = ok; });
+        QTRY_COMPARE(gateway()->heldCount(kEditReadApi), 1);
         std::optional<qint64> sent;
         cart()->modifyShoppingCartGoodsWithGoodsModel(*ecEditLine(80001), 2, m_page, [&](qint64 n) { sent = n; }, [] {});
+        QTRY_VERIFY_WITH_TIMEOUT(sent, QNTestRunner::kPatienceMs);
+        gateway()->release(kEditReadApi);
         QTRY_VERIFY_WITH_TIMEOUT(sent && reRead, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->count(kEditReadApi), 1);
         QCOMPARE(cart()->availableGoodsCount, 2);
@@ -370,13 +373,15 @@ private slots:
 
     void answerAfterTheSessionEndedIsDropped()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        gateway()->setBehaviour(QStringLiteral("ZODud.billing.addOfflineCartGoods"), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        gateway()->setBehaviour(QStringLiteral("ZODud.billing.addOfflineCartGoods"), held);
         bool answered = false;
         cart()->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, m_page, [&](qint64) { answered = true; },
                                                   [&] { answered = true; });
         ECOpenBillGoodsSingleton::clearInstance();
+        QTRY_COMPARE(gateway()->heldCount(QStringLiteral("ZODud.billing.addOfflineCartGoods")), 1);
+        gateway()->release(QStringLiteral("ZODud.billing.addOfflineCartGoods"));
         QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1); // the server did add it
         QVERIFY(cart()->cartKey.isEmpty());
@@ -471,7 +476,7 @@ private slots:
         bool failed = false;
         cart()->checkShoppingCartGoodsStatusWithRequestVCName(
             "page", [&](const ECOBSettlementTotalModel &m) { order = m; }, [&] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(order || failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(order || failed, QNTestRunner::kPatienceMs);
         QVERIFY(order);
         auto held = std::make_shared<ECCartSession>();
         held->confirmOrderKey = cart()->confirmOrderKey;
@@ -486,7 +491,7 @@ private slots:
         ECOBSettlementService(held).updateSettlementInfoWithParams(
             params, "page", [&](const ECOBSettlementTotalModel &m) { answer = m; },
             [&](const std::optional<QString> &message) { failure = message; });
-        QTRY_VERIFY_WITH_TIMEOUT(answer || failure, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(answer || failure, QNTestRunner::kPatienceMs);
         QVERIFY(answer);
         QCOMPARE(gateway()->lastParam(kEditSettleApi).value("confirmOrderKey").toString(), heldKey);
         QVERIFY(held->confirmOrderKey != heldKey);

@@ -55,7 +55,7 @@ class tst_ECOpenBillCartGatewayRules : public QObject
             [&](const QNResponse &response, const PZNetworkError &) {
                 answer = RulesAnswer{false, response.errcode, response.message};
             });
-        if (!QNTestRunner::waitFor([&] { return answer.has_value(); }, 10000))
+        if (!QNTestRunner::waitFor([&] { return answer.has_value(); }))
             return std::nullopt;
         return answer;
     }
@@ -145,7 +145,7 @@ private slots:
             [&](const QNResponse &response, const PZNetworkError &) {
                 first = RulesAnswer{false, response.errcode, response.message};
             });
-        QVERIFY(QNTestRunner::waitFor([&] { return first.has_value(); }, 10000));
+        QVERIFY(QNTestRunner::waitFor([&] { return first.has_value(); }));
         QVERIFY(first->ok);
         QVERIFY(!cart->cartKey.isEmpty());
         const std::optional<RulesAnswer> second = send(kRulesAddApi, addParams(80001, 800011, 40000, 0));

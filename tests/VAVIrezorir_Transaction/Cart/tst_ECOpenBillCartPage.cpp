@@ -99,7 +99,7 @@ class tst_ECOpenBillCartPage : public QObject
         cart()->baseShoppingCartRequestWithParams({{"goodsList", goods}}, true, m_billing,
                                                   [&](const auto &) { added = true; },
                                                   [&](const auto &, const auto &) { added = false; });
-        return QNTestRunner::waitFor([&] { return added.has_value(); }, 10000) && *added;
+        return QNTestRunner::waitFor([&] { return added.has_value(); }) && *added;
     }
 
     // Opens the cart page as the cashier does: a tap on the billing page's mini cart.
@@ -655,9 +655,10 @@ private slots:
         const QString readApi = QStringLiteral("ZODud.billing.getOfflineUserCart");
         // A page above the cart page (the membership flow) binds the new member to the cart.
         auto *above = m_harness.push(new QNBaseViewController);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        gateway()->setBehaviour(readApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(readApi, held);
         const int reads = gateway()->count(readApi);
         ECSettlementSelectCustomerModel member;
         member.wid = 77;
@@ -668,8 +669,10 @@ private slots:
              {QStringLiteral("customer"), QVariant::fromValue(member)}});
         QVERIFY(!page->isFetchLatestData());
         // Returning while the change runs does not re-read on top of it.
+        QTRY_COMPARE(gateway()->heldCount(readApi), 1);
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), page);
+        gateway()->release(readApi);
         QTRY_VERIFY_WITH_TIMEOUT(page->isFetchLatestData(), QNTestRunner::kPatienceMs);
         QTRY_COMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).size(), 1);
         QCOMPARE(cells<ECOpenBillShoppingCartCustomerCell>(page).first()->nameLabel()->text(), QStringLiteral("新会员"));

@@ -77,6 +77,17 @@ class tst_ECOpenBillGoodsList : public QObject
             : qobject_cast<ECOpenBillGoodsListViewController *>(container->subViewControllerArray().first());
     }
 
+    // The list's load over as the user sees it: no loading view, and neither the pull-down
+    // header nor the load-more footer still running (a pull then starts nothing).
+    [[nodiscard]] static bool loadEnded(ECOpenBillGoodsListViewController *list)
+    {
+        return QNTestRunner::waitFor([list] {
+            const QNRefreshHeader *header = list->tableView()->refreshHeader();
+            const QNRefreshFooter *footer = list->tableView()->refreshFooter();
+            return !list->isLoadingShown() && (!header || !header->isRefreshing()) && (!footer || !footer->isRefreshing());
+        });
+    }
+
     // A container on the stack whose goods tab has its groups and first page.
     ECOpenBillMainContainer *openContainer()
     {
@@ -84,8 +95,9 @@ class tst_ECOpenBillGoodsList : public QObject
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         if (!list)
             return nullptr;
-        if (!QNTestRunner::waitFor([&] { return list->classifyHeader()->cells().size() == 4 && list->dataList().size() == 10; },
-                             10000))
+        if (!QNTestRunner::waitFor([&] { return list->classifyHeader()->cells().size() == 4 && list->dataList().size() == 10; }))
+            return nullptr;
+        if (!loadEnded(list))
             return nullptr;
         return container;
     }
@@ -126,8 +138,7 @@ class tst_ECOpenBillGoodsList : public QObject
         ECOBGoodsNavTitleCell *cell = barCell(list, title);
         if (!cell || !QNTestInput::tap(cell))
             return false;
-        const bool ok = QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000);
-        return ok;
+        return QNTestRunner::waitFor([&] { return list->dataList().size() == rows; }) && loadEnded(list);
     }
 
 private slots:
@@ -151,16 +162,17 @@ private slots:
 
     void groupsComeFirstThenPages()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 300;
-        gateway()->setBehaviour(kGoodsListClassifyApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        gateway()->setBehaviour(kGoodsListClassifyApi, held);
         auto *container = m_harness.push(new ECOpenBillMainContainer);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(list);
         QCOMPARE(container->titleArray(), QStringList({QStringLiteral("商品"), QStringLiteral("促销")}));
         QCOMPARE(container->currentTab(), list);
-        QTest::qWait(150);
+        QTRY_COMPARE(gateway()->heldCount(kGoodsListClassifyApi), 1);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 0); // no goods before the groups
+        gateway()->release(kGoodsListClassifyApi);
         QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 10, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kGoodsListClassifyApi).value(QStringLiteral("sceneFilterHiddenClassify")).toInt(), 1);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 1);
@@ -189,9 +201,11 @@ private slots:
 
         // Pulling up past the end loads page 2, the last.
         QNTableView *table = list->tableView();
-        for (int i = 0; i < 6 && list->dataList().size() < 18; ++i) {
+        QVERIFY(loadEnded(list));
+        // A swipe that only reaches the end scrolls there; the next one pulls past it.
+        for (int i = 0; i < 3 && list->dataList().size() < 18; ++i) {
             QN_SWIPE(table->viewport(), QPoint(0, -900));
-            QTest::qWait(50);
+            QVERIFY(loadEnded(list));
         }
         QTRY_COMPARE_WITH_TIMEOUT(list->dataList().size(), 18, QNTestRunner::kPatienceMs);
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 2);
@@ -589,7 +603,7 @@ private slots:
         auto *container = m_harness.push(new ECOpenBillMainContainer);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListClassifyApi), 1, QNTestRunner::kPatienceMs);
-        QTRY_VERIFY(!list->isLoadingShown());
+        QVERIFY(loadEnded(list));
         QTest::qWait(100);
         QCOMPARE(list->classifyHeader()->cells().size(), 0);
         QCOMPARE(gateway()->count(kGoodsListSearchApi), 0);

@@ -120,7 +120,7 @@ class tst_ECOpenBillScanGoodsCode : public QObject
 
     static bool waitIdle(ECOpenBillScanGoodsCodeViewController *page)
     {
-        return QNTestRunner::waitFor([page] { return !page->isLoadingShown() && !page->isAdding(); }, 10000);
+        return QNTestRunner::waitFor([page] { return !page->isLoadingShown() && !page->isAdding(); });
     }
 
 private slots:
@@ -272,17 +272,20 @@ private slots:
     // A code typed while an add is under way is looked up only once that add has answered.
     void codeWaitsForRunningAdd()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
-        gateway()->setBehaviour(kScanAddApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(kScanAddApi, held);
         Pushed pushed = pushPage();
         ECOpenBillScanGoodsCodeViewController *page = pushed.page;
         QVERIFY(typeCode(page, QStringLiteral("6900010001")));
         QTRY_VERIFY(page->isAdding());
         QVERIFY(!page->isScanning());
+        QTRY_COMPARE(gateway()->heldCount(kScanAddApi), 1);
         QVERIFY(typeCode(page, QStringLiteral("6900020001")));
         QTest::qWait(100);
         QCOMPARE(gateway()->count(kScanSearchApi), 1);
+        gateway()->release(kScanAddApi);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kScanAddApi), 2, QNTestRunner::kPatienceMs);
         QVERIFY(waitIdle(page));
         QCOMPARE(gateway()->count(kScanSearchApi), 2);
@@ -320,7 +323,7 @@ private slots:
         QVERIFY(typeCode(page, QStringLiteral("6900010001")));
         QTRY_VERIFY_WITH_TIMEOUT(page->singleGoodsView() && page->singleGoodsView()->isVisible(), QNTestRunner::kPatienceMs);
         const int full = page->width() - 20;
-        QTRY_COMPARE_WITH_TIMEOUT(page->singleGoodsView()->width(), full, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->singleGoodsView()->width(), full, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->singleGoodsView()->graphicsEffect());
         QVERIFY(waitIdle(page));
         qApp->removeEventFilter(&watch);

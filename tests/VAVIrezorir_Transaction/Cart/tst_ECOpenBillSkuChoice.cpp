@@ -116,7 +116,7 @@ class tst_ECOpenBillSkuChoice : public QObject
         if (container->subViewControllerArray().isEmpty())
             return nullptr;
         auto *list = qobject_cast<ECOpenBillGoodsListViewController *>(container->subViewControllerArray().first());
-        if (!list || !QNTestRunner::waitFor([&] { return list->dataList().size() == 10; }, 10000))
+        if (!list || !QNTestRunner::waitFor([&] { return list->dataList().size() == 10; }))
             return nullptr;
         return list;
     }
@@ -131,7 +131,7 @@ class tst_ECOpenBillSkuChoice : public QObject
                 group = cell;
         }
         if (!group || !QNTestInput::tap(group)
-            || !QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }, 10000))
+            || !QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }))
             return nullptr;
         for (qsizetype row = 0; row < list->dataList().size(); ++row) {
             if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
@@ -661,7 +661,7 @@ private slots:
         QTRY_VERIFY(sheet->isVisible());
         const int settled = pop->height() - sheet->height();
         QVERIFY2(sheet->y() > settled, "the sheet starts below its place");
-        QTRY_COMPARE_WITH_TIMEOUT(sheet->y(), settled, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->y(), settled, QNTestRunner::kPatienceMs);
         QVERIFY(tops.size() >= 2); // several steps, not a jump
         QVERIFY(std::any_of(tops.begin(), tops.end(), [&](int top) { return top > settled && top < pop->height(); }));
 
@@ -669,7 +669,7 @@ private slots:
         // The bottom pop-ups without a blank-area button take the press outside the panel themselves.
         QWidget *blank = pop->blankAreaButton() ? static_cast<QWidget *>(pop->blankAreaButton()) : pop;
         QN_TAP(blank, QPoint(pop->width() / 2, 20));
-        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), QNTestRunner::kPatienceMs);
         if (guard)
             sheet->removeEventFilter(&watch);
         QVERIFY(!tops.isEmpty());

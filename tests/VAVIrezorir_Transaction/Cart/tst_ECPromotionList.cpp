@@ -60,7 +60,7 @@ class tst_ECPromotionList : public QObject
         if (!tab || tab->text() != QStringLiteral("促销") || !QNTestInput::settle(tab) || !QNTestInput::tap(tab))
             return nullptr;
         auto *list = qobject_cast<ECPromotionListViewController *>(container->currentTab());
-        if (!list || !QNTestRunner::waitFor([list] { return list->viewModel()->dataList().size() > 0; }, 10000))
+        if (!list || !QNTestRunner::waitFor([list] { return list->viewModel()->dataList().size() > 0; }))
             return nullptr;
         return list;
     }

@@ -94,12 +94,12 @@ class tst_ECPromotionSuitPages : public QObject
     // The detail is in: the bar (or the empty state) is there.
     static bool waitLoaded(ECFlexibleSuitDetailViewController *page)
     {
-        return QNTestRunner::waitFor([&] { return page->bottomBar() || page->tableView()->isEmptyDataSetVisible(); }, 10000);
+        return QNTestRunner::waitFor([&] { return page->bottomBar() || page->tableView()->isEmptyDataSetVisible(); });
     }
     // The n-th request on the route has been answered and handled.
     bool waitAnswered(const char *api, int n)
     {
-        if (!QNTestRunner::waitFor([&] { return gateway()->count(QString::fromLatin1(api)) >= n; }, 10000))
+        if (!QNTestRunner::waitFor([&] { return gateway()->count(QString::fromLatin1(api)) >= n; }))
             return false;
         QTest::qWait(100);
         return true;

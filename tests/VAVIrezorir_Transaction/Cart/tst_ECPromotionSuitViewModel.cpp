@@ -133,7 +133,7 @@ class tst_ECPromotionSuitViewModel : public QObject
                 }
             }
             return alert != nullptr;
-        }, 5000);
+        });
         if (!shown) {
             QTest::qFail("no over-stock question", __FILE__, __LINE__);
             return false;
@@ -142,7 +142,7 @@ class tst_ECPromotionSuitViewModel : public QObject
         QPushButton *target = alert->buttonWithTitle(button);
         if (!QNTestInput::settle(target) || !QNTestInput::tap(target))
             return false;
-        return QNTestRunner::waitFor([&] { return !guard || !guard->isVisible(); }, 5000);
+        return QNTestRunner::waitFor([&] { return !guard || !guard->isVisible(); });
     }
 
 private slots:
@@ -411,19 +411,22 @@ private slots:
     void staleAnswerDropped()
     {
         auto model = suitModel(9001);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        slow.times = 1;
-        gateway()->setBehaviour(QString::fromLatin1(SandboxSuits::PriceApi), slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(QString::fromLatin1(SandboxSuits::PriceApi), held);
         QList<qint64> counts;
         model->queryInteractCalResultWithGroupId(
             501, goodsOf(*model, 80001), 800011, 1, [&](const ECPromotionInteractCalModel &a) { counts.append(a.totalBuyCount); },
             [&] { counts.append(-1); });
+        QTRY_COMPARE(gateway()->heldCount(QString::fromLatin1(SandboxSuits::PriceApi)), 1);
         model->queryInteractCalResultWithGroupId(
             502, goodsOf(*model, 80005), 800051, 2, [&](const ECPromotionInteractCalModel &a) { counts.append(a.totalBuyCount); },
             [&] { counts.append(-1); });
         QTRY_COMPARE(counts.size(), 1);
-        QTest::qWait(600);
+        gateway()->release(QString::fromLatin1(SandboxSuits::PriceApi));
+        QTRY_COMPARE(gateway()->heldCount(QString::fromLatin1(SandboxSuits::PriceApi)), 0);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(counts, (QList<qint64>{3}));
         QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 2);
     }

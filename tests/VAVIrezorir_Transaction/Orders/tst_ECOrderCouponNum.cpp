@@ -270,16 +270,19 @@ private slots:
     // panel; every opening loads again.
     void loadsOnEveryOpening()
     {
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        gateway()->setBehaviour(kCouponNumRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        gateway()->setBehaviour(kCouponNumRoute, held);
         for (int opening = 1; opening <= 2; ++opening) {
             auto *pop = new ECOrderDetailShowCouponNumPopVC;
             pop->viewModel()->orderNo = QStringLiteral("2026121800000001");
             QPointer<ECOrderDetailShowCouponNumPopVC> guard(pop);
             pop->show();
             QTRY_VERIFY(pop->isLoadingShown());
+            QTRY_COMPARE(gateway()->heldCount(kCouponNumRoute), 1);
+            QVERIFY(pop->isLoadingShown());
             QVERIFY(!pop->popView()->isVisible());
+            gateway()->release(kCouponNumRoute);
             QTRY_VERIFY_WITH_TIMEOUT(guard->popView()->isVisible(), QNTestRunner::kPatienceMs);
             QTRY_VERIFY(!guard->isLoadingShown());
             QCOMPARE(gateway()->count(kCouponNumRoute), opening);

@@ -704,20 +704,23 @@ private slots:
     void olderAnswerDropped()
     {
         ECOrderDetailController *detail = openDetail("2026121800000006");
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
-        slow.times = 1;
-        m_gateway->setBehaviour(kODCDetailRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kODCDetailRoute, held);
         const int reads = m_gateway->count(kODCDetailRoute);
         detail->loadOrderDetail(); // answered late
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kODCDetailRoute), 1, kODCWaitMs);
+        QCOMPARE(m_gateway->count(kODCDetailRoute), reads + 1);
         const ECOrderModelPtr before = detail->viewModelDetail()->orderDetail;
         detail->loadOrderDetail(); // answered at once, from the order as it is
         QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != before, kODCWaitMs);
         QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
         // The late answer would show another order.
         m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}));
-        QTest::qWait(900);
+        m_gateway->release(kODCDetailRoute);
+        QTRY_COMPARE(m_gateway->heldCount(kODCDetailRoute), 0);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
         QVERIFY(barButton(detail, "确认收货"));
         QVERIFY(!barButton(detail, "发货"));

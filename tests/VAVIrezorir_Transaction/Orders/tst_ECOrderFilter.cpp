@@ -104,7 +104,11 @@ private slots:
 
     void cleanupTestCase() { m_harness.finish(); }
 
-    void init() { m_reports.clear(); }
+    void init()
+    {
+        QVERIFY(m_harness.reset());
+        m_reports.clear();
+    }
     void cleanup()
     {
         m_page = nullptr; // a child of the opener, which the stack deletes

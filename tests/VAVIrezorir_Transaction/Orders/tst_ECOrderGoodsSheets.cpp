@@ -54,7 +54,11 @@ private slots:
 
     void cleanupTestCase() { m_stage.finish(); }
 
-    void init() { QVERIFY(m_stage.popToRoot()); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        QVERIFY(m_stage.popToRoot());
+    }
 
     void messageListHeight_data()
     {

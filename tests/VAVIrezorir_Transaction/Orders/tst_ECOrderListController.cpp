@@ -470,9 +470,9 @@ private slots:
     void refreshedOrderFoundAgainByNumber()
     {
         ECOrderListController *page = loadedTab(1);
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 600;
-        m_gateway->setBehaviour(kOrderInfoRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(kOrderInfoRoute, held);
         m_gateway->setFixture(kOrderInfoRoute, orderInfoAnswer(orderListOrder("E0003", 3, 1)));
         page->opListModelIndexPath({2, 0});
         // Meanwhile a refresh puts another order first.
@@ -482,7 +482,9 @@ private slots:
                                               3));
         page->filtrateReloadData();
         QTRY_COMPARE_WITH_TIMEOUT(shownOrders(page), (QStringList{"E0009", "E0003", "E0001"}), kOrderListWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOrderInfoRoute), 1, kOrderListWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kOrderInfoRoute), 1, kOrderListWaitMs);
+        QCOMPARE(m_gateway->count(kOrderInfoRoute), 1);
+        m_gateway->release(kOrderInfoRoute);
         // E0003 left the tab: its own section goes, not the one it had when the read began.
         QTRY_COMPARE_WITH_TIMEOUT(shownOrders(page), (QStringList{"E0009", "E0001"}), kOrderListWaitMs);
         QTRY_VERIFY(!page->isLoadingShown());

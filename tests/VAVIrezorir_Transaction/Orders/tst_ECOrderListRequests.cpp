@@ -330,18 +330,20 @@ private slots:
     void staleListAnswerDropped()
     {
         ECOrderFilterViewModel model;
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 500;
-        slow.times = 1;
-        m_gateway->setBehaviour(kOlrListRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kOlrListRoute, held);
         int completions = 0;
         model.filterType = 40;
         model.loadDatas(true, [&completions](bool) { ++completions; }, {});
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kOlrListRoute), 1, kOlrWait);
         model.filterType = 25;
         model.loadDatas(true, [&completions](bool) { ++completions; }, {});
         QTRY_COMPARE_WITH_TIMEOUT(completions, 1, kOlrWait);
-        QTest::qWait(800);
+        m_gateway->release(kOlrListRoute);
+        QTRY_COMPARE(m_gateway->heldCount(kOlrListRoute), 0);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(completions, 1);
         QCOMPARE(olrOrderNumbers(model), (QStringList{"2026121800000003", "2026121800000004", "2026121800000021"}));
     }
@@ -531,7 +533,7 @@ private slots:
     void rereadsOfOneReader()
     {
         SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
+        slow.hold = true;
         slow.times = 1;
         ECOrderSingliInfoViewModel model;
         QStringList arrived;
@@ -540,19 +542,23 @@ private slots:
         m_gateway->setBehaviour(kOlrInfoRoute, slow);
         model.orderNo = QStringLiteral("2026121800000001");
         model.orderSingleInfoSuccessBlock(note, {});
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kOlrInfoRoute), 1, kOlrWait);
         model.orderNo = QStringLiteral("2026121800000002");
         model.orderSingleInfoSuccessBlock(note, {});
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kOlrWait);
+        m_gateway->release(kOlrInfoRoute);
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, kOlrWait);
         QCOMPARE(arrived, (QStringList{"2026121800000002", "2026121800000001"}));
 
         arrived.clear();
         m_gateway->setBehaviour(kOlrInfoRoute, slow);
         model.orderSingleInfoSuccessBlock(note, {});
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kOlrInfoRoute), 1, kOlrWait);
         model.orderSingleInfoSuccessBlock(note, {});
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kOlrWait);
-        QTest::qWait(700);
+        m_gateway->release(kOlrInfoRoute);
+        QTRY_COMPARE(m_gateway->heldCount(kOlrInfoRoute), 0);
+        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
         QCOMPARE(arrived, QStringList{"2026121800000002"});
     }
 

@@ -20,6 +20,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -134,7 +135,8 @@ class tst_ECOrderSearch : public QObject
         return QNTestInput::tap(lookup->tableView()->cellForRowAtIndexPath({0, row}));
     }
 
-    // The results' current tab once it has answered.
+    // The results' current tab once its list request number `listRequests` went out and the
+    // answer to its latest request is shown (its refresh header gone, as the user sees it).
     ECOrderListController *currentTab(ECOrderSearchController *page, int listRequests)
     {
         if (!QNTestRunner::waitFor([&] { return page->listHomeController() && !page->listHomeController()->subViewControllersArray().isEmpty(); },
@@ -143,9 +145,17 @@ class tst_ECOrderSearch : public QObject
         ECOrderSearchListHomeController *results = page->listHomeController();
         if (!QNTestRunner::waitFor([&] { return gateway()->count(kSearchListRoute) >= listRequests; }, kSearchWaitMs))
             return nullptr;
-        QTest::qWait(50); // the end of a load is queued
-        return results->subViewControllersArray().value(results->selectedIndex());
+        ECOrderListController *tab = nullptr;
+        if (!QNTestRunner::waitFor([&] {
+                tab = results->subViewControllersArray().value(results->selectedIndex());
+                const QNRefreshHeader *header = tab ? tab->tableView()->refreshHeader() : nullptr;
+                return tab && !results->isLoadingShown() && (!header || !header->isRefreshing());
+            }, kSearchWaitMs))
+            return nullptr;
+        return tab;
     }
+
+    int listRequests() const { return gateway()->count(kSearchListRoute); }
 
     QJsonObject lastListQuery() const
     {
@@ -221,6 +231,8 @@ private slots:
         ECOrderSearchController *page = open();
         QVERIFY(page);
         QN_TAP(page->searchButton());
+        // An empty keyword differs from every keyword, itself included: the tab may be asked
+        // more than once while it loads; only the answer to the latest request counts.
         ECOrderListController *tab = currentTab(page, 1);
         QVERIFY(tab);
         QCOMPARE(gateway()->count(kSearchFilterRoute), 1);
@@ -235,16 +247,17 @@ private slots:
         QN_TYPE(page->textField(), QStringLiteral("  2026121800000003 "));
         QVERIFY(page->celarBtn()->isVisible());
         QCOMPARE(page->textFieldRightCon(), 25.0);
+        const int firstSearch = listRequests();
         QN_KEY(page->textField(), Qt::Key_Return);
         QVERIFY(page->celarBtn()->isHidden());
-        tab = currentTab(page, 2);
+        tab = currentTab(page, firstSearch + 1);
         QVERIFY(tab);
         QCOMPARE(lastListQuery().value(QStringLiteral("searchType")).toInteger(), 4);
         QCOMPARE(lastListQuery().value(QStringLiteral("keyword")).toString(), QStringLiteral("2026121800000003"));
         QTRY_COMPARE_WITH_TIMEOUT(searchShownOrders(tab), QStringList{QStringLiteral("2026121800000003")}, kSearchWaitMs);
         QCOMPARE(gateway()->count(kSearchFilterRoute), 1); // the tabs load once
-        QTest::qWait(100);
-        const int listed = gateway()->count(kSearchListRoute);
+        const int listed = listRequests();
+        QCOMPARE(listed, firstSearch + 1);
 
         QN_TAP(page->searchButton());
         QTest::qWait(300);
@@ -325,9 +338,10 @@ private slots:
 
         QN_TYPE(page->textField(), QStringLiteral("7002"));
         QVERIFY(lookupSettled(page));
+        const int byName = listRequests();
         QVERIFY(tapStore(page, QStringLiteral("宁波天一店")));
         QCOMPARE(page->textField()->text(), QStringLiteral("宁波天一店"));
-        QVERIFY(currentTab(page, 2));
+        QVERIFY(currentTab(page, byName + 1));
         QCOMPARE(gateway()->lastParam(kSearchListRoute).value(QStringLiteral("ecBizStoreId")).toString(), QStringLiteral("7002"));
         QCOMPARE(tab->searchType, 1002);
     }

@@ -58,7 +58,7 @@ class tst_ECOrderSearchRetrieval : public QObject
     [[nodiscard]] static bool settled(ECOrderSearchRetrievalController *page)
     {
         const bool idle = QNTestRunner::waitFor(
-            [page] { return !page->viewModel()->isLoading() && !page->viewModel()->needRewLoad(); }, 5000);
+            [page] { return !page->viewModel()->isLoading() && !page->viewModel()->needRewLoad(); });
         QTest::qWait(5); // the end of a load is queued
         return idle;
     }
@@ -168,10 +168,10 @@ private slots:
     void typingCollapsesIntoOneReload()
     {
         ECOrderSearchRetrievalController *page = open();
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        slow.times = 1;
-        gateway()->setBehaviour(kRetrievalRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(kRetrievalRoute, held);
         page->changeType(1001, QString(), false);
         page->setSearchStr(QStringLiteral("宁"));
         page->setSearchStr(QStringLiteral("宁波"));
@@ -179,8 +179,9 @@ private slots:
         page->setSearchStr(QStringLiteral("杭州西"));
         QVERIFY(page->viewModel()->isLoading());
         QVERIFY(page->viewModel()->needRewLoad());
-        QTest::qWait(100);
+        QTRY_COMPARE(gateway()->heldCount(kRetrievalRoute), 1);
         QCOMPARE(gateway()->count(kRetrievalRoute), 1);
+        gateway()->release(kRetrievalRoute);
         QVERIFY(settled(page));
         QCOMPARE(gateway()->count(kRetrievalRoute), 2);
         QCOMPARE(lastQuery().value(QStringLiteral("storeName")).toString(), QStringLiteral("杭州西"));
@@ -193,10 +194,10 @@ private slots:
     void typeChangeDropsRunningLookup()
     {
         ECOrderSearchRetrievalController *page = open();
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 500;
-        slow.times = 1;
-        gateway()->setBehaviour(kRetrievalRoute, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(kRetrievalRoute, held);
         page->changeType(1001, QStringLiteral("杭州"), true);
         page->setSearchStr(QStringLiteral("西湖"));
         QVERIFY(page->viewModel()->isLoading());
@@ -205,7 +206,8 @@ private slots:
         page->changeType(1002, QStringLiteral("7002"), false);
         QVERIFY(!page->viewModel()->isLoading());
         QVERIFY(!page->viewModel()->needRewLoad());
-        QTest::qWait(800);
+        gateway()->clearBehaviours(); // lets the aborted one go, if it got there, and holds no more
+        QTest::qWait(300); // long enough for a late answer to be taken, were it taken
         QVERIFY(page->viewModel()->dataList().isEmpty());
         QVERIFY(gateway()->count(kRetrievalRoute) <= 1); // the aborted one, if it got there
 
@@ -256,10 +258,12 @@ private slots:
         QCOMPARE(retrievalNames(page), hangzhou);
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(message) || QNSVP::lastMessage() == message);
 
-        failing.delayMs = 300;
+        failing.hold = true;
         gateway()->setBehaviour(kRetrievalRoute, failing);
         page->setSearchStr(QStringLiteral("宁波"));
         page->setSearchStr(QStringLiteral("西湖"));
+        QTRY_COMPARE(gateway()->heldCount(kRetrievalRoute), 1);
+        gateway()->release(kRetrievalRoute);
         QVERIFY(settled(page));
         QCOMPARE(gateway()->count(kRetrievalRoute), 4);
         QCOMPARE(retrievalNames(page), QStringList{QStringLiteral("杭州西湖店")});

@@ -115,7 +115,7 @@ class tst_ECScanCollect : public QObject
                 done = true;
             },
             [&](const PZNetworkResponseModel &, const PZNetworkError &) { done = true; });
-        if (!QNTestRunner::waitFor([&] { return done; }, 10000) || !order)
+        if (!QNTestRunner::waitFor([&] { return done; }) || !order)
             return std::nullopt;
         order->currentCodeType = 1005;
         order->bizLineType = 6;
@@ -139,7 +139,7 @@ class tst_ECScanCollect : public QObject
         if (!QNTestRunner::waitFor([this] {
                 return qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController())
                     && !nav()->isTransitionRunning();
-            }, 10000))
+            }))
             return nullptr;
         return qobject_cast<ECSettlementPaymentResultViewController *>(nav()->topViewController());
     }

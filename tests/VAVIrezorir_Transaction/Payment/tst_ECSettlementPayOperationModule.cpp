@@ -73,7 +73,7 @@ class tst_ECSettlementPayOperationModule : public QObject
             if (ok)
                 committed = order;
         });
-        if (!QNTestRunner::waitFor([&] { return done; }, 5000))
+        if (!QNTestRunner::waitFor([&] { return done; }))
             return std::nullopt;
         return committed;
     }

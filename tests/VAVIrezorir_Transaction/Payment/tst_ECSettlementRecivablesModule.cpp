@@ -120,7 +120,7 @@ class tst_ECSettlementRecivablesModule : public QObject
 
     bool waitForSheet() const
     {
-        return QNTestRunner::waitFor([this] { return gateway()->count(kRmAbilityRoute) > 0 && sheet() != nullptr; }, 5000);
+        return QNTestRunner::waitFor([this] { return gateway()->count(kRmAbilityRoute) > 0 && sheet() != nullptr; });
     }
 
     // Pop-ups a case left on screen go with it.
@@ -374,7 +374,7 @@ private slots:
         QN_SETTLE(row(QStringLiteral("现金收款")));
         QN_TAP(row(QStringLiteral("现金收款")));
         // The row reports once the sheet has left: then the amount is confirmed.
-        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }));
         QVERIFY(!sheet());
         QNAlertController *alert = QNAlertView::lastPresented();
         QCOMPARE(alert->messageLabel()->text(), QStringLiteral("现金收款  12.50元"));
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("现金收款")));
         QN_TAP(row(QStringLiteral("现金收款")));
-        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }));
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(waitForSheet());
         QN_SETTLE(row(QStringLiteral("记账收款")));
         QN_TAP(row(QStringLiteral("记账收款")));
-        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }));
         QPushButton *cancel = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("取消"));
         QVERIFY(cancel);
         QN_SETTLE(cancel);
@@ -599,7 +599,7 @@ private slots:
         const QStringList rows = rowTitles();
         QN_SETTLE(sheet()->blankAreaButton(), QPoint(20, 20));
         QN_TAP(sheet()->blankAreaButton(), QPoint(20, 20));
-        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000));
+        QVERIFY(QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }));
         QNAlertController *alert = QNAlertView::lastPresented();
         QCOMPARE(alert->title(), QStringLiteral("是否返回？返回后，若继续开通，需重新校验手机验证码"));
         QPushButton *again = alert->buttonWithTitle(QStringLiteral("继续支付"));
@@ -704,7 +704,7 @@ private slots:
         QN_SETTLE(row(QStringLiteral("扫码收款")));
         QN_TAP(row(QStringLiteral("扫码收款")));
         if (leaves) {
-            QVERIFY(QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }, 5000));
+            QVERIFY(QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }));
             ECAlertController *alert = ECAlertController::lastPresented();
             QCOMPARE(alert->messageLabel()->text(), QStringLiteral("库存不足，无法下单"));
             QPushButton *ok = alert->buttonWithTag(1);

@@ -53,7 +53,7 @@ class tst_ECConsumeHomeViewController : public QObject
     {
         QVariantMap params;
         CTMediator_VAVIrezorir_Customer::goConsumeHome(m_root, &params);
-        if (!QNTestRunner::waitFor([this] { return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()); }, 5000))
+        if (!QNTestRunner::waitFor([this] { return qobject_cast<ECConsumeHomeViewController *>(nav()->topViewController()); }))
             return nullptr;
         if (!QNTestRunner::waitFor([this] { return !nav()->isTransitionRunning(); }))
             return nullptr;

@@ -72,7 +72,7 @@ class tst_ECConsumeSettlementViewModel : public QObject
             m_model->requestInitConsumeConfirmOrderWithSuccess([&] { ok = true; }, [&] { ok = false; });
         else
             m_model->requestUpdateConsumeConfirmOrderWithSuccess([&] { ok = true; }, [&] { ok = false; });
-        if (!QNTestRunner::waitFor([&] { return ok.has_value(); }, 10000))
+        if (!QNTestRunner::waitFor([&] { return ok.has_value(); }))
             return std::nullopt;
         return ok;
     }

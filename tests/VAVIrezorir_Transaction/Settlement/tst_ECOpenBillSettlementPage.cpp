@@ -134,10 +134,10 @@ class tst_ECOpenBillSettlementPage : public QObject
             return nullptr;
         ECOpenBillSettlementViewController::open(m_root, {*answer, nullptr});
         QNNavigationViewController *nav = m_harness.navigation();
-        if (!QNTestRunner::waitFor([&] { return !nav->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav->isTransitionRunning(); }))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
-        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
+        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }))
             return nullptr;
         return page;
     }
@@ -403,15 +403,17 @@ private slots:
         ECOpenBillSettlementViewController *page = openPage(settleData(1));
         QVERIFY(page);
         auto *module = page->findChild<ECSettlementPersonnelInfoVC *>();
-        SandboxGateway::Behaviour slow;
-        slow.delayMs = 400;
-        slow.times = 1;
-        gateway()->setBehaviour(kSettleApi, slow);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(kSettleApi, held);
         const int before = gateway()->count(kSettleApi);
         module->handleBackActionWithType(QStringLiteral("guide"), 7);
         QVERIFY(page->isRequesting());
         module->handleBackActionWithType(QStringLiteral("point"), QStringLiteral("30"));
         module->handleBackActionWithType(QStringLiteral("balance"), QStringLiteral("5"));
+        QTRY_COMPARE(gateway()->heldCount(kSettleApi), 1);
+        gateway()->release(kSettleApi);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QTest::qWait(100);
@@ -431,7 +433,7 @@ private slots:
         QVERIFY(page);
         auto *module = page->findChild<ECSettlementPersonnelInfoVC *>();
         SandboxGateway::Behaviour refuse;
-        refuse.delayMs = 300;
+        refuse.hold = true;
         refuse.errcode = QStringLiteral("500");
         refuse.errmsg = QStringLiteral("积分不足");
         refuse.times = 1;
@@ -440,6 +442,8 @@ private slots:
         module->handleBackActionWithType(QStringLiteral("point"), QStringLiteral("99999"));
         QVERIFY(page->viewModel()->resetLastestDataWhenError);
         module->handleBackActionWithType(QStringLiteral("guide"), 12);
+        QTRY_COMPARE(gateway()->heldCount(kSettleApi), 1);
+        gateway()->release(kSettleApi);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kSettleApi) - before, 2, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QVERIFY(!page->viewModel()->resetLastestDataWhenError);

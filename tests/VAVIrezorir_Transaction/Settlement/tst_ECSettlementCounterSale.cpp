@@ -137,8 +137,7 @@ class tst_ECSettlementCounterSale : public QObject
             qWarning("points field refused the key");
             return false;
         }
-        return QNTestRunner::waitFor([&] { return gateway()->count(kSaleSettleApi) > before && !page->isRequesting(); },
-                               10000);
+        return QNTestRunner::waitFor([&] { return gateway()->count(kSaleSettleApi) > before && !page->isRequesting(); });
     }
 
     // "收款" then "现金收款" on the sheet; with `confirm` also "确认收款" on the amount alert.
@@ -147,12 +146,12 @@ class tst_ECSettlementCounterSale : public QObject
         ECSettlementReceivablesCell *cell = amountCell(page);
         if (!cell || !QNTestInput::tap(cell->receivablesButton()))
             return false;
-        if (!QNTestRunner::waitFor([&] { return methodRow(QStringLiteral("现金收款")) != nullptr; }, 10000))
+        if (!QNTestRunner::waitFor([&] { return methodRow(QStringLiteral("现金收款")) != nullptr; }))
             return false;
         if (!QNTestInput::settle(methodRow(QStringLiteral("现金收款")))
             || !QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
             return false;
-        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
+        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }))
             return false;
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         if (!confirm)

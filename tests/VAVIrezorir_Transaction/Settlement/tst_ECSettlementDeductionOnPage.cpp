@@ -112,10 +112,10 @@ class tst_ECSettlementDeductionOnPage : public QObject
         if (!answer)
             return nullptr;
         ECOpenBillSettlementViewController::open(m_root, {*answer, nullptr});
-        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }, 5000))
+        if (!QNTestRunner::waitFor([&] { return !nav()->isTransitionRunning(); }))
             return nullptr;
         auto *page = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController());
-        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }, 10000))
+        if (!page || !QNTestRunner::waitFor([&] { return !page->isRequesting() && !page->isFirstLoad(); }))
             return nullptr;
         return page;
     }

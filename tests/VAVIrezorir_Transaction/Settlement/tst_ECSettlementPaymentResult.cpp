@@ -134,7 +134,7 @@ class tst_ECSettlementPaymentResult : public QObject
         m_centrals.value(0)->report(platform::BluetoothCentral::PoweredOn);
         manager->connectPrinter(kResultPrinter);
         return QNTestRunner::waitFor(
-            [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }, 5000);
+            [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; });
     }
 
 private slots:

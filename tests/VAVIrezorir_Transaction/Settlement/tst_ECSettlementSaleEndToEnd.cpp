@@ -148,7 +148,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         m_centrals.first()->report(platform::BluetoothCentral::PoweredOn);
         manager->connectPrinter(kE2ePrinter);
         return QNTestRunner::waitFor(
-            [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; }, 5000);
+            [&] { return !manager->printer().isNull() && JWBluetoothManage::sharedInstance()->stage() == 2; });
     }
 
     // ---- Counter sale steps
@@ -377,7 +377,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
         (void)QNTestInput::settle(cash);
         if (!QNTestInput::tap(methodRow(QStringLiteral("现金收款"))))
             return nullptr;
-        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }, 5000))
+        if (!QNTestRunner::waitFor([] { return QNAlertView::lastPresented() != nullptr; }))
             return nullptr;
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("确认收款"));
         if (!confirm)

@@ -114,6 +114,8 @@ private slots:
     void behaviourAppliesTimesThenDrops();
     void delayHoldsOnlyItsRoute();
     void stopCutsDelayShort();
+    void holdWaitsUntilLetGo_data();
+    void holdWaitsUntilLetGo();
 
     void refreshRotatesSession();
     void refreshChecksSignatureAgainstOldSession();
@@ -692,6 +694,51 @@ void tst_SandboxGateway::stopCutsDelayShort()
     QVERIFY(other.start());
     other.clearBehaviours();
     QCOMPARE(send(SandboxGateway::EchoPath, "{}", {}, other.baseUrl()).status, 200);
+}
+
+void tst_SandboxGateway::holdWaitsUntilLetGo_data()
+{
+    QTest::addColumn<QString>("letGo");
+    QTest::addColumn<int>("status");
+    QTest::newRow("release") << QStringLiteral("release") << 200;
+    QTest::newRow("clearBehaviours") << QStringLiteral("clearBehaviours") << 200;
+    QTest::newRow("stop") << QStringLiteral("stop") << -1; // no normal answer
+}
+
+// A held request stays unanswered while others are served, for as long as the test wants, and
+// answers once let go (a stopped gateway gives it no normal answer).
+void tst_SandboxGateway::holdWaitsUntilLetGo()
+{
+    QFETCH(QString, letGo);
+    QFETCH(int, status);
+    SandboxGateway other;
+    QVERIFY(other.start());
+    SandboxGateway::Behaviour held;
+    held.hold = true;
+    other.setBehaviour(SandboxGateway::EchoPath, held);
+
+    QNetworkReply *parked = m_network->get(QNetworkRequest(QUrl(other.baseUrl() + SandboxGateway::EchoPath)));
+    QTRY_COMPARE(other.heldCount(SandboxGateway::EchoPath), 1);
+    QCOMPARE(other.count(SandboxGateway::EchoPath), 1);
+    QVERIFY(send("/other/thing", "{}", {}, other.baseUrl()).status != 0); // answered meanwhile
+    other.release(QStringLiteral("/other/thing")); // another route's release lets nothing go
+    QVERIFY(send("/other/thing", "{}", {}, other.baseUrl()).status != 0); // answered meanwhile
+    QVERIFY(!parked->isFinished());
+    QCOMPARE(other.heldCount(SandboxGateway::EchoPath), 1);
+
+    if (letGo == QLatin1String("release"))
+        other.release(SandboxGateway::EchoPath);
+    else if (letGo == QLatin1String("clearBehaviours"))
+        other.clearBehaviours();
+    else
+        other.stop();
+    QTRY_VERIFY(parked->isFinished());
+    if (status < 0)
+        QVERIFY(parked->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200);
+    else
+        QCOMPARE(parked->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(other.heldCount(SandboxGateway::EchoPath), 0);
+    parked->deleteLater();
 }
 
 void tst_SandboxGateway::refreshRotatesSession()

@@ -11,6 +11,7 @@
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNString.h"
 #include "UIBarButtonItem_Extension.h"
@@ -299,6 +300,17 @@ void ECTaskFailedListViewController::clearChoice()
     m_retryCustomerMutSet.clear();
     for (const QNBaseModelPtr &row : dataList())
         std::static_pointer_cast<ECTaskFailedItemInfoModel>(row)->isChoosed = false;
+}
+
+void ECTaskFailedListViewController::tableHeaderBeginRefreshing()
+{
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    if (header && header->isRefreshing()) {
+        // The running refresh carries the old conditions: ask again; only the newest answer counts.
+        loadData(true);
+        return;
+    }
+    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
 }
 
 void ECTaskFailedListViewController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas)

@@ -80,6 +80,8 @@ public:
     double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
+    // New conditions (filter, search, leaving batch mode) while a refresh runs ask again.
+    void tableHeaderBeginRefreshing() override;
     using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
 
 protected:
