@@ -5,6 +5,7 @@
 if(NOT QN_SOURCE_DIR)
   message(FATAL_ERROR "QN_SOURCE_DIR is not set")
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/QnScanCode.cmake")
 
 file(GLOB_RECURSE _headers "${QN_SOURCE_DIR}/*/QNPersistedKeys.h")
 if(NOT _headers)
@@ -28,23 +29,8 @@ foreach(_key IN LISTS _keys)
 endforeach()
 list(JOIN _alternatives "|" _pattern)
 
-file(GLOB_RECURSE _files "${QN_SOURCE_DIR}/*.cpp" "${QN_SOURCE_DIR}/*.h")
-set(_found "")
-foreach(_file IN LISTS _files)
-  if(_file STREQUAL _keys_header)
-    continue()
-  endif()
-  file(STRINGS "${_file}" _lines REGEX "${_pattern}")
-  foreach(_line IN LISTS _lines)
-    # What follows "//" is a comment (no persisted key holds "//").
-    string(REGEX REPLACE "//.*$" "" _code "${_line}")
-    if(_code MATCHES "${_pattern}")
-      file(RELATIVE_PATH _rel "${QN_SOURCE_DIR}" "${_file}")
-      string(STRIP "${_line}" _line)
-      string(APPEND _found "  ${_rel}: ${_line}\n")
-    endif()
-  endforeach()
-endforeach()
+# Comments may name keys: the scan reads code before "//" (no persisted key holds "//").
+qn_scan_code("${QN_SOURCE_DIR}" "${_pattern}" "/QNPersistedKeys\\.h$" _found)
 
 if(_found)
   message(FATAL_ERROR "Persisted keys spelled as literals (use the constant of QNPersistedKeys.h):\n${_found}")
