@@ -223,6 +223,8 @@ private Q_SLOTS:
         core()->startHistoryTask();
         QTRY_COMPARE(loaded.size(), 1);
         QCOMPARE(loaded.first().first().toInt(), 2); // only the two old rows
+        // Both uploads parked at the server: a release before one arrives would leave it there.
+        QTRY_COMPARE(m_gateway.heldCount(kUploadRoute), 2);
         m_gateway.release(kUploadRoute);
         QTRY_VERIFY(core()->session()->taskArray().isEmpty());
         QTRY_VERIFY(m_configuration->cache()->queryAllStatistics().isEmpty());

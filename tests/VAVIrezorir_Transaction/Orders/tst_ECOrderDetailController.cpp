@@ -7,6 +7,7 @@
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "QNTestTable.h"
 #include "SandboxOrders.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
@@ -280,7 +281,9 @@ private slots:
         list->filtrateReloadData();
         QTRY_VERIFY_WITH_TIMEOUT(shownOrders(list).contains("2026121800000006"), kODCWaitMs);
         const int section = int(shownOrders(list).indexOf("2026121800000006"));
-        QN_TAP(list->tableView()->cellForRowAtIndexPath({section, 0}));
+        // Tapped where the row is, not through its cell: a late answer may reload the list and
+        // hand the cell to another row meanwhile.
+        QN_TAP_ROW(list->tableView(), {section, 0});
         QTRY_VERIFY(!nav()->isTransitionRunning());
         auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);
