@@ -321,7 +321,7 @@ private slots:
         countriesWithCodes();
         auto view = picker(0);
         QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
-        m_gateway->setBehaviour(kChildren, {300, 0, false, {}, {}, std::nullopt, 1});
+        m_gateway->setBehaviour(kChildren, {.delayMs = 300, .times = 1});
         QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QCOMPARE(view->currentIndex(), 1);
         view->menuBar()->didSelectedItemAction()(PZIndexPath{0, 0}); // back to the countries before the answer
@@ -342,7 +342,7 @@ private slots:
         // 上海市's cities answer slowly; 浙江省's are asked for meanwhile. Whatever order the
         // answers come in, only the later question's fills the cities.
         QSignalSpy answered(view.get(), &AMChooseCountryAreaView::levelAnswered);
-        m_gateway->setBehaviour(kChildren, {400, 0, false, {}, {}, std::nullopt, 1});
+        m_gateway->setBehaviour(kChildren, {.delayMs = 400, .times = 1});
         QN_TAP_ROW(view.get()->tableViewArray().at(view.get()->currentIndex()), {0, 0});
         QCOMPARE(view->currentIndex(), 2);
         view->menuBar()->didSelectedItemAction()(PZIndexPath{1, 0});

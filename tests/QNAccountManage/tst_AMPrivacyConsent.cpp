@@ -228,9 +228,9 @@ private slots:
         else if (kind == "object")
             answer(version(QJsonObject{{"v", "3"}}, url));
         else if (kind == "malformed")
-            m_gateway->setBehaviour(kSecretVersionRoute, {0, 0, true, {}, {}, std::nullopt, -1});
+            m_gateway->setBehaviour(kSecretVersionRoute, {.malformedBody = true});
         else
-            m_gateway->setBehaviour(kSecretVersionRoute, {0, 500, false, {}, {}, std::nullopt, -1});
+            m_gateway->setBehaviour(kSecretVersionRoute, {.httpStatus = 500});
         check();
         QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
         QVERIFY(!AMPrivacyPolicyAlertVC::current());

@@ -110,7 +110,8 @@ class tst_ReachCheck : public QObject
     // page is missing; the stack goes back to its root for the next name.
     bool openedAPage(const QList<QWidget *> &before)
     {
-        QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); });
+        // A transition that never ends shows below as no page pushed.
+        (void)QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); });
         const QList<QWidget *> now = nav()->viewControllers();
         const bool pushed = now != before && !now.isEmpty() && !before.contains(now.last());
         const bool fallback = pushed && qobject_cast<CTMediatorFallbackPage *>(now.last());

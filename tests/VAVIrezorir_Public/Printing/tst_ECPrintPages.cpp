@@ -251,7 +251,7 @@ private slots:
     void previewThatCannotBeDownloaded()
     {
         m_gateway->setBehaviour(QLatin1String(SandboxGateway::PrintPreviewPrefix) + QStringLiteral("vip_58.png"),
-                                {0, 404, false, QString(), QString(), std::nullopt, 1});
+                                {.httpStatus = 404, .times = 1});
         ECPrintSettingController *page = openSettings();
         QVERIFY(page);
         QN_TAP(page->openCardView());

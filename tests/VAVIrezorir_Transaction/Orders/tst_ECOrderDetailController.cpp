@@ -8,6 +8,7 @@
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
+#include "QNRefreshControl.h"
 #include "SandboxOrders.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
@@ -130,6 +131,12 @@ class tst_ECOrderDetailController : public QObject
     QList<platform::MemoryBluetoothCentral *> m_centrals;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    static bool isRefreshing(ECOrderListController *page)
+    {
+        const QNRefreshHeader *header = page->tableView()->refreshHeader();
+        return header && header->isRefreshing();
+    }
 
     static QStringList shownOrders(ECOrderListController *page)
     {
@@ -279,7 +286,9 @@ private slots:
         list->filterType = 30;
         m_stage.push(list);
         list->filtrateReloadData();
-        QTRY_VERIFY_WITH_TIMEOUT(shownOrders(list).contains("2026121800000006"), kODCWaitMs);
+        // The page's own first load and this one may both answer: tap once the list has settled.
+        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && shownOrders(list).contains("2026121800000006"),
+                                 kODCWaitMs);
         const int section = int(shownOrders(list).indexOf("2026121800000006"));
         // Tapped where the row is, not through its cell: a late answer may reload the list and
         // hand the cell to another row meanwhile.
@@ -323,9 +332,11 @@ private slots:
         list->filterType = 30;
         m_stage.push(list);
         list->filtrateReloadData();
-        QTRY_VERIFY_WITH_TIMEOUT(shownOrders(list).contains("2026121800000006"), kODCWaitMs);
+        // The page's own first load and this one may both answer: tap once the list has settled.
+        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && shownOrders(list).contains("2026121800000006"),
+                                 kODCWaitMs);
         const int section = int(shownOrders(list).indexOf("2026121800000006"));
-        QN_TAP(list->tableView()->cellForRowAtIndexPath({section, 0}));
+        QN_TAP_ROW(list->tableView(), {section, 0});
         QTRY_VERIFY(!nav()->isTransitionRunning());
         auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);

@@ -116,18 +116,6 @@ QWidget *billingScanButtonOf(QWidget *goodsTab)
     return nullptr;
 }
 
-// A visible label under `root` whose text holds `text` (group titles, goods titles).
-QLabel *billingLabelTitled(QWidget *root, const QString &text)
-{
-    if (!root)
-        return nullptr;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text().contains(text))
-            return label;
-    }
-    return nullptr;
-}
-
 // The choose button of the first visible multi-SKU goods row: its stepper shows the wide
 // choose-and-add button alone (a single-SKU row shows the round plus).
 QWidget *billingChooseButtonOf(QWidget *goodsTab)
