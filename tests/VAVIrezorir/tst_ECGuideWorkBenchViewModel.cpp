@@ -9,6 +9,7 @@
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
@@ -318,7 +319,9 @@ private slots:
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++second; }, {});
         QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
         m_gateway->release(kGWVMCyclic);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(first, 0);
         QCOMPARE(model.cyclicQuestList().size(), 1);
         QCOMPARE(model.cyclicQuestList().first().cyclicQuestId, 77);

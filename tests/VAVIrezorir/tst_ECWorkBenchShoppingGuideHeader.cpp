@@ -19,6 +19,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "VAVIrezorirModule.h"
 
 #include <QJsonArray>
@@ -322,7 +323,9 @@ private slots:
         QVERIFY(loadAndWait(header));
         QCOMPARE(m_subTitles, QStringList{QStringLiteral("2025 12月")});
         m_stage.gateway()->release(kShopGuideRoute);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(m_stage.gateway()->count(kShopGuideRoute), 2);
         QCOMPARE(m_subTitles, QStringList{QStringLiteral("2025 12月")});
         QCOMPARE(header->guideView()->salesPerformanceLabel()->text(), QStringLiteral("-"));

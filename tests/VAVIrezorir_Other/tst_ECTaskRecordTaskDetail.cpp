@@ -20,6 +20,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "UIImageView_QNExtension.h"
 #include "VAVIrezorir_OtherModule.h"
@@ -451,7 +452,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(second, 1, QNTestRunner::kPatienceMs);
         m_gateway->release(kCustomersApi);
         QTRY_COMPARE(m_gateway->heldCount(kCustomersApi), 0);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(first, 0);
         QCOMPARE(model.dataList().size(), 10);
     }

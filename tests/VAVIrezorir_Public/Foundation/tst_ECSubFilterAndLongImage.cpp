@@ -8,6 +8,7 @@
 #include "PZLoadingView.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
+#include "QNImageLoader.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -175,7 +176,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->scrollImage().size(), QSize(160, 160), QNTestRunner::kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->heldCount(QStringLiteral("/download/img_sample.jpg")), 1, QNTestRunner::kPatienceMs);
         m_stage.gateway()->release(QStringLiteral("/download/img_sample.jpg"));
-        QTest::qWait(400); // long enough for the late poster to be taken, were it taken
+        // Asked again, the loader joins the transfer in flight and answers after the view's
+        // own (earlier) completion: the late poster has then come and been dropped.
+        bool lateArrived = false;
+        QNImageLoader::shared()->load(QUrl(m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.jpg")),
+                                      nullptr, [&lateArrived](const QImage &, const QString &) { lateArrived = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(lateArrived, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(view->scrollImage().size(), QSize(160, 160));
         m_stage.gateway()->clearBehaviours();
     }

@@ -19,6 +19,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -215,7 +216,9 @@ private slots:
         sheet->itemId = QStringLiteral("80010002");
         QVERIFY(openAndWait(sheet, 10));
         gateway()->release(QString::fromLatin1(kCombinationApi));
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 2);
         QCOMPARE(sheet->viewModel()->items.size(), qsizetype(10));
         QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 10);

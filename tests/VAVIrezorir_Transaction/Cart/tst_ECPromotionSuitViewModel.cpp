@@ -19,6 +19,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxSuits.h"
 
@@ -426,7 +427,9 @@ private slots:
         QTRY_COMPARE(counts.size(), 1);
         gateway()->release(QString::fromLatin1(SandboxSuits::PriceApi));
         QTRY_COMPARE(gateway()->heldCount(QString::fromLatin1(SandboxSuits::PriceApi)), 0);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(counts, (QList<qint64>{3}));
         QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 2);
     }

@@ -9,6 +9,7 @@
 #include "QNTestMain.h"
 #include "QNTestTable.h"
 #include "QNRefreshControl.h"
+#include "QNTestTransfers.h"
 #include "SandboxOrders.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
@@ -734,7 +735,9 @@ private slots:
         m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}));
         m_gateway->release(kODCDetailRoute);
         QTRY_COMPARE(m_gateway->heldCount(kODCDetailRoute), 0);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(detail->viewModelDetail()->orderDetail->orderNo, QStringLiteral("2026121800000006"));
         QVERIFY(barButton(detail, "确认收货"));
         QVERIFY(!barButton(detail, "发货"));

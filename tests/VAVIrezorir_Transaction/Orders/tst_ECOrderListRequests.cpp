@@ -13,6 +13,7 @@
 #include "PZToastPresenter.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
@@ -343,7 +344,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(completions, 1, kOlrWait);
         m_gateway->release(kOlrListRoute);
         QTRY_COMPARE(m_gateway->heldCount(kOlrListRoute), 0);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(completions, 1);
         QCOMPARE(olrOrderNumbers(model), (QStringList{"2026121800000003", "2026121800000004", "2026121800000021"}));
     }
@@ -558,7 +561,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, kOlrWait);
         m_gateway->release(kOlrInfoRoute);
         QTRY_COMPARE(m_gateway->heldCount(kOlrInfoRoute), 0);
-        QTest::qWait(300); // long enough for the late answer to be taken, were it taken
+        // The late answer has arrived and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QCOMPARE(arrived, QStringList{"2026121800000002"});
     }
 
