@@ -13,6 +13,7 @@
 #include "ECWorkBenchViewModel.h"
 #include "QNBaseWorkbenchViewModel.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
@@ -202,15 +203,22 @@ private slots:
     // never loads its data.
     void deniedShowsAlert_data()
     {
-        QTest::addColumn<int>("answer"); // 0 without "App#work", 1 an error code, 2 a body that is not JSON
-        QTest::newRow("no workbench code") << 0;
-        QTest::newRow("request fails") << 1;
-        QTest::newRow("malformed answer") << 2;
+        QTest::addColumn<int>("answer"); // 0 without "App#work", 1 an error code, 2 a body that is not JSON,
+                                         // 3 keys that are a record, 4 every field of another kind
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no workbench code") << 0 << QString();
+        QTest::newRow("request fails") << 1 << QStringLiteral("服务异常");
+        QTest::newRow("malformed answer") << 2 << QString();
+        // Read leniently, it would be a success without rights; it is a load failure.
+        QTest::newRow("mistyped keys") << 3 << QStringLiteral("数据加载失败，请稍后重试");
+        QTest::newRow("every field of another kind") << 4 << QStringLiteral("服务出错，请稍后重试");
     }
     void deniedShowsAlert()
     {
         QFETCH(int, answer);
+        QFETCH(QString, toast);
         setPermissions(QString());
+        PZToastPresenter::clearRecentMessages();
         SandboxGateway::Behaviour slow;
         slow.hold = true;
         if (answer == 1) {
@@ -218,8 +226,16 @@ private slots:
             slow.errmsg = QStringLiteral("服务异常");
         } else if (answer == 2) {
             slow.malformedBody = true;
+        } else if (answer == 4) {
+            slow.wrongTypes = true;
         }
-        answerAuth(QStringLiteral("zoDud#work.order#all"));
+        if (answer == 3) {
+            m_stage.gateway()->setFixture(kECBaseAuthRoute,
+                                          QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                      {"data", QJsonObject{{"keys", QJsonObject{{"text", "App#work"}}}}}});
+        } else {
+            answerAuth(answer == 4 ? QStringLiteral("App#work;zoDud#work.order#all") : QStringLiteral("zoDud#work.order#all"));
+        }
         m_stage.gateway()->setBehaviour(kECBaseAuthRoute, slow);
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
         // No permissions stored: the page waits for the server under its loading indicator.
@@ -234,6 +250,11 @@ private slots:
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(page->normals, 0);
         QCOMPARE(page->loads, 0);
+        if (!toast.isEmpty())
+            QVERIFY2(PZToastPresenter::recentMessages().contains(toast), qPrintable(PZToastPresenter::recentMessages().join(u'|')));
+        // A failed request leaves nothing read as rights.
+        if (answer != 0)
+            QVERIFY(QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).isEmpty());
         QCOMPARE(alert->titleText(), QStringLiteral("温馨提示"));
         QCOMPARE(alert->message(), QStringLiteral("您暂无工作台管理权限\n请联系店铺管理员或重新选择门店"));
         QCOMPARE(alert->backImageName(), QStringLiteral("ECGuide_WB_Bgimage"));

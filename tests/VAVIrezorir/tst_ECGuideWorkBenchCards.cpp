@@ -16,6 +16,7 @@
 #include "ECWorkBenMyCustomerCell.h"
 #include "ECWorkBenchHotGoodsCell.h"
 #include "ECWorkBenchHotGoodsItem.h"
+#include "QNMarkupLabel.h"
 #include "ECWorkBenchMineTaskItem.h"
 #include "ECWorkBenchMineTaskView.h"
 #include "ECWorkBenchMoreView.h"
@@ -653,6 +654,47 @@ private slots:
         for (qsizetype i = 0; i < text.string.size(); ++i) {
             QCOMPARE(text.colorAt(i)->name(), QStringLiteral("#d9a393"));
             QCOMPARE(text.fontAt(i)->pointSize, text.fontAt(i)->bold ? 13.0 : 12.0);
+        }
+    }
+
+    // The ranking has one line of the tile's width: a text that fits shows whole; a longer one
+    // (the server's own) ends in "…" and keeps its figures bold, and never runs past the line.
+    void rankingLineFitsTheTile_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("boldFirst");
+        QTest::newRow("short") << "热销第4名" << true << "4";
+        QTest::newRow("with the week's sales") << "热销第1名 近7天售出128件" << false << "1";
+        QTest::newRow("figures only") << "1234567890123456789012345" << false << "";
+    }
+    void rankingLineFitsTheTile()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, whole);
+        QFETCH(QString, boldFirst);
+        ECGuiWorkBenchHotGoodInfoModel goods = cardsGoods(QStringLiteral("710009"));
+        goods.tag = tag;
+        auto *card = show(new ECWorkBenchHotGoodsCell, 270);
+        card->setGoosList({goods});
+        ECWorkBenchHotGoodsItem *tile = card->items().first();
+        auto *ranking = qobject_cast<QNMarkupLabel *>(tile->goodRanking());
+        QVERIFY(ranking);
+        QVERIFY(ranking->isVisible());
+        const QString shown = ranking->shownText();
+        QVERIFY2(ranking->sizeHint().width() <= ranking->width(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(shown).arg(ranking->sizeHint().width()).arg(ranking->width())));
+        if (whole) {
+            QCOMPARE(shown, tag);
+        } else {
+            QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+            QVERIFY2(shown.size() > 1 && tag.startsWith(shown.chopped(1)), qPrintable(shown));
+        }
+        // The full text stays with the tile.
+        QCOMPARE(tile->rankingText().string, tag);
+        if (!boldFirst.isEmpty()) {
+            const QNString::AttributedString drawn = ECWorkBenchHotGoodsItem::elidedRanking(tile->rankingText(), ranking->width());
+            QCOMPARE(cardsBoldRuns(drawn).value(0), boldFirst);
         }
     }
 

@@ -2,29 +2,39 @@
 
 #include "AMSelAccountModel.h"
 #include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
+#include "QNLog.h"
 #include "QNMiniAppService.h"
+#include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNUserAuthKeysModel.h"
 #include "QNUserDefaults.h"
 
+#include <QJsonArray>
 #include <QPointer>
+#include <QStringList>
 
 namespace {
-// The permission text of an answer's data: {"keys": "a;b"}; a list of codes is taken as the
-// same text joined with ";".
-QString keysOf(const QVariant &data)
+// What the user reads when the permission answer cannot be read.
+const QString kUserAuthUnreadableMessage = QStringLiteral("数据加载失败，请稍后重试");
+
+// The permission text of an answer's data: {"keys": "a;b"}, or a list of codes taken as the
+// same text joined with ";". Nothing when the data cannot be read so (a record that is a text,
+// keys that are a record, a code that is no text): such an answer says nothing about the rights.
+std::optional<QString> userAuthKeysOf(const QJsonValue &data)
 {
-    if (data.typeId() == QMetaType::QVariantMap) {
-        const QVariant keys = data.toMap().value(QStringLiteral("keys"));
-        return keys.typeId() == QMetaType::QString ? keys.toString() : QString();
-    }
-    if (data.typeId() == QMetaType::QVariantList) {
+    if (data.isArray()) {
         QStringList codes;
-        for (const QVariant &code : data.toList()) {
-            if (code.typeId() == QMetaType::QString)
-                codes << code.toString();
+        for (const QJsonValue &code : data.toArray()) {
+            if (!code.isString())
+                return std::nullopt;
+            codes << code.toString();
         }
         return codes.join(QLatin1Char(';'));
     }
-    return QString();
+    if (!QNModelShape::fits<QNUserAuthKeysModel>(data))
+        return std::nullopt;
+    return QNModelMapper::map<QNUserAuthKeysModel>(data.toObject()).keys;
 }
 } // namespace
 
@@ -47,7 +57,16 @@ void QNUserAuthViewModel::requestUserAuthWithParams(const std::optional<QVariant
                     completeBlock(false);
                 return;
             }
-            const QString keys = keysOf(response.data.toVariant());
+            const std::optional<QString> read = userAuthKeysOf(response.data);
+            if (!read) {
+                // A failure the engine did not see: said as such, and the stored rights stay.
+                QNLog(QStringLiteral("unreadable answer of %1").arg(QString::fromLatin1(kPath)));
+                PZToastPresenter::makeToastWithMessage(kUserAuthUnreadableMessage);
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            const QString keys = *read;
             if (!keys.isEmpty()) {
                 QNUserDefaults::setEncryptStr(keys, QString::fromLatin1(AMJurisdictionKeys));
                 if (keys.split(QLatin1Char(';')).contains(QString::fromLatin1(kPluginPaymentCode)))

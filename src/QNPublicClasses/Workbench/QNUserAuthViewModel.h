@@ -19,7 +19,9 @@ public:
     using QNBaseViewModel::QNBaseViewModel;
 
     // Sends `params` plus requestType 2. On success stores a non-empty permission string
-    // (leaving the stored one when the answer has none) and answers true; otherwise false.
+    // (leaving the stored one when the answer has none) and answers true; otherwise false. A
+    // success answer that cannot be read (fields of another kind) is a failure: it toasts
+    // "数据加载失败，请稍后重试", keeps the stored string and answers false.
     void requestUserAuthWithParams(const std::optional<QVariantMap> &params, std::function<void(bool)> completeBlock);
 
     // The decrypted permission string; empty when none is stored.

@@ -7,6 +7,7 @@
 #include "AMUserInfoModel.h"
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
+#include "PZToastPresenter.h"
 #include "QNBaseWorkbenchViewModel.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
@@ -18,6 +19,7 @@
 #include "SandboxGateway.h"
 #include "WBAESUtil.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -215,6 +217,58 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(asked, pluginPayment);
+    }
+
+    // An answer whose fields are of another kind says nothing about the rights: a load failure
+    // the user is told of, the stored string kept, and for the workbench a failed request
+    // (kind 1), not a user without rights.
+    void mistypedAnswerIsALoadFailure_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<bool>("gatewayWrongTypes");
+        QTest::addColumn<QString>("toast");
+        const QString unreadable = QStringLiteral("数据加载失败，请稍后重试");
+        QTest::newRow("keys are a record")
+            << QJsonValue(QJsonObject{{"keys", QJsonObject{{"text", "App#work"}}}}) << false << unreadable;
+        QTest::newRow("keys are a list") << QJsonValue(QJsonObject{{"keys", QJsonArray{"App#work"}}}) << false << unreadable;
+        QTest::newRow("data is a text") << QJsonValue("App#work") << false << unreadable;
+        QTest::newRow("a listed code that is a number") << QJsonValue(QJsonArray{"App#work", 3}) << false << unreadable;
+        // Its code of another kind too: the request layer refuses the answer itself.
+        QTest::newRow("every field of another kind")
+            << QJsonValue(QJsonObject{{"keys", "App#work;zoDud#work.order"}}) << true << QStringLiteral("服务出错，请稍后重试");
+    }
+    void mistypedAnswerIsALoadFailure()
+    {
+        QFETCH(QJsonValue, data);
+        QFETCH(bool, gatewayWrongTypes);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kAuthRoute, answerWithKeys(data));
+        if (gatewayWrongTypes) {
+            SandboxGateway::Behaviour mistyped;
+            mistyped.wrongTypes = true;
+            m_gateway->setBehaviour(kAuthRoute, mistyped);
+        }
+        storeKeys(QStringLiteral("App#work;old"));
+        PZToastPresenter::clearRecentMessages();
+        QNUserAuthViewModel model;
+        std::optional<bool> result;
+        model.requestUserAuthWithParams(QVariantMap{{"storeId", "store-1"}}, [&result](bool ok) { result = ok; });
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, false);
+        QCOMPARE(QNUserAuthViewModel::jurisdictionKeys(), QStringLiteral("App#work;old"));
+        QCOMPARE(PZToastPresenter::recentMessages(), QStringList{toast});
+
+        // With nothing stored the workbench asks, and hears a failed request.
+        storeKeys(QString());
+        auto workbench = makeViewModel();
+        std::optional<std::pair<bool, int>> judged;
+        workbench->judgeJurisdictionWithBeginBlock([] {}, [&judged](bool ok, int kind) { judged = std::make_pair(ok, kind); });
+        QTRY_VERIFY(judged.has_value());
+        QCOMPARE(judged->first, false);
+        QCOMPARE(judged->second, 1);
+        QVERIFY(QNUserAuthViewModel::jurisdictionKeys().isEmpty());
+        for (const auto &entry : workbench->entries())
+            QVERIFY(!entry->isHaveJurisdiction());
     }
 
     void judgeJurisdiction_data()

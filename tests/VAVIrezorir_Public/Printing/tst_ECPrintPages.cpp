@@ -5,6 +5,7 @@
 // and a machine without a Bluetooth adapter.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
 #include "ECBluetoothSettingCell.h"
@@ -436,6 +437,42 @@ private slots:
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
         QTest::qWait(100);
+        QCOMPARE(nav()->topViewController(), settings);
+    }
+
+    // Tapped before the radio's first report, the device button waits for it: the radio on
+    // opens the device page, the radio off says so and opens nothing.
+    void deviceButtonBeforeTheRadioReports_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<bool>("pageOpens");
+        QTest::newRow("radio on") << int(platform::BluetoothCentral::PoweredOn) << true;
+        QTest::newRow("radio off") << int(platform::BluetoothCentral::PoweredOff) << false;
+    }
+    void deviceButtonBeforeTheRadioReports()
+    {
+        QFETCH(int, radio);
+        QFETCH(bool, pageOpens);
+        m_radioState = radio;
+        ECPrintSettingController *settings = openSettings();
+        QVERIFY(settings);
+        QN_TAP(settings->deviceButton());
+        QNTestEvents::settle();
+        QVERIFY(!QNAlertView::lastPresented());
+        QCOMPARE(nav()->topViewController(), settings);
+
+        stateCentral()->report(radio);
+        if (pageOpens) {
+            QVERIFY(waitForTop<ECDeviceManagerViewController>());
+            QVERIFY(!QNAlertView::lastPresented());
+            return;
+        }
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QCOMPARE(alert->title(), QStringLiteral("手机蓝牙未开启，请手动开启!"));
+        QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
+        QTRY_VERIFY(!QNAlertView::lastPresented());
         QCOMPARE(nav()->topViewController(), settings);
     }
 

@@ -30,6 +30,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
+#include "SandboxBluetoothCentral.h"
 #include "VAVIrezorir_PublicModule.h"
 
 #include <QJsonArray>
@@ -109,6 +110,21 @@ class tst_ECPrinting : public QObject
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene);
     }
 
+    // Every central the app makes is a recording double whose radio is in m_radioState, with a
+    // printer that connects at once and takes writes.
+    void installRecordingCentrals()
+    {
+        platform::BluetoothCentrals::setFactory([this] {
+            auto central = std::make_unique<MemoryBluetoothCentral>();
+            central->currentState = m_radioState;
+            central->connectAtOnce = true;
+            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
+                                         platform::BluetoothCharacteristic::kPropertyWrite}};
+            m_centrals.append(central.get());
+            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
+        });
+    }
+
     // The connection with the radio on and the printer connected and ready to write.
     ECBluetoothManager *connectedPrinter()
     {
@@ -154,15 +170,7 @@ private slots:
         m_gateway = m_stage.gateway();
         VAVIrezorir_PublicModule::registerModule();
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<MemoryBluetoothCentral>();
-            central->currentState = m_radioState;
-            central->connectAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        installRecordingCentrals();
     }
 
     void cleanupTestCase()
@@ -218,11 +226,18 @@ private slots:
         }
     }
 
-    void mediatorWakesNoBluetoothWithoutARememberedPrinter()
+    void workbenchWakesTheRadioBeforeTheFirstPrint()
     {
+        // A workbench appearing (through the mediator) makes the connection even when no
+        // printer is remembered, so the radio's state is known by the first print; it reconnects
+        // nothing.
         CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Public"),
                                                     QStringLiteral("autoConnectLastPrinter"), {}, false);
-        QVERIFY(m_centrals.isEmpty());
+        QCOMPARE(m_centrals.size(), 1);
+        stateCentral()->report(platform::BluetoothCentral::PoweredOn);
+        QVERIFY(ECBluetoothManager::sharedshareInstance()->isBluetoothOpen());
+        QVERIFY(!JWBluetoothManage::sharedInstance()->autoConnect());
+        QVERIFY(!ECBluetoothManager::sharedshareInstance()->isReconnectTipPending());
 
         // The store picker forgets the chosen printer through the mediator.
         ECBluetoothManager *manager = connectedPrinter();
@@ -231,6 +246,65 @@ private slots:
                                                     QStringLiteral("clearPrinterAndReset"), {}, false);
         QVERIFY(manager->printer().isNull());
         QVERIFY(!QNUserDefaults::strForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey)));
+    }
+
+    // The first print of a session may come before the radio has said anything: the check waits
+    // for its first report, and what the merchant hears follows that report. Two prints asked
+    // meanwhile each go on when the radio is on, and share one alert when it is off.
+    void firstPrintWaitsForTheRadio_data()
+    {
+        QTest::addColumn<bool>("sandboxPrinter");
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("alertTitle");
+        QTest::addColumn<int>("alerts");
+        QTest::newRow("radio on") << false << int(platform::BluetoothCentral::PoweredOn)
+                                  << QStringLiteral("蓝牙设备未连接，是否跳转设置页面？") << 2;
+        QTest::newRow("radio off") << false << int(platform::BluetoothCentral::PoweredOff)
+                                   << QStringLiteral("手机蓝牙未开启，请手动开启!") << 1;
+        // The sandbox's printer reports its radio on by itself, a loop turn after it is made.
+        QTest::newRow("sandbox printer") << true << int(platform::BluetoothCentral::PoweredOn)
+                                         << QStringLiteral("蓝牙设备未连接，是否跳转设置页面？") << 2;
+    }
+    void firstPrintWaitsForTheRadio()
+    {
+        QFETCH(bool, sandboxPrinter);
+        QFETCH(int, radio);
+        QFETCH(QString, alertTitle);
+        QFETCH(int, alerts);
+        const QString paper = m_dir.filePath(QStringLiteral("first-print-paper.bin"));
+        auto restoreFactory = qScopeGuard([this] {
+            ECBluetoothManager::resetSharedInstanceForTesting();
+            JWBluetoothManage::resetSharedInstance();
+            installRecordingCentrals();
+        });
+        if (sandboxPrinter) {
+            platform::BluetoothCentrals::setFactory(
+                [paper] { return std::make_unique<platform::SandboxBluetoothCentral>(paper); });
+        } else {
+            m_radioState = radio;
+        }
+
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
+        if (!sandboxPrinter) {
+            // Nothing is said while the radio has not reported.
+            QNTestEvents::settle();
+            QVERIFY(!QNAlertView::lastPresented());
+            stateCentral()->report(radio);
+        }
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QCOMPARE(alert->title(), alertTitle);
+        QNTestEvents::settle();
+        QStringList titles;
+        for (QNAlertController *shown : m_stage.window()->findChildren<QNAlertController *>()) {
+            if (shown->isVisible())
+                titles.append(shown->title());
+        }
+        QCOMPARE(titles, QStringList(alerts, alertTitle));
+        QVERIFY(receiptRequests().isEmpty());
     }
 
     void reconnectsRememberedPrinterOnce()

@@ -50,25 +50,15 @@ void addPrinting(QNWalk &walk, std::function<QWidget *()> printEntry)
 {
     walk.add(QStringLiteral("print entry"), [printEntry] { return printEntry() != nullptr; },
              [&walk, printEntry] { walk.tap(printEntry()); });
-    // Bluetooth is asked for the first time by this print: the question comes before the radio's
-    // first report, so the merchant hears it is off.
-    walk.add(QStringLiteral("print notice"),
-             [&walk] { return printWalkNotice(walk, kPrintWalkBluetoothOff) || printWalkNotice(walk, kPrintWalkNoPrinter); },
-             [&walk] {
-                 walk.save(QStringLiteral("print-notice"));
-                 if (QWidget *off = printWalkNotice(walk, kPrintWalkBluetoothOff))
-                     walk.tap(QNWalk::buttonTitled(off, QStringLiteral("确定")));
-             });
-    // Printing again finds the radio on and no printer: the question leads to the print settings.
+    // The workbench woke the radio before this first print: it is on and no printer is held, so
+    // the question leads to the print settings. The radio never said "off".
     walk.add(QStringLiteral("print question"),
-             [&walk, printEntry] {
-                 if (printWalkNotice(walk, kPrintWalkNoPrinter))
-                     return true;
-                 if (!printWalkNotice(walk, kPrintWalkBluetoothOff)) {
-                     if (QWidget *entry = printEntry())
-                         walk.tap(entry);
+             [&walk] {
+                 if (printWalkNotice(walk, kPrintWalkBluetoothOff)) {
+                     walk.fail(QStringLiteral("the first print says Bluetooth is off"));
+                     return false;
                  }
-                 return false;
+                 return printWalkNotice(walk, kPrintWalkNoPrinter) != nullptr;
              },
              [&walk] {
                  walk.save(QStringLiteral("print-question"));

@@ -9,6 +9,7 @@
 #include "QNSVP.h"
 #include "UIImageView_QNExtension.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ void ECWorkBenchHotGoodsItem::setInfoModel(const ECGuiWorkBenchHotGoodInfoModel 
     m_goodTitle->setText(metrics.elidedText(infoModel.goodsName, Qt::ElideRight, m_goodTitle->width()));
     m_rankingText = modifyNumberBold(infoModel.tag);
     const QString face = ECGuideWorkBenchStyle::regular(12).family();
-    ECGuideWBRichText::apply(m_goodRanking, m_rankingText, face, face);
+    ECGuideWBRichText::apply(m_goodRanking, elidedRanking(m_rankingText, m_goodRanking->width()), face, face);
     UIImageView_QNExtension::qn_setImageWithURLString(m_goodImageView, infoModel.imgUrl);
 }
 
@@ -74,6 +75,57 @@ QNString::AttributedString ECWorkBenchHotGoodsItem::modifyNumberBold(const QStri
         result.attributes.append(figure);
     }
     return result;
+}
+
+QNString::AttributedString ECWorkBenchHotGoodsItem::elidedRanking(const QNString::AttributedString &text, double width)
+{
+    const auto fontAt = [&text](qsizetype i) {
+        const std::optional<QNString::Font> font = text.fontAt(i);
+        const double size = font ? font->pointSize : 12;
+        return font && font->bold ? ECGuideWorkBenchStyle::bold(size) : ECGuideWorkBenchStyle::regular(size);
+    };
+    // One character (a surrogate pair counts as one) at a time, each in its own run's face.
+    QList<qsizetype> ends;
+    QList<double> advances;
+    double total = 0;
+    for (qsizetype i = 0; i < text.string.size();) {
+        const qsizetype length = text.string.at(i).isHighSurrogate() && i + 1 < text.string.size() ? 2 : 1;
+        const double advance = QFontMetricsF(fontAt(i)).horizontalAdvance(text.string.mid(i, length));
+        total += advance;
+        ends.append(i + length);
+        advances.append(advance);
+        i += length;
+    }
+    if (total <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype keep = 0;
+    double used = 0;
+    for (qsizetype k = 0; k < ends.size(); ++k) {
+        const qsizetype start = k == 0 ? 0 : ends.at(k - 1);
+        const double tail = QFontMetricsF(fontAt(start)).horizontalAdvance(ellipsis);
+        if (used + advances.at(k) + tail > width)
+            break;
+        used += advances.at(k);
+        keep = ends.at(k);
+    }
+    QNString::AttributedString cut;
+    cut.string = text.string.left(keep) + ellipsis;
+    for (const QNString::Attribute &attribute : text.attributes) {
+        if (attribute.location >= keep)
+            continue;
+        QNString::Attribute kept = attribute;
+        kept.length = qMin(attribute.location + attribute.length, keep) - attribute.location;
+        cut.attributes.append(kept);
+    }
+    QNString::Attribute tail;
+    tail.location = keep;
+    tail.length = ellipsis.size();
+    const qsizetype last = qMax<qsizetype>(0, keep - 1);
+    tail.color = text.colorAt(last);
+    tail.font = text.fontAt(last);
+    cut.attributes.append(tail);
+    return cut;
 }
 
 void ECWorkBenchHotGoodsItem::shareAction()

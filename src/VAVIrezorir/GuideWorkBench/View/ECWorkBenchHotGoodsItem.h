@@ -30,6 +30,9 @@ public:
 
     // Every figure bold 13, the rest regular 12, all in the ranking colour.
     static QNString::AttributedString modifyNumberBold(const QString &string);
+    // `text` as it fits in `width` on one line: whole, or cut with "…" at its end (in the
+    // colour and face of the cut text). The ranking is the server's text; the tile has one line.
+    static QNString::AttributedString elidedRanking(const QNString::AttributedString &text, double width);
     void shareAction();
 
 private:

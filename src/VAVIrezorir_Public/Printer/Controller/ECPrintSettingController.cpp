@@ -309,9 +309,11 @@ void ECPrintSettingController::onClickPlusButton()
 
 void ECPrintSettingController::didClickDeviceButtonAction()
 {
-    if (!ECBluetoothManager::bluetoothIsOpen())
-        return;
-    ECDeviceManagerViewController::open(this);
+    QPointer<ECPrintSettingController> self(this);
+    ECBluetoothManager::bluetoothIsOpen([self](bool open) {
+        if (self && open)
+            ECDeviceManagerViewController::open(self);
+    });
 }
 
 QString ECPrintSettingController::previewUrl(int kind)

@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 std::unique_ptr<ECBluetoothManager> &ecBluetoothInstance()
 {
@@ -100,6 +102,15 @@ void ECBluetoothManager::onState(int state)
     default:
         break;
     }
+    if (m_waitingChecks.isEmpty())
+        return;
+    // Every check asked before this report hears one answer, with at most one alert.
+    const QList<std::function<void(bool)>> waiting = std::exchange(m_waitingChecks, {});
+    const bool open = answerBluetoothCheck(this);
+    for (const auto &answer : waiting) {
+        if (answer)
+            answer(open);
+    }
 }
 
 void ECBluetoothManager::setBluetoothOpen(bool open)
@@ -127,9 +138,23 @@ bool ECBluetoothManager::showPrintSettingItem()
     return bizSign == QLatin1String("VAVIrezorir");
 }
 
-bool ECBluetoothManager::bluetoothIsOpen()
+void ECBluetoothManager::bluetoothIsOpen(std::function<void(bool)> answer)
 {
     ECBluetoothManager *manager = sharedshareInstance();
+    // A manager made a moment ago (the first print of a session) has not heard the radio yet:
+    // "off" would be a guess, so the answer waits for the central's first report, which every
+    // central sends on its own.
+    if (manager->m_bluetoothState < 0) {
+        manager->m_waitingChecks.append(std::move(answer));
+        return;
+    }
+    const bool open = answerBluetoothCheck(manager);
+    if (answer)
+        answer(open);
+}
+
+bool ECBluetoothManager::answerBluetoothCheck(ECBluetoothManager *manager)
+{
     if (manager->m_isBluetoothOpen)
         return true;
     if (manager->m_isBluetoothImpower) {
@@ -176,8 +201,7 @@ void ECBluetoothManager::clearPrinterAndReset()
 
 void ECBluetoothManager::autoConnectRememberedPrinter()
 {
-    const std::optional<QString> remembered = QNUserDefaults::strForKey(ecBluetoothPrinterKey());
-    if (!remembered || remembered->isEmpty() || !showPrintSettingItem())
+    if (!showPrintSettingItem())
         return;
     sharedshareInstance()->autoConnectLastPrinter();
 }

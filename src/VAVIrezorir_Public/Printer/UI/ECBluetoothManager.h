@@ -11,6 +11,7 @@
 
 #include "HeavyModules/BluetoothService.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -43,15 +44,18 @@ public:
     // Whether receipt printing applies to the chosen account's business line and scene.
     static bool showPrintSettingItem();
     // Asked before printing and before opening the device page. Off: an alert, false. Not
-    // permitted (or no usable radio): an alert offering the settings, true.
-    static bool bluetoothIsOpen();
+    // permitted (or no usable radio): an alert offering the settings, true. Before the radio's
+    // first report nothing is known yet: the answer waits for that report (checks asked
+    // meanwhile share one answer and one alert). Otherwise it comes before this call returns.
+    static void bluetoothIsOpen(std::function<void(bool open)> answer);
     // Scans once: the callback hears every named printer seen so far at the first sighting.
     static void scanVaildPrinterWithComplete(std::function<void(const QList<Peripheral> &)> complete);
     static void stopScanningPrinters();
     // Forgets the chosen printer and closes its connection.
     static void clearPrinterAndReset();
-    // The mediator's way in for workbench pages: reconnects only when a printer is remembered,
-    // so an account without one never wakes the Bluetooth stack.
+    // The mediator's way in for workbench pages: where the account prints, the connection is
+    // made here, so the radio has reported its state before the first print asks for it, and the
+    // remembered printer is reconnected. An account that does not print never wakes the stack.
     static void autoConnectRememberedPrinter();
 
     bool isBluetoothOpen() const { return m_isBluetoothOpen; }
@@ -84,6 +88,8 @@ private:
     void onState(int state);
     void setPrinter(const Peripheral &printer);
     void setBluetoothOpen(bool open);
+    // The check's answer for the state reported last; shows the alert it calls for.
+    static bool answerBluetoothCheck(ECBluetoothManager *manager);
 
     bool m_isBluetoothOpen = false;
     bool m_isBluetoothImpower = true;
@@ -92,4 +98,6 @@ private:
     std::unique_ptr<platform::BluetoothCentral> m_bluetoothManager;
     QTimer m_alertTipsTimer;
     QString m_connectedMessage;
+    // Checks asked before the first report.
+    QList<std::function<void(bool)>> m_waitingChecks;
 };

@@ -61,11 +61,18 @@ void ECPrinterManager::autoPrintFunction(bool autoPrint, QNBaseViewController *f
 {
     isAutoPrint = autoPrint;
     queryLocalPrintSettingInfo();
-    if (!ECBluetoothManager::bluetoothIsOpen())
-        return;
+    QPointer<ECPrinterManager> self(this);
+    QPointer<QNBaseViewController> page(fromVc);
+    ECBluetoothManager::bluetoothIsOpen([self, page, autoPrint](bool open) {
+        if (self && open)
+            self->printWhenBluetoothIsOpen(autoPrint, page);
+    });
+}
+
+void ECPrinterManager::printWhenBluetoothIsOpen(bool autoPrint, QPointer<QNBaseViewController> page)
+{
     if (autoPrint && !printSetting.isAutomaticPrint)
         return;
-    QPointer<QNBaseViewController> page(fromVc);
     if (ECBluetoothManager::sharedshareInstance()->printer().isNull()) {
         QNAlertView::ask(
             [page](int index) {

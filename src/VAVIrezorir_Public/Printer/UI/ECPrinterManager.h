@@ -76,6 +76,8 @@ public:
     static double screenScale();
 
 private:
+    // The rest of a print once Bluetooth answered that it is on.
+    void printWhenBluetoothIsOpen(bool autoPrint, QPointer<QNBaseViewController> page);
     void buildReceipt(JWPrinter &printer, const QList<QVariantList> &imagesAndTexts) const;
 
     quint64 m_generation = 0;

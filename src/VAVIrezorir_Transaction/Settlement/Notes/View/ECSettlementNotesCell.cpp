@@ -1,6 +1,7 @@
 #include "ECSettlementNotesCell.h"
 
 #include "ECSettlementBaseSubModel.h"
+#include "QNBaseStyle.h"
 #include "UIResponder_Callback.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,9 +28,19 @@ ECSettlementNotesCell::ECSettlementNotesCell(CellStyle style, const QString &reu
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
+    // The module shows no table: the cell paints the white a table row has, so that the page's
+    // grey shows only in the gap between this module and the one above, and the input stands out
+    // on it in the page's grey.
+    setAutoFillBackground(true);
+    QPalette cellPalette = palette();
+    cellPalette.setColor(QPalette::Window, cellPalette.color(QPalette::Base));
+    setPalette(cellPalette);
     QWidget *content = contentView();
     m_titleLabel = new QLabel(content);
     m_inputView = new QTextEdit(content);
+    QPalette inputPalette = m_inputView->palette();
+    inputPalette.setColor(QPalette::Base, QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
+    m_inputView->setPalette(inputPalette);
     m_inputView->setAcceptRichText(false);
     m_inputView->setFrameShape(QFrame::NoFrame);
     m_inputView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
