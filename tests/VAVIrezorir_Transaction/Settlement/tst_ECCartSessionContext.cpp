@@ -1,0 +1,55 @@
+#include "ECCartSession.h"
+#include "ECCurrencySetting.h"
+#include "ECGlobalVariable.h"
+#include "QNGlobalVariable.h"
+#include "QNPageHarness.h"
+#include "QNTestMain.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// A billing runs under the store, scene and currency it started with: changing them in the
+// app meanwhile (another store picked, the currency refreshed) does not reach the running
+// session.
+class tst_ECCartSessionContext : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_harness;
+
+    static void setContext(const QString &store, qint64 scene, const QString &name, const QString &sign)
+    {
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(store);
+        ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene);
+        ECCurrencySetting::sharedmanager().setCurrencyName(name);
+        ECCurrencySetting::sharedmanager().setCurrencySign(sign);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_harness.start(m_dir)); }
+    void cleanupTestCase() { m_harness.finish(); }
+    void init() { QVERIFY(m_harness.reset()); }
+    void cleanup() { ECCurrencySetting::sharedmanager().resetForTesting(); }
+
+    void sessionKeepsWhatItStartedUnder()
+    {
+        setContext(QStringLiteral("4021"), 2, QStringLiteral("元"), QStringLiteral("￥"));
+        ECCartSession session;
+        setContext(QStringLiteral("5099"), 1, QStringLiteral("美元"), QStringLiteral("$"));
+
+        QCOMPARE(session.storeId(), QStringLiteral("4021"));
+        QCOMPARE(session.sceneType(), qint64(2));
+        QCOMPARE(session.currencyName(), QStringLiteral("元"));
+        QCOMPARE(session.currencySign(), QStringLiteral("￥"));
+
+        // A session started now takes the new ones.
+        ECCartSession later;
+        QCOMPARE(later.storeId(), QStringLiteral("5099"));
+        QCOMPARE(later.sceneType(), qint64(1));
+        QCOMPARE(later.currencySign(), QStringLiteral("$"));
+    }
+};
+
+QN_TEST_MAIN(tst_ECCartSessionContext)
+#include "tst_ECCartSessionContext.moc"
