@@ -1,6 +1,8 @@
 #include "ECCartSession.h"
 #include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
+#include "ECOBSettlementTotalModel.h"
+#include "ECSettlementDeductionInfoViewModel.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
 #include "QNTestMain.h"
@@ -10,7 +12,7 @@
 
 // A billing runs under the store, scene and currency it started with: changing them in the
 // app meanwhile (another store picked, the currency refreshed) does not reach the running
-// session.
+// session or the settlement rows built from it.
 class tst_ECCartSessionContext : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,38 @@ private Q_SLOTS:
         QCOMPARE(later.storeId(), QStringLiteral("5099"));
         QCOMPARE(later.sceneType(), qint64(1));
         QCOMPARE(later.currencySign(), QStringLiteral("$"));
+    }
+
+    // The exchange-card row of the deduction block shows the amount in the billing's currency.
+    void deductionRowsUseTheSessionsCurrency_data()
+    {
+        QTest::addColumn<bool>("withSession");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("billing with its session") << true << QStringLiteral("已抵扣￥5.00");
+        QTest::newRow("no session yet: the app's currency") << false << QStringLiteral("已抵扣$5.00");
+    }
+
+    void deductionRowsUseTheSessionsCurrency()
+    {
+        QFETCH(bool, withSession);
+        QFETCH(QString, content);
+        setContext(QStringLiteral("4021"), 2, QStringLiteral("元"), QStringLiteral("￥"));
+        auto session = std::make_shared<ECCartSession>();
+        setContext(QStringLiteral("4021"), 2, QStringLiteral("美元"), QStringLiteral("$"));
+
+        ECSettlementDeductionInfoViewModel model;
+        if (withSession)
+            model.cartSession = session;
+        ECOBSettlementTotalModel answer;
+        answer.paymentInfo.enableGiftCard = true;
+        answer.paymentInfo.discountInfo.giftCardDiscountAmount = ECDecimal::fromString(QStringLiteral("5"));
+        model.setSettlementSubData(ECSettlementSubData(&answer));
+
+        QString shown;
+        for (const auto &row : model.rows())
+            if (row->title == QStringLiteral("兑换卡"))
+                shown = row->content;
+        QCOMPARE(shown, content);
     }
 };
 
