@@ -2,6 +2,7 @@
 #include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
 #include "ECOBSettlementTotalModel.h"
+#include "ECSettlementCouponListContainerViewModel.h"
 #include "ECSettlementDeductionInfoViewModel.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
@@ -82,6 +83,37 @@ private Q_SLOTS:
             if (row->title == QStringLiteral("兑换卡"))
                 shown = row->content;
         QCOMPARE(shown, content);
+    }
+
+    // The coupon list's info line names the discount in the billing's currency.
+    void couponInfoLineUsesTheSessionsCurrency_data()
+    {
+        QTest::addColumn<bool>("withSession");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("billing with its session") << true << QStringLiteral("按顺序计算优惠金额，已选1张，优惠￥3");
+        QTest::newRow("no session: the app's currency") << false << QStringLiteral("按顺序计算优惠金额，已选1张，优惠$3");
+    }
+
+    void couponInfoLineUsesTheSessionsCurrency()
+    {
+        QFETCH(bool, withSession);
+        QFETCH(QString, line);
+        setContext(QStringLiteral("4021"), 2, QStringLiteral("元"), QStringLiteral("￥"));
+        auto session = std::make_shared<ECCartSession>();
+        setContext(QStringLiteral("4021"), 2, QStringLiteral("美元"), QStringLiteral("$"));
+
+        ECSettlementCouponListContainerViewModel model;
+        if (withSession)
+            model.cartSession = session;
+        ECOBSettlementTotalModel answer;
+        ECOBCouponListModel coupon;
+        coupon.name = QStringLiteral("满100减3");
+        answer.paymentInfo.inputCouponList = {coupon};
+        answer.paymentInfo.validCouponList = {coupon};
+        answer.paymentInfo.discountInfo.couponDiscountAmount = ECDecimal::fromString(QStringLiteral("3"));
+        QString refusal;
+        QVERIFY(model.applyOpenBillAnswer(answer, &refusal));
+        QCOMPARE(model.discountInfoText, line);
     }
 };
 
