@@ -1,5 +1,7 @@
 #include "QNKeyValueStyle.h"
 
+#include "QNStyleKit.h"
+
 namespace {
 double g_screenWidth = 375;
 }
@@ -17,10 +19,7 @@ void QNKeyValueStyle::setMainScreenWidth(double width)
 
 QFont QNKeyValueStyle::systemFont(double size)
 {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    // Logical points of the phone design are our logical pixels.
-    font.setPixelSize(qMax(1, qRound(size)));
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded);
 }
 
 QFont QNKeyValueStyle::namedFont(const QString &family, double size)

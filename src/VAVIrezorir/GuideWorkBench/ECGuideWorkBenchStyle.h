@@ -2,8 +2,7 @@
 // Colours, fonts and metrics of the shopping guide's workbench and its cards, in design points
 // of the 375-wide screen. Views use these names, never colour literals.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,11 +11,8 @@
 
 namespace ECGuideWorkBenchStyle {
 // "RRGGBB" text; white for a text that is no colour.
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
+using QNStyleKit::theme;
 // "#RRGGBB" for style sheets.
 inline QString css(const char *text) { return QLatin1Char('#') + QString::fromLatin1(text); }
 inline QString css(const QColor &color) { return color.name(QColor::HexArgb); }
@@ -24,10 +20,7 @@ inline QString css(const QColor &color) { return color.name(QColor::HexArgb); }
 // The design's PingFang and system faces map to the CJK font the desktop has.
 inline QFont font(QFont::Weight weight, double pixelSize)
 {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(qMax(1, int(pixelSize + 0.5)));
-    f.setWeight(weight);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, pixelSize, QNStyleKit::Pixels::Rounded, weight);
 }
 inline QFont semibold(double size) { return font(QFont::DemiBold, size); }
 inline QFont regular(double size) { return font(QFont::Normal, size); }

@@ -3,16 +3,13 @@
 // Hex colours are written without the mark; theme ids resolve through the colour map.
 
 #include "ECTaskRecordStyle.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 #include "QNScreen.h"
 
 #include <QColor>
 
 namespace ECTaskPagesStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 inline QString css(const QColor &color)
 {
     return color.name(color.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb);

@@ -1,7 +1,7 @@
 #pragma once
 // Colours, fonts and metrics of the guide's workbench cards, in design points.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,18 +9,12 @@
 
 namespace GuideMainStyle {
 // "RRGGBB" text; white for a text that is no colour.
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 
 // The design's PingFang faces map to the CJK font the desktop has; "system" is the same face.
 inline QFont font(QFont::Weight weight, int pixelSize)
 {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, pixelSize, QNStyleKit::Pixels::AsGiven, weight);
 }
 inline QFont semibold(int size) { return font(QFont::DemiBold, size); }
 inline QFont regular(int size) { return font(QFont::Normal, size); }

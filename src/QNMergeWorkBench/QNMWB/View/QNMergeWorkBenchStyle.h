@@ -1,17 +1,14 @@
 #pragma once
 // Metrics and colours of the workbench cards, in design points.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QString>
 
 namespace QNMergeWorkBenchStyle {
 // One of the colours below (or any "RRGGBB" text); white for a text that is no colour.
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 
 inline constexpr const char *kBrandBlue = "1D72FF";
 inline constexpr const char *kCardBackground = "F9F9F9";
@@ -42,8 +39,6 @@ inline constexpr int kBottomBarHeight = 32;
 } // namespace QNMergeWorkBenchStyle
 
 // The public header, chip bar, search row, announcements and the aggregated scan.
-#include "UIFont_PZ.h"
-
 #include <QFont>
 
 namespace QNMergeWorkBenchStyle {
@@ -59,10 +54,7 @@ inline constexpr const char *kWhite = "FFFFFF";
 // The system font at a pixel size; `weight` Medium stands for the "Medium" face of the design.
 inline QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
-    QFont f(UIFont_PZ::systemFontFamily());
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::System, pixelSize, QNStyleKit::Pixels::AsGiven, weight);
 }
 // A colour of the list above for a style sheet.
 inline QString css(const char *text)

@@ -1,23 +1,18 @@
 #pragma once
 // Metrics and colours of the region picker's views, in design points.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace QNRegionStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
 
 inline QFont font(int pixelSize)
 {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(pixelSize);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, pixelSize, QNStyleKit::Pixels::AsGiven);
 }
 
 inline constexpr const char *kChosenRowColor = "007AFF";

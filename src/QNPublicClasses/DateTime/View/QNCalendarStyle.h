@@ -1,26 +1,20 @@
 #pragma once
 // Metrics, colours and fonts of the range calendar's views, in design points.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace QNCalendarStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 
 // The design's PingFang faces stand for the CJK font the desktop has.
 inline QFont font(bool semibold, int pixelSize)
 {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(pixelSize);
-    if (semibold)
-        f.setWeight(QFont::DemiBold);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, pixelSize, QNStyleKit::Pixels::AsGiven,
+                            semibold ? std::optional(QFont::DemiBold) : std::nullopt);
 }
 
 inline constexpr const char *kTodayBackground = "F8F8F8";

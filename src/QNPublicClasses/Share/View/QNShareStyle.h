@@ -2,18 +2,14 @@
 // Metrics and colours of the share item grid, the share sheet and the QR share page, in design
 // points.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QString>
 
 namespace QNShareStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 
 // A cell built without its own values.
 inline constexpr double kDefaultIconSize = 50;

@@ -3,6 +3,7 @@
 // label, badge, title arrow). The controls are drawn the same on every page that places them,
 // so their colours are fixed here rather than taken from the colour map. Widgets-free.
 
+#include "QNStyleKit.h"
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -46,10 +47,8 @@ inline constexpr int kArrowTurnMs = 200;
 // The app's stand-in for the platform's system font, at `size` logical points.
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(qMax(1, qRound(size)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 
 } // namespace QNWidgetControlsStyle

@@ -3,15 +3,14 @@
 // search bar, the round confirm button and the two pop-up cards, in design points. Colours are
 // theme ids of the colour map or hex texts read by QNHexColor.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QString>
 
 namespace QNBarsStyle {
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
-inline QColor hex(const char *text) { return QNHexColor::colorWithHexString(QString::fromLatin1(text), 1.0); }
+using QNStyleKit::theme;
+inline QColor hex(const char *text) { return QNStyleKit::leadingHex(text); }
 
 inline constexpr const char *kLineColorId = "kAssist_seven";
 inline constexpr const char *kBrandColorId = "kMain_one";

@@ -1,15 +1,12 @@
 #pragma once
 // Colours and metrics of the e-commerce workbench's own views. Hex colours without the mark.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 
 namespace VAVIrezorirStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 // Workbench background and card borders.
 inline constexpr const char *kWorkBenchBackHex = "F7F9FD";
 inline constexpr const char *kCardBorderHex = "E5E9ED";

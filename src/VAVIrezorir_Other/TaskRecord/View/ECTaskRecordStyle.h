@@ -1,8 +1,7 @@
 #pragma once
 // Metrics, fonts and colours of the task record pages, in one place.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,16 +22,13 @@ inline constexpr int kSearchBarHeight = 50;
 // Hex without the mark: the line colour the theme map has no id for.
 inline constexpr const char *kLineHex = "E1E0E6";
 
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
-inline QColor lineColor() { return QNHexColor::colorWithHexString(QString::fromLatin1(kLineHex)).value_or(QColor()); }
+using QNStyleKit::theme;
+inline QColor lineColor() { return QNStyleKit::hex(kLineHex, QColor()); }
 
 // The PingFang faces of the design map to the app's CJK font at the given weight.
 inline QFont font(int pixelSize, QFont::Weight weight)
 {
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, pixelSize, QNStyleKit::Pixels::AsGiven, weight);
 }
 inline QFont semibold(int pixelSize) { return font(pixelSize, QFont::DemiBold); }
 inline QFont regular(int pixelSize) { return font(pixelSize, QFont::Normal); }

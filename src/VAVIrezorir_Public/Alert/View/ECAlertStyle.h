@@ -1,15 +1,12 @@
 #pragma once
 // Colours and metrics of the e-commerce alert. Hex colours without the mark.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 
 namespace ECAlertStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kMessageHex = "61616A";
 inline constexpr const char *kMainHex = "2589FF";

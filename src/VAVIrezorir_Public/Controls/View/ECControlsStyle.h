@@ -3,8 +3,7 @@
 // bars, title views, tag labels, sub-filter, long image). Hex colours without the mark; theme
 // colours by their colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,16 +11,14 @@
 namespace ECControlsStyle {
 inline QColor hex(const QString &text, const QColor &fallback = QColor(Qt::black))
 {
-    return QNHexColor::colorWithHexString(text).value_or(fallback);
+    return QNStyleKit::hex(text, fallback);
 }
 inline QColor hex(const char *text) { return hex(QString::fromLatin1(text)); }
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+using QNStyleKit::theme;
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

@@ -1,15 +1,12 @@
 #pragma once
 // Colours and metrics of the e-commerce pop-ups' own views. Hex colours without the mark.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 
 namespace ECPopupStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
 // The dark pop list.
 inline constexpr const char *kPopListContainerHex = "161922";
 inline constexpr const char *kPopListCellHex = "1C1F2B";

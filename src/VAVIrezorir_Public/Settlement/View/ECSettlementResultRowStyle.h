@@ -1,15 +1,12 @@
 #pragma once
 // Colours and metrics of the settlement result rows. Hex colours without the mark.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 
 namespace ECSettlementResultRowStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
 inline constexpr const char *kWaitingHex = "FFB025";
 inline constexpr const char *kFailedHex = "FF5050";
 inline constexpr int kIconWidth = 90;

@@ -2,20 +2,18 @@
 // Colours and metrics of the order search and order filter views: theme colours by their
 // colour-map id, sizes in design points.
 
-#include "PZThemeManager.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace ECOrderSearchStyle {
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+using QNStyleKit::theme;
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

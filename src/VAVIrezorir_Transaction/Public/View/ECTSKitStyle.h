@@ -3,8 +3,7 @@
 // grid, goods-code scan bar, flag page, ID-card photo page, link label). Theme colours by their
 // colour-map id; hex colours through the colour helper.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,17 +11,15 @@
 #include <QWidget>
 
 namespace ECTSKitStyle {
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+using QNStyleKit::theme;
 inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
 {
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(fallback);
+    return QNStyleKit::hex(text, fallback);
 }
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 // Text as well as WindowText: inside a table's viewport children draw with the Text role.
 inline void setTextColor(QWidget *view, const QColor &color)

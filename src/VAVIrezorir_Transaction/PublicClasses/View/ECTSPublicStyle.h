@@ -3,8 +3,7 @@
 // header and footer, combination sheet). Hex colours without the mark; theme colours by their
 // colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,17 +12,12 @@
 #include <QWidget>
 
 namespace ECTSPublicStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 
 // Text colour of a label or button. Text as well as WindowText: inside a table's viewport

@@ -1,6 +1,9 @@
 #include "ECCartSession.h"
 
+#include "ECCurrencySetting.h"
+#include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "QNGlobalVariable.h"
 #include "QNNotificationCenter.h"
 #include "QNString.h"
 
@@ -15,7 +18,13 @@ bool ecSessionTextBlank(const QString &text)
 }
 } // namespace
 
-ECCartSession::ECCartSession() = default;
+ECCartSession::ECCartSession()
+    : m_storeId(QNGlobalVariable::sharedQNGlobalVariable().storeId())
+    , m_sceneType(ECGlobalVariable::sharedECGlobalVariable().sceneType())
+    , m_currencyName(ECCurrencySetting::sharedmanager().currencyName())
+    , m_currencySign(ECCurrencySetting::sharedmanager().currencySign())
+{
+}
 ECCartSession::~ECCartSession() = default;
 
 bool ECCartSession::oversoldAllowedFor(qint64 goodsId) const

@@ -63,6 +63,15 @@ public:
     QList<ECOpenBillShoppingCartSingleGoodsModel> selectedGoodsList;
     QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
+    // What the billing runs under, read once when the session starts: the store chosen in the
+    // store picker, the store scene and the merchant's currency. The pages of the flow that hold
+    // the session read them here, so one billing shows and sends the same store and currency
+    // from the cart to the payment result.
+    QString storeId() const { return m_storeId; }
+    qint64 sceneType() const { return m_sceneType; }
+    QString currencyName() const { return m_currencyName; }
+    QString currencySign() const { return m_currencySign; }
+
     // The bound customer's wid, 0 without one.
     qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }
     // "11" while buying one virtual goods, else "6".
@@ -107,6 +116,10 @@ protected:
     virtual void showBusinessInfo(const QString &text);
 
 private:
+    QString m_storeId;
+    qint64 m_sceneType = 0;
+    QString m_currencyName;
+    QString m_currencySign;
     quint64 m_cartRequestSerial = 0;
     quint64 m_cartAnswerSerial = 0;
 };

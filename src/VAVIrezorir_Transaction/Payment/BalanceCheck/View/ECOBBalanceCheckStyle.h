@@ -2,8 +2,7 @@
 // Colours and metrics of the balance-use check pop-up, its QR cells and its cancel
 // confirmation. Hex colours without the mark; theme colours by their colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,17 +10,12 @@
 #include <QWidget>
 
 namespace ECOBBalanceCheckStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 inline QFont font(int pixels, bool bold = false)
 {
-    QFont f;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, pixels, QNStyleKit::Pixels::AsGiven,
+                            QNStyleKit::boldWeight(bold));
 }
 inline void textColor(QWidget *view, const QColor &color)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Colours and metrics of the customer QR code page. Hex colours without the mark.
 
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,16 +9,11 @@
 #include <QWidget>
 
 namespace ECSendCustomerQRCodeStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
 inline QFont font(int pixels, bool bold = false)
 {
-    QFont f;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, pixels, QNStyleKit::Pixels::AsGiven,
+                            QNStyleKit::boldWeight(bold));
 }
 inline void fill(QWidget *view, const QColor &color)
 {

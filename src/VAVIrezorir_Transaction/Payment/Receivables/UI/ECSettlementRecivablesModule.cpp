@@ -1,40 +1,25 @@
 #include "ECSettlementRecivablesModule.h"
 
-#include "CTMediator.h"
 #include "CTMediator_VAVIrezorir_Transaction.h"
-#include "ECCollectionDataViewModel.h"
-#include "ECControllerStackRouterModule.h"
-#include "ECCurrencySetting.h"
-#include "ECOBBalanceCheckViewController.h"
-#include "ECOrderOpReply.h"
 #include "ECAlertController.h"
-#include "ECService.h"
-#include "ECSettlementJsonForm.h"
+#include "ECControllerStackRouterModule.h"
+#include "ECOBBalanceCheckViewController.h"
+#include "ECPresentationOverlay.h"
+#include "ECScanCollectViewController.h"
+#include "ECSendCustomerQRCodeViewController.h"
 #include "ECSettlementPayMethodPopController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "ECScanCollectViewController.h"
-#include "ECSendCustomerQRCodeViewController.h"
-#include "QNPageOpen.h"
-#include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
-
-#include <QJsonArray>
 
 namespace {
 constexpr double kRecivablesToastSeconds = 2;
-
-void ecRecivablesToast(int type, const QString &message)
-{
-    QNSVP::showSVPWithType(type, message, kRecivablesToastSeconds, true, nullptr);
-}
-
-QVariantMap ecRecivablesBody(const QJsonObject &json) { return json.toVariantMap(); }
 } // namespace
 
 ECSettlementRecivablesModule::ECSettlementRecivablesModule(QObject *parent)
-    : QNBaseViewModel(parent)
+    : ECSettlementRecivablesFlow(parent)
 {
 }
 
@@ -47,13 +32,7 @@ ECSettlementRecivablesModule *ECSettlementRecivablesModule::moduleWithParentView
     return module;
 }
 
-qint64 ECSettlementRecivablesModule::effectiveSourceType() const
-{
-    // No caller sends 1; it stands for counter billing.
-    return orderParamsModel.sourceType == 1 ? 0 : orderParamsModel.sourceType;
-}
-
-void ECSettlementRecivablesModule::showLoading(bool on)
+void ECSettlementRecivablesModule::presentLoading(bool on)
 {
     auto *page = qobject_cast<QNBaseViewController *>(m_parentViewController.data());
     if (!page)
@@ -64,13 +43,56 @@ void ECSettlementRecivablesModule::showLoading(bool on)
         page->hideLoading();
 }
 
-void ECSettlementRecivablesModule::sendParentCallback(const QString &type)
+void ECSettlementRecivablesModule::presentToast(int type, const QString &message)
+{
+    QNSVP::showSVPWithType(type, message, kRecivablesToastSeconds, true, nullptr);
+}
+
+void ECSettlementRecivablesModule::presentPaymentMethodSheet(
+    const QList<std::shared_ptr<ECSettlementPayMethodCellAdaptModel>> &rows, std::function<void(qint64 index)> selected,
+    std::function<void()> blankTapped)
+{
+    auto *sheet = new ECSettlementPayMethodPopController;
+    sheet->setDataSource(rows);
+    sheet->setDidSelectItemActionBlock(std::move(selected));
+    sheet->setDidTouchBlankAreaBlock(std::move(blankTapped));
+    sheet->showFromParentVc(m_parentViewController.data());
+    if (!sheet->isPresented())
+        sheet->deleteLater();
+}
+
+void ECSettlementRecivablesModule::presentQuestion(const QString &title, const QString &message, const QString &cancel,
+                                                   const QStringList &others, std::function<void(int index)> answered)
+{
+    QNAlertView::ask(std::move(answered), title, message, cancel, others);
+}
+
+void ECSettlementRecivablesModule::presentBalanceCheck(const ECOBValidBizInfo &info,
+                                                       std::function<void(qint64 outcome)> outcome)
+{
+    auto *check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(info, std::move(outcome));
+    check->showFromParentVc(m_parentViewController.data());
+    if (!check->isPresented())
+        check->deleteLater();
+}
+
+void ECSettlementRecivablesModule::presentCommitRefusal(const QString &reason, std::function<void()> closed)
+{
+    ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+        QString(), reason, QStringLiteral("确定"), 2, [closed = std::move(closed)](qint64) {
+            if (closed)
+                closed();
+        });
+    alert->showFromParentVC(m_parentViewController.data());
+}
+
+void ECSettlementRecivablesModule::notifyParent(const QString &type)
 {
     ECControllerStackRouterModule::performSelector(QString(), m_parentViewController.data(),
                                                    {{QStringLiteral("type"), type}});
 }
 
-void ECSettlementRecivablesModule::popParentPage()
+void ECSettlementRecivablesModule::closeParentPage()
 {
     auto *nav = qobject_cast<QNNavigationViewController *>(
         ECPresentationOverlay::navigationControllerOf(m_parentViewController.data()));
@@ -78,470 +100,27 @@ void ECSettlementRecivablesModule::popParentPage()
         nav->popViewControllerAnimated(true);
 }
 
-void ECSettlementRecivablesModule::handleRecivablesAction()
+void ECSettlementRecivablesModule::openPaymentResult(const ECSettlementPaymentResultArgs &args)
 {
-    if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
-        const QVariantMap &quick = orderParamsModel.quickBindCardParams;
-        bool done = ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isQuickBindCard"))));
-        if (!done)
-            done = ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isPaySuccess"))));
-        if (done) {
-            verifyClaimedPayment();
-            return;
-        }
-        startRecivables();
-        return;
-    }
-    // The amount is compared exactly: a tiny amount is still money to collect.
-    if (ECSettlementJsonForm::decimalIsZero(orderParamsModel.orderAmount)) {
-        commitOrderWithPaymentMethodModel(std::nullopt);
-        return;
-    }
-    startRecivables();
+    QNPageEntry<ECSettlementPaymentResultArgs>::open(m_parentViewController.data(), args);
 }
 
-void ECSettlementRecivablesModule::verifyClaimedPayment()
+void ECSettlementRecivablesModule::openMembershipResult(bool opening, const QVariantMap &params)
 {
-    // The caller's flags only say a payment may have happened: the server's word on the order
-    // decides, and without one the money is collected as usual.
-    const std::optional<qint64> orderNo = ECSettlementJsonForm::integerValue(
-        orderParamsModel.quickBindCardParams.value(QStringLiteral("orderNo")));
-    if (!orderNo || *orderNo <= 0) {
-        startRecivables();
-        return;
-    }
-    showLoading(true);
-    const QVariantMap body{{QStringLiteral("bizLineType"), orderParamsModel.bizLineType},
-                           {QStringLiteral("parentOrderNo"), *orderNo}};
-    QPointer<ECSettlementRecivablesModule> self(this);
-    ECService::postWithLumexorUrl(
-        QStringLiteral("ZODud.billing.getPaymentStatusInfo"), parentName(), body, false,
-        [self, orderNo](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            self->showLoading(false);
-            const QJsonObject data = response.data.toObject();
-            if (ECOrderOpReply::refused(response) || !data.contains(QStringLiteral("tradeStatus"))
-                || ECSettlementJsonForm::integerValue(data.value(QStringLiteral("tradeStatus")).toVariant()).value_or(0) == 0) {
-                self->startRecivables();
-                return;
-            }
-            ECSettlementPayResultModel result = QNModelMapper::map<ECSettlementPayResultModel>(data);
-            result.parentOrderNo = *orderNo;
-            self->handlePayCompletionWithResultInfo(result);
-        },
-        [self](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self)
-                return;
-            self->showLoading(false);
-            self->startRecivables();
-        });
+    QVariantMap handed = params;
+    if (opening)
+        CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData(m_parentViewController.data(), &handed);
+    else
+        CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(m_parentViewController.data(), &handed);
 }
 
-void ECSettlementRecivablesModule::startRecivables()
+void ECSettlementRecivablesModule::openSendCustomerCode(const SendCustomerCode &code)
 {
-    m_paymentMethodList.clear();
-    m_recordOrderInfo.reset();
-    showLoading(true);
-    // A second tap on collect starts a new run: only the latest query opens a sheet.
-    const quint64 run = ++m_queryGeneration;
-    QPointer<ECSettlementRecivablesModule> self(this);
-    queryPaymentMethodsWithCompletion([self, run](const QList<ECSettlementPaymentMethodModel> &methods) {
-        if (!self)
-            return;
-        self->showLoading(false);
-        if (run != self->m_queryGeneration)
-            return;
-        self->m_paymentMethodList = methods;
-        if (methods.isEmpty()) {
-            ecRecivablesToast(1, QString::fromUtf8(kNoMethodEnabledMessage));
-            return;
-        }
-        self->showPopupViewWithPaymentMethod(methods);
-    });
+    ECSendCustomerQRCodeViewController::open(m_parentViewController.data(),
+                                             {code.payAmount, code.appletLink, code.publicAccountLink, code.iconUrl});
 }
 
-void ECSettlementRecivablesModule::queryPaymentMethodsWithCompletion(
-    std::function<void(const QList<ECSettlementPaymentMethodModel> &)> completion)
+void ECSettlementRecivablesModule::openScanCollect(const ECScanCollectArgs &args)
 {
-    QVariantMap body{
-        {QStringLiteral("bizLineType"), orderParamsModel.bizLineType},
-        {QStringLiteral("channelType"), 9},
-        {QStringLiteral("sceneSource"), 2},
-    };
-    if (!orderParamsModel.tradeTrackId.isEmpty())
-        body.insert(QStringLiteral("tradeTrackId"), orderParamsModel.tradeTrackId);
-    const bool rechargeLike = orderParamsModel.isRechargeLike();
-    QPointer<ECSettlementRecivablesModule> self(this);
-    ECService::postWithLumexorUrl(
-        QStringLiteral("ZODud.billing.queryPaymentAbilityList"), parentName(), body,
-        [self, completion, rechargeLike](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            QList<ECSettlementPaymentMethodModel> methods;
-            if (!ECOrderOpReply::refused(response)) {
-                methods = QNModelMapper::mapList<ECSettlementPaymentMethodModel>(
-                    response.data.toObject().value(QStringLiteral("paymentAbilityList")).toArray());
-            }
-            // Recharge and membership opening cannot send the payment to the customer.
-            if (rechargeLike)
-                methods.removeIf([](const ECSettlementPaymentMethodModel &m) {
-                    return m.codeType == ECSettlementPaymentMethodModel::kCodeSendCustomer;
-                });
-            completion(methods);
-        },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self)
-                completion({});
-        });
-}
-
-void ECSettlementRecivablesModule::showPopupViewWithPaymentMethod(const QList<ECSettlementPaymentMethodModel> &methods)
-{
-    QList<std::shared_ptr<ECSettlementPayMethodCellAdaptModel>> rows;
-    for (const ECSettlementPaymentMethodModel &method : methods) {
-        auto row = std::make_shared<ECSettlementPayMethodCellAdaptModel>();
-        row->icon = method.iconUrl;
-        row->mainTitle = method.paymentMethodName;
-        row->subTitle = method.paymentMethodDes;
-        rows.append(row);
-    }
-    if (rows.isEmpty()) {
-        ecRecivablesToast(1, QString::fromUtf8(kNoMethodMessage));
-        return;
-    }
-    auto *sheet = new ECSettlementPayMethodPopController;
-    sheet->setDataSource(rows);
-    QPointer<ECSettlementRecivablesModule> self(this);
-    sheet->setDidSelectItemActionBlock([self, methods](qint64 index) {
-        if (!self || index < 0 || index >= methods.size())
-            return;
-        self->collectionDatWithSelectedPaymentMethodIndex(index, methods);
-        self->confirmSelectedPaymentMethod(methods.at(index));
-    });
-    sheet->setDidTouchBlankAreaBlock([self] {
-        if (self)
-            self->handlePaymentListDisappeared();
-    });
-    sheet->showFromParentVc(m_parentViewController.data());
-    if (!sheet->isPresented())
-        sheet->deleteLater();
-}
-
-void ECSettlementRecivablesModule::handlePaymentListDisappeared()
-{
-    if (orderParamsModel.sourceType != ECSettlementOrderParamsModel::MembershipOpening)
-        return;
-    QPointer<ECSettlementRecivablesModule> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (!self)
-                return;
-            if (index == 0)
-                self->sendParentCallback(QString::fromLatin1(kReceiveBackWithPaymentListDisappeared));
-            else
-                self->showPopupViewWithPaymentMethod(self->m_paymentMethodList);
-        },
-        QStringLiteral("是否返回？返回后，若继续开通，需重新校验手机验证码"), QString(), QStringLiteral("返回"),
-        {QStringLiteral("继续支付")});
-}
-
-void ECSettlementRecivablesModule::confirmSelectedPaymentMethod(const ECSettlementPaymentMethodModel &method)
-{
-    if (method.codeType != ECSettlementPaymentMethodModel::kCodeConfirm
-        && method.codeType != ECSettlementPaymentMethodModel::kCodeCash) {
-        commitOrderWithPaymentMethodModel(method);
-        return;
-    }
-    const QString amount = ECSettlementJsonForm::twoDecimals(orderParamsModel.orderAmount);
-    const QString message = QStringLiteral("%1  %2%3").arg(method.paymentMethodName, amount,
-                                                          ECCurrencySetting::sharedmanager().currencyName());
-    QPointer<ECSettlementRecivablesModule> self(this);
-    QNAlertView::ask(
-        [self, method](int index) {
-            if (self && index == 1)
-                self->commitOrderWithPaymentMethodModel(method);
-        },
-        QString(), message, QStringLiteral("取消"), {QStringLiteral("确认收款")});
-}
-
-void ECSettlementRecivablesModule::commitOrderWithPaymentMethodModel(
-    const std::optional<ECSettlementPaymentMethodModel> &method)
-{
-    showLoading(true);
-    QPointer<ECSettlementRecivablesModule> self(this);
-    requestCommitOrderWithPaymentMethodModel(method, [self, method](bool success, const ECSettlementOrderModel &order) {
-        if (!self)
-            return;
-        self->showLoading(false);
-        if (success)
-            self->handleLogicCommitOrderSuccess(order, method);
-    });
-}
-
-QJsonObject ECSettlementRecivablesModule::commitRequestBody() const
-{
-    QJsonObject body = ECSettlementJsonForm::toJson(orderParamsModel);
-    for (const char *key : {"productCode", "paymentMethodId", "paymentType"}) {
-        if (body.value(QLatin1String(key)).toDouble() == 0)
-            body.remove(QLatin1String(key));
-    }
-    return body;
-}
-
-void ECSettlementRecivablesModule::requestCommitOrderWithPaymentMethodModel(
-    const std::optional<ECSettlementPaymentMethodModel> &method,
-    std::function<void(bool success, const ECSettlementOrderModel &order)> completion)
-{
-    if (method) {
-        orderParamsModel.productCode = method->productCode();
-        orderParamsModel.paymentMethodId = method->paymentMethodId;
-        orderParamsModel.paymentType = method->paymentType;
-        orderParamsModel.financePaymentMode = method->financePaymentMode;
-    }
-    QString api = QStringLiteral("ZODud.billing.commitOrder");
-    if (orderParamsModel.isRechargeLike()) {
-        api = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
-        ECRechargePaymentRequestVoModel info;
-        info.paymentType = orderParamsModel.paymentType;
-        info.paymentMethodId = orderParamsModel.paymentMethodId;
-        info.productCode = orderParamsModel.productCode;
-        info.financePaymentMode = orderParamsModel.financePaymentMode;
-        orderParamsModel.paymentMethodInfo = info;
-    } else {
-        orderParamsModel.cashierBizRequest.shareLinkType = 1;
-    }
-    QJsonObject body = commitRequestBody();
-    if (orderParamsModel.isRechargeLike()) {
-        // The nested payment record keeps its zeros, even when all of them are.
-        body.insert(QStringLiteral("paymentMethodInfo"), QNModelMapper::toJson(orderParamsModel.paymentMethodInfo));
-    }
-    QPointer<ECSettlementRecivablesModule> self(this);
-    ECService::postWithLumexorUrl(
-        api, parentName(), ecRecivablesBody(body),
-        [self, method, completion](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
-                ecRecivablesToast(1, ECOrderOpReply::failureText(response, QStringLiteral("下单出现异常")));
-                completion(false, {});
-                return;
-            }
-            ECSettlementOrderModel order = ECSettlementOrderModel::fromJson(response.data.toObject());
-            if (order.hasCommitOrderSwitches && !order.commitOrderSwitches.enableCommit) {
-                completion(false, {});
-                self->showCommitError(order.commitOrderSwitches);
-                return;
-            }
-            ECSettlementOrderParamsModel &params = self->orderParamsModel;
-            order.tradeTrackId = params.tradeTrackId;
-            params.checkToken = order.validBizResult.validBizInfo.checkToken;
-            order.isHiddenCancelPayment = params.isHiddenCancelPayment;
-            order.bizLineType = params.bizLineType;
-            order.currentCodeType = method ? method->codeType : 0;
-            order.financePaymentMode = method ? method->financePaymentMode : QString();
-            self->m_recordOrderInfo = order;
-            if (!params.quickBindCardParams.isEmpty())
-                params.quickBindCardParams.insert(QStringLiteral("orderNo"), order.orderInfo.parentOrderNo);
-            completion(true, order);
-        },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self)
-                completion(false, {});
-        });
-}
-
-void ECSettlementRecivablesModule::handleLogicCommitOrderSuccess(
-    const ECSettlementOrderModel &order, const std::optional<ECSettlementPaymentMethodModel> &method)
-{
-    if (order.hasValidBizResult && !order.validBizResult.validSuccess) {
-        checkPointAndBalanceToUseWithPaymentMethodModel(method, order);
-        return;
-    }
-    if (order.isJumpToOrderFinishPage) {
-        handleLogicIsJumpToOrderFinishPage(order);
-        return;
-    }
-    handleSelectedPaymentMethod(method, order);
-}
-
-void ECSettlementRecivablesModule::checkPointAndBalanceToUseWithPaymentMethodModel(
-    const std::optional<ECSettlementPaymentMethodModel> &method, const ECSettlementOrderModel &order)
-{
-    QPointer<ECSettlementRecivablesModule> self(this);
-    auto *check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(
-        order.validBizResult.validBizInfo, [self, method](qint64 outcome) {
-            if (self)
-                self->handleBalanceCheckOutcome(outcome, method);
-        });
-    check->showFromParentVc(m_parentViewController.data());
-    if (!check->isPresented())
-        check->deleteLater();
-}
-
-void ECSettlementRecivablesModule::handleBalanceCheckOutcome(qint64 outcome,
-                                                             const std::optional<ECSettlementPaymentMethodModel> &method)
-{
-    switch (outcome) {
-    case 0:
-        sendParentCallback(QString::fromLatin1(kCheckPointAndBalance));
-        return;
-    case 3:
-        popParentPage();
-        return;
-    case 2:
-        commitOrderWithPaymentMethodModel(method);
-        return;
-    default:
-        // A fresh check: the expired or failed token is not sent again.
-        orderParamsModel.checkToken.clear();
-        commitOrderWithPaymentMethodModel(method);
-        return;
-    }
-}
-
-void ECSettlementRecivablesModule::handleLogicIsJumpToOrderFinishPage(const ECSettlementOrderModel &order)
-{
-    ECSettlementPayResultModel result;
-    result.orderList = QNModelMapper::toJsonArray(order.orderInfo.orderList).toVariantList();
-    result.parentOrderNo = order.orderInfo.parentOrderNo;
-    result.setTradeStatus(1);
-    result.ecBizWid = order.ecBizWid;
-    result.tradeTrackId = order.tradeTrackId;
-    handlePayCompletionWithResultInfo(result);
-}
-
-ECSettlementPaymentResultArgs ECSettlementRecivablesModule::resultArgsWithResultInfo(const ECSettlementPayResultModel &result) const
-{
-    // The result page asks about the order in its own business line; the cart may hold another
-    // by the time the page opens.
-    return {result, m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType};
-}
-
-QVariantMap ECSettlementRecivablesModule::paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const
-{
-    // The membership pages belong to another module: they take the mediator's parameters.
-    const ECSettlementPaymentResultArgs args = resultArgsWithResultInfo(result);
-    QVariantMap params{{QStringLiteral("viewModel.payInfo"), QVariant::fromValue(args.payInfo)}};
-    if (args.bizLineType != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), args.bizLineType);
-    if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
-        params.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
-        params.insert(QStringLiteral("viewModel.sourceType"), 2);
-    }
-    return params;
-}
-
-void ECSettlementRecivablesModule::handlePayCompletionWithResultInfo(const ECSettlementPayResultModel &result)
-{
-    QWidget *parent = m_parentViewController.data();
-    switch (effectiveSourceType()) {
-    case 0:
-        QNPageEntry<ECSettlementPaymentResultArgs>::open(parent, resultArgsWithResultInfo(result));
-        break;
-    case ECSettlementOrderParamsModel::Recharge: {
-        QVariantMap params = paramsForPushResultWithResultInfo(result);
-        CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(parent, &params);
-        break;
-    }
-    case ECSettlementOrderParamsModel::MembershipOpening: {
-        QVariantMap params = paramsForPushResultWithResultInfo(result);
-        CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData(parent, &params);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-ECScanCollectArgs ECSettlementRecivablesModule::argsForScanWithOrder(const ECSettlementOrderModel &order) const
-{
-    ECScanCollectArgs args;
-    args.orderModel = order;
-    if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::Recharge) {
-        args.sourceType = 1;
-    } else if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
-        args.sourceType = 2;
-        args.paramsForPush.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
-        args.paramsForPush.insert(QStringLiteral("viewModel.sourceType"), 0);
-    }
-    return args;
-}
-
-void ECSettlementRecivablesModule::handleSelectedPaymentMethod(const std::optional<ECSettlementPaymentMethodModel> &method,
-                                                               const ECSettlementOrderModel &order)
-{
-    if (!method)
-        return;
-    const qint64 code = method->codeType;
-    if (code == ECSettlementPaymentMethodModel::kCodeSendCustomer) {
-        const ECSettlementPaymentMethodModel *match = nullptr;
-        for (const ECSettlementPaymentMethodModel &candidate : order.paymentInfo.paymentMethodList) {
-            if (candidate.productCode() == method->productCode()) {
-                match = &candidate;
-                break;
-            }
-        }
-        if (!match || (match->publicAccountLink.isEmpty() && match->appletLink.isEmpty())) {
-            ecRecivablesToast(1, QString::fromUtf8(kBindAppletMessage));
-            return;
-        }
-        // A link the method never had is absent; one given empty still offers its tab.
-        const auto link = [](const QString &text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); };
-        ECSendCustomerQRCodeViewController::open(
-            m_parentViewController.data(),
-            {ECCurrencySetting::sharedmanager().currencySign() + ECSettlementJsonForm::twoDecimals(order.paymentInfo.paymentAmount),
-             link(match->appletLink), link(match->publicAccountLink), match->iconUrl});
-        return;
-    }
-    if (code == ECSettlementPaymentMethodModel::kCodePayCode || code == ECSettlementPaymentMethodModel::kCodePayCodeOther)
-        ECScanCollectViewController::open(m_parentViewController.data(), argsForScanWithOrder(order));
-}
-
-void ECSettlementRecivablesModule::showCommitError(const ECCommitOrderResultModel &switches)
-{
-    if (switches.showType == ECCommitOrderResultModel::kShowTypeAlert) {
-        QPointer<ECSettlementRecivablesModule> self(this);
-        ECAlertController *alert = ECAlertController::alertControllerWithTitle(
-            QString(), switches.unableCommitReason, QStringLiteral("确定"), 2, [self](qint64) {
-                if (self)
-                    self->popParentPage();
-            });
-        alert->showFromParentVC(m_parentViewController.data());
-        return;
-    }
-    ecRecivablesToast(2, switches.unableCommitReason);
-}
-
-void ECSettlementRecivablesModule::requestCancelOrderWithOrderModel(const std::optional<ECSettlementOrderModel> &order,
-                                                                    std::function<void(bool)> completion)
-{
-    const std::optional<ECSettlementOrderModel> target = order ? order : m_recordOrderInfo;
-    const qint64 orderNo = target ? target->orderInfo.orderList.value(0).orderNo : 0;
-    QPointer<ECSettlementRecivablesModule> self(this);
-    ECService::postWithUrl(
-        QStringLiteral("ec/order/cancelOrder"), parentName(), {{QStringLiteral("orderNo"), orderNo}},
-        [self, completion](const PZNetworkResponseModel &response) {
-            if (!self || !completion)
-                return;
-            completion(ECOrderOpReply::isTrue(response.data.toObject().value(QStringLiteral("success"))));
-        },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && completion)
-                completion(false);
-        });
-}
-
-void ECSettlementRecivablesModule::collectionDatWithSelectedPaymentMethodIndex(
-    qint64 index, const QList<ECSettlementPaymentMethodModel> &list)
-{
-    if (index < 0 || index >= list.size())
-        return;
-    const ECSettlementPaymentMethodModel &method = list.at(index);
-    const QString element = method.productCode() == ECSettlementPaymentMethodModel::kCodeSendCustomer
-        ? QStringLiteral("sendcust")
-        : QStringLiteral("receivables");
-    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(
-        QStringLiteral("account"), element,
-        QVariantMap{{QStringLiteral("index"), index}, {QStringLiteral("title"), method.paymentMethodName}});
+    ECScanCollectViewController::open(m_parentViewController.data(), args);
 }

@@ -2,23 +2,17 @@
 // Colours and metrics of the scan-to-collect page. Hex colours without the mark; theme colours
 // by their colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECScanCollectStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 inline QFont font(int pixels)
 {
-    QFont f;
-    f.setPixelSize(pixels);
-    return f;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, pixels, QNStyleKit::Pixels::AsGiven);
 }
 
 inline constexpr const char *kEntryBarHex = "525150";

@@ -80,13 +80,14 @@ void ECSettlementCouponListContainerViewModel::readyForDataSource()
 }
 
 QString ECSettlementCouponListContainerViewModel::getFullDiscountInfoWithCouponCount(qsizetype count,
-                                                                                   double totalDiscount)
+                                                                                   double totalDiscount) const
 {
     if (count <= 0)
         return QString();
+    const QString sign = cartSession ? cartSession->currencySign() : ECCurrencySetting::sharedmanager().currencySign();
     return QStringLiteral("按顺序计算优惠金额，已选%1张，优惠%2%3")
         .arg(count)
-        .arg(ECCurrencySetting::sharedmanager().currencySign(), QNString::formatAmountWithoutZero(totalDiscount));
+        .arg(sign, QNString::formatAmountWithoutZero(totalDiscount));
 }
 
 QVariantMap ECSettlementCouponListContainerViewModel::confirmResult() const

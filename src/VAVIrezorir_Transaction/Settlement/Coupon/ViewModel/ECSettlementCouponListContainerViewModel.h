@@ -62,8 +62,9 @@ public:
 
     // Titles and, when the selection is empty, the coupons the answer marks selected.
     void readyForDataSource();
-    // The info line for a selection of `count` coupons taking off `totalDiscount`.
-    static QString getFullDiscountInfoWithCouponCount(qsizetype count, double totalDiscount);
+    // The info line for a selection of `count` coupons taking off `totalDiscount`, in the
+    // currency of the billing's session (the app's without one).
+    QString getFullDiscountInfoWithCouponCount(qsizetype count, double totalDiscount) const;
     // The result handed to the deduction block on confirm.
     QVariantMap confirmResult() const;
 

@@ -2,8 +2,7 @@
 // Colours, fonts and metrics of the settlement's deduction block and of the coupon, code and
 // card pickers it opens. Hex colours without the mark; theme colours by their colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,17 +11,12 @@
 #include <QWidget>
 
 namespace ECSettlementDeductionStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 inline QFont systemFont(double size, bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
+                            QNStyleKit::boldWeight(bold));
 }
 // The numeric face of coupon values; falls back to a bold system face where it is missing.
 inline QFont numberFont(double size)

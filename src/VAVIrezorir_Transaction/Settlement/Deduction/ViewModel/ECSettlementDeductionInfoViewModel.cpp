@@ -61,7 +61,8 @@ void ECSettlementDeductionInfoViewModel::configureOpenBillSettlementData(ECOBSet
     const ECOBSettlementTotalModel &model = *answer;
     const ECOBPaymentInfoModel &payment = model.paymentInfo;
     const ECOBDiscountInfoModel &discount = payment.discountInfo;
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    // The currency the billing started under, once the page has handed its session on.
+    const QString sign = cartSession ? cartSession->currencySign() : ECCurrencySetting::sharedmanager().currencySign();
 
     // 1. Freight.
     if (model.confirmOrderBizInfo.enableFreight) {

@@ -2,8 +2,7 @@
 // Colours and metrics of the payment result page and its rows. Hex colours without the mark;
 // theme colours by their colour-map id.
 
-#include "PZThemeManager.h"
-#include "QNHexColor.h"
+#include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,18 +10,13 @@
 #include <QWidget>
 
 namespace ECSettlementResultStyle {
-inline QColor hex(const char *text)
-{
-    return QNHexColor::colorWithHexString(QString::fromLatin1(text)).value_or(QColor(Qt::black));
-}
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleKit::theme;
 inline QColor white() { return hex("FFFFFF"); }
 inline QFont systemFont(int pixels, bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return QNStyleKit::font(QNStyleKit::Family::AppDefault, pixels, QNStyleKit::Pixels::AsGiven,
+                            QNStyleKit::boldWeight(bold));
 }
 inline void setTextColor(QWidget *view, const QColor &color)
 {
