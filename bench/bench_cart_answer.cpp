@@ -9,6 +9,8 @@
 #include "ECOpenBillShoppingCartViewModel.h"
 #include "PZNetworkResponseModel.h"
 
+#include "QNBenchRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -134,10 +136,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::vector<double> ratios = g_cartAnswerRatios;
-    std::sort(ratios.begin(), ratios.end());
-    if (!ratios.empty())
-        std::printf("bench_cart_answer map+rows/parse %d lines: %.2f %.2f/%.2f/%.2f target <=3\n", kCartAnswerLines,
-                    cartAnswerMedian(ratios), ratios.front(), cartAnswerMedian(ratios), ratios.back());
+    // The result line through the shared helper, so scripts/bench.sh collects it.
+    qnbench::printRatio("map and rows vs parse " + std::to_string(kCartAnswerLines) + " lines", g_cartAnswerRatios, "<=", 3);
     return 0;
 }

@@ -331,6 +331,61 @@ private Q_SLOTS:
         QCOMPARE(source.asked.size(), 8);
     }
 
+    // Sections of different row counts and heights inserted before others: every row then lies
+    // where a table loaded afresh with the same sections puts it, a row that moved down keeps
+    // its cell there, and a tap on it selects it.
+    void insertedSectionsOfUnequalRows()
+    {
+        struct Unequal : Source
+        {
+            QList<int> rowCounts; // rows of each section; row r of a section is 20 + 10 * r high
+            int numberOfSectionsInTableView(QNTableView *) override { return int(rowCounts.size()); }
+            int tableViewNumberOfRowsInSection(QNTableView *, int section) override { return rowCounts.value(section); }
+            double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &ip) override
+            {
+                return 20 + 10 * ip.row;
+            }
+        };
+        auto tableFor = [](Unequal &source) {
+            auto table = std::make_unique<QNTableView>();
+            table->resize(375, 300);
+            table->setDataSource(&source);
+            table->setDelegate(&source);
+            table->show();
+            table->reloadData();
+            return table;
+        };
+        Unequal paged;
+        paged.rowCounts = {1, 3, 2};
+        auto table = tableFor(paged);
+        QNTableViewCell *moved = table->cellForRowAtIndexPath({1, 2}); // becomes row 2 of section 3
+        QVERIFY(moved);
+        paged.rowCounts = {1, 4, 1, 3, 2}; // two sections before the last two
+        table->insertSections(1, 2);
+        paged.rowCounts.append({5, 1});
+        table->insertSections(5, 2); // and two at the end
+
+        Unequal fresh;
+        fresh.rowCounts = paged.rowCounts;
+        auto reference = tableFor(fresh);
+        QCOMPARE(table->totalRows(), reference->totalRows());
+        QCOMPARE(table->contentHeight(), reference->contentHeight());
+        for (int s = 0; s < int(fresh.rowCounts.size()); ++s) {
+            QCOMPARE(table->numberOfRowsInSection(s), fresh.rowCounts.at(s));
+            for (int r = 0; r < fresh.rowCounts.at(s); ++r)
+                QCOMPARE(table->rectForRowAtIndexPath({s, r}), reference->rectForRowAtIndexPath({s, r}));
+        }
+
+        // Row 2 of section 3 (40 high, the moved row's cell) 100 below the top of the view,
+        // then tapped.
+        const QRectF row = table->rectForRowAtIndexPath({3, 2});
+        table->verticalScrollBar()->setValue(int(row.y()) - 100);
+        QCOMPARE(table->cellForRowAtIndexPath({3, 2}), moved);
+        QCOMPARE(moved->geometry(), QRect(0, 100, 375, 40));
+        QN_TAP(table->viewport(), QPoint(50, 100 + 35));
+        QCOMPARE(paged.selected, (QList<QNIndexPath>{{3, 2}}));
+    }
+
     // Header and footer views with a reuse identifier come back for later sections instead of
     // being made anew, and show the section they are filled for.
     void sectionViewsRecycled()

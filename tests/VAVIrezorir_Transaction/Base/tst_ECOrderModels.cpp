@@ -187,9 +187,9 @@ private slots:
                                 QJsonObject{{"name", "图案"}, {"value", "星星"}, {"img", "https:\x2f\x2fimg.example/a.png"}}};
         const auto line = QNModelMapper::map<ECOrderGoodsModel>(QJsonObject{
             {"skuName", "默认"}, {"cloudCustom", QString::fromUtf8(QJsonDocument(custom).toJson(QJsonDocument::Compact))}});
-        QCOMPARE(line.cloudCustomKeyValues.size(), 2);
-        const auto &first = line.cloudCustomKeyValues.at(0);
-        const auto &second = line.cloudCustomKeyValues.at(1);
+        QCOMPARE(line.cloudCustomKeyValues().size(), 2);
+        const auto &first = line.cloudCustomKeyValues().at(0);
+        const auto &second = line.cloudCustomKeyValues().at(1);
         QCOMPARE(first->key(), QStringLiteral("颜色"));
         QCOMPARE(first->value, QStringLiteral("红色"));
         QCOMPARE(first->style, qint64(0));
@@ -225,7 +225,7 @@ private slots:
         line.setCloudCustom(cloudCustom);
         QCOMPARE(line.skuName, skuName);
         QCOMPARE(line.customMade, customMade);
-        QCOMPARE(line.cloudCustomKeyValues.size(), rows);
+        QCOMPARE(line.cloudCustomKeyValues().size(), rows);
         QCOMPARE(line.cloudCustom(), cloudCustom);
     }
 
@@ -422,7 +422,7 @@ private slots:
         const auto rows = order.sendGoodKeyValues();
         QCOMPARE(omRowKeys(rows), keys);
         QCOMPARE(omUnderlines(rows), underlines);
-        QCOMPARE(order.sendGoodKeyValuesList, rows);
+        QCOMPARE(order.sendGoodKeyValuesList(), rows);
         for (const auto &row : rows) {
             QCOMPARE(row->type(), row->key() == QStringLiteral("手机号码") ? QStringLiteral("tel") : QStringLiteral("show"));
             if (row->key() == QStringLiteral("当前期数") || row->key() == QStringLiteral("送达时间"))
@@ -494,12 +494,12 @@ private slots:
         const auto order = QNModelMapper::map<ECOrderModel>(omJson(R"({"invoiceTexAmount": "1234567.89",
             "invoiceTexPaymentAmount": 1234567.89, "unchangeDeliveryAmount": "9876543.21", "deliveryDiscountAmount": 0.1,
             "invoiceTexDiscountAmount": "12345678901234.56"})"));
-        QCOMPARE(order.invoiceTexAmount, 1234567.89);
-        QCOMPARE(order.invoiceTexPaymentAmount, 1234567.89);
-        QCOMPARE(order.unchangeDeliveryAmount, 9876543.21);
+        QCOMPARE(order.invoiceTexAmount(), 1234567.89);
+        QCOMPARE(order.invoiceTexPaymentAmount(), 1234567.89);
+        QCOMPARE(order.unchangeDeliveryAmount(), 9876543.21);
         // Amounts sent back unchanged keep the text they came with.
-        QCOMPARE(order.deliveryDiscountAmount, QStringLiteral("0.1"));
-        QCOMPARE(order.invoiceTexDiscountAmount, QStringLiteral("12345678901234.56"));
+        QCOMPARE(order.deliveryDiscountAmount(), QStringLiteral("0.1"));
+        QCOMPARE(order.invoiceTexDiscountAmount(), QStringLiteral("12345678901234.56"));
     }
 
     // ---- Delivery detail and traces

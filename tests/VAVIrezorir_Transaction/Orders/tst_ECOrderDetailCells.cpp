@@ -459,9 +459,9 @@ private slots:
                                                  {"延长收货", -21}, {"复制单号", -13}};
         ECOrderDetailViewModel detail;
         detail.orderDetail = std::make_shared<ECOrderModel>();
-        detail.orderDetail->keyValues.append(detailCellsEntry(QStringLiteral("订单编号"), 0, QStringLiteral("1")));
+        detail.orderDetail->editDetail().keyValues.append(detailCellsEntry(QStringLiteral("订单编号"), 0, QStringLiteral("1")));
         for (int i = 0; i < actions; ++i)
-            detail.orderDetail->keyValues.append(detailCellsEntry(rows.at(i).first, rows.at(i).second));
+            detail.orderDetail->editDetail().keyValues.append(detailCellsEntry(rows.at(i).first, rows.at(i).second));
         detail.opData();
         ECOrderDetailOpMultipleCell *row = nullptr;
         // A long page: its table's scroll bar narrows the row, whose buttons keep their margins.
@@ -695,7 +695,7 @@ private slots:
         auto line = std::make_shared<ECOrderGoodsModel>();
         line->skuAmount = amount;
         auto order = std::make_shared<ECOrderModel>();
-        order->deliveryAmount = amount;
+        order->setDeliveryAmount(amount);
         showRows({44}, [&](DetailCellsPage *, QNTableView *table, int) {
             cell = ECDimensionViewCell::cellFromTableView(table);
             cell->setCellTitle(QStringLiteral("商品金额"));

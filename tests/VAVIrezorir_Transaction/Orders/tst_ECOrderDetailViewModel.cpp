@@ -158,14 +158,14 @@ private slots:
         ECOrderDetailViewModel vm;
         vm.orderDetail = std::make_shared<ECOrderModel>();
         for (qsizetype i = 0; i < styles.size(); ++i)
-            vm.orderDetail->keyValues << odvmRow(styles.at(i), 0, QStringLiteral("r%1").arg(i));
+            vm.orderDetail->editDetail().keyValues << odvmRow(styles.at(i), 0, QStringLiteral("r%1").arg(i));
         if (hasCancel) {
             ECOrderOpListModel cancel;
             cancel.operationType = 4;
             vm.cancelOrderOpListModel = cancel;
         }
         vm.opData();
-        QCOMPARE(odvmKeys(vm.orderDetail->keyValues), rows);
+        QCOMPARE(odvmKeys(vm.orderDetail->keyValues()), rows);
         QCOMPARE(odvmKeys(vm.opCommonModes), entries);
         if (!more.isEmpty()) {
             QCOMPARE(odvmKeys(vm.opCommonMoreModes), more);
@@ -178,7 +178,7 @@ private slots:
     {
         ECOrderDetailViewModel vm;
         vm.orderDetail = std::make_shared<ECOrderModel>();
-        vm.orderDetail->keyValues = {odvmRow(0, 10, "a"), odvmRow(-13, 20, "copy", true), odvmRow(-17, 0, "print")};
+        vm.orderDetail->setKeyValues({odvmRow(0, 10, "a"), odvmRow(-13, 20, "copy", true), odvmRow(-17, 0, "print")});
         vm.opData();
         vm.sepData();
         QCOMPARE(odvmShape(vm.sepArray), QStringLiteral("2"));

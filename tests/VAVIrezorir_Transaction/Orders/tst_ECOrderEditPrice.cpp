@@ -56,10 +56,10 @@ ECOrderModelPtr epLocalOrder()
     auto order = std::make_shared<ECOrderModel>();
     order->orderNo = QStringLiteral("T-EDIT-1");
     order->paymentAmount = 116;
-    order->deliveryPaymentAmount = 10;
-    order->unchangeDeliveryAmount = 4;
-    order->invoiceTexPaymentAmount = 6;
-    order->existingInvoice = true;
+    order->setDeliveryPaymentAmount(10);
+    order->setUnchangeDeliveryAmount(4);
+    order->setInvoiceTexPaymentAmount(6);
+    order->setExistingInvoice(true);
     ECOrderGoodsModel own;
     own.ID = QStringLiteral("L1");
     own.goodsTitle = QStringLiteral("自营商品");
@@ -297,7 +297,7 @@ private slots:
         if (unselectAfterTyping)
             QN_TAP(button);
         QN_KEY(view->textFiled(), Qt::Key_Return);
-        QTEST(order->itemList.at(0).scEditPrice, "stored");
+        QTEST(order->itemList.at(0).scEditPrice(), "stored");
         QTEST(view->textFiled()->text(), "shown");
         QTEST(page->totalPriceView()->price(), "total");
     }
@@ -314,14 +314,14 @@ private slots:
         QN_TAP(freight->freeFreightBtn());
         // All of the freight but the distribution goods' part, and then nothing more to free.
         QCOMPARE(freight->textFiled()->text(), QStringLiteral("￥6.00"));
-        QCOMPARE(order->scEditFreightPrice, QStringLiteral("-6.00"));
+        QCOMPARE(order->scEditFreightPrice(), QStringLiteral("-6.00"));
         QVERIFY(freight->isMinusSelected());
         // The chosen direction is drawn filled in the accent colour, the other one greyed.
         QVERIFY(freight->minusButtom()->styleSheet().contains(PZThemeManager::tm_colorWithID("kMain_one").name()));
         QVERIFY(!freight->addButton()->styleSheet().contains(PZThemeManager::tm_colorWithID("kMain_one").name()));
         QVERIFY(!freight->freeFreightBtn()->isEnabled());
         QN_TAP(tax->freeFreightBtn());
-        QCOMPARE(order->scEditInvoiceTexAmount, QStringLiteral("-6.00"));
+        QCOMPARE(order->scEditInvoiceTexAmount(), QStringLiteral("-6.00"));
         QCOMPARE(page->totalPriceView()->price(), QStringLiteral("104.00"));
     }
 
@@ -371,7 +371,7 @@ private slots:
         QFETCH(qint64, deliveryType);
         QFETCH(int, rows);
         ECOrderModelPtr order = epLocalOrder();
-        order->existingInvoice = invoice;
+        order->setExistingInvoice(invoice);
         auto *page = new ECOrderEditPriceController;
         page->setOrderModelVariant(QVariant::fromValue(order));
         page->deliveryDetail.deliveryType = deliveryType;
@@ -421,11 +421,11 @@ private slots:
         ECOrderModelPtr order = epLocalOrder();
         order->paymentAmount = paid;
         QFETCH(QString, line);
-        order->itemList[0].scEditPrice = line;
+        order->itemList[0].setScEditPrice(line);
         QFETCH(QString, freight);
-        order->scEditFreightPrice = freight;
+        order->setScEditFreightPrice(freight);
         QFETCH(QString, tax);
-        order->scEditInvoiceTexAmount = tax;
+        order->setScEditInvoiceTexAmount(tax);
         ECOrderEditPriceViewModel model;
         model.setOrderModel(order);
         QTEST(model.upDataTotalPrice(), "total");
@@ -442,8 +442,8 @@ private slots:
         QVERIFY(value.convert(plain));
         auto *copy = static_cast<ECOrderModel *>(value.data());
         QCOMPARE(copy->orderNo, order->orderNo);
-        copy->scEditFreightPrice = QStringLiteral("1");
-        QVERIFY(order->scEditFreightPrice.isEmpty());
+        copy->setScEditFreightPrice(QStringLiteral("1"));
+        QVERIFY(order->scEditFreightPrice().isEmpty());
     }
 
     void confirmWithoutChangeSendsNothing()
@@ -508,8 +508,8 @@ private slots:
         auto order = std::make_shared<ECOrderModel>();
         order->orderNo = kEpUnpaidOrder;
         order->paymentAmount = 158;
-        order->invoiceTexPaymentAmount = 6;
-        order->existingInvoice = true;
+        order->setInvoiceTexPaymentAmount(6);
+        order->setExistingInvoice(true);
         ECOrderGoodsModel line;
         line.ID = QStringLiteral("800000000005");
         line.paymentAmount = 158;

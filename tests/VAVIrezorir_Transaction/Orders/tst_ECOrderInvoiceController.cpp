@@ -103,7 +103,7 @@ private slots:
         QFETCH(QList<int>, sizes);
         auto order = std::make_shared<ECOrderModel>();
         order->orderNo = QStringLiteral("2026121800000001");
-        order->invoiceInfoKeyValues = invoicePageRows(sizes);
+        order->setInvoiceInfoKeyValues(invoicePageRows(sizes));
         QVariantMap pushed;
         ECOrderInvoiceController *page = openFromDetail(order, &pushed);
         QVERIFY(page);

@@ -88,7 +88,7 @@ class tst_ECOrderRecordSheets : public QObject
         const ECOrderModelPtr &order = page->viewModelDetail()->orderDetail;
         if (!order)
             return false;
-        for (const QNCommonCellModelPtr &row : order->keyValues)
+        for (const QNCommonCellModelPtr &row : order->keyValues())
             if (row && row->style == style)
                 return true;
         return false;

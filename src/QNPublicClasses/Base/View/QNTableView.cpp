@@ -22,10 +22,9 @@ constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
 } // namespace
 
-double QNTableView::Section::height() const
+double QNTableView::rowTop(const Section &sec, int row) const
 {
-    const double rows = rowY.empty() ? 0 : rowY.back() + rowHeight.back();
-    return headerHeight + rows + footerHeight;
+    return row == 0 ? 0 : m_rowBottoms[size_t(sec.firstRow + row - 1)];
 }
 
 QNTableView::QNTableView(Style style, QWidget *parent)
@@ -125,7 +124,7 @@ int QNTableView::numberOfRowsInSection(int section) const
 {
     if (section < 0 || section >= int(m_sections.size()))
         return 0;
-    return int(m_sections[size_t(section)].rowY.size());
+    return m_sections[size_t(section)].rowCount;
 }
 
 int QNTableView::totalRows() const { return m_totalRows; }
@@ -156,10 +155,10 @@ QRectF QNTableView::rectForRowAtIndexPath(const QNIndexPath &ip) const
     if (ip.section < 0 || ip.section >= int(m_sections.size()))
         return {};
     const Section &s = m_sections[size_t(ip.section)];
-    if (ip.row < 0 || ip.row >= int(s.rowY.size()))
+    if (ip.row < 0 || ip.row >= s.rowCount)
         return {};
-    return QRectF(0, m_tableHeaderHeight + s.y + s.headerHeight + s.rowY[size_t(ip.row)], viewport()->width(),
-                  s.rowHeight[size_t(ip.row)]);
+    const double top = rowTop(s, ip.row);
+    return QRectF(0, m_tableHeaderHeight + s.y + s.headerHeight + top, viewport()->width(), rowBottom(s, ip.row) - top);
 }
 
 double QNTableView::contentHeight() const
@@ -249,17 +248,23 @@ void QNTableView::insertSections(int first, int count)
     shiftViews(m_footerViews);
 
     std::vector<Section> added(static_cast<size_t>(count));
+    std::vector<double> addedRows;
     const double top = first == 0 ? 0 : m_sections[size_t(first - 1)].y + m_sections[size_t(first - 1)].height();
+    const int rowsAt = first < before ? m_sections[size_t(first)].firstRow : int(m_rowBottoms.size());
     double y = top;
     for (int i = 0; i < count; ++i) {
         Section &sec = added[size_t(i)];
-        measureSection(first + i, sec);
+        measureSection(first + i, sec, addedRows);
+        sec.firstRow += rowsAt;
         sec.y = y;
         y += sec.height();
-        m_totalRows += int(sec.rowY.size());
+        m_totalRows += sec.rowCount;
     }
-    for (size_t s = size_t(first); s < m_sections.size(); ++s)
+    for (size_t s = size_t(first); s < m_sections.size(); ++s) {
         m_sections[s].y += y - top;
+        m_sections[s].firstRow += int(addedRows.size());
+    }
+    m_rowBottoms.insert(m_rowBottoms.begin() + rowsAt, addedRows.begin(), addedRows.end());
     m_sections.insert(m_sections.begin() + first, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
     updateScrollRange();
@@ -321,37 +326,38 @@ void QNTableView::enqueue(QNTableViewCell *cell)
 void QNTableView::computeLayout()
 {
     m_sections.clear();
+    m_rowBottoms.clear();
     m_totalRows = 0;
     const int sectionCount = m_dataSource ? std::max(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
     m_sections.resize(size_t(sectionCount));
     double y = 0;
     for (int s = 0; s < sectionCount; ++s) {
         Section &sec = m_sections[size_t(s)];
-        measureSection(s, sec);
+        measureSection(s, sec, m_rowBottoms);
         sec.y = y;
         y += sec.height();
-        m_totalRows += int(sec.rowY.size());
+        m_totalRows += sec.rowCount;
     }
     updateScrollRange();
     layoutVisible();
 }
 
-void QNTableView::measureSection(int s, Section &sec)
+void QNTableView::measureSection(int s, Section &sec, std::vector<double> &bottoms)
 {
     sec.headerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForHeaderInSection(this, s)) : 0;
     sec.footerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForFooterInSection(this, s)) : 0;
     const int rows = std::max(0, m_dataSource->tableViewNumberOfRowsInSection(this, s));
-    sec.rowY.resize(size_t(rows));
-    sec.rowHeight.resize(size_t(rows));
+    sec.firstRow = int(bottoms.size());
+    sec.rowCount = rows;
     double ry = 0;
     for (int r = 0; r < rows; ++r) {
         double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {s, r}) : -1;
         if (!(h >= 0)) // negative or NaN
             h = m_rowHeight;
-        sec.rowY[size_t(r)] = ry;
-        sec.rowHeight[size_t(r)] = h;
         ry += h;
+        bottoms.push_back(ry);
     }
+    sec.rowsHeight = ry;
 }
 
 int QNTableView::firstSectionBelow(double contentY) const
@@ -435,18 +441,19 @@ void QNTableView::layoutVisible()
         const Section &sec = m_sections[size_t(s)];
         const double sy = top + m_tableHeaderHeight + sec.y;
         placeSectionViews(s, sy, true);
-        if (sec.rowY.empty())
+        if (sec.rowCount == 0)
             continue;
         const double base = sy + sec.headerHeight;
         // First row whose bottom lies below the viewport's top.
-        auto it = std::upper_bound(sec.rowY.begin(), sec.rowY.end(), -base);
-        size_t r = it == sec.rowY.begin() ? 0 : size_t(it - sec.rowY.begin()) - 1;
-        for (; r < sec.rowY.size() && base + sec.rowY[r] < vpH; ++r) {
-            const double y = base + sec.rowY[r];
-            const double h = sec.rowHeight[r];
-            if (y + h <= 0)
+        const auto rowsBegin = m_rowBottoms.begin() + sec.firstRow;
+        const auto rowsEnd = rowsBegin + sec.rowCount;
+        int r = int(std::upper_bound(rowsBegin, rowsEnd, -base) - rowsBegin);
+        for (; r < sec.rowCount && base + rowTop(sec, r) < vpH; ++r) {
+            const double y = base + rowTop(sec, r);
+            const double bottom = base + rowBottom(sec, r);
+            if (bottom <= 0)
                 continue;
-            wanted.append({QNIndexPath{s, int(r)}, QRect(0, px(y), width, px(y + h) - px(y))});
+            wanted.append({QNIndexPath{s, r}, QRect(0, px(y), width, px(bottom) - px(y))});
         }
     }
 
@@ -583,9 +590,9 @@ std::optional<QNIndexPath> QNTableView::indexPathAt(const QPoint &pos) const
     for (int s = firstSectionBelow(contentY); s < int(m_sections.size()) && m_sections[size_t(s)].y <= contentY; ++s) {
         const Section &sec = m_sections[size_t(s)];
         const double y = contentY - sec.y - sec.headerHeight;
-        for (size_t r = 0; r < sec.rowY.size(); ++r) {
-            if (y >= sec.rowY[r] && y < sec.rowY[r] + sec.rowHeight[r])
-                return QNIndexPath{s, int(r)};
+        for (int r = 0; r < sec.rowCount; ++r) {
+            if (y >= rowTop(sec, r) && y < rowBottom(sec, r))
+                return QNIndexPath{s, r};
         }
     }
     return std::nullopt;

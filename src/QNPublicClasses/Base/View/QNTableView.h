@@ -169,20 +169,27 @@ protected:
 
 private:
     QLabel *makeEmptyText(bool markup);
+    // A section's rows live in the table's one list of row bottoms (m_rowBottoms), so a list
+    // of ten thousand sections keeps no allocation per section.
     struct Section
     {
         double y = 0;
         double headerHeight = 0;
         double footerHeight = 0;
-        std::vector<double> rowY; // relative to the section's top, after its header
-        std::vector<double> rowHeight;
-        double height() const;
+        double rowsHeight = 0;
+        int firstRow = 0; // index of the section's first row in m_rowBottoms
+        int rowCount = 0;
+        double height() const { return headerHeight + rowsHeight + footerHeight; }
     };
 
     double topInset() const;
     double refreshFooterY() const;
     void computeLayout();
-    void measureSection(int s, Section &sec);
+    // Counts and heights of section s, its rows appended to `bottoms` (from sec.firstRow).
+    void measureSection(int s, Section &sec, std::vector<double> &bottoms);
+    // Top and height of a row of a section, relative to the section's top after its header.
+    double rowTop(const Section &sec, int row) const;
+    double rowBottom(const Section &sec, int row) const { return m_rowBottoms[size_t(sec.firstRow + row)]; }
     // First section whose bottom lies below content y (sections are sorted by y).
     int firstSectionBelow(double contentY) const;
     void recycleSectionView(QWidget *view);
@@ -206,6 +213,8 @@ private:
     double m_tableFooterHeight = 0;
 
     std::vector<Section> m_sections;
+    // Every row's bottom, relative to its section's top after the header, section by section.
+    std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
     QMap<int, QWidget *> m_headerViews;

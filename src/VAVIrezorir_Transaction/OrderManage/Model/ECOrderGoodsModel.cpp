@@ -53,7 +53,7 @@ QString ECOrderGoodsModel::warehouseName() const
 
 void ECOrderGoodsModel::setCloudCustom(const QString &cloudCustom)
 {
-    m_cloudCustom = cloudCustom;
+    setDetail(&ECOrderGoodsDetailPart::cloudCustom, cloudCustom);
     if (!QNString::isEmpty(cloudCustom))
         opSKuNameStr();
 }
@@ -62,7 +62,7 @@ void ECOrderGoodsModel::opSKuNameStr()
 {
     QList<QNCommonCellModelPtr> rows;
     QStringList values;
-    const QJsonDocument document = QJsonDocument::fromJson(m_cloudCustom.toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(m_detail->cloudCustom.toUtf8());
     if (document.isArray()) {
         for (const QJsonValue &element : document.array()) {
             if (!element.isObject())
@@ -87,14 +87,14 @@ void ECOrderGoodsModel::opSKuNameStr()
     skuName = values.join(QLatin1Char('/'));
     if (!rows.isEmpty())
         rows.constLast()->showUnderLine = false;
-    cloudCustomKeyValues = rows;
+    setDetail(&ECOrderGoodsDetailPart::cloudCustomKeyValues, rows);
     customMade = true;
 }
 
 QVariantList ECOrderGoodsModel::cloudCustomKeyValuesVariant() const
 {
     QVariantList list;
-    for (const QNCommonCellModelPtr &row : cloudCustomKeyValues) {
+    for (const QNCommonCellModelPtr &row : cloudCustomKeyValues()) {
         if (row)
             list.append(QVariant::fromValue(*row));
     }

@@ -89,6 +89,23 @@ private:
     QList<ECGoodsBizTag> m_bizTagList;
 };
 
+// The fields of an order line only the detail, price-edit and custom-made pages use: held out of
+// line by the line (ECColdPart), so the lines of a long order list carry none of them.
+struct ECOrderGoodsDetailPart
+{
+    QString cloudCustom;
+    // Rows of the custom-made data (made from cloudCustom), shown by the custom-made page.
+    QList<QNCommonCellModelPtr> cloudCustomKeyValues;
+    QList<ECGoodsMessageModel> goodsMsgVoList;
+    QString rightsOrderId;
+    QNCommonCellModelPtr itemKeyValues; // the price-edit page's row of the line
+    BaseDiscountInfoModel baseDiscountInfo;
+    QString scEditPrice; // page-only: the new line amount typed on the price-edit page
+    QString goodsPreviewUrl;
+
+    bool operator==(const ECOrderGoodsDetailPart &) const = default;
+};
+
 struct ECOrderGoodsModel : QNBaseModel
 {
     Q_GADGET
@@ -108,7 +125,7 @@ struct ECOrderGoodsModel : QNBaseModel
     Q_PROPERTY(QString cloudCustom READ cloudCustom WRITE setCloudCustom)
     Q_PROPERTY(QVariantList cloudCustomKeyValues READ cloudCustomKeyValuesVariant)
     Q_PROPERTY(bool hasGoodsMessage READ hasGoodsMessage)
-    Q_PROPERTY(QList<ECGoodsMessageModel> goodsMsgVoList MEMBER goodsMsgVoList)
+    Q_PROPERTY(QList<ECGoodsMessageModel> goodsMsgVoList READ goodsMsgVoList WRITE setGoodsMsgVoList)
     Q_PROPERTY(QString rightsStatusName MEMBER rightsStatusName)
     Q_PROPERTY(double skuAmount MEMBER skuAmount)
     Q_PROPERTY(double price MEMBER price)
@@ -118,14 +135,14 @@ struct ECOrderGoodsModel : QNBaseModel
     Q_PROPERTY(qint64 deliverySkuNum MEMBER deliverySkuNum)
     Q_PROPERTY(qint64 editDeliverySkuNum READ editDeliverySkuNum WRITE setEditDeliverySkuNum)
     Q_PROPERTY(qint64 point MEMBER point)
-    Q_PROPERTY(QString rightsOrderId MEMBER rightsOrderId)
+    Q_PROPERTY(QString rightsOrderId READ rightsOrderId WRITE setRightsOrderId)
     Q_PROPERTY(QVariantMap itemKeyValues READ itemKeyValuesVariant WRITE setItemKeyValuesVariant)
-    Q_PROPERTY(BaseDiscountInfoModel baseDiscountInfo MEMBER baseDiscountInfo)
+    Q_PROPERTY(BaseDiscountInfoModel baseDiscountInfo READ baseDiscountInfo WRITE setBaseDiscountInfo)
     Q_PROPERTY(qint64 goodsType MEMBER goodsType)
     Q_PROPERTY(qint64 goodsSourceType MEMBER goodsSourceType)
     Q_PROPERTY(double unchangeDeliveryAmount MEMBER unchangeDeliveryAmount)
-    Q_PROPERTY(QString scEditPrice MEMBER scEditPrice)
-    Q_PROPERTY(QString goodsPreviewUrl MEMBER goodsPreviewUrl)
+    Q_PROPERTY(QString scEditPrice READ scEditPrice WRITE setScEditPrice)
+    Q_PROPERTY(QString goodsPreviewUrl READ goodsPreviewUrl WRITE setGoodsPreviewUrl)
     Q_PROPERTY(ECOrderTagInfoModel tagInfo READ tagInfoValue WRITE setTagInfo)
     Q_PROPERTY(bool isSelect MEMBER isSelect)
     Q_PROPERTY(QList<ECOrderGoodsBizInfoModel> bizInfoList READ bizInfoList WRITE setBizInfoList)
@@ -145,9 +162,8 @@ public:
     qint64 rightsStatus = 0; // 1: an after-sale case is in progress
     qint64 productType = 0;  // 2: a combination product
     bool customMade = false;
-    // Rows of the custom-made data (made from cloudCustom), shown by the custom-made page.
-    QList<QNCommonCellModelPtr> cloudCustomKeyValues;
-    QList<ECGoodsMessageModel> goodsMsgVoList;
+    bool isSelect = false; // page-only: ticked on a shipping, stock-up or verification list
+    bool giving = false;   // a gift
     QString rightsStatusName;
     double skuAmount = 0;
     double price = 0;
@@ -156,17 +172,25 @@ public:
     qint64 unDeliverySkuNum = 0;
     qint64 deliverySkuNum = 0;
     qint64 point = 0;
-    QString rightsOrderId;
-    QNCommonCellModelPtr itemKeyValues; // the price-edit page's row of the line
-    BaseDiscountInfoModel baseDiscountInfo;
     qint64 goodsType = 0;       // 1 cross-border, 3 virtual goods
     qint64 goodsSourceType = 0; // 2 distribution goods: the merchant does not ship them
     double unchangeDeliveryAmount = 0;
-    QString scEditPrice; // page-only: the new line amount typed on the price-edit page
-    QString goodsPreviewUrl;
     ECColdPart<ECOrderTagInfoModel> tagInfo; // out of line while absent (most lines have no tags)
-    bool isSelect = false; // page-only: ticked on a shipping, stock-up or verification list
-    bool giving = false;   // a gift
+
+    // The detail-only fields (ECOrderGoodsDetailPart), read as values and set whole.
+    const QList<QNCommonCellModelPtr> &cloudCustomKeyValues() const { return m_detail->cloudCustomKeyValues; }
+    const QList<ECGoodsMessageModel> &goodsMsgVoList() const { return m_detail->goodsMsgVoList; }
+    void setGoodsMsgVoList(const QList<ECGoodsMessageModel> &value) { setDetail(&ECOrderGoodsDetailPart::goodsMsgVoList, value); }
+    const QString &rightsOrderId() const { return m_detail->rightsOrderId; }
+    void setRightsOrderId(const QString &value) { setDetail(&ECOrderGoodsDetailPart::rightsOrderId, value); }
+    const QNCommonCellModelPtr &itemKeyValues() const { return m_detail->itemKeyValues; }
+    void setItemKeyValues(const QNCommonCellModelPtr &value) { setDetail(&ECOrderGoodsDetailPart::itemKeyValues, value); }
+    const BaseDiscountInfoModel &baseDiscountInfo() const { return m_detail->baseDiscountInfo; }
+    void setBaseDiscountInfo(const BaseDiscountInfoModel &value) { setDetail(&ECOrderGoodsDetailPart::baseDiscountInfo, value); }
+    const QString &scEditPrice() const { return m_detail->scEditPrice; }
+    void setScEditPrice(const QString &value) { setDetail(&ECOrderGoodsDetailPart::scEditPrice, value); }
+    const QString &goodsPreviewUrl() const { return m_detail->goodsPreviewUrl; }
+    void setGoodsPreviewUrl(const QString &value) { setDetail(&ECOrderGoodsDetailPart::goodsPreviewUrl, value); }
 
     const ECOrderTagInfoModel &tagInfoValue() const { return tagInfo.get(); }
     void setTagInfo(const ECOrderTagInfoModel &value) { tagInfo = value; }
@@ -175,7 +199,7 @@ public:
     QString warehouseName() const;
     void setWarehouseName(const QString &name) { m_warehouseName = name; }
 
-    QString cloudCustom() const { return m_cloudCustom; }
+    QString cloudCustom() const { return m_detail->cloudCustom; }
     // Stores the text; a non-empty one then rebuilds the rows and skuName (opSKuNameStr).
     void setCloudCustom(const QString &cloudCustom);
     // Rows and skuName from cloudCustom, which is a JSON array of {"name","value","img"}; text
@@ -184,10 +208,17 @@ public:
     QVariantList cloudCustomKeyValuesVariant() const;
 
     // The price-edit row of the line as the server sends it (child rows under "content").
-    QVariantMap itemKeyValuesVariant() const { return itemKeyValues ? QNModelMapper::toJson(*itemKeyValues).toVariantMap() : QVariantMap(); }
-    void setItemKeyValuesVariant(const QVariantMap &row) { itemKeyValues = row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row); }
+    QVariantMap itemKeyValuesVariant() const
+    {
+        const QNCommonCellModelPtr &row = itemKeyValues();
+        return row ? QNModelMapper::toJson(*row).toVariantMap() : QVariantMap();
+    }
+    void setItemKeyValuesVariant(const QVariantMap &row)
+    {
+        setItemKeyValues(row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row));
+    }
 
-    bool hasGoodsMessage() const { return !goodsMsgVoList.isEmpty(); }
+    bool hasGoodsMessage() const { return !goodsMsgVoList().isEmpty(); }
 
     // The quantity to ship now: the edited one, or everything unshipped while it is 0.
     qint64 editDeliverySkuNum() const { return m_editDeliverySkuNum != 0 ? m_editDeliverySkuNum : unDeliverySkuNum; }
@@ -200,8 +231,16 @@ public:
     bool operator==(const ECOrderGoodsModel &) const = default;
 
 private:
+    // A value equal to what the part holds changes nothing, so a default never makes the part.
+    template<class T>
+    void setDetail(T ECOrderGoodsDetailPart::*field, const T &value)
+    {
+        if (!(m_detail.get().*field == value))
+            m_detail.edit().*field = value;
+    }
+
     QString m_warehouseName;
-    QString m_cloudCustom;
     qint64 m_editDeliverySkuNum = 0;
     QList<ECOrderGoodsBizInfoModel> m_bizInfoList;
+    ECColdPart<ECOrderGoodsDetailPart> m_detail;
 };

@@ -141,7 +141,7 @@ QList<QNCommonCellModelPtr> ECOrderModel::sendGoodKeyValues()
         cycleBuyKeyValues(rows);
     ecomAddReceiverRows(expectDeliveryTime, receiverName, receiverMobile, receiverAddress, rows);
     ecomCloseLastUnderline(rows);
-    sendGoodKeyValuesList = rows;
+    setDetail(&ECOrderDetailPart::sendGoodKeyValuesList, rows);
     return rows;
 }
 
@@ -158,7 +158,7 @@ QList<QNCommonCellModelPtr> ECOrderModel::sendGoodDetailKeyValues()
         ecomAddReceiverRows(d.expectDeliveryTime, d.receiverName, d.receiverMobile, d.receiverAddress, rows);
     }
     ecomCloseLastUnderline(rows);
-    sendGoodDetailKeyValuesList = rows;
+    setDetail(&ECOrderDetailPart::sendGoodDetailKeyValuesList, rows);
     return rows;
 }
 
@@ -186,10 +186,10 @@ QList<QNCommonCellModelPtr> ECOrderModel::loadScyclePrepareVericationKeyValues(b
     return rows;
 }
 
-QVariantList ECOrderModel::keyValuesVariant() const { return ecomRowsToVariant(keyValues); }
-void ECOrderModel::setKeyValuesVariant(const QVariantList &rows) { keyValues = ecomRowsFromVariant(rows); }
-QVariantList ECOrderModel::invoiceInfoKeyValuesVariant() const { return ecomRowsToVariant(invoiceInfoKeyValues); }
+QVariantList ECOrderModel::keyValuesVariant() const { return ecomRowsToVariant(keyValues()); }
+void ECOrderModel::setKeyValuesVariant(const QVariantList &rows) { setKeyValues(ecomRowsFromVariant(rows)); }
+QVariantList ECOrderModel::invoiceInfoKeyValuesVariant() const { return ecomRowsToVariant(invoiceInfoKeyValues()); }
 void ECOrderModel::setInvoiceInfoKeyValuesVariant(const QVariantList &rows)
 {
-    invoiceInfoKeyValues = ecomRowsFromVariant(rows);
+    setInvoiceInfoKeyValues(ecomRowsFromVariant(rows));
 }

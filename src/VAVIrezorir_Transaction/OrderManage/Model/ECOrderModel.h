@@ -166,6 +166,42 @@ public:
     bool operator==(const ECOrderBuyerInfoModel &) const = default;
 };
 
+// The fields of an order only the detail and price-edit pages use: held out of line by the
+// order (ECColdPart), so the rows of a long order list carry none of them.
+struct ECOrderDetailPart
+{
+    QString referId;
+    qint64 orderSource = 0;
+    double deliveryAmount = 0;
+    double deliveryPaymentAmount = 0;
+    QNCommonCellModelPtr modificationPriceKeyValues; // the price-edit page's row
+    QString scEditFreightPrice;     // page-only
+    QString scEditInvoiceTexAmount; // page-only
+    QString orderSourceName;
+    ECOrderPreSellDetailModel preSellDetail;
+    QString deliveryDiscountAmount; // exact decimal text, sent back unchanged
+    ECOrderBizInfoModel bizInfo;
+    ECOrderBuyerInfoModel buyerInfo;
+    QVariantMap medicalInfoResponse; // "id": the prescription number
+    QString paymentSplicing;
+    double treatedDerate = 0;
+    double treatedDiscount = 0;
+    QList<QNCommonCellModelPtr> keyValues; // the detail's rows as the server composes them
+    QList<QNCommonCellModelPtr> sendGoodKeyValuesList;       // last built by sendGoodKeyValues()
+    QList<QNCommonCellModelPtr> sendGoodDetailKeyValuesList; // last built by sendGoodDetailKeyValues()
+    QList<QNCommonCellModelPtr> invoiceInfoKeyValues;
+    double invoiceTexAmount = 0;
+    QString invoiceTexDiscountAmount; // exact decimal text, sent back unchanged
+    double invoiceTexPaymentAmount = 0;
+    double unchangeDeliveryAmount = 0;
+    bool existingInvoice = false;
+    QString logisticsMessage;
+    qint64 logisticsMessageType = 0; // 0 none, 1 information, other values an error
+    QString userNickname;
+
+    bool operator==(const ECOrderDetailPart &) const = default;
+};
+
 struct ECOrderModel : QNBaseModel
 {
     Q_GADGET
@@ -173,21 +209,21 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(QString deliveryNo MEMBER deliveryNo)
     Q_PROPERTY(QString deliveryOrderId MEMBER deliveryOrderId)
     Q_PROPERTY(qint64 orderType MEMBER orderType)
-    Q_PROPERTY(QString referId MEMBER referId)
+    Q_PROPERTY(QString referId READ referId WRITE setReferId)
     Q_PROPERTY(qint64 orderStatus MEMBER orderStatus)
-    Q_PROPERTY(qint64 orderSource MEMBER orderSource)
+    Q_PROPERTY(qint64 orderSource READ orderSource WRITE setOrderSource)
     Q_PROPERTY(bool enableDelivery MEMBER enableDelivery)
     Q_PROPERTY(QString orderStatusName MEMBER orderStatusName)
     Q_PROPERTY(QString deliveryTypeName MEMBER deliveryTypeName)
     Q_PROPERTY(QString processStoreTitle READ processStoreTitle WRITE setProcessStoreTitle)
     Q_PROPERTY(double paymentAmount MEMBER paymentAmount)
-    Q_PROPERTY(double deliveryAmount MEMBER deliveryAmount)
-    Q_PROPERTY(double deliveryPaymentAmount MEMBER deliveryPaymentAmount)
+    Q_PROPERTY(double deliveryAmount READ deliveryAmount WRITE setDeliveryAmount)
+    Q_PROPERTY(double deliveryPaymentAmount READ deliveryPaymentAmount WRITE setDeliveryPaymentAmount)
     Q_PROPERTY(QVariantMap modificationPriceKeyValues READ modificationPriceKeyValuesVariant WRITE setModificationPriceKeyValuesVariant)
-    Q_PROPERTY(QString scEditFreightPrice MEMBER scEditFreightPrice)
-    Q_PROPERTY(QString scEditInvoiceTexAmount MEMBER scEditInvoiceTexAmount)
+    Q_PROPERTY(QString scEditFreightPrice READ scEditFreightPrice WRITE setScEditFreightPrice)
+    Q_PROPERTY(QString scEditInvoiceTexAmount READ scEditInvoiceTexAmount WRITE setScEditInvoiceTexAmount)
     Q_PROPERTY(QString createTime READ createTime WRITE setCreateTime)
-    Q_PROPERTY(QString orderSourceName MEMBER orderSourceName)
+    Q_PROPERTY(QString orderSourceName READ orderSourceName WRITE setOrderSourceName)
     Q_PROPERTY(QList<ECOrderGoodsModel> itemList MEMBER itemList)
     Q_PROPERTY(bool contentHaiTao READ contentHaiTao)
     Q_PROPERTY(bool hasRightGoods READ hasRightGoods)
@@ -195,20 +231,20 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(bool showListOpFooter MEMBER showListOpFooter)
     Q_PROPERTY(qint64 goodsSellMode MEMBER goodsSellMode)
     Q_PROPERTY(QString preSellDeliveryDate MEMBER preSellDeliveryDate)
-    Q_PROPERTY(ECOrderPreSellDetailModel preSellDetail MEMBER preSellDetail)
-    Q_PROPERTY(QString deliveryDiscountAmount MEMBER deliveryDiscountAmount)
+    Q_PROPERTY(ECOrderPreSellDetailModel preSellDetail READ preSellDetail WRITE setPreSellDetail)
+    Q_PROPERTY(QString deliveryDiscountAmount READ deliveryDiscountAmount WRITE setDeliveryDiscountAmount)
     Q_PROPERTY(QString buyerRemark MEMBER buyerRemark)
     Q_PROPERTY(QString channelTypeName MEMBER channelTypeName)
-    Q_PROPERTY(ECOrderBizInfoModel bizInfo MEMBER bizInfo)
+    Q_PROPERTY(ECOrderBizInfoModel bizInfo READ bizInfo WRITE setBizInfo)
     Q_PROPERTY(ECOrderDiscountInfoModel discountInfo READ discountInfoValue WRITE setDiscountInfo)
-    Q_PROPERTY(ECOrderBuyerInfoModel buyerInfo MEMBER buyerInfo)
+    Q_PROPERTY(ECOrderBuyerInfoModel buyerInfo READ buyerInfo WRITE setBuyerInfo)
     Q_PROPERTY(ECOrderDeliveryDetailModel deliveryDetail READ deliveryDetailValue WRITE setDeliveryDetail)
     Q_PROPERTY(ECOrderPaymentInfoModel paymentInfo READ paymentInfoValue WRITE setPaymentInfo)
     Q_PROPERTY(ECOrderFreightInsuranceInfoModel freightInsuranceInfo READ freightInsuranceInfoValue WRITE setFreightInsuranceInfo)
-    Q_PROPERTY(QVariantMap medicalInfoResponse MEMBER medicalInfoResponse)
-    Q_PROPERTY(QString paymentSplicing MEMBER paymentSplicing)
-    Q_PROPERTY(double treatedDerate MEMBER treatedDerate)
-    Q_PROPERTY(double treatedDiscount MEMBER treatedDiscount)
+    Q_PROPERTY(QVariantMap medicalInfoResponse READ medicalInfoResponse WRITE setMedicalInfoResponse)
+    Q_PROPERTY(QString paymentSplicing READ paymentSplicing WRITE setPaymentSplicing)
+    Q_PROPERTY(double treatedDerate READ treatedDerate WRITE setTreatedDerate)
+    Q_PROPERTY(double treatedDiscount READ treatedDiscount WRITE setTreatedDiscount)
     Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
     Q_PROPERTY(qint64 flagRank MEMBER flagRank)
     Q_PROPERTY(QString flagContent MEMBER flagContent)
@@ -219,7 +255,7 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(qint64 paymentStatus MEMBER paymentStatus)
     Q_PROPERTY(qint64 pid MEMBER pid)
     Q_PROPERTY(qint64 wid MEMBER wid)
-    Q_PROPERTY(QString userNickname MEMBER userNickname)
+    Q_PROPERTY(QString userNickname READ userNickname WRITE setUserNickname)
     Q_PROPERTY(qint64 deliveryType MEMBER deliveryType)
     Q_PROPERTY(qint64 channelType MEMBER channelType)
     Q_PROPERTY(qint64 paymentType MEMBER paymentType)
@@ -229,13 +265,13 @@ struct ECOrderModel : QNBaseModel
     Q_PROPERTY(QString selfPickupSiteName MEMBER selfPickupSiteName)
     Q_PROPERTY(QString selfPickupSiteAddress MEMBER selfPickupSiteAddress)
     Q_PROPERTY(QVariantList invoiceInfoKeyValues READ invoiceInfoKeyValuesVariant WRITE setInvoiceInfoKeyValuesVariant)
-    Q_PROPERTY(double invoiceTexAmount MEMBER invoiceTexAmount)
-    Q_PROPERTY(QString invoiceTexDiscountAmount MEMBER invoiceTexDiscountAmount)
-    Q_PROPERTY(double invoiceTexPaymentAmount MEMBER invoiceTexPaymentAmount)
-    Q_PROPERTY(double unchangeDeliveryAmount MEMBER unchangeDeliveryAmount)
-    Q_PROPERTY(bool existingInvoice MEMBER existingInvoice)
-    Q_PROPERTY(QString logisticsMessage MEMBER logisticsMessage)
-    Q_PROPERTY(qint64 logisticsMessageType MEMBER logisticsMessageType)
+    Q_PROPERTY(double invoiceTexAmount READ invoiceTexAmount WRITE setInvoiceTexAmount)
+    Q_PROPERTY(QString invoiceTexDiscountAmount READ invoiceTexDiscountAmount WRITE setInvoiceTexDiscountAmount)
+    Q_PROPERTY(double invoiceTexPaymentAmount READ invoiceTexPaymentAmount WRITE setInvoiceTexPaymentAmount)
+    Q_PROPERTY(double unchangeDeliveryAmount READ unchangeDeliveryAmount WRITE setUnchangeDeliveryAmount)
+    Q_PROPERTY(bool existingInvoice READ existingInvoice WRITE setExistingInvoice)
+    Q_PROPERTY(QString logisticsMessage READ logisticsMessage WRITE setLogisticsMessage)
+    Q_PROPERTY(qint64 logisticsMessageType READ logisticsMessageType WRITE setLogisticsMessageType)
 
 public:
     static constexpr qint64 PreSellMode = 2; // goodsSellMode of a pre-sale order
@@ -244,50 +280,30 @@ public:
     QString deliveryNo;
     QString deliveryOrderId;
     qint64 orderType = 0;
-    QString referId;
     qint64 orderStatus = 0;
-    qint64 orderSource = 0;
     bool enableDelivery = false;
+    bool showListOpFooter = false;
     QString orderStatusName;
     QString deliveryTypeName;
     double paymentAmount = 0;
-    double deliveryAmount = 0;
-    double deliveryPaymentAmount = 0;
-    QNCommonCellModelPtr modificationPriceKeyValues; // the price-edit page's row
-    QString scEditFreightPrice;     // page-only
-    QString scEditInvoiceTexAmount; // page-only
-    QString orderSourceName;
     QList<ECOrderGoodsModel> itemList;
-    bool showListOpFooter = false;
     qint64 goodsSellMode = 0;
     QString preSellDeliveryDate; // list data: pre-sale shipping start, milliseconds
-    ECOrderPreSellDetailModel preSellDetail;
-    QString deliveryDiscountAmount; // exact decimal text, sent back unchanged
     QString buyerRemark;
     QString channelTypeName;
-    ECOrderBizInfoModel bizInfo;
     ECColdPart<ECOrderDiscountInfoModel> discountInfo; // out of line while absent (list rows)
-    ECOrderBuyerInfoModel buyerInfo;
     ECColdPart<ECOrderDeliveryDetailModel> deliveryDetail; // out of line while absent (list rows)
     ECColdPart<ECOrderPaymentInfoModel> paymentInfo; // out of line while absent (list rows)
     ECColdPart<ECOrderFreightInsuranceInfoModel> freightInsuranceInfo; // out of line while absent (list rows)
-    QVariantMap medicalInfoResponse; // "id": the prescription number
-    QString paymentSplicing;
-    double treatedDerate = 0;
-    double treatedDiscount = 0;
-    QList<QNCommonCellModelPtr> keyValues; // the detail's rows as the server composes them
     qint64 flagRank = 0; // 0 none, 1 red, 2 yellow, 3 green, 4 light blue, 5 dark blue
     QString flagContent;
     QString receiverName;
     QString receiverMobile;
     QString receiverAddress; // list data: the pickup address for self-pickup orders
     QString expectDeliveryTime;
-    QList<QNCommonCellModelPtr> sendGoodKeyValuesList;       // last built by sendGoodKeyValues()
-    QList<QNCommonCellModelPtr> sendGoodDetailKeyValuesList; // last built by sendGoodDetailKeyValues()
     qint64 paymentStatus = 0; // 0 unpaid
     qint64 pid = 0;
     qint64 wid = 0;
-    QString userNickname;
     qint64 deliveryType = 0; // list data; the kinds of ECOrderDeliveryDetailModel
     qint64 channelType = 0;
     qint64 paymentType = 0;
@@ -296,14 +312,71 @@ public:
     ECColdPart<ECOrderGoodsPromotionInfoModel> goodsPromotionInfo; // out of line while absent (list rows)
     QString selfPickupSiteName;
     QString selfPickupSiteAddress;
-    QList<QNCommonCellModelPtr> invoiceInfoKeyValues;
-    double invoiceTexAmount = 0;
-    QString invoiceTexDiscountAmount; // exact decimal text, sent back unchanged
-    double invoiceTexPaymentAmount = 0;
-    double unchangeDeliveryAmount = 0;
-    bool existingInvoice = false;
-    QString logisticsMessage;
-    qint64 logisticsMessageType = 0; // 0 none, 1 information, other values an error
+
+    // The detail-only fields (ECOrderDetailPart), read as values and set whole; a list row that
+    // never gets one keeps no detail part.
+    const QString &referId() const { return m_detail->referId; }
+    void setReferId(const QString &value) { setDetail(&ECOrderDetailPart::referId, value); }
+    qint64 orderSource() const { return m_detail->orderSource; }
+    void setOrderSource(qint64 value) { setDetail(&ECOrderDetailPart::orderSource, value); }
+    double deliveryAmount() const { return m_detail->deliveryAmount; }
+    void setDeliveryAmount(double value) { setDetail(&ECOrderDetailPart::deliveryAmount, value); }
+    double deliveryPaymentAmount() const { return m_detail->deliveryPaymentAmount; }
+    void setDeliveryPaymentAmount(double value) { setDetail(&ECOrderDetailPart::deliveryPaymentAmount, value); }
+    const QNCommonCellModelPtr &modificationPriceKeyValues() const { return m_detail->modificationPriceKeyValues; }
+    void setModificationPriceKeyValues(const QNCommonCellModelPtr &value)
+    {
+        setDetail(&ECOrderDetailPart::modificationPriceKeyValues, value);
+    }
+    const QString &scEditFreightPrice() const { return m_detail->scEditFreightPrice; }
+    void setScEditFreightPrice(const QString &value) { setDetail(&ECOrderDetailPart::scEditFreightPrice, value); }
+    const QString &scEditInvoiceTexAmount() const { return m_detail->scEditInvoiceTexAmount; }
+    void setScEditInvoiceTexAmount(const QString &value) { setDetail(&ECOrderDetailPart::scEditInvoiceTexAmount, value); }
+    const QString &orderSourceName() const { return m_detail->orderSourceName; }
+    void setOrderSourceName(const QString &value) { setDetail(&ECOrderDetailPart::orderSourceName, value); }
+    const ECOrderPreSellDetailModel &preSellDetail() const { return m_detail->preSellDetail; }
+    void setPreSellDetail(const ECOrderPreSellDetailModel &value) { setDetail(&ECOrderDetailPart::preSellDetail, value); }
+    const QString &deliveryDiscountAmount() const { return m_detail->deliveryDiscountAmount; }
+    void setDeliveryDiscountAmount(const QString &value) { setDetail(&ECOrderDetailPart::deliveryDiscountAmount, value); }
+    const ECOrderBizInfoModel &bizInfo() const { return m_detail->bizInfo; }
+    void setBizInfo(const ECOrderBizInfoModel &value) { setDetail(&ECOrderDetailPart::bizInfo, value); }
+    const ECOrderBuyerInfoModel &buyerInfo() const { return m_detail->buyerInfo; }
+    void setBuyerInfo(const ECOrderBuyerInfoModel &value) { setDetail(&ECOrderDetailPart::buyerInfo, value); }
+    const QVariantMap &medicalInfoResponse() const { return m_detail->medicalInfoResponse; }
+    void setMedicalInfoResponse(const QVariantMap &value) { setDetail(&ECOrderDetailPart::medicalInfoResponse, value); }
+    const QString &paymentSplicing() const { return m_detail->paymentSplicing; }
+    void setPaymentSplicing(const QString &value) { setDetail(&ECOrderDetailPart::paymentSplicing, value); }
+    double treatedDerate() const { return m_detail->treatedDerate; }
+    void setTreatedDerate(double value) { setDetail(&ECOrderDetailPart::treatedDerate, value); }
+    double treatedDiscount() const { return m_detail->treatedDiscount; }
+    void setTreatedDiscount(double value) { setDetail(&ECOrderDetailPart::treatedDiscount, value); }
+    const QList<QNCommonCellModelPtr> &keyValues() const { return m_detail->keyValues; }
+    void setKeyValues(const QList<QNCommonCellModelPtr> &value) { setDetail(&ECOrderDetailPart::keyValues, value); }
+    const QList<QNCommonCellModelPtr> &sendGoodKeyValuesList() const { return m_detail->sendGoodKeyValuesList; }
+    const QList<QNCommonCellModelPtr> &sendGoodDetailKeyValuesList() const { return m_detail->sendGoodDetailKeyValuesList; }
+    const QList<QNCommonCellModelPtr> &invoiceInfoKeyValues() const { return m_detail->invoiceInfoKeyValues; }
+    void setInvoiceInfoKeyValues(const QList<QNCommonCellModelPtr> &value)
+    {
+        setDetail(&ECOrderDetailPart::invoiceInfoKeyValues, value);
+    }
+    double invoiceTexAmount() const { return m_detail->invoiceTexAmount; }
+    void setInvoiceTexAmount(double value) { setDetail(&ECOrderDetailPart::invoiceTexAmount, value); }
+    const QString &invoiceTexDiscountAmount() const { return m_detail->invoiceTexDiscountAmount; }
+    void setInvoiceTexDiscountAmount(const QString &value) { setDetail(&ECOrderDetailPart::invoiceTexDiscountAmount, value); }
+    double invoiceTexPaymentAmount() const { return m_detail->invoiceTexPaymentAmount; }
+    void setInvoiceTexPaymentAmount(double value) { setDetail(&ECOrderDetailPart::invoiceTexPaymentAmount, value); }
+    double unchangeDeliveryAmount() const { return m_detail->unchangeDeliveryAmount; }
+    void setUnchangeDeliveryAmount(double value) { setDetail(&ECOrderDetailPart::unchangeDeliveryAmount, value); }
+    bool existingInvoice() const { return m_detail->existingInvoice; }
+    void setExistingInvoice(bool value) { setDetail(&ECOrderDetailPart::existingInvoice, value); }
+    const QString &logisticsMessage() const { return m_detail->logisticsMessage; }
+    void setLogisticsMessage(const QString &value) { setDetail(&ECOrderDetailPart::logisticsMessage, value); }
+    qint64 logisticsMessageType() const { return m_detail->logisticsMessageType; }
+    void setLogisticsMessageType(qint64 value) { setDetail(&ECOrderDetailPart::logisticsMessageType, value); }
+    const QString &userNickname() const { return m_detail->userNickname; }
+    void setUserNickname(const QString &value) { setDetail(&ECOrderDetailPart::userNickname, value); }
+    // The detail part to change in place (made on first use).
+    ECOrderDetailPart &editDetail() { return m_detail.edit(); }
 
     const ECOrderDiscountInfoModel &discountInfoValue() const { return discountInfo.get(); }
     void setDiscountInfo(const ECOrderDiscountInfoModel &value) { discountInfo = value; }
@@ -352,8 +425,15 @@ public:
     bool isCyclePurchase() const { return goodsPromotionInfo->promotionType == ECOrderGoodsPromotionInfoModel::CyclePurchase; }
 
     // The price-edit row as the server sends it: one object (its child rows under "content").
-    QVariantMap modificationPriceKeyValuesVariant() const { return modificationPriceKeyValues ? QNModelMapper::toJson(*modificationPriceKeyValues).toVariantMap() : QVariantMap(); }
-    void setModificationPriceKeyValuesVariant(const QVariantMap &row) { modificationPriceKeyValues = row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row); }
+    QVariantMap modificationPriceKeyValuesVariant() const
+    {
+        const QNCommonCellModelPtr &row = modificationPriceKeyValues();
+        return row ? QNModelMapper::toJson(*row).toVariantMap() : QVariantMap();
+    }
+    void setModificationPriceKeyValuesVariant(const QVariantMap &row)
+    {
+        setModificationPriceKeyValues(row.isEmpty() ? nullptr : QNCommonCellModel::fromVariant(row));
+    }
 
     QVariantList keyValuesVariant() const;
     void setKeyValuesVariant(const QVariantList &rows);
@@ -363,9 +443,18 @@ public:
     bool operator==(const ECOrderModel &) const = default;
 
 private:
+    // A value equal to what the part holds changes nothing, so a default never makes the part.
+    template<class T>
+    void setDetail(T ECOrderDetailPart::*field, const T &value)
+    {
+        if (!(m_detail.get().*field == value))
+            m_detail.edit().*field = value;
+    }
+
     QString m_processStoreTitle;
     QString m_createTime;
     QList<ECOrderOpListModel> m_operationList;
+    ECColdPart<ECOrderDetailPart> m_detail;
 };
 
 using ECOrderModelPtr = std::shared_ptr<ECOrderModel>;

@@ -83,7 +83,7 @@ void ECDimensionViewCell::dataFill(const QNBaseModelPtr &model)
     if (m_line && model.get() == static_cast<const QNBaseModel *>(m_line.get()))
         m_cellDetailLabel->setText(dimensionAmount(m_line->skuAmount));
     else if (m_order && model.get() == static_cast<const QNBaseModel *>(m_order.get()))
-        m_cellDetailLabel->setText(dimensionAmount(m_order->deliveryAmount));
+        m_cellDetailLabel->setText(dimensionAmount(m_order->deliveryAmount()));
 }
 
 void ECDimensionViewCell::setCellTitle(const QString &title)

@@ -266,13 +266,13 @@ void ECOrderDetailController::rebuildBottomArea()
     double total = 0;
     if (!vm->buttomOpListModelArray.isEmpty()) {
         const ECOrderModel &detail = order();
-        const double notice = detail.logisticsMessageType != 0 ? kNoticeHeight : 0;
+        const double notice = detail.logisticsMessageType() != 0 ? kNoticeHeight : 0;
         total = kButtonBarHeight + (PZIphoneAdaptation::isIPhoneX() ? kBottomSafeArea : 0) + notice;
         if (notice > 0) {
             ECOrderDetailNoticeView *strip = ECOrderDetailNoticeView::xibView();
             strip->setParent(m_bottomBGView);
-            strip->setType(detail.logisticsMessageType == 1 ? 0 : (detail.deliveryDetail->isSplitPackage ? 2 : 1));
-            strip->setNoticeStr(detail.logisticsMessage);
+            strip->setType(detail.logisticsMessageType() == 1 ? 0 : (detail.deliveryDetail->isSplitPackage ? 2 : 1));
+            strip->setNoticeStr(detail.logisticsMessage());
             QPointer<ECOrderDetailController> self(this);
             strip->setActionBlock([self] {
                 if (self)
@@ -900,7 +900,7 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetail
     }
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
                                       {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(this)},
-                                       {QStringLiteral("rightsId"), line->rightsOrderId},
+                                       {QStringLiteral("rightsId"), line->rightsOrderId()},
                                        {QStringLiteral("isEnterOrderDetail"), 1}});
 }
 
@@ -917,13 +917,13 @@ void ECOrderDetailController::goodsCombinationCellRightAction(ECOrderGoodsDetail
 void ECOrderDetailController::goodsItemSelect(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line,
                                               const QNIndexPath &)
 {
-    if (!line || line->goodsPreviewUrl.isEmpty())
+    if (!line || line->goodsPreviewUrl().isEmpty())
         return;
     // The address comes from the server: only secure pages (or this machine's) are opened.
-    if (!odcIsSafePreview(line->goodsPreviewUrl))
+    if (!odcIsSafePreview(line->goodsPreviewUrl()))
         return;
     QNJumpVCViewModel::viewController(this, QStringLiteral("QNBaseWebViewController"),
-                                      {{QStringLiteral("webPath"), line->goodsPreviewUrl},
+                                      {{QStringLiteral("webPath"), line->goodsPreviewUrl()},
                                        {QStringLiteral("title"), QStringLiteral("商品详情")}});
 }
 
@@ -934,7 +934,7 @@ void ECOrderDetailController::goodsCustomMadeAction(ECOrderGoodsDetailGoodsCell 
     // One sheet for the page's life, filled anew for each opening.
     if (!m_customMadeController)
         m_customMadeController = new ECTSCustomMadeController(this);
-    m_customMadeController->setKeyValues(line->cloudCustomKeyValues);
+    m_customMadeController->setKeyValues(line->cloudCustomKeyValues());
     m_customMadeController->show();
 }
 
@@ -942,5 +942,5 @@ void ECOrderDetailController::goodsMessageSelect(ECOrderGoodsDetailGoodsCell *, 
 {
     if (!line)
         return;
-    ECGoodsMessageViewController::showGoodsMessageVcDataList(line->goodsMsgVoList);
+    ECGoodsMessageViewController::showGoodsMessageVcDataList(line->goodsMsgVoList());
 }

@@ -167,7 +167,7 @@ void ECOrderDetailViewModel::opData()
     opCommonModes.clear();
     if (!orderDetail)
         return;
-    QList<QNCommonCellModelPtr> rows = orderDetail->keyValues;
+    QList<QNCommonCellModelPtr> rows = orderDetail->keyValues();
     QNCommonCellModelPtr removed;
     for (const QNCommonCellModelPtr &row : std::as_const(rows)) {
         if (!row)
@@ -215,12 +215,12 @@ void ECOrderDetailViewModel::opData()
         more->setKey(QStringLiteral("更多"));
         opCommonModes.append(more);
     }
-    orderDetail->keyValues = rows;
+    orderDetail->setKeyValues(rows);
 }
 
 void ECOrderDetailViewModel::sepData()
 {
-    sepArray = orderDetail ? sepdataBySpace(orderDetail->keyValues) : QList<QNCommonCellSection>();
+    sepArray = orderDetail ? sepdataBySpace(orderDetail->keyValues()) : QList<QNCommonCellSection>();
 }
 
 QList<QNCommonCellSection> ECOrderDetailViewModel::sepdataBySpace(const QList<QNCommonCellModelPtr> &rows)
@@ -246,7 +246,7 @@ QList<QNCommonCellSection> ECOrderDetailViewModel::sepInvoicekeyValue(const QLis
 QVariantMap ECOrderDetailViewModel::orderOpenInvoicekeyValue() const
 {
     const QList<QNCommonCellSection> sections =
-        orderDetail ? sepInvoicekeyValue(orderDetail->invoiceInfoKeyValues) : QList<QNCommonCellSection>();
+        orderDetail ? sepInvoicekeyValue(orderDetail->invoiceInfoKeyValues()) : QList<QNCommonCellSection>();
     return {{QStringLiteral("keyValues"), QVariant::fromValue(sections)}, {QStringLiteral("orderNo"), orderNo}};
 }
 

@@ -65,7 +65,7 @@ void ECOrderEditPriceController::viewDidLoad()
         m_taxRow->setType(QStringLiteral("show"));
         m_taxRow->showUnderLine = false;
         m_taxRow->value = ECCurrencySetting::sharedmanager().currencySign()
-            + ECOrderEditPriceMoney::format(orderModel->invoiceTexPaymentAmount);
+            + ECOrderEditPriceMoney::format(orderModel->invoiceTexPaymentAmount());
     }
 
     m_bottomView = new QWidget(this);
@@ -133,11 +133,11 @@ QNCommonCellModelPtr ECOrderEditPriceController::foldRowAt(const QNIndexPath &in
 {
     if (indexPath.section < lineCount()) {
         const ECOrderGoodsModelPtr line = m_viewModel->lineAt(indexPath.section);
-        return line ? line->itemKeyValues : nullptr;
+        return line ? line->itemKeyValues() : nullptr;
     }
     if (isTaxSection(indexPath.section))
         return m_taxRow;
-    return orderModel ? orderModel->modificationPriceKeyValues : nullptr;
+    return orderModel ? orderModel->modificationPriceKeyValues() : nullptr;
 }
 
 QNCommonFoldCell *ECOrderEditPriceController::foldCell(QNTableView *tableView, const QNCommonCellModelPtr &row)
@@ -193,7 +193,7 @@ double ECOrderEditPriceController::tableViewHeightForRowAtIndexPath(QNTableView 
 {
     if (indexPath.section < lineCount() && indexPath.row == 0)
         return ECOrderEditStyle::kGoodsRowHeight;
-    if (isTaxSection(indexPath.section) && !(orderModel && orderModel->existingInvoice))
+    if (isTaxSection(indexPath.section) && !(orderModel && orderModel->existingInvoice()))
         return 0;
     const QNCommonCellModelPtr row = foldRowAt(indexPath);
     if (!row)
@@ -207,14 +207,14 @@ double ECOrderEditPriceController::tableViewHeightForRowAtIndexPath(QNTableView 
 
 double ECOrderEditPriceController::tableViewHeightForHeaderInSection(QNTableView *, int section)
 {
-    if (isTaxSection(section) && !(orderModel && orderModel->existingInvoice))
+    if (isTaxSection(section) && !(orderModel && orderModel->existingInvoice()))
         return kEditPriceHairline;
     return ECOrderEditStyle::kSpaceHeaderHeight;
 }
 
 QWidget *ECOrderEditPriceController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    if (isTaxSection(section) && !(orderModel && orderModel->existingInvoice))
+    if (isTaxSection(section) && !(orderModel && orderModel->existingInvoice()))
         return editPriceEmptyView();
     return UIView_Extension::tableViewSpaceView();
 }
@@ -226,7 +226,7 @@ double ECOrderEditPriceController::tableViewHeightForFooterInSection(QNTableView
         return line && line->goodsSourceType == 2 ? kEditPriceHairline : ECOrderEditStyle::kInputHeight;
     }
     if (isTaxSection(section))
-        return orderModel && orderModel->existingInvoice ? ECOrderEditStyle::kInputHeight : kEditPriceHairline;
+        return orderModel && orderModel->existingInvoice() ? ECOrderEditStyle::kInputHeight : kEditPriceHairline;
     return ECOrderEditStyle::kInputHeight;
 }
 
@@ -249,7 +249,7 @@ QWidget *ECOrderEditPriceController::tableViewViewForFooterInSection(QNTableView
         return input;
     }
     if (isTaxSection(section)) {
-        if (!(orderModel && orderModel->existingInvoice))
+        if (!(orderModel && orderModel->existingInvoice()))
             return editPriceEmptyView();
         ECOrderEditPriceFooterView *input = makeInput();
         input->setIsShowFreeFreight(true);

@@ -102,7 +102,7 @@ void ECOrderEditPriceFooterView::setGoodsModel(const ECOrderGoodsModelPtr &goods
     if (!goods)
         return;
     m_maxPrice = goods->paymentAmount;
-    showStoredValue(goods->scEditPrice);
+    showStoredValue(goods->scEditPrice());
 }
 
 void ECOrderEditPriceFooterView::setOrderModel(const ECOrderModelPtr &order)
@@ -111,14 +111,14 @@ void ECOrderEditPriceFooterView::setOrderModel(const ECOrderModelPtr &order)
     if (!order)
         return;
     if (m_viewType == Freight) {
-        m_maxPrice = order->deliveryPaymentAmount;
-        m_distributionGoodsFrice = order->unchangeDeliveryAmount;
+        m_maxPrice = order->deliveryPaymentAmount();
+        m_distributionGoodsFrice = order->unchangeDeliveryAmount();
         m_hasDistribution = std::any_of(order->itemList.cbegin(), order->itemList.cend(),
                                         [](const ECOrderGoodsModel &line) { return line.goodsSourceType == 2; });
-        showStoredValue(order->scEditFreightPrice);
+        showStoredValue(order->scEditFreightPrice());
     } else if (m_viewType == InvoiceTax) {
-        m_maxPrice = order->invoiceTexPaymentAmount;
-        showStoredValue(order->scEditInvoiceTexAmount);
+        m_maxPrice = order->invoiceTexPaymentAmount();
+        showStoredValue(order->scEditInvoiceTexAmount());
     }
 }
 
@@ -208,7 +208,7 @@ void ECOrderEditPriceFooterView::buttonAction(int tag)
         m_editPriceType = Reduce;
         setSelected(m_minusButtom, true);
         const qint64 whole = m_viewType == InvoiceTax && m_orderModel
-            ? ECOrderEditPriceMoney::cents(m_orderModel->invoiceTexPaymentAmount)
+            ? ECOrderEditPriceMoney::cents(m_orderModel->invoiceTexPaymentAmount())
             : qMax<qint64>(0, ECOrderEditPriceMoney::cents(m_maxPrice)
                                   - ECOrderEditPriceMoney::cents(m_distributionGoodsFrice));
         m_textFiled->setText(sign() + ECOrderEditPriceMoney::formatCents(whole));
@@ -342,13 +342,13 @@ void ECOrderEditPriceFooterView::textFieldDidEndEdit()
         value = QStringLiteral("0");
     if (!m_isShowFreeFreight) {
         if (m_goodsModel)
-            m_goodsModel->scEditPrice = value;
+            m_goodsModel->setScEditPrice(value);
     } else if (m_viewType == Freight) {
         if (m_orderModel)
-            m_orderModel->scEditFreightPrice = value;
+            m_orderModel->setScEditFreightPrice(value);
     } else if (m_viewType == InvoiceTax) {
         if (m_orderModel)
-            m_orderModel->scEditInvoiceTexAmount = value;
+            m_orderModel->setScEditInvoiceTexAmount(value);
     }
     m_delegate->orderEditPriceFooterView(this);
 }

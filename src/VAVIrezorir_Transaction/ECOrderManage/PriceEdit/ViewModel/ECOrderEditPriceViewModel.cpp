@@ -58,9 +58,9 @@ QString ECOrderEditPriceViewModel::upDataTotalPrice() const
         return ECOrderEditPriceMoney::formatCents(0);
     qint64 total = ECOrderEditPriceMoney::cents(m_orderModel->paymentAmount);
     for (qsizetype i = 0; i < dataList().size(); ++i)
-        total += ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice);
-    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice);
-    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount);
+        total += ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice());
+    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice());
+    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount());
     return ECOrderEditPriceMoney::formatCents(qMax<qint64>(0, total));
 }
 
@@ -69,11 +69,11 @@ bool ECOrderEditPriceViewModel::canEditPrice() const
     if (!m_orderModel)
         return false;
     for (qsizetype i = 0; i < dataList().size(); ++i) {
-        if (ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice) != 0)
+        if (ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice()) != 0)
             return true;
     }
-    return ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice) != 0
-        || ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount) != 0;
+    return ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice()) != 0
+        || ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount()) != 0;
 }
 
 QVariantMap ECOrderEditPriceViewModel::requestParams() const
@@ -86,16 +86,16 @@ QVariantMap ECOrderEditPriceViewModel::requestParams() const
     for (qsizetype i = 0; i < dataList().size(); ++i) {
         const ECOrderGoodsModelPtr line = lineAt(i);
         QVariantMap item{{QStringLiteral("itemId"), line->ID},
-                         {QStringLiteral("updatedAmount"), editPriceSentChange(line->scEditPrice)}};
+                         {QStringLiteral("updatedAmount"), editPriceSentChange(line->scEditPrice())}};
         editPriceInsertDecimal(item, QStringLiteral("merchantDiscountAmount"),
-                               line->baseDiscountInfo.merchantDiscountAmount);
+                               line->baseDiscountInfo().merchantDiscountAmount);
         lines.append(item);
     }
     params.insert(QStringLiteral("updatedItemList"), lines);
-    editPriceInsertDecimal(params, QStringLiteral("deliveryDiscountAmount"), m_orderModel->deliveryDiscountAmount);
-    params.insert(QStringLiteral("updatedDeliveryAmount"), editPriceSentChange(m_orderModel->scEditFreightPrice));
-    editPriceInsertDecimal(params, QStringLiteral("invoiceTexDiscountAmount"), m_orderModel->invoiceTexDiscountAmount);
-    params.insert(QStringLiteral("updatedInvoiceTexAmount"), editPriceSentChange(m_orderModel->scEditInvoiceTexAmount));
+    editPriceInsertDecimal(params, QStringLiteral("deliveryDiscountAmount"), m_orderModel->deliveryDiscountAmount());
+    params.insert(QStringLiteral("updatedDeliveryAmount"), editPriceSentChange(m_orderModel->scEditFreightPrice()));
+    editPriceInsertDecimal(params, QStringLiteral("invoiceTexDiscountAmount"), m_orderModel->invoiceTexDiscountAmount());
+    params.insert(QStringLiteral("updatedInvoiceTexAmount"), editPriceSentChange(m_orderModel->scEditInvoiceTexAmount()));
     return params;
 }
 

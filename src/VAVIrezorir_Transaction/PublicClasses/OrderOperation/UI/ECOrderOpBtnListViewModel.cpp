@@ -225,7 +225,7 @@ void ECOrderOpBtnListViewModel::prescription(QVariantMap params)
     ecOpMergeNested(opListModel, params);
     params.insert(QStringLiteral("isFromOrder"), true);
     // An absent id reads as no text, a server's "(null)" or "null" as empty too.
-    const QString id = QNModelMapper::textOf(model.medicalInfoResponse.value(QStringLiteral("id")));
+    const QString id = QNModelMapper::textOf(model.medicalInfoResponse().value(QStringLiteral("id")));
     if (QNString::isEmpty(id)) {
         toast(QStringLiteral("处方单号为空"));
         return;
@@ -306,7 +306,7 @@ bool ECOrderOpBtnListViewModel::cancleDeliveryinAdvance(const ECOrderModel &orde
     // leaves an absent one empty.
     QString stamp = order.preSellDeliveryDate;
     if (stamp.isEmpty())
-        stamp = order.preSellDetail.deliveryTime;
+        stamp = order.preSellDetail().deliveryTime;
     if (stamp.isEmpty())
         return false;
     bool ok = false;
