@@ -7,6 +7,7 @@
 #include "ECTestStore.h"
 #include "ECTestCart.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "SandboxPayments.h"
 #include "SandboxCarts.h"
 #include "BluetoothCentral.h"
@@ -124,12 +125,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
 
     QList<QJsonObject> sentParams(const QString &routeKey) const
     {
-        QList<QJsonObject> params;
-        for (const SandboxGateway::Received &r : gateway()->received()) {
-            if (r.routeKey == routeKey)
-                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
-        }
-        return params;
+        return QNTestRequests::params(*gateway(), routeKey);
     }
 
     static void clearToasts()
