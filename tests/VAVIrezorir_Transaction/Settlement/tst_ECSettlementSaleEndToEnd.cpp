@@ -7,7 +7,9 @@
 #include "ECTestStore.h"
 #include "ECTestCart.h"
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "QNTestRequests.h"
+#include "QNTestToast.h"
 #include "SandboxPayments.h"
 #include "SandboxCarts.h"
 #include "BluetoothCentral.h"
@@ -52,7 +54,6 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
-#include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -130,10 +131,10 @@ class tst_ECSettlementSaleEndToEnd : public QObject
 
     static void clearToasts()
     {
-        QTest::qWait(50);
-        QTest::qWait(10);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
     bool connectPrinter()
