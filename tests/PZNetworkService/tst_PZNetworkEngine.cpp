@@ -180,7 +180,12 @@ private Q_SLOTS:
         post(QStringLiteral("/test/echo"), QStringLiteral("0x6"), answer);
         QTRY_VERIFY(answer.called);
         QVERIFY(!answer.succeeded);
-        QCOMPARE(answer.response.errcode, errcode);
+        // What the client saw, should the code differ (HTTP status, message).
+        QVERIFY2(answer.response.errcode == errcode,
+                 qPrintable(QStringLiteral("%1 (HTTP %2: %3)")
+                                .arg(answer.response.errcode)
+                                .arg(answer.response.response.statusCode)
+                                .arg(answer.response.message)));
         QVERIFY(!answer.response.message.isEmpty());
         QTest::qWait(50); // a second answer would come now
         QCOMPARE(answer.calls, 1);

@@ -29,6 +29,7 @@
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
@@ -358,6 +359,10 @@ private slots:
     {
         AMSelectAccountVC *page = openList(4);
         QTRY_VERIFY(!m_nav->isTransitionRunning());
+        // The page has settled: its answers (list, logos) are in and the loading view is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         const QImage shot = m_window->grab().toImage();
         QCOMPARE(shot.devicePixelRatio(), 1.0);
         const auto pixel = [&](const QWidget *w, QPoint p) { return shot.pixelColor(w->mapTo(m_window, p)).name(); };

@@ -36,6 +36,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorirModule.h"
 
@@ -113,8 +114,10 @@ class tst_ECGuideWorkBenchPage : public QObject
             kPageWaitMs);
         if (!loaded)
             return nullptr;
-        // The answers have arrived once the table shows what they hold.
-        QTest::qWait(300);
+        // Every answer has come back and been applied.
+        if (!QNTestRunner::waitFor([] { return QNTestTransfers::running() == 0; }, kPageWaitMs))
+            return nullptr;
+        QCoreApplication::processEvents();
         return page;
     }
 

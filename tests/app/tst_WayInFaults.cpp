@@ -53,7 +53,8 @@ const QString kWayInLoginRoute = QStringLiteral("/manage/user/login");
 const QString kWayInStoreListRoute = QStringLiteral("/manage/userV2/queryMerchantList");
 const QString kWayInWorkbenchRoute = QString::fromLatin1(QNMWBViewModel::kWorkbenchAppsApiName);
 // The request deadline while the trickle runs; the trickle's pieces come faster than the
-// engine's idle time-out, so only a deadline on the whole request can end it.
+// engine's idle time-out, so only a deadline on the whole request can end it. Set just before
+// the trickling request goes out: on a loaded machine any other request may take this long.
 constexpr int kWayInDeadlineMs = 1500;
 
 // The failure text the merchant sees for each fault.
@@ -147,6 +148,13 @@ class tst_WayInFaults : public QObject
         QN_TAP(page->loginBtn());
     }
 
+    // The short deadline for the request about to fail, when it trickles.
+    static void armDeadline(WayInFault fault)
+    {
+        if (fault == WayInFault::Trickle)
+            PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(kWayInDeadlineMs);
+    }
+
     AMSelectAccountVC *openStoreList()
     {
         auto *list = new AMSelectAccountVC(true);
@@ -174,7 +182,6 @@ private Q_SLOTS:
         QNMergeWorkBenchModule::registerModule();
         VAVIrezorir_OtherModule::registerModule();
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window);
-        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(kWayInDeadlineMs);
         // A merchant who has signed in before: the session every case must leave as it is.
         signIn(new AMLoginVC);
         QTRY_VERIFY_WITH_TIMEOUT(!storedSession().value(QStringLiteral("secure:QNTokenKey")).toString().isEmpty(), QNTestRunner::kPatienceMs);
@@ -195,6 +202,7 @@ private Q_SLOTS:
         // gateway's side; the app's session is the one the gateway knows again.
         m_gateway->setSession(m_session);
         m_gateway->clearBehaviours();
+        PZNetworkServiceManager::sharedManager().setJsonDeadlineMs(PZNetworkServiceManager::kDefaultJsonDeadlineMs);
         PZToastOverlay::removeAll(m_window);
         m_toasts.clear();
     }
@@ -225,6 +233,7 @@ private Q_SLOTS:
         if (step == WayInStep::SignIn) {
             m_gateway->setBehaviour(kWayInLoginRoute, wayInBehaviour(fault));
             auto *page = new AMLoginVC;
+            armDeadline(fault);
             signIn(page);
             if (QTest::currentTestFailed())
                 return;
@@ -235,6 +244,7 @@ private Q_SLOTS:
             QVERIFY(page->loginBtn()->isUserInteractionEnabled());
         } else if (step == WayInStep::StoreList) {
             m_gateway->setBehaviour(kWayInStoreListRoute, wayInBehaviour(fault));
+            armDeadline(fault);
             AMSelectAccountVC *list = openStoreList();
             QTRY_VERIFY2_WITH_TIMEOUT(shown(text), qPrintable(m_toasts.join(u'|')), QNTestRunner::kPatienceMs);
             QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
@@ -251,6 +261,7 @@ private Q_SLOTS:
             }
             QVERIFY(row >= 0);
             QNTableView *table = list->tableView();
+            armDeadline(fault);
             QN_TAP_ROW(table, {0, row});
             QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
             auto *workbench = qobject_cast<QNMWBController *>(

@@ -23,6 +23,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -78,6 +79,11 @@ class tst_ECOrderListOperations : public QObject
         m_stage.push(page);
         page->filtrateReloadData();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kOpsWaitMs); }();
+        // Both loads (the page's own and the refresh) have answered: no reload replaces the
+        // footers a test is about to tap.
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kOpsWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kOpsWaitMs); }();
+        QCoreApplication::processEvents();
         return page;
     }
 
@@ -91,9 +97,12 @@ class tst_ECOrderListOperations : public QObject
         const int rows = table->numberOfRowsInSection(section);
         const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
         table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        QTest::qWait(20);
-        auto *footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-        if (!footer || !footer->buttonsView())
+        ECOrderListFooterView *footer = nullptr;
+        const bool laidOut = QNTestRunner::waitFor([&] {
+            footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
+            return footer && footer->buttonsView();
+        });
+        if (!laidOut)
             return nullptr;
         for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
             if (button->currentTitle() == name && button->isVisible())

@@ -15,6 +15,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -207,7 +208,9 @@ private slots:
         QVERIFY(!page->viewModel()->isLoading());
         QVERIFY(!page->viewModel()->needRewLoad());
         gateway()->clearBehaviours(); // lets the aborted one go, if it got there, and holds no more
-        QTest::qWait(300); // long enough for a late answer to be taken, were it taken
+        // The aborted one has come back, if it got there, and been taken or dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QVERIFY(page->viewModel()->dataList().isEmpty());
         QVERIFY(gateway()->count(kRetrievalRoute) <= 1); // the aborted one, if it got there
 
