@@ -20,6 +20,18 @@ const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=ut
 // Set on a reply cut off because its answer passed the JSON answer limit.
 constexpr char kTooLargeProperty[] = "qn_answerTooLarge";
 
+// A connection closed after the headers can end a transfer without an error when the close
+// is seen before any body byte: the body is then shorter than its declared length. Such an
+// answer is a lost connection, whichever way the close was noticed. (A compressed body is
+// measured after decompression, so its declared length says nothing here.)
+bool bodyCutShort(const QNetworkReply *reply, qint64 received)
+{
+    if (!reply->rawHeader("Content-Encoding").isEmpty())
+        return false;
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    return declared.isValid() && received < declared.toLongLong();
+}
+
 QNetworkAccessManager *makeClient(QObject *parent)
 {
     auto *client = new QNetworkAccessManager(parent);
@@ -315,8 +327,11 @@ void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &mod
     } else if (cancelled || reply->error() != QNetworkReply::NoError || !statusOk) {
         response = hooks().requestFinishRequestModelResponseDictionary(
             model, std::nullopt, PZNetworkErrors::fromReply(reply->error(), status, cancelled), reply);
+    } else if (const QByteArray body = reply->readAll(); bodyCutShort(reply, body.size())) {
+        response = hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt, PZNetworkErrors::fromReply(QNetworkReply::RemoteHostClosedError, status, false), reply);
     } else {
-        const auto dictionary = hooks().responseDictionaryWithResponseObject(reply->readAll(), model->encryptType);
+        const auto dictionary = hooks().responseDictionaryWithResponseObject(body, model->encryptType);
         if (dictionary) {
             response = hooks().requestFinishRequestModelResponseDictionary(model, dictionary, PZNetworkError(), reply);
         } else {

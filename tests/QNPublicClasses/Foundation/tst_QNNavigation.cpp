@@ -481,7 +481,7 @@ private slots:
         QVERIFY(back);
         QSignalSpy dismissed(nav.data(), &QNNavigationViewController::dismissed);
         QN_TAP(back);
-        QVERIFY(dismissed.wait(5000));
+        QVERIFY(dismissed.wait(QNTestRunner::kPatienceMs));
         flushDeletes();
         QVERIFY(!manage);
         QVERIFY(!nav);

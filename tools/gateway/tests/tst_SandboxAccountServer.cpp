@@ -130,7 +130,7 @@ AccountReply tst_SandboxAccountServer::post(const QString &path, const QJsonObje
     QNetworkReply *reply = m_network->post(request, body);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(10000);
+        finished.wait(QNTestRunner::kPatienceMs);
     AccountReply result;
     result.json = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
@@ -661,7 +661,7 @@ void tst_SandboxAccountServer::agreementPages()
     QNetworkReply *reply = m_network->get(QNetworkRequest(QUrl(m_gateway.baseUrl() + path, QUrl::StrictMode)));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(10000);
+        finished.wait(QNTestRunner::kPatienceMs);
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     const QByteArray body = reply->readAll();
     reply->deleteLater();

@@ -172,7 +172,7 @@ Reply tst_SandboxGateway::send(const QString &path, const QByteArray &body, cons
     QNetworkReply *reply = m_network->sendCustomRequest(request, verb, body);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(10000);
+        finished.wait(QNTestRunner::kPatienceMs);
     Reply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.error = reply->error();
