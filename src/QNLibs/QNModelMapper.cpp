@@ -515,17 +515,24 @@ bool writeField(const Target &target, const FieldPlan &field, QVariant &value)
     return true;
 }
 
+// The field's value in `json`: under its first key that holds one (absent when none does).
+QJsonValue fieldValue(const QJsonObject &json, const FieldPlan &field)
+{
+    QJsonValue value(QJsonValue::Undefined);
+    for (const QString &key : field.keys) {
+        value = lookup(json, key);
+        if (!isAbsent(value))
+            break;
+    }
+    return value;
+}
+
 bool mapOnto(const Target &target, const QJsonObject &json)
 {
     for (const FieldPlan &field : planFor(*target.meta).fields) {
         if (!field.writable)
             continue;
-        QJsonValue value(QJsonValue::Undefined);
-        for (const QString &key : field.keys) {
-            value = lookup(json, key);
-            if (!isAbsent(value))
-                break;
-        }
+        const QJsonValue value = fieldValue(json, field);
         if (isAbsent(value))
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
@@ -615,12 +622,7 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
     for (const FieldPlan &field : planFor(mo).fields) {
         if (!field.writable)
             continue;
-        QJsonValue value(QJsonValue::Undefined);
-        for (const QString &key : field.keys) {
-            value = lookup(json, key);
-            if (!isAbsent(value))
-                break;
-        }
+        const QJsonValue value = fieldValue(json, field);
         if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
             return false;
     }

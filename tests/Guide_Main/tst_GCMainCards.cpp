@@ -26,6 +26,7 @@
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTimeCountDown.h"
 
@@ -309,8 +310,8 @@ private slots:
         // A later route without the ids sends the kept ones again.
         ask(kCardsTasksRoute, 1, "s", {{"productVersionId", "40018"}});
         QTRY_COMPARE(m_answers.size(), 2);
-        const QJsonObject info = QJsonDocument::fromJson(gateway()->received().last().body)
-                                     .object().value("param").toObject().value("basicInfo").toObject();
+        const QJsonObject info =
+            QNTestRequests::lastBody(*gateway()).value("param").toObject().value("basicInfo").toObject();
         QCOMPARE(info.value("productId").toString(), QString("20017"));
         QCOMPARE(info.value("productInstanceId").toString(), QString("30017"));
         QCOMPARE(info.value("productVersionId").toString(), QString("40018"));

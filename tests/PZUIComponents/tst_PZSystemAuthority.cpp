@@ -5,16 +5,13 @@
 #include "QNTestMain.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
-#include "PZButton.h"
 #include "PZSystemAuthority.h"
 #include "PZToastPresenter.h"
+#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QPointer>
-#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -28,29 +25,6 @@ struct AuthorityAnswers
     QList<bool> onGuiThread;
 };
 
-QAbstractButton *authorityButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
-    {
-        const auto *pz = qobject_cast<PZButton *>(button);
-        if (button->isVisible() && (pz ? pz->title() : button->text()) == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// The texts the alert shows: its labels and its message view.
-QStringList authorityVisibleTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts.append(label->text());
-    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
-        if (edit->isVisible())
-            texts.append(edit->toPlainText());
-    return texts;
-}
 } // namespace
 
 class tst_PZSystemAuthority : public QObject
@@ -66,18 +40,6 @@ class tst_PZSystemAuthority : public QObject
             m_answers.values.append(granted);
             m_answers.onGuiThread.append(QThread::currentThread() == qApp->thread());
         };
-    }
-
-    // The alert on screen once its delay has passed.
-    PZAlertController *waitForAlert()
-    {
-        if (!QNTestRunner::waitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
-            return nullptr;
-        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        // Its card comes in once the presentation has finished.
-        if (!QNTestRunner::waitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
-            return nullptr;
-        return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
     }
 
 private slots:
@@ -235,13 +197,13 @@ private slots:
         PZSystemAuthority::alertGoToAppSystemSettingWithAuthorizationType(PZAuthorizationType(kind), recorder());
         // Shown after a delay, not during the call.
         QVERIFY(PZAlertController::presentedSheets().isEmpty());
-        PZAlertController *alert = waitForAlert();
+        PZAlertController *alert = QNTestAlert::waitForAlert();
         QVERIFY(alert);
-        const QStringList texts = authorityVisibleTexts(alert);
+        const QStringList texts = QNTestAlert::visibleTexts(alert);
         QVERIFY2(texts.contains(QStringLiteral("温馨提示")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(message), qPrintable(texts.join('|')));
-        QVERIFY(authorityButton(alert, QStringLiteral("取消")));
-        QAbstractButton *open = authorityButton(alert, QStringLiteral("立即开启"));
+        QVERIFY(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QAbstractButton *open = QNTestAlert::button(alert, QStringLiteral("立即开启"));
         QVERIFY(open);
         QN_TAP(open);
         QTRY_COMPARE(m_answers.values, QList<bool>{true});
@@ -252,10 +214,10 @@ private slots:
     void cancelNeverCallsTheCompletion()
     {
         PZSystemAuthority::alertGoToAppSystemSettingWithMessage(QStringLiteral("请打开蓝牙后连接打印机"), recorder());
-        PZAlertController *alert = waitForAlert();
+        PZAlertController *alert = QNTestAlert::waitForAlert();
         QVERIFY(alert);
-        QVERIFY(authorityVisibleTexts(alert).contains(QStringLiteral("请打开蓝牙后连接打印机")));
-        QN_TAP(authorityButton(alert, QStringLiteral("取消")));
+        QVERIFY(QNTestAlert::visibleTexts(alert).contains(QStringLiteral("请打开蓝牙后连接打印机")));
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         QTest::qWait(0);
         QVERIFY(m_answers.values.isEmpty());
@@ -293,10 +255,10 @@ private slots:
         PZSystemAuthority::alertGoToAppSystemSettingWithAuthorizationType(PZAuthorizationType(6), recorder());
         // A valid call made afterwards shows its alert; it is the only one.
         PZSystemAuthority::alertGoToAppSystemSettingWithAuthorizationType(PZAuthorizationType::calendar, recorder());
-        QVERIFY(waitForAlert());
+        QVERIFY(QNTestAlert::waitForAlert());
         QTest::qWait(0);
         QCOMPARE(int(PZAlertController::presentedSheets().size()), 1);
-        QVERIFY(authorityVisibleTexts(PZAlertController::presentedSheets().first())
+        QVERIFY(QNTestAlert::visibleTexts(PZAlertController::presentedSheets().first())
                     .contains(QStringLiteral("请您设置允许App访问您的日历\n设置>日历")));
     }
 

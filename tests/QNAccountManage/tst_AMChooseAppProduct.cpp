@@ -3,6 +3,7 @@
 // between status questions run on an injected scheduler, so nothing here sleeps).
 
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "SandboxOpsTask.h"
 #include "AMChooseProductSoulutionTVCell.h"
 #include "AMChooseProductSoulutionVC.h"
@@ -151,7 +152,7 @@ private slots:
         QTRY_VERIFY(done);
         QVERIFY(ok);
         QCOMPARE(names(model->sections()), sections);
-        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().last().body).object();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value("param").toObject().value("industryId").toString(), industryId);
     }
 

@@ -24,6 +24,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "UIColor_PZ.h"
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(created->showUrlBtn()->title(), QStringLiteral("https://pc.example.invalid/solution/9001"));
         QCOMPARE(created->solutionInfo().pid, QStringLiteral("40001"));
         QCOMPARE(created->appused(), 1);
-        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().last().body).object();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value("param").toObject().value("solutionId").toString(), QStringLiteral("9001"));
         QVERIFY(!page->createLoadingImageView()->isVisible());
     }

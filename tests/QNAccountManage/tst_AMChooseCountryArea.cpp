@@ -19,6 +19,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNUserDefaults.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QSignalSpy>
@@ -67,11 +67,7 @@ class tst_AMChooseCountryArea : public QObject
 
     QList<QJsonObject> bodies(const QString &route) const
     {
-        QList<QJsonObject> list;
-        for (const SandboxGateway::Received &r : m_gateway->received())
-            if (r.routeKey == route)
-                list << QJsonDocument::fromJson(r.body).object().value("param").toObject();
-        return list;
+        return QNTestRequests::params(*m_gateway, route);
     }
 
     std::unique_ptr<AMChooseCountryAreaView> picker(uint type)

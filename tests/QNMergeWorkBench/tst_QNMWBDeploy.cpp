@@ -27,12 +27,12 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNSVP.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
 #include <QApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,10 +354,7 @@ private Q_SLOTS:
         QCOMPARE(started.info->userId, QStringLiteral("9"));
 
         // The request carries the app and the refresh token enciphered with its time stamp.
-        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().last().body)
-                                     .object()
-                                     .value(QStringLiteral("param"))
-                                     .toObject();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway).value(QStringLiteral("param")).toObject();
         const QString sent = body.value(QStringLiteral("refreshToken")).toString();
         const QString timestamp = body.value(QStringLiteral("timestamp")).toString();
         QCOMPARE(body.value(QStringLiteral("vantorAppId")).toString(), QStringLiteral("app1"));

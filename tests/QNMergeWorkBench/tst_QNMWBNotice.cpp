@@ -21,11 +21,11 @@
 #include "QNNetworkGlobal.h"
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
@@ -40,11 +40,7 @@ const QString kListApi = QString::fromLatin1(QNMWBPublicNoticeViewModel::kListAp
 
 QList<QJsonObject> noticeRequests(const SandboxGateway &gateway)
 {
-    QList<QJsonObject> params;
-    for (const SandboxGateway::Received &request : gateway.received())
-        if (request.routeKey == kListApi)
-            params << QJsonDocument::fromJson(request.body).object().value("param").toObject();
-    return params;
+    return QNTestRequests::params(gateway, kListApi);
 }
 } // namespace
 

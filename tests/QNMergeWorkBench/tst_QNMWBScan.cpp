@@ -24,10 +24,10 @@
 #include "QNNetworkGlobal.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 
 #include <QApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,12 +72,7 @@ class tst_QNMWBScan : public QObject
 
     QJsonObject lastScanParam() const
     {
-        for (qsizetype i = m_gateway->received().size() - 1; i >= 0; --i) {
-            const SandboxGateway::Received request = m_gateway->received().at(i);
-            if (request.routeKey == kScanApi)
-                return QJsonDocument::fromJson(request.body).object().value("param").toObject();
-        }
-        return {};
+        return QNTestRequests::lastBody(*m_gateway, kScanApi).value("param").toObject();
     }
 
     // The camera page in a stack, shown, with its types loaded and pictures from the test.

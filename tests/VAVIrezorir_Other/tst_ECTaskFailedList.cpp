@@ -17,13 +17,12 @@
 #include "ECTaskFailedListViewController.h"
 #include "ECTaskFailedResultListController.h"
 #include "PZThemeManager.h"
-#include "PZToastPresenter.h"
 #include "QNBarButtonItem.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
-#include "QNSVP.h"
+#include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -137,9 +136,10 @@ class tst_ECTaskFailedList : public QObject
 
     void clearToasts()
     {
-        PZToastPresenter::clearRecentMessages();
-        // A toast still on screen would hold the next one back in the queue.
-        QNSVP::dismissAll();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
     static QList<qint64> sentIds(const QJsonObject &param)

@@ -9,23 +9,17 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "CTMediator_QNRouterJump.h"
-#include "Guide_MainModule.h"
 #include "PZAnimationClock.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
-#include "QNAccountManageModule.h"
+#include "QNAppLaunch.h"
 #include "QNClassRegistry.h"
 #include "QNMediatorRegistration.h"
-#include "QNMergeWorkBenchModule.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorirModule.h"
-#include "VAVIrezorir_OtherModule.h"
-#include "VAVIrezorir_PublicModule.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,13 +157,7 @@ private Q_SLOTS:
         QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNMediatorRegistration::registerMediatorModule();
-        QNAccountManageModule::registerModule();
-        QNMergeWorkBenchModule::registerModule();
-        Guide_MainModule::registerModule();
-        VAVIrezorir_OtherModule::registerModule();
-        VAVIrezorir_TransactionModule::registerModule();
-        VAVIrezorir_PublicModule::registerModule();
-        VAVIrezorirModule::registerModule();
+        QNAppLaunch::registerModules();
         const QJsonObject table = reachReadJson(gatewayFixture(QStringLiteral("paths/sdk/routing/getSdkRoutingListByBosId.json"))).object();
         m_routes = PZAppConfigRouterModel::modelWithJSONArray(table.value(QStringLiteral("data")).toObject()
                                                                   .value(QStringLiteral("list")).toArray());

@@ -2,6 +2,7 @@
 // What the app sent the in-process sandbox gateway, read back for checks. GUI or test thread.
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 class SandboxGateway;
@@ -11,4 +12,7 @@ namespace QNTestRequests {
 // route (the gateway's route key — a gateway call's API name — or the URL path). Empty when
 // there is none or the body is not a JSON object.
 QJsonObject lastBody(const SandboxGateway &gateway, const QString &route = QString());
+// The "param" object of every request received on `route` (matched as lastBody matches it),
+// oldest first; a body that is not JSON gives an empty object in its place.
+QList<QJsonObject> params(const SandboxGateway &gateway, const QString &route);
 } // namespace QNTestRequests

@@ -6,7 +6,6 @@
 
 namespace {
 using CTMediatorParams::openPage;
-using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_Data::goToECOrderDetail(QObject *controller, QVariantMap *parameter)

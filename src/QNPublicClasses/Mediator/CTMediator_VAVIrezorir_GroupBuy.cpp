@@ -4,7 +4,6 @@
 
 namespace {
 using CTMediatorParams::openPage;
-using CTMediatorParams::perform;
 } // namespace
 
 void CTMediator_VAVIrezorir_GroupBuy::goToECLogistics(QObject *controller, const QVariantMap &parameter)

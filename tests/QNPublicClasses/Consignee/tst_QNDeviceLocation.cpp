@@ -8,21 +8,18 @@
 #include "LocationManager.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
-#include "PZButton.h"
 #include "QNConfig.h"
 #include "QNLog.h"
 #include "QNPageHarness.h"
 #include "QNTencentLBSManage.h"
+#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 
 namespace {
 struct LocationResults
@@ -43,27 +40,6 @@ private:
     bool *m_alive;
 };
 
-QAbstractButton *locationAlertButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        const auto *pz = qobject_cast<PZButton *>(button);
-        if (button->isVisible() && (pz ? pz->title() : button->text()) == text)
-            return button;
-    }
-    return nullptr;
-}
-
-QStringList locationAlertTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts << label->text();
-    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
-        if (edit->isVisible())
-            texts << edit->toPlainText();
-    return texts;
-}
 } // namespace
 
 class tst_QNDeviceLocation : public QObject
@@ -188,13 +164,13 @@ private Q_SLOTS:
         QVERIFY(m_manager->updating); // a failure leaves the updates running
         QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
         QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        QTRY_VERIFY(alert && alert->isVisible() && locationAlertButton(alert, QStringLiteral("立即开启")));
-        const QStringList texts = locationAlertTexts(alert);
+        QTRY_VERIFY(alert && alert->isVisible() && QNTestAlert::button(alert, QStringLiteral("立即开启")));
+        const QStringList texts = QNTestAlert::visibleTexts(alert);
         QVERIFY2(texts.contains(QStringLiteral("温馨提示")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置")), qPrintable(texts.join('|')));
-        QVERIFY(locationAlertButton(alert, QStringLiteral("取消")));
-        QVERIFY(QNTestInput::settle(locationAlertButton(alert, QStringLiteral("立即开启"))));
-        QN_TAP(locationAlertButton(alert, QStringLiteral("立即开启")));
+        QVERIFY(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QVERIFY(QNTestInput::settle(QNTestAlert::button(alert, QStringLiteral("立即开启"))));
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("立即开启")));
         QTRY_COMPARE(m_permissions->settingsOpened, 1);
 
         // A later success can still follow the failure.

@@ -12,6 +12,7 @@
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
 #include "QNNetworkService.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(result.ids->value(QStringLiteral("vid")).toString(), QStringLiteral("answer-vid"));
         QCOMPARE(result.ids->value(QStringLiteral("productId")).toString(), QStringLiteral("1001"));
         QCOMPARE(m_gateway->count(api), 1);
-        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().constLast().body).object();
+        const QJsonObject body = QNTestRequests::lastBody(*m_gateway);
         QCOMPARE(body.value(QStringLiteral("headers")).toObject().value(QStringLiteral("channelType")).toInt(), 1);
     }
 

@@ -9,12 +9,12 @@
 #include "QNLog.h"
 #include "QNNetworkGlobal.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNTestRequests.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 #include "QNTestSession.h"
 
@@ -101,9 +101,7 @@ class tst_QNBaseViewModel : public QObject
 
     QJsonObject lastParam() const
     {
-        const auto received = m_gateway->received();
-        return received.isEmpty() ? QJsonObject()
-                                  : QJsonDocument::fromJson(received.last().body).object().value("param").toObject();
+        return QNTestRequests::lastBody(*m_gateway).value("param").toObject();
     }
 
     int answersLogged() const { return int(m_log.filter(QStringLiteral("网络请求 -> 成功")).size()); }

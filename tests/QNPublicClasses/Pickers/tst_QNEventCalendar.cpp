@@ -6,20 +6,17 @@
 #include "CalendarStore.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
-#include "PZButton.h"
 #include "QNEventCalendar.h"
+#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 
 using platform::CalendarStore;
 using platform::IcsCalendarStore;
@@ -34,27 +31,6 @@ struct EventCalendarAnswer
     QString eventId;
 };
 
-QAbstractButton *eventCalendarButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        const auto *pz = qobject_cast<PZButton *>(button);
-        if (button->isVisible() && (pz ? pz->title() : button->text()) == text)
-            return button;
-    }
-    return nullptr;
-}
-
-QStringList eventCalendarTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts.append(label->text());
-    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
-        if (edit->isVisible())
-            texts.append(edit->toPlainText());
-    return texts;
-}
 } // namespace
 
 class tst_QNEventCalendar : public QObject
@@ -75,16 +51,6 @@ class tst_QNEventCalendar : public QObject
     }
 
     void setStatus(int status) { m_permissions->statuses.insert(int(SystemPermissions::Kind::Calendar), status); }
-
-    PZAlertController *waitForAlert()
-    {
-        if (!QNTestRunner::waitFor([] { return !PZAlertController::presentedSheets().isEmpty(); }))
-            return nullptr;
-        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        if (!QNTestRunner::waitFor([alert] { return alert && alert->isShowIng() && alert->isVisible(); }))
-            return nullptr;
-        return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
-    }
 
     void createOne(QNEventCalendar &calendar, const QString &notes, const QVariantList &alarms)
     {
@@ -254,9 +220,9 @@ private slots:
         QTRY_COMPARE(m_answers.size(), 1);
         QVERIFY(!m_answers.first().success);
         QVERIFY(m_answers.first().eventId.isEmpty());
-        PZAlertController *alert = waitForAlert();
+        PZAlertController *alert = QNTestAlert::waitForAlert();
         QVERIFY(alert);
-        const QStringList texts = eventCalendarTexts(alert);
+        const QStringList texts = QNTestAlert::visibleTexts(alert);
         QVERIFY2(texts.contains(QStringLiteral("温馨提示")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历")), qPrintable(texts.join('|')));
         QVERIFY(QDir(m_dir->path() + QStringLiteral("/Calendar")).entryList(QDir::Files).isEmpty());
@@ -275,11 +241,11 @@ private slots:
         setStatus(status);
         QNEventCalendar calendar;
         calendar.removeEventWithId(QStringLiteral("ABC"), recorder());
-        PZAlertController *alert = waitForAlert();
+        PZAlertController *alert = QNTestAlert::waitForAlert();
         QVERIFY(alert);
-        QAbstractButton *open = eventCalendarButton(alert, QStringLiteral("立即开启"));
+        QAbstractButton *open = QNTestAlert::button(alert, QStringLiteral("立即开启"));
         QVERIFY(open);
-        QVERIFY(eventCalendarButton(alert, QStringLiteral("取消")));
+        QVERIFY(QNTestAlert::button(alert, QStringLiteral("取消")));
         QN_TAP(open);
         QTRY_COMPARE(m_permissions->settingsOpened, 1);
         QVERIFY(m_answers.isEmpty());

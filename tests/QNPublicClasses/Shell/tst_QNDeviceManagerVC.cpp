@@ -19,16 +19,15 @@
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 
 using platform::BluetoothCentral;
 using platform::BluetoothCharacteristic;
@@ -55,28 +54,6 @@ public:
 private:
     QList<platform::MemoryBluetoothCentral *> *m_list;
 };
-
-QAbstractButton *deviceButtonWithText(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        const auto *pz = qobject_cast<PZButton *>(button);
-        if (button->isVisible() && (pz ? pz->title() : button->text()) == text)
-            return button;
-    }
-    return nullptr;
-}
-
-QStringList deviceVisibleTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts << label->text();
-    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
-        if (edit->isVisible())
-            texts << edit->toPlainText();
-    return texts;
-}
 
 QString headerLabelText(QNTableView *table, int section)
 {
@@ -349,10 +326,10 @@ private Q_SLOTS:
             QCOMPARE(linkCentral()->cancelRequests, QList<BluetoothPeripheral>{kFirst});
         else
             QVERIFY(linkCentral()->cancelRequests.isEmpty());
-        QTRY_VERIFY(deviceVisibleTexts(m_stage.window()).contains(message));
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(message));
         QVERIFY(guard);
-        QN_SETTLE(deviceButtonWithText(m_stage.window(), QStringLiteral("确定")));
-        QN_TAP(deviceButtonWithText(m_stage.window(), QStringLiteral("确定")));
+        QN_SETTLE(QNTestAlert::button(m_stage.window(), QStringLiteral("确定")));
+        QN_TAP(QNTestAlert::button(m_stage.window(), QStringLiteral("确定")));
         QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning());
         QTRY_VERIFY(m_stage.navigation()->topViewController() != page);
     }
@@ -363,8 +340,8 @@ private Q_SLOTS:
         permissionCentral()->report(BluetoothCentral::Resetting);
         QTRY_VERIFY(PZToastOverlay::isShowing(m_stage.window(), QStringLiteral("正在重置")));
         permissionCentral()->report(BluetoothCentral::Unauthorized);
-        QTRY_VERIFY(deviceVisibleTexts(m_stage.window()).contains(QStringLiteral("请您设置允许APP使用蓝牙服务\n设置>隐私>蓝牙")));
-        QVERIFY(deviceButtonWithText(m_stage.window(), QStringLiteral("立即开启")));
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("请您设置允许APP使用蓝牙服务\n设置>隐私>蓝牙")));
+        QVERIFY(QNTestAlert::button(m_stage.window(), QStringLiteral("立即开启")));
         QCOMPARE(m_stage.navigation()->topViewController(), page);
     }
 

@@ -343,7 +343,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         QCOMPARE(gotUrl, url);
         QCOMPARE(gotMessage, message);
-        const QJsonObject request = QJsonDocument::fromJson(m_gateway->received().last().body).object();
+        const QJsonObject request = QNTestRequests::lastBody(*m_gateway);
         QVERIFY(QString::fromUtf8(QJsonDocument(request).toJson()).contains(QStringLiteral("logo.png")));
     }
 

@@ -27,6 +27,7 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
@@ -34,7 +35,6 @@
 #include "VAVIrezorir_PublicModule.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -139,12 +139,7 @@ class tst_ECPrinting : public QObject
 
     QList<QJsonObject> receiptRequests() const
     {
-        QList<QJsonObject> params;
-        for (const SandboxGateway::Received &r : m_gateway->received()) {
-            if (r.routeKey == QLatin1String(ECPrinterManager::kReceiptApi))
-                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
-        }
-        return params;
+        return QNTestRequests::params(*m_gateway, QLatin1String(ECPrinterManager::kReceiptApi));
     }
 
     // Acknowledges slices as the printer takes them until the link has nothing left to send.

@@ -7,6 +7,7 @@
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNRefreshControl.h"
 #include "QNTestTransfers.h"
@@ -55,7 +56,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -213,11 +213,7 @@ class tst_ECOrderDetailController : public QObject
 
     QList<QJsonObject> receiptRequests() const
     {
-        QList<QJsonObject> params;
-        for (const SandboxGateway::Received &r : m_gateway->received())
-            if (r.routeKey == QLatin1String(ECPrinterManager::kReceiptApi))
-                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
-        return params;
+        return QNTestRequests::params(*m_gateway, QLatin1String(ECPrinterManager::kReceiptApi));
     }
 
 private slots:

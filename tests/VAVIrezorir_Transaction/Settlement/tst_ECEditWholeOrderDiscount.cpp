@@ -17,9 +17,11 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
+#include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "PZIphoneAdaptation.h"
+#include "QNTestToast.h"
 #include "SoftKeyboard.h"
 #include "SandboxManagerAuth.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -88,9 +90,10 @@ class tst_ECEditWholeOrderDiscount : public QObject
 
     static void clearToasts()
     {
-        QTest::qWait(50);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
 private slots:

@@ -24,12 +24,12 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -120,12 +120,7 @@ class tst_ECSettlementPaymentResult : public QObject
 
     QList<QJsonObject> sentParams(const QString &routeKey) const
     {
-        QList<QJsonObject> params;
-        for (const SandboxGateway::Received &r : gateway()->received()) {
-            if (r.routeKey == routeKey)
-                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
-        }
-        return params;
+        return QNTestRequests::params(*gateway(), routeKey);
     }
 
     bool connectPrinter()

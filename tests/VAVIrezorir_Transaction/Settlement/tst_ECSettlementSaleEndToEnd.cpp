@@ -7,6 +7,9 @@
 #include "ECTestStore.h"
 #include "ECTestCart.h"
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
+#include "QNTestRequests.h"
+#include "QNTestToast.h"
 #include "SandboxPayments.h"
 #include "SandboxCarts.h"
 #include "BluetoothCentral.h"
@@ -51,7 +54,6 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
-#include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -124,20 +126,15 @@ class tst_ECSettlementSaleEndToEnd : public QObject
 
     QList<QJsonObject> sentParams(const QString &routeKey) const
     {
-        QList<QJsonObject> params;
-        for (const SandboxGateway::Received &r : gateway()->received()) {
-            if (r.routeKey == routeKey)
-                params.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("param")).toObject());
-        }
-        return params;
+        return QNTestRequests::params(*gateway(), routeKey);
     }
 
     static void clearToasts()
     {
-        QTest::qWait(50);
-        QTest::qWait(10);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
     bool connectPrinter()

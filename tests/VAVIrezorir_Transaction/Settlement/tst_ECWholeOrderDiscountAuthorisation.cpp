@@ -17,9 +17,11 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
+#include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SandboxManagerAuth.h"
 #include "PZIphoneAdaptation.h"
@@ -80,10 +82,10 @@ class tst_ECWholeOrderDiscountAuthorisation : public QObject
 
     static void clearToasts()
     {
-        // A toast still on its way in would hold the next one back in the queue.
-        QTest::qWait(50);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
 private slots:

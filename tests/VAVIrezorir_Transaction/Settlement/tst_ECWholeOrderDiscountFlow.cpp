@@ -5,6 +5,8 @@
 #include "ECTestStore.h"
 #include "ECTestCart.h"
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
+#include "QNTestToast.h"
 #include "SandboxCarts.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
@@ -93,10 +95,10 @@ class tst_ECWholeOrderDiscountFlow : public QObject
 
     static void clearToasts()
     {
-        // A toast still on its way in would hold the next one back in the queue.
-        QTest::qWait(50);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        // A toast asked for a moment ago comes in through the event loop: let it arrive, then
+        // take every toast off.
+        QNTestEvents::settle();
+        QNTestToast::clearAll();
     }
 
 private slots:

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 ECOrderListHeaderView::ECOrderListHeaderView(QWidget *parent) : QWidget(parent)
@@ -84,8 +85,11 @@ void ECOrderListHeaderView::mousePressEvent(QMouseEvent *event)
 void ECOrderListHeaderView::mouseReleaseEvent(QMouseEvent *event)
 {
     bool tapped = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    // A long press of a copyable header offers the copy menu; it opens nothing.
-    if (UIView_Copy::isShowCopy(this) && m_pressTimer.elapsed() >= UIView_Copy::kLongPressMs)
+    // A long press of a copyable header offers the copy menu; it opens nothing. The menu's own
+    // timer may fire a little before the press has lasted kLongPressMs by this clock, so a menu
+    // that is up counts as a long press too.
+    if (UIView_Copy::isShowCopy(this)
+        && (m_pressTimer.elapsed() >= UIView_Copy::kLongPressMs || copyMenuShown()))
         tapped = false;
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);
@@ -93,6 +97,12 @@ void ECOrderListHeaderView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (ECOrderListHeaderViewDelegate *target = delegate())
         target->clickHeaderView(this, m_orderModel, section);
+}
+
+bool ECOrderListHeaderView::copyMenuShown() const
+{
+    const QMenu *menu = findChild<QMenu *>(QStringLiteral("copyMenu"), Qt::FindDirectChildrenOnly);
+    return menu && menu->isVisible();
 }
 
 void ECOrderListHeaderView::resizeEvent(QResizeEvent *event)

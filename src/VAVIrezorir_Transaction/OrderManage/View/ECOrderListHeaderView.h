@@ -55,6 +55,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Whether the copy menu a long press offered is up.
+    bool copyMenuShown() const;
     void layoutLabels();
 
     ECOrderModelPtr m_orderModel;

@@ -61,6 +61,17 @@ private:
 };
 } // namespace
 
+void QNAppLaunch::registerModules()
+{
+    QNAccountManageModule::registerModule();
+    QNMergeWorkBenchModule::registerModule();
+    Guide_MainModule::registerModule();
+    VAVIrezorir_OtherModule::registerModule();
+    VAVIrezorir_TransactionModule::registerModule();
+    VAVIrezorir_PublicModule::registerModule();
+    VAVIrezorirModule::registerModule();
+}
+
 int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extension &extension)
 {
     // Before the first secret is read: a crash must not write the session to a core file.
@@ -114,13 +125,7 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     ECService::ecnetworkServiceConfig();
 
     // Business modules register their targets and pages before the launch asks for them.
-    QNAccountManageModule::registerModule();
-    QNMergeWorkBenchModule::registerModule();
-    Guide_MainModule::registerModule();
-    VAVIrezorir_OtherModule::registerModule();
-    VAVIrezorir_TransactionModule::registerModule();
-    VAVIrezorir_PublicModule::registerModule();
-    VAVIrezorirModule::registerModule();
+    registerModules();
 
     AppDelegate delegate;
     auto &application = QNApplication::sharedApplication();

@@ -28,4 +28,7 @@ public:
 
     // `version`: the application's version, as the build names it.
     static int run(int argc, char *argv[], const char *version, const Extension &extension = {});
+    // Every business module registers its targets and pages, as the launch does before the app
+    // asks for them (a check of what the app can reach registers the same).
+    static void registerModules();
 };

@@ -274,10 +274,6 @@ void ECOpenBillBaseSearchViewController::handleClickSearchButtonAction()
 
 void ECOpenBillBaseSearchViewController::deliverSearch(const ECOpenBillSearchQuery &query)
 {
-    if (m_searchHandler) {
-        m_searchHandler(query);
-        return;
-    }
     if (m_handleSearchAction != QLatin1String(ECOpenBillSearchResultHandler::HandleSearchResultAction))
         return;
     if (auto *handler = dynamic_cast<ECOpenBillSearchResultHandler *>(m_resultViewController.data())) {

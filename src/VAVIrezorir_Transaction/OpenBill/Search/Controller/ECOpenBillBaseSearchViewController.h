@@ -2,9 +2,9 @@
 // The counter's search page frame: a search row (an optional search-type picker, the input and
 // the search button) over a result page that the opener supplies, which receives every search.
 // Opened with its Args: the result page (this page takes it as a child), which receives every
-// search through ECOpenBillSearchResultHandler. Code may instead hand a typed callback with
-// setSearchHandler(). By class name it takes "resultViewController" and "handleSearchAction"
-// (the receiving method's name: only "handleSearchResult:" is known, never looked up by name).
+// search through ECOpenBillSearchResultHandler. By class name it takes "resultViewController" and
+// "handleSearchAction" (the receiving method's name: only "handleSearchResult:" is known, never
+// looked up by name).
 // GUI thread; owned by the navigation stack; owns the result page and the type list.
 
 #include "ECOpenBillBaseSearchViewModel.h"
@@ -13,7 +13,6 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,8 +27,6 @@ class ECOpenBillBaseSearchViewController : public QNBaseViewController
     Q_PROPERTY(QString handleSearchAction READ handleSearchAction WRITE setHandleSearchAction)
 
 public:
-    using SearchHandler = std::function<void(const ECOpenBillSearchQuery &query)>;
-
     struct Args
     {
         // The page showing the results; it gets every search as an ECOpenBillSearchResultHandler.
@@ -50,8 +47,6 @@ public:
     QString handleSearchAction() const { return m_handleSearchAction; }
     // A name other than "handleSearchResult:" is kept but delivers nothing.
     void setHandleSearchAction(const QString &action) { m_handleSearchAction = action; }
-    // Wins over the named action.
-    void setSearchHandler(SearchHandler handler) { m_searchHandler = std::move(handler); }
 
     virtual bool showSearchType() const { return false; }
 
@@ -94,7 +89,6 @@ private:
     std::unique_ptr<ECOpenBillBaseSearchViewModel> m_baseViewModel;
     QPointer<QWidget> m_resultViewController;
     QString m_handleSearchAction;
-    SearchHandler m_searchHandler;
 
     QWidget *m_searchArea = nullptr;
     QWidget *m_searchTypeView = nullptr;
