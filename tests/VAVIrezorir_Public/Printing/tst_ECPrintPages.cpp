@@ -5,6 +5,7 @@
 // and a machine without a Bluetooth adapter.
 
 #include "QNTestMain.h"
+#include "ECTestPrinter.h"
 #include "QNTestEvents.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
@@ -116,30 +117,19 @@ private slots:
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("ecstatic"));
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<MemoryBluetoothCentral>();
-            central->currentState = m_radioState;
-            central->connectAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        ECTestPrinter::install(m_centrals, &m_radioState);
     }
 
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
-        platform::BluetoothCentrals::setFactory({});
+        ECTestPrinter::uninstall();
         m_stage.finish();
     }
 
     void init()
     {
         QVERIFY(m_stage.reset());
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_centrals.clear();
         m_radioState = platform::BluetoothCentral::PoweredOn;
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey));

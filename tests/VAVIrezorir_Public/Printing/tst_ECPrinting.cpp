@@ -5,6 +5,7 @@
 // print settings surviving a restart.
 
 #include "QNTestMain.h"
+#include "ECTestPrinter.h"
 #include "QNTestEvents.h"
 #include "BluetoothCentral.h"
 #include "CTMediator.h"
@@ -114,15 +115,7 @@ class tst_ECPrinting : public QObject
     // printer that connects at once and takes writes.
     void installRecordingCentrals()
     {
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<MemoryBluetoothCentral>();
-            central->currentState = m_radioState;
-            central->connectAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        ECTestPrinter::install(m_centrals, &m_radioState);
     }
 
     // The connection with the radio on and the printer connected and ready to write.
@@ -170,16 +163,13 @@ private slots:
 
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
-        platform::BluetoothCentrals::setFactory({});
+        ECTestPrinter::uninstall();
         m_stage.finish();
     }
 
     void init()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_centrals.clear();
         m_radioState = platform::BluetoothCentral::PoweredOn;
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECBluetoothManager::kPrinterKey));
@@ -268,8 +258,7 @@ private slots:
         QFETCH(int, alerts);
         const QString paper = m_dir.filePath(QStringLiteral("first-print-paper.bin"));
         auto restoreFactory = qScopeGuard([this] {
-            ECBluetoothManager::resetSharedInstanceForTesting();
-            JWBluetoothManage::resetSharedInstance();
+            ECTestPrinter::reset();
             installRecordingCentrals();
         });
         if (sandboxPrinter) {

@@ -6,6 +6,7 @@
 // detail to a store without the right or for another store's order.
 
 #include "ECTestStore.h"
+#include "ECTestPrinter.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
@@ -235,23 +236,12 @@ private slots:
                 return static_cast<QObject *>(page);
             });
         }
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<platform::MemoryBluetoothCentral>();
-            central->currentState = platform::BluetoothCentral::PoweredOn;
-            central->connectAtOnce = true;
-            central->acknowledgeAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        ECTestPrinter::install(m_centrals, nullptr, true);
     }
 
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
-        platform::BluetoothCentrals::setFactory({});
+        ECTestPrinter::uninstall();
         m_stage.finish();
     }
 
@@ -367,8 +357,7 @@ private slots:
     {
         QFETCH(QString, orderNo);
         QFETCH(int, receiptType);
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_centrals.clear();
         ECBluetoothManager *manager = ECBluetoothManager::sharedshareInstance();
         QTRY_VERIFY(!m_centrals.isEmpty());

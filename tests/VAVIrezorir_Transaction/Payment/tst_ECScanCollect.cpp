@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
+#include "ECTestPrinter.h"
 #include "JWBluetoothManage.h"
 #include "ECScanCollectViewController.h"
 #include "ECService.h"
@@ -172,16 +173,14 @@ private slots:
     }
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         platform::BluetoothCentrals::setFactory({});
         m_harness.finish();
     }
     void init()
     {
         QVERIFY(m_harness.reset());
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_radio = nullptr;
         ECBluetoothManager::sharedshareInstance();
         QVERIFY(m_radio);

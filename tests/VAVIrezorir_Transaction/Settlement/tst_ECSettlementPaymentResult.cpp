@@ -15,6 +15,7 @@
 #include "ECSettlementResultOherCell.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "ECSettlementResultStatusIconCell.h"
+#include "ECTestPrinter.h"
 #include "JWBluetoothManage.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
@@ -140,28 +141,17 @@ private slots:
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         VAVIrezorir_TransactionModule::registerModule();
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<platform::MemoryBluetoothCentral>();
-            central->currentState = platform::BluetoothCentral::PoweredOn;
-            central->connectAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        ECTestPrinter::install(m_centrals);
     }
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
-        platform::BluetoothCentrals::setFactory({});
+        ECTestPrinter::uninstall();
         m_harness.finish();
     }
     void init()
     {
         QVERIFY(m_harness.reset());
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_centrals.clear();
         // The radio is on; no printer is connected unless a case connects one.
         ECBluetoothManager::sharedshareInstance();

@@ -6,6 +6,7 @@
 
 #include "ECTestStore.h"
 #include "ECTestCart.h"
+#include "ECTestPrinter.h"
 #include "QNTestMain.h"
 #include "QNTestEvents.h"
 #include "QNTestRequests.h"
@@ -413,21 +414,11 @@ private slots:
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         VAVIrezorir_TransactionModule::registerModule();
-        platform::BluetoothCentrals::setFactory([this] {
-            auto central = std::make_unique<platform::MemoryBluetoothCentral>();
-            central->currentState = platform::BluetoothCentral::PoweredOn;
-            central->connectAtOnce = true;
-            central->characteristics = {{QStringLiteral("FFE0"), QStringLiteral("FFE1"),
-                                         platform::BluetoothCharacteristic::kPropertyWrite}};
-            m_centrals.append(central.get());
-            return std::unique_ptr<platform::BluetoothCentral>(std::move(central));
-        });
+        ECTestPrinter::install(m_centrals);
     }
     void cleanupTestCase()
     {
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
-        platform::BluetoothCentrals::setFactory({});
+        ECTestPrinter::uninstall();
         m_harness.finish();
     }
     void init()
@@ -436,8 +427,7 @@ private slots:
         qDeleteAll(m_harness.window()->findChildren<QNAlertController *>());
         qDeleteAll(m_harness.window()->findChildren<QNFilterViewController *>());
         QVERIFY(m_harness.reset());
-        ECBluetoothManager::resetSharedInstanceForTesting();
-        JWBluetoothManage::resetSharedInstance();
+        ECTestPrinter::reset();
         m_centrals.clear();
         ECBluetoothManager::sharedshareInstance();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECPrintSettingModel::kStorageKey));
