@@ -321,34 +321,44 @@ private slots:
         }
     }
 
-    // Each store's logo loads from its address (pictures on the gateway); stores without one
-    // keep the shared placeholder.
+    // Each store's logo loads from its address (pictures on the gateway); a store without one
+    // keeps the shared placeholder.
     void logosLoadFromTheirAddresses()
     {
+        // The listed stores' logos, row by row; empty: no logo address.
+        const QStringList logos{QStringLiteral("img_sample.png"), QStringLiteral("img_sample.jpg"), QString(),
+                                QStringLiteral("store_shop.png")};
         // Loads that earlier pages left running end first; then every logo must be asked for.
         int settled = 0;
-        for (const QString &name : {QStringLiteral("img_sample.png"), QStringLiteral("img_sample.jpg")})
+        int asked = 0;
+        for (const QString &name : logos) {
+            if (name.isEmpty())
+                continue;
+            ++asked;
             QNImageLoader::shared()->load(QUrl(m_gateway->baseUrl() + QStringLiteral("/download/") + name), nullptr,
                                           [&settled](const QImage &, const QString &) { ++settled; });
-        QTRY_COMPARE(settled, 2);
+        }
+        QTRY_COMPARE(settled, asked);
         QNImageLoader::shared()->clearMemoryCache();
         QNImageLoader::shared()->clearDiskCache();
         m_gateway->clearReceived();
-        AMSelectAccountVC *page = openList(4);
+        AMSelectAccountVC *page = openList(logos.size());
         const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < logos.size(); ++row) {
             AMSelectAccountTVCell *cell = cellAt(page, row);
             QVERIFY(cell);
             // The logo place has a fixed size: the loader hands it the picture already scaled to it.
             PZImageView *logo = cell->shopLogoImageView();
-            if (row < 2) {
-                QTRY_VERIFY(logo->image().cacheKey() != placeholder.cacheKey());
+            if (!logos[row].isEmpty()) {
+                QTRY_VERIFY2(logo->image().cacheKey() != placeholder.cacheKey(), qPrintable(logos[row]));
                 QCOMPARE(logo->image().size(), logo->size() * logo->devicePixelRatioF());
             } else
                 QCOMPARE(cell->shopLogoImageView()->image(), placeholder);
         }
-        QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.png")), 1);
-        QCOMPARE(m_gateway->count(QStringLiteral("/download/img_sample.jpg")), 1);
+        for (const QString &name : logos) {
+            if (!name.isEmpty())
+                QCOMPARE(m_gateway->count(QStringLiteral("/download/") + name), 1);
+        }
     }
 
     // What the merchant sees: rows on the "F9F9F9" page, the first rounded at the top and the

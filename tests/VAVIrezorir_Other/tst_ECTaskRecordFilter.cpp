@@ -327,6 +327,43 @@ private slots:
         }
     }
 
+    // On the shown page the creation-time row's arrow sits 20 from the row's right end, 10 × 10,
+    // inside the row and inside what the page shows of it (nothing covers or clips it), and the
+    // window draws it: darker pixels than the white row inside its square.
+    void creationTimeArrowDrawnOnThePage()
+    {
+        const qint64 start = ECTaskRecordCenterViewModel::initialTaskCreateStartTime();
+        const qint64 end = ECTaskRecordCenterViewModel::initialTaskCreateEndTime();
+        ECTaskRecordFilterController *filter = openFilter(start, end);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_stage.navigation()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        ECTaskRecordFilterHeaderView *row = filter->headerView(1);
+        QLabel *arrow = row->arrowImg();
+        QVERIFY(arrow->isVisible());
+        QCOMPARE(row->width(), filter->width());
+        QCOMPARE(arrow->geometry(), QRect(row->width() - 20, 15, 10, 10));
+        QVERIFY(row->rect().contains(arrow->geometry()));
+        QCOMPARE(arrow->visibleRegion().boundingRect(), arrow->rect());
+        QN_REACHABLE(row);
+        QCoreApplication::processEvents();
+        QWidget *window = m_stage.window();
+        const QImage shot = window->grab().toImage();
+        const QRect square(arrow->mapTo(window, QPoint(0, 0)), arrow->size());
+        QVERIFY(window->rect().contains(square));
+        int dark = 0;
+        int rightHalf = 0;
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            for (int x = square.left(); x <= square.right(); ++x) {
+                if (shot.pixelColor(x, y).lightness() < 235) {
+                    ++dark;
+                    rightHalf += x >= square.center().x() ? 1 : 0;
+                }
+            }
+        }
+        // A chevron pointing right: its tip lies in the right half of the square.
+        QVERIFY2(dark >= 8, qPrintable(QString::number(dark)));
+        QVERIFY(rightHalf > 0);
+    }
+
     void rangeText()
     {
         ECTaskRecordFilterController *filter = openFilter(0, filterTestMs(2026, 12, 16, 23, 59, 59));

@@ -22,12 +22,14 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBadgeView.h"
 #include "QNButton.h"
 #include "QNGlobalVariable.h"
+#include "QNImageAsset.h"
 #include "QNLog.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
@@ -44,6 +46,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -571,6 +574,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGoodsListSearchApi), before + 1, QNTestRunner::kPatienceMs);
         QCOMPARE(lastQuery().value(QStringLiteral("goodsClassifyId")).toString(), QStringLiteral("102"));
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 1);
+    }
+
+    // Every goods row on screen shows its own picture once it has arrived, rows first drawn and
+    // rows brought in by scrolling alike (every goods of the sandbox has one): what is drawn in
+    // the picture's place is not the placeholder.
+    void rowsOnScreenShowTheirPictures()
+    {
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        QNTableView *table = list->tableView();
+        QWidget *viewport = table->viewport();
+        QSet<QString> seen;
+        QImage placeholderShown;
+        for (int swipe = 0; swipe < 3; ++swipe) {
+            QList<ECOpenBillSingleGoodsCell *> onScreen;
+            for (QNTableViewCell *visible : table->visibleCells()) {
+                auto *cell = qobject_cast<ECOpenBillSingleGoodsCell *>(visible);
+                if (!cell || !cell->isVisible())
+                    continue;
+                const QRect icon(cell->goodsIcon()->mapTo(viewport, QPoint(0, 0)), cell->goodsIcon()->size());
+                if (viewport->rect().contains(icon))
+                    onScreen << cell;
+            }
+            QVERIFY(!onScreen.isEmpty());
+            if (placeholderShown.isNull()) {
+                // The placeholder as a picture place of that size draws it.
+                PZImageView place;
+                place.resize(onScreen.first()->goodsIcon()->size());
+                place.setImage(QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
+                placeholderShown = place.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            for (ECOpenBillSingleGoodsCell *cell : onScreen) {
+                const QString title = cell->titleText();
+                PZImageView *icon = cell->goodsIcon();
+                QTRY_VERIFY2_WITH_TIMEOUT(icon->grab().toImage().convertToFormat(QImage::Format_RGB32) != placeholderShown,
+                                          qPrintable(title), QNTestRunner::kPatienceMs);
+                seen << title;
+            }
+            QN_SWIPE(viewport, QPoint(0, -300));
+            QVERIFY(loadEnded(list));
+        }
+        // Rows past the first screen were checked too.
+        QVERIFY(seen.size() > 7);
     }
 
     void brokenGoodsAnswerKeepsTheRows()

@@ -1,6 +1,8 @@
 #include "ECTransactionWalkSteps.h"
 
+#include "ECOpenBillSingleGoodsCell.h"
 #include "ECWalkCustomerPicker.h"
+#include "PZImageView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNBasePageController.h"
 #include "QNBarButtonItem.h"
@@ -11,6 +13,7 @@
 #include "QNTableViewCell.h"
 #include "QNUserInput.h"
 #include "QNWalk.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -157,6 +160,31 @@ QWidget *billingFirstAddButtonOf(QWidget *goodsTab)
             return add;
     }
     return nullptr;
+}
+
+// Every goods row the goods tab shows, even in part, shows its picture, no longer the
+// placeholder it starts with (every goods of the sandbox has a picture): what a user waits for
+// before looking at the list.
+bool billingRowPicturesShown(QWidget *goodsTab)
+{
+    auto *page = qobject_cast<QNBaseGeneralTableController *>(goodsTab);
+    if (!page)
+        return false;
+    QWidget *viewport = page->tableView()->viewport();
+    const qint64 placeholder = UIImageView_QNExtension::defaultPlaceholder().cacheKey();
+    int rows = 0;
+    for (QNTableViewCell *visible : page->tableView()->visibleCells()) {
+        auto *row = qobject_cast<ECOpenBillSingleGoodsCell *>(visible);
+        if (!row || !row->isVisible())
+            continue;
+        PZImageView *icon = row->goodsIcon();
+        if (!viewport->rect().intersects(QRect(icon->mapTo(viewport, QPoint(0, 0)), icon->size())))
+            continue;
+        if (icon->image().isNull() || icon->image().cacheKey() == placeholder)
+            return false;
+        ++rows;
+    }
+    return rows > 0;
 }
 
 // The mini cart's label named `name` ("totalLabel", "amountLabel") on a billing page.
@@ -328,9 +356,11 @@ void addBillingToCollection(QNWalk &walk)
              if (!QNWalk::settled(tab))
                  return false;
              const QList<QWidget *> rows = tab->findChildren<QWidget *>();
-             return std::any_of(rows.begin(), rows.end(), [](const QWidget *row) {
-                 return row->inherits("ECOpenBillSingleGoodsCell") && row->isVisible();
-             });
+             return std::any_of(rows.begin(), rows.end(),
+                                [](const QWidget *row) {
+                                    return row->inherits("ECOpenBillSingleGoodsCell") && row->isVisible();
+                                })
+                 && billingRowPicturesShown(tab);
          },
          [&walk] {
              walk.save(QStringLiteral("billing-goods-tab"));

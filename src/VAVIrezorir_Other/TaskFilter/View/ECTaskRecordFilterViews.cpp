@@ -31,9 +31,11 @@ void filterBackground(QWidget *widget, const QColor &color)
 // picture set has none (an empty picture left the row without its arrow).
 QPixmap filterArrowPicture()
 {
-    const QImage picture = QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right"));
+    // Rendered for 10 × 10 points: scaling the picture to 10 × 10 pixels kept its two pixels a
+    // point, which drew it in a 5-point corner of its place.
+    const QImage picture = QNImageAsset::imageNamed(QStringLiteral("ECSendCoupons_arrow_right"), QSize(10, 10));
     if (!picture.isNull())
-        return QPixmap::fromImage(picture).scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(picture);
     QPixmap chevron(20, 20);
     chevron.setDevicePixelRatio(2);
     chevron.fill(Qt::transparent);
