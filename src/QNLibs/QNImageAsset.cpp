@@ -279,6 +279,16 @@ QImage QNImageAsset::imageNamed(const QString &name, const QSize &size, const QC
     return cachedRendering(cache, key, [&entry, &size, &tint] { return renderEntry(entry, size, entryTint(entry, tint)); });
 }
 
+QImage QNImageAsset::imageFitting(const QString &name, const QSize &points)
+{
+    const QImage natural = imageNamed(name);
+    if (natural.isNull() || points.isEmpty())
+        return natural;
+    const QSizeF drawn = QSizeF(natural.size()) / natural.devicePixelRatio();
+    const QSize fit = drawn.scaled(QSizeF(points), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+    return imageNamed(name, fit);
+}
+
 QStringList QNImageAsset::catalogueNames()
 {
     return catalogue().names;

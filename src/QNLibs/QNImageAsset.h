@@ -27,6 +27,10 @@ public:
     // colour instead of the catalogue's (a bundle PNG is scaled to the size and tinted the same
     // way). An invalid or empty size answers imageNamed(name).
     static QImage imageNamed(const QString &name, const QSize &size, const QColor &tint = QColor());
+    // The picture drawn as large as fits in `points` with its proportions kept (device-pixel
+    // ratio 2). Scaling imageNamed(name) to a size in pixels instead keeps its ratio of 2 and
+    // draws it at half the size.
+    static QImage imageFitting(const QString &name, const QSize &points);
 
     // Every name the catalogue lists, in the catalogue's order.
     static QStringList catalogueNames();

@@ -191,6 +191,8 @@ private Q_SLOTS:
     void wholeCatalogueStaysCached();
     void sizeAndTintAreKeptApart_data();
     void sizeAndTintAreKeptApart();
+    void fittingDrawsAtItsPointSize_data();
+    void fittingDrawsAtItsPointSize();
     void bundleCarriesOnlyTheNamedIconsAndTheirLicence();
 };
 
@@ -372,6 +374,34 @@ void tst_QNPictureCatalogue::sizeAndTintAreKeptApart()
     QCOMPARE(QNImageAsset::imageNamed(name, points, tint).cacheKey(), image.cacheKey());
     QCOMPARE(QNImageAsset::imageNamed(name).cacheKey(), own.cacheKey());
     QVERIFY(own.cacheKey() != image.cacheKey());
+}
+
+// A picture fitted into a place of some points fills it along one side, keeps its proportions
+// and carries two pixels a point, so it draws at the place's size, not half of it.
+void tst_QNPictureCatalogue::fittingDrawsAtItsPointSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("points");
+    QTest::newRow("row arrow, 16") << "qn_cell_arrow_right" << QSize(16, 16);
+    QTest::newRow("row arrow, wide place") << "qn_cell_arrow_right" << QSize(40, 16);
+    QTest::newRow("tab icon, tall place") << "QNMWB_WorkBench_Sel" << QSize(12, 30);
+}
+
+void tst_QNPictureCatalogue::fittingDrawsAtItsPointSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, points);
+    const QImage natural = QNImageAsset::imageNamed(name);
+    QVERIFY(!natural.isNull());
+    const QImage image = QNImageAsset::imageFitting(name, points);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    const QSizeF drawn = QSizeF(image.size()) / 2;
+    QVERIFY2(drawn.width() <= points.width() && drawn.height() <= points.height(), "inside its place");
+    QVERIFY2(qAbs(drawn.width() - points.width()) < 1 || qAbs(drawn.height() - points.height()) < 1,
+             "fills its place along one side");
+    const double ratio = double(natural.width()) / natural.height();
+    QVERIFY2(qAbs(drawn.width() / drawn.height() - ratio) < 0.1, "proportions kept");
+    QVERIFY(!pictureOpaqueColours(image).isEmpty());
 }
 
 void tst_QNPictureCatalogue::bundleCarriesOnlyTheNamedIconsAndTheirLicence()

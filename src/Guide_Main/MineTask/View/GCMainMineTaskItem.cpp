@@ -51,9 +51,7 @@ QLabel *GCMainMineTaskItem::taskScopeIcon()
         m_taskScopeIcon->setStyleSheet(QStringLiteral("background: white; border-top-right-radius: %1px;"
                                                       "border-bottom-left-radius: %1px;")
                                            .arg(int(GuideMainStyle::kCardRadius)));
-        m_taskScopeIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("GC_WB_TaskTag_Icon")))
-                                       .scaled(kTaskItemBadgeHeight, kTaskItemBadgeHeight, Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation));
+        m_taskScopeIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(QStringLiteral("GC_WB_TaskTag_Icon"), QSize(kTaskItemBadgeHeight, kTaskItemBadgeHeight))));
         m_taskScopeIcon->hide();
     }
     return m_taskScopeIcon;

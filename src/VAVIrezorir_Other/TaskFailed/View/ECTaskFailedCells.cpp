@@ -85,8 +85,7 @@ ECTaskFailedCell::ECTaskFailedCell(CellStyle style, const QString &reuseIdentifi
 void ECTaskFailedCell::setChooseImage(const QString &name)
 {
     m_chooseImageName = name;
-    m_chooseImg->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(name))
-                               .scaled(kFailedTick, kFailedTick, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_chooseImg->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(name, QSize(kFailedTick, kFailedTick))));
 }
 
 void ECTaskFailedCell::dataFill(const QNBaseModelPtr &model)

@@ -73,8 +73,7 @@ void QN_Title_Detail_Arrows::build(bool richDetail)
     arrowsRowTextColor(m_detailLabel, m_cellDetailColor);
     m_arrow = new QLabel(content);
     m_arrow->setTextFormat(Qt::PlainText);
-    m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
-                           .scaled(kArrowsRowArrowSide, kArrowsRowArrowSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(QStringLiteral("qn_cell_arrow_right"), QSize(kArrowsRowArrowSide, kArrowsRowArrowSide))));
     m_arrow->hide();
     m_bottomLine = new QWidget(content);
     m_bottomLine->setAutoFillBackground(true);

@@ -156,8 +156,7 @@ void ECGoodsCell::buildViews()
     m_footViewDetailLabel->setText(QStringLiteral("查看详情"));
     m_footViewArrowImageView = new QLabel(m_cellFooterView);
     m_footViewArrowImageView->setPixmap(
-        QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right"))).scaled(
-            16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(QNImageAsset::imageFitting(QStringLiteral("qn_cell_arrow_right"), QSize(16, 16))));
     for (QWidget *child : {static_cast<QWidget *>(m_footViewTitleLabel), static_cast<QWidget *>(m_footViewDetailLabel),
                            static_cast<QWidget *>(m_footViewArrowImageView)})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -310,9 +309,7 @@ double ECGoodsCell::virtualview(qint64 type, double left, const QString &disStr)
     icon->setObjectName(QStringLiteral("refundMarkIcon"));
     const QString image = QString::fromLatin1(type == 1 ? kExclamationImage : kCheckImage);
     icon->setProperty("imageName", image);
-    icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(image))
-                        .scaled(int(kGoodsCellMarkIcon), int(kGoodsCellMarkIcon), Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(image, QSize(int(kGoodsCellMarkIcon), int(kGoodsCellMarkIcon)))));
     icon->setGeometry(0, 4, int(kGoodsCellMarkIcon), int(kGoodsCellMarkIcon));
     QLabel *label = goodsCellLabel(mark, kGoodsCellMarkFont, ECTSPublicStyle::theme(ECTSPublicStyle::kMainFourId));
     label->setObjectName(QStringLiteral("refundMarkLabel"));

@@ -105,9 +105,7 @@ void ECDimensionViewCell::setIsShowing(bool showing)
 {
     m_isShowing = showing;
     m_accessImageName = QString::fromLatin1(showing ? kUpArrowImage : kDownArrowImage);
-    m_cellAccessImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_accessImageName))
-                                         .scaled(kDimensionArrowSize, kDimensionArrowSize, Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+    m_cellAccessImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(m_accessImageName, QSize(kDimensionArrowSize, kDimensionArrowSize))));
 }
 
 void ECDimensionViewCell::setIsTopShowSepLine(bool show)

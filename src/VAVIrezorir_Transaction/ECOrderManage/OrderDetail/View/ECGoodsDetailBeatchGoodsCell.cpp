@@ -27,8 +27,7 @@ ECGoodsDetailBeatchGoodsCell::ECGoodsDetailBeatchGoodsCell(CellStyle style, cons
     ECTSPublicStyle::setTextColor(m_titleLabel, ECOrderDetailCellsStyle::theme(ECTSPublicStyle::kMainOneId));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *arrow = new QLabel(m_cellControl);
-    arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
-                         .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(QStringLiteral("qn_cell_arrow_right"), QSize(16, 16))));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     inner->addWidget(m_titleLabel, 1);
     inner->addWidget(arrow);

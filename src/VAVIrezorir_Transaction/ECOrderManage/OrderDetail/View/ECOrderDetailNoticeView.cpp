@@ -49,8 +49,7 @@ QWidget *ECOrderDetailNoticeView::makePanel(const QString &name, const QColor &b
     layout->addWidget(*label, 1);
     if (arrow) {
         auto *image = new QLabel(panel);
-        image->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_cell_arrow_right")))
-                             .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(QStringLiteral("qn_cell_arrow_right"), QSize(16, 16))));
         layout->addWidget(image);
     }
     return panel;
