@@ -32,7 +32,7 @@
 #include <QWidget>
 
 namespace {
-// Pages and routes a later piece of work builds. Remove a name once it opens.
+// Pages and routes built later. Remove a name once it opens.
 const QStringList kNotYetBuilt{
     // Pages of the e-commerce workbench's entries.
     QStringLiteral("ECGoodsManageViewController"),
