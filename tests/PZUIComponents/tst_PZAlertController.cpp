@@ -12,6 +12,7 @@
 #include "QNScreen.h"
 #include "QNTestInput.h"
 #include "UIAlertController_PZ.h"
+#include "UIColor_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+
+#include <cstdlib>
 
 namespace {
 // Stand-ins for the app's containers: they declare the getters the page walk follows.
@@ -248,6 +251,45 @@ private slots:
         QCOMPARE(m_report.index, index);
         QVERIFY(m_report.buttonWasNull);
         QVERIFY(!m_report.hostVisibleDuringCall);
+    }
+
+    // What the two buttons draw on the white card: cancel a pale brand face (the brand colour at
+    // 0.1) with a brand title, sure a full brand face with a white title, both with round corners;
+    // no bevelled desktop face.
+    void alertButtonFaces()
+    {
+        QPointer<PZAlertController> alert = PZAlertController::alertWithMessage(
+            QStringLiteral("确定删除该地址吗？"), QStringLiteral("取消"), QStringLiteral("确定"), recorder());
+        QVERIFY(waitShown(alert, alert->sureButton()));
+        const QColor brand = UIColor_PZ::brandColor(1);
+        const double paleAlpha = 0.1;
+        const QColor pale(qRound(255 + paleAlpha * (brand.red() - 255)), qRound(255 + paleAlpha * (brand.green() - 255)),
+                          qRound(255 + paleAlpha * (brand.blue() - 255)));
+        auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
+        };
+        const QImage card = alert->alertView()->grab().toImage();
+        struct Face {
+            PZButton *button;
+            QColor face, title;
+        };
+        for (const Face &f : {Face{alert->cancelButton(), pale, brand}, Face{alert->sureButton(), brand, Qt::white}}) {
+            const QRect r = f.button->geometry();
+            const QString name = f.button->text();
+            QVERIFY2(QNUserInput::whyUnreachable(f.button).isEmpty(), qPrintable(name));
+            for (const QPoint &p : {QPoint(r.left() + 4, r.center().y()), QPoint(r.right() - 4, r.center().y()),
+                                    QPoint(r.center().x(), r.top() + 2)})
+                QVERIFY2(near(card.pixelColor(p), f.face), qPrintable(name + " face " + card.pixelColor(p).name()));
+            // The corner is cut round: the card's white shows there.
+            QVERIFY2(near(card.pixelColor(r.topLeft()), Qt::white), qPrintable(name + " corner"));
+            bool titleDrawn = false;
+            for (int y = r.top() + 4; y < r.bottom() - 4 && !titleDrawn; ++y)
+                for (int x = r.left() + 4; x < r.right() - 4 && !titleDrawn; ++x)
+                    titleDrawn = near(card.pixelColor(x, y), f.title);
+            QVERIFY2(titleDrawn, qPrintable(name + " title colour"));
+        }
+        QN_TAP(alert->cancelButton());
+        QTRY_VERIFY(!alert);
     }
 
     // Card heights: 32 top, title + 12, content + 32, the button row (32, counted even with no

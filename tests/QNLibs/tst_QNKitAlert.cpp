@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNTestInput.h"
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void builtAlertIsNotPresentedUntilAsked();
     void presentsFromTopMostPresentedPage();
     void shownInsideTheWindowOverADimBackdrop();
+    void buttonsAreFlatTextOverHairlines_data();
+    void buttonsAreFlatTextOverHairlines();
 
 private:
     QWidget *m_window = nullptr;
@@ -260,6 +265,101 @@ void tst_QNKitAlert::shownInsideTheWindowOverADimBackdrop()
     QVERIFY(!QNUserInput::whyUnreachable(under).isEmpty());
     tap(alert, QStringLiteral("好"));
     QCOMPARE(pageTaps, 0);
+}
+
+namespace {
+// Closest colour to want among the pixels of area (sum of the channel differences).
+int nearestColourDistance(const QImage &shot, const QRect &area, const QColor &want)
+{
+    int best = 3 * 255;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            best = std::min(best, std::abs(c.red() - want.red()) + std::abs(c.green() - want.green())
+                                      + std::abs(c.blue() - want.blue()));
+        }
+    }
+    return best;
+}
+} // namespace
+
+void tst_QNKitAlert::buttonsAreFlatTextOverHairlines_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("destructive");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("alert, cancel and confirm in one row")
+        << false << QStringLiteral("取消") << QString() << QStringList{QStringLiteral("确定")} << true;
+    QTest::newRow("alert, one notice button") << false << QString() << QString() << QStringList{QStringLiteral("知道啦")}
+                                              << true;
+    QTest::newRow("alert, three buttons stack")
+        << false << QStringLiteral("取消") << QString() << QStringList{QStringLiteral("a"), QStringLiteral("b")} << false;
+    QTest::newRow("sheet with a destructive choice")
+        << true << QStringLiteral("取消") << QStringLiteral("删除")
+        << QStringList{QStringLiteral("拍照"), QStringLiteral("从相册选取")} << false;
+}
+
+// The buttons look like a phone's: no bevelled desktop face, the white card behind flat titles
+// in blue (red for a destructive choice), a light hairline above the row and between buttons.
+void tst_QNKitAlert::buttonsAreFlatTextOverHairlines()
+{
+    QFETCH(bool, sheet);
+    QFETCH(QString, cancel);
+    QFETCH(QString, destructive);
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, sideBySide);
+    if (sheet)
+        QNAlertView::actionSheet(nullptr, QStringLiteral("选择"), QString(), cancel, destructive, buttons);
+    else
+        QNAlertView::ask(nullptr, QStringLiteral("提示"), QStringLiteral("确定删除吗？"), cancel, buttons);
+    QNAlertController *alert = QNAlertView::lastPresented();
+    QVERIFY(alert && alert->isVisible());
+    QTRY_VERIFY(alert->card()->width() > 0);
+    const QImage shot = m_window->grab().toImage();
+    const QColor hairline(0xDB, 0xDB, 0xDB);
+    const QColor white(Qt::white);
+    const QColor desktopFace = QApplication::palette().color(QPalette::Button);
+    QVERIFY2(desktopFace != white, "the style's own button face is white: the check below would prove nothing");
+    const QRect card(alert->card()->mapTo(m_window, QPoint()), alert->card()->size());
+    const QList<QPushButton *> shown = alert->buttons();
+    for (int i = 0; i < shown.size(); ++i) {
+        QPushButton *button = shown.at(i);
+        const QString name = button->text();
+        QVERIFY2(QNUserInput::whyUnreachable(button).isEmpty(), qPrintable(name));
+        const QRect face(button->mapTo(m_window, QPoint()), button->size());
+        // Edge to edge of the card and a phone's height.
+        QVERIFY2(face.height() >= 40, qPrintable(name));
+        if (!sideBySide || shown.size() == 1)
+            QCOMPARE(face.width(), card.width());
+        // The face is the card's white, not the style's grey, also near its border (the card's
+        // round bottom corners aside).
+        for (const QPoint &p : {face.topLeft() + QPoint(3, 3), face.topRight() + QPoint(-3, 3),
+                                QPoint(face.left() + 3, face.center().y()), QPoint(face.right() - 3, face.center().y())})
+            QVERIFY2(shot.pixelColor(p) == white, qPrintable(name + QStringLiteral(" face: ")
+                                                              + shot.pixelColor(p).name()));
+        const QColor title = name == destructive ? QColor(0xFF, 0x50, 0x50) : QColor(0x00, 0x7A, 0xFF);
+        QVERIFY2(nearestColourDistance(shot, face, title) <= 24, qPrintable(name + QStringLiteral(" title colour")));
+        // A hairline right above the button; beside it when a neighbour sits on its left.
+        const QPoint above(face.center().x(), face.top() - 1);
+        QVERIFY2(shot.pixelColor(above) == hairline, qPrintable(name + QStringLiteral(" above: ")
+                                                                  + shot.pixelColor(above).name()));
+        if (sideBySide && i > 0) {
+            const QPoint beside(face.left() - 1, face.center().y());
+            QVERIFY2(shot.pixelColor(beside) == hairline, qPrintable(name + QStringLiteral(" beside")));
+            QCOMPARE(face.top(), QRect(shown.at(0)->mapTo(m_window, QPoint()), shown.at(0)->size()).top());
+        }
+        if (!sideBySide && i > 0)
+            QVERIFY(face.top() > shown.at(i - 1)->mapTo(m_window, QPoint()).y());
+    }
+    // The larger phone title, in the bold face for an alert's cancel button.
+    QCOMPARE(shown.value(0)->font().pixelSize(), 17);
+    if (!sheet && !cancel.isEmpty())
+        QVERIFY(alert->buttonWithTitle(cancel)->font().bold());
+    tap(alert, shown.last()->text());
+    flush();
+    QVERIFY(!QNAlertView::lastPresented());
 }
 
 QN_TEST_MAIN(tst_QNKitAlert)

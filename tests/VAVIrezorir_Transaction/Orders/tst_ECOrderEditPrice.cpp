@@ -41,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 const QString kEpAmountRoute = QStringLiteral("/zodud/ec/order/updateOrderAmount");
 const QString kEpInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
@@ -323,6 +325,46 @@ private slots:
         QN_TAP(tax->freeFreightBtn());
         QCOMPARE(order->scEditInvoiceTexAmount(), QStringLiteral("-6.00"));
         QCOMPARE(page->totalPriceView()->price(), QStringLiteral("104.00"));
+    }
+
+    // What the direction buttons draw: the chosen one filled and outlined in the accent colour
+    // with a white title, the other a flat light face with a grey outline and grey title; no
+    // bevelled desktop face on either.
+    void directionButtonsDrawThePhoneLook()
+    {
+        ECOrderEditPriceController *page = openLocal(epLocalOrder());
+        ECOrderEditPriceFooterView *view = input(page, 0);
+        QVERIFY(view);
+        QN_TAP(view->minusButtom());
+        QVERIFY(view->isMinusSelected());
+        const QColor accent = PZThemeManager::tm_colorWithID("kMain_one");
+        const QColor hint = PZThemeManager::tm_colorWithID("kMain_four");
+        const QColor fill = PZThemeManager::tm_colorWithID("kAssist_eight");
+        const QColor white = PZThemeManager::tm_colorWithID("kMain_white");
+        struct Look {
+            QPushButton *button;
+            QColor face, border, title;
+        };
+        for (const Look &look : {Look{view->minusButtom(), accent, accent, white}, Look{view->addButton(), fill, hint, hint}}) {
+            const QString name = look.button->text();
+            QVERIFY2(QNUserInput::whyUnreachable(look.button).isEmpty(), qPrintable(name));
+            const QImage shot = look.button->grab().toImage();
+            const int middle = shot.height() / 2;
+            QVERIFY2(shot.pixelColor(0, middle) == look.border, qPrintable(name + " border " + shot.pixelColor(0, middle).name()));
+            QVERIFY2(shot.pixelColor(3, middle) == look.face, qPrintable(name + " face " + shot.pixelColor(3, middle).name()));
+            QVERIFY2(shot.pixelColor(shot.width() / 2, 3) == look.face, qPrintable(name + " face at the top"));
+            // Inside the outline, the title's strokes reach its colour.
+            bool titleDrawn = false;
+            for (int y = 4; y < shot.height() - 4 && !titleDrawn; ++y) {
+                for (int x = 4; x < shot.width() - 4 && !titleDrawn; ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    titleDrawn = std::abs(c.red() - look.title.red()) + std::abs(c.green() - look.title.green())
+                                     + std::abs(c.blue() - look.title.blue())
+                                 <= 24;
+                }
+            }
+            QVERIFY2(titleDrawn, qPrintable(name + " title colour"));
+        }
     }
 
     // A reduction of 5 on the line and a raise of 2 on the freight: old total less 3.

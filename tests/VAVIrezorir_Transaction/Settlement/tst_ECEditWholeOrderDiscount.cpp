@@ -238,6 +238,33 @@ private slots:
         QTRY_COMPARE(page->confirmButton()->y(), resting);
     }
 
+    // What the two mode buttons draw after a tap on "减价": that one filled and outlined in
+    // "#2589FF", the rate one a flat "#F7F7F7" face outlined in "#CACCD1"; no bevelled desktop face.
+    void modeButtonsDrawTheChosenMode()
+    {
+        ECEditWholeOrderDiscountViewController *page = open(ewdRole(1, 8.0, 50), 0);
+        QVERIFY(page);
+        QVERIFY(page->discountButton()->isChecked());
+        QN_TAP(page->reduceButton());
+        QVERIFY(page->reduceButton()->isChecked());
+        struct Look {
+            QPushButton *button;
+            QColor face, border;
+        };
+        const QColor blue(0x25, 0x89, 0xFF);
+        for (const Look &look : {Look{page->reduceButton(), blue, blue},
+                                 Look{page->discountButton(), QColor(0xF7, 0xF7, 0xF7), QColor(0xCA, 0xCC, 0xD1)}}) {
+            const QString name = look.button->text();
+            QVERIFY2(QNUserInput::whyUnreachable(look.button).isEmpty(), qPrintable(name));
+            const QImage shot = look.button->grab().toImage();
+            const int middle = shot.height() / 2;
+            QVERIFY2(shot.pixelColor(0, middle) == look.border, qPrintable(name + " border " + shot.pixelColor(0, middle).name()));
+            QVERIFY2(shot.pixelColor(shot.width() / 2, 0) == look.border, qPrintable(name + " top border"));
+            for (const QPoint &p : {QPoint(3, middle), QPoint(shot.width() - 4, middle), QPoint(shot.width() / 2, 3)})
+                QVERIFY2(shot.pixelColor(p) == look.face, qPrintable(name + " face " + shot.pixelColor(p).name()));
+        }
+    }
+
     void modesKeepTheirOwnValues()
     {
         ECEditWholeOrderDiscountViewController *page = open(ewdRole(1, 8.0, 50), 0, QVariant::fromValue(ewdInUse(1, "", "20")));

@@ -13,6 +13,44 @@ namespace {
 constexpr int kAlertWidth = 270;
 constexpr int kSheetMargin = 8;
 const QColor kBackdrop(0, 0, 0, 102); // black at 0.4
+// The buttons are a phone's: flat text over the white card, one hairline above the row and one
+// between neighbours, the title in the action's colour.
+constexpr int kAlertButtonHeight = 44;
+constexpr int kAlertButtonFontPixels = 17;
+constexpr int kAlertHairline = 1;
+const QColor kAlertHairlineColor(0xDB, 0xDB, 0xDB);
+const QColor kAlertActionColor(0x00, 0x7A, 0xFF);
+const QColor kAlertDestructiveColor(0xFF, 0x50, 0x50);
+const QColor kAlertPressedFill(0xEE, 0xEE, 0xEE);
+
+// The button row (or column): draws the hairlines into the gaps its layout leaves above and
+// between the buttons; the rest stays the card's own white, round corners included.
+class QNAlertButtonArea : public QWidget
+{
+public:
+    explicit QNAlertButtonArea(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), kAlertHairline, kAlertHairlineColor);
+        for (const QWidget *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+            if (!button->isVisible())
+                continue;
+            const QRect face = button->geometry();
+            if (face.left() >= kAlertHairline)
+                painter.fillRect(face.left() - kAlertHairline, face.top(), kAlertHairline, face.height(),
+                                 kAlertHairlineColor);
+            if (face.top() > kAlertHairline)
+                painter.fillRect(face.left(), face.top() - kAlertHairline, face.width(), kAlertHairline,
+                                 kAlertHairlineColor);
+        }
+    }
+};
 } // namespace
 
 QNAlertController::QNAlertController(const QString &title, const QString &message, Style style, QWidget *parent)
@@ -31,11 +69,17 @@ QNAlertController::QNAlertController(const QString &title, const QString &messag
     m_card->setObjectName(QStringLiteral("card"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(QStringLiteral("#card { background: white; border-radius: 12px; }"));
-    auto *layout = new QVBoxLayout(m_card);
-    layout->setContentsMargins(16, 20, 16, 12);
+    // The texts keep their inset; the buttons run from edge to edge of the card.
+    auto *cardLayout = new QVBoxLayout(m_card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->setSpacing(0);
+    auto *body = new QWidget(m_card);
+    cardLayout->addWidget(body);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 20, 16, 20);
     layout->setSpacing(12);
     if (!title.isEmpty()) {
-        auto *titleLabel = new QLabel(title, m_card);
+        auto *titleLabel = new QLabel(title, body);
         titleLabel->setObjectName(QStringLiteral("titleLabel"));
         titleLabel->setTextFormat(Qt::PlainText);
         titleLabel->setWordWrap(true);
@@ -45,7 +89,7 @@ QNAlertController::QNAlertController(const QString &title, const QString &messag
         titleLabel->setFont(font);
         layout->addWidget(titleLabel);
     }
-    m_messageLabel = new QLabel(message, m_card);
+    m_messageLabel = new QLabel(message, body);
     m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setWordWrap(true);
@@ -54,21 +98,42 @@ QNAlertController::QNAlertController(const QString &title, const QString &messag
     layout->addWidget(m_messageLabel);
     m_fieldLayout = new QVBoxLayout;
     layout->addLayout(m_fieldLayout);
-    // Sheets stack their choices; alerts put them side by side.
-    m_buttonLayout = style == Style::ActionSheet ? static_cast<QBoxLayout *>(new QVBoxLayout)
-                                                 : static_cast<QBoxLayout *>(new QHBoxLayout);
-    layout->addLayout(m_buttonLayout);
+    m_fieldParent = body;
+    // Sheets stack their choices; alerts put up to two side by side.
+    m_buttonArea = new QNAlertButtonArea(m_card);
+    m_buttonArea->setObjectName(QStringLiteral("buttonArea"));
+    m_buttonArea->setVisible(false);
+    m_buttonLayout = new QBoxLayout(style == Style::ActionSheet ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight,
+                                    m_buttonArea);
+    m_buttonLayout->setContentsMargins(0, kAlertHairline, 0, 0);
+    m_buttonLayout->setSpacing(kAlertHairline);
+    cardLayout->addWidget(m_buttonArea);
 }
 
 void QNAlertController::addAction(const QString &title, int actionStyle, std::function<void()> handler)
 {
-    auto *button = new QPushButton(title, m_card);
+    auto *button = new QPushButton(title, m_buttonArea);
     button->setAutoDefault(false);
+    button->setFlat(true);
     button->setProperty("actionStyle", actionStyle);
-    if (actionStyle == ActionStyleDestructive)
-        button->setStyleSheet(QStringLiteral("color: #FF5050;"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // An alert's cancel title is the bold one, as on the phone.
+    const bool bold = m_style == Style::Alert && actionStyle == ActionStyleCancel;
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;border-radius:0;background:transparent;color:%1;font-size:%2px;"
+                       "font-weight:%3;min-height:%4px;max-height:%4px;padding:0 8px}"
+                       "QPushButton:pressed{background:%5}")
+            .arg((actionStyle == ActionStyleDestructive ? kAlertDestructiveColor : kAlertActionColor).name())
+            .arg(kAlertButtonFontPixels)
+            .arg(bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+            .arg(kAlertButtonHeight)
+            .arg(kAlertPressedFill.name()));
     m_buttons.append(button);
     m_buttonLayout->addWidget(button);
+    m_buttonArea->setVisible(true);
+    // Three or more titles do not fit side by side: they stack.
+    if (m_style == Style::Alert && m_buttons.size() > 2)
+        m_buttonLayout->setDirection(QBoxLayout::TopToBottom);
     connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
         // One answer per alert, even when a second click is already queued.
         if (m_handled)
@@ -86,7 +151,7 @@ void QNAlertController::addAction(const QString &title, int actionStyle, std::fu
 
 QLineEdit *QNAlertController::addTextField()
 {
-    auto *field = new QLineEdit(m_card);
+    auto *field = new QLineEdit(m_fieldParent);
     m_fields.append(field);
     m_fieldLayout->addWidget(field);
     if (isVisible())

@@ -57,6 +57,8 @@ private:
     QWidget *m_card = nullptr;
     QLabel *m_messageLabel = nullptr;
     QVBoxLayout *m_fieldLayout = nullptr;
+    QWidget *m_fieldParent = nullptr;
+    QWidget *m_buttonArea = nullptr;
     QBoxLayout *m_buttonLayout = nullptr;
     QList<QLineEdit *> m_fields;
     QList<QPushButton *> m_buttons;
