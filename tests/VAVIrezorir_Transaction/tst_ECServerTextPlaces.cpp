@@ -1,16 +1,26 @@
 // Server strings in the transaction pages are text: a coupon's name with a tag shows the tag,
 // and the receipt-extension record (the one place that keeps the server's simple markup)
-// neither loads nor runs what a string names.
+// neither loads nor runs what a string names. The places that compose their own markup around a
+// server string (a member-price option, a virtual goods' discount text, a group title, a store
+// found by the order search) show that string literally too.
 
 #include "QNTestMain.h"
 #include "ECOBCouponListModel.h"
+#include "ECOBGoodsClassifyModel.h"
+#include "ECOBGoodsNavTitleView.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
+#include "ECOpenBillShoppingCartResponseModel.h"
+#include "ECOrderSearchRetrievalCell.h"
+#include "ECOrderSearchRetrievalModel.h"
 #include "ECOrderDetailExtendTrackingCell.h"
 #include "ECSettlementCouponCell.h"
+#include "ECVirtualGoodsDiscountItemCell.h"
 #include "QNCommonCellModel.h"
 #include "QNHostileMarkup.h"
 #include "QNModelMapper.h"
 #include "QNSafeTextDocument.h"
 
+#include <QColor>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTest>
@@ -69,6 +79,60 @@ private slots:
         const QString expected = server.startsWith(QStringLiteral("<b>")) ? QStringLiteral("满100减10") : server;
         fault = QNHostileMarkup::checkShownLiterally(record.labContent(), refused, expected);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("extension record: ") + fault));
+    }
+
+    void composedMarkup_data() { serverText_data(); }
+
+    void composedMarkup()
+    {
+        QFETCH(QString, server);
+        const int refused = QNSafeTextDocument::refusedLoads();
+        // Where a place adds its own markup around the string, a tag in the string stays text.
+        const QString shown = server;
+
+        ECOpenBillShoppingCartMemberPopCell option;
+        option.resize(375, 60);
+        ECOpenBillShoppingCartGoodsActivityChooseInfoModel choice;
+        choice.text = server;
+        choice.price = 12.5;
+        option.dataFill(choice);
+        option.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&option));
+        QString fault = QNHostileMarkup::checkShownLiterally(option.leftTitleLabel(), refused, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("member-price option: ") + fault));
+
+        ECVirtualGoodsDiscountItemCell discount;
+        discount.resize(375, 120);
+        auto item = std::make_shared<QNCommonCellModel>();
+        item->setKey(QStringLiteral("优惠"));
+        item->value = server;
+        discount.dataFillWithItem(item);
+        discount.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&discount));
+        fault = QNHostileMarkup::checkShownLiterally(discount.rightContentLabel(), refused, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("virtual goods discount: ") + fault));
+
+        auto group = ECOBGoodsClassifyModel::fromJson(QJsonObject{{"classifyId", "1"}, {"title", server}});
+        group->manualSettingAttributeString();
+        ECOBGoodsNavTitleCell title;
+        title.resize(375, 44);
+        title.setModel(group);
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        fault = QNHostileMarkup::checkShownLiterally(&title, refused, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("group title: ") + fault));
+
+        // The searched key highlighted inside the store's name: both stay text.
+        ECOrderSearchRetrievalCell store;
+        store.resize(375, 44);
+        auto found = std::make_shared<ECOrderSearchRetrievalModel>();
+        found->storeName = QStringLiteral("门店") + server;
+        store.setKeyStr(QStringLiteral("门店"));
+        store.setBaseModel(found);
+        store.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&store));
+        fault = QNHostileMarkup::checkShownLiterally(store.bankNameLabel(), refused, QStringLiteral("门店") + server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("store search row: ") + fault));
     }
 };
 
