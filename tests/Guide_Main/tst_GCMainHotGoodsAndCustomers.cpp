@@ -22,7 +22,9 @@
 #include "PZShareView.h"
 #include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
+#include "QNHostileMarkup.h"
 #include "QNPageHarness.h"
+#include "QNSafeTextDocument.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
@@ -71,6 +73,7 @@ class tst_GCMainHotGoodsAndCustomers : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     QNPageHarness m_harness;
+    QNHostileMarkup m_hostile;
     QList<PZAppConfigRouterItemPtr> m_opened;
     QPointer<QNBaseViewController> m_page;
     GCMainViewController m_host;
@@ -431,6 +434,39 @@ private slots:
         else
             QVERIFY(html.contains(QStringLiteral(">") + highlighted + QStringLiteral("</span>")));
         QVERIFY(html.endsWith(rest));
+    }
+
+    // A behaviour text that names a local picture, a background or a script shows as text, with
+    // its highlighted part too, and makes the card load nothing.
+    void hostileBehaviourText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("style");
+        // A tag the card's own markup allows is still the server's text.
+        QTest::newRow("bold tag, plain") << QStringLiteral("<b>王小丫</b>浏览了商品") << false;
+        QTest::newRow("bold tag, highlighted") << QStringLiteral("<b>王小丫</b>浏览了商品") << true;
+        for (const QNHostileMarkup::Case &c : m_hostile.cases()) {
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", plain"))) << c.text << false;
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", highlighted"))) << c.text << true;
+        }
+    }
+    void hostileBehaviourText()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, style);
+        const int refused = QNSafeTextDocument::refusedLoads();
+        GCMainMineCustomerBehaviorInfoModel model;
+        model.content = content;
+        model.style = style;
+        model.len = 6;
+        QWidget card;
+        card.resize(375, 240);
+        GCMainCustomerBehaviorCell row(QRect(0, 0, 375, 200), &card);
+        row.setInfoModel(model);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QString fault = QNHostileMarkup::checkShownLiterally(row.contentLabel(), refused, content);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
