@@ -138,6 +138,9 @@ private slots:
 
     void init()
     {
+        // A choice that succeeded fetches the rights without waiting for them; on a loaded
+        // machine their answer could land in the next case and store its codes there.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QVERIFY(m_stage.reset());
         m_gateway->clearBehaviours();
         m_gateway->clearFixtures();
