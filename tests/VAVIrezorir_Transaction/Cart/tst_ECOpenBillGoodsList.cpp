@@ -192,10 +192,12 @@ private slots:
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 1);
         QVERIFY(list->haveMoreDatas());
 
-        // The first row as drawn: code in brackets, tag, price and stock.
-        auto *cell = qobject_cast<ECOpenBillSingleGoodsCell *>(
-            list->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
-        QVERIFY(cell);
+        // The first row as drawn (once the table has laid the rows out): code in brackets, tag,
+        // price and stock.
+        ECOpenBillSingleGoodsCell *cell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(
+                                      QNIndexPath::indexPathForRow(0, 0)))),
+                                 QNTestRunner::kPatienceMs);
         QCOMPARE(cell->titleText(), QStringLiteral("[A1]经典白T恤"));
         QCOMPARE(cell->priceLabel()->text(), QStringLiteral("￥59.9"));
         QCOMPARE(cell->stockNumLabel()->text(), QStringLiteral(" | 库存120"));
