@@ -7,6 +7,7 @@
 #include "ECGSDescartesSkuViewModel.h"
 #include "ECGSSpecificationsModel.h"
 #include "ECGSSpecificationsSKUModel.h"
+#include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -233,6 +234,12 @@ private slots:
         QCOMPARE(written.value("skuAttrMap").toObject().value("11").toObject().value("value").toString(),
                  QStringLiteral("red"));
         QCOMPARE(ECGSSpecificationsSKUModel::fromJson(written), sku);
+        // The serialised form is the mapper's, field for field.
+        QCOMPARE(written, QNModelMapper::toJson(sku));
+        QJsonObject unnamed = QNModelMapper::toJson(ECGSSpecificationsSKUModel());
+        unnamed.remove("disPlayName");
+        unnamed.remove("customID");
+        QCOMPARE(ECGSSpecificationsSKUModel().toJson(), unnamed);
     }
 };
 
