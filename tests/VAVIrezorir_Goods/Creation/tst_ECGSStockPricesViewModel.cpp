@@ -9,6 +9,7 @@
 #include "ECGSStockPricesViewModel.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -105,7 +106,8 @@ private slots:
         ECGSStockPricesViewModel vm;
         vm.isMultiSku = true;
         vm.curSkuMap = {{"c1:s1", QVariantMap{{"salePrice", "12.5"}, {"editStockNum", "3"}, {"availableStockNum", "0"}}},
-                        {"c1:s3", QVariantMap{{"salePrice", ""}, {"editStockNum", "1"}}}};
+                        {"c1:s2", QStringLiteral("malformed")},
+                        {"c1:s3", QVariant(QJsonObject{{"salePrice", ""}, {"editStockNum", 1}})}};
         vm.setCurSpecifications({stockAttribute(11, "c1/红"), stockAttribute(12, "s1/S,s2/M,s3/L")});
         QCOMPARE(stockRows(vm), (QStringList{"c1:s1|12.5||0|3", "c1:s2||||", "c1:s3|0|||1"}));
         QCOMPARE(vm.skuSpecifications.at(0)->disPlayName(), QStringLiteral("红/S"));
