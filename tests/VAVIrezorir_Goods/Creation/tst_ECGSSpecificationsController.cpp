@@ -268,6 +268,20 @@ private slots:
         QCOMPARE(list.value("data").toObject().value("saleAttrList").toArray().size(), 0);
     }
 
+    // The limit cuts what is typed where it is typed: the text around the cursor stays.
+    void nameLimitKeepsTheTextAroundTheCursor()
+    {
+        ECGSSpecificationsController *page = openPage(QStringLiteral("1002"));
+        QLineEdit *field = page->addInputCell()->cellTextField();
+        QTRY_VERIFY(field->hasFocus());
+        QN_TYPE(field, QStringLiteral("颜色尺码"), false);
+        QN_KEY(field, Qt::Key_Home);
+        QN_KEY(field, Qt::Key_Right);
+        QN_TYPE(field, QStringLiteral("大小"), false);
+        QCOMPARE(field->text(), QStringLiteral("颜大色尺码"));
+        QCOMPARE(m_gateway->count(QString::fromLatin1(SandboxGoodsAttributes::AddAttributeApi)), 0);
+    }
+
     void refusedAdditionKeepsTheName()
     {
         ECGSSpecificationsController *page = openPage(QStringLiteral("1001"));
