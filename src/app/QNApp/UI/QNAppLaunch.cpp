@@ -19,6 +19,7 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_PublicModule.h"
+#include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 #include "VAVIrezorirModule.h"
 
@@ -68,6 +69,7 @@ void QNAppLaunch::registerModules()
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
     VAVIrezorir_TransactionModule::registerModule();
+    VAVIrezorir_GoodsModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }

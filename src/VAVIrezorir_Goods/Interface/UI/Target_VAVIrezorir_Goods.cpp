@@ -1,0 +1,1 @@
+#include "Target_VAVIrezorir_Goods.h"

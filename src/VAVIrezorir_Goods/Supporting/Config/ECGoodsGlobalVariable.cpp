@@ -1,0 +1,51 @@
+#include "ECGoodsGlobalVariable.h"
+
+#include "ECGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+
+namespace {
+// Plain substring tests of the stored codes, as the interface gates are; nothing stored holds
+// no code. The gateway enforces the rights themselves.
+bool codesContain(const char *code)
+{
+    const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
+    return codes && codes->contains(QLatin1String(code));
+}
+} // namespace
+
+ECGoodsGlobalVariable &ECGoodsGlobalVariable::sharedECGoodsGlobalVariable()
+{
+    static ECGoodsGlobalVariable instance;
+    return instance;
+}
+
+bool ECGoodsGlobalVariable::hasAddNewGoods() const
+{
+    return codesContain("zoDud#work.goods#new");
+}
+
+bool ECGoodsGlobalVariable::hasGoodsFilleter() const
+{
+    return !codesContain("zoDud#work.goods#fillter");
+}
+
+bool ECGoodsGlobalVariable::hasGoodsShare() const
+{
+    return !codesContain("zoDud#work.goods#share");
+}
+
+bool ECGoodsGlobalVariable::isGuiderStatistics() const
+{
+    return codesContain("zoDud#work.guiderstatistics#all");
+}
+
+bool ECGoodsGlobalVariable::isStoreStatistics() const
+{
+    return codesContain("zoDud#work.statistics#all");
+}
+
+QString ECGoodsGlobalVariable::guideWid() const
+{
+    return ECGlobalVariable::sharedECGlobalVariable().guideWid();
+}
