@@ -437,6 +437,10 @@ void ECGSStockPricesController::stockRefresh()
         stockCell()->setShowChangeStock(!vm->isMultiSku);
     if (vm->isMultiSku)
         multiInfoCell()->setStockValue(vm->totalStock);
+    else if (vm->isEditGoods)
+        // Back to one SKU, an existing goods item keeps the stock the server holds: the row shows
+        // that, as the summary counts it, rather than a total of nothing.
+        stockCell()->setValue(vm->stockPricesModel()->stockNum());
     else
         stockCell()->setValue(vm->totalStock);
 }
