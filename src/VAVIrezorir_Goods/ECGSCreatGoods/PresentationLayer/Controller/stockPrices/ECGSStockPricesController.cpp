@@ -457,22 +457,21 @@ void ECGSStockPricesController::endEditing()
 void ECGSStockPricesController::openSpecifications(bool withCurrent)
 {
 #ifdef EC_GS_HAS_SPECIFICATIONS_PAGE
-    if (m_specificationsController)
-        m_specificationsController.clear();
-    auto *page = new ECGSSpecificationsController;
-    page->categoryId = categoryId;
+    // Each opening makes its own page; the one before is already gone or goes with its stack.
+    m_specificationsController.clear();
+    ECGSSpecificationsController::Args args;
+    args.categoryId = categoryId;
     if (withCurrent) {
-        page->curSpecifications = viewModel()->curSpecifications();
-        page->selectedSaleAttrIdList = viewModel()->selectedSaleAttrIdList;
+        args.curSpecifications = viewModel()->curSpecifications();
+        for (qint64 id : std::as_const(viewModel()->selectedSaleAttrIdList))
+            args.selectedSaleAttrIdList.append(id);
     }
     QPointer<ECGSStockPricesController> self(this);
-    page->specificationsblock = [self](const QList<ECGSSpecificationsModel> &chosen) {
+    args.specificationsblock = [self](const QList<ECGSSpecificationsModel> &chosen) {
         if (self)
             self->specificationsChosen(chosen);
     };
-    m_specificationsController = page;
-    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
-        nav->pushViewController(page, true);
+    m_specificationsController = ECGSSpecificationsController::open(this, args);
 #else
     Q_UNUSED(withCurrent);
 #endif
