@@ -43,6 +43,14 @@ void stockPricesPageBackground(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
 }
+// A fixed row belongs to the page until the table takes it (it may never, in the other mode).
+template<class Row>
+Row *keptRow(Row *row, QWidget *page)
+{
+    row->setParent(page);
+    row->hide();
+    return row;
+}
 } // namespace
 
 ECGSStockPricesController *ECGSStockPricesController::open(QWidget *from, const Args &args, bool animated)
@@ -207,7 +215,7 @@ void ECGSStockPricesController::viewDidAppear()
 ECGSStockPricesCell *ECGSStockPricesController::priceCell()
 {
     if (!m_priceCell) {
-        m_priceCell = ECGSStockPricesCell::cellFromLayout();
+        m_priceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
         m_priceCell->setObjectName(QStringLiteral("priceCell"));
         m_priceCell->setPlaceholder(QStringLiteral("请输入"));
         m_priceCell->setCellTitle(QStringLiteral("销售价"));
@@ -226,7 +234,7 @@ ECGSStockPricesCell *ECGSStockPricesController::priceCell()
 ECGSStockPricesCell *ECGSStockPricesController::marketPriceCell()
 {
     if (!m_marketPriceCell) {
-        m_marketPriceCell = ECGSStockPricesCell::cellFromLayout();
+        m_marketPriceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
         m_marketPriceCell->setObjectName(QStringLiteral("marketPriceCell"));
         m_marketPriceCell->setPlaceholder(QStringLiteral("请输入"));
         m_marketPriceCell->setCellTitle(QStringLiteral("市场价"));
@@ -245,7 +253,7 @@ ECGSStockPricesCell *ECGSStockPricesController::marketPriceCell()
 ECGSStockPricesStockCell *ECGSStockPricesController::stockCell()
 {
     if (!m_stockCell) {
-        m_stockCell = ECGSStockPricesStockCell::cellFromLayout();
+        m_stockCell = keptRow(ECGSStockPricesStockCell::cellFromLayout(), this);
         m_stockCell->setObjectName(QStringLiteral("stockCell"));
         m_stockCell->setPlaceholder(QStringLiteral("请输入"));
         QPointer<ECGSStockPricesController> self(this);
@@ -266,7 +274,7 @@ ECGSStockPricesStockCell *ECGSStockPricesController::stockCell()
 ECGSMultiInfoSetInfoCell *ECGSStockPricesController::multiInfoCell()
 {
     if (!m_multiInfoCell) {
-        m_multiInfoCell = ECGSMultiInfoSetInfoCell::cellFromLayout();
+        m_multiInfoCell = keptRow(ECGSMultiInfoSetInfoCell::cellFromLayout(), this);
         m_multiInfoCell->setObjectName(QStringLiteral("multiInfoCell"));
     }
     return m_multiInfoCell;
@@ -275,7 +283,7 @@ ECGSMultiInfoSetInfoCell *ECGSStockPricesController::multiInfoCell()
 ECGSSingleSpecificationCell *ECGSStockPricesController::singleSpecificationCell()
 {
     if (!m_singleSpecificationCell) {
-        m_singleSpecificationCell = ECGSSingleSpecificationCell::cellFromLayout();
+        m_singleSpecificationCell = keptRow(ECGSSingleSpecificationCell::cellFromLayout(), this);
         m_singleSpecificationCell->setObjectName(QStringLiteral("singleSpecificationCell"));
         QPointer<ECGSStockPricesController> self(this);
         m_singleSpecificationCell->actionblock = [self] {
@@ -292,7 +300,7 @@ ECGSSingleSpecificationCell *ECGSStockPricesController::singleSpecificationCell(
 ECGSMultiSetSpecificationCell *ECGSStockPricesController::multiSetSpecificationCell()
 {
     if (!m_multiSetSpecificationCell) {
-        m_multiSetSpecificationCell = ECGSMultiSetSpecificationCell::cellFromLayout();
+        m_multiSetSpecificationCell = keptRow(ECGSMultiSetSpecificationCell::cellFromLayout(), this);
         m_multiSetSpecificationCell->setObjectName(QStringLiteral("multiSetSpecificationCell"));
         QPointer<ECGSStockPricesController> self(this);
         m_multiSetSpecificationCell->actionblock = [self](int kind) {
