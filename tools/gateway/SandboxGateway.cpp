@@ -11,6 +11,7 @@
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
+#include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -418,6 +419,7 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
+    SandboxGoodsAttributes goodsAttributes{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -490,7 +492,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask};
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask,
+                &goodsAttributes};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
