@@ -512,6 +512,36 @@ private slots:
         QN_REACHABLE(page->priceCell()->cellTextField());
     }
 
+    void aThousandSkusKeepOnlyTheVisibleRows()
+    {
+        ECGSStockPricesArgs args;
+        args.isMultiSku = true;
+        for (int a = 0; a < 3; ++a) {
+            ECGSSpecificationsModel attribute;
+            attribute.attributeId = 30 + a;
+            for (int v = 0; v < 10; ++v) {
+                const QByteArray key = QByteArray("a") + QByteArray::number(a) + "v" + QByteArray::number(v);
+                attribute.attrValueList.append(stockPricesValue(key.constData(), key.constData()));
+            }
+            args.curSpecifications.append(attribute);
+            args.selectedSaleAttrIdList.append(30 + a);
+        }
+        StockPricesResult result;
+        QPointer<ECGSStockPricesController> page = openPage(args, &result);
+        QN_SETTLE(page->multiSetSpecificationCell()->batchSalePriceBtn());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(2), 1000);
+        // Rows are made for what the screen shows, not for every SKU.
+        QVERIFY(page->tableView()->cellCount() < 20);
+        QCOMPARE(page->skuCell(0)->cellTitleLabel()->text(), QStringLiteral("a0v0/a1v0/a2v0"));
+        QN_TAP(page->multiSetSpecificationCell()->batchStockBtn());
+        ECBatchPopViewController *pop = batchPopUp();
+        QVERIFY(pop);
+        QN_TYPE(pop->countTF(), QStringLiteral("999999"), false);
+        QN_TAP(pop->confirmBtn());
+        // The total of every SKU.
+        QTRY_COMPARE(page->multiInfoCell()->stockLab()->text(), QStringLiteral("999999000"));
+    }
+
     void openedByClassName()
     {
         StockPricesResult result;
