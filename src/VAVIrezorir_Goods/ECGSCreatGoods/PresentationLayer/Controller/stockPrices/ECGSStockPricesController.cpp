@@ -7,6 +7,7 @@
 #include "ECGSMultiSetSpecificationCell.h"
 #include "ECGSNumberText.h"
 #include "ECGSSingleSpecificationCell.h"
+#include "ECGSSpecificationsController.h"
 #include "ECGSStockPricesCell.h"
 #include "ECGSStockPricesSpecificationCell.h"
 #include "ECGSStockPricesStockCell.h"
@@ -22,10 +23,6 @@
 #include "QNSVP.h"
 #include "QNString.h"
 
-#if __has_include("ECGSSpecificationsController.h")
-#include "ECGSSpecificationsController.h"
-#define EC_GS_HAS_SPECIFICATIONS_PAGE 1
-#endif
 
 #include <QApplication>
 #include <QPushButton>
@@ -464,7 +461,6 @@ void ECGSStockPricesController::endEditing()
 
 void ECGSStockPricesController::openSpecifications(bool withCurrent)
 {
-#ifdef EC_GS_HAS_SPECIFICATIONS_PAGE
     // Each opening makes its own page; the one before is already gone or goes with its stack.
     m_specificationsController.clear();
     ECGSSpecificationsController::Args args;
@@ -480,9 +476,6 @@ void ECGSStockPricesController::openSpecifications(bool withCurrent)
             self->specificationsChosen(chosen);
     };
     m_specificationsController = ECGSSpecificationsController::open(this, args);
-#else
-    Q_UNUSED(withCurrent);
-#endif
 }
 
 void ECGSStockPricesController::specificationsChosen(const QList<ECGSSpecificationsModel> &specifications)
