@@ -43,6 +43,14 @@ public:
     double popViewCornerRadius() const override { return 10; }
 };
 
+// The same with the dark blur behind its content.
+class ECPopTestBlurSheet : public ECPopTestSheet
+{
+    Q_OBJECT
+public:
+    bool hasBlur() const override { return true; }
+};
+
 // A table of another class: a drag on it still moves the panel.
 class ECPopTestTable : public QNTableView
 {
@@ -100,12 +108,32 @@ private slots:
         QPointer<ECPopTestSheet> sheet = shownSheet();
         QVERIFY(sheet->isPresented());
         QCOMPARE(m_showHide, QList<int>{1});
+        // It starts and ends 350 points below its resting place.
+        QCOMPARE(sheet->translationYDistance(), 350.0);
+        QVERIFY(!sheet->effectView());
         // The lower corners sit below the edge by the corner radius.
         QTRY_COMPARE(sheet->panel->geometry(), QRect(0, 812 - 300 + 10, 375, 300));
         QCOMPARE(sheet->restingCentreY(), 812 - 150 + 10.0);
         QCOMPARE(sheet->lowestCentreY(), 812 + 150 + 10.0);
+        QCOMPARE(sheet->panelTranslationY(), 0.0);
         sheet->hide();
         QCOMPARE(m_showHide, (QList<int>{1, 2}));
+        // A second touch while it closes tells nothing more.
+        sheet->hide();
+        QCOMPARE(m_showHide, (QList<int>{1, 2}));
+        QTRY_VERIFY(!sheet);
+    }
+
+    void blurBehindTheContent()
+    {
+        QPointer<ECPopTestBlurSheet> sheet = new ECPopTestBlurSheet;
+        sheet->show(page());
+        QVERIFY(sheet->effectView());
+        QCOMPARE(sheet->effectView()->parentWidget(), sheet->panel);
+        // At the back of the panel, as large as it.
+        QCOMPARE(sheet->panel->children().indexOf(sheet->effectView()), 0);
+        QTRY_COMPARE(sheet->effectView()->geometry(), sheet->panel->rect());
+        sheet->hide();
         QTRY_VERIFY(!sheet);
     }
 
