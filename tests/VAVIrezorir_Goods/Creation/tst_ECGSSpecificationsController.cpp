@@ -10,6 +10,7 @@
 #include "ECGSSpecificationsController.h"
 #include "ECGSSpecificationsValueAddView.h"
 #include "ECGSSpecificationsValueView.h"
+#include "ECGSSpecificationsViewModel.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -317,6 +318,57 @@ private slots:
         QTRY_COMPARE(page->specificationsCellAt(1)->height(), 176);
         QVERIFY(!page->specificationsCellAt(1)->showMoreBtn()->isVisible());
         QCOMPARE(chips(page->specificationsCellAt(1)).size(), 5);
+    }
+
+    void choiceAboveTheSkuCapIsRefused()
+    {
+        // 颜色 grows to 50 values and 尺码 to 21; 50 × 20 are chosen already: 1,000 SKUs.
+        SandboxGoodsAttributes &attributes = m_gateway->service<SandboxGoodsAttributes>();
+        const auto addValues = [&attributes](qint64 attribute, const QString &prefix, int count) {
+            for (int i = 0; i < count; ++i) {
+                const QJsonObject answer = attributes.answer(
+                    QString::fromLatin1(SandboxGoodsAttributes::AddValueApi),
+                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"categoryId", "1001"}, {"attrId", attribute},
+                                                      {"attrValueList", QJsonArray{QJsonObject{{"value", prefix + QString::number(i)}}}}}}});
+                if (answer.value("errcode").toString() != QLatin1String("0"))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(addValues(11, QStringLiteral("色"), 42));
+        QVERIFY(addValues(12, QStringLiteral("码"), 18));
+        ECGSSpecificationsViewModel reader;
+        reader.categoryId = QStringLiteral("1001");
+        bool read = false;
+        reader.queryCategoryAttrInfoSuccessBlock([&read] { read = true; }, {});
+        QTRY_VERIFY(read);
+        ECGSSpecificationsModel colour = *reader.attributeAt(0);
+        ECGSSpecificationsModel size = *reader.attributeAt(1);
+        QCOMPARE(colour.attrValueList.size(), 50);
+        QCOMPARE(size.attrValueList.size(), 21);
+        size.attrValueList.removeLast();
+
+        ECGSSpecificationsController *page = openPage(QStringLiteral("1001"), {colour, size});
+        QTRY_VERIFY(page->specificationsCellAt(1));
+        QN_TAP(page->specificationsCellAt(1)->showMoreBtn());
+        QTRY_COMPARE(chips(page->specificationsCellAt(1)).size(), 21);
+        // Chips are looked up again before each tap: reaching one may scroll the rows.
+        const auto sizeChip = [page](const QString &text) {
+            ECGSSpecificationsCell *row = page->specificationsCellAt(1);
+            return row ? chipOf(row, text) : nullptr;
+        };
+        QVERIFY(sizeChip(QStringLiteral("码17")));
+        QVERIFY(!sizeChip(QStringLiteral("码17"))->selectImageView()->isVisible());
+        QN_TAP(sizeChip(QStringLiteral("码17"))->valueBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("规格组合最多1000个，请减少规格值")));
+        QVERIFY(!sizeChip(QStringLiteral("码17"))->selectImageView()->isVisible());
+        // One fewer size, then the new one fits.
+        QN_TAP(sizeChip(QStringLiteral("S"))->valueBtn());
+        QN_TAP(sizeChip(QStringLiteral("码17"))->valueBtn());
+        QVERIFY(sizeChip(QStringLiteral("码17"))->selectImageView()->isVisible());
+        QN_TAP(doneButton(page));
+        QTRY_VERIFY(m_handedBack.has_value());
+        QCOMPARE(m_handedBack->count(u','), 49 + 19);
     }
 
     void failedLoadShowsTheMessage()

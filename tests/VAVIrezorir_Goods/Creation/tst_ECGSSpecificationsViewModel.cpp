@@ -302,6 +302,51 @@ private slots:
         QCOMPARE(colour->attrValueList.size(), colourValues);
     }
 
+    void choiceCap_data()
+    {
+        QTest::addColumn<QList<int>>("values");  // values of each attribute
+        QTest::addColumn<QList<int>>("chosen");  // of which the first n are chosen
+        QTest::addColumn<int>("attribute");      // the attribute of the value tapped
+        QTest::addColumn<int>("index");          // the value tapped
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("within the cap") << QList<int>{10, 10, 11} << QList<int>{10, 10, 9} << 2 << 9 << true;
+        QTest::newRow("exactly 1,000") << QList<int>{10, 10, 11} << QList<int>{10, 10, 9} << 2 << 10 << true;
+        QTest::newRow("1,100 refused") << QList<int>{10, 10, 11} << QList<int>{10, 10, 10} << 2 << 10 << false;
+        QTest::newRow("unchoosing is always allowed") << QList<int>{10, 10, 11} << QList<int>{10, 10, 10} << 2 << 0 << true;
+        QTest::newRow("first value of an unchosen attribute multiplies by one")
+            << QList<int>{10, 10, 10, 2} << QList<int>{10, 10, 10, 0} << 3 << 0 << true;
+        QTest::newRow("second value of it doubles")
+            << QList<int>{10, 10, 10, 2} << QList<int>{10, 10, 10, 1} << 3 << 1 << false;
+        QTest::newRow("nothing chosen yet") << QList<int>{3} << QList<int>{0} << 0 << 0 << true;
+    }
+    void choiceCap()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QList<int>, chosen);
+        QFETCH(int, attribute);
+        QFETCH(int, index);
+        QFETCH(bool, allowed);
+        ECGSSpecificationsViewModel vm;
+        QList<QNBaseModelPtr> rows;
+        for (qsizetype a = 0; a < values.size(); ++a) {
+            auto row = std::make_shared<ECGSSpecificationsModel>();
+            row->attributeId = a + 1;
+            for (int v = 0; v < values.at(a); ++v) {
+                ECGSSpecificationsValueModel value;
+                value.key = QStringLiteral("k%1").arg(v);
+                value.isSelect = v < chosen.at(a);
+                row->attrValueList.append(value);
+            }
+            rows.append(row);
+        }
+        vm.setDataList(rows);
+        const bool before = vm.attributeAt(attribute)->attrValueList.at(index).isSelect;
+        QCOMPARE(vm.canSelectValue(vm.attributeAt(attribute), index), allowed);
+        // Asking changes nothing.
+        QCOMPARE(vm.attributeAt(attribute)->attrValueList.at(index).isSelect, before);
+        QCOMPARE(ECGSSpecificationsViewModel::tooManySkusMessage(), QStringLiteral("规格组合最多1000个，请减少规格值"));
+    }
+
     void choiceCollected()
     {
         ECGSSpecificationsViewModel vm;

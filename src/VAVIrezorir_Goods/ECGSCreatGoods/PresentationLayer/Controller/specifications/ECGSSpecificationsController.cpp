@@ -212,6 +212,15 @@ QNTableViewCell *ECGSSpecificationsController::tableViewCellForRowAtIndexPath(QN
         if (self)
             self->deleteSpecificationsValue(attribute, value);
     };
+    // A choice above the SKU cap is refused where it is made, not when the SKUs are built.
+    cell->shouldSelectValueBlock = [self](const ECGSSpecificationsModelPtr &attribute, qsizetype index) {
+        if (!self)
+            return false;
+        if (self->viewModel()->canSelectValue(attribute, index))
+            return true;
+        self->showError(ECGSSpecificationsViewModel::tooManySkusMessage());
+        return false;
+    };
     cell->setBaseModel(viewModel()->attributeAt(indexPath.row));
     return cell;
 }

@@ -156,6 +156,9 @@ void ECGSSpecificationsCell::layoutTiles()
             if (self && self->deleteSpecificationsValueBlock)
                 self->deleteSpecificationsValueBlock(attribute, value);
         };
+        chip->shouldSelectValueBlock = [self](const ECGSSpecificationsModelPtr &owner, qsizetype index) {
+            return !self || !self->shouldSelectValueBlock || self->shouldSelectValueBlock(owner, index);
+        };
         chip->show();
     }
 }

@@ -50,6 +50,7 @@ public:
     std::function<void(const ECGSSpecificationsModelPtr &attribute, const QString &text)> addSpecificationsValueBlock;
     std::function<void(const ECGSSpecificationsModelPtr &attribute, const ECGSSpecificationsValueModel &value)>
         deleteSpecificationsValueBlock;
+    std::function<bool(const ECGSSpecificationsModelPtr &attribute, qsizetype index)> shouldSelectValueBlock;
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;

@@ -44,6 +44,9 @@ ECGSSpecificationsValueView::ECGSSpecificationsValueView(const QRect &frame, QWi
     connect(m_valueBtn, &QPushButton::clicked, this, [this] {
         if (!m_attribute || m_index < 0 || m_index >= m_attribute->attrValueList.size())
             return;
+        if (!m_attribute->attrValueList.at(m_index).isSelect && shouldSelectValueBlock
+            && !shouldSelectValueBlock(m_attribute, m_index))
+            return;
         ECGSSpecificationsValueModel &value = m_attribute->attrValueList[m_index];
         value.isSelect = !value.isSelect;
         updateLook();

@@ -33,6 +33,8 @@ public:
     QLabel *selectImageView() const { return m_selectImageView; }
 
     std::function<void(const ECGSSpecificationsValueModel &value)> deleteValueBlock;
+    // Asked before a value is chosen (not before it is unchosen); false keeps it unchosen.
+    std::function<bool(const ECGSSpecificationsModelPtr &attribute, qsizetype index)> shouldSelectValueBlock;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
