@@ -22,6 +22,7 @@
 #include "PZThemeManager.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNBaseViewController.h"
 #include "QNMainWindow.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationBar.h"
@@ -207,6 +208,23 @@ private slots:
         QCOMPARE(sku.value(QStringLiteral("availableStockNum")).toString(), QStringLiteral("0"));
         QVERIFY(!result.specifications && !result.ids && !result.skuMap);
         QTRY_VERIFY(!page);
+    }
+
+    void theKeyboardComesUpOnlyOnce()
+    {
+        StockPricesResult result;
+        QPointer<ECGSStockPricesController> page = openPage({}, &result);
+        QTRY_VERIFY(page->priceCell()->cellTextField()->hasFocus());
+        QN_TAP(page->marketPriceCell()->cellTextField());
+        // Another page over it and back: the focus stays where the merchant put it.
+        auto *over = new QNBaseViewController;
+        m_stage.push(over);
+        QTRY_COMPARE(m_stage.navigation()->topViewController(), static_cast<QWidget *>(over));
+        m_stage.navigation()->popViewControllerAnimated(false);
+        QTRY_COMPARE(m_stage.navigation()->topViewController(), static_cast<QWidget *>(page.data()));
+        QN_SETTLE(page->priceCell()->cellTextField());
+        QCoreApplication::processEvents(); // the page's appearance, queued when it was shown
+        QVERIFY(!page->priceCell()->cellTextField()->hasFocus());
     }
 
     void reopenedWithWhatWasSaved_data()
