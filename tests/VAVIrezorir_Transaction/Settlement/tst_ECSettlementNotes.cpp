@@ -194,8 +194,10 @@ private slots:
         // One line: the height is what it was, and the page has not heard yet.
         QVERIFY(page->viewModel()->requestModel().confirmBizInfoReq.comment.isEmpty());
         const double oneLine = module->viewModel()->viewHeight();
-        // Enough to wrap onto more lines.
-        QN_TYPE(notes->inputView(), QStringLiteral(" 这是一段很长的备注，需要换行才能显示完整的内容，再多写一些文字"), false);
+        // Enough to wrap onto more lines. A new line sends the page's update, whose loading view
+        // covers the field for a moment: the user types on once it has gone.
+        for (const QChar c : QStringLiteral(" 这是一段很长的备注，需要换行才能显示完整的内容，再多写一些文字"))
+            QN_TYPE(notes->inputView(), QString(c), false);
         QTRY_VERIFY(module->viewModel()->viewHeight() > oneLine);
         QTRY_VERIFY(page->viewModel()->requestModel().confirmBizInfoReq.comment.startsWith(QStringLiteral("abc 这是")));
         QCOMPARE(module->height(), int(module->viewModel()->viewHeight()));
