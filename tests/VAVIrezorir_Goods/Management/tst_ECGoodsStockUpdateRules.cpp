@@ -357,6 +357,7 @@ private slots:
         QCOMPARE(ECGoodsStockUpdateInputRules::pendingPrice(QStringLiteral("12.")), QStringLiteral("12"));
         QCOMPARE(ECGoodsStockUpdateInputRules::pendingPrice(QStringLiteral("12.5")), QStringLiteral("12.5"));
         QCOMPARE(ECGoodsStockUpdateInputRules::pendingPrice(QString()), QString());
+        QCOMPARE(ECGoodsStockUpdateInputRules::pendingPrice(QStringLiteral(".5")), QStringLiteral("0.5"));
     }
 
     // The placeholders that state each kind's limits in the current direction.

@@ -134,7 +134,11 @@ qint64 ECGoodsStockUpdateInputRules::amountValue(const QString &text)
 
 QString ECGoodsStockUpdateInputRules::pendingPrice(const QString &text)
 {
-    return text.endsWith(u'.') ? text.chopped(1) : text;
+    QString price = text.endsWith(u'.') ? text.chopped(1) : text;
+    // A deletion may have left the point first (".5"): it is sent as the amount it stands for.
+    if (price.startsWith(u'.'))
+        price.prepend(u'0');
+    return price;
 }
 
 QString ECGoodsStockUpdateInputRules::pendingStock(const ECGoodsSkuItemModel &sku, const QString &text,

@@ -41,7 +41,8 @@ public:
 
     // The amount a stock text stands for: its leading digits, 0 without any.
     static qint64 amountValue(const QString &text);
-    // The pending price of an accepted price text: a final point dropped ("12." -> "12").
+    // The pending price of an accepted price text: a final point dropped ("12." -> "12"), a zero
+    // before a leading point (".5" -> "0.5").
     static QString pendingPrice(const QString &text);
     // The pending stock amount of an accepted stock text: for distribution goods an amount above
     // the supplier's bound (adding) or the stock there is (reducing) becomes that bound.

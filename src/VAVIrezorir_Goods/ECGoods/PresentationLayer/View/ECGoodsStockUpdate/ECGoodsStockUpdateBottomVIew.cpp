@@ -1,0 +1,85 @@
+#include "ECGoodsStockUpdateBottomVIew.h"
+
+#include "ECGoodsStockUpdateStyle.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+QString stockBottomConfirmStyle(const char *background)
+{
+    using namespace ECGoodsStockUpdateStyle;
+    return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:18px;font-size:15px;}")
+        .arg(themeName(background), themeName(kWhite));
+}
+} // namespace
+
+ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace ECGoodsStockUpdateStyle;
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, theme(kWhite));
+    setPalette(palette);
+
+    m_foldButton = new QPushButton(this);
+    m_foldButton->setFlat(true);
+    m_foldButton->setFocusPolicy(Qt::NoFocus);
+    m_foldButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    m_foldImageView = new QLabel(m_foldButton);
+    m_foldImageView->setScaledContents(true);
+    m_foldTitleLabel = new QLabel(m_foldButton);
+    m_foldTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(themeName(kMainText)).arg(kFontPixels));
+    m_foldImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_foldTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_foldButton, &QPushButton::clicked, this, [this] { allOperationAction(); });
+
+    m_confirmButton = new QPushButton(QStringLiteral("确定"), this);
+    m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    connect(m_confirmButton, &QPushButton::clicked, this, [this] { confirmAction(); });
+    // Nothing to save before the first edit: the button ignores taps until then.
+    m_confirmButton->setEnabled(false);
+    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(kDisabled));
+    setBottomButtonType(true);
+}
+
+void ECGoodsStockUpdateBottomVIew::setBottomButtonType(bool allFolded)
+{
+    using namespace ECGoodsStockUpdateStyle;
+    m_foldPicture = allFolded ? kFoldAllOnPicture : kFoldAllOffPicture;
+    m_foldImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_foldPicture)));
+    m_foldTitleLabel->setText(allFolded ? QStringLiteral("全部展开") : QStringLiteral("全部折叠"));
+    m_bottomButtonType = allFolded ? 0 : 1;
+}
+
+void ECGoodsStockUpdateBottomVIew::updateConfirmButtonStatus()
+{
+    m_confirmButton->setEnabled(true);
+    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(ECGoodsStockUpdateStyle::kAccent));
+}
+
+void ECGoodsStockUpdateBottomVIew::allOperationAction()
+{
+    if (allOperationBlock)
+        allOperationBlock(m_bottomButtonType != 0);
+    setBottomButtonType(m_bottomButtonType != 0);
+}
+
+void ECGoodsStockUpdateBottomVIew::confirmAction()
+{
+    if (confirmBlock)
+        confirmBlock();
+}
+
+void ECGoodsStockUpdateBottomVIew::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    using namespace ECGoodsStockUpdateStyle;
+    const int bar = kBottomBarHeight;
+    m_foldButton->setGeometry(kMargin, 0, 120, bar);
+    m_foldImageView->setGeometry(0, (bar - kFoldIconSize) / 2, kFoldIconSize, kFoldIconSize);
+    m_foldTitleLabel->setGeometry(kFoldIconSize + 6, 0, 120 - kFoldIconSize - 6, bar);
+    m_confirmButton->setGeometry(width() - kMargin - kConfirmButtonWidth, (bar - 36) / 2, kConfirmButtonWidth, 36);
+}
