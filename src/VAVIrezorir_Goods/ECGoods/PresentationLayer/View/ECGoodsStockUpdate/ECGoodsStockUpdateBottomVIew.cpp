@@ -38,6 +38,8 @@ ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
 
     m_confirmButton = new QPushButton(QStringLiteral("确定"), this);
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    // The field being typed in keeps the focus until the save takes its text.
+    m_confirmButton->setFocusPolicy(Qt::NoFocus);
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { confirmAction(); });
     // Nothing to save before the first edit: the button ignores taps until then.
     m_confirmButton->setEnabled(false);

@@ -150,9 +150,13 @@ void ECGoodsStockUpdateTableViewCell::eventEditingChanged(QLineEdit *field)
         return;
     if (field == m_priceField) {
         m_itemModel->isEdited = true;
-        // A distribution price is taken when the field is left, once it has been checked.
-        if (isGoodsSourceDistribution())
+        // A distribution price is taken when the field is left, once it has been checked; the
+        // report now only marks the SKU edited and lets the merchant confirm, which leaves the
+        // field first.
+        if (isGoodsSourceDistribution()) {
+            report(kPriceEdit);
             return;
+        }
         m_itemModel->editPrice = Rules::pendingPrice(field->text());
         report(kPriceEdit);
         return;
