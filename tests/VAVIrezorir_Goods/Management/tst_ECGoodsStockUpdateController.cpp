@@ -408,6 +408,71 @@ private slots:
         QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("availableStockNum").toVariant().toLongLong(), 0);
     }
 
+    // What a by-name opener may hand over: the row shared, as a value or as a map, and a
+    // mediator block; anything else leaves the field empty, and keys nobody asks for are ignored.
+    void handOffParameters_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 shared row, 1 row value, 2 JSON-like map, 3 a number
+        QTest::addColumn<bool>("hasRow");
+        QTest::newRow("shared row") << 0 << true;
+        QTest::newRow("row value") << 1 << true;
+        QTest::newRow("map") << 2 << true;
+        QTest::newRow("wrong type") << 3 << false;
+    }
+    void handOffParameters()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, hasRow);
+        const ECGoodsListModelPtr row = rowOf(81003);
+        QVariant value;
+        switch (kind) {
+        case 0: value = QVariant::fromValue(row); break;
+        case 1: value = QVariant::fromValue(*row); break;
+        case 2: value = QVariantMap{{QStringLiteral("goodsId"), "81003"}, {QStringLiteral("source"), 2},
+                                    {QStringLiteral("title"), QStringLiteral("分销挂耳咖啡")}}; break;
+        default: value = 42; break;
+        }
+        int calls = 0;
+        const CTMediatorBlock block = [&calls](const QVariant &) { ++calls; };
+        QStringList taken;
+        const auto args = ECGoodsStockUpdateController::fromVariantMap(
+            {{QStringLiteral("listModel"), value},
+             {QStringLiteral("updatePriceStockBlock"), QVariant::fromValue(block)},
+             {QStringLiteral("viewModel.listModel"), 1}},
+            &taken);
+        QCOMPARE(bool(args.listModel), hasRow);
+        if (hasRow) {
+            QCOMPARE(args.listModel->goodsId, 81003);
+            QCOMPARE(args.listModel->source, 2);
+        }
+        if (kind == 0)
+            QCOMPARE(args.listModel.get(), row.get());
+        QVERIFY(!taken.contains(QStringLiteral("viewModel.listModel")));
+        QVERIFY(args.updatePriceStockBlock);
+        args.updatePriceStockBlock(row);
+        QCOMPARE(calls, 1);
+        // A block of another type is not taken.
+        const auto noBlock = ECGoodsStockUpdateController::fromVariantMap(
+            {{QStringLiteral("updatePriceStockBlock"), QStringLiteral("callback")}});
+        QVERIFY(!noBlock.updatePriceStockBlock);
+    }
+
+    // Opened typed without a callback, a successful save just closes the page.
+    void typedOpenWithoutCallback()
+    {
+        auto *page = ECGoodsStockUpdateController::open(nav()->topViewController(), {rowOf(81001), {}}, false);
+        QVERIFY(page);
+        QVERIFY(QNTestRunner::waitFor([page] { return page->tableView()->numberOfSections() == 1; }));
+        QN_TAP(page->sectionView(0));
+        ECGoodsStockUpdateTableViewCell *cell = inputRow(page, 0);
+        QVERIFY(cell);
+        QN_TYPE(cell->goodsPriceTextField(), "13");
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(pageGone(page));
+        QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("salePrice").toString(), QStringLiteral("13.00"));
+        QCOMPARE(m_handBacks, 0);
+    }
+
     // A read that fails leaves the page without sections and without the bar.
     void failedReadLeavesNothingToSave()
     {
