@@ -491,6 +491,31 @@ private slots:
         QVERIFY(!page->headerView()->isVisible());
     }
 
+    // Answers whose every field holds a value of another kind, or that are no JSON at all, end
+    // the loading and leave a page that still answers taps; nothing crashes.
+    void unreadableAnswersNeverCrash_data()
+    {
+        QTest::addColumn<bool>("wrongTypes");
+        QTest::newRow("wrong types") << true;
+        QTest::newRow("not JSON") << false;
+    }
+    void unreadableAnswersNeverCrash()
+    {
+        QFETCH(bool, wrongTypes);
+        SandboxGateway::Behaviour broken;
+        broken.wrongTypes = wrongTypes;
+        broken.malformedBody = !wrongTypes;
+        m_gateway->setBehaviour(kPageQueryRoute, broken);
+        auto *page = openByName(rowOf(81002), false);
+        QVERIFY(page);
+        QVERIFY(QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }));
+        QVERIFY(QNTestToast::appears());
+        for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
+            QCOMPARE(page->tableView()->numberOfRowsInSection(section), 0);
+        if (page->hasBottomView())
+            QN_TAP(page->bottomView()->foldButton());
+    }
+
     // While the read is on its way the loading view shows; a page closed before the answer
     // arrives is left alone by it.
     void answerAfterThePageWentChangesNothing()

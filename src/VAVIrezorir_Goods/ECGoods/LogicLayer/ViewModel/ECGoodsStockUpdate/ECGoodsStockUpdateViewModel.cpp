@@ -12,7 +12,7 @@ namespace {
 const char *const kStockUpdateUnreadable = "商品库存信息读取失败，请稍后重试";
 const char *const kStockUpdateSaveFailed = "修改失败，请稍后重试";
 
-void stockUpdateToast(const QString &message)
+void stockUpdateMessage(const QString &message)
 {
     QNSVP::showSVPWithType(2, message, 2, true, nullptr);
 }
@@ -103,7 +103,7 @@ void ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock(SuccessBlock su
             if (!response.data.isObject() || ECOrderOpReply::refused(response)) {
                 const QString message =
                     ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateUnreadable));
-                stockUpdateToast(message);
+                stockUpdateMessage(message);
                 if (errorBlock)
                     errorBlock(message);
                 return;
@@ -147,7 +147,7 @@ void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock suc
                     errorBlock(message);
                 return;
             }
-            stockUpdateToast(QStringLiteral("修改成功"));
+            stockUpdateMessage(QStringLiteral("修改成功"));
             if (successBlock)
                 successBlock(QVariant());
         },
