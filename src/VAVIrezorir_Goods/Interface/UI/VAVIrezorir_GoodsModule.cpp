@@ -1,5 +1,6 @@
 #include "VAVIrezorir_GoodsModule.h"
 
+#include "ECGoodsDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
 
@@ -7,4 +8,5 @@ void VAVIrezorir_GoodsModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
+    registry.registerClass<ECGoodsDetailWebController>();
 }
