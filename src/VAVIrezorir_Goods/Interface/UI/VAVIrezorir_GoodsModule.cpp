@@ -1,6 +1,7 @@
 #include "VAVIrezorir_GoodsModule.h"
 
 #include "ECGoodsDetailWebController.h"
+#include "ECGoodsListManagerController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
 
@@ -9,4 +10,5 @@ void VAVIrezorir_GoodsModule::registerModule()
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
     registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsListManagerController>();
 }
