@@ -1,5 +1,8 @@
 #include "VAVIrezorir_GoodsModule.h"
 
+#include "ECGoodsDetailWebController.h"
+#include "ECGoodsFiliterController.h"
+#include "ECGoodsListManagerController.h"
 #include "ECGoodsStockUpdateController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -8,5 +11,8 @@ void VAVIrezorir_GoodsModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
+    registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsFiliterController>();
+    registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsStockUpdateController>();
 }
