@@ -11,7 +11,7 @@ QString stockBottomConfirmStyle(const char *background)
 {
     using namespace ECGoodsStockUpdateStyle;
     return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:18px;font-size:15px;}")
-        .arg(themeName(background), themeName(kWhite));
+        .arg(stockColorName(background), stockColorName(kWhite));
 }
 } // namespace
 
@@ -21,7 +21,7 @@ ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
     using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, theme(kWhite));
+    palette.setColor(QPalette::Window, stockColor(kWhite));
     setPalette(palette);
 
     m_foldButton = new QPushButton(this);
@@ -31,7 +31,7 @@ ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
     m_foldImageView = new QLabel(m_foldButton);
     m_foldImageView->setScaledContents(true);
     m_foldTitleLabel = new QLabel(m_foldButton);
-    m_foldTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(themeName(kMainText)).arg(kFontPixels));
+    m_foldTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels));
     m_foldImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_foldTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_foldButton, &QPushButton::clicked, this, [this] { allOperationAction(); });

@@ -13,25 +13,25 @@ ECGoodsStockUpdateHeaderView::ECGoodsStockUpdateHeaderView(QWidget *parent)
     using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, theme(kWhite));
+    palette.setColor(QPalette::Window, stockColor(kWhite));
     setPalette(palette);
 
     m_tipsContentView = new QWidget(this);
     m_tipsContentView->setAutoFillBackground(true);
     QPalette tipPalette = m_tipsContentView->palette();
-    tipPalette.setColor(QPalette::Window, QColor(hexName(kTipBackgroundHex)));
+    tipPalette.setColor(QPalette::Window, QColor(stockHexName(kTipBackgroundHex)));
     m_tipsContentView->setPalette(tipPalette);
     m_tipsImageView = new QLabel(m_tipsContentView);
     m_tipsImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(kTipPicture)));
     m_tipsImageView->setScaledContents(true);
     m_tipsLabel = new QLabel(m_tipsContentView);
     m_tipsLabel->setWordWrap(true);
-    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:12px;").arg(hexName(kTipTextHex)));
+    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:12px;").arg(stockHexName(kTipTextHex)));
 
     m_goodsImageView = new PZImageView(this);
     m_goodsTitleLabel = new QLabel(this);
     m_goodsTitleLabel->setWordWrap(true);
-    m_goodsTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(themeName(kMainText)).arg(kFontPixels));
+    m_goodsTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels));
     setShowTipsContent(false);
 }
 

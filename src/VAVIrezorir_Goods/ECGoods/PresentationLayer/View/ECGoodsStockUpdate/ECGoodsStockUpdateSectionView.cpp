@@ -13,14 +13,14 @@ ECGoodsStockUpdateSectionView::ECGoodsStockUpdateSectionView(QWidget *parent)
     using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, theme(kWhite));
+    palette.setColor(QPalette::Window, stockColor(kWhite));
     setPalette(palette);
     setCursor(Qt::PointingHandCursor);
 
-    const QString valueStyle = QStringLiteral("color:%1;font-size:%2px;").arg(themeName(kAccent)).arg(kFontPixels);
+    const QString valueStyle = QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kAccent)).arg(kFontPixels);
     m_goodsStyleLabel = new QLabel(this);
     m_goodsStyleLabel->setStyleSheet(
-        QStringLiteral("color:%1;font-size:%2px;font-weight:bold;").arg(themeName(kMainText)).arg(kFontPixels));
+        QStringLiteral("color:%1;font-size:%2px;font-weight:bold;").arg(stockColorName(kMainText)).arg(kFontPixels));
     m_goodsPriceLabel = new QLabel(this);
     m_goodsStockLabel = new QLabel(this);
     m_goodsNoStylePriceLabel = new QLabel(this);
@@ -31,7 +31,7 @@ ECGoodsStockUpdateSectionView::ECGoodsStockUpdateSectionView(QWidget *parent)
     m_selectedImageView->setScaledContents(true);
     m_pointView = new QWidget(this);
     m_pointView->setStyleSheet(
-        QStringLiteral("background:%1;border-radius:%2px;").arg(themeName(kEditedDot)).arg(kDotSize / 2));
+        QStringLiteral("background:%1;border-radius:%2px;").arg(stockColorName(kEditedDot)).arg(kDotSize / 2));
     m_pointView->setAttribute(Qt::WA_StyledBackground);
     m_pointView->hide();
     for (QWidget *child : findChildren<QWidget *>())

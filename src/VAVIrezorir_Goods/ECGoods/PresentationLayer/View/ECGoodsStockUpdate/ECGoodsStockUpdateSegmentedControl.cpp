@@ -43,8 +43,8 @@ void ECGoodsStockUpdateSegmentedControl::restyle()
                                        : QStringLiteral("border-top-right-radius:4px;border-bottom-right-radius:4px;");
         m_segments.at(i)->setStyleSheet(
             QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;font-size:%4px;%5}")
-                .arg(selected ? themeName(kAccent) : themeName(kWhite), selected ? themeName(kWhite) : themeName(kMinorText),
-                     themeName(selected ? kAccent : kSwitchTint))
+                .arg(selected ? stockColorName(kAccent) : stockColorName(kWhite), selected ? stockColorName(kWhite) : stockColorName(kMinorText),
+                     stockColorName(selected ? kAccent : kSwitchTint))
                 .arg(kFontPixels)
                 .arg(corners));
     }

@@ -20,9 +20,9 @@ inline constexpr const char *kPlaceholderHex = "caccd1";
 inline constexpr const char *kTipBackgroundHex = "fff7e6";
 inline constexpr const char *kTipTextHex = "fa8c16";
 
-inline QColor theme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
-inline QString themeName(const char *id) { return theme(id).name(); }
-inline QString hexName(const char *hex) { return QStringLiteral("#") + QString::fromLatin1(hex); }
+inline QColor stockColor(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }
+inline QString stockColorName(const char *id) { return stockColor(id).name(); }
+inline QString stockHexName(const char *hex) { return QStringLiteral("#") + QString::fromLatin1(hex); }
 
 inline const QString kFoldOffPicture = QN_PICTURE("EC_Goods_Update_FlowOff");
 inline const QString kFoldOnPicture = QN_PICTURE("EC_Goods_Update_FlowOn");

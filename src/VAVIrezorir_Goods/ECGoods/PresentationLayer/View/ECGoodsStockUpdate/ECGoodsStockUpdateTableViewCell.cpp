@@ -18,11 +18,11 @@ void stockCellStyleField(QLineEdit *field)
     using namespace ECGoodsStockUpdateStyle;
     field->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:0 8px;color:%2;"
                                         "font-size:%3px;background:%4;}")
-                             .arg(themeName(kSwitchTint), themeName(kMainText))
+                             .arg(stockColorName(kSwitchTint), stockColorName(kMainText))
                              .arg(kFontPixels)
-                             .arg(themeName(kWhite)));
+                             .arg(stockColorName(kWhite)));
     QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(hexName(kPlaceholderHex)));
+    palette.setColor(QPalette::PlaceholderText, QColor(stockHexName(kPlaceholderHex)));
     field->setPalette(palette);
 }
 } // namespace
@@ -36,13 +36,13 @@ ECGoodsStockUpdateTableViewCell::ECGoodsStockUpdateTableViewCell(CellStyle style
     QWidget *content = contentView();
     content->setAutoFillBackground(true);
     QPalette background = content->palette();
-    background.setColor(QPalette::Window, theme(kWhite));
+    background.setColor(QPalette::Window, stockColor(kWhite));
     content->setPalette(background);
 
     m_switch = new ECGoodsStockUpdateSegmentedControl({QStringLiteral("增加"), QStringLiteral("减少")}, content);
     m_switch->valueChanged = [this](int index) { segmentedControlValueChange(index); };
 
-    const QString titleStyle = QStringLiteral("color:%1;font-size:%2px;").arg(themeName(kMainText)).arg(kFontPixels);
+    const QString titleStyle = QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels);
     m_stockTitle = new QLabel(QStringLiteral("库存"), content);
     m_stockTitle->setStyleSheet(titleStyle);
     m_stockField = new ECEditGateTextField(content);
