@@ -1,6 +1,7 @@
 #include "VAVIrezorir_GoodsModule.h"
 
 #include "ECGoodsDetailWebController.h"
+#include "ECGoodsFiliterController.h"
 #include "ECGoodsListManagerController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -10,5 +11,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
     registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsFiliterController>();
     registry.registerClass<ECGoodsListManagerController>();
 }
