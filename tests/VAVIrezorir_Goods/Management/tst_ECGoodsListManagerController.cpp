@@ -363,7 +363,7 @@ private slots:
         QN_TAP(cell->moreImageView());
         QN_SETTLE(cell->shareItemView());
         QN_TAP(cell->shareItemView());
-        ECGoodsSharesController *sheet = all->shareController();
+        QPointer<ECGoodsSharesController> sheet = all->shareController();
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->viewModel()->shareInfoModel.has_value());
         // No messaging app on this desktop: chat and moments are left out.

@@ -3,6 +3,7 @@
 #include "ECGoodsDetailWebController.h"
 #include "ECGoodsFiliterController.h"
 #include "ECGoodsListManagerController.h"
+#include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -14,5 +15,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsDetailWebController>();
     registry.registerClass<ECGoodsFiliterController>();
     registry.registerClass<ECGoodsListManagerController>();
+    registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
 }
