@@ -149,6 +149,10 @@ private slots:
         QVERIFY(QNTestRunner::waitFor([page] { return page->tableView()->numberOfSections() == 2; }));
         QCOMPARE(m_gateway->lastParam(kPageQueryRoute).value("queryDistributorGoodsStock"), QJsonValue(true));
 
+        // A distribution SKU's stock line shows the supplier's bound.
+        QCOMPARE(page->sectionView(0)->goodsStyleLabel()->text(), QStringLiteral("原味"));
+        QCOMPARE(page->sectionView(0)->goodsStockLabel()->text(), QStringLiteral("库存：50"));
+        QCOMPARE(page->sectionView(0)->goodsPriceLabel()->text(), QStringLiteral("价格：￥6.00"));
         ECGoodsStockUpdateBottomVIew *bar = page->bottomView();
         QVERIFY(bar->confirmButton()->isVisible());
         QVERIFY(!bar->confirmButton()->isEnabled());

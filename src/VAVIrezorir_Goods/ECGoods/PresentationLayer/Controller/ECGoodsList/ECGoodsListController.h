@@ -12,6 +12,7 @@
 // weakly. GUI thread.
 
 #include "ECGoodsListViewModel.h"
+#include "ECGoodsSharesController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>

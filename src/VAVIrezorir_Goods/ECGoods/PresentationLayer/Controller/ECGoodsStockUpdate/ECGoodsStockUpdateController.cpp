@@ -90,7 +90,7 @@ ECGoodsStockUpdateHeaderView *ECGoodsStockUpdateController::headerView()
 {
     if (!m_headerView) {
         m_headerView = new ECGoodsStockUpdateHeaderView(this);
-        m_headerView->setGeometry(0, 0, width(), ECGoodsStockUpdateStyle::kHeaderHeightWithTip);
+        m_headerView->setGeometry(0, 0, width(), GSUStyle::kHeaderHeightWithTip);
         m_headerView->hide();
     }
     return m_headerView;
@@ -162,18 +162,17 @@ void ECGoodsStockUpdateController::queryFinished(bool succeeded)
 
 void ECGoodsStockUpdateController::loadTipUI()
 {
-    using namespace ECGoodsStockUpdateStyle;
     ECGoodsStockUpdateHeaderView *header = headerView();
     const std::shared_ptr<ECGoodsStockUpdateModel> &answer = viewModel()->dataModel();
-    int height = kHeaderHeight;
+    int height = GSUStyle::kHeaderHeight;
     if (viewModel()->queryDistributorGoodsStock()) {
         header->setTipString(QString::fromUtf8(kStockUpdateDistributionTip));
-        height = kHeaderHeightWithTip;
+        height = GSUStyle::kHeaderHeightWithTip;
     } else if (answer && answer->isVirtualGoods()) {
         header->setTipString(QString::fromUtf8(kStockUpdateCouponTip));
-        height = kHeaderHeightWithTip;
+        height = GSUStyle::kHeaderHeightWithTip;
     }
-    header->setShowTipsContent(height == kHeaderHeightWithTip);
+    header->setShowTipsContent(height == GSUStyle::kHeaderHeightWithTip);
     header->setGeometry(0, 0, width(), height);
     if (tableView()->tableHeaderView() == header)
         tableView()->setTableHeaderViewHeight(height);
@@ -200,12 +199,11 @@ void ECGoodsStockUpdateController::addBottomView()
 
 void ECGoodsStockUpdateController::layoutBottomBar()
 {
-    using namespace ECGoodsStockUpdateStyle;
     if (!m_bottomAdded || !m_bottomView) {
         tableView()->setGeometry(0, 0, width(), height());
         return;
     }
-    const int bar = hasBottomSafeArea() ? kBottomBarHeightWithSafeArea : kBottomBarHeight;
+    const int bar = hasBottomSafeArea() ? GSUStyle::kBottomBarHeightWithSafeArea : GSUStyle::kBottomBarHeight;
     m_bottomView->setGeometry(0, height() - bar, width(), bar);
     tableView()->setGeometry(0, 0, width(), height() - bar);
     m_bottomView->raise();
@@ -258,18 +256,18 @@ QNTableViewCell *ECGoodsStockUpdateController::tableViewCellForRowAtIndexPath(QN
 double ECGoodsStockUpdateController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const ECGoodsSkuItemModelPtr sku = viewModel()->skuAt(indexPath.section);
-    return sku && sku->isUnfold ? ECGoodsStockUpdateStyle::kRowHeight : 0;
+    return sku && sku->isUnfold ? GSUStyle::kRowHeight : 0;
 }
 
 double ECGoodsStockUpdateController::tableViewHeightForHeaderInSection(QNTableView *, int)
 {
-    return isMultiSku() ? ECGoodsStockUpdateStyle::kMultiSkuHeaderHeight : ECGoodsStockUpdateStyle::kSingleSkuHeaderHeight;
+    return isMultiSku() ? GSUStyle::kMultiSkuHeaderHeight : GSUStyle::kSingleSkuHeaderHeight;
 }
 
 double ECGoodsStockUpdateController::tableViewHeightForFooterInSection(QNTableView *, int section)
 {
-    return section + 1 < viewModel()->skuCount() ? ECGoodsStockUpdateStyle::kFooterHeight
-                                                 : ECGoodsStockUpdateStyle::kLastFooterHeight;
+    return section + 1 < viewModel()->skuCount() ? GSUStyle::kFooterHeight
+                                                 : GSUStyle::kLastFooterHeight;
 }
 
 QWidget *ECGoodsStockUpdateController::tableViewViewForHeaderInSection(QNTableView *tableView, int section)
@@ -354,8 +352,8 @@ void ECGoodsStockUpdateController::confirmAction()
             if (!self)
                 return;
             if (!QNString::isEmpty(message))
-                QNSVP::showSVPWithType(ECGoodsStockUpdateStyle::kMessageToastType, message,
-                                       ECGoodsStockUpdateStyle::kToastSeconds, true, nullptr);
+                QNSVP::showSVPWithType(GSUStyle::kMessageToastType, message,
+                                       GSUStyle::kToastSeconds, true, nullptr);
             self->hideLoading();
         });
 }

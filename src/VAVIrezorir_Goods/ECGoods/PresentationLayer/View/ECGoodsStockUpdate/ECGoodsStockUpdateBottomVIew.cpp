@@ -9,19 +9,17 @@
 namespace {
 QString stockBottomConfirmStyle(const char *background)
 {
-    using namespace ECGoodsStockUpdateStyle;
     return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:18px;font-size:15px;}")
-        .arg(stockColorName(background), stockColorName(kWhite));
+        .arg(GSUStyle::stockColorName(background), GSUStyle::stockColorName(GSUStyle::kWhite));
 }
 } // namespace
 
 ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, stockColor(kWhite));
+    palette.setColor(QPalette::Window, GSUStyle::stockColor(GSUStyle::kWhite));
     setPalette(palette);
 
     m_foldButton = new QPushButton(this);
@@ -31,7 +29,7 @@ ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
     m_foldImageView = new QLabel(m_foldButton);
     m_foldImageView->setScaledContents(true);
     m_foldTitleLabel = new QLabel(m_foldButton);
-    m_foldTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels));
+    m_foldTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(GSUStyle::stockColorName(GSUStyle::kMainText)).arg(GSUStyle::kFontPixels));
     m_foldImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_foldTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_foldButton, &QPushButton::clicked, this, [this] { allOperationAction(); });
@@ -43,14 +41,13 @@ ECGoodsStockUpdateBottomVIew::ECGoodsStockUpdateBottomVIew(QWidget *parent)
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { confirmAction(); });
     // Nothing to save before the first edit: the button ignores taps until then.
     m_confirmButton->setEnabled(false);
-    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(kDisabled));
+    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(GSUStyle::kDisabled));
     setBottomButtonType(true);
 }
 
 void ECGoodsStockUpdateBottomVIew::setBottomButtonType(bool allFolded)
 {
-    using namespace ECGoodsStockUpdateStyle;
-    m_foldPicture = allFolded ? kFoldAllOnPicture : kFoldAllOffPicture;
+    m_foldPicture = allFolded ? GSUStyle::kFoldAllOnPicture : GSUStyle::kFoldAllOffPicture;
     m_foldImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_foldPicture)));
     m_foldTitleLabel->setText(allFolded ? QStringLiteral("全部展开") : QStringLiteral("全部折叠"));
     m_bottomButtonType = allFolded ? 0 : 1;
@@ -59,7 +56,7 @@ void ECGoodsStockUpdateBottomVIew::setBottomButtonType(bool allFolded)
 void ECGoodsStockUpdateBottomVIew::updateConfirmButtonStatus()
 {
     m_confirmButton->setEnabled(true);
-    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(ECGoodsStockUpdateStyle::kAccent));
+    m_confirmButton->setStyleSheet(stockBottomConfirmStyle(GSUStyle::kAccent));
 }
 
 void ECGoodsStockUpdateBottomVIew::allOperationAction()
@@ -78,10 +75,9 @@ void ECGoodsStockUpdateBottomVIew::confirmAction()
 void ECGoodsStockUpdateBottomVIew::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    using namespace ECGoodsStockUpdateStyle;
-    const int bar = kBottomBarHeight;
-    m_foldButton->setGeometry(kMargin, 0, 120, bar);
-    m_foldImageView->setGeometry(0, (bar - kFoldIconSize) / 2, kFoldIconSize, kFoldIconSize);
-    m_foldTitleLabel->setGeometry(kFoldIconSize + 6, 0, 120 - kFoldIconSize - 6, bar);
-    m_confirmButton->setGeometry(width() - kMargin - kConfirmButtonWidth, (bar - 36) / 2, kConfirmButtonWidth, 36);
+    const int bar = GSUStyle::kBottomBarHeight;
+    m_foldButton->setGeometry(GSUStyle::kMargin, 0, 120, bar);
+    m_foldImageView->setGeometry(0, (bar - GSUStyle::kFoldIconSize) / 2, GSUStyle::kFoldIconSize, GSUStyle::kFoldIconSize);
+    m_foldTitleLabel->setGeometry(GSUStyle::kFoldIconSize + 6, 0, 120 - GSUStyle::kFoldIconSize - 6, bar);
+    m_confirmButton->setGeometry(width() - GSUStyle::kMargin - GSUStyle::kConfirmButtonWidth, (bar - 36) / 2, GSUStyle::kConfirmButtonWidth, 36);
 }

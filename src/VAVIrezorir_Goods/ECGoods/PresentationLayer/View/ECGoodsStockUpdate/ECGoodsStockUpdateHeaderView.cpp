@@ -10,28 +10,27 @@
 ECGoodsStockUpdateHeaderView::ECGoodsStockUpdateHeaderView(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, stockColor(kWhite));
+    palette.setColor(QPalette::Window, GSUStyle::stockColor(GSUStyle::kWhite));
     setPalette(palette);
 
     m_tipsContentView = new QWidget(this);
     m_tipsContentView->setAutoFillBackground(true);
     QPalette tipPalette = m_tipsContentView->palette();
-    tipPalette.setColor(QPalette::Window, QColor(stockHexName(kTipBackgroundHex)));
+    tipPalette.setColor(QPalette::Window, QColor(GSUStyle::stockHexName(GSUStyle::kTipBackgroundHex)));
     m_tipsContentView->setPalette(tipPalette);
     m_tipsImageView = new QLabel(m_tipsContentView);
-    m_tipsImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(kTipPicture)));
+    m_tipsImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(GSUStyle::kTipPicture)));
     m_tipsImageView->setScaledContents(true);
     m_tipsLabel = new QLabel(m_tipsContentView);
     m_tipsLabel->setWordWrap(true);
-    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:12px;").arg(stockHexName(kTipTextHex)));
+    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:12px;").arg(GSUStyle::stockHexName(GSUStyle::kTipTextHex)));
 
     m_goodsImageView = new PZImageView(this);
     m_goodsTitleLabel = new QLabel(this);
     m_goodsTitleLabel->setWordWrap(true);
-    m_goodsTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels));
+    m_goodsTitleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(GSUStyle::stockColorName(GSUStyle::kMainText)).arg(GSUStyle::kFontPixels));
     setShowTipsContent(false);
 }
 
@@ -58,14 +57,13 @@ void ECGoodsStockUpdateHeaderView::setShowTipsContent(bool show)
 void ECGoodsStockUpdateHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    using namespace ECGoodsStockUpdateStyle;
-    const int tipHeight = kHeaderHeightWithTip - kHeaderHeight;
+    const int tipHeight = GSUStyle::kHeaderHeightWithTip - GSUStyle::kHeaderHeight;
     const int top = m_showTipsContent ? tipHeight : 0;
     m_tipsContentView->setGeometry(0, 0, width(), tipHeight);
-    m_tipsImageView->setGeometry(kMargin, (tipHeight - 14) / 2, 14, 14);
-    m_tipsLabel->setGeometry(kMargin + 20, 0, width() - kMargin * 2 - 20, tipHeight);
-    const int imageTop = top + (kHeaderHeight - kImageSize) / 2;
-    m_goodsImageView->setGeometry(kMargin, imageTop, kImageSize, kImageSize);
-    const int titleLeft = kMargin * 2 + kImageSize;
-    m_goodsTitleLabel->setGeometry(titleLeft, imageTop, width() - titleLeft - kMargin, kImageSize);
+    m_tipsImageView->setGeometry(GSUStyle::kMargin, (tipHeight - 14) / 2, 14, 14);
+    m_tipsLabel->setGeometry(GSUStyle::kMargin + 20, 0, width() - GSUStyle::kMargin * 2 - 20, tipHeight);
+    const int imageTop = top + (GSUStyle::kHeaderHeight - GSUStyle::kImageSize) / 2;
+    m_goodsImageView->setGeometry(GSUStyle::kMargin, imageTop, GSUStyle::kImageSize, GSUStyle::kImageSize);
+    const int titleLeft = GSUStyle::kMargin * 2 + GSUStyle::kImageSize;
+    m_goodsTitleLabel->setGeometry(titleLeft, imageTop, width() - titleLeft - GSUStyle::kMargin, GSUStyle::kImageSize);
 }

@@ -10,17 +10,16 @@
 ECGoodsStockUpdateSectionView::ECGoodsStockUpdateSectionView(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECGoodsStockUpdateStyle;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, stockColor(kWhite));
+    palette.setColor(QPalette::Window, GSUStyle::stockColor(GSUStyle::kWhite));
     setPalette(palette);
     setCursor(Qt::PointingHandCursor);
 
-    const QString valueStyle = QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kAccent)).arg(kFontPixels);
+    const QString valueStyle = QStringLiteral("color:%1;font-size:%2px;").arg(GSUStyle::stockColorName(GSUStyle::kAccent)).arg(GSUStyle::kFontPixels);
     m_goodsStyleLabel = new QLabel(this);
     m_goodsStyleLabel->setStyleSheet(
-        QStringLiteral("color:%1;font-size:%2px;font-weight:bold;").arg(stockColorName(kMainText)).arg(kFontPixels));
+        QStringLiteral("color:%1;font-size:%2px;font-weight:bold;").arg(GSUStyle::stockColorName(GSUStyle::kMainText)).arg(GSUStyle::kFontPixels));
     m_goodsPriceLabel = new QLabel(this);
     m_goodsStockLabel = new QLabel(this);
     m_goodsNoStylePriceLabel = new QLabel(this);
@@ -31,7 +30,7 @@ ECGoodsStockUpdateSectionView::ECGoodsStockUpdateSectionView(QWidget *parent)
     m_selectedImageView->setScaledContents(true);
     m_pointView = new QWidget(this);
     m_pointView->setStyleSheet(
-        QStringLiteral("background:%1;border-radius:%2px;").arg(stockColorName(kEditedDot)).arg(kDotSize / 2));
+        QStringLiteral("background:%1;border-radius:%2px;").arg(GSUStyle::stockColorName(GSUStyle::kEditedDot)).arg(GSUStyle::kDotSize / 2));
     m_pointView->setAttribute(Qt::WA_StyledBackground);
     m_pointView->hide();
     for (QWidget *child : findChildren<QWidget *>())
@@ -61,7 +60,7 @@ void ECGoodsStockUpdateSectionView::updateUIWithMultiSku(bool multiSku, const EC
         m_goodsNoStylePriceLabel->setText(price);
         m_goodsNoStyleStockLabel->setText(QStringLiteral("库存：%1").arg(sku->availableStockNum));
     }
-    m_foldPicture = sku->isUnfold ? ECGoodsStockUpdateStyle::kFoldOffPicture : ECGoodsStockUpdateStyle::kFoldOnPicture;
+    m_foldPicture = sku->isUnfold ? GSUStyle::kFoldOffPicture : GSUStyle::kFoldOnPicture;
     m_selectedImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_foldPicture)));
     updateHasEdit(sku);
     if (width() > 0)
@@ -93,19 +92,18 @@ void ECGoodsStockUpdateSectionView::resizeEvent(QResizeEvent *event)
 {
     if (event)
         QWidget::resizeEvent(event);
-    using namespace ECGoodsStockUpdateStyle;
     const int w = width();
     const int h = height();
-    const int iconLeft = w - kMargin - kFoldIconSize;
-    m_selectedImageView->setGeometry(iconLeft, (h - kFoldIconSize) / 2, kFoldIconSize, kFoldIconSize);
-    m_pointView->setGeometry(iconLeft - kDotSize - 8, (h - kDotSize) / 2, kDotSize, kDotSize);
-    const int half = (iconLeft - kMargin * 2) / 2;
+    const int iconLeft = w - GSUStyle::kMargin - GSUStyle::kFoldIconSize;
+    m_selectedImageView->setGeometry(iconLeft, (h - GSUStyle::kFoldIconSize) / 2, GSUStyle::kFoldIconSize, GSUStyle::kFoldIconSize);
+    m_pointView->setGeometry(iconLeft - GSUStyle::kDotSize - 8, (h - GSUStyle::kDotSize) / 2, GSUStyle::kDotSize, GSUStyle::kDotSize);
+    const int half = (iconLeft - GSUStyle::kMargin * 2) / 2;
     if (m_multiSku) {
-        m_goodsStyleLabel->setGeometry(kMargin, 10, iconLeft - kMargin * 2, 24);
-        m_goodsPriceLabel->setGeometry(kMargin, 40, half, 24);
-        m_goodsStockLabel->setGeometry(kMargin + half, 40, half, 24);
+        m_goodsStyleLabel->setGeometry(GSUStyle::kMargin, 10, iconLeft - GSUStyle::kMargin * 2, 24);
+        m_goodsPriceLabel->setGeometry(GSUStyle::kMargin, 40, half, 24);
+        m_goodsStockLabel->setGeometry(GSUStyle::kMargin + half, 40, half, 24);
     } else {
-        m_goodsNoStylePriceLabel->setGeometry(kMargin, (h - 24) / 2, half, 24);
-        m_goodsNoStyleStockLabel->setGeometry(kMargin + half, (h - 24) / 2, half, 24);
+        m_goodsNoStylePriceLabel->setGeometry(GSUStyle::kMargin, (h - 24) / 2, half, 24);
+        m_goodsNoStyleStockLabel->setGeometry(GSUStyle::kMargin + half, (h - 24) / 2, half, 24);
     }
 }

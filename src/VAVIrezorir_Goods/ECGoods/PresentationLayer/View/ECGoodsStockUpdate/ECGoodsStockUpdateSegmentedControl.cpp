@@ -36,16 +36,15 @@ QPushButton *ECGoodsStockUpdateSegmentedControl::segment(int index) const
 
 void ECGoodsStockUpdateSegmentedControl::restyle()
 {
-    using namespace ECGoodsStockUpdateStyle;
     for (qsizetype i = 0; i < m_segments.size(); ++i) {
         const bool selected = i == m_selected;
         const QString corners = i == 0 ? QStringLiteral("border-top-left-radius:4px;border-bottom-left-radius:4px;")
                                        : QStringLiteral("border-top-right-radius:4px;border-bottom-right-radius:4px;");
         m_segments.at(i)->setStyleSheet(
             QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;font-size:%4px;%5}")
-                .arg(selected ? stockColorName(kAccent) : stockColorName(kWhite), selected ? stockColorName(kWhite) : stockColorName(kMinorText),
-                     stockColorName(selected ? kAccent : kSwitchTint))
-                .arg(kFontPixels)
+                .arg(selected ? GSUStyle::stockColorName(GSUStyle::kAccent) : GSUStyle::stockColorName(GSUStyle::kWhite), selected ? GSUStyle::stockColorName(GSUStyle::kWhite) : GSUStyle::stockColorName(GSUStyle::kMinorText),
+                     GSUStyle::stockColorName(selected ? GSUStyle::kAccent : GSUStyle::kSwitchTint))
+                .arg(GSUStyle::kFontPixels)
                 .arg(corners));
     }
 }

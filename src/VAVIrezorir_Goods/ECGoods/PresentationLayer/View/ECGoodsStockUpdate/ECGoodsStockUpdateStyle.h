@@ -57,3 +57,7 @@ constexpr int kRefusedToastType = 1;
 constexpr int kMessageToastType = 2;
 constexpr double kToastSeconds = 2.0;
 } // namespace ECGoodsStockUpdateStyle
+
+// The short name the page's sources qualify these with (no using-directive: the module's
+// sources compile together, and another style's names would clash).
+namespace GSUStyle = ECGoodsStockUpdateStyle;

@@ -15,14 +15,13 @@ using Rules = ECGoodsStockUpdateInputRules;
 
 void stockCellStyleField(QLineEdit *field)
 {
-    using namespace ECGoodsStockUpdateStyle;
     field->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:0 8px;color:%2;"
                                         "font-size:%3px;background:%4;}")
-                             .arg(stockColorName(kSwitchTint), stockColorName(kMainText))
-                             .arg(kFontPixels)
-                             .arg(stockColorName(kWhite)));
+                             .arg(GSUStyle::stockColorName(GSUStyle::kSwitchTint), GSUStyle::stockColorName(GSUStyle::kMainText))
+                             .arg(GSUStyle::kFontPixels)
+                             .arg(GSUStyle::stockColorName(GSUStyle::kWhite)));
     QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(stockHexName(kPlaceholderHex)));
+    palette.setColor(QPalette::PlaceholderText, QColor(GSUStyle::stockHexName(GSUStyle::kPlaceholderHex)));
     field->setPalette(palette);
 }
 } // namespace
@@ -31,18 +30,17 @@ ECGoodsStockUpdateTableViewCell::ECGoodsStockUpdateTableViewCell(CellStyle style
                                                                  QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace ECGoodsStockUpdateStyle;
     setShowsSeparator(false);
     QWidget *content = contentView();
     content->setAutoFillBackground(true);
     QPalette background = content->palette();
-    background.setColor(QPalette::Window, stockColor(kWhite));
+    background.setColor(QPalette::Window, GSUStyle::stockColor(GSUStyle::kWhite));
     content->setPalette(background);
 
     m_switch = new ECGoodsStockUpdateSegmentedControl({QStringLiteral("增加"), QStringLiteral("减少")}, content);
     m_switch->valueChanged = [this](int index) { segmentedControlValueChange(index); };
 
-    const QString titleStyle = QStringLiteral("color:%1;font-size:%2px;").arg(stockColorName(kMainText)).arg(kFontPixels);
+    const QString titleStyle = QStringLiteral("color:%1;font-size:%2px;").arg(GSUStyle::stockColorName(GSUStyle::kMainText)).arg(GSUStyle::kFontPixels);
     m_stockTitle = new QLabel(QStringLiteral("库存"), content);
     m_stockTitle->setStyleSheet(titleStyle);
     m_stockField = new ECEditGateTextField(content);
@@ -112,8 +110,8 @@ void ECGoodsStockUpdateTableViewCell::setTextFieldAttributedPlaceholder()
 void ECGoodsStockUpdateTableViewCell::showRefusal(const QString &message)
 {
     if (!message.isEmpty())
-        QNSVP::showSVPWithType(ECGoodsStockUpdateStyle::kRefusedToastType, message,
-                               ECGoodsStockUpdateStyle::kToastSeconds, true, nullptr);
+        QNSVP::showSVPWithType(GSUStyle::kRefusedToastType, message,
+                               GSUStyle::kToastSeconds, true, nullptr);
 }
 
 void ECGoodsStockUpdateTableViewCell::applyRewritten(QLineEdit *field, const QString &text, qsizetype caret)
@@ -221,18 +219,17 @@ void ECGoodsStockUpdateTableViewCell::report(quint64 kind)
 void ECGoodsStockUpdateTableViewCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
-    using namespace ECGoodsStockUpdateStyle;
     const int w = contentView()->width();
     const int titleWidth = 40;
     const int top = 12;
-    m_stockTitle->setGeometry(kMargin, top, titleWidth, kFieldHeight);
-    m_switch->setGeometry(kMargin + titleWidth, top, kSwitchWidth, kSwitchHeight);
-    const int stockLeft = kMargin + titleWidth + kSwitchWidth + 10;
-    m_stockField->setGeometry(stockLeft, top, qMax(40, w - stockLeft - kMargin), kFieldHeight);
-    const int priceTop = top + kFieldHeight + 16;
-    m_priceTitle->setGeometry(kMargin, priceTop, titleWidth, kFieldHeight);
+    m_stockTitle->setGeometry(GSUStyle::kMargin, top, titleWidth, GSUStyle::kFieldHeight);
+    m_switch->setGeometry(GSUStyle::kMargin + titleWidth, top, GSUStyle::kSwitchWidth, GSUStyle::kSwitchHeight);
+    const int stockLeft = GSUStyle::kMargin + titleWidth + GSUStyle::kSwitchWidth + 10;
+    m_stockField->setGeometry(stockLeft, top, qMax(40, w - stockLeft - GSUStyle::kMargin), GSUStyle::kFieldHeight);
+    const int priceTop = top + GSUStyle::kFieldHeight + 16;
+    m_priceTitle->setGeometry(GSUStyle::kMargin, priceTop, titleWidth, GSUStyle::kFieldHeight);
     m_signLabel->adjustSize();
-    m_signLabel->move(kMargin + titleWidth, priceTop + (kFieldHeight - m_signLabel->height()) / 2);
-    const int priceLeft = kMargin + titleWidth + m_signLabel->width() + 6;
-    m_priceField->setGeometry(priceLeft, priceTop, qMax(40, w - priceLeft - kMargin), kFieldHeight);
+    m_signLabel->move(GSUStyle::kMargin + titleWidth, priceTop + (GSUStyle::kFieldHeight - m_signLabel->height()) / 2);
+    const int priceLeft = GSUStyle::kMargin + titleWidth + m_signLabel->width() + 6;
+    m_priceField->setGeometry(priceLeft, priceTop, qMax(40, w - priceLeft - GSUStyle::kMargin), GSUStyle::kFieldHeight);
 }
