@@ -25,7 +25,7 @@ ECGoodsStockUpdateHeaderView::ECGoodsStockUpdateHeaderView(QWidget *parent)
     m_tipsImageView->setScaledContents(true);
     m_tipsLabel = new QLabel(m_tipsContentView);
     m_tipsLabel->setWordWrap(true);
-    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:12px;").arg(GSUStyle::stockHexName(GSUStyle::kTipTextHex)));
+    m_tipsLabel->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(GSUStyle::stockHexName(GSUStyle::kTipTextHex)));
 
     m_goodsImageView = new PZImageView(this);
     m_goodsTitleLabel = new QLabel(this);
@@ -52,17 +52,23 @@ void ECGoodsStockUpdateHeaderView::setShowTipsContent(bool show)
     m_tipsContentView->setVisible(show);
     m_tipsImageView->setVisible(show);
     m_tipsLabel->setVisible(show);
+    layoutContent();
 }
 
 void ECGoodsStockUpdateHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int tipHeight = GSUStyle::kHeaderHeightWithTip - GSUStyle::kHeaderHeight;
-    const int top = m_showTipsContent ? tipHeight : 0;
+    layoutContent();
+}
+
+void ECGoodsStockUpdateHeaderView::layoutContent()
+{
+    // The tip takes two lines over the whole width; the goods row fills what is left.
+    const int tipHeight = m_showTipsContent ? GSUStyle::kTipHeight : 0;
     m_tipsContentView->setGeometry(0, 0, width(), tipHeight);
     m_tipsImageView->setGeometry(GSUStyle::kMargin, (tipHeight - 14) / 2, 14, 14);
     m_tipsLabel->setGeometry(GSUStyle::kMargin + 20, 0, width() - GSUStyle::kMargin * 2 - 20, tipHeight);
-    const int imageTop = top + (GSUStyle::kHeaderHeight - GSUStyle::kImageSize) / 2;
+    const int imageTop = tipHeight + (height() - tipHeight - GSUStyle::kImageSize) / 2;
     m_goodsImageView->setGeometry(GSUStyle::kMargin, imageTop, GSUStyle::kImageSize, GSUStyle::kImageSize);
     const int titleLeft = GSUStyle::kMargin * 2 + GSUStyle::kImageSize;
     m_goodsTitleLabel->setGeometry(titleLeft, imageTop, width() - titleLeft - GSUStyle::kMargin, GSUStyle::kImageSize);

@@ -32,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutContent();
     PZImageView *m_goodsImageView = nullptr;
     QLabel *m_goodsTitleLabel = nullptr;
     QWidget *m_tipsContentView = nullptr;

@@ -33,6 +33,7 @@ inline const QString kTipPicture = QN_PICTURE("EC_Goods_Update_Tips");
 // Page.
 constexpr int kHeaderHeight = 75;
 constexpr int kHeaderHeightWithTip = 100;
+constexpr int kTipHeight = 34;
 constexpr int kImageSize = 50;
 constexpr int kMargin = 15;
 constexpr int kRowHeight = 100;
