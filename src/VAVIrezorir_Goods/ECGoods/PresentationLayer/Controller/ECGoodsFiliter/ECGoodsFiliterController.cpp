@@ -189,8 +189,12 @@ void ECGoodsFiliterController::show()
     QWidget *window = UIAlertController_PZ::window();
     if (!window)
         return;
-    if (parentWidget() != window)
+    if (parentWidget() != window && parentWidget() != m_owner) {
         m_owner = parentWidget();
+        // Shown, the page is the window's child: it goes with its host all the same.
+        if (m_owner)
+            connect(m_owner, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
+    }
     setParent(window);
     setGeometry(window->rect());
     m_shown = true;
