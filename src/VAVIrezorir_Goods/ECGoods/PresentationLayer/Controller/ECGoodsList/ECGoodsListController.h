@@ -12,7 +12,6 @@
 // weakly. GUI thread.
 
 #include "ECGoodsListViewModel.h"
-#include "ECGoodsSharesController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
