@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxFiles.h"
+#include "SandboxGoods.h"
 #include "SandboxManagerAuth.h"
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
@@ -420,6 +421,7 @@ struct SandboxGateway::Private
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxGoods goods{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -493,7 +495,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask,
-                &goodsAttributes};
+                &goodsAttributes, &goods};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -1,6 +1,11 @@
 #include "VAVIrezorir_GoodsModule.h"
 
 #include "ECGSStockPricesController.h"
+#include "ECGoodsDetailWebController.h"
+#include "ECGoodsFiliterController.h"
+#include "ECGoodsListManagerController.h"
+#include "ECGoodsSearchController.h"
+#include "ECGoodsStockUpdateController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -13,4 +18,9 @@ void VAVIrezorir_GoodsModule::registerModule()
     QNPageEntry<ECGSStockPricesArgs>::install([](QWidget *from, const ECGSStockPricesArgs &args, bool animated) {
         return ECGSStockPricesController::open(from, args, animated);
     });
+    registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsFiliterController>();
+    registry.registerClass<ECGoodsListManagerController>();
+    registry.registerClass<ECGoodsSearchController>();
+    registry.registerClass<ECGoodsStockUpdateController>();
 }

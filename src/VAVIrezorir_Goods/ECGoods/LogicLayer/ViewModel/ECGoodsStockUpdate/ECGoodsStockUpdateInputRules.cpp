@@ -1,0 +1,192 @@
+#include "ECGoodsStockUpdateInputRules.h"
+
+#include "NSDecimalNumber_QNExtension.h"
+#include "QNString.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+using Outcome = ECGoodsStockUpdateInputRules::Outcome;
+
+const QRegularExpression &stockUpdatePricePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]*|0)(\\.[0-9]{0,2})?$"));
+    return pattern;
+}
+
+const QRegularExpression &stockUpdateStockPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]*|0)$"));
+    return pattern;
+}
+
+qint64 stockUpdateDigitsValue(const QString &text)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            break;
+        const int digit = c.unicode() - '0';
+        if (value > (kMax - digit) / 10)
+            return kMax;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+QString stockUpdateToast(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Why a candidate text may not stand.
+enum class StockUpdateFault { None, Pattern, Length, Limit };
+
+StockUpdateFault stockUpdatePriceFault(const QString &candidate)
+{
+    if (!stockUpdatePricePattern().match(candidate).hasMatch())
+        return StockUpdateFault::Pattern;
+    const qsizetype point = candidate.indexOf(u'.');
+    const qsizetype integerDigits = point < 0 ? candidate.size() : point;
+    return integerDigits > ECGoodsStockUpdateInputRules::kPriceIntegerDigits ? StockUpdateFault::Length
+                                                                             : StockUpdateFault::None;
+}
+
+StockUpdateFault stockUpdateStockFault(const QString &candidate, std::optional<qint64> addMax)
+{
+    if (!stockUpdateStockPattern().match(candidate).hasMatch())
+        return StockUpdateFault::Pattern;
+    if (candidate.size() > ECGoodsStockUpdateInputRules::kStockDigits)
+        return StockUpdateFault::Length;
+    if (addMax && stockUpdateDigitsValue(candidate) > *addMax)
+        return StockUpdateFault::Limit;
+    return StockUpdateFault::None;
+}
+
+// The edit of `replacement` at the range, or as much of its start as may stand. `fault` judges
+// a candidate text; `lead` is put before a candidate that starts with a point.
+template<class Fault>
+Outcome stockUpdateJudge(const QString &text, qsizetype location, qsizetype length, const QString &replacement,
+                         Fault fault, bool zeroBeforePoint)
+{
+    location = qBound<qsizetype>(0, location, text.size());
+    length = qBound<qsizetype>(0, length, text.size() - location);
+    if (replacement.isEmpty())
+        return {Outcome::Kind::Accept, {}, 0, {}};
+    const QString head = text.left(location);
+    const QString tail = text.mid(location + length);
+    const auto candidateWith = [&](const QString &inserted, qsizetype *caret) {
+        QString candidate = head + inserted + tail;
+        *caret = location + inserted.size();
+        if (zeroBeforePoint && candidate.startsWith(u'.')) {
+            candidate.prepend(u'0');
+            ++*caret;
+        }
+        return candidate;
+    };
+    qsizetype caret = 0;
+    const QString whole = candidateWith(replacement, &caret);
+    const StockUpdateFault first = fault(whole);
+    if (first == StockUpdateFault::None) {
+        if (whole == head + replacement + tail)
+            return {Outcome::Kind::Accept, {}, 0, {}};
+        return {Outcome::Kind::Replace, whole, caret, {}};
+    }
+    if (first == StockUpdateFault::Pattern)
+        return {Outcome::Kind::Refuse, {}, 0, {}};
+    const QString why = first == StockUpdateFault::Length ? stockUpdateToast("超出最大长度")
+                                                          : stockUpdateToast("超出可修改数量");
+    for (qsizetype keep = replacement.size() - 1; keep > 0; --keep) {
+        const QString candidate = candidateWith(replacement.left(keep), &caret);
+        if (fault(candidate) == StockUpdateFault::None)
+            return {Outcome::Kind::Replace, candidate, caret, why};
+    }
+    return {Outcome::Kind::Refuse, {}, 0, why};
+}
+
+QString stockUpdateSmart(double value)
+{
+    return NSDecimalNumber_QNExtension::formatSmartDecimalNumber(QNDecimalNumber::fromDouble(value));
+}
+} // namespace
+
+Outcome ECGoodsStockUpdateInputRules::priceEdit(const QString &text, qsizetype location, qsizetype length,
+                                                const QString &replacement)
+{
+    return stockUpdateJudge(text, location, length, replacement, stockUpdatePriceFault, true);
+}
+
+Outcome ECGoodsStockUpdateInputRules::stockEdit(const QString &text, qsizetype location, qsizetype length,
+                                                const QString &replacement, std::optional<qint64> addMax)
+{
+    return stockUpdateJudge(
+        text, location, length, replacement,
+        [addMax](const QString &candidate) { return stockUpdateStockFault(candidate, addMax); }, false);
+}
+
+qint64 ECGoodsStockUpdateInputRules::amountValue(const QString &text)
+{
+    return stockUpdateDigitsValue(text);
+}
+
+QString ECGoodsStockUpdateInputRules::pendingPrice(const QString &text)
+{
+    QString price = text.endsWith(u'.') ? text.chopped(1) : text;
+    // A deletion may have left the point first (".5"): it is sent as the amount it stands for.
+    if (price.startsWith(u'.'))
+        price.prepend(u'0');
+    return price;
+}
+
+QString ECGoodsStockUpdateInputRules::pendingStock(const ECGoodsSkuItemModel &sku, const QString &text,
+                                                   bool distribution)
+{
+    const qint64 value = stockUpdateDigitsValue(text);
+    if (distribution && sku.moreLessIndex == ECGoodsSkuItemModel::kAdd && value > sku.supplierStockMax)
+        return QString::number(sku.supplierStockMax);
+    if (distribution && sku.moreLessIndex == ECGoodsSkuItemModel::kReduce && value > sku.availableStockNum)
+        return QString::number(sku.availableStockNum);
+    return text;
+}
+
+std::optional<QString> ECGoodsStockUpdateInputRules::distributionPriceRefusal(const ECGoodsSkuItemModel &sku,
+                                                                              const QString &text)
+{
+    const double price = QNString::leadingDoubleValue(text);
+    if (sku.priceInRange(price))
+        return std::nullopt;
+    const auto [minimum, maximum] = sku.priceRange();
+    return QStringLiteral("该价格需在%1~%2内").arg(QNString::formatTwoDecimals(minimum), QNString::formatTwoDecimals(maximum));
+}
+
+ECGoodsStockUpdateInputRules::Placeholders ECGoodsStockUpdateInputRules::placeholders(const ECGoodsSkuItemModel &sku,
+                                                                                      bool distribution)
+{
+    Placeholders shown{defaultStockPlaceholder(), QString()};
+    if (distribution) {
+        if (sku.moreLessIndex == ECGoodsSkuItemModel::kAdd)
+            shown.stock = QStringLiteral("最多可增加%1").arg(sku.supplierStockMax);
+        else if (sku.moreLessIndex == ECGoodsSkuItemModel::kReduce)
+            shown.stock = QStringLiteral("最多可减少%1").arg(sku.availableStockNum);
+        else
+            shown.stock.clear();
+        const auto [minimum, maximum] = sku.priceRange();
+        if (minimum > 0 && maximum > 0 && maximum > minimum)
+            shown.price = stockUpdateSmart(minimum) + u'~' + stockUpdateSmart(maximum);
+        return shown;
+    }
+    if (sku.isVirtualGoods()) {
+        if (const std::optional<qint64> addMax = sku.couponAddMax()) {
+            if (sku.moreLessIndex == ECGoodsSkuItemModel::kAdd)
+                shown.stock = QStringLiteral("最多可增加%1").arg(*addMax);
+            else if (sku.moreLessIndex == ECGoodsSkuItemModel::kReduce)
+                shown.stock = QStringLiteral("请输入库存减少数量");
+            else
+                shown.stock.clear();
+        }
+    }
+    return shown;
+}

@@ -1,0 +1,168 @@
+#include "ECGoodsStockUpdateViewModel.h"
+
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const char *const kStockUpdateUnreadable = "商品库存信息读取失败，请稍后重试";
+const char *const kStockUpdateSaveFailed = "修改失败，请稍后重试";
+
+void stockUpdateMessage(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+} // namespace
+
+ECGoodsStockUpdateViewModel::ECGoodsStockUpdateViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECGoodsStockUpdateViewModel::~ECGoodsStockUpdateViewModel() = default;
+
+void ECGoodsStockUpdateViewModel::setListModel(const ECGoodsListModel &row)
+{
+    m_listModel = row;
+    m_queryDistributorGoodsStock = row.source == ECGoodsSkuItemModel::kDistributionSource;
+}
+
+ECGoodsSkuItemModelPtr ECGoodsStockUpdateViewModel::skuAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECGoodsSkuItemModel>(dataList().at(index));
+}
+
+qsizetype ECGoodsStockUpdateViewModel::indexOfSku(const ECGoodsSkuItemModel *sku) const
+{
+    for (qsizetype i = 0; i < dataList().size(); ++i) {
+        if (dataList().at(i).get() == sku)
+            return i;
+    }
+    return -1;
+}
+
+void ECGoodsStockUpdateViewModel::setUnFoldNum(qint64 count)
+{
+    const qint64 old = m_unFoldNum;
+    m_unFoldNum = count;
+    emit unFoldNumChanged(count, old);
+}
+
+QVariantMap ECGoodsStockUpdateViewModel::queryParams() const
+{
+    QVariantMap params{{QStringLiteral("goodsId"), m_listModel.goodsId}};
+    if (m_queryDistributorGoodsStock)
+        params.insert(QStringLiteral("queryDistributorGoodsStock"), true);
+    return params;
+}
+
+QVariantList ECGoodsStockUpdateViewModel::getSkuList() const
+{
+    QVariantList list;
+    for (qsizetype i = 0; i < dataList().size(); ++i) {
+        const ECGoodsSkuItemModelPtr sku = skuAt(i);
+        if (!sku->isEdited)
+            continue;
+        QVariantMap entry{{QStringLiteral("skuId"), sku->skuId},
+                          {QStringLiteral("goodsId"), m_listModel.goodsId},
+                          {QStringLiteral("editStockNum"), sku->stockChange()},
+                          {QStringLiteral("availableStockNum"), sku->availableStockNum}};
+        // A SKU whose answer had no price and that got none typed has no price to send.
+        const QString price = sku->priceToSend();
+        if (!price.isNull())
+            entry.insert(QStringLiteral("salePrice"), price);
+        if (sku->hasBizSkuVo())
+            entry.insert(QStringLiteral("bizSkuVo"), sku->bizSkuVo.toObject().toVariantMap());
+        list.append(entry);
+    }
+    return list;
+}
+
+QVariantMap ECGoodsStockUpdateViewModel::saveParams() const
+{
+    return {{QStringLiteral("goodsId"), m_listModel.goodsId},
+            {QStringLiteral("operateType"), 0},
+            {QStringLiteral("skuList"), getSkuList()}};
+}
+
+void ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
+{
+    QPointer<ECGoodsStockUpdateViewModel> self(this);
+    const quint64 generation = ++m_queryGeneration;
+    ECService::postWithUrl(
+        QString::fromLatin1(QueryPath), requestVCName(), queryParams(),
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_queryGeneration)
+                return;
+            if (!response.data.isObject() || ECOrderOpReply::refused(response)) {
+                const QString message =
+                    ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateUnreadable));
+                stockUpdateMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            auto model = std::make_shared<ECGoodsStockUpdateModel>(
+                QNModelMapper::map<ECGoodsStockUpdateModel>(response.data.toObject()));
+            QList<QNBaseModelPtr> rows;
+            rows.reserve(model->skuList.size());
+            for (ECGoodsSkuItemModel &sku : model->skuList) {
+                sku.goodsBizType = model->goodsBizType;
+                sku.subGoodsType = model->subGoodsType;
+                rows.append(ECGoodsSkuItemModelPtr(model, &sku));
+            }
+            self->m_dataModel = model;
+            self->setDataList(rows);
+            if (successBlock)
+                successBlock(QVariant());
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && generation == self->m_queryGeneration && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
+{
+    if (m_saving)
+        return;
+    m_saving = true;
+    QPointer<ECGoodsStockUpdateViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(SavePath), requestVCName(), saveParams(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->m_saving = false;
+            if (ECOrderOpReply::refused(response)) {
+                const QString message =
+                    ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateSaveFailed));
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            stockUpdateMessage(QStringLiteral("修改成功"));
+            if (successBlock)
+                successBlock(QVariant());
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            self->m_saving = false;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGoodsStockUpdateViewModel::setCloseStatus(bool close)
+{
+    for (qsizetype i = 0; i < dataList().size(); ++i)
+        skuAt(i)->isUnfold = !close;
+    m_unFoldNum = close ? 0 : qint64(dataList().size());
+}
