@@ -13,10 +13,13 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNStorageFailure.h"
 #include "QNUserDefaults.h"
 #include "UIAlertController_PZ.h"
+#include "UIViewController_PZ.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPainter>
@@ -61,7 +64,9 @@ void endProcess(int status)
         exitHandler()(status);
         return;
     }
-    QNUserDefaults::synchronize();
+    // A refusal that did not reach the file only means the prompt asks again at the next start.
+    if (!QNUserDefaults::synchronize())
+        qWarning().noquote() << QStringLiteral("隐私政策的选择未能保存，下次启动时将再次询问");
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(status);
         return;
@@ -167,10 +172,15 @@ void AMPrivacyPolicyAlertVC::alertPrivacyPolicy(const QString &version)
     AMPrivacyConsent::setPrivacyPolicyShowing(true);
     auto *page = new AMPrivacyPolicyAlertVC;
     page->setAggreeActionBlock([version] {
-        AMPrivacyConsent::setAgreeSecret(true);
+        bool stored = AMPrivacyConsent::setAgreeSecret(true);
         QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);
-        AMPrivacyConsent::setCachedSecretVersion(version);
-        AMPrivacyConsent::setPrivacyPolicyShowing(false);
+        stored = AMPrivacyConsent::setCachedSecretVersion(version) && stored;
+        stored = AMPrivacyConsent::setPrivacyPolicyShowing(false) && stored;
+        if (!stored) {
+            // The consent holds for this run; the user learns why the prompt will come back.
+            QNStorageFailure::toldByPage();
+            UIViewController_PZ::makeToastWithMessage(nullptr, QString::fromUtf8(AMPrivacyConsent::NotStoredMessage), 3);
+        }
         AMStatisticsPoint::policyElementid(QStringLiteral("agree"), kPageName);
     });
     auto *nav = new QNNavigationViewController(page);
