@@ -13,6 +13,8 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "CTMediator_QNAccountManage.h"
+#include "PZStorageNotice.h"
+#include "PZToastPresenter.h"
 #include "QNAccountManageModule.h"
 #include "QNClassRegistry.h"
 #include "QNMainSceneViewModer.h"
@@ -21,8 +23,11 @@
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
+#include "QNStorageFailure.h"
 #include "QNTabBarViewController.h"
 #include "QNTestInput.h"
+#include "QNTestStorage.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 #include "UIColor_PZ.h"
@@ -30,6 +35,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -281,6 +287,49 @@ private slots:
         QCOMPARE(m_events, events);
         QVERIFY(!AMWelcomeVC::needShowWelcome());
         QCOMPARE(QNUserDefaults::boolForKey(kFlag), true);
+    }
+
+    // A data folder that cannot be written: either button still leads on, and the merchant reads
+    // once (not once per failed write) that the app's data could not be saved. With the folder
+    // writable again, the next tap is kept.
+    void unwritableDataFolderIsToldOnce()
+    {
+        const QString notice = QStringLiteral("数据未能保存，请检查存储空间或数据目录权限");
+        PZStorageNotice::install(); // as the app's launch does
+        QNStorageFailure::resetForTesting();
+        QTemporaryDir data;
+        const QString folder = QNTestStorage::unwritableFolder(data.path());
+        QVERIFY(!folder.isEmpty());
+        const QString writable = QNUserDefaults::standardPath();
+        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
+        const auto writableAgain = [&] {
+            QNUserDefaults::setStandardPathForTesting(writable);
+            QNTestStorage::restoreWritable(data.path());
+        };
+        const auto restore = qScopeGuard(writableAgain);
+
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->loginButton());
+        QCOMPARE(m_clicks, QList<qint64>{0});
+        QVERIFY(QNTestToast::appears(notice));
+        QVERIFY(AMWelcomeVC::needShowWelcome());
+        page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->registButton());
+        QCOMPARE(m_clicks, (QList<qint64>{0, 1}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(PZToastPresenter::recentMessages().count(notice), 1);
+
+        writableAgain();
+        QNTestToast::clearAll();
+        page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->loginButton());
+        QVERIFY(!AMWelcomeVC::needShowWelcome());
+        QCOMPARE(QNUserDefaults::boolForKey(kFlag), true);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(notice));
     }
 
     // The router target's actions: the flag decides; the mediator's block gets the click type.
