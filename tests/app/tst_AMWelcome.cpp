@@ -17,6 +17,7 @@
 #include "PZToastPresenter.h"
 #include "QNAccountManageModule.h"
 #include "QNClassRegistry.h"
+#include "QNImageAsset.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNNavigationBar.h"
@@ -33,6 +34,7 @@
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -40,6 +42,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
@@ -230,6 +234,56 @@ private slots:
         // Swiping is not choosing: nothing stored, no callback.
         QVERIFY(AMWelcomeVC::needShowWelcome());
         QVERIFY(m_clicks.isEmpty());
+    }
+
+    // Each slide's picture is made for the slide: as many pixels as the slide is drawn with on
+    // this screen, the picture's proportions kept, and the picture a full decode scaled down
+    // gives (resampled while decoding, a soft edge may differ by a few levels).
+    void picturesAreDecodedAtTheirDrawnSize_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second, after a swipe") << 1;
+    }
+    void picturesAreDecodedAtTheirDrawnSize()
+    {
+        QFETCH(int, index);
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        for (int i = 0; i < index; ++i)
+            QVERIFY(swipe(page, -200));
+        QTRY_COMPARE(page->currentSlide(), index);
+        const int offset = page->scrollView()->horizontalScrollBar()->value();
+        QLabel *slide = nullptr;
+        for (QLabel *picture : page->scrollView()->widget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (picture->x() == offset)
+                slide = picture;
+        }
+        QVERIFY(slide);
+        const QString name = QStringLiteral("am_image_welcome_%1").arg(index + 1);
+        const QSize picture = QImageReader(QStringLiteral(":/images/%1@2x.png").arg(name)).size();
+        QCOMPARE(picture, QSize(510, 600));
+        const qreal ratio = slide->devicePixelRatioF();
+        const QPixmap shown = slide->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), picture.scaled(slide->size() * ratio, Qt::KeepAspectRatio));
+        QImage scaledDown = QNImageAsset::imageNamed(name).scaled(slide->size() * ratio, Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation);
+        scaledDown.setDevicePixelRatio(ratio);
+        const QImage a = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = scaledDown.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(a.size(), b.size());
+        double difference = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                              + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            }
+        }
+        // On average less than one level in 255 per channel.
+        QVERIFY2(difference / (4.0 * a.width() * a.height()) < 1.0, qPrintable(QString::number(difference)));
     }
 
     // The frames follow the window: band 17:20 below the middle, two equal buttons 30 apart
