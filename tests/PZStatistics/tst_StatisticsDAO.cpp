@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -203,12 +202,9 @@ private Q_SLOTS:
     // takes the next event without a report.
     void eventsThatCannotBeKeptAreReported()
     {
-        QCoreApplication::sendPostedEvents();
-        QNStorageFailure::resetForTesting();
-        QTemporaryDir root;
-        const QString folder = QNTestStorage::unwritableFolder(root.path());
+        const QNTestStorage::UnwritableFolder unwritable;
+        const QString folder = unwritable.path();
         QVERIFY(!folder.isEmpty());
-        const auto restore = qScopeGuard([&root] { QNTestStorage::restoreWritable(root.path()); });
         QNTestStorage::NoticeSpy spy;
         {
             StatisticsDAO dao(folder);

@@ -20,7 +20,6 @@
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
-#include "QNStorageFailure.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestStorage.h"
@@ -31,7 +30,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QScopeGuard>
 #include "AMConfiGurableTextView.h"
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -308,19 +306,10 @@ private slots:
     void agreeingThatCannotBeSavedIsSaid()
     {
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
         QPointer<AMPrivacyPolicyAlertVC> page = prompt();
         QVERIFY(page);
-        QTemporaryDir data;
-        const QString folder = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!folder.isEmpty());
-        const QString writable = QNUserDefaults::standardPath();
-        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
-        const auto writableAgain = [&] {
-            QNUserDefaults::setStandardPathForTesting(writable);
-            QNTestStorage::restoreWritable(data.path());
-        };
-        const auto restore = qScopeGuard(writableAgain);
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
         QNTestToast::clearAll();
         QN_TAP(page->firstAlertView()->sureBtn());
         QVERIFY(QNTestToast::appears(QStringLiteral("您的选择未能保存，下次启动时将再次询问，请检查存储空间或数据目录权限")));
@@ -331,7 +320,7 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        writableAgain();
+        unwritable.restore();
         QNTestToast::clearAll();
         QNAlertSortManager::sharedManager().resetForTesting();
         page = prompt();

@@ -32,7 +32,6 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestStorage.h"
-#include "QNStorageFailure.h"
 #include "PZStorageNotice.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
@@ -498,19 +497,12 @@ private slots:
     // phone, but the session could not be kept, and the merchant is told so on the page.
     void unwritableDataFolderIsReported()
     {
-        QTemporaryDir data;
-        const QString unwritable = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!unwritable.isEmpty());
-        QNUserDefaults::setStandardPathForTesting(unwritable + QStringLiteral("/defaults.ini"));
-        platform::SecureStorage::setInstance(platform::makeFileSecureStorage(unwritable));
-        const auto restore = qScopeGuard([this, &data] {
-            QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
-            platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
-            QNTestStorage::restoreWritable(data.path());
-        });
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        platform::SecureStorage::setInstance(platform::makeFileSecureStorage(unwritable.path()));
+        const auto restore = qScopeGuard([] { platform::SecureStorage::setInstance(platform::makeMemorySecureStorage()); });
 
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
         auto *page = openRegistration();
         type(phoneField(page), phone);

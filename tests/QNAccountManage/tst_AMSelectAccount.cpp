@@ -26,7 +26,6 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
-#include "QNStorageFailure.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestStorage.h"
@@ -39,7 +38,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -526,19 +524,10 @@ private slots:
     void choiceThatCannotBeSavedIsSaid()
     {
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
         AMSelAccountModel::saveSelectedAccount(storeAccount());
         AMSelectAccountVC *page = openList(4);
-        QTemporaryDir data;
-        const QString folder = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!folder.isEmpty());
-        const QString writable = QNUserDefaults::standardPath();
-        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
-        const auto writableAgain = [&] {
-            QNUserDefaults::setStandardPathForTesting(writable);
-            QNTestStorage::restoreWritable(data.path());
-        };
-        const auto restore = qScopeGuard(writableAgain);
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
         QN_TAP_ROW(page->tableView(), {0, 2});
         QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
         QVERIFY(QNTestToast::appears(QStringLiteral("已进入店铺，但选择未能保存，请检查存储空间或数据目录权限")));
@@ -546,7 +535,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QVERIFY(!QNTestToast::shown(kStorageNotice));
 
-        writableAgain();
+        unwritable.restore();
         QNTestToast::clearAll();
         page = openList(4);
         QN_TAP_ROW(page->tableView(), {0, 2});

@@ -781,9 +781,9 @@ void TestQNUserDefaults::everyFailedWriteIsReported_data()
 void TestQNUserDefaults::everyFailedWriteIsReported()
 {
     QFETCH(QString, kind);
-    const QString folder = QNTestStorage::unwritableFolder(m_dir->path());
+    const QNTestStorage::UnwritableFolder unwritable;
+    const QString folder = unwritable.path();
     QVERIFY(!folder.isEmpty());
-    const auto restore = qScopeGuard([this] { QNTestStorage::restoreWritable(m_dir->path()); });
     const QString path = folder + QStringLiteral("/QNUserDefaults.ini");
     QNUserDefaults::setStandardPathForTesting(path);
     QNTestStorage::NoticeSpy spy;
@@ -823,9 +823,9 @@ void TestQNUserDefaults::aBurstOfFailuresIsToldOnce()
 {
     QNClock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
     const auto resetClock = qScopeGuard([] { QNClock::reset(); });
-    const QString folder = QNTestStorage::unwritableFolder(m_dir->path());
+    const QNTestStorage::UnwritableFolder unwritable;
+    const QString folder = unwritable.path();
     QVERIFY(!folder.isEmpty());
-    const auto restore = qScopeGuard([this] { QNTestStorage::restoreWritable(m_dir->path()); });
     QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/QNUserDefaults.ini"));
     QNTestStorage::NoticeSpy spy;
 

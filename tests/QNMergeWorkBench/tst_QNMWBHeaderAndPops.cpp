@@ -7,7 +7,6 @@
 #include "QNMWBHeaderView.h"
 #include "PZStorageNotice.h"
 #include "QNScreen.h"
-#include "QNStorageFailure.h"
 #include "QNTestInput.h"
 #include "QNTestStorage.h"
 #include "QNTestToast.h"
@@ -16,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,16 +197,8 @@ private slots:
     void volumeBarClosedWithoutSavingSaysSo()
     {
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
-        QTemporaryDir data;
-        const QString folder = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!folder.isEmpty());
-        const QString writable = QNUserDefaults::standardPath();
-        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
-        const auto restore = qScopeGuard([&] {
-            QNUserDefaults::setStandardPathForTesting(writable);
-            QNTestStorage::restoreWritable(data.path());
-        });
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
         QNTestToast::clearAll();
         QWidget page;
         page.resize(375, 600);

@@ -11,7 +11,6 @@
 #include "QNNetworkGlobal.h"
 #include "PZStorageNotice.h"
 #include "QNRefreshControl.h"
-#include "QNStorageFailure.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,21 +260,13 @@ private slots:
     void goWithoutSavingSaysSo()
     {
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
         open();
         type("Vantor_realUrl", "http://127.0.0.1:9000");
         type("productId", "p1");
         type("productInstanceId", "pi1");
         type("productVersionId", "pv1");
-        QTemporaryDir data;
-        const QString folder = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!folder.isEmpty());
-        const QString writable = QNUserDefaults::standardPath();
-        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
-        const auto restore = qScopeGuard([&] {
-            QNUserDefaults::setStandardPathForTesting(writable);
-            QNTestStorage::restoreWritable(data.path());
-        });
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
         QNTestToast::clearAll();
         QN_TAP(m_page->goButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("配置未能保存，请检查存储空间或数据目录权限")));

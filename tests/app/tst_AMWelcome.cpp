@@ -24,7 +24,6 @@
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
-#include "QNStorageFailure.h"
 #include "QNTabBarViewController.h"
 #include "QNTestInput.h"
 #include "QNTestStorage.h"
@@ -37,7 +36,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -350,17 +348,8 @@ private slots:
     {
         const QString notice = QStringLiteral("数据未能保存，请检查存储空间或数据目录权限");
         PZStorageNotice::install(); // as the app's launch does
-        QNStorageFailure::resetForTesting();
-        QTemporaryDir data;
-        const QString folder = QNTestStorage::unwritableFolder(data.path());
-        QVERIFY(!folder.isEmpty());
-        const QString writable = QNUserDefaults::standardPath();
-        QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/defaults.ini"));
-        const auto writableAgain = [&] {
-            QNUserDefaults::setStandardPathForTesting(writable);
-            QNTestStorage::restoreWritable(data.path());
-        };
-        const auto restore = qScopeGuard(writableAgain);
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
 
         AMWelcomeVC *page = openPage();
         QVERIFY(page);
@@ -375,7 +364,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(PZToastPresenter::recentMessages().count(notice), 1);
 
-        writableAgain();
+        unwritable.restore();
         QNTestToast::clearAll();
         page = openPage();
         QVERIFY(page);

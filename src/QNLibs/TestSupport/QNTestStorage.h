@@ -4,14 +4,42 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 namespace QNTestStorage {
-// A folder path under `root` in which no file can be created, whoever runs the test: the folder
-// is made read-only, and where that does not stop writes (root) the path runs through a plain
-// file. restoreWritable(root) gives the read-only folder its rights back.
-[[nodiscard]] QString unwritableFolder(const QString &root);
-void restoreWritable(const QString &root);
+// A folder in which no file can be created, whoever runs the test: made read-only, and where
+// that does not stop writes (root) reached through a plain file. Made on construction, with a
+// clean slate for the storage-failure channel (no earlier failure's notice still on its way or
+// counting as recent); removed with the object.
+class UnwritableFolder
+{
+public:
+    UnwritableFolder();
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder &) = delete;
+    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
+    // Empty when no such folder could be made.
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_root;
+    QString m_path;
+};
+
+// The user defaults moved into an unwritable folder ("defaults.ini" there) while the object
+// lives; restore() (or the end of the object) puts back the file they had before.
+class UnwritableDefaults : public UnwritableFolder
+{
+public:
+    UnwritableDefaults();
+    ~UnwritableDefaults();
+    void restore();
+
+private:
+    QString m_earlier;
+    bool m_restored = false;
+};
 
 // Counts QNStorageFailure's notices from its construction on, and keeps the last one's details.
 class NoticeSpy : public QObject

@@ -12,7 +12,6 @@
 #include "UIImageView_QNExtension.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,12 +253,9 @@ private Q_SLOTS:
     // write is reported as the cache's, naming its folder.
     void unwritableDiskCacheIsReported()
     {
-        QCoreApplication::sendPostedEvents();
-        QNStorageFailure::resetForTesting();
-        QTemporaryDir root;
-        const QString folder = QNTestStorage::unwritableFolder(root.path());
+        const QNTestStorage::UnwritableFolder unwritable;
+        const QString folder = unwritable.path();
         QVERIFY(!folder.isEmpty());
-        const auto restore = qScopeGuard([&root] { QNTestStorage::restoreWritable(root.path()); });
         QNTestStorage::NoticeSpy spy;
         const QString cache = folder + QStringLiteral("/images");
         QNImageLoader loader(cache);

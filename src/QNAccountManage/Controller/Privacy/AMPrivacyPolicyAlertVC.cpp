@@ -64,9 +64,10 @@ void endProcess(int status)
         exitHandler()(status);
         return;
     }
-    // A refusal that did not reach the file only means the prompt asks again at the next start.
+    // What is still held back (writes wait in memory until the first scene is painted) goes
+    // to the file now; what cannot is logged, since nothing is on screen to say it.
     if (!QNUserDefaults::synchronize())
-        qWarning().noquote() << QStringLiteral("隐私政策的选择未能保存，下次启动时将再次询问");
+        qWarning().noquote() << QStringLiteral("退出前的设置未能写入");
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(status);
         return;
@@ -274,8 +275,12 @@ void AMPrivacyPolicyAlertVC::agreeAndDismiss()
 
 void AMPrivacyPolicyAlertVC::refuseAndExit()
 {
-    AMPrivacyConsent::setAgreeSecret(false);
-    AMPrivacyConsent::setPrivacyPolicyShowing(false);
+    bool stored = AMPrivacyConsent::setAgreeSecret(false);
+    stored = AMPrivacyConsent::setPrivacyPolicyShowing(false) && stored;
+    // The app ends at once, so there is no page left to say it on: a refusal that was not
+    // saved only means the prompt asks again at the next start.
+    if (!stored)
+        qWarning().noquote() << QStringLiteral("隐私政策的选择未能保存，下次启动时将再次询问");
     AMStatisticsPoint::policyElementid(QStringLiteral("refuse"), kPageName);
     endProcess(0);
 }
