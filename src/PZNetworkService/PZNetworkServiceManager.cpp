@@ -3,9 +3,11 @@
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
 #include "PZNetworkTransfer.h"
+#include "QNBuildSettings.h"
 #include "QNModelMapper.h"
 #include "Reachability.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +16,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
@@ -66,6 +70,27 @@ PZNetworkServiceManager::PZNetworkServiceManager()
 {
     // Reachability starts with the first request (networkStatus), not at launch: its backend is
     // a plugin the first scene does not need; the status is -1 (unknown) until its first report.
+}
+
+qint64 PZNetworkServiceManager::jsonAnswerLimitFromSetting(QByteArrayView text)
+{
+    const QByteArrayView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return kDefaultJsonAnswerLimitBytes;
+    bool ok = std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const qint64 bytes = ok ? trimmed.toLongLong(&ok) : 0;
+    if (ok && bytes > 0)
+        return bytes;
+    qWarning().noquote() << QStringLiteral("QNJsonAnswerLimitBytes \"%1\" is not a whole positive number of bytes; %2 is used")
+                                .arg(QString::fromUtf8(trimmed))
+                                .arg(kDefaultJsonAnswerLimitBytes);
+    return kDefaultJsonAnswerLimitBytes;
+}
+
+qint64 PZNetworkServiceManager::configuredJsonAnswerLimitBytes()
+{
+    static const qint64 configured = jsonAnswerLimitFromSetting(QByteArrayView(QNBuildSettings::QNJsonAnswerLimitBytes));
+    return configured;
 }
 
 PZNetworkServiceManager &PZNetworkServiceManager::sharedManager()

@@ -8,6 +8,7 @@
 #include "PZNetworkRequestModel.h"
 #include "PZNetworkRequestResponseRefactor.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -85,10 +86,17 @@ public:
     void setJsonDeadlineMs(int ms) { m_jsonDeadlineMs = ms; }
     // The largest JSON answer read (bytes); a longer one (by its Content-Length or by what has
     // arrived) is cut off and fails with PZNetworkErrors::tooLargeText(). Downloads to disk are
-    // not bound by it.
+    // not bound by it. The engine starts with the build settings' QNJsonAnswerLimitBytes;
+    // setting 0 (or less) goes back to that.
     static constexpr qint64 kDefaultJsonAnswerLimitBytes = 16 * 1024 * 1024;
     qint64 jsonAnswerLimitBytes() const { return m_jsonAnswerLimitBytes; }
-    void setJsonAnswerLimitBytes(qint64 bytes) { m_jsonAnswerLimitBytes = bytes > 0 ? bytes : kDefaultJsonAnswerLimitBytes; }
+    void setJsonAnswerLimitBytes(qint64 bytes) { m_jsonAnswerLimitBytes = bytes > 0 ? bytes : configuredJsonAnswerLimitBytes(); }
+    // The limit a setting's text names: a whole positive number of bytes. Empty text (the
+    // setting left out) or anything else gives kDefaultJsonAnswerLimitBytes; a text that is not
+    // such a number is also reported in the log.
+    static qint64 jsonAnswerLimitFromSetting(QByteArrayView text);
+    // The build settings' limit, read once.
+    static qint64 configuredJsonAnswerLimitBytes();
 
 private:
     PZNetworkServiceManager();
@@ -103,5 +111,5 @@ private:
     std::atomic<bool> m_lock{false};
     int m_jsonTimeoutMs = 10000;
     int m_jsonDeadlineMs = kDefaultJsonDeadlineMs;
-    qint64 m_jsonAnswerLimitBytes = kDefaultJsonAnswerLimitBytes;
+    qint64 m_jsonAnswerLimitBytes = configuredJsonAnswerLimitBytes();
 };

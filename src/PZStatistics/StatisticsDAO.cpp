@@ -3,6 +3,7 @@
 #include "PZSOJSONUtil.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNStorageFailure.h"
 #include "STLLog.h"
 
 #include <QDateTime>
@@ -162,10 +163,14 @@ struct StatisticsDAO::Private
             if (!ok) {
                 STLLOG(query.lastError().text());
                 database.rollback();
+                QNStorageFailure::report(QNStorageFailure::kStatistics, path);
                 return false;
             }
         }
-        return database.commit() && ok;
+        if (database.commit())
+            return true;
+        QNStorageFailure::report(QNStorageFailure::kStatistics, path);
+        return false;
     }
 };
 
@@ -213,8 +218,11 @@ qint64 StatisticsDAO::insertOneStatistics(const StatisticsObject &object)
                                                    : QString();
     return d->run<qint64>([&]() -> qint64 {
         QSqlDatabase database = d->db();
-        if (!database.isOpen())
+        if (!database.isOpen()) {
+            // The event is lost: the store never opened (a read-only or full folder).
+            QNStorageFailure::report(QNStorageFailure::kStatistics, d->path);
             return -1;
+        }
         // One insert is one implicit transaction in SQLite.
         QSqlQuery query(database);
         query.prepare(QStringLiteral(
@@ -226,6 +234,7 @@ qint64 StatisticsDAO::insertOneStatistics(const StatisticsObject &object)
         query.addBindValue(object.failCount());
         if (!query.exec()) {
             STLLOG(query.lastError().text());
+            QNStorageFailure::report(QNStorageFailure::kStatistics, d->path);
             return -1;
         }
         return query.lastInsertId().toLongLong();

@@ -144,19 +144,36 @@ QImage renderEntry(const CatalogueEntry &entry, const QSize &size, const QColor 
     return image;
 }
 
-QImage loadBundlePng(const QString &name)
+// A bundle file a name may stand for, and how it was named.
+struct BundlePng
+{
+    QString path;
+    bool twice = false; // "@2x.png": drawn at device-pixel ratio 2
+    bool named = false; // a ".png" suffix names the format
+};
+
+// The bundle files of the name, in the order they are tried.
+QList<BundlePng> bundlePngCandidates(const QString &name)
 {
     QNPlistUtil::ensureBundleResources();
+    QList<BundlePng> found;
     for (const QString &suffix : {QStringLiteral("@2x.png"), QStringLiteral(".png"), QString()}) {
         const QString path = QStringLiteral(":/images/") + name + suffix;
-        if (!QFile::exists(path))
-            continue;
+        if (QFile::exists(path))
+            found.append({path, suffix.startsWith(u'@'), !suffix.isEmpty()});
+    }
+    return found;
+}
+
+QImage loadBundlePng(const QString &name)
+{
+    for (const BundlePng &png : bundlePngCandidates(name)) {
         // Named, the format goes straight to the built-in PNG decoder; unnamed, the reader would
         // load every image-format plugin to ask it first.
-        QImage image(path, suffix.isEmpty() ? nullptr : "png");
+        QImage image(png.path, png.named ? "png" : nullptr);
         if (image.isNull())
             continue;
-        if (suffix.startsWith(u'@'))
+        if (png.twice)
             image.setDevicePixelRatio(2);
         return image;
     }
@@ -235,6 +252,14 @@ QImage cachedRendering(PictureCache &cache, const RenderKey &key, const std::fun
     return image;
 }
 } // namespace
+
+QString QNImageAsset::bundlePngPath(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    const QList<BundlePng> found = bundlePngCandidates(name);
+    return found.isEmpty() ? QString() : found.first().path;
+}
 
 QImage QNImageAsset::imageNamed(const QString &name)
 {

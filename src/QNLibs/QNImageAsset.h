@@ -32,6 +32,10 @@ public:
     // draws it at half the size.
     static QImage imageFitting(const QString &name, const QSize &points);
 
+    // The resource path of the bundle PNG behind a name (":/images/<name>@2x.png", ….png, …), or
+    // an empty text; for views that decode a large picture themselves at the size they draw it.
+    static QString bundlePngPath(const QString &name);
+
     // Every name the catalogue lists, in the catalogue's order.
     static QStringList catalogueNames();
     // The resource path of the drawing behind a catalogue name (":/pictures/….svg"), or an empty

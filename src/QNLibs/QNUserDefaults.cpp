@@ -1,6 +1,7 @@
 #include "QNUserDefaults.h"
 
 #include "QNBuildSettings.h"
+#include "QNStorageFailure.h"
 #include "WBAESUtil.h"
 
 #include <QDataStream>
@@ -417,8 +418,10 @@ bool applyOperationsLocked(Store &s, std::vector<Operation> operations)
         changedStandard = changedStandard || op.storePath.isEmpty() || op.storePath == standard;
     for (auto &[path, settings] : files) {
         settings->sync();
-        if (settings->status() != QSettings::NoError)
+        if (settings->status() != QSettings::NoError) {
             ok = false;
+            QNStorageFailure::report(QNStorageFailure::kSettings, path);
+        }
     }
     if (ok && changedStandard)
         backUp(standard);
@@ -829,7 +832,10 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
     else
         settings.setValue(key, encodeValue(value));
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    QNStorageFailure::report(QNStorageFailure::kSettings, m_users);
+    return false;
 }
 
 // ---- codec ----

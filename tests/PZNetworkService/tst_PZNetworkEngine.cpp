@@ -2,6 +2,7 @@
 // transport failures, cancellation by page name and the token gate.
 
 #include "QNTestMain.h"
+#include "QNBuildSettings.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkServiceManager.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -229,6 +231,48 @@ private Q_SLOTS:
             QCOMPARE(answer.response.errcode, QStringLiteral("-1103"));
             QCOMPARE(answer.response.message, QStringLiteral("服务返回的数据过大，请稍后重试"));
         }
+    }
+
+    // The limit is a build setting (QNJsonAnswerLimitBytes): a whole positive number of bytes is
+    // taken as it is; left out, empty or anything else, the limit stays 16 MiB.
+    void answerLimitSetting_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("as shipped") << QByteArray("16777216") << qint64(16777216) << false;
+        QTest::newRow("1 MiB") << QByteArray("1048576") << qint64(1048576) << false;
+        QTest::newRow("64 MiB, spaces around") << QByteArray(" 67108864 ") << qint64(67108864) << false;
+        QTest::newRow("left out") << QByteArray() << qint64(16777216) << false;
+        QTest::newRow("empty") << QByteArray("  ") << qint64(16777216) << false;
+        QTest::newRow("zero") << QByteArray("0") << qint64(16777216) << true;
+        QTest::newRow("negative") << QByteArray("-1048576") << qint64(16777216) << true;
+        QTest::newRow("with a unit") << QByteArray("16MB") << qint64(16777216) << true;
+        QTest::newRow("fraction") << QByteArray("1.5") << qint64(16777216) << true;
+        QTest::newRow("words") << QByteArray("unlimited") << qint64(16777216) << true;
+        QTest::newRow("past 64 bits") << QByteArray("99999999999999999999") << qint64(16777216) << true;
+    }
+    void answerLimitSetting()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(qint64, limit);
+        QFETCH(bool, reported);
+        if (reported)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QNJsonAnswerLimitBytes .* is not a whole positive number")));
+        QCOMPARE(PZNetworkServiceManager::jsonAnswerLimitFromSetting(text), limit);
+    }
+
+    // The engine reads the setting at start and goes back to it when a test's limit is undone:
+    // with this build's settings file (config/build-settings.ini), 16 MiB.
+    void engineUsesTheConfiguredLimit()
+    {
+        auto &engine = PZNetworkServiceManager::sharedManager();
+        QCOMPARE(engine.jsonAnswerLimitBytes(), qint64(16777216));
+        QCOMPARE(engine.jsonAnswerLimitBytes(), QByteArray(QNBuildSettings::QNJsonAnswerLimitBytes).trimmed().toLongLong());
+        engine.setJsonAnswerLimitBytes(4096);
+        QCOMPARE(engine.jsonAnswerLimitBytes(), qint64(4096));
+        engine.setJsonAnswerLimitBytes(0);
+        QCOMPARE(engine.jsonAnswerLimitBytes(), qint64(16777216));
     }
 
     // Files saved to disk are not JSON answers: the limit does not apply to them.

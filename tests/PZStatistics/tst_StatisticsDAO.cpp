@@ -3,9 +3,12 @@
 #include "QNTestMain.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNStorageFailure.h"
+#include "QNTestStorage.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsDAO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -192,6 +195,32 @@ private Q_SLOTS:
         QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"A"}));
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QVERIFY2(!name.contains(QLatin1String("corrupt")), qPrintable(name));
+    }
+
+    // A folder the store cannot be made in: every event that cannot be kept is reported as the
+    // statistics' failure, naming the file; nothing crashes, and a store in a writable folder
+    // takes the next event without a report.
+    void eventsThatCannotBeKeptAreReported()
+    {
+        const QNTestStorage::UnwritableFolder unwritable;
+        const QString folder = unwritable.path();
+        QVERIFY(!folder.isEmpty());
+        QNTestStorage::NoticeSpy spy;
+        {
+            StatisticsDAO dao(folder);
+            QVERIFY(!dao.isOpen());
+            QCOMPARE(dao.insertOneStatistics(makeStoredEvent("A", 0)), qint64(-1));
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("statistics"));
+            QCOMPARE(spy.lastUserInfo().value(QStringLiteral("path")).toString(), dao.databasePath());
+            QVERIFY(dao.queryAllStatistics().isEmpty());
+        }
+        QNStorageFailure::resetForTesting();
+        StatisticsDAO dao(m_dir.path());
+        QVERIFY(dao.insertOneStatistics(makeStoredEvent("B", 0)) > 0);
+        QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"B"}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(spy.count(), 1);
     }
 
     void limitCountZeroStoresOne()

@@ -11,6 +11,7 @@
 #include "AMStatisticsPoint.h"
 #include "CustomProcessPool.h"
 #include "PZButton.h"
+#include "PZStorageNotice.h"
 #include "QNAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAlertView.h"
@@ -21,6 +22,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestStorage.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -295,6 +298,38 @@ private slots:
         check();
         QVERIFY(!AMPrivacyPolicyAlertVC::current());
         QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+    }
+
+    // A data folder that cannot be written: agreeing still takes the prompt away for this run,
+    // and the page says the answer was not saved and will be asked for again; the general notice
+    // does not say it twice. With the folder writable again, the next agreement is kept.
+    void agreeingThatCannotBeSavedIsSaid()
+    {
+        PZStorageNotice::install(); // as the app's launch does
+        QPointer<AMPrivacyPolicyAlertVC> page = prompt();
+        QVERIFY(page);
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        QNTestToast::clearAll();
+        QN_TAP(page->firstAlertView()->sureBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("您的选择未能保存，下次启动时将再次询问，请检查存储空间或数据目录权限")));
+        QVERIFY(!AMPrivacyPolicyAlertVC::current());
+        QVERIFY(!AMPrivacyPolicyAlertVC::isAgreeSecret());
+        QVERIFY(QNAlertSortManager::sharedManager().canAlertVersionUpdate());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        unwritable.restore();
+        QNTestToast::clearAll();
+        QNAlertSortManager::sharedManager().resetForTesting();
+        page = prompt();
+        QVERIFY(page);
+        QN_TAP(page->firstAlertView()->sureBtn());
+        QVERIFY(AMPrivacyPolicyAlertVC::isAgreeSecret());
+        QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("3"));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown());
     }
 
     // "退出应用" stores the refusal, reports "refuse" and ends the app with status 0; the

@@ -31,6 +31,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestStorage.h"
+#include "PZStorageNotice.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
@@ -495,29 +497,12 @@ private slots:
     // phone, but the session could not be kept, and the merchant is told so on the page.
     void unwritableDataFolderIsReported()
     {
-        QTemporaryDir data;
-        const QString folder = data.filePath(QStringLiteral("QNMerchant"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QString unwritable = folder;
-        {
-            // Whoever may write into any folder (root) is stopped only by a path through a file.
-            QFile probe(folder + QStringLiteral("/probe"));
-            if (probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QFile plain(data.filePath(QStringLiteral("plain")));
-                QVERIFY(plain.open(QIODevice::WriteOnly));
-                unwritable = plain.fileName() + QStringLiteral("/QNMerchant");
-            }
-        }
-        QNUserDefaults::setStandardPathForTesting(unwritable + QStringLiteral("/defaults.ini"));
-        platform::SecureStorage::setInstance(platform::makeFileSecureStorage(unwritable));
-        const auto restore = qScopeGuard([this, folder] {
-            QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
-            platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        });
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        platform::SecureStorage::setInstance(platform::makeFileSecureStorage(unwritable.path()));
+        const auto restore = qScopeGuard([] { platform::SecureStorage::setInstance(platform::makeMemorySecureStorage()); });
 
+        PZStorageNotice::install(); // as the app's launch does
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
         auto *page = openRegistration();
         type(phoneField(page), phone);
@@ -528,6 +513,9 @@ private slots:
         clearToasts();
         QN_TAP(page->nextBtn());
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
+        // The page's own message stands for the app's general one.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
         QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
         QCOMPARE(m_nav->topViewController(), page);
         QVERIFY(!page->isLoadingShown());

@@ -14,6 +14,7 @@
 #include "PZLabel.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkDomainModel.h"
+#include "PZStorageNotice.h"
 #include "PZToastOverlay.h"
 #include "QNAccountManageRoutes.h"
 #include "QNBarButtonItem.h"
@@ -27,6 +28,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestStorage.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -43,6 +45,7 @@ namespace {
 const QString kListRoute = QStringLiteral("/manage/userV2/queryMerchantList");
 const QString kNodeRoute = QStringLiteral("QNMerchantCenter.workbench.getDefaultNode");
 const QString kUnsupported = QStringLiteral("暂不支持登录此业务，敬请期待~");
+const QString kStorageNotice = QStringLiteral("数据未能保存，请检查存储空间或数据目录权限");
 
 AMSelAccountModel listedAccount(const QVariantMap &fields)
 {
@@ -516,6 +519,33 @@ private slots:
         }
         QCOMPARE(m_changes, changes);
         QCOMPARE(AMSelAccountModel::accountPid(), storedPid);
+    }
+
+    // A data folder that cannot be written: the tapped store is still entered for this run (the
+    // list goes back, the change is announced) and the page says its choice was not saved; the
+    // general notice does not say it again. With the folder writable again the next choice is kept.
+    void choiceThatCannotBeSavedIsSaid()
+    {
+        PZStorageNotice::install(); // as the app's launch does
+        AMSelAccountModel::saveSelectedAccount(storeAccount());
+        AMSelectAccountVC *page = openList(4);
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("已进入店铺，但选择未能保存，请检查存储空间或数据目录权限")));
+        QCOMPARE(m_changes, 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(kStorageNotice));
+
+        unwritable.restore();
+        QNTestToast::clearAll();
+        page = openList(4);
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(AMSelAccountModel::accountPid(), QStringLiteral("3003"));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown());
     }
 };
 

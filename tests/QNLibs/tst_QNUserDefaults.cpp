@@ -6,6 +6,9 @@
 #include "QNTestMain.h"
 #include "QNTestPrinters.h"
 #include "QNBuildSettings.h"
+#include "QNClock.h"
+#include "QNStorageFailure.h"
+#include "QNTestStorage.h"
 #include "QNUserDefaults.h"
 #include "WBAESUtil.h"
 
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,6 +59,9 @@ private slots:
     void concurrentWriters();
     void deferredWritesReachTheFileOnCommit();
     void deferredWritesKeepTheirOrderBeforeOtherWrites();
+    void everyFailedWriteIsReported_data();
+    void everyFailedWriteIsReported();
+    void aBurstOfFailuresIsToldOnce();
 
     // Typed writes, encrypted maps and lists, suites and the batch records.
     void typedWrites()
@@ -407,6 +414,9 @@ void TestQNUserDefaults::initTestCase()
 
 void TestQNUserDefaults::init()
 {
+    // No notice of an earlier case's failure is still on its way, and none counts as recent.
+    QCoreApplication::sendPostedEvents();
+    QNStorageFailure::resetForTesting();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QNUserDefaults::setStandardPathForTesting(m_dir->filePath(QStringLiteral("QNUserDefaults.ini")));
@@ -754,6 +764,100 @@ void TestQNUserDefaults::deferredWritesKeepTheirOrderBeforeOtherWrites()
     QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("k")), std::optional<QString>(QStringLiteral("third")));
     QCOMPARE(QNUserDefaults::initWithSuiteName(suite).suiteValueForKey(QStringLiteral("s")).toString(),
              QStringLiteral("direct"));
+}
+
+// Whatever way a write reaches the file, its failure goes to the storage-failure channel, which
+// names the file; the caller still gets false.
+void TestQNUserDefaults::everyFailedWriteIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text") << QStringLiteral("text");
+    QTest::newRow("map") << QStringLiteral("map");
+    QTest::newRow("batch") << QStringLiteral("batch");
+    QTest::newRow("suite") << QStringLiteral("suite");
+    QTest::newRow("deferred until the commit") << QStringLiteral("deferred");
+}
+
+void TestQNUserDefaults::everyFailedWriteIsReported()
+{
+    QFETCH(QString, kind);
+    const QNTestStorage::UnwritableFolder unwritable;
+    const QString folder = unwritable.path();
+    QVERIFY(!folder.isEmpty());
+    const QString path = folder + QStringLiteral("/QNUserDefaults.ini");
+    QNUserDefaults::setStandardPathForTesting(path);
+    QNTestStorage::NoticeSpy spy;
+
+    QString failedFile = path;
+    bool written = true;
+    if (kind == QLatin1String("text")) {
+        written = QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("k"));
+    } else if (kind == QLatin1String("map")) {
+        written = QNUserDefaults::setDict({{QStringLiteral("a"), 1}}, QStringLiteral("k"));
+    } else if (kind == QLatin1String("batch")) {
+        written = QNUserDefaults::setComplexUserDefault([](QNUserDefaultsComplexHelper &helper) {
+            helper.key(QStringLiteral("a")).stringVal(QStringLiteral("1"));
+            helper.key(QStringLiteral("b")).boolVal(true);
+        });
+    } else if (kind == QLatin1String("suite")) {
+        const QNUserDefaults suite = QNUserDefaults::initWithSuiteName(QStringLiteral("s"));
+        failedFile = suite.users();
+        written = suite.suiteSetValue(QStringLiteral("v"), QStringLiteral("k"));
+    } else {
+        QNUserDefaults::deferWrites();
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("k")));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(spy.count(), 0); // nothing was tried yet
+        written = QNUserDefaults::commitDeferredWrites();
+    }
+    QVERIFY(!written);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("settings"));
+    QCOMPARE(spy.lastUserInfo().value(QStringLiteral("path")).toString(), failedFile);
+}
+
+// A read-only folder fails every write for a while: the user is told once, not once per write;
+// a later burst is told again, and a page that said it itself is not repeated. Once the folder
+// can be written again, writes succeed and nothing is reported.
+void TestQNUserDefaults::aBurstOfFailuresIsToldOnce()
+{
+    QNClock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
+    const auto resetClock = qScopeGuard([] { QNClock::reset(); });
+    const QNTestStorage::UnwritableFolder unwritable;
+    const QString folder = unwritable.path();
+    QVERIFY(!folder.isEmpty());
+    QNUserDefaults::setStandardPathForTesting(folder + QStringLiteral("/QNUserDefaults.ini"));
+    QNTestStorage::NoticeSpy spy;
+
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!QNUserDefaults::setInt(i, QStringLiteral("k%1").arg(i)));
+    QTRY_COMPARE(spy.count(), 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spy.count(), 1);
+
+    // Ten seconds on, the failures are news again.
+    QNClock::advance(9999);
+    QVERIFY(!QNUserDefaults::setBool(true, QStringLiteral("flag")));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spy.count(), 1);
+    QNClock::advance(1);
+    QVERIFY(!QNUserDefaults::setBool(true, QStringLiteral("flag")));
+    QTRY_COMPARE(spy.count(), 2);
+
+    // A page told the user about its own write: the general notice stays away.
+    QNClock::advance(10000);
+    QVERIFY(!QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("consent")));
+    QNStorageFailure::toldByPage();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spy.count(), 2);
+
+    QNClock::advance(10000);
+    QNUserDefaults::setStandardPathForTesting(m_dir->filePath(QStringLiteral("QNUserDefaults.ini")));
+    QVERIFY(QNUserDefaults::setStr(QStringLiteral("v"), QStringLiteral("k")));
+    reread();
+    QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("k")), std::optional<QString>(QStringLiteral("v")));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spy.count(), 2);
 }
 
 QN_TEST_GUILESS_MAIN(TestQNUserDefaults)

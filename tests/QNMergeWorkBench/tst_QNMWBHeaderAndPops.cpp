@@ -5,11 +5,15 @@
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderPopView.h"
 #include "QNMWBHeaderView.h"
+#include "PZStorageNotice.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
+#include "QNTestStorage.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "UIScreen_PZ.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +190,29 @@ private slots:
         QVERIFY(again->isVisible());
         again->setShowFlag(false);
         QVERIFY(!again->isVisible());
+    }
+
+    // A data folder that cannot be written: the tapped volume bar still closes, and it says the
+    // closing was not kept; the general notice does not say it again.
+    void volumeBarClosedWithoutSavingSaysSo()
+    {
+        PZStorageNotice::install(); // as the app's launch does
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        QNTestToast::clearAll();
+        QWidget page;
+        page.resize(375, 600);
+        QNMWBBottomView *volume = QNMWBBottomView::bottomViewWithType(1, &page);
+        volume->makeConstraints();
+        page.show();
+        volume->setShowFlag(true);
+        QVERIFY(volume->isVisible());
+        volume->bottomClickBlock = [volume](uint) { volume->setShowFlag(false); };
+        QN_TAP(volume);
+        QVERIFY(!volume->isVisible());
+        QVERIFY(QNTestToast::appears(QStringLiteral("关闭设置未能保存，下次启动仍会显示，请检查存储空间或数据目录权限")));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
     }
 
     void moreMenuLayout()

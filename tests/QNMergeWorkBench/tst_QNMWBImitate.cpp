@@ -9,10 +9,13 @@
 #include "QNMWBImitateEntranceHeaderView.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
+#include "PZStorageNotice.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestStorage.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 
 #include <QLabel>
@@ -250,6 +253,29 @@ private slots:
         open();
         QCOMPARE(m_page->viewModel()->type(), storedKind.toULongLong());
         QCOMPARE(cell("productId")->valueTestField()->text(), QString("p1"));
+    }
+
+    // A data folder that cannot be written: "Go!" still hands the route back, and the page says
+    // the values were not kept; the general notice does not say it again.
+    void goWithoutSavingSaysSo()
+    {
+        PZStorageNotice::install(); // as the app's launch does
+        open();
+        type("Vantor_realUrl", "http://127.0.0.1:9000");
+        type("productId", "p1");
+        type("productInstanceId", "pi1");
+        type("productVersionId", "pv1");
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+        QNTestToast::clearAll();
+        QN_TAP(m_page->goButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("配置未能保存，请检查存储空间或数据目录权限")));
+        QTRY_VERIFY(!m_page);
+        QCOMPARE(m_answers.size(), 1);
+        QCOMPARE(m_answers.first().value("realUrl").toString(), QString("http://127.0.0.1:9000"));
+        QCOMPARE(m_answers.first().value("params").toMap().value("productId").toString(), QString("p1"));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
     }
 
     void leavingWithoutGoCallsNoBlock()

@@ -13,8 +13,11 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "CTMediator_QNAccountManage.h"
+#include "PZStorageNotice.h"
+#include "PZToastPresenter.h"
 #include "QNAccountManageModule.h"
 #include "QNClassRegistry.h"
+#include "QNImageAsset.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNNavigationBar.h"
@@ -23,17 +26,22 @@
 #include "QNPageHarness.h"
 #include "QNTabBarViewController.h"
 #include "QNTestInput.h"
+#include "QNTestStorage.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kFlag = QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey);
@@ -226,6 +234,56 @@ private slots:
         QVERIFY(m_clicks.isEmpty());
     }
 
+    // Each slide's picture is made for the slide: as many pixels as the slide is drawn with on
+    // this screen, the picture's proportions kept, and the picture a full decode scaled down
+    // gives (resampled while decoding, a soft edge may differ by a few levels).
+    void picturesAreDecodedAtTheirDrawnSize_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second, after a swipe") << 1;
+    }
+    void picturesAreDecodedAtTheirDrawnSize()
+    {
+        QFETCH(int, index);
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        for (int i = 0; i < index; ++i)
+            QVERIFY(swipe(page, -200));
+        QTRY_COMPARE(page->currentSlide(), index);
+        const int offset = page->scrollView()->horizontalScrollBar()->value();
+        QLabel *slide = nullptr;
+        for (QLabel *picture : page->scrollView()->widget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (picture->x() == offset)
+                slide = picture;
+        }
+        QVERIFY(slide);
+        const QString name = QStringLiteral("am_image_welcome_%1").arg(index + 1);
+        const QSize picture = QImageReader(QStringLiteral(":/images/%1@2x.png").arg(name)).size();
+        QCOMPARE(picture, QSize(510, 600));
+        const qreal ratio = slide->devicePixelRatioF();
+        const QPixmap shown = slide->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), picture.scaled(slide->size() * ratio, Qt::KeepAspectRatio));
+        QImage scaledDown = QNImageAsset::imageNamed(name).scaled(slide->size() * ratio, Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation);
+        scaledDown.setDevicePixelRatio(ratio);
+        const QImage a = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = scaledDown.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(a.size(), b.size());
+        double difference = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                              + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            }
+        }
+        // On average less than one level in 255 per channel.
+        QVERIFY2(difference / (4.0 * a.width() * a.height()) < 1.0, qPrintable(QString::number(difference)));
+    }
+
     // The frames follow the window: band 17:20 below the middle, two equal buttons 30 apart
     // above the home indicator, the dots 50 above them.
     void frames()
@@ -281,6 +339,40 @@ private slots:
         QCOMPARE(m_events, events);
         QVERIFY(!AMWelcomeVC::needShowWelcome());
         QCOMPARE(QNUserDefaults::boolForKey(kFlag), true);
+    }
+
+    // A data folder that cannot be written: either button still leads on, and the merchant reads
+    // once (not once per failed write) that the app's data could not be saved. With the folder
+    // writable again, the next tap is kept.
+    void unwritableDataFolderIsToldOnce()
+    {
+        const QString notice = QStringLiteral("数据未能保存，请检查存储空间或数据目录权限");
+        PZStorageNotice::install(); // as the app's launch does
+        QNTestStorage::UnwritableDefaults unwritable;
+        QVERIFY(!unwritable.path().isEmpty());
+
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->loginButton());
+        QCOMPARE(m_clicks, QList<qint64>{0});
+        QVERIFY(QNTestToast::appears(notice));
+        QVERIFY(AMWelcomeVC::needShowWelcome());
+        page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->registButton());
+        QCOMPARE(m_clicks, (QList<qint64>{0, 1}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(PZToastPresenter::recentMessages().count(notice), 1);
+
+        unwritable.restore();
+        QNTestToast::clearAll();
+        page = openPage();
+        QVERIFY(page);
+        QN_TAP(page->loginButton());
+        QVERIFY(!AMWelcomeVC::needShowWelcome());
+        QCOMPARE(QNUserDefaults::boolForKey(kFlag), true);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!QNTestToast::shown(notice));
     }
 
     // The router target's actions: the flag decides; the mediator's block gets the click type.

@@ -7,6 +7,7 @@
 #include "AMZoneInfoModel.h"
 #include "PZNetworkTool.h"
 #include "QNModelMapper.h"
+#include "QNStorageFailure.h"
 #include "QNStringRSA.h"
 
 #include <QJsonObject>
@@ -155,7 +156,9 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
             finish(false, failedText);
             return;
         case SignIn::NotStored:
-            // Signed in on the server, but nothing of it would outlive this run: say why.
+            // Signed in on the server, but nothing of it would outlive this run: say why (this
+            // page's message stands for the general one).
+            QNStorageFailure::toldByPage();
             finish(false, QString::fromUtf8(AMUserInfoModel::kSessionNotStoredMessage));
             return;
         case SignIn::Accepted:

@@ -9,14 +9,14 @@ bool AMPrivacyConsent::privacyPolicyShowing()
     return QNUserDefaults::boolForKey(QString::fromLatin1(PolicyAlertShowingKey));
 }
 
-void AMPrivacyConsent::setAgreeSecret(bool agreed)
+bool AMPrivacyConsent::setAgreeSecret(bool agreed)
 {
-    QNUserDefaults::setBool(agreed, QString::fromLatin1(AgreeSecretKey));
+    return QNUserDefaults::setBool(agreed, QString::fromLatin1(AgreeSecretKey));
 }
 
-void AMPrivacyConsent::setPrivacyPolicyShowing(bool showing)
+bool AMPrivacyConsent::setPrivacyPolicyShowing(bool showing)
 {
-    QNUserDefaults::setBool(showing, QString::fromLatin1(PolicyAlertShowingKey));
+    return QNUserDefaults::setBool(showing, QString::fromLatin1(PolicyAlertShowingKey));
 }
 
 QString AMPrivacyConsent::cachedSecretVersion()
@@ -25,7 +25,7 @@ QString AMPrivacyConsent::cachedSecretVersion()
     return stored && !stored->isEmpty() ? *stored : QStringLiteral("-1");
 }
 
-void AMPrivacyConsent::setCachedSecretVersion(const QString &version)
+bool AMPrivacyConsent::setCachedSecretVersion(const QString &version)
 {
-    QNUserDefaults::setStr(version, QString::fromLatin1(CacheSecretVersionKey));
+    return QNUserDefaults::setStr(version, QString::fromLatin1(CacheSecretVersionKey));
 }

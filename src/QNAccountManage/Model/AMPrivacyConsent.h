@@ -12,12 +12,16 @@ public:
     static constexpr const char *PolicyAlertShowingKey = "app_privacy_policyAlert_showing";
     static constexpr const char *CacheSecretVersionKey = "app_cache_secretVersion";
 
-    // Missing values read false.
+    // Shown when the user's answer to the prompt could not be saved: it holds for this run, and
+    // the prompt asks again at the next start.
+    static constexpr const char *NotStoredMessage = "您的选择未能保存，下次启动时将再次询问，请检查存储空间或数据目录权限";
+
+    // Missing values read false. The setters answer whether the value reached the file.
     static bool isAgreeSecret();
     static bool privacyPolicyShowing();
-    static void setAgreeSecret(bool agreed);
-    static void setPrivacyPolicyShowing(bool showing);
+    static bool setAgreeSecret(bool agreed);
+    static bool setPrivacyPolicyShowing(bool showing);
     // The version the user last agreed to; "-1" when none is stored.
     static QString cachedSecretVersion();
-    static void setCachedSecretVersion(const QString &version);
+    static bool setCachedSecretVersion(const QString &version);
 };

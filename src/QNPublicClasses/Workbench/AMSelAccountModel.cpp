@@ -7,10 +7,10 @@
 #include <QJsonObject>
 
 namespace {
-void writeChoice(const QVariantMap &record, const QString &staticLibraryName)
+bool writeChoice(const QVariantMap &record, const QString &staticLibraryName)
 {
     const QVariant pid = record.value(QStringLiteral("pid"));
-    QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) {
+    return QNUserDefaults::setComplexUserDefault([&](QNUserDefaultsComplexHelper &helper) {
         helper.key(QString::fromLatin1(AMSelAccountModelKey)).dictionaryVal(record);
         helper.key(QString::fromLatin1(QNStaticLibraryName)).stringVal(staticLibraryName);
         helper.key(QString::fromLatin1(AMAccountPid)).stringVal(pid.isNull() ? QString() : pid.toString());
@@ -32,15 +32,15 @@ QVariantMap AMSelAccountModel::toRecord() const
     return record;
 }
 
-void AMSelAccountModel::saveSelectedAccount(const AMSelAccountModel &account)
+bool AMSelAccountModel::saveSelectedAccount(const AMSelAccountModel &account)
 {
     removeAccount();
-    writeChoice(account.toRecord(), staticLibraryNameForBizSign(account.bizSign));
+    return writeChoice(account.toRecord(), staticLibraryNameForBizSign(account.bizSign));
 }
 
-void AMSelAccountModel::saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName)
+bool AMSelAccountModel::saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName)
 {
-    writeChoice(record, staticLibraryName);
+    return writeChoice(record, staticLibraryName);
 }
 
 std::optional<QVariantMap> AMSelAccountModel::selectedAccount()

@@ -63,11 +63,11 @@ public:
     // Makes `account` the stored choice: drops the earlier choice and its permission codes,
     // then writes the record, the module that builds its main scene (from the business-sign
     // table; empty when the table does not know the sign), its pid and its in-force flag in
-    // one batch. The session is not touched.
-    static void saveSelectedAccount(const AMSelAccountModel &account);
+    // one batch. The session is not touched. Answers whether the choice reached the file.
+    static bool saveSelectedAccount(const AMSelAccountModel &account);
     // Raw store of an already-chosen account whose module name the caller knows (the daily
     // merchant check rewrites the record this way): nothing is removed first.
-    static void saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName);
+    static bool saveSelectedAccount(const QVariantMap &record, const QString &staticLibraryName);
     static std::optional<QVariantMap> selectedAccount();
     // The stored choice as a record; nothing when none is stored.
     static std::optional<AMSelAccountModel> selectedAccountModel();

@@ -5,6 +5,7 @@
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNPersistedKeys.h"
+#include "QNStorageFailure.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
@@ -108,10 +109,13 @@ bool AMUserInfoModel::commitUserSession(const AMUserSession &session)
     const QJsonObject secrets{{QStringLiteral("token"), session.receivedToken},
                               {QStringLiteral("signSalt"), session.receivedSignSalt},
                               {QStringLiteral("refreshToken"), session.receivedRefreshToken}};
-    stored = secure.write(QString::fromLatin1(AMUserInfoSecretsKey),
-                          QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)))
-        && stored;
-    stored = secure.write(QString::fromLatin1(AMUserTokenKey), session.receivedToken) && stored;
+    bool secured = secure.write(QString::fromLatin1(AMUserInfoSecretsKey),
+                                QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)));
+    secured = secure.write(QString::fromLatin1(AMUserTokenKey), session.receivedToken) && secured;
+    // The settings report their own failures; the secure store sits below that channel.
+    if (!secured)
+        QNStorageFailure::report(QNStorageFailure::kSession, QStringLiteral("secure storage"));
+    stored = secured && stored;
     stored = QNNetworkGlobal::sharedInstance().setWid(session.user.wid, session.token, session.signSalt,
                                                       session.refreshToken, session.expiresIn, session.timestamp)
         && stored;

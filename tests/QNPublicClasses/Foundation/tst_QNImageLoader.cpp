@@ -6,6 +6,8 @@
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
+#include "QNStorageFailure.h"
+#include "QNTestStorage.h"
 #include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
 
@@ -245,6 +247,36 @@ private Q_SLOTS:
         const auto fourth = imageLoaderStart(&restarted, url);
         QTRY_VERIFY(fourth->called);
         QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 2);
+    }
+
+    // A cache folder that cannot be written: the picture is still handed out, and the failed
+    // write is reported as the cache's, naming its folder.
+    void unwritableDiskCacheIsReported()
+    {
+        const QNTestStorage::UnwritableFolder unwritable;
+        const QString folder = unwritable.path();
+        QVERIFY(!folder.isEmpty());
+        QNTestStorage::NoticeSpy spy;
+        const QString cache = folder + QStringLiteral("/images");
+        QNImageLoader loader(cache);
+        const auto outcome = imageLoaderStart(&loader, picture(QStringLiteral("img_sample.jpg")));
+        QTRY_VERIFY(outcome->called);
+        QCOMPARE(outcome->image.size(), QSize(64, 48));
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("cache"));
+        QVERIFY(spy.lastUserInfo().value(QStringLiteral("path")).toString().startsWith(cache));
+
+        // A cache that can be written keeps the picture without a report.
+        QNStorageFailure::resetForTesting();
+        QNImageLoader writable(m_cacheDir.filePath(QStringLiteral("writable-cache")));
+        const auto kept = imageLoaderStart(&writable, picture(QStringLiteral("img_sample.jpg")));
+        QTRY_VERIFY(kept->called);
+        QNImageLoader restarted(m_cacheDir.filePath(QStringLiteral("writable-cache")));
+        const auto fromDisk = imageLoaderStart(&restarted, picture(QStringLiteral("img_sample.jpg")));
+        QTRY_VERIFY(fromDisk->called);
+        QCOMPARE(restarted.networkRequestCount(), 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(spy.count(), 1);
     }
 
     void goneContextAndCancelledTicketGetNothing()

@@ -135,7 +135,8 @@ void AMCreateSoulutionAppSuccessVC::enterStore()
     }
     QPointer<AMCreateSoulutionAppSuccessVC> self(this);
     AMSelectAccountViewModel::didSelectAccountMode(m_accountModel, [self](bool success, const QString &message) {
-        if (self && !success)
+        // A choice entered but not saved is said too.
+        if (self && !message.isEmpty())
             self->makeToastWithMessage(message);
     });
 }

@@ -13,10 +13,13 @@
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNStorageFailure.h"
 #include "QNUserDefaults.h"
 #include "UIAlertController_PZ.h"
+#include "UIViewController_PZ.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPainter>
@@ -61,7 +64,10 @@ void endProcess(int status)
         exitHandler()(status);
         return;
     }
-    QNUserDefaults::synchronize();
+    // What is still held back (writes wait in memory until the first scene is painted) goes
+    // to the file now; what cannot is logged, since nothing is on screen to say it.
+    if (!QNUserDefaults::synchronize())
+        qWarning().noquote() << QStringLiteral("退出前的设置未能写入");
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(status);
         return;
@@ -167,10 +173,15 @@ void AMPrivacyPolicyAlertVC::alertPrivacyPolicy(const QString &version)
     AMPrivacyConsent::setPrivacyPolicyShowing(true);
     auto *page = new AMPrivacyPolicyAlertVC;
     page->setAggreeActionBlock([version] {
-        AMPrivacyConsent::setAgreeSecret(true);
+        bool stored = AMPrivacyConsent::setAgreeSecret(true);
         QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);
-        AMPrivacyConsent::setCachedSecretVersion(version);
-        AMPrivacyConsent::setPrivacyPolicyShowing(false);
+        stored = AMPrivacyConsent::setCachedSecretVersion(version) && stored;
+        stored = AMPrivacyConsent::setPrivacyPolicyShowing(false) && stored;
+        if (!stored) {
+            // The consent holds for this run; the user learns why the prompt will come back.
+            QNStorageFailure::toldByPage();
+            UIViewController_PZ::makeToastWithMessage(nullptr, QString::fromUtf8(AMPrivacyConsent::NotStoredMessage), 3);
+        }
         AMStatisticsPoint::policyElementid(QStringLiteral("agree"), kPageName);
     });
     auto *nav = new QNNavigationViewController(page);
@@ -264,8 +275,12 @@ void AMPrivacyPolicyAlertVC::agreeAndDismiss()
 
 void AMPrivacyPolicyAlertVC::refuseAndExit()
 {
-    AMPrivacyConsent::setAgreeSecret(false);
-    AMPrivacyConsent::setPrivacyPolicyShowing(false);
+    bool stored = AMPrivacyConsent::setAgreeSecret(false);
+    stored = AMPrivacyConsent::setPrivacyPolicyShowing(false) && stored;
+    // The app ends at once, so there is no page left to say it on: a refusal that was not
+    // saved only means the prompt asks again at the next start.
+    if (!stored)
+        qWarning().noquote() << QStringLiteral("隐私政策的选择未能保存，下次启动时将再次询问");
     AMStatisticsPoint::policyElementid(QStringLiteral("refuse"), kPageName);
     endProcess(0);
 }

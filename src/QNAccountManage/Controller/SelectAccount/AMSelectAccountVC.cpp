@@ -149,10 +149,10 @@ void AMSelectAccountVC::chooseRow(int row)
         if (!self)
             return;
         self->m_choosing = false;
+        if (!message.isEmpty())
+            self->makeToastWithMessage(message);
         if (success)
             self->goBack();
-        else
-            self->makeToastWithMessage(message);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -219,16 +220,18 @@ void AMWelcomeVC::showSlidePictures(int reach)
         if (m_slidePictureSizes.at(i) == slide->size())
             continue;
         m_slidePictureSizes[i] = slide->size();
-        const QImage image = QNImageAsset::imageNamed(m_contentImageNames.value(i));
-        if (image.isNull()) {
+        // Decoded straight to the pixels the slide is drawn with on this screen (its device-pixel
+        // ratio, not the picture's), as large as fits with its proportions kept: the whole picture
+        // is never held, and painting it copies pixels and scales nothing.
+        const qreal ratio = slide->devicePixelRatioF();
+        QImageReader reader(QNImageAsset::bundlePngPath(m_contentImageNames.value(i)), "png");
+        const QSize drawn = reader.size().scaled(slide->size() * ratio, Qt::KeepAspectRatio);
+        if (!reader.size().isValid() || drawn.isEmpty()) {
             slide->setPixmap(QPixmap());
             continue;
         }
-        // Scaled once to the pixels the slide is drawn with on this screen (its device-pixel
-        // ratio, not the picture's), so painting it copies pixels and scales nothing.
-        const qreal ratio = slide->devicePixelRatioF();
-        QPixmap pixmap =
-            QPixmap::fromImage(image.scaled(slide->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        reader.setScaledSize(drawn);
+        QPixmap pixmap = QPixmap::fromImage(reader.read());
         pixmap.setDevicePixelRatio(ratio);
         slide->setPixmap(pixmap);
     }

@@ -7,6 +7,7 @@
 #include "QNNetworkService.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNStorageFailure.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -14,6 +15,15 @@
 namespace {
 const QString kListFailed = QStringLiteral("店铺列表加载失败，请稍后重试");
 const QString kNodeFailed = QStringLiteral("组织节点获取失败，请稍后重试");
+
+// The store is entered either way; when its choice was not saved, the page says so itself.
+QString choiceMessage(bool stored)
+{
+    if (stored)
+        return QString();
+    QNStorageFailure::toldByPage();
+    return QString::fromUtf8(AMSelectAccountViewModel::ChoiceNotStoredMessage);
+}
 
 QString failureMessage(const PZNetworkResponseModel &response, const QString &fallback)
 {
@@ -92,9 +102,9 @@ void AMSelectAccountViewModel::didSelectAccountMode(const AMSelAccountModel &acc
         return;
     }
     if (account.bizSign != QLatin1String(MainAppBizSign)) {
-        storeAndAnnounce(account, false);
+        const bool stored = storeAndAnnounce(account, false);
         if (finish)
-            finish(true, QString());
+            finish(true, choiceMessage(stored));
         return;
     }
     getDefaultNodeWithBosId(account.bosId, [account, finish](bool success, const QString &message) {
@@ -103,18 +113,18 @@ void AMSelectAccountViewModel::didSelectAccountMode(const AMSelAccountModel &acc
                 finish(false, message);
             return;
         }
-        storeAndAnnounce(account, true);
+        const bool stored = storeAndAnnounce(account, true);
         if (finish)
-            finish(true, QString());
+            finish(true, choiceMessage(stored));
     });
 }
 
-void AMSelectAccountViewModel::storeAndAnnounce(AMSelAccountModel account, bool mainApp)
+bool AMSelectAccountViewModel::storeAndAnnounce(AMSelAccountModel account, bool mainApp)
 {
     auto &session = QNNetworkGlobal::sharedInstance();
     if (mainApp)
         account.typeDescription.clear();
-    AMSelAccountModel::saveSelectedAccount(account);
+    const bool stored = AMSelAccountModel::saveSelectedAccount(account);
     session.setPid(account.pid, account.bosId, account.merchantName, account.logo, account.solutionId);
     if (mainApp) {
         session.setMerchantLogo(account.logo);
@@ -124,6 +134,7 @@ void AMSelectAccountViewModel::storeAndAnnounce(AMSelAccountModel account, bool 
         session.removeNetworkGlobalVidInfo();
     }
     QNNotificationCenter::defaultCenter().postNotificationName(QNAccountChangeNotificationName);
+    return stored;
 }
 
 void AMSelectAccountViewModel::getDefaultNodeWithBosId(const QString &bosId, Finish finish)

@@ -37,8 +37,9 @@ public:
     // The expiry tag: single stores (no bosId) whose solution has run out.
     static bool showsExpiredTag(const AMSelAccountModel &row);
 
-    // Makes `account` the chosen one. The message is empty on success. An account of a business
-    // line this application cannot open is refused before anything is stored.
+    // Makes `account` the chosen one. The message is empty on success, or says that the choice
+    // holds for this run only when it could not be saved. An account of a business line this
+    // application cannot open is refused before anything is stored.
     static void didSelectAccountMode(const AMSelAccountModel &account, Finish finish);
     // Fetches the default organisation node of `bosId` into the session. An answer without a
     // node clears the session's node, so no earlier organisation's node stays behind.
@@ -46,9 +47,11 @@ public:
 
     static constexpr const char *MainAppBizSign = "KJMainApp";
     static constexpr const char *UnsupportedBizSignMessage = "暂不支持登录此业务，敬请期待~";
+    static constexpr const char *ChoiceNotStoredMessage = "已进入店铺，但选择未能保存，请检查存储空间或数据目录权限";
 
 private:
-    static void storeAndAnnounce(AMSelAccountModel account, bool mainApp);
+    // Answers whether the choice was saved.
+    static bool storeAndAnnounce(AMSelAccountModel account, bool mainApp);
 
     QString m_lastErrorMessage;
     quint64 m_generation = 0;

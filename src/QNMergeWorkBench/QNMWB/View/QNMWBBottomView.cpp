@@ -2,6 +2,8 @@
 
 #include "QNImageAsset.h"
 #include "QNMergeWorkBenchStyle.h"
+#include "QNStorageFailure.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
 #include <QEvent>
@@ -120,8 +122,11 @@ void QNMWBBottomView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (m_type == TypeVolume) {
         const QString key = QString::fromLatin1(kHasClickCloseKey);
-        QNUserDefaults::setStr(key, key);
-        QNUserDefaults::synchronize();
+        // The write syncs the file itself and answers whether it did.
+        if (!QNUserDefaults::setStr(key, key)) {
+            QNStorageFailure::toldByPage();
+            QNSVP::showSVPWithType(1, QString::fromUtf8(kCloseNotStoredMessage), 2, true, {});
+        }
     } else if (m_type != TypeNotification) {
         return;
     }

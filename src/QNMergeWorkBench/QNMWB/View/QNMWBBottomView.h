@@ -16,6 +16,8 @@ public:
     enum Type : uint { TypeNotification = 0, TypeVolume = 1 };
     // Stored under its own name once the volume bar was closed; never removed.
     static constexpr const char *kHasClickCloseKey = "kUserDefaultForNoticeViewHasClickClose";
+    // Shown when that closing could not be saved (the bar closes for this run only).
+    static constexpr const char *kCloseNotStoredMessage = "关闭设置未能保存，下次启动仍会显示，请检查存储空间或数据目录权限";
 
     explicit QNMWBBottomView(QWidget *parent = nullptr);
     static QNMWBBottomView *bottomViewWithType(uint type, QWidget *parent = nullptr);

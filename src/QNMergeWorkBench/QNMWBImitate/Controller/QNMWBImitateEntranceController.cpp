@@ -8,6 +8,7 @@
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNSessionParams.h"
+#include "QNStorageFailure.h"
 #include "QNSVP.h"
 
 #include <QPushButton>
@@ -169,6 +170,11 @@ void QNMWBImitateEntranceController::gotoImitateEntrance()
         QNSVP::showSVPWithType(1, QString::fromUtf8(QNMWBImitateEntranceViewModel::kRequiredMessage), 2, true, {});
         m_isLock = false;
         return;
+    }
+    if (!confirmed->stored) {
+        // The entrance still opens with these values; only the next visit will not find them.
+        QNStorageFailure::toldByPage();
+        QNSVP::showSVPWithType(1, QString::fromUtf8(QNMWBImitateEntranceViewModel::kNotStoredMessage), 2, true, {});
     }
     m_appKey = confirmed->appKey;
     m_realUrl = confirmed->realUrl;

@@ -88,8 +88,8 @@ void QNMWBImitateEntranceViewModel::loadDatas(bool, CompleteBlock completeBlock,
         QString value = storedValue(key);
         if (m_type == TypeVantor && key == QLatin1String("Vantor_realUrl") && value.isEmpty()) {
             value = QString::fromLatin1(kDefaultVantorRealUrl);
+            // A default the page can rebuild any time: a failure is only the general notice.
             QNUserDefaults::setStr(value, storeKey(key));
-            QNUserDefaults::synchronize();
         }
         dataList().append(QNMWBImitateEntranceModel::imitateEntranceModelWithKey(key, value, QString::fromUtf8(field.desc),
                                                                                 field.required));
@@ -118,14 +118,12 @@ std::optional<QNMWBImitateEntranceViewModel::Confirmed> QNMWBImitateEntranceView
         else
             confirmed.params.insert(row->key, row->value.isNull() ? QStringLiteral("") : row->value);
     }
-    QNUserDefaults::setStr(QString::number(m_type), storeKey(QStringLiteral("implTypeStr")));
-    QNUserDefaults::synchronize();
+    // Each write syncs its file and answers whether that worked.
+    confirmed.stored = QNUserDefaults::setStr(QString::number(m_type), storeKey(QStringLiteral("implTypeStr")));
     for (const QNMWBImitateEntranceModelPtr &row : list) {
-        if (row->value.isEmpty())
-            QNUserDefaults::removeObjectForKey(storeKey(row->key));
-        else
-            QNUserDefaults::setStr(row->value, storeKey(row->key));
-        QNUserDefaults::synchronize();
+        const bool written = row->value.isEmpty() ? QNUserDefaults::removeObjectForKey(storeKey(row->key))
+                                                  : QNUserDefaults::setStr(row->value, storeKey(row->key));
+        confirmed.stored = written && confirmed.stored;
     }
     return confirmed;
 }

@@ -21,6 +21,7 @@ public:
     static constexpr const char *kDefaultVantorRealUrl = "http://127.0.0.1:8080";
     static constexpr const char *kVantorAppKeyPlaceholder = "imitateEntranceValue_placeholder";
     static constexpr const char *kRequiredMessage = "带*为必填项";
+    static constexpr const char *kNotStoredMessage = "配置未能保存，请检查存储空间或数据目录权限";
 
     Q_INVOKABLE explicit QNMWBImitateEntranceViewModel(QObject *parent = nullptr);
 
@@ -42,6 +43,7 @@ public:
         QString appKey;     // from "appId" or "targetKey"
         QString realUrl;    // from the kind's address row
         QVariantMap params; // every other row, empty text for an empty row
+        bool stored = true; // false: the values hold for this run only (the settings file failed)
     };
     // Walks the rows: nullopt when a required row is empty (nothing stored). Otherwise stores
     // the kind and every row's value (an empty row removes its value) and answers the values.

@@ -1,5 +1,6 @@
 #include "QNImageLoader.h"
 
+#include "QNStorageFailure.h"
 #include "QNUrlPolicy.h"
 
 #include <QBuffer>
@@ -43,12 +44,17 @@ struct QNImageDiskStore
         meta.setSaveToDisk(true);
         meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
         QIODevice *device = cache->prepare(meta);
-        if (!device)
-            return;
-        if (device->write(bytes) == bytes.size())
+        bool stored = false;
+        if (device && device->write(bytes) == bytes.size()) {
             cache->insert(device);
-        else
+            // insert() moves the file into place and says nothing when that fails.
+            stored = cache->metaData(url).isValid();
+        } else if (device) {
             cache->remove(url);
+        }
+        // A picture larger than the whole cache is dropped by the cache itself: not a failure.
+        if (!stored && bytes.size() < cache->maximumCacheSize())
+            QNStorageFailure::report(QNStorageFailure::kCache, cache->cacheDirectory());
     }
 
     void remove(const QUrl &url)

@@ -6,6 +6,7 @@
 #include "Guide_MainModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
+#include "PZStorageNotice.h"
 #include "PZToastOverlay.h"
 #include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
@@ -122,6 +123,8 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
     PZNetworkServiceAlertView::install();
+    // A read-only or full data folder: one toast for a burst of failed writes.
+    PZStorageNotice::install();
     AppDelegate::setDataBIStarter([](int environment) { PZDataBISDK::initSDKWithEnvType(environment); });
     // The e-commerce path requests ("zodud") resolve through this host table from the first page on.
     ECService::ecnetworkServiceConfig();

@@ -1,0 +1,68 @@
+#include "QNTestStorage.h"
+
+#include "QNNotificationCenter.h"
+#include "QNStorageFailure.h"
+#include "QNUserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace QNTestStorage {
+namespace {
+QString readOnlyFolderOf(const QTemporaryDir &root) { return root.filePath(QStringLiteral("QNMerchant")); }
+} // namespace
+
+UnwritableFolder::UnwritableFolder()
+{
+    QCoreApplication::sendPostedEvents();
+    QNStorageFailure::resetForTesting();
+    if (!m_root.isValid())
+        return;
+    const QString folder = readOnlyFolderOf(m_root);
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+        return;
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        m_path = folder;
+        return;
+    }
+    // Whoever may write into any folder (root) is stopped only by a path through a file.
+    probe.remove();
+    QFile plain(m_root.filePath(QStringLiteral("plain")));
+    if (plain.open(QIODevice::WriteOnly))
+        m_path = plain.fileName() + QStringLiteral("/QNMerchant");
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    // Its rights back, so that the temporary folder can be removed.
+    QFile::setPermissions(readOnlyFolderOf(m_root),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+UnwritableDefaults::UnwritableDefaults()
+    : m_earlier(QNUserDefaults::standardPath())
+{
+    QNUserDefaults::setStandardPathForTesting(path() + QStringLiteral("/defaults.ini"));
+}
+
+UnwritableDefaults::~UnwritableDefaults() { restore(); }
+
+void UnwritableDefaults::restore()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    QNUserDefaults::setStandardPathForTesting(m_earlier);
+}
+
+NoticeSpy::NoticeSpy()
+{
+    QNNotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(QNStorageFailure::kNotificationName),
+                                                      [this](const QNNotification &notice) {
+                                                          ++m_count;
+                                                          m_last = notice.userInfo;
+                                                      });
+}
+} // namespace QNTestStorage
