@@ -388,7 +388,7 @@ private slots:
         QN_TAP(cell->moreImageView());
         QN_SETTLE(cell->shareItemView());
         QN_TAP(cell->shareItemView());
-        ECGoodsSharesController *sheet = all->shareController();
+        QPointer<ECGoodsSharesController> sheet = all->shareController();
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->viewModel()->shareInfoModel.has_value());
         // No messaging app on this desktop: chat and moments are left out.
@@ -477,6 +477,7 @@ private slots:
         QTRY_VERIFY((creation = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
         const CTMediatorBlock finished = creation->property("finishCallBack").value<CTMediatorBlock>();
         QVERIFY(finished);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), page);
         QN_TAP(page->menuView(), page->menuView()->itemRect(2).center().toPoint());
