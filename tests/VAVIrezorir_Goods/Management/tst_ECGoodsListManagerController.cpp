@@ -75,6 +75,20 @@ public:
     CTMediatorBlock finish() const { return finishCallBack; }
     void setFinish(const CTMediatorBlock &block) { finishCallBack = block; }
 };
+
+// The stock and price page as it is opened by class name: the row and the save report.
+class ManageStockPageDouble : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(ECGoodsListModel listModel MEMBER listModel)
+    Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE ManageStockPageDouble() = default;
+    ECGoodsListModel listModel;
+    CTMediatorBlock updatePriceStockBlock;
+    CTMediatorBlock block() const { return updatePriceStockBlock; }
+    void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
+};
 } // namespace
 
 class tst_ECGoodsListManagerController : public QObject
@@ -168,7 +182,11 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    void cleanup() { QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController")); }
+    void cleanup()
+    {
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController"));
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGoodsStockUpdateController"));
+    }
 
     // ---- tabs
 
@@ -527,6 +545,52 @@ private slots:
     }
 
     // ---- an edit elsewhere
+
+    void editOpensByRightAndSource_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<bool>("creation");
+        QTest::newRow("own goods with the add right") << kManageRights << qint64(81001) << true;
+        QTest::newRow("distribution goods with the add right") << kManageRights << qint64(81003) << false;
+        QTest::newRow("own goods without it") << QStringLiteral("zoDud#work.goods#all") << qint64(81001) << false;
+    }
+    void editOpensByRightAndSource()
+    {
+        QFETCH(QString, rights);
+        QFETCH(qint64, goodsId);
+        QFETCH(bool, creation);
+        ECTestStore::actAsStore(rights);
+        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
+        QNClassRegistry::instance().registerClass<ManageStockPageDouble>(QStringLiteral("ECGoodsStockUpdateController"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        const int row = rowOf(all, goodsId);
+        QVERIFY(row >= 0);
+        ECGoodsListTableViewCell *cell = cellAt(all, row);
+        QVERIFY(cell);
+        QN_TAP(cell->moreImageView());
+        QN_SETTLE(cell->stockPriceButton());
+        QCOMPARE(cell->stockPriceButton()->text(), creation ? QStringLiteral("编辑") : QStringLiteral("库存/价格"));
+        QN_TAP(cell->stockPriceButton());
+        if (creation) {
+            QTRY_VERIFY(qobject_cast<ManageEditPageDouble *>(nav()->topViewController()));
+            return;
+        }
+        ManageStockPageDouble *stock = nullptr;
+        QTRY_VERIFY((stock = qobject_cast<ManageStockPageDouble *>(nav()->topViewController())));
+        QCOMPARE(stock->listModel.goodsId, goodsId);
+        QVERIFY(stock->updatePriceStockBlock);
+        // Its save report re-reads that goods item with its source.
+        stock->updatePriceStockBlock(QVariant());
+        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), 1);
+        const QJsonObject sent = m_gateway->lastParam(kManageInfoRoute);
+        QCOMPARE(sent.value("goodsId").toString(), QString::number(goodsId));
+        QCOMPARE(sent.value("source").toInt(), int(all->viewModel()->goodsAt(rowOf(all, goodsId))->source));
+        QCOMPARE(sent.value("queryProfit"), goodsId == 81003 ? QJsonValue(true) : QJsonValue(false));
+    }
 
     void editReReadsItsRowByGoodsId()
     {
