@@ -289,6 +289,18 @@ private slots:
         QVERIFY(m_page->isVisible());
     }
 
+    // Shown, the page lies on the window; a host that goes takes it along all the same.
+    void goesWithItsHost()
+    {
+        auto *host = new QWidget;
+        m_page = new ECGoodsFiliterController(host);
+        m_page->show();
+        QTRY_VERIFY(m_page->conditionCell(0));
+        QCOMPARE(m_page->parentWidget(), m_harness.window());
+        delete host;
+        QTRY_VERIFY(!m_page);
+    }
+
     // A failed conditions request leaves an empty panel that closes.
     void failedConditionsLeaveAnEmptyPanel()
     {

@@ -4,6 +4,7 @@
 #include "ECGoodsListBottomOperationView.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
+#include "ECGoodsSharesController.h"
 #include "ECGoodsListTableViewCell.h"
 #include "ECNavSingleTitleView.h"
 #include "QNFilterViewController.h"

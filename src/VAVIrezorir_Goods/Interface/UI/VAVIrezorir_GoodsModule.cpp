@@ -3,6 +3,7 @@
 #include "ECGoodsDetailWebController.h"
 #include "ECGoodsFiliterController.h"
 #include "ECGoodsListManagerController.h"
+#include "ECGoodsSearchController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Goods.h"
 
@@ -13,4 +14,5 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsDetailWebController>();
     registry.registerClass<ECGoodsFiliterController>();
     registry.registerClass<ECGoodsListManagerController>();
+    registry.registerClass<ECGoodsSearchController>();
 }

@@ -17,7 +17,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 namespace {
 // Chip taps closer together than this are one tap.
@@ -45,7 +45,7 @@ QWidget *ECGoodsFiliterController::statusBarView()
 {
     if (!m_statusBarView) {
         m_statusBarView = new QWidget(this);
-        S::setBackground(m_statusBarView, S::white());
+        GFS::setBackground(m_statusBarView, GFS::white());
     }
     return m_statusBarView;
 }
@@ -68,7 +68,7 @@ ECGoodsFiliterSubController *ECGoodsFiliterController::subFiliterViewController(
 {
     if (!m_subFiliterViewController) {
         auto *sub = new ECGoodsFiliterSubController(this);
-        sub->setGeometry(width(), 0, width() - S::kStripWidth, height());
+        sub->setGeometry(width(), 0, width() - GFS::kStripWidth, height());
         QPointer<ECGoodsFiliterController> self(this);
         sub->selectedSubItemBlock = [self](const ECGoodsFiliterItemModelPtr &subModel, qint64 section, qint64 itemIndex) {
             if (self)
@@ -103,8 +103,8 @@ void ECGoodsFiliterController::viewDidLoad()
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
     QNTableView *table = tableView();
-    S::setBackground(table->viewport(), S::white());
-    table->setSeparatorColor(S::white());
+    GFS::setBackground(table->viewport(), GFS::white());
+    table->setSeparatorColor(GFS::white());
     statusBarView()->show();
     bottomView()->show();
     m_shift = width();
@@ -137,22 +137,22 @@ void ECGoodsFiliterController::resizeEvent(QResizeEvent *event)
     QNBaseGeneralTableController::resizeEvent(event);
     layoutPanel();
     if (m_subFiliterViewController && !m_subFiliterViewController->isOpen())
-        m_subFiliterViewController->setGeometry(width(), 0, width() - S::kStripWidth, height());
+        m_subFiliterViewController->setGeometry(width(), 0, width() - GFS::kStripWidth, height());
 }
 
 void ECGoodsFiliterController::layoutPanel()
 {
     const int w = width();
     const int h = height();
-    const int top = S::statusBarHeight();
-    const int bottom = S::bottomInset();
-    const int x = S::kStripWidth + m_shift;
-    const int panel = qMax(0, w - S::kStripWidth);
+    const int top = GFS::statusBarHeight();
+    const int bottom = GFS::bottomInset();
+    const int x = GFS::kStripWidth + m_shift;
+    const int panel = qMax(0, w - GFS::kStripWidth);
     if (isViewLoaded() || m_statusBarView) {
-        tableView()->setGeometry(x, top, panel, qMax(0, h - top - S::kBottomBarHeight - bottom));
+        tableView()->setGeometry(x, top, panel, qMax(0, h - top - GFS::kBottomBarHeight - bottom));
         statusBarView()->setGeometry(x, 0, panel, top);
-        bottomView()->setGeometry(x, h - S::kBottomBarHeight - bottom, panel,
-                                  bottom > 0 ? S::kBottomBarHeightNotched : S::kBottomBarHeight);
+        bottomView()->setGeometry(x, h - GFS::kBottomBarHeight - bottom, panel,
+                                  bottom > 0 ? GFS::kBottomBarHeightNotched : GFS::kBottomBarHeight);
     }
 }
 
@@ -160,7 +160,7 @@ void ECGoodsFiliterController::slidePanel(int shift, std::function<void()> finis
 {
     if (m_slide)
         m_slide->stop();
-    const int ms = PZAnimationClock::milliseconds(S::kSlideMs / 1000.0);
+    const int ms = PZAnimationClock::milliseconds(GFS::kSlideMs / 1000.0);
     if (ms <= 0) {
         m_shift = shift;
         layoutPanel();
@@ -189,8 +189,12 @@ void ECGoodsFiliterController::show()
     QWidget *window = UIAlertController_PZ::window();
     if (!window)
         return;
-    if (parentWidget() != window)
+    if (parentWidget() != window && parentWidget() != m_owner) {
         m_owner = parentWidget();
+        // Shown, the page is the window's child: it goes with its host all the same.
+        if (m_owner)
+            connect(m_owner, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
+    }
     setParent(window);
     setGeometry(window->rect());
     m_shown = true;
@@ -327,12 +331,12 @@ double ECGoodsFiliterController::tableViewHeightForRowAtIndexPath(QNTableView *,
 
 double ECGoodsFiliterController::tableViewHeightForHeaderInSection(QNTableView *, int)
 {
-    return S::kSectionHeaderHeight;
+    return GFS::kSectionHeaderHeight;
 }
 
 double ECGoodsFiliterController::tableViewHeightForFooterInSection(QNTableView *, int)
 {
-    return S::kSectionFooterHeight;
+    return GFS::kSectionFooterHeight;
 }
 
 QWidget *ECGoodsFiliterController::tableViewViewForHeaderInSection(QNTableView *tableView, int section)
@@ -361,13 +365,13 @@ void ECGoodsFiliterController::fillHeader(ECGoodsFiliterSectionHeaderView *heade
 void ECGoodsFiliterController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), S::hex(S::kDimHex));
+    painter.fillRect(rect(), GFS::hex(GFS::kDimHex));
 }
 
 void ECGoodsFiliterController::mousePressEvent(QMouseEvent *event)
 {
     // The dimmed strip beside the panel closes it.
-    if (event->position().x() < S::kStripWidth) {
+    if (event->position().x() < GFS::kStripWidth) {
         dismissFromFiliter();
         return;
     }

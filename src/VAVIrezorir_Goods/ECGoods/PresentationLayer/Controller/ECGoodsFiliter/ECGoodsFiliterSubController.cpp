@@ -8,7 +8,7 @@
 
 #include <QVariantAnimation>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 ECGoodsFiliterSubController::ECGoodsFiliterSubController(QWidget *parent) : QNBaseGeneralTableController(0, parent) {}
 
@@ -25,8 +25,8 @@ void ECGoodsFiliterSubController::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
     hideRefreshHeader();
-    S::setBackground(this, S::white());
-    tableView()->setSeparatorColor(S::theme(S::kAssistSevenId));
+    GFS::setBackground(this, GFS::white());
+    tableView()->setSeparatorColor(GFS::theme(GFS::kAssistSevenId));
 }
 
 void ECGoodsFiliterSubController::showWithItemModel(const ECGoodsFiliterItemModelPtr &itemModel, qint64 section, qint64 itemIndex)
@@ -44,7 +44,7 @@ void ECGoodsFiliterSubController::show()
         orginFrame = geometry();
     m_open = true;
     QRect target = orginFrame;
-    target.moveLeft(S::kStripWidth);
+    target.moveLeft(GFS::kStripWidth);
     raise();
     QWidget::show();
     slideTo(target);
@@ -87,7 +87,7 @@ void ECGoodsFiliterSubController::slideTo(const QRect &frame)
 {
     if (m_slide)
         m_slide->stop();
-    const int ms = PZAnimationClock::milliseconds(S::kSlideMs / 1000.0);
+    const int ms = PZAnimationClock::milliseconds(GFS::kSlideMs / 1000.0);
     if (ms <= 0) {
         setGeometry(frame);
         return;
@@ -132,22 +132,22 @@ QNTableViewCell *ECGoodsFiliterSubController::tableViewCellForRowAtIndexPath(QNT
 
 double ECGoodsFiliterSubController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
-    return S::kSubRowHeight;
+    return GFS::kSubRowHeight;
 }
 
 double ECGoodsFiliterSubController::tableViewHeightForHeaderInSection(QNTableView *, int)
 {
-    return S::kSubHeaderHeight + S::statusBarHeight();
+    return GFS::kSubHeaderHeight + GFS::statusBarHeight();
 }
 
 double ECGoodsFiliterSubController::tableViewHeightForFooterInSection(QNTableView *, int)
 {
-    return S::kSectionFooterHeight;
+    return GFS::kSectionFooterHeight;
 }
 
 QWidget *ECGoodsFiliterSubController::tableViewViewForHeaderInSection(QNTableView *, int)
 {
-    auto *header = new ECGoodsSubFiliterSectionHeaderView(S::statusBarHeight());
+    auto *header = new ECGoodsSubFiliterSectionHeaderView(GFS::statusBarHeight());
     const ECGoodsFiliterItemModelPtr option = viewModel()->itemModel;
     header->titleLabel()->setText(option ? option->title : QString());
     QPointer<ECGoodsFiliterSubController> self(this);

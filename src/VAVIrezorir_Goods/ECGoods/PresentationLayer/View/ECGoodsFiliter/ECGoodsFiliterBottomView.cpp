@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 namespace {
 QPushButton *goodsFiliterBarButton(const QString &title, QWidget *parent)
@@ -12,20 +12,20 @@ QPushButton *goodsFiliterBarButton(const QString &title, QWidget *parent)
     auto *button = new QPushButton(title, parent);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(S::systemFont(15));
+    button->setFont(GFS::systemFont(15));
     return button;
 }
 } // namespace
 
 ECGoodsFiliterBottomView::ECGoodsFiliterBottomView(QWidget *parent) : QWidget(parent)
 {
-    S::setBackground(this, S::white());
+    GFS::setBackground(this, GFS::white());
     m_resetButton = goodsFiliterBarButton(QStringLiteral("重置"), this);
     m_resetButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
-                                     .arg(S::theme(S::kAssistSexId).name(), S::hex(S::kTitleHex).name()));
+                                     .arg(GFS::theme(GFS::kAssistSexId).name(), GFS::hex(GFS::kTitleHex).name()));
     m_confirmButton = goodsFiliterBarButton(QStringLiteral("确定"), this);
     m_confirmButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
-                                       .arg(S::theme(S::kMainOneId).name(), S::white().name()));
+                                       .arg(GFS::theme(GFS::kMainOneId).name(), GFS::white().name()));
     connect(m_resetButton, &QPushButton::clicked, this, [this] {
         if (bottomViewBlock)
             bottomViewBlock(ResetTag);
@@ -40,7 +40,7 @@ void ECGoodsFiliterBottomView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The buttons fill the bar's top 60 points; a notched bar keeps the rest clear.
-    const int h = S::kBottomBarHeight;
+    const int h = GFS::kBottomBarHeight;
     const int half = width() / 2;
     m_resetButton->setGeometry(0, 0, half, h);
     m_confirmButton->setGeometry(half, 0, width() - half, h);

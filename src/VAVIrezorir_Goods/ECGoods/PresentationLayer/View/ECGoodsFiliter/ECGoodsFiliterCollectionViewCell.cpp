@@ -7,19 +7,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 ECGoodsFiliterCollectionViewCell::ECGoodsFiliterCollectionViewCell(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     m_titleLabel = new QLabel(this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setFont(S::systemFont(12));
+    m_titleLabel->setFont(GFS::systemFont(12));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_selectedImageView = new QLabel(this);
     m_selectedImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_selectedImageView->setAlignment(Qt::AlignCenter);
-    m_titleConstraint = S::kTitleConstraint;
+    m_titleConstraint = GFS::kTitleConstraint;
     setChipSelected(false);
 }
 
@@ -30,7 +30,7 @@ void ECGoodsFiliterCollectionViewCell::setItemModel(const ECGoodsFiliterItemMode
         return;
     if (model->hasSub) {
         m_selectedImageView->show();
-        m_titleConstraint = S::kTitleConstraint;
+        m_titleConstraint = GFS::kTitleConstraint;
         // An option with a second level counts as chosen whenever one of its sub-conditions is.
         if (model->subSelectedModel)
             model->isSelected = true;
@@ -47,10 +47,10 @@ void ECGoodsFiliterCollectionViewCell::setItemModel(const ECGoodsFiliterItemMode
 void ECGoodsFiliterCollectionViewCell::setChipSelected(bool selected)
 {
     m_selected = selected;
-    S::setTextColor(m_titleLabel, S::theme(selected ? S::kMainOneId : S::kMainThreeId));
+    GFS::setTextColor(m_titleLabel, GFS::theme(selected ? GFS::kMainOneId : GFS::kMainThreeId));
     m_selectedImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(
         selected ? QStringLiteral("EC_Goods_FiliterMore_selected") : QStringLiteral("EC_Goods_FiliterMore_unSelected"),
-        QSize(S::kArrowSize, S::kArrowSize))));
+        QSize(GFS::kArrowSize, GFS::kArrowSize))));
     update();
 }
 
@@ -58,7 +58,7 @@ void ECGoodsFiliterCollectionViewCell::layoutParts()
 {
     const int arrowRoom = m_titleConstraint;
     m_titleLabel->setGeometry(4, 0, qMax(0, width() - 8 - arrowRoom), height());
-    m_selectedImageView->setGeometry(width() - arrowRoom - 4, (height() - S::kArrowSize) / 2, S::kArrowSize + 4, S::kArrowSize);
+    m_selectedImageView->setGeometry(width() - arrowRoom - 4, (height() - GFS::kArrowSize) / 2, GFS::kArrowSize + 4, GFS::kArrowSize);
 }
 
 void ECGoodsFiliterCollectionViewCell::resizeEvent(QResizeEvent *event)
@@ -73,8 +73,8 @@ void ECGoodsFiliterCollectionViewCell::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
     QPainterPath path;
-    path.addRoundedRect(pill, S::kChipRadius, S::kChipRadius);
-    painter.fillPath(path, m_selected ? S::white() : S::theme(S::kAssistSexId));
-    painter.setPen(QPen(S::theme(m_selected ? S::kMainOneId : S::kAssistSexId), 0.5));
+    path.addRoundedRect(pill, GFS::kChipRadius, GFS::kChipRadius);
+    painter.fillPath(path, m_selected ? GFS::white() : GFS::theme(GFS::kAssistSexId));
+    painter.setPen(QPen(GFS::theme(m_selected ? GFS::kMainOneId : GFS::kAssistSexId), 0.5));
     painter.drawPath(path);
 }

@@ -4,24 +4,24 @@
 
 #include <QLabel>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 ECGoodsFiliterSectionHeaderView::ECGoodsFiliterSectionHeaderView(QWidget *parent) : QWidget(parent)
 {
-    S::setBackground(this, S::white());
+    GFS::setBackground(this, GFS::white());
     m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(S::systemFont(14, true));
-    S::setTextColor(m_titleLabel, S::hex(S::kTitleHex));
+    m_titleLabel->setFont(GFS::systemFont(14, true));
+    GFS::setTextColor(m_titleLabel, GFS::hex(GFS::kTitleHex));
     m_subTItleLabel = new QLabel(this);
-    m_subTItleLabel->setFont(S::systemFont(12));
+    m_subTItleLabel->setFont(GFS::systemFont(12));
     m_subTItleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    S::setTextColor(m_subTItleLabel, S::theme(S::kMainOneId));
+    GFS::setTextColor(m_subTItleLabel, GFS::theme(GFS::kMainOneId));
 }
 
 void ECGoodsFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int half = width() / 2;
-    m_titleLabel->setGeometry(S::kChipSpacing, 0, half - S::kChipSpacing, height());
-    m_subTItleLabel->setGeometry(half, 0, half - S::kChipSpacing, height());
+    m_titleLabel->setGeometry(GFS::kChipSpacing, 0, half - GFS::kChipSpacing, height());
+    m_subTItleLabel->setGeometry(half, 0, half - GFS::kChipSpacing, height());
 }

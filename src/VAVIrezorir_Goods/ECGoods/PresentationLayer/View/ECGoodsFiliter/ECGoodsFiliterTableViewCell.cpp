@@ -3,29 +3,29 @@
 #include "ECGoodsFiliterCollectionViewCell.h"
 #include "ECGoodsFiliterStyle.h"
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 ECGoodsFiliterTableViewCell::ECGoodsFiliterTableViewCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
-    S::setBackground(contentView(), S::white());
+    GFS::setBackground(contentView(), GFS::white());
     m_collectionView = new QWidget(contentView());
-    S::setBackground(m_collectionView, S::white());
+    GFS::setBackground(m_collectionView, GFS::white());
     m_lineView = new QWidget(contentView());
-    S::setBackground(m_lineView, S::theme(S::kAssistSevenId));
+    GFS::setBackground(m_lineView, GFS::theme(GFS::kAssistSevenId));
 }
 
 double ECGoodsFiliterTableViewCell::heightForItemCount(qsizetype count)
 {
-    const qsizetype lines = count / S::kChipsPerLine + (count % S::kChipsPerLine ? 1 : 0);
-    return double(S::kChipLine * lines + S::kChipSpacing);
+    const qsizetype lines = count / GFS::kChipsPerLine + (count % GFS::kChipsPerLine ? 1 : 0);
+    return double(GFS::kChipLine * lines + GFS::kChipSpacing);
 }
 
 QSizeF ECGoodsFiliterTableViewCell::chipSize(double panelWidth)
 {
     // Three chips across what the panel leaves beside the dimmed strip.
-    return {(panelWidth - S::kChipSpacing) / S::kChipsPerLine - S::kChipSpacing, double(S::kChipHeight)};
+    return {(panelWidth - GFS::kChipSpacing) / GFS::kChipsPerLine - GFS::kChipSpacing, double(GFS::kChipHeight)};
 }
 
 void ECGoodsFiliterTableViewCell::setFiliterModel(const ECGoodsFiliterListModelPtr &model, qint64 section)
@@ -78,12 +78,12 @@ void ECGoodsFiliterTableViewCell::layoutChips()
 {
     const int w = contentView()->width() > 0 ? contentView()->width() : width();
     m_collectionView->setGeometry(0, 0, w, qMax(0, height() - 1));
-    m_lineView->setGeometry(S::kChipSpacing, height() - 1, qMax(0, w - 2 * S::kChipSpacing), 1);
+    m_lineView->setGeometry(GFS::kChipSpacing, height() - 1, qMax(0, w - 2 * GFS::kChipSpacing), 1);
     const QSizeF chip = chipSize(w);
-    const double gap = (w - 2 * S::kChipInset - S::kChipsPerLine * chip.width()) / (S::kChipsPerLine - 1);
+    const double gap = (w - 2 * GFS::kChipInset - GFS::kChipsPerLine * chip.width()) / (GFS::kChipsPerLine - 1);
     for (qsizetype i = 0; i < m_chips.size(); ++i) {
-        const double x = S::kChipInset + double(i % S::kChipsPerLine) * (chip.width() + gap);
-        const double y = double(i / S::kChipsPerLine) * S::kChipLine;
+        const double x = GFS::kChipInset + double(i % GFS::kChipsPerLine) * (chip.width() + gap);
+        const double y = double(i / GFS::kChipsPerLine) * GFS::kChipLine;
         m_chips.at(i)->setGeometry(QRectF(x, y, chip.width(), chip.height()).toRect());
     }
 }

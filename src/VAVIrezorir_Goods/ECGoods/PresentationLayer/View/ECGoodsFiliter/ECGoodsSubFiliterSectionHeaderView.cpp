@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace S = ECGoodsFiliterStyle;
+namespace GFS = ECGoodsFiliterStyle;
 
 ECGoodsSubFiliterSectionHeaderView::ECGoodsSubFiliterSectionHeaderView(int statusBarHeight, QWidget *parent)
     : QWidget(parent), m_statusBarHeight(statusBarHeight)
 {
-    S::setBackground(this, S::white());
+    GFS::setBackground(this, GFS::white());
     m_backButton = new QPushButton(this);
     m_backButton->setFlat(true);
     m_backButton->setFocusPolicy(Qt::NoFocus);
@@ -23,9 +23,9 @@ ECGoodsSubFiliterSectionHeaderView::ECGoodsSubFiliterSectionHeaderView(int statu
             backBlock();
     });
     m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(S::systemFont(16, true));
+    m_titleLabel->setFont(GFS::systemFont(16, true));
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    S::setTextColor(m_titleLabel, S::hex(S::kTitleHex));
+    GFS::setTextColor(m_titleLabel, GFS::hex(GFS::kTitleHex));
 }
 
 void ECGoodsSubFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
