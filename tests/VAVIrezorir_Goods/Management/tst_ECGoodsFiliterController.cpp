@@ -21,6 +21,7 @@
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
+#include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -29,6 +30,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +137,33 @@ private slots:
         QCOMPARE(chip(0, 0)->size(), QSize(int((330 - 15) / 3.0 - 15), 30));
         QVERIFY(!m_page->conditionCell(2)->lineView()->isVisibleTo(m_page->conditionCell(2)));
         QVERIFY(m_page->conditionCell(0)->lineView()->isVisibleTo(m_page->conditionCell(0)));
+    }
+
+    // The strip, the table and the bottom bar by the screen: on a notched screen the bar is 94
+    // high and its top lies 94 above the bottom; the status bar strip is 44 there, 20 elsewhere.
+    void panelMeasures_data()
+    {
+        QTest::addColumn<double>("bottomInset");
+        QTest::addColumn<QRect>("strip");
+        QTest::addColumn<QRect>("table");
+        QTest::addColumn<QRect>("bar");
+        QTest::newRow("plain") << 0.0 << QRect(45, 0, 330, 20) << QRect(45, 20, 330, 812 - 20 - 60) << QRect(45, 812 - 60, 330, 60);
+        QTest::newRow("notched") << 34.0 << QRect(45, 0, 330, 44) << QRect(45, 44, 330, 812 - 44 - 60 - 34)
+                                 << QRect(45, 812 - 94, 330, 94);
+    }
+    void panelMeasures()
+    {
+        QFETCH(double, bottomInset);
+        QFETCH(QRect, strip);
+        QFETCH(QRect, table);
+        QFETCH(QRect, bar);
+        QNScreen::setBottomSafeAreaInset(bottomInset);
+        const auto restore = qScopeGuard([] { QNScreen::setBottomSafeAreaInset(0); });
+        QVERIFY(openFilter());
+        QTRY_COMPARE(m_page->tableView()->geometry(), table);
+        QCOMPARE(m_page->statusBarView()->geometry(), strip);
+        QCOMPARE(m_page->bottomView()->geometry(), bar);
+        QN_SETTLE(m_page->bottomView()->confirmButton());
     }
 
     void rowHeights_data()

@@ -15,6 +15,8 @@
 #include "ECGoodsSharesController.h"
 #include "ECNavSingleTitleView.h"
 #include "ECTestStore.h"
+#include "InstallAttribution.h"
+#include "QNBaseWebViewController.h"
 #include "QNAlertView.h"
 #include "QNAlertController.h"
 #include "PZAnimationClock.h"
@@ -61,10 +63,28 @@ class ManageEditPageDouble : public QWidget
     Q_PROPERTY(QString goodsId MEMBER goodsId)
     Q_PROPERTY(qint64 index MEMBER index)
     Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
+    Q_PROPERTY(CTMediatorBlock finishCallBack READ finish WRITE setFinish)
 public:
     Q_INVOKABLE ManageEditPageDouble() = default;
     QString goodsId;
     qint64 index = -1;
+    CTMediatorBlock updatePriceStockBlock;
+    CTMediatorBlock block() const { return updatePriceStockBlock; }
+    void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
+    CTMediatorBlock finishCallBack;
+    CTMediatorBlock finish() const { return finishCallBack; }
+    void setFinish(const CTMediatorBlock &block) { finishCallBack = block; }
+};
+
+// The stock and price page as it is opened by class name: the row and the save report.
+class ManageStockPageDouble : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(ECGoodsListModel listModel MEMBER listModel)
+    Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE ManageStockPageDouble() = default;
+    ECGoodsListModel listModel;
     CTMediatorBlock updatePriceStockBlock;
     CTMediatorBlock block() const { return updatePriceStockBlock; }
     void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
@@ -162,7 +182,11 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    void cleanup() { QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController")); }
+    void cleanup()
+    {
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController"));
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGoodsStockUpdateController"));
+    }
 
     // ---- tabs
 
@@ -332,6 +356,25 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxGoods>().row(goodsId)->value("isPutAway").toInt(), 1);
     }
 
+    // The interface only gates: a forged change for another store's goods is the gateway's to
+    // refuse, and the list stays as it was.
+    void aForgedChangeIsRefused()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        const qsizetype rows = all->viewModel()->dataList().size();
+        ECGoodsListModelPtr forged = std::make_shared<ECGoodsListModel>(*all->viewModel()->goodsAt(0));
+        forged->goodsId = 89001; // store 7002's
+        all->requestOnOffSale(ECGoodsListModel::OffShelf, forged);
+        QTRY_COMPARE(m_gateway->count(kManageShelfRoute), 1);
+        QTRY_VERIFY(!all->isLoadingShown());
+        QVERIFY(QNTestToast::appears());
+        QCOMPARE(all->viewModel()->dataList().size(), rows);
+        QCOMPARE(m_gateway->service<SandboxGoods>().goods(89001)->value("isPutAway").toInt(), 0);
+    }
+
     void rowDeleteRemovesIt()
     {
         ECGoodsListManagerController *page = openFromWorkbench();
@@ -382,7 +425,172 @@ private slots:
         QTRY_VERIFY(!sheet || !sheet->isVisible());
     }
 
+    // ---- the add button
+
+    void addButtonBySource_data()
+    {
+        QTest::addColumn<int>("source");   // row of the source menu chosen first; -1 none
+        QTest::addColumn<int>("addRow");   // row of the add menu; -1 when no menu comes
+        QTest::addColumn<QString>("opens"); // "creation", "market" or ""
+        QTest::newRow("全部商品, then 自营商品") << -1 << 0 << "creation";
+        QTest::newRow("全部商品, then 分销商品") << -1 << 1 << "market";
+        QTest::newRow("全部商品, then 取消") << -1 << 2 << "";
+        QTest::newRow("自营商品: creation at once") << 1 << -1 << "creation";
+        QTest::newRow("分销商品: the market at once") << 2 << -1 << "market";
+    }
+    void addButtonBySource()
+    {
+        QFETCH(int, source);
+        QFETCH(int, addRow);
+        QFETCH(QString, opens);
+        auto *attribution = new platform::RecordingInstallAttribution;
+        platform::InstallAttribution::setInstance(std::unique_ptr<platform::InstallAttribution>(attribution));
+        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        if (source >= 0) {
+            QN_TAP(page->titleView());
+            QN_TAP_ROW(page->selectTitleFilterVC()->tableView(), {0, source});
+            QTRY_VERIFY(!page->selectTitleFilterVC()->isVisible());
+        }
+        QN_TAP(page->addNewGoodsBtn());
+        if (addRow >= 0) {
+            QTRY_VERIFY(page->addGoodsFilterVC() && page->addGoodsFilterVC()->isVisible());
+            QN_TAP_ROW(page->addGoodsFilterVC()->tableView(), {0, addRow});
+            QTRY_VERIFY(!page->addGoodsFilterVC()->isVisible());
+        } else {
+            QVERIFY(!page->addGoodsFilterVC());
+        }
+        if (opens == QLatin1String("creation")) {
+            ManageEditPageDouble *creation = nullptr;
+            QTRY_VERIFY((creation = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
+            QVERIFY(attribution->customEvents().isEmpty());
+        } else if (opens == QLatin1String("market")) {
+            QTRY_COMPARE(QString::fromLatin1(nav()->topViewController()->metaObject()->className()), QStringLiteral("QNBaseWebViewController"));
+            auto *web = static_cast<QNBaseWebViewController *>(nav()->topViewController());
+            QVERIFY(web->webPath().contains(QStringLiteral("/web/fxmarket.html")));
+            QVERIFY(web->navigationBarHidden());
+            QCOMPARE(attribution->customEvents(), QStringList{QStringLiteral("event_4")});
+        } else {
+            QTest::qWait(0);
+            QCOMPARE(nav()->topViewController(), page);
+        }
+        platform::InstallAttribution::setInstance(nullptr);
+    }
+
+    // New goods: only the tab shown when the creation page reports refreshes.
+    void createdGoodsRefreshTheShownTab()
+    {
+        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        QN_TAP(page->titleView());
+        QN_TAP_ROW(page->selectTitleFilterVC()->tableView(), {0, 1});
+        QTRY_VERIFY(!page->selectTitleFilterVC()->isVisible());
+        QVERIFY(loaded(page->currentViewController()));
+        QN_TAP(page->addNewGoodsBtn());
+        ManageEditPageDouble *creation = nullptr;
+        QTRY_VERIFY((creation = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
+        const CTMediatorBlock finished = creation->property("finishCallBack").value<CTMediatorBlock>();
+        QVERIFY(finished);
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        nav()->popViewControllerAnimated(false);
+        QTRY_COMPARE(nav()->topViewController(), page);
+        QN_TAP(page->menuView(), page->menuView()->itemRect(2).center().toPoint());
+        QTRY_COMPARE(page->selectedIndex(), 2);
+        QVERIFY(loaded(page->currentViewController()) || page->currentViewController()->viewModel()->dataList().isEmpty());
+        QTRY_VERIFY(!page->currentViewController()->isLoadingShown());
+        m_gateway->clearReceived();
+        finished(QVariant());
+        QTRY_COMPARE(m_gateway->count(kManageListRoute), 1);
+        QCOMPARE(m_gateway->lastParam(kManageListRoute).value("goodsStatus").toInt(), 1); // "下架中"
+        QTest::qWait(0);
+        QCOMPARE(m_gateway->count(kManageListRoute), 1);
+    }
+
+    // A filter that ends with nothing chosen restores the normal icon and still refreshes.
+    void filterAnswerRefreshesTheShownTab_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("a condition chosen") << true << "ECOrderMagageFilter_height";
+        QTest::newRow("nothing chosen") << false << "ECOrderMagageFilter";
+    }
+    void filterAnswerRefreshesTheShownTab()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, image);
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        QVERIFY(page->filterButton());
+        m_gateway->clearReceived();
+        page->filterFinished(chosen);
+        QCOMPARE(page->filterImageName(), image);
+        QVERIFY(page->filterButton());
+        QN_REACHABLE(page->filterButton());
+        QTRY_COMPARE(m_gateway->count(kManageListRoute), 1);
+    }
+
+    void noFilterButtonWithTheFilterRestriction()
+    {
+        ECTestStore::actAsStore(kManageRights + QStringLiteral(";zoDud#work.goods#fillter"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(!page->filterButton());
+        QVERIFY(page->searchButton());
+        QN_REACHABLE(page->searchButton());
+    }
+
     // ---- an edit elsewhere
+
+    void editOpensByRightAndSource_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<bool>("creation");
+        QTest::newRow("own goods with the add right") << kManageRights << qint64(81001) << true;
+        QTest::newRow("distribution goods with the add right") << kManageRights << qint64(81003) << false;
+        QTest::newRow("own goods without it") << QStringLiteral("zoDud#work.goods#all") << qint64(81001) << false;
+    }
+    void editOpensByRightAndSource()
+    {
+        QFETCH(QString, rights);
+        QFETCH(qint64, goodsId);
+        QFETCH(bool, creation);
+        ECTestStore::actAsStore(rights);
+        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
+        QNClassRegistry::instance().registerClass<ManageStockPageDouble>(QStringLiteral("ECGoodsStockUpdateController"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        const int row = rowOf(all, goodsId);
+        QVERIFY(row >= 0);
+        ECGoodsListTableViewCell *cell = cellAt(all, row);
+        QVERIFY(cell);
+        QN_TAP(cell->moreImageView());
+        QN_SETTLE(cell->stockPriceButton());
+        QCOMPARE(cell->stockPriceButton()->text(), creation ? QStringLiteral("编辑") : QStringLiteral("库存/价格"));
+        QN_TAP(cell->stockPriceButton());
+        if (creation) {
+            QTRY_VERIFY(qobject_cast<ManageEditPageDouble *>(nav()->topViewController()));
+            return;
+        }
+        ManageStockPageDouble *stock = nullptr;
+        QTRY_VERIFY((stock = qobject_cast<ManageStockPageDouble *>(nav()->topViewController())));
+        QCOMPARE(stock->listModel.goodsId, goodsId);
+        QVERIFY(stock->updatePriceStockBlock);
+        // Its save report re-reads that goods item with its source.
+        stock->updatePriceStockBlock(QVariant());
+        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), 1);
+        const QJsonObject sent = m_gateway->lastParam(kManageInfoRoute);
+        QCOMPARE(sent.value("goodsId").toString(), QString::number(goodsId));
+        QCOMPARE(sent.value("source").toInt(), int(all->viewModel()->goodsAt(rowOf(all, goodsId))->source));
+        QCOMPARE(sent.value("queryProfit"), goodsId == 81003 ? QJsonValue(true) : QJsonValue(false));
+    }
 
     void editReReadsItsRowByGoodsId()
     {

@@ -134,8 +134,17 @@ private slots:
             QCOMPARE(cell->profitsText(), profit);
         QCOMPARE(cell->stockPriceButton()->text(), edit);
         QCOMPARE(cell->statusView()->isVisible(), !badge.isEmpty());
-        if (!badge.isEmpty())
+        if (!badge.isEmpty()) {
             QCOMPARE(cell->statusLabel()->text(), badge);
+            // Square top corners, rounded bottom ones, the whole height in between.
+            const QRegion shape = cell->statusView()->mask();
+            QVERIFY(shape.contains(QPoint(0, 0)));
+            QVERIFY(shape.contains(QPoint(99, 0)));
+            QVERIFY(shape.contains(QPoint(50, 2)));
+            QVERIFY(shape.contains(QPoint(50, 18)));
+            QVERIFY(!shape.contains(QPoint(0, 19)));
+            QVERIFY(!shape.contains(QPoint(99, 19)));
+        }
         QCOMPARE(cell->onOffSaleButton()->text(), shelf);
         QCOMPARE(cell->imageViewConstraint(), 15);
         QVERIFY(cell->moreImageView()->isVisible());

@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "ECGoodsListModel.h"
 #include "ECGoodsListViewModel.h"
+#include "ECService.h"
 #include "ECTestStore.h"
 #include "QNGlobalVariable.h"
 #include "QNSVP.h"
@@ -464,6 +465,54 @@ private slots:
         QCOMPARE(vm->dataList().size(), 10);
         QCOMPARE(vm->goodsAt(0)->isPutAway, 0);
         QCOMPARE(m_gateway->service<SandboxGoods>().goods(81001)->value("isPutAway").toInt(), 0);
+    }
+
+    // ---- the store behind the list: a save forged past the stock and price page's own checks
+
+    // Sent signed through the app's request road, as the page would send it: the gateway holds
+    // the distribution and paid-coupon limits itself, refuses the save whole and the next read
+    // of the list row shows nothing changed.
+    void forgedSaveIsRefused_data()
+    {
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<qint64>("skuId");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<qint64>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a price below the advised range") << qint64(81003) << qint64(810031) << "0.01" << qint64(0) << "售价需在5.00~9.00之间";
+        QTest::newRow("a price above the market price") << qint64(81003) << qint64(810032) << "99999" << qint64(0) << "售价需在6.50~15.00之间";
+        QTest::newRow("more than the supplier holds") << qint64(81003) << qint64(810031) << "6.00" << qint64(51) << "增加的库存不能超过供应商库存";
+        QTest::newRow("more coupons than issued") << qint64(81004) << qint64(810041) << "19.90" << qint64(2)
+                                                  << "付费券商品库存需 ≤ ( 优惠券库存 / 单件发放数量 )";
+        QTest::newRow("a stock below zero") << qint64(81001) << qint64(810011) << "12.50" << qint64(-21) << "减少的库存不能超过当前库存";
+    }
+    void forgedSaveIsRefused()
+    {
+        QFETCH(qint64, goodsId);
+        QFETCH(qint64, skuId);
+        QFETCH(QString, price);
+        QFETCH(qint64, change);
+        QFETCH(QString, message);
+        auto vm = listOf(0);
+        load(*vm, true);
+        const QNIndexPath at = *vm->indexPathOfGoodsId(goodsId);
+        const QString before = vm->goodsAt(at.row)->disPlaySalePrice;
+        const qint64 stockBefore = vm->goodsAt(at.row)->avaliableStockNum;
+        const QVariantMap entry{{"skuId", skuId}, {"goodsId", goodsId}, {"salePrice", price}, {"editStockNum", change},
+                                {"availableStockNum", 0}};
+        std::optional<QString> refused;
+        ECService::postWithUrl(
+            QStringLiteral("ec/goods/saveStockAndPrice"), QString(),
+            {{"goodsId", goodsId}, {"operateType", 0}, {"skuList", QVariantList{entry}}},
+            [&refused](const PZNetworkResponseModel &) { refused = QString(); },
+            [&refused](const PZNetworkResponseModel &response, const PZNetworkError &) { refused = response.message; });
+        QTRY_VERIFY(refused);
+        QCOMPARE(*refused, message);
+        std::optional<QNIndexPath> reread;
+        vm->queryGoodsInfo(vm->goodsAt(at.row), [&reread](QNIndexPath path) { reread = path; }, nullptr);
+        QTRY_VERIFY(reread);
+        QCOMPARE(vm->goodsAt(reread->row)->disPlaySalePrice, before);
+        QCOMPARE(vm->goodsAt(reread->row)->avaliableStockNum, stockBefore);
     }
 };
 

@@ -326,7 +326,12 @@ QNTableViewCell *ECGoodsFiliterController::tableViewCellForRowAtIndexPath(QNTabl
 double ECGoodsFiliterController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const ECGoodsFiliterListModelPtr condition = viewModel()->conditionAt(indexPath.section);
-    return ECGoodsFiliterTableViewCell::heightForItemCount(condition ? condition->itemList.size() : 0);
+    if (!condition)
+        return ECGoodsFiliterTableViewCell::heightForItemCount(0);
+    // Kept in the record: its options never change once answered.
+    if (condition->cellHeight < 0)
+        condition->cellHeight = ECGoodsFiliterTableViewCell::heightForItemCount(condition->itemList.size());
+    return condition->cellHeight;
 }
 
 double ECGoodsFiliterController::tableViewHeightForHeaderInSection(QNTableView *, int)

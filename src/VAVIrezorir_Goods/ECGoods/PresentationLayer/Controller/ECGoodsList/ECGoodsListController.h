@@ -12,6 +12,7 @@
 // weakly. GUI thread.
 
 #include "ECGoodsListViewModel.h"
+#include "ECGoodsSharesController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@
 #include <memory>
 
 class ECGoodsListManagerController;
-class ECGoodsSharesController;
+
 
 class ECGoodsListController : public QNBaseGeneralTableController
 {

@@ -241,7 +241,12 @@ void ECGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
     for (const ECGoodsBizTag &tag : model->goodsBizTagList)
         tags.append(ECTagTitleLabelModel::fromBizTag(tag));
     m_goodsTitleLabel->setUpTagList(tags, model->title);
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, model->defaultImageUrl);
+    // A row drawn again (batch switch, a shelf change) keeps its picture rather than flashing the
+    // placeholder while the same address loads once more.
+    if (model->defaultImageUrl != m_imageUrl || m_goodsImageView->image().isNull()) {
+        m_imageUrl = model->defaultImageUrl;
+        UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, model->defaultImageUrl);
+    }
     const QColor priceColor = hex(kPriceHex);
     const QNString::Font priceFont{15, true};
     static_cast<GoodsCellRunsLabel *>(m_goodsPriceLabel)
@@ -289,11 +294,10 @@ void ECGoodsListTableViewCell::layoutContent()
     m_statusView->setGeometry(0, kImageSize - kBadgeHeight, kImageSize, kBadgeHeight);
     m_statusLabel->setGeometry(0, 0, kImageSize, kBadgeHeight);
     // Square top corners, rounded bottom ones.
-    QPainterPath badge;
-    badge.setFillRule(Qt::WindingFill);
-    badge.addRoundedRect(QRectF(0, 0, kImageSize, kBadgeHeight), kBadgeRadius, kBadgeRadius);
-    badge.addRect(QRectF(0, 0, kImageSize, kBadgeHeight / 2.0));
-    m_statusView->setMask(QRegion(badge.toFillPolygon().toPolygon()));
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, kImageSize, kBadgeHeight), kBadgeRadius, kBadgeRadius);
+    const QRegion badge = QRegion(rounded.toFillPolygon().toPolygon()).united(QRegion(0, 0, kImageSize, kBadgeHeight / 2));
+    m_statusView->setMask(badge);
     const int textX = m_imageLeading + kImageSize + 10;
     const int textWidth = std::max(0, width - textX - 15);
     m_goodsTitleLabel->setGeometry(textX, top, textWidth, 42);

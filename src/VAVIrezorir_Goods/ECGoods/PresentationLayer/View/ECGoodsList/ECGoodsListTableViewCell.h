@@ -94,5 +94,6 @@ private:
     QToolButton *m_onOffButton = nullptr;
     QToolButton *m_deleteButton = nullptr;
     QString m_onOffImageName;
+    QString m_imageUrl;
     int m_imageLeading = 15;
 };
