@@ -356,6 +356,52 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxGoods>().row(goodsId)->value("isPutAway").toInt(), 1);
     }
 
+    // At most one panel is open: "more" on another row, a row tap, a scroll and batch mode close it.
+    void onePanelAtATime_data()
+    {
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("more on another row") << "more";
+        QTest::newRow("a row tap") << "tap";
+        QTest::newRow("a scroll") << "scroll";
+        QTest::newRow("batch mode") << "batch";
+    }
+    void onePanelAtATime()
+    {
+        QFETCH(QString, closer);
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        ECGoodsListTableViewCell *first = cellAt(all, 0);
+        const ECGoodsListModelPtr row = first->model();
+        QN_TAP(first->moreImageView());
+        QTRY_COMPARE(first->operationOpacity(), 1.0);
+        QCOMPARE(all->viewModel()->lastSelectedModel, row);
+        if (closer == QLatin1String("more")) {
+            ECGoodsListTableViewCell *second = cellAt(all, 1);
+            QN_TAP(second->moreImageView());
+            QTRY_COMPARE(second->operationOpacity(), 1.0);
+            QTRY_COMPARE(first->operationOpacity(), 0.0);
+            QCOMPARE(all->viewModel()->lastSelectedModel, second->model());
+            QVERIFY(!row->isShowOperationView);
+            return;
+        }
+        if (closer == QLatin1String("tap"))
+            QN_TAP_ROW(all->tableView(), {0, 2});
+        else if (closer == QLatin1String("scroll"))
+            QN_SCROLL(all->tableView()->viewport(), QPoint(0, -240));
+        else
+            QN_TAP(page->bottomBatchView()->batchLabel());
+        QTRY_VERIFY(!row->isShowOperationView);
+        QVERIFY(!all->viewModel()->lastSelectedModel);
+        const std::optional<QNIndexPath> path = all->viewModel()->indexPathOf(row);
+        QVERIFY(path);
+        if (ECGoodsListTableViewCell *shown = cellAt(all, path->row))
+            QTRY_COMPARE(shown->operationOpacity(), 0.0);
+        // A row tap opens nothing.
+        QCOMPARE(nav()->topViewController(), page);
+    }
+
     // The interface only gates: a forged change for another store's goods is the gateway's to
     // refuse, and the list stays as it was.
     void aForgedChangeIsRefused()

@@ -18,7 +18,19 @@
 #include "QNTestTransfers.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
+#include "ECGoodsMorePicsQRController.h"
+#include "ECMoreGoodsController.h"
+#include "ECShareFaceToFaceController.h"
+#include "MessagingPlatform.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
+#include "QNTestInput.h"
 #include "SandboxGoods.h"
+#include "VAVIrezorir_PublicModule.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
 
 #include <QJsonObject>
 #include <QPointer>
@@ -54,6 +66,38 @@ class tst_ECGoodsShareViewModel : public QObject
         ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(forbidden);
     }
 
+    // A sheet for goods 81001 (as the list hands its row over), shown with its entries in.
+    static ECGoodsSharesController *shownSheet(qint64 goodsId = 81001)
+    {
+        auto *sheet = ECGoodsSharesController::xibView();
+        ECGoodsListModelPtr row = shareRow(goodsId);
+        row->title = QStringLiteral("纯棉圆领T恤");
+        sheet->viewModel()->listModel = row;
+        sheet->show();
+        const bool in = QNTestRunner::waitFor([sheet] { return !sheet->shareBGView()->itemViews().isEmpty(); });
+        return in ? sheet : nullptr;
+    }
+
+    static QWidget *entry(ECGoodsSharesController *sheet, const QString &title)
+    {
+        for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+            if (item->itemModel().title == title)
+                return item->itemButton();
+        return nullptr;
+    }
+
+    template<class Page>
+    static Page *pushedOver(ECGoodsSharesController *sheet)
+    {
+        Page *page = nullptr;
+        (void)QNTestRunner::waitFor([&] {
+            QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(sheet);
+            page = stack && !stack->isTransitionRunning() ? qobject_cast<Page *>(stack->topViewController()) : nullptr;
+            return page != nullptr;
+        });
+        return page;
+    }
+
     static QStringList titles(const QList<QNShareItemModel> &items)
     {
         QStringList list;
@@ -69,6 +113,8 @@ private slots:
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        VAVIrezorir_PublicModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()
@@ -176,6 +222,123 @@ private slots:
         QCOMPARE(sheet->viewModel()->shareInfoModel->goodsShortUrl, QStringLiteral("https://s.example.com/g81001"));
         sheet->showAnimate(false);
         QTRY_VERIFY(!sheet);
+    }
+
+    // ---- the entries, tapped
+
+    void friendAndMomentsCards_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("miniProgram"); // the share information names one
+        QTest::addColumn<QString>("sent");     // "mini", "chat", "moments"
+        QTest::newRow("friend, mini program named") << "微信好友" << true << "mini";
+        QTest::newRow("friend, none named") << "微信好友" << false << "chat";
+        QTest::newRow("moments") << "朋友圈" << true << "moments";
+    }
+    void friendAndMomentsCards()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, miniProgram);
+        QFETCH(QString, sent);
+        auto *platform = new platform::MemoryMessagingPlatform;
+        platform::MessagingPlatform::setInstance(std::unique_ptr<platform::MessagingPlatform>(platform));
+        if (!miniProgram) {
+            gateway()->setFixture(kShareVmApi,
+                                  QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                              {"data", QJsonObject{{"goodsUrl", "https://shop.example.com/g/81001"},
+                                                                   {"goodsShortUrl", "https://s.example.com/g81001"},
+                                                                   {"userName", ""}, {"appId", "wx0sandbox0mall"},
+                                                                   {"goods", QJsonObject{{"title", "纯棉圆领T恤"}, {"goodsDesc", "舒适"}}}}}});
+        }
+        QPointer<ECGoodsSharesController> sheet = shownSheet();
+        QVERIFY(sheet);
+        QN_TAP(entry(sheet, title));
+        if (sent == QLatin1String("mini")) {
+            QTRY_COMPARE(platform->sentMiniPrograms.size(), 1);
+            const platform::MessagingMiniProgramMessage card = platform->sentMiniPrograms.first();
+            QCOMPARE(card.webPageUrl, QStringLiteral("https://shop.example.com/goods/detail?goodsId=81001"));
+            QCOMPARE(card.userName, QStringLiteral("gh_sandbox_mall"));
+            QCOMPARE(card.path, QStringLiteral("pages/goods/detail?goodsId=81001"));
+            QCOMPARE(card.title, QStringLiteral("纯棉圆领T恤"));
+            QCOMPARE(card.description, QStringLiteral("舒适透气的纯棉T恤"));
+            QVERIFY(!card.hdImageData.isEmpty());
+            QVERIFY(platform->sentLinks.isEmpty());
+        } else {
+            QTRY_COMPARE(platform->sentLinks.size(), 1);
+            const platform::MessagingLinkMessage card = platform->sentLinks.first();
+            QCOMPARE(card.scene, sent == QLatin1String("moments") ? 1 : 0);
+            QVERIFY(card.url.contains(QStringLiteral("81001")));
+            QCOMPARE(card.title, QStringLiteral("纯棉圆领T恤"));
+            QVERIFY(platform->sentMiniPrograms.isEmpty());
+        }
+        platform::MessagingPlatform::setInstance(nullptr);
+    }
+
+    void aMiniProgramCardWithoutItsPictureIsNotSent()
+    {
+        auto *platform = new platform::MemoryMessagingPlatform;
+        platform::MessagingPlatform::setInstance(std::unique_ptr<platform::MessagingPlatform>(platform));
+        QVERIFY(gateway()->service<SandboxGoods>().updateGoods(81001, [this](QJsonObject &record) {
+            record.insert(QStringLiteral("defaultImageUrl"), gateway()->baseUrl() + QStringLiteral("/download/no_such_picture.png"));
+        }));
+        QPointer<ECGoodsSharesController> sheet = shownSheet();
+        QVERIFY(sheet);
+        QN_TAP(entry(sheet, QStringLiteral("微信好友")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享失败")));
+        QVERIFY(platform->sentMiniPrograms.isEmpty());
+        QVERIFY(platform->sentLinks.isEmpty());
+        QVERIFY(sheet && sheet->isVisible());
+        platform::MessagingPlatform::setInstance(nullptr);
+    }
+
+    void posterPagesOpenOverTheSheet_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("当面扫码") << "当面扫码";
+        QTest::newRow("多图海报") << "多图海报";
+        QTest::newRow("多商品分享") << "多商品分享";
+    }
+    void posterPagesOpenOverTheSheet()
+    {
+        QFETCH(QString, title);
+        QPointer<ECGoodsSharesController> sheet = shownSheet();
+        QVERIFY(sheet);
+        QN_TAP(entry(sheet, title));
+        const QVariantMap expected{{"scene", "goods"}, {"waterMarkCode", "guide_goods_detail"}, {"from", "goods_detail"},
+                                   {"bizId", 81001}};
+        const auto sameParams = [&expected](const QVariantMap &sent) {
+            return QJsonObject::fromVariantMap(sent) == QJsonObject::fromVariantMap(expected);
+        };
+        if (title == QStringLiteral("当面扫码")) {
+            auto *page = pushedOver<ECShareFaceToFaceController>(sheet);
+            QVERIFY(page);
+            QVERIFY(sameParams(page->requestParam));
+        } else if (title == QStringLiteral("多图海报")) {
+            auto *page = pushedOver<ECGoodsMorePicsQRController>(sheet);
+            QVERIFY(page);
+            QCOMPARE(page->goodsId, qint64(81001));
+            QVERIFY(sameParams(page->requestParamMap()));
+        } else {
+            auto *page = pushedOver<ECMoreGoodsController>(sheet);
+            QVERIFY(page);
+            QCOMPARE(page->detaultGoodsModel().goodsId, qint64(81001));
+            QCOMPARE(page->detaultGoodsModel().title, QStringLiteral("纯棉圆领T恤"));
+            QVERIFY(sameParams(page->requestParamMap()));
+        }
+        QVERIFY(sheet); // it stays under the page
+    }
+
+    void copyWithoutAShortLinkSaysSo()
+    {
+        gateway()->setFixture(kShareVmApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                       {"data", QJsonObject{{"goodsUrl", "https://shop.example.com/g/81001"}}}});
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QPointer<ECGoodsSharesController> sheet = shownSheet();
+        QVERIFY(sheet);
+        QN_TAP(entry(sheet, QStringLiteral("复制链接")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("链接不存在")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(sheet && sheet->isVisible());
     }
 
     void aFailedRequestClosesTheSheet()
