@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxFiles.h"
+#include "SandboxGoodsCatalogue.h"
 #include "SandboxManagerAuth.h"
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
@@ -418,6 +419,7 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
+    SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -490,7 +492,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask};
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask,
+                &goodsCatalogue};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
