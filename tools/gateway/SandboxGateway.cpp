@@ -6,6 +6,7 @@
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
+#include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
@@ -422,6 +423,7 @@ struct SandboxGateway::Private
     SandboxOpsTask opsTask;
     SandboxGoods goods{fixturesDir};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
+    SandboxGoodsCreation goodsCreation{goods};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -495,7 +497,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
-                &goodsCatalogue};
+                &goodsCatalogue, &goodsCreation};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
