@@ -1,10 +1,16 @@
 #include "VAVIrezorir_GoodsModule.h"
 
+#include "ECGSStockPricesController.h"
 #include "QNClassRegistry.h"
+#include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
 
 void VAVIrezorir_GoodsModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
+    registry.registerClass<ECGSStockPricesController>();
+    QNPageEntry<ECGSStockPricesArgs>::install([](QWidget *from, const ECGSStockPricesArgs &args, bool animated) {
+        return ECGSStockPricesController::open(from, args, animated);
+    });
 }
