@@ -93,6 +93,11 @@ void RecordingInstallAttribution::reportRegister(const QString &accountId, const
     m_reports.append({Report::Kind::Register, accountId, type});
 }
 
+void RecordingInstallAttribution::reportCustomEvent(const QString &eventName)
+{
+    m_customEvents.append(eventName);
+}
+
 std::unique_ptr<InstallAttribution> makeDesktopInstallAttribution(const QString &directory)
 {
     const QString folder =

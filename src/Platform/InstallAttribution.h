@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     virtual QString deviceId() = 0;
     virtual void reportLogin(const QString &accountId, const QString &type) = 0;
     virtual void reportRegister(const QString &accountId, const QString &type) = 0;
+    // A custom event of the app's own ("event_4": the distribution market was opened).
+    virtual void reportCustomEvent(const QString &eventName) = 0;
 
     // The process-wide SDK: the desktop implementation unless one was installed.
     static InstallAttribution &instance();
@@ -51,12 +54,18 @@ public:
     QString deviceId() override { return m_deviceId; }
     void reportLogin(const QString &accountId, const QString &type) override;
     void reportRegister(const QString &accountId, const QString &type) override;
+    void reportCustomEvent(const QString &eventName) override;
+    QStringList customEvents() const { return m_customEvents; }
 
     int initCount() const { return m_initCount; }
     QString appKey() const { return m_appKey; }
     QString channel() const { return m_channel; }
     QList<Report> reports() const { return m_reports; }
-    void clearReports() { m_reports.clear(); }
+    void clearReports()
+    {
+        m_reports.clear();
+        m_customEvents.clear();
+    }
 
 protected:
     QString m_deviceId;
@@ -66,6 +75,7 @@ private:
     QString m_appKey;
     QString m_channel;
     QList<Report> m_reports;
+    QStringList m_customEvents;
 };
 
 // The desktop SDK. `directory` defaults to the app data folder.

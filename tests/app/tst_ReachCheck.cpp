@@ -35,7 +35,6 @@ namespace {
 // Pages and routes built later. Remove a name once it opens.
 const QStringList kNotYetBuilt{
     // Pages of the e-commerce workbench's entries.
-    QStringLiteral("ECGoodsManageViewController"),
     QStringLiteral("ECPlugInViewController"),
     QStringLiteral("goToTransaction_right:parameter:"),
     QStringLiteral("openRechargeManage"),

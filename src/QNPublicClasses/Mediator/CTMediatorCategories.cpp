@@ -82,6 +82,8 @@ const QStringList &CTMediatorCategories::operationSelectors()
         QStringLiteral("goToGuideTaskSendCoupons:params:"),
         QStringLiteral("goToGuideTaskList:params:"),
         QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+        QStringLiteral("goToECGoods_goodsListManager:parameter:"),
+        QStringLiteral("goToECGoods_creatGoods:parameter:"),
         QStringLiteral("goToECHotGoods_list:parameter:"),
         QStringLiteral("goToECShareHotGoods:parameter:"),
         QStringLiteral("goToPurchaseGoodsSearchManual:parameter:"),
@@ -196,6 +198,8 @@ const QList<CTMediatorCategories::Call> &CTMediatorCategories::callTable()
         {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("GuideTaskSendCoupons")},
         {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("GuideTaskList")},
         {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("NRGoodsDetail")},
+        {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("GoodsListManager")},
+        {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("CreatGoods")},
         {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("hotGoodsList")},
         {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("ShareHotGoods")},
         {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("PurchaseGoodsSearchManual")},
@@ -288,6 +292,8 @@ void CTMediatorCategories::registerOperations()
     registerBoth(QStringLiteral("goToGuideTaskSendCoupons:params:"), copied(&CTMediator_VAVIrezorir::goToGuideTaskSendCoupons));
     registerBoth(QStringLiteral("goToGuideTaskList:params:"), copied(&CTMediator_VAVIrezorir::goToGuideTaskList));
     registerBoth(QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"), copied(&CTMediator_VAVIrezorir::goToECGoods_NRGoodsDetail));
+    registerBoth(QStringLiteral("goToECGoods_goodsListManager:parameter:"), copied(&CTMediator_VAVIrezorir::goToECGoods_goodsListManager));
+    registerBoth(QStringLiteral("goToECGoods_creatGoods:parameter:"), copied(&CTMediator_VAVIrezorir::goToECGoods_creatGoods));
     registerBoth(QStringLiteral("goToECHotGoods_list:parameter:"), copied(&CTMediator_VAVIrezorir::goToECHotGoods_list));
     registerBoth(QStringLiteral("goToECShareHotGoods:parameter:"), copied(&CTMediator_VAVIrezorir::goToECShareHotGoods));
     registerBoth(QStringLiteral("goToPurchaseGoodsSearchManual:parameter:"), copied(&CTMediator_VAVIrezorir::goToPurchaseGoodsSearchManual));

@@ -213,6 +213,16 @@ void CTMediator_VAVIrezorir::goToECGoods_NRGoodsDetail(QObject *controller, cons
     openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("NRGoodsDetail"), CTMediatorParams::copy(parameter, controller));
 }
 
+void CTMediator_VAVIrezorir::goToECGoods_goodsListManager(QObject *controller, const QVariantMap &parameter)
+{
+    openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("GoodsListManager"), CTMediatorParams::copy(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir::goToECGoods_creatGoods(QObject *controller, const QVariantMap &parameter)
+{
+    openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("CreatGoods"), CTMediatorParams::copy(parameter, controller));
+}
+
 void CTMediator_VAVIrezorir::goToECHotGoods_list(QObject *controller, const QVariantMap &parameter)
 {
     openPage(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("hotGoodsList"), CTMediatorParams::copy(parameter, controller));

@@ -53,6 +53,9 @@ public:
     static void goToGuideTaskSendCoupons(QObject *controller, const QVariantMap &parameter = {});
     static void goToGuideTaskList(QObject *controller, const QVariantMap &parameter = {});
     static void goToECGoods_NRGoodsDetail(QObject *controller, const QVariantMap &parameter = {});
+    // The micro-mall goods management and goods creation (the workbench's goods entries).
+    static void goToECGoods_goodsListManager(QObject *controller, const QVariantMap &parameter = {});
+    static void goToECGoods_creatGoods(QObject *controller, const QVariantMap &parameter = {});
     static void goToECHotGoods_list(QObject *controller, const QVariantMap &parameter = {});
     static void goToECShareHotGoods(QObject *controller, const QVariantMap &parameter = {});
     static void goToPurchaseGoodsSearchManual(QObject *controller, const QVariantMap &parameter = {});

@@ -55,7 +55,9 @@ public:
     QWidget *childControllerAtIndex(int index);
     QString titleAtIndex(int index) const { return m_titles.value(index); }
     QRectF menuFrame() const;
-    QRectF contentFrame() const;
+    // Where the child pages lie; a subclass may place them elsewhere (and then calls
+    // relayoutParts() when its answer changes).
+    virtual QRectF contentFrame() const;
 
     int selectedIndex() const { return m_selected; }
     void selectIndex(int index);
@@ -74,6 +76,7 @@ protected:
     virtual QList<QWidget *> pageSubControllers();
     virtual void setUpUI();
     void resizeEvent(QResizeEvent *event) override;
+    void relayoutParts() { layoutParts(); }
 
 private:
     void setSubControllers(const QList<QWidget *> &pages);

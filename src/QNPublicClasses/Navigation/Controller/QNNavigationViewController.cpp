@@ -419,6 +419,7 @@ void QNNavigationViewController::refreshChrome()
     m_bar->setTitle(top ? top->windowTitle() : QString());
     m_bar->setLeftItem(leftBarButtonItem(top));
     m_bar->setRightItem(rightBarButtonItem(top));
+    m_bar->setTitleView(titleView(top), top);
     m_bar->setVisible(!m_barHidden && !prefersNavigationBarHidden(top));
     updateEdgeArea();
 }
@@ -642,6 +643,24 @@ void QNNavigationViewController::setRightBarButtonItem(QWidget *page, QNBarButto
 QNBarButtonItem *QNNavigationViewController::rightBarButtonItem(const QWidget *page)
 {
     return namedItem(page, kRightItemName);
+}
+
+void QNNavigationViewController::setTitleView(QWidget *page, QWidget *view)
+{
+    if (!page)
+        return;
+    page->setProperty("qn_titleView", QVariant::fromValue<QObject *>(view));
+    if (view && !view->parentWidget()) {
+        view->setParent(page);
+        view->hide();
+    }
+    if (auto *nav = navigationControllerOf(page); nav && nav->topViewController() == page)
+        nav->refreshChrome();
+}
+
+QWidget *QNNavigationViewController::titleView(const QWidget *page)
+{
+    return page ? qobject_cast<QWidget *>(page->property("qn_titleView").value<QObject *>()) : nullptr;
 }
 
 void QNNavigationViewController::setInteractivePopDisabled(QWidget *page, bool disabled)

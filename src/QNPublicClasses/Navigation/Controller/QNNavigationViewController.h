@@ -76,6 +76,10 @@ public:
     static void setLeftBarButtonItem(QWidget *page, QNBarButtonItem *item);
     static QNBarButtonItem *leftBarButtonItem(const QWidget *page);
     static void setRightBarButtonItem(QWidget *page, QNBarButtonItem *item);
+    // A view the bar shows in place of the page's title text while the page is on top; the page
+    // keeps owning it.
+    static void setTitleView(QWidget *page, QWidget *view);
+    static QWidget *titleView(const QWidget *page);
     static QNBarButtonItem *rightBarButtonItem(const QWidget *page);
     static void setInteractivePopDisabled(QWidget *page, bool disabled);
     static bool isInteractivePopDisabled(const QWidget *page);

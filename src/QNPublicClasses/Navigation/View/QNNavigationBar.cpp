@@ -88,6 +88,24 @@ void QNNavigationBar::setRightItem(QNBarButtonItem *item)
     borrow(m_right, item);
 }
 
+void QNNavigationBar::setTitleView(QWidget *view, QWidget *owner)
+{
+    if (view == m_titleView)
+        return;
+    if (m_titleView && m_titleView->parentWidget() == this) {
+        m_titleView->hide();
+        m_titleView->setParent(m_titleViewOwner);
+    }
+    m_titleView = view;
+    m_titleViewOwner = owner;
+    if (view) {
+        view->setParent(this);
+        view->show();
+    }
+    m_title->setVisible(!view);
+    layoutItems();
+}
+
 void QNNavigationBar::layoutItems()
 {
     int leftWidth = 0;
@@ -103,6 +121,12 @@ void QNNavigationBar::layoutItems()
     // The title stays centred on the bar, clear of both items.
     const int side = std::max(leftWidth, rightWidth);
     m_title->setGeometry(side, 0, std::max(0, width() - 2 * side), height());
+    if (m_titleView) {
+        const int room = std::max(0, width() - 2 * side);
+        const int w = std::min(room, std::max(m_titleView->sizeHint().width(), m_titleView->width()));
+        m_titleView->setGeometry((width() - w) / 2, 0, w, height());
+        m_titleView->raise();
+    }
 }
 
 void QNNavigationBar::paintEvent(QPaintEvent *)

@@ -33,6 +33,10 @@ public:
 
     void setLeftItem(QNBarButtonItem *item);
     void setRightItem(QNBarButtonItem *item);
+    // A page's own title view in place of the title text; borrowed while its page is on top and
+    // handed back (hidden) to the page it came from.
+    void setTitleView(QWidget *view, QWidget *owner);
+    QWidget *titleView() const { return m_titleView; }
     QNBarButtonItem *leftItem() const { return m_left; }
     QNBarButtonItem *rightItem() const { return m_right; }
 
@@ -52,4 +56,6 @@ private:
     QPointer<QNBarButtonItem> m_right;
     QPointer<QWidget> m_leftView;
     QPointer<QWidget> m_rightView;
+    QPointer<QWidget> m_titleView;
+    QPointer<QWidget> m_titleViewOwner;
 };

@@ -1,6 +1,8 @@
 #include "VAVIrezorir_GoodsModule.h"
 
 #include "ECGSStockPricesController.h"
+#include "ECGoodsDetailWebController.h"
+#include "ECGoodsListManagerController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -13,4 +15,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     QNPageEntry<ECGSStockPricesArgs>::install([](QWidget *from, const ECGSStockPricesArgs &args, bool animated) {
         return ECGSStockPricesController::open(from, args, animated);
     });
+    registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsListManagerController>();
 }

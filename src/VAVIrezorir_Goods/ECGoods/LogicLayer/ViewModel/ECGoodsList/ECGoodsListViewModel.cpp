@@ -1,0 +1,383 @@
+#include "ECGoodsListViewModel.h"
+
+#include "ECService.h"
+#include "QNLog.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+void goodsListToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+
+QVariantList goodsListIds(const QList<ECGoodsListModelPtr> &rows)
+{
+    QVariantList ids;
+    for (const ECGoodsListModelPtr &row : rows)
+        ids << row->goodsId;
+    return ids;
+}
+
+const QString kGoodsListMalformed = QStringLiteral("商品列表数据格式错误");
+const QString kGoodsInfoFailed = QStringLiteral("查询失败，请稍后重试");
+} // namespace
+
+ECGoodsListViewModel::ECGoodsListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECGoodsListViewModel::~ECGoodsListViewModel() = default;
+
+QList<ECGoodsListModelPtr> ECGoodsListViewModel::goodsList() const
+{
+    QList<ECGoodsListModelPtr> rows;
+    rows.reserve(dataList().size());
+    for (const QNBaseModelPtr &row : dataList())
+        rows << std::static_pointer_cast<ECGoodsListModel>(row);
+    return rows;
+}
+
+ECGoodsListModelPtr ECGoodsListViewModel::goodsAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECGoodsListModel>(dataList().at(row));
+}
+
+std::optional<QNIndexPath> ECGoodsListViewModel::indexPathOf(const ECGoodsListModelPtr &model) const
+{
+    if (!model)
+        return std::nullopt;
+    const qsizetype row = dataList().indexOf(std::static_pointer_cast<QNBaseModel>(model));
+    if (row < 0)
+        return std::nullopt;
+    return QNIndexPath::indexPathForRow(int(row), 0);
+}
+
+std::optional<QNIndexPath> ECGoodsListViewModel::indexPathOfGoodsId(qint64 goodsId) const
+{
+    for (qsizetype row = 0; row < dataList().size(); ++row) {
+        if (goodsAt(row)->goodsId == goodsId)
+            return QNIndexPath::indexPathForRow(int(row), 0);
+    }
+    return std::nullopt;
+}
+
+void ECGoodsListViewModel::setIsBatch(bool batch)
+{
+    if (m_isBatch == batch)
+        return;
+    m_isBatch = batch;
+    for (const ECGoodsListModelPtr &row : goodsList())
+        row->isBatch = batch;
+}
+
+void ECGoodsListViewModel::setIsShowAnimation(bool animate)
+{
+    m_isShowAnimation = animate;
+    for (const ECGoodsListModelPtr &row : goodsList())
+        row->isShowAnimation = animate;
+}
+
+void ECGoodsListViewModel::setSelectedGoodsCount(qint64 count)
+{
+    m_selectedGoodsCount = count;
+    // Told on every write: the management page redraws its bar from it.
+    emit selectedGoodsCountChanged(count);
+}
+
+void ECGoodsListViewModel::setAllGoodsCount(qint64 count)
+{
+    m_allGoodsCount = count;
+    emit allGoodsCountChanged(count);
+}
+
+QVariantMap ECGoodsListViewModel::listParams(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (source >= ECGoodsListModel::SourceAll && source <= ECGoodsListModel::SourceDistribution)
+        params.insert(QStringLiteral("source"), source);
+    params.insert(QStringLiteral("queryDrawGoods"), true);
+    params.insert(QStringLiteral("queryProfit"), true);
+    if (listType >= ListOnShelf && listType <= ListSoldOut)
+        params.insert(QStringLiteral("goodsStatus"), qint64(listType) - 1);
+    if (listType == ListAll && !searchKey.isEmpty())
+        params.insert(QStringLiteral("search"), searchKey);
+    if (filiterCondtionList && !filiterCondtionList->isEmpty())
+        params.insert(QStringLiteral("filterConditionList"), *filiterCondtionList);
+    params.insert(QStringLiteral("start"), isHeader ? qint64(0) : qint64(dataList().size()));
+    return params;
+}
+
+void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QVariantMap params = listParams(isHeader);
+    const quint64 generation = ++m_generation;
+    QPointer<ECGoodsListViewModel> self(this);
+    // The rows are replaced when the answer comes, not before: the table keeps drawing the
+    // old rows meanwhile.
+    ECService::postWithUrl(
+        QString::fromLatin1(GoodsListPath), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue list = data.value(QStringLiteral("pageList"));
+            if ((!response.data.isObject() && response.hasData())
+                || (!list.isArray() && !list.isUndefined() && !list.isNull())) {
+                goodsListToast(kGoodsListMalformed);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (isHeader)
+                self->dataList().clear();
+            QList<ECGoodsListModelPtr> rows;
+            for (const QJsonValue &element : list.toArray()) {
+                if (element.isObject())
+                    rows << std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(element.toObject()));
+            }
+            self->allTotalCount = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+            if (self->m_allGoodsCount != self->allTotalCount)
+                self->setAllGoodsCount(self->allTotalCount);
+            for (const ECGoodsListModelPtr &row : std::as_const(rows)) {
+                row->isBatch = self->m_isBatch;
+                self->dataList().append(row);
+            }
+            self->selectedAll(self->m_isBatch);
+            if (completeBlock)
+                completeBlock(self->dataList().size() < self->allTotalCount);
+        },
+        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (isHeader)
+                self->dataList().clear();
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECGoodsListViewModel::updateGoodsShelfStatusGoodsId(const ECGoodsListModelPtr &model, qint64 isPutAway,
+                                                         ShelfSuccess successBlock, MessageError errorBlock)
+{
+    QList<ECGoodsListModelPtr> rows;
+    if (m_isBatch) {
+        for (const ECGoodsListModelPtr &row : goodsList()) {
+            if (row->isSelected)
+                rows << row;
+        }
+    } else if (model) {
+        rows << model;
+    }
+    if (rows.isEmpty()) {
+        // Nothing chosen: nothing to send (the server would refuse an empty list).
+        if (errorBlock)
+            errorBlock(QStringLiteral("请选择商品"));
+        return;
+    }
+    const QVariantMap params{{QStringLiteral("isPutAway"), isPutAway}, {QStringLiteral("goodsIdList"), goodsListIds(rows)}};
+    const bool batch = m_isBatch;
+    QPointer<ECGoodsListViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ShelfStatusPath), requestVCName(), params,
+        [self, batch, model, isPutAway, successBlock](const PZNetworkResponseModel &) {
+            if (!self)
+                return;
+            const QString message = isPutAway != 0 ? (batch ? QStringLiteral("下架完成") : QStringLiteral("已下架该商品"))
+                                                   : (batch ? QStringLiteral("上架完成") : QStringLiteral("已上架该商品"));
+            IndexPaths indexPaths;
+            if (batch) {
+                indexPaths = self->handleDataListWithIsPutAway(isPutAway);
+            } else if (self->listType == ListAll || self->listType == ListSoldOut) {
+                model->isPutAway = model->isPutAway == ECGoodsListModel::OnShelf ? ECGoodsListModel::OffShelf
+                                                                                 : ECGoodsListModel::OnShelf;
+                model->isShowOperationView = false;
+                if (const std::optional<QNIndexPath> at = self->indexPathOf(model))
+                    indexPaths << *at;
+            } else if (const std::optional<QNIndexPath> at = self->handleDataList(model)) {
+                indexPaths << *at;
+            }
+            goodsListToast(message);
+            if (successBlock)
+                successBlock(indexPaths);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGoodsListViewModel::deleteGoods(const ECGoodsListModelPtr &model, DeleteSuccess successBlock, MessageError errorBlock)
+{
+    if (!model)
+        return;
+    const QVariantMap params{{QStringLiteral("goodsIdList"), QVariantList{model->goodsId}}};
+    QPointer<ECGoodsListViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(DeleteGoodsPath), requestVCName(), params,
+        [self, model, successBlock](const PZNetworkResponseModel &) {
+            if (!self)
+                return;
+            const std::optional<QNIndexPath> at = self->handleDataList(model);
+            goodsListToast(QStringLiteral("已删除该商品"));
+            if (successBlock)
+                successBlock(at);
+            if (self)
+                self->setAllGoodsCount(self->m_allGoodsCount - 1);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGoodsListViewModel::queryGoodsInfo(const ECGoodsListModelPtr &model, RowSuccess successBlock, MessageError errorBlock)
+{
+    if (!model)
+        return;
+    const std::optional<QNIndexPath> at = indexPathOf(model);
+    queryGoodsInfoWithSource(model->source, QString::number(model->goodsId), at ? at->row : -1, std::move(successBlock),
+                             std::move(errorBlock));
+}
+
+void ECGoodsListViewModel::queryGoodsInfoWithSource(qint64 source, const QString &goodsId, qint64 indexPath,
+                                                    RowSuccess successBlock, MessageError errorBlock)
+{
+    QVariantMap params{{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("source"), source}};
+    if (source == ECGoodsListModel::SourceOwn)
+        params.insert(QStringLiteral("queryProfit"), false);
+    else if (source == ECGoodsListModel::SourceDistribution)
+        params.insert(QStringLiteral("queryProfit"), true);
+    bool idOk = false;
+    const qint64 id = goodsId.toLongLong(&idOk);
+    QPointer<ECGoodsListViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(GoodsInfoPath), requestVCName(), params,
+        [self, source, id, idOk, indexPath, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                goodsListToast(QStringLiteral("商品数据格式错误"));
+                if (errorBlock)
+                    errorBlock(kGoodsInfoFailed);
+                return;
+            }
+            auto row = std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(response.data.toObject()));
+            row->source = source;
+            // The row is found by its id now: the list may have been refreshed or shortened
+            // since the edit started.
+            const std::optional<QNIndexPath> at = idOk ? self->indexPathOfGoodsId(id) : std::nullopt;
+            if (!at) {
+                QNLog(QStringLiteral("无效的索引，indexPath不在数组中：%1").arg(indexPath));
+                if (errorBlock)
+                    errorBlock(kGoodsInfoFailed);
+                return;
+            }
+            if (self->lastSelectedModel && self->lastSelectedModel == self->goodsAt(at->row))
+                self->lastSelectedModel.reset();
+            row->isBatch = self->m_isBatch;
+            self->dataList()[at->row] = row;
+            if (successBlock)
+                successBlock(*at);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+std::optional<QNIndexPath> ECGoodsListViewModel::handleDataList(const ECGoodsListModelPtr &model)
+{
+    const std::optional<QNIndexPath> at = indexPathOf(model);
+    if (at) {
+        dataList().removeAt(at->row);
+        if (lastSelectedModel == model)
+            lastSelectedModel.reset();
+    }
+    return at;
+}
+
+ECGoodsListViewModel::IndexPaths ECGoodsListViewModel::handleDataListWithIsPutAway(qint64 isPutAway)
+{
+    IndexPaths indexPaths;
+    const bool leaves = listType == ListOnShelf || listType == ListOffShelf;
+    QList<QNBaseModelPtr> kept;
+    const QList<ECGoodsListModelPtr> rows = goodsList();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const ECGoodsListModelPtr &model = rows.at(row);
+        if (!model->isSelected) {
+            kept << model;
+            continue;
+        }
+        indexPaths << QNIndexPath::indexPathForRow(int(row), 0);
+        if (leaves)
+            continue;
+        model->isPutAway = isPutAway != 0 ? ECGoodsListModel::OffShelf : ECGoodsListModel::OnShelf;
+        kept << model;
+    }
+    if (leaves)
+        setDataList(kept);
+    return indexPaths;
+}
+
+void ECGoodsListViewModel::listBatchAction(bool isBatch, IndexPathBlock refreshCellBlock, std::function<void()> tableViewReloadBlock)
+{
+    if (!isBatch)
+        resetSelectedStatus();
+    if (isBatch && lastSelectedModel) {
+        if (const std::optional<QNIndexPath> at = lastSelectedModelIndex(); at && refreshCellBlock)
+            refreshCellBlock(*at);
+    }
+    setIsBatch(isBatch);
+    setIsShowAnimation(false);
+    if (tableViewReloadBlock)
+        tableViewReloadBlock();
+    setIsShowAnimation(false);
+}
+
+void ECGoodsListViewModel::selectedAll(bool selected)
+{
+    setSelectedGoodsCount(selected ? qint64(dataList().size()) : 0);
+    isSelectedAll = selected;
+    for (const ECGoodsListModelPtr &row : goodsList())
+        row->isSelected = selected;
+}
+
+void ECGoodsListViewModel::resetSelectedStatus()
+{
+    for (const ECGoodsListModelPtr &row : goodsList())
+        row->isSelected = false;
+    setSelectedGoodsCount(0);
+}
+
+void ECGoodsListViewModel::didSelectRowAtIndexPath(QNIndexPath indexPath, IndexPathBlock batchReloadBlock,
+                                                   IndexPathBlock normalReloadBlock)
+{
+    if (m_isBatch) {
+        const ECGoodsListModelPtr row = goodsAt(indexPath.row);
+        if (!row)
+            return;
+        row->isSelected = !row->isSelected;
+        setSelectedGoodsCount(m_selectedGoodsCount + (row->isSelected ? 1 : -1));
+        if (batchReloadBlock)
+            batchReloadBlock(indexPath);
+        return;
+    }
+    if (!lastSelectedModel)
+        return;
+    if (const std::optional<QNIndexPath> at = lastSelectedModelIndex(); at && normalReloadBlock)
+        normalReloadBlock(*at);
+}
+
+std::optional<QNIndexPath> ECGoodsListViewModel::lastSelectedModelIndex()
+{
+    if (!lastSelectedModel)
+        return std::nullopt;
+    const std::optional<QNIndexPath> at = indexPathOf(lastSelectedModel);
+    lastSelectedModel->isShowOperationView = false;
+    lastSelectedModel.reset();
+    return at;
+}

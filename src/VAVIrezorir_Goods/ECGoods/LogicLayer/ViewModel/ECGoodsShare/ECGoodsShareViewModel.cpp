@@ -1,0 +1,67 @@
+#include "ECGoodsShareViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "QNImageAsset.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECGoodsShareViewModel::ECGoodsShareViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECGoodsShareViewModel::resetShareInfo()
+{
+    shareInfoModel.reset();
+    ++m_generation; // an answer still on its way belongs to the earlier show
+}
+
+void ECGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Error error)
+{
+    const quint64 generation = ++m_generation;
+    const qint64 goodsId = listModel ? listModel->goodsId : 0;
+    QPointer<ECGoodsShareViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp"), requestVCName(),
+        {{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("needPoster"), false}},
+        [self, generation, success](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            self->shareInfoModel = QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject());
+            if (success)
+                success();
+        },
+        [self, generation, error](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (error)
+                error(response.message);
+        });
+}
+
+QList<QNShareItemModel> ECGoodsShareViewModel::shareItems() const
+{
+    QList<QNShareItemModel> items;
+    if (!ECGlobalVariable::sharedECGlobalVariable().appDonotShareH5Posters()) {
+        items.append(QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat"), 0));
+        items.append(QNShareItemModel::addItem(QStringLiteral("朋友圈"), QN_PICTURE("QNShare_WeChatMoments"), 1));
+        items.append(QNShareItemModel::addItem(QStringLiteral("当面扫码"), QN_PICTURE("QNShare_FaceToFaceScan"), 3));
+        items.append(QNShareItemModel::addItem(QStringLiteral("复制链接"), QN_PICTURE("QNShare_Copylink"), 4));
+    }
+    if (!listModel || listModel->goodsBizType != 2) {
+        items.append(QNShareItemModel::addItem(QStringLiteral("多图海报"), QN_PICTURE("QNSharePosters_MoreImgs"), 12));
+        items.append(QNShareItemModel::addItem(QStringLiteral("多商品分享"), QN_PICTURE("QNShare_MoreGoods"), 13));
+    }
+    return items;
+}
+
+QVariantMap ECGoodsShareViewModel::posterParams() const
+{
+    return {{QStringLiteral("scene"), QStringLiteral("goods")},
+            {QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail")},
+            {QStringLiteral("from"), QStringLiteral("goods_detail")},
+            {QStringLiteral("bizId"), listModel ? listModel->goodsId : 0}};
+}

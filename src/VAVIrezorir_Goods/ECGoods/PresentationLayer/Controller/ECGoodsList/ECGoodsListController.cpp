@@ -1,0 +1,375 @@
+#include "ECGoodsListController.h"
+
+#include "ECGoodsListManagerController.h"
+#include "ECGoodsSharesController.h"
+
+#include "CTMediator.h"
+#include "ECGoodsGlobalVariable.h"
+#include "ECGoodsListTableViewCell.h"
+#include "QNAlertView.h"
+#include "QNJumpVCViewModel.h"
+#include "QNLog.h"
+#include "QNTableView.h"
+
+#include <QPointer>
+
+namespace {
+constexpr double kGoodsListHeaderHeight = 10;
+constexpr double kGoodsListFooterHeight = 0.1;
+} // namespace
+
+ECGoodsListController::ECGoodsListController(QWidget *parent)
+    : QNBaseGeneralTableController(1, parent)
+{
+}
+
+ECGoodsListController::~ECGoodsListController() = default;
+
+ECGoodsListController *ECGoodsListController::initWithGoodsType(quint64 goodsType)
+{
+    auto *page = new ECGoodsListController;
+    page->viewModel()->listType = goodsType;
+    return page;
+}
+
+ECGoodsListViewModel *ECGoodsListController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECGoodsListViewModel>(this);
+    return m_viewModel.get();
+}
+
+void ECGoodsListController::setSource(qint64 source)
+{
+    m_source = source;
+    viewModel()->source = source;
+}
+
+void ECGoodsListController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    QNTableView *table = tableView();
+    table->setSeparatorColor(Qt::transparent);
+    auto *footer = new QWidget;
+    footer->setFixedHeight(1);
+    table->setTableFooterView(footer);
+    table->setTableFooterViewHeight(kGoodsListFooterHeight);
+    // Every scroll movement closes an open panel.
+    connect(table, &QNTableView::contentOffsetChanged, this, [this](int y) {
+        if (y != m_lastOffset)
+            closeShowOpCell();
+        m_lastOffset = y;
+    });
+}
+
+void ECGoodsListController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    if (m_manager)
+        m_manager->updateAddNewGoodsBtnFront();
+}
+
+// --- table
+
+int ECGoodsListController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECGoodsListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    auto *cell = ECGoodsListTableViewCell::cellFromTableView<ECGoodsListTableViewCell>(table);
+    const ECGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
+    if (!model) {
+        QNLog(QStringLiteral("索引越界了"));
+        return cell;
+    }
+    cell->setBaseModel(model);
+    cell->index = indexPath.row;
+    QPointer<ECGoodsListController> self(this);
+    cell->operationType = [self](quint64 type, const ECGoodsListModelPtr &row, qint64 index) {
+        if (self)
+            self->operationAction(type, row, index);
+    };
+    return cell;
+}
+
+double ECGoodsListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return kRowHeight;
+}
+
+double ECGoodsListController::tableViewHeightForHeaderInSection(QNTableView *, int)
+{
+    return kGoodsListHeaderHeight;
+}
+
+double ECGoodsListController::tableViewHeightForFooterInSection(QNTableView *, int)
+{
+    return kGoodsListFooterHeight;
+}
+
+void ECGoodsListController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->didSelectRowAtIndexPath(
+        indexPath,
+        [self](QNIndexPath path) {
+            if (self)
+                self->reloadRow(path);
+        },
+        [self](QNIndexPath path) {
+            if (self)
+                self->fadeRow(path, false);
+        });
+}
+
+void ECGoodsListController::reloadRow(const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECGoodsListTableViewCell *>(tableView()->cellForRowAtIndexPath(indexPath));
+    const ECGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
+    if (cell && model) {
+        cell->setBaseModel(model);
+        cell->index = indexPath.row;
+    }
+}
+
+void ECGoodsListController::fadeRow(const QNIndexPath &indexPath, bool show)
+{
+    if (auto *cell = qobject_cast<ECGoodsListTableViewCell *>(tableView()->cellForRowAtIndexPath(indexPath)))
+        cell->showOperationView(show);
+}
+
+void ECGoodsListController::closeShowOpCell()
+{
+    if (const std::optional<QNIndexPath> path = viewModel()->lastSelectedModelIndex())
+        fadeRow(*path, false);
+}
+
+// --- row operations
+
+void ECGoodsListController::operationAction(quint64 type, const ECGoodsListModelPtr &model, qint64 index)
+{
+    ECGoodsListViewModel *service = viewModel();
+    switch (type) {
+    case 0: {
+        if (service->lastSelectedModel) {
+            if (const std::optional<QNIndexPath> open = service->indexPathOf(service->lastSelectedModel)) {
+                service->lastSelectedModel->isShowOperationView = false;
+                service->lastSelectedModel.reset();
+                fadeRow(*open, false);
+            }
+        }
+        const std::optional<QNIndexPath> path = service->indexPathOf(model);
+        if (!path) {
+            QNLog(QStringLiteral("无效的索引，model不在数组中"));
+            return;
+        }
+        service->lastSelectedModel = model;
+        model->isShowOperationView = true;
+        fadeRow(*path, true);
+        break;
+    }
+    case 1:
+        openShare(model);
+        break;
+    case 2:
+        openEdit(model, index);
+        break;
+    case 3:
+    case 4:
+    case 5: {
+        const QString title = type == 3 ? QStringLiteral("确认上架该商品")
+                              : type == 4 ? QStringLiteral("确认下架该商品")
+                                          : QStringLiteral("确认删除该商品");
+        QPointer<ECGoodsListController> self(this);
+        QNAlertView::ask(
+            [self, type, model](int index) {
+                if (self && index == 1)
+                    self->confirmWithType(type, model);
+            },
+            title, QString(), QStringLiteral("取消"), {QStringLiteral("确认")});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ECGoodsListController::confirmWithType(quint64 type, const ECGoodsListModelPtr &model)
+{
+    if (type == 5)
+        requestDeleteGoods(model);
+    else if (type == 4)
+        requestOnOffSale(ECGoodsListModel::OffShelf, model);
+    else if (type == 3)
+        requestOnOffSale(ECGoodsListModel::OnShelf, model);
+}
+
+void ECGoodsListController::openShare(const ECGoodsListModelPtr &model)
+{
+    // The sheet belongs to its own stack once shown and goes with it: a new one per share,
+    // which also starts every share from nothing.
+    if (!m_shareController)
+        m_shareController = ECGoodsSharesController::xibView();
+    m_shareController->viewModel()->listModel = model;
+    m_shareController->show();
+}
+
+void ECGoodsListController::openEdit(const ECGoodsListModelPtr &model, qint64 index)
+{
+    if (!model)
+        return;
+    QPointer<ECGoodsListController> self(this);
+    const qint64 goodsId = model->goodsId;
+    if (ECGoodsGlobalVariable::sharedECGoodsGlobalVariable().hasAddNewGoods()
+        && model->source != ECGoodsListModel::SourceDistribution) {
+        // The create/edit page reports its save; the row is found again by the goods id, and
+        // its source is the one it has when the report comes.
+        const CTMediatorBlock saved = [self, goodsId, index](const QVariant &) {
+            if (!self)
+                return;
+            const std::optional<QNIndexPath> path = self->viewModel()->indexPathOfGoodsId(goodsId);
+            const ECGoodsListModelPtr row = path ? self->viewModel()->goodsAt(path->row) : nullptr;
+            self->updatePriceStockRefreshWithSource(row ? row->source : self->m_source, QString::number(goodsId), index);
+        };
+        QNJumpVCViewModel::viewController(this, QStringLiteral("ECGSCreatGoodsController"), true,
+                                          {{QStringLiteral("goodsId"), QString::number(goodsId)},
+                                           {QStringLiteral("index"), index},
+                                           {QStringLiteral("updatePriceStockBlock"), QVariant::fromValue(saved)}});
+        return;
+    }
+    const CTMediatorBlock saved = [self, goodsId](const QVariant &) {
+        if (!self)
+            return;
+        const std::optional<QNIndexPath> path = self->viewModel()->indexPathOfGoodsId(goodsId);
+        if (path)
+            self->updatePriceStockRefreshItem(self->viewModel()->goodsAt(path->row));
+    };
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsStockUpdateController"), true,
+                                      {{QStringLiteral("listModel"), QVariant::fromValue(*model)},
+                                       {QStringLiteral("updatePriceStockBlock"), QVariant::fromValue(saved)}});
+}
+
+void ECGoodsListController::requestOnOffSale(qint64 isPutAway, const ECGoodsListModelPtr &model)
+{
+    showLoading();
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->updateGoodsShelfStatusGoodsId(
+        model, isPutAway,
+        [self](const ECGoodsListViewModel::IndexPaths &paths) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->batchOnOffAction(paths);
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECGoodsListController::batchOnOffAction(const ECGoodsListViewModel::IndexPaths &paths)
+{
+    ECGoodsListViewModel *service = viewModel();
+    if (service->isBatch()) {
+        // Leaving batch mode reloads the whole list; the service removed or flipped the rows.
+        if (m_manager)
+            m_manager->finishBatch();
+        else
+            listBatchAction(false);
+        return;
+    }
+    if (paths.isEmpty())
+        return;
+    if (service->listType == ECGoodsListViewModel::ListAll || service->listType == ECGoodsListViewModel::ListSoldOut)
+        reloadRow(paths.first());
+    else
+        tableView()->reloadData();
+}
+
+void ECGoodsListController::confirmBatchWithType(quint64 type)
+{
+    if (type == 2)
+        requestOnOffSale(ECGoodsListModel::OffShelf, nullptr);
+    else if (type == 3)
+        requestOnOffSale(ECGoodsListModel::OnShelf, nullptr);
+}
+
+void ECGoodsListController::requestDeleteGoods(const ECGoodsListModelPtr &model)
+{
+    showLoading();
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->deleteGoods(
+        model,
+        [self](std::optional<QNIndexPath> path) {
+            if (!self)
+                return;
+            self->hideLoading();
+            if (path)
+                self->tableView()->reloadData();
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECGoodsListController::updatePriceStockRefreshWithSource(qint64 source, const QString &goodsId, qint64 index)
+{
+    showLoading();
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->queryGoodsInfoWithSource(
+        source, goodsId, index,
+        [self](QNIndexPath path) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->reloadRow(path);
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECGoodsListController::updatePriceStockRefreshItem(const ECGoodsListModelPtr &model)
+{
+    showLoading();
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->queryGoodsInfo(
+        model,
+        [self](QNIndexPath path) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->reloadRow(path);
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+// --- batch mode
+
+void ECGoodsListController::listBatchAction(bool isBatch)
+{
+    QPointer<ECGoodsListController> self(this);
+    viewModel()->listBatchAction(
+        isBatch,
+        [self](QNIndexPath path) {
+            if (self)
+                self->fadeRow(path, false);
+        },
+        [self] {
+            if (!self)
+                return;
+            // The rows on screen slide their pictures to or from the batch place.
+            for (const QNIndexPath &path : self->tableView()->indexPathsForVisibleRows()) {
+                if (const ECGoodsListModelPtr row = self->viewModel()->goodsAt(path.row))
+                    row->isShowAnimation = true;
+            }
+            self->tableView()->reloadData();
+        });
+}

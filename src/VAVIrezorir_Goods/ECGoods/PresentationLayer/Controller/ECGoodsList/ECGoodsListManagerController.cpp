@@ -1,0 +1,576 @@
+#include "ECGoodsListManagerController.h"
+
+#include "ECGoodsListController.h"
+
+#include "CTMediator.h"
+#include "ECGoodsGlobalVariable.h"
+#include "ECGoodsListBottomBatchView.h"
+#include "ECGoodsListBottomOperationView.h"
+#include "ECGoodsListStyle.h"
+#include "ECNavSingleTitleView.h"
+#include "InstallAttribution.h"
+#include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
+#include "QNAlertView.h"
+#include "QNBarButtonItem.h"
+#include "QNBaseWebViewController.h"
+#include "QNClassRegistry.h"
+#include "QNFilterViewController.h"
+#include "QNImageAsset.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNString.h"
+#include "QNTableView.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QVariantAnimation>
+
+using namespace ECGoodsListStyle;
+
+namespace {
+constexpr const char *kManagerFilterImage = "ECOrderMagageFilter";
+constexpr const char *kManagerFilterOnImage = "ECOrderMagageFilter_height";
+constexpr const char *kManagerSearchImage = "ECSearch_Big";
+constexpr int kManagerAddButtonSide = 50;
+constexpr double kManagerSlideSeconds = 0.3;
+
+void managerToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+
+int managerBottomInset()
+{
+    return PZIphoneAdaptation::isIPhoneX() ? kSafeAreaBottom : 0;
+}
+} // namespace
+
+ECGoodsListManagerController::ECGoodsListManagerController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+    // The four tabs exist before the page shows, with source 0.
+    buildTabs();
+    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) {
+        observe();
+        applyCounts();
+    });
+}
+
+ECGoodsListManagerController::~ECGoodsListManagerController()
+{
+    unobserve();
+}
+
+ECGoodsListManagerViewModel *ECGoodsListManagerController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECGoodsListManagerViewModel>(this);
+    return m_viewModel.get();
+}
+
+QList<ECGoodsListController *> ECGoodsListManagerController::tabPages() const
+{
+    QList<ECGoodsListController *> pages;
+    for (const auto &page : m_tabs)
+        if (page)
+            pages.append(page);
+    return pages;
+}
+
+ECGoodsListController *ECGoodsListManagerController::currentViewController() const
+{
+    const int index = selectedIndex();
+    return index >= 0 && index < m_tabs.size() ? m_tabs.at(index).data() : nullptr;
+}
+
+void ECGoodsListManagerController::buildTabs()
+{
+    for (const auto &old : m_tabs)
+        if (old)
+            old->deleteLater();
+    m_tabs.clear();
+    for (quint64 type = 0; type < 4; ++type) {
+        ECGoodsListController *page = ECGoodsListController::initWithGoodsType(type);
+        page->setSource(m_goodsSource);
+        page->setManagerViewController(this);
+        page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
+        m_tabs.append(page);
+    }
+}
+
+QStringList ECGoodsListManagerController::pageTitles()
+{
+    return {QStringLiteral("全部"), QStringLiteral("上架中"), QStringLiteral("下架中"), QStringLiteral("售罄")};
+}
+
+QList<QWidget *> ECGoodsListManagerController::pageSubControllers()
+{
+    QList<QWidget *> pages;
+    for (ECGoodsListController *page : tabPages())
+        pages.append(page);
+    return pages;
+}
+
+void ECGoodsListManagerController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("全部商品"));
+    // 1. The source title; its tap opens the source menu outside batch mode.
+    m_titleView = ECNavSingleTitleView::titleView(this);
+    m_titleView->setTitle(QStringLiteral("全部商品"));
+    QPointer<ECGoodsListManagerController> self(this);
+    m_titleView->onClickTitleBlock = [self] {
+        if (self && !self->viewModel()->isBatch)
+            self->showSourceMenu();
+    };
+    QNNavigationViewController::setTitleView(this, m_titleView);
+    // 2. Search and filter.
+    layoutRightBarButtons();
+    // 3. The add button, with the right only (read once, here).
+    if (ECGoodsGlobalVariable::sharedECGoodsGlobalVariable().hasAddNewGoods()) {
+        auto *add = new QPushButton(this);
+        add->setObjectName(QStringLiteral("addNewGoodsButton"));
+        add->setFlat(true);
+        add->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECGSAddNewGoods")))));
+        add->setIconSize(QSize(kManagerAddButtonSide, kManagerAddButtonSide));
+        add->setFixedSize(kManagerAddButtonSide, kManagerAddButtonSide);
+        connect(add, &QPushButton::clicked, this, &ECGoodsListManagerController::addNewGoodsAction);
+        m_addNewGoodsBtn = add;
+        add->show();
+    }
+    // 4. The batch bar, pinned to the bottom.
+    m_bottomBatchView = ECGoodsListBottomBatchView::xibView();
+    m_bottomBatchView->setParent(this);
+    m_bottomBatchView->setViewConstraints();
+    m_bottomBatchView->batchBlock = [self] {
+        if (self)
+            self->batchAction();
+    };
+    m_bottomBatchView->show();
+    // 5. The operation bar, waiting below the page.
+    m_bottomOperationView = ECGoodsListBottomOperationView::xibView(0);
+    m_bottomOperationView->setParent(this);
+    m_bottomOperationView->setViewConstraintsWithDis(m_bottomOperationView->barHeight());
+    m_bottomOperationView->operationButtonBlock = [self](quint64 type, const QString &count) {
+        if (self)
+            self->operationButtonAction(type, count);
+    };
+    m_bottomOperationView->show();
+    // 6. The back item, for when batch mode ends.
+    m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
+    // 7. The shown tab's counts.
+    observe();
+    applyCounts();
+    layoutAddButton();
+    relayoutParts();
+}
+
+// --- bar buttons
+
+void ECGoodsListManagerController::layoutRightBarButtons()
+{
+    if (m_filterImageName.isEmpty())
+        m_filterImageName = QString::fromLatin1(kManagerFilterImage);
+    QPointer<ECGoodsListManagerController> self(this);
+    auto *container = new QWidget;
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QNBarButtonItem *filter = nullptr;
+    if (ECGoodsGlobalVariable::sharedECGoodsGlobalVariable().hasGoodsFilleter()) {
+        filter = UIBarButtonItem_Extension::itemWithImageName(m_filterImageName, QString::fromLatin1(kManagerFilterOnImage),
+                                                              [self](QAbstractButton *) {
+                                                                  if (self)
+                                                                      self->openFilter();
+                                                              });
+        filter->customView()->setObjectName(QStringLiteral("goodsFilterButton"));
+        layout->addWidget(filter->customView());
+    }
+    QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
+        QString::fromLatin1(kManagerSearchImage), QString::fromLatin1(kManagerSearchImage), [self](QAbstractButton *) {
+            if (self)
+                self->openSearch();
+        });
+    search->customView()->setObjectName(QStringLiteral("goodsSearchButton"));
+    // Search rightmost, the filter beside it.
+    layout->addWidget(search->customView());
+    container->adjustSize();
+    auto *item = new QNBarButtonItem(container, this);
+    search->setParent(item);
+    if (filter)
+        filter->setParent(item);
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+    if (m_rightItem && m_rightItem != item)
+        m_rightItem->deleteLater();
+    m_rightItem = item;
+    m_searchBarButton = search;
+    m_filiterBarButton = filter;
+}
+
+QAbstractButton *ECGoodsListManagerController::searchButton() const
+{
+    return m_searchBarButton ? qobject_cast<QAbstractButton *>(m_searchBarButton->customView()) : nullptr;
+}
+
+QAbstractButton *ECGoodsListManagerController::filterButton() const
+{
+    return m_filiterBarButton ? qobject_cast<QAbstractButton *>(m_filiterBarButton->customView()) : nullptr;
+}
+
+void ECGoodsListManagerController::openSearch()
+{
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsSearchController"), true, {});
+}
+
+void ECGoodsListManagerController::openFilter()
+{
+    if (!m_filiterController) {
+        // The filter page is a page of this feature's filter; it takes the shared condition list
+        // and answers whether a condition is chosen.
+        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECGoodsFiliterController"));
+        auto *filter = qobject_cast<QWidget *>(made);
+        if (!filter) {
+            delete made;
+            QNJumpVCViewModel::showMissingPage(this, QStringLiteral("ECGoodsFiliterController"));
+            return;
+        }
+        filter->setParent(this);
+        filter->hide();
+        QPointer<ECGoodsListManagerController> self(this);
+        const CTMediatorBlock finished = [self](const QVariant &hasCondition) {
+            if (self)
+                self->filterFinished(hasCondition.toBool());
+        };
+        QMetaObject::invokeMethod(filter, "setUpWithConditionList", Qt::DirectConnection,
+                                  Q_ARG(std::shared_ptr<QVariantList>, viewModel()->filiterConditionList()),
+                                  Q_ARG(CTMediatorBlock, finished));
+        m_filiterController = filter;
+    }
+    QMetaObject::invokeMethod(m_filiterController, "show", Qt::DirectConnection);
+}
+
+void ECGoodsListManagerController::filterFinished(bool hasCondition)
+{
+    m_filterImageName = QString::fromLatin1(hasCondition ? kManagerFilterOnImage : kManagerFilterImage);
+    layoutRightBarButtons();
+    // Only the shown tab refreshes now; the others use the shared list at their next query.
+    if (ECGoodsListController *shown = currentViewController()) {
+        if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
+            header->beginRefreshing();
+    }
+}
+
+// --- menus
+
+void ECGoodsListManagerController::showSourceMenu()
+{
+    if (!m_selectTitleFilterVC) {
+        QVariantList rows;
+        for (const QString &title : viewModel()->navTitleArr)
+            rows.append(title);
+        QPointer<ECGoodsListManagerController> self(this);
+        m_selectTitleFilterVC = QNFilterViewController::filterViewControllerWithSlideDirection(
+            1, 1, true, QNEdgeInsets{}, rows, viewModel()->fillterSelectedIndex,
+            [self](qint64 index, const QString &) {
+                if (self)
+                    self->chooseSource(index);
+            },
+            nullptr);
+        m_selectTitleFilterVC->setEnableTableViewScroll(true);
+    }
+    m_selectTitleFilterVC->setSelectedIndex(viewModel()->fillterSelectedIndex);
+    m_selectTitleFilterVC->show();
+}
+
+void ECGoodsListManagerController::chooseSource(qint64 index)
+{
+    if (index == 3)
+        return;
+    const std::optional<QString> title = viewModel()->getNavTitleWithIndex(index);
+    if (!title)
+        return;
+    m_titleView->setTitle(*title);
+    m_goodsSource = index;
+    // Every tab starts over: rows, batch state and selection of the old tabs go.
+    const int shown = std::max(0, selectedIndex());
+    unobserve();
+    buildTabs();
+    loadDataAndUI();
+    observe();
+    selectIndex(shown);
+    applyCounts();
+    updateAddNewGoodsBtnFront();
+}
+
+void ECGoodsListManagerController::showAddMenu()
+{
+    if (!m_addGoodsFilterVC) {
+        QVariantList rows;
+        for (const QString &title : viewModel()->addGoodsArr)
+            rows.append(title);
+        QPointer<ECGoodsListManagerController> self(this);
+        m_addGoodsFilterVC = QNFilterViewController::filterViewControllerWithSlideDirection(
+            1, 1, false, QNEdgeInsets{}, rows, viewModel()->addGoodsSelectedIndex,
+            [self](qint64 index, const QString &) {
+                if (self && index != 2)
+                    self->m_pendingAdd = index;
+            },
+            nullptr);
+        m_addGoodsFilterVC->setEnableTableViewScroll(true);
+        // The chosen page opens once the menu has gone.
+        m_addGoodsFilterVC->setFilterDidDismissCompletion([self](qint64, const QString &) {
+            if (!self || !self->m_pendingAdd)
+                return;
+            const qint64 index = *self->m_pendingAdd;
+            self->m_pendingAdd.reset();
+            self->viewModel()->addGoodsSelectedIndex = index;
+            if (index == 0)
+                self->openGoodsCreation();
+            else if (index == 1)
+                self->openDistributionMarket();
+        });
+    }
+    m_addGoodsFilterVC->show();
+}
+
+void ECGoodsListManagerController::addNewGoodsAction()
+{
+    switch (viewModel()->fillterSelectedIndex) {
+    case 0:
+        showAddMenu();
+        break;
+    case 1:
+        openGoodsCreation();
+        break;
+    case 2:
+        openDistributionMarket();
+        break;
+    default:
+        break;
+    }
+}
+
+void ECGoodsListManagerController::openGoodsCreation()
+{
+    QPointer<ECGoodsListManagerController> self(this);
+    // New goods show in the tab shown when the creation page reports its save.
+    const CTMediatorBlock finished = [self](const QVariant &) {
+        if (!self)
+            return;
+        if (ECGoodsListController *shown = self->currentViewController()) {
+            if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
+                header->beginRefreshing();
+        }
+    };
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGSCreatGoodsController"), true,
+                                      {{QStringLiteral("finishCallBack"), QVariant::fromValue(finished)}});
+}
+
+void ECGoodsListManagerController::openDistributionMarket()
+{
+    platform::InstallAttribution::instance().reportCustomEvent(QStringLiteral("event_4"));
+    QPointer<ECGoodsListManagerController> self(this);
+    viewModel()->getFxMarketUrlWithCompletion(
+        [self](const ECGSChooseProductGoodsDataModel &model) {
+            if (!self || QNString::isEmpty(model.url))
+                return;
+            QWidget *from = self->currentViewController();
+            auto *web = new QNBaseWebViewController;
+            web->setWebPath(model.url);
+            web->setNavigationBarHidden(true);
+            QNJumpVCViewModel::pushPage(from ? from : self.data(), web, true, QStringLiteral("QNBaseWebViewController"));
+        },
+        [] {});
+}
+
+// --- counts
+
+void ECGoodsListManagerController::observe()
+{
+    unobserve();
+    ECGoodsListController *shown = currentViewController();
+    if (!shown)
+        return;
+    ECGoodsListViewModel *list = shown->viewModel();
+    m_observers.append(connect(list, &ECGoodsListViewModel::selectedGoodsCountChanged, this, [this](qint64) { applyCounts(); }));
+    m_observers.append(connect(list, &ECGoodsListViewModel::allGoodsCountChanged, this, [this](qint64) { applyCounts(); }));
+}
+
+void ECGoodsListManagerController::unobserve()
+{
+    for (const QMetaObject::Connection &connection : m_observers)
+        disconnect(connection);
+    m_observers.clear();
+}
+
+void ECGoodsListManagerController::applyCounts()
+{
+    ECGoodsListController *shown = currentViewController();
+    if (!shown || !m_bottomBatchView || !m_bottomOperationView)
+        return;
+    ECGoodsListViewModel *list = shown->viewModel();
+    m_bottomOperationView->refreshType(list->listType, QString::number(list->selectedGoodsCount()),
+                                       list->dataList().size());
+    m_bottomBatchView->refreshTitle(QString::number(list->allGoodsCount()));
+}
+
+// --- batch mode
+
+void ECGoodsListManagerController::batchAction()
+{
+    if (!handleBatchUI(false))
+        return;
+    m_bottomOperationView->refreshUI(quint64(std::max(0, selectedIndex())));
+    viewModel()->isBatch = true;
+    m_orginViewFrame = geometry();
+    relayoutParts();
+    slideOperationBar(true);
+    m_bottomBatchView->finishedBatchSafeHandle();
+}
+
+bool ECGoodsListManagerController::handleBatchUI(bool finish)
+{
+    ECGoodsListController *shown = currentViewController();
+    if (!finish && (!shown || shown->viewModel()->dataList().isEmpty())) {
+        managerToast(QStringLiteral("没有可处理的商品"));
+        m_bottomBatchView->finishedBatchSafeHandle();
+        return false;
+    }
+    if (shown) {
+        if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
+            header->setRefreshHidden(!finish);
+        shown->listBatchAction(!finish);
+    }
+    if (finish) {
+        layoutRightBarButtons();
+        QNNavigationViewController::setLeftBarButtonItem(this, m_leftBarButtonItems);
+    } else {
+        QNNavigationViewController::setRightBarButtonItem(this, nullptr);
+        if (!m_batchLeftItem) {
+            auto *space = new QWidget;
+            space->setFixedSize(1, 1);
+            m_batchLeftItem = new QNBarButtonItem(space, this);
+        }
+        m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
+        QNNavigationViewController::setLeftBarButtonItem(this, m_batchLeftItem);
+    }
+    if (menuView())
+        menuView()->setVisible(finish);
+    return true;
+}
+
+void ECGoodsListManagerController::finishBatch()
+{
+    handleBatchUI(true);
+    viewModel()->isBatch = false;
+    viewModel()->isWillDisappear = false;
+    relayoutParts();
+    slideOperationBar(false);
+    m_bottomOperationView->resetSelectedAllButtonStatus();
+    applyCounts();
+}
+
+void ECGoodsListManagerController::slideOperationBar(bool in)
+{
+    ECGoodsListBottomOperationView *bar = m_bottomOperationView;
+    const double from = bar->bottomDistance();
+    const double to = in ? 0 : bar->barHeight();
+    auto *slide = new QVariantAnimation(this);
+    slide->setDuration(PZAnimationClock::milliseconds(kManagerSlideSeconds));
+    slide->setStartValue(from);
+    slide->setEndValue(to);
+    QPointer<ECGoodsListBottomOperationView> guard(bar);
+    connect(slide, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
+        if (guard)
+            guard->updateViewConstraintsWithDis(value.toDouble());
+    });
+    connect(slide, &QVariantAnimation::finished, this, [guard, to] {
+        if (guard)
+            guard->updateViewConstraintsWithDis(to);
+    });
+    bar->raise();
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ECGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)
+{
+    ECGoodsListController *shown = currentViewController();
+    if (!shown)
+        return;
+    switch (type) {
+    case 0:
+    case 1:
+        shown->viewModel()->selectedAll(type == 0);
+        shown->tableView()->reloadData();
+        break;
+    case 2:
+    case 3: {
+        if (selectedGoodsCount.toLongLong() == 0)
+            return;
+        QPointer<ECGoodsListController> target(shown);
+        QNAlertView::ask(
+            [target, type](int index) {
+                if (target && index == 1)
+                    target->confirmBatchWithType(type);
+            },
+            type == 2 ? QStringLiteral("确认批量下架") : QStringLiteral("确认批量上架"),
+            QStringLiteral("已选中%1件商品").arg(selectedGoodsCount), QStringLiteral("取消"), {QStringLiteral("确认")});
+        break;
+    }
+    case 4:
+        finishBatch();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- layout
+
+QRectF ECGoodsListManagerController::contentFrame() const
+{
+    // Normal mode: below the tab bar, above the batch bar. Batch mode: the tab bar is hidden and
+    // the lists reach up to the top, above the operation bar.
+    const double tabs = menuViewHeight;
+    const bool batch = m_viewModel && m_viewModel->isBatch;
+    const double bottom = batch ? (m_bottomOperationView ? m_bottomOperationView->barHeight() : 0)
+                                : kBatchBarHeight + managerBottomInset();
+    const double top = batch ? navigationHeight : navigationHeight + tabs;
+    return QRectF(0, top, width(), std::max(0.0, height() - top - bottom));
+}
+
+void ECGoodsListManagerController::layoutAddButton()
+{
+    if (!m_addNewGoodsBtn)
+        return;
+    const int bottom = kBatchBarHeight + managerBottomInset();
+    m_addNewGoodsBtn->move(width() - 15 - kManagerAddButtonSide, height() - bottom - 55 - kManagerAddButtonSide + 17);
+    m_addNewGoodsBtn->raise();
+}
+
+void ECGoodsListManagerController::updateAddNewGoodsBtnFront()
+{
+    if (m_addNewGoodsBtn)
+        m_addNewGoodsBtn->raise();
+}
+
+void ECGoodsListManagerController::resizeEvent(QResizeEvent *event)
+{
+    QNBasePageController::resizeEvent(event);
+    layoutAddButton();
+    if (m_bottomOperationView)
+        m_bottomOperationView->raise();
+}
+
+void ECGoodsListManagerController::hideEvent(QHideEvent *event)
+{
+    QNBasePageController::hideEvent(event);
+    viewModel()->isWillDisappear = true;
+}
