@@ -291,7 +291,8 @@ void ECGSCreatGoodsViewModel::requesetAddGoodsSuccessBlock(MessageBlock successB
 void ECGSCreatGoodsViewModel::applyDraftToGoodsDetail()
 {
     QJsonObject &detail = m_goodsDetail;
-    creatWrite(detail, "b2cGoods", b2cGoods ? QJsonValue(QJsonObject::fromVariantMap(*b2cGoods)) : QJsonValue());
+    creatWrite(detail, "b2cGoods",
+               b2cGoods ? QJsonValue(QJsonObject::fromVariantMap(*b2cGoods)) : QJsonValue(QJsonValue::Undefined));
     detail.insert(QStringLiteral("title"), title);
     detail.insert(QStringLiteral("isMultiSku"), isMultiSku ? 1 : 0);
     creatWrite(detail, "categoryId",

@@ -40,6 +40,11 @@ void ECGSGoodsImagesUploader::setChooser(Chooser chooser)
     uploaderChooser() = std::move(chooser);
 }
 
+ECGSGoodsImagesUploader::Chooser ECGSGoodsImagesUploader::chooser()
+{
+    return uploaderChooser();
+}
+
 bool ECGSGoodsImagesUploader::hasChooser()
 {
     return bool(uploaderChooser());

@@ -56,6 +56,7 @@ public:
     QStringList imgUrls() const { return m_imgUrls; }
 
     static void setChooser(Chooser chooser);
+    static Chooser chooser();
     static bool hasChooser();
 
 private:
