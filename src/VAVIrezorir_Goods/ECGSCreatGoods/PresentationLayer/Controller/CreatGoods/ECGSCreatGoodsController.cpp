@@ -207,6 +207,7 @@ void ECGSCreatGoodsController::buildContent()
     connect(m_detailImageBtn, &QPushButton::clicked, this, &ECGSCreatGoodsController::addDetailImagesAction);
     m_detailImagesView = new QWidget(m_detailBlock);
 
+    m_scroll->setGeometry(rect());
     m_scroll->show();
 }
 

@@ -65,6 +65,7 @@ void ECGSCategoryController::viewDidLoad()
     ECGSCreatGoodsStyle::paint(m_childrenCategoryTableView->viewport(), ECGSCreatGoodsStyle::theme("kMain_white"));
     m_categoryTreeTableView->show();
     m_childrenCategoryTableView->show();
+    layoutTables();
 }
 
 void ECGSCategoryController::setUpTable(QNTableView *table)
@@ -87,13 +88,23 @@ void ECGSCategoryController::showEvent(QShowEvent *event)
 {
     QNBaseViewController::showEvent(event);
     // Until the top level has loaded with an entry, every appearance asks for it again.
-    if (!viewModel()->currentCategoryModel || viewModel()->currentCategoryModel->categoryId.isEmpty())
+    if (!viewModel()->currentCategoryModel || viewModel()->currentCategoryModel->categoryId.isEmpty()) {
         loadCategoryTree();
+        return;
+    }
+    // Lists kept from an earlier opening show at once.
+    m_categoryTreeTableView->reloadData();
+    m_childrenCategoryTableView->reloadData();
 }
 
 void ECGSCategoryController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutTables();
+}
+
+void ECGSCategoryController::layoutTables()
+{
     if (!m_categoryTreeTableView)
         return;
     const int treeWidth = int(ECGSCreatGoodsStyle::kCategoryTreeWidth);

@@ -47,6 +47,7 @@ protected:
 
 private:
     void setUpTable(QNTableView *table);
+    void layoutTables();
     void loadCategoryTree();
     void loadChildren();
     void toast(const QString &message);

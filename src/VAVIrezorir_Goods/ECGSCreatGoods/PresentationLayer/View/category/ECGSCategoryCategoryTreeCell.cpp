@@ -15,6 +15,9 @@ ECGSCategoryCategoryTreeCell::ECGSCategoryCategoryTreeCell(CellStyle style, cons
     m_title->setWordWrap(true);
     m_mark = new QWidget(contentView());
     ECGSCreatGoodsStyle::paint(m_mark, ECGSCreatGoodsStyle::theme("kMain_one"));
+    // Taps go to the row.
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mark->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ECGSCategoryCategoryTreeCell::setCategory(const ECGSCategoryModelPtr &category, bool isSelct)

@@ -21,6 +21,10 @@ ECGSCategoryChildrenCategoryTreeCell::ECGSCategoryChildrenCategoryTreeCell(CellS
     m_check = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("ECGS_category_check")), contentView());
     m_sepLine = new QWidget(contentView());
     ECGSCreatGoodsStyle::paint(m_sepLine, ECGSCreatGoodsStyle::theme("kAssist_seven"));
+    // Taps go to the row.
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_check->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_sepLine->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ECGSCategoryChildrenCategoryTreeCell::setCategory(const ECGSCategoryModelPtr &category, bool isSelct, bool isLast)
