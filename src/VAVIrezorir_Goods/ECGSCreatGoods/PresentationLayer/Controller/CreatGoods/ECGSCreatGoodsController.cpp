@@ -840,3 +840,13 @@ void ECGSCreatGoodsController::findCityFreightTemplate()
             self->hideLoading();
     });
 }
+
+ECGSSelectImages *ECGSCreatGoodsController::coverImagesView()
+{
+    return m_coverImagesView;
+}
+
+ECGSSelectDetailImages *ECGSCreatGoodsController::detailImageView()
+{
+    return m_detailImageView;
+}
