@@ -14,6 +14,7 @@
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
+#include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -424,6 +425,7 @@ struct SandboxGateway::Private
     SandboxGoods goods{fixturesDir};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
+    SandboxGoodsAttributes goodsAttributes{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -497,7 +499,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
-                &goodsCatalogue, &goodsCreation};
+                &goodsCatalogue, &goodsCreation,
+                &goodsAttributes};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -2,13 +2,21 @@
 
 #include "ECGSNumberText.h"
 #include "QNModelMapper.h"
-#include "QNString.h"
 
 namespace {
 
+// The empty test of server texts, without a variant per keystroke or per SKU.
 QString skuTypedText(const QString &text)
 {
-    return QNString::isEmpty(QVariant(text)) ? QStringLiteral("") : text;
+    if (text.isEmpty() || text == u"null" || text == u"(null)" || text == u"<null>")
+        return QStringLiteral("");
+    return text;
+}
+
+const QVariantMap &skuDefaultSizeBlock()
+{
+    static const QVariantMap block{{QStringLiteral("weight"), 0}, {QStringLiteral("volume"), 0}};
+    return block;
 }
 
 } // namespace
@@ -44,7 +52,7 @@ QVariantMap ECGSSpecificationsSKUModel::b2cSku() const
 {
     if (m_b2cSku)
         return *m_b2cSku;
-    return QVariantMap{{QStringLiteral("weight"), 0}, {QStringLiteral("volume"), 0}};
+    return skuDefaultSizeBlock(); // a copy: changing it leaves the default alone
 }
 
 ECGSSpecificationsSKUModel ECGSSpecificationsSKUModel::fromJson(const QJsonObject &json)
@@ -59,15 +67,26 @@ ECGSSpecificationsSKUModel ECGSSpecificationsSKUModel::fromVariantMap(const QVar
 
 QJsonObject ECGSSpecificationsSKUModel::toJson() const
 {
-    QJsonObject json = QNModelMapper::toJson(*this);
-    if (m_disPlayName.isNull())
-        json.remove(QStringLiteral("disPlayName"));
-    if (m_customID.isNull())
-        json.remove(QStringLiteral("customID"));
-    return json;
+    return QJsonObject::fromVariantMap(toVariantMap());
 }
 
+// Written field by field rather than through the mapper: a save serialises every SKU (up to the
+// cap) and the mapper's reflection costs several times as much. The fields and their names are
+// those the mapper would write (a test holds the two equal).
 QVariantMap ECGSSpecificationsSKUModel::toVariantMap() const
 {
-    return toJson().toVariantMap();
+    QVariantMap map;
+    map.insert(QStringLiteral("cellHeight"), cellHeight);
+    map.insert(QStringLiteral("skuAttrMap"), m_skuAttrMap);
+    map.insert(QStringLiteral("salePrice"), m_salePrice);
+    map.insert(QStringLiteral("originalPrice"), m_originalPrice);
+    map.insert(QStringLiteral("availableStockNum"), m_availableStockNum);
+    map.insert(QStringLiteral("editStockNum"), m_editStockNum);
+    map.insert(QStringLiteral("currentStockNum"), currentStockNum());
+    if (!m_disPlayName.isNull())
+        map.insert(QStringLiteral("disPlayName"), m_disPlayName);
+    if (!m_customID.isNull())
+        map.insert(QStringLiteral("customID"), m_customID);
+    map.insert(QStringLiteral("b2cSku"), b2cSku());
+    return map;
 }

@@ -1,5 +1,7 @@
 #include "ECGSDescartesSkuViewModel.h"
 
+#include <QHash>
+
 namespace {
 
 // Multiplies without overflowing: past the cap the exact count no longer matters.
@@ -28,6 +30,16 @@ QList<ECGSSpecificationsSKUModelPtr> ECGSDescartesSkuViewModel::loadSKUs(QList<E
     QList<QList<ECGSSpecificationsValueModel>> combinations;
     descartes(valueLists, combinations, 0, {});
 
+    // Each value's map entry is made once and shared by every SKU holding the value.
+    QHash<QString, QVariant> entries;
+    const auto entryOf = [&entries](const ECGSSpecificationsValueModel &value) {
+        const QString id = QString::number(value.attributeId) + u'\x1f' + value.key + u'\x1f' + value.value;
+        auto it = entries.find(id);
+        if (it == entries.end())
+            it = entries.insert(id, QVariantMap{{QStringLiteral("key"), value.key}, {QStringLiteral("value"), value.value}});
+        return *it;
+    };
+
     QList<ECGSSpecificationsSKUModelPtr> skus;
     skus.reserve(combinations.size());
     for (const QList<ECGSSpecificationsValueModel> &combination : combinations) {
@@ -36,8 +48,7 @@ QList<ECGSSpecificationsSKUModelPtr> ECGSDescartesSkuViewModel::loadSKUs(QList<E
         QString name;
         QString id;
         for (const ECGSSpecificationsValueModel &value : combination) {
-            attrMap.insert(QString::number(value.attributeId),
-                           QVariantMap{{QStringLiteral("key"), value.key}, {QStringLiteral("value"), value.value}});
+            attrMap.insert(QString::number(value.attributeId), entryOf(value));
             name = name.isEmpty() ? value.value : name + u'/' + value.value;
             id = id.isEmpty() ? value.key : id + u':' + value.key;
         }

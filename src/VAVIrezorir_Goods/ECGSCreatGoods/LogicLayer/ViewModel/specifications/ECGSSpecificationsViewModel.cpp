@@ -1,6 +1,7 @@
 #include "ECGSSpecificationsViewModel.h"
 
 #include "ECCollectionDataViewModel.h"
+#include "ECGSDescartesSkuViewModel.h"
 #include "ECGSNumberText.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -260,6 +261,29 @@ void ECGSSpecificationsViewModel::queryDeleteAttrValue(const ECGSSpecificationsV
                 successBlock();
         },
         specFail(errorBlock));
+}
+
+bool ECGSSpecificationsViewModel::canSelectValue(const ECGSSpecificationsModelPtr &attribute, qsizetype index) const
+{
+    if (!attribute || index < 0 || index >= attribute->attrValueList.size())
+        return false;
+    if (attribute->attrValueList.at(index).isSelect)
+        return true;
+    // The count with this value chosen too, on a copy: the records stay as they are.
+    QList<ECGSSpecificationsModelPtr> rows = attributes();
+    for (ECGSSpecificationsModelPtr &row : rows) {
+        if (row.get() == attribute.get()) {
+            auto chosen = std::make_shared<ECGSSpecificationsModel>(*row);
+            chosen->attrValueList[index].isSelect = true;
+            row = chosen;
+        }
+    }
+    return ECGSDescartesSkuViewModel::selectedCombinationCount(rows) <= ECGSDescartesSkuViewModel::kMaxSkuCount;
+}
+
+QString ECGSSpecificationsViewModel::tooManySkusMessage()
+{
+    return QStringLiteral("规格组合最多%1个，请减少规格值").arg(ECGSDescartesSkuViewModel::kMaxSkuCount);
 }
 
 QList<ECGSSpecificationsModel> ECGSSpecificationsViewModel::saveSpecifications() const

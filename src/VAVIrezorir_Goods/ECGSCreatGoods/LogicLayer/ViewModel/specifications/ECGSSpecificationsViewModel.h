@@ -57,6 +57,13 @@ public:
     // list order); attributes with nothing chosen are left out.
     QList<ECGSSpecificationsModel> saveSpecifications() const;
 
+    // Whether value `index` of `attribute` may be chosen: false when the choice would then give
+    // more SKUs than one goods may have (ECGSDescartesSkuViewModel::kMaxSkuCount). Unchoosing,
+    // and choosing within the cap, is always allowed.
+    bool canSelectValue(const ECGSSpecificationsModelPtr &attribute, qsizetype index) const;
+    // The toast for a refused choice.
+    static QString tooManySkusMessage();
+
     // The load's ordering and restoring steps.
     void sortAttrIdList();
     void updateSelectSpecificationsValue();

@@ -58,7 +58,9 @@ void ECGSStockPricesViewModel::setCurSpecifications(const QList<ECGSSpecificatio
     QList<ECGSSpecificationsSKUModelPtr> built = ECGSDescartesSkuViewModel::loadSKUs(m_curSpecifications);
     for (ECGSSpecificationsSKUModelPtr &sku : built) {
         const auto entry = curSkuMap.constFind(sku->customID());
-        if (entry == curSkuMap.constEnd() || entry->typeId() != QMetaType::QVariantMap)
+        // An entry that is no map (a malformed stored SKU) leaves the SKU as built.
+        if (entry == curSkuMap.constEnd()
+            || (entry->typeId() != QMetaType::QVariantMap && entry->typeId() != QMetaType::QJsonObject))
             continue;
         auto stored = std::make_shared<ECGSSpecificationsSKUModel>(
             ECGSSpecificationsSKUModel::fromVariantMap(entry->toMap()));
