@@ -7,6 +7,7 @@
 #include "ECGSMultiSetSpecificationCell.h"
 #include "ECGSNumberText.h"
 #include "ECGSSingleSpecificationCell.h"
+#include "ECGSSpecificationsController.h"
 #include "ECGSStockPricesCell.h"
 #include "ECGSStockPricesSpecificationCell.h"
 #include "ECGSStockPricesStockCell.h"
@@ -22,10 +23,6 @@
 #include "QNSVP.h"
 #include "QNString.h"
 
-#if __has_include("ECGSSpecificationsController.h")
-#include "ECGSSpecificationsController.h"
-#define EC_GS_HAS_SPECIFICATIONS_PAGE 1
-#endif
 
 #include <QApplication>
 #include <QPushButton>
@@ -42,6 +39,14 @@ void stockPricesPageBackground(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
+}
+// A fixed row belongs to the page until the table takes it (it may never, in the other mode).
+template<class Row>
+Row *keptRow(Row *row, QWidget *page)
+{
+    row->setParent(page);
+    row->hide();
+    return row;
 }
 } // namespace
 
@@ -207,7 +212,7 @@ void ECGSStockPricesController::viewDidAppear()
 ECGSStockPricesCell *ECGSStockPricesController::priceCell()
 {
     if (!m_priceCell) {
-        m_priceCell = ECGSStockPricesCell::cellFromLayout();
+        m_priceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
         m_priceCell->setObjectName(QStringLiteral("priceCell"));
         m_priceCell->setPlaceholder(QStringLiteral("请输入"));
         m_priceCell->setCellTitle(QStringLiteral("销售价"));
@@ -226,7 +231,7 @@ ECGSStockPricesCell *ECGSStockPricesController::priceCell()
 ECGSStockPricesCell *ECGSStockPricesController::marketPriceCell()
 {
     if (!m_marketPriceCell) {
-        m_marketPriceCell = ECGSStockPricesCell::cellFromLayout();
+        m_marketPriceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
         m_marketPriceCell->setObjectName(QStringLiteral("marketPriceCell"));
         m_marketPriceCell->setPlaceholder(QStringLiteral("请输入"));
         m_marketPriceCell->setCellTitle(QStringLiteral("市场价"));
@@ -245,7 +250,7 @@ ECGSStockPricesCell *ECGSStockPricesController::marketPriceCell()
 ECGSStockPricesStockCell *ECGSStockPricesController::stockCell()
 {
     if (!m_stockCell) {
-        m_stockCell = ECGSStockPricesStockCell::cellFromLayout();
+        m_stockCell = keptRow(ECGSStockPricesStockCell::cellFromLayout(), this);
         m_stockCell->setObjectName(QStringLiteral("stockCell"));
         m_stockCell->setPlaceholder(QStringLiteral("请输入"));
         QPointer<ECGSStockPricesController> self(this);
@@ -266,7 +271,7 @@ ECGSStockPricesStockCell *ECGSStockPricesController::stockCell()
 ECGSMultiInfoSetInfoCell *ECGSStockPricesController::multiInfoCell()
 {
     if (!m_multiInfoCell) {
-        m_multiInfoCell = ECGSMultiInfoSetInfoCell::cellFromLayout();
+        m_multiInfoCell = keptRow(ECGSMultiInfoSetInfoCell::cellFromLayout(), this);
         m_multiInfoCell->setObjectName(QStringLiteral("multiInfoCell"));
     }
     return m_multiInfoCell;
@@ -275,7 +280,7 @@ ECGSMultiInfoSetInfoCell *ECGSStockPricesController::multiInfoCell()
 ECGSSingleSpecificationCell *ECGSStockPricesController::singleSpecificationCell()
 {
     if (!m_singleSpecificationCell) {
-        m_singleSpecificationCell = ECGSSingleSpecificationCell::cellFromLayout();
+        m_singleSpecificationCell = keptRow(ECGSSingleSpecificationCell::cellFromLayout(), this);
         m_singleSpecificationCell->setObjectName(QStringLiteral("singleSpecificationCell"));
         QPointer<ECGSStockPricesController> self(this);
         m_singleSpecificationCell->actionblock = [self] {
@@ -292,7 +297,7 @@ ECGSSingleSpecificationCell *ECGSStockPricesController::singleSpecificationCell(
 ECGSMultiSetSpecificationCell *ECGSStockPricesController::multiSetSpecificationCell()
 {
     if (!m_multiSetSpecificationCell) {
-        m_multiSetSpecificationCell = ECGSMultiSetSpecificationCell::cellFromLayout();
+        m_multiSetSpecificationCell = keptRow(ECGSMultiSetSpecificationCell::cellFromLayout(), this);
         m_multiSetSpecificationCell->setObjectName(QStringLiteral("multiSetSpecificationCell"));
         QPointer<ECGSStockPricesController> self(this);
         m_multiSetSpecificationCell->actionblock = [self](int kind) {
@@ -437,6 +442,10 @@ void ECGSStockPricesController::stockRefresh()
         stockCell()->setShowChangeStock(!vm->isMultiSku);
     if (vm->isMultiSku)
         multiInfoCell()->setStockValue(vm->totalStock);
+    else if (vm->isEditGoods)
+        // Back to one SKU, an existing goods item keeps the stock the server holds: the row shows
+        // that, as the summary counts it, rather than a total of nothing.
+        stockCell()->setValue(vm->stockPricesModel()->stockNum());
     else
         stockCell()->setValue(vm->totalStock);
 }
@@ -452,26 +461,21 @@ void ECGSStockPricesController::endEditing()
 
 void ECGSStockPricesController::openSpecifications(bool withCurrent)
 {
-#ifdef EC_GS_HAS_SPECIFICATIONS_PAGE
-    if (m_specificationsController)
-        m_specificationsController.clear();
-    auto *page = new ECGSSpecificationsController;
-    page->categoryId = categoryId;
+    // Each opening makes its own page; the one before is already gone or goes with its stack.
+    m_specificationsController.clear();
+    ECGSSpecificationsController::Args args;
+    args.categoryId = categoryId;
     if (withCurrent) {
-        page->curSpecifications = viewModel()->curSpecifications();
-        page->selectedSaleAttrIdList = viewModel()->selectedSaleAttrIdList;
+        args.curSpecifications = viewModel()->curSpecifications();
+        for (qint64 id : std::as_const(viewModel()->selectedSaleAttrIdList))
+            args.selectedSaleAttrIdList.append(id);
     }
     QPointer<ECGSStockPricesController> self(this);
-    page->specificationsblock = [self](const QList<ECGSSpecificationsModel> &chosen) {
+    args.specificationsblock = [self](const QList<ECGSSpecificationsModel> &chosen) {
         if (self)
             self->specificationsChosen(chosen);
     };
-    m_specificationsController = page;
-    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
-        nav->pushViewController(page, true);
-#else
-    Q_UNUSED(withCurrent);
-#endif
+    m_specificationsController = ECGSSpecificationsController::open(this, args);
 }
 
 void ECGSStockPricesController::specificationsChosen(const QList<ECGSSpecificationsModel> &specifications)

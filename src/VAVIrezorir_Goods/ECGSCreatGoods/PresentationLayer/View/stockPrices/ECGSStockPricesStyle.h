@@ -68,12 +68,15 @@ inline void setTextColor(QWidget *widget, const QColor &color)
     }
     widget->setPalette(palette);
 }
-// The placeholder look of the rows' inputs: "CCCCCC".
+// The placeholder look of the rows' inputs: "CCCCCC". The inputs draw on the row, also while
+// they are disabled.
 inline void setPlaceholderColor(QWidget *field, const QColor &color)
 {
     QPalette palette = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::PlaceholderText, color);
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    }
     field->setPalette(palette);
 }
 } // namespace ECGSStockPricesStyle
