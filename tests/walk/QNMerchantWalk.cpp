@@ -10,6 +10,7 @@
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
+#include "ECGoodsWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBWalkSteps.h"
@@ -85,6 +86,8 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addCashSaleAndGoods(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
+    ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
 }
 } // namespace

@@ -5,7 +5,9 @@
 #include "ECGSGoodsImagesChooser.h"
 #include "ECGSStockPricesController.h"
 #include "ECGoodsDetailWebController.h"
+#include "ECGoodsFiliterController.h"
 #include "ECGoodsListManagerController.h"
+#include "ECGoodsSearchController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -22,5 +24,7 @@ void VAVIrezorir_GoodsModule::registerModule()
         return ECGSStockPricesController::open(from, args, animated);
     });
     registry.registerClass<ECGoodsDetailWebController>();
+    registry.registerClass<ECGoodsFiliterController>();
     registry.registerClass<ECGoodsListManagerController>();
+    registry.registerClass<ECGoodsSearchController>();
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The goods search "搜索商品": a search bar above the result list. The keyboard's search key
+// sends the bar's text, exactly as typed, to the list once it holds anything but blanks; a text
+// of blanks only puts the keyboard away. Pushed by class name from the goods management page,
+// with no parameters. GUI thread; owns its result list as a child page.
+
+#include "QNBaseViewController.h"
+
+#include <QPointer>
+
+class ECGoodsSearchListController;
+class QNCommonSearchBar;
+
+class ECGoodsSearchController : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit ECGoodsSearchController(QWidget *parent = nullptr);
+    ~ECGoodsSearchController() override;
+
+    QNCommonSearchBar *searchBar() const { return m_searchBar; }
+    QWidget *listView() const { return m_listView; }
+    ECGoodsSearchListController *listViewController();
+
+    void searchAction();
+    void searchBarSearchButtonClicked(QNCommonSearchBar *searchBar);
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutPage();
+
+    QNCommonSearchBar *m_searchBar = nullptr;
+    QWidget *m_listView = nullptr;
+    QPointer<ECGoodsSearchListController> m_listViewController;
+};

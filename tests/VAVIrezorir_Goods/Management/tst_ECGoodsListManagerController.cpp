@@ -1,0 +1,420 @@
+// The goods management page as a merchant uses it against the sandbox gateway: the workbench's
+// goods entry opens it with its four tabs, each sending its status; the source menu rebuilds
+// the tabs for the chosen source (and "取消" changes nothing); batch mode on an empty tab is
+// refused; a batch take-off of the selected goods of "上架中" removes them; a row's panel puts a
+// goods item off the shelf (after its confirmation only), deletes one and shares one; an edit
+// re-reads its row by goods id when the edit page reports its save.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECGoodsListController.h"
+#include "ECGoodsListManagerController.h"
+#include "ECGoodsListBottomBatchView.h"
+#include "ECGoodsListBottomOperationView.h"
+#include "ECGoodsListTableViewCell.h"
+#include "ECGoodsSharesController.h"
+#include "ECNavSingleTitleView.h"
+#include "ECTestStore.h"
+#include "QNAlertView.h"
+#include "QNAlertController.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNClassRegistry.h"
+#include "QNFilterViewController.h"
+#include "QNMediatorRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNSVP.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "SandboxGoods.h"
+#include "VAVIrezorir_GoodsModule.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString kManageListRoute = QStringLiteral("/zodud/ec/goods/queryGoodsList");
+const QString kManageShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
+const QString kManageDeleteRoute = QStringLiteral("/zodud/ec/goods/deleteGoods");
+const QString kManageInfoRoute = QStringLiteral("/zodud/ec/goods/queryGoodsInfo");
+const QString kManageRights = QStringLiteral("zoDud#work.goods#all;zoDud#work.goods#new");
+
+// The edit page as the create/edit page is opened by class name: it keeps what it was given
+// and, on a test's word, reports a save as that page does.
+class ManageEditPageDouble : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString goodsId MEMBER goodsId)
+    Q_PROPERTY(qint64 index MEMBER index)
+    Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
+public:
+    Q_INVOKABLE ManageEditPageDouble() = default;
+    QString goodsId;
+    qint64 index = -1;
+    CTMediatorBlock updatePriceStockBlock;
+    CTMediatorBlock block() const { return updatePriceStockBlock; }
+    void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
+};
+} // namespace
+
+class tst_ECGoodsListManagerController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    // Through the workbench's goods entry, as its tap performs it.
+    ECGoodsListManagerController *openFromWorkbench()
+    {
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECGoods_goodsListManager:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(root), QVariantMap()});
+        ECGoodsListManagerController *page = nullptr;
+        const bool opened = QNTestRunner::waitFor([&] {
+            page = nav()->isTransitionRunning() ? nullptr : qobject_cast<ECGoodsListManagerController *>(nav()->topViewController());
+            return page != nullptr;
+        });
+        return opened ? page : nullptr;
+    }
+
+    static bool loaded(ECGoodsListController *list)
+    {
+        return list && QNTestRunner::waitFor([list] {
+                   return !list->viewModel()->dataList().isEmpty() && !list->isLoadingShown()
+                          && list->tableView()->cellForRowAtIndexPath({0, 0});
+               });
+    }
+
+    static ECGoodsListTableViewCell *cellAt(ECGoodsListController *list, int row)
+    {
+        return qobject_cast<ECGoodsListTableViewCell *>(list->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+    static int rowOf(ECGoodsListController *list, qint64 goodsId)
+    {
+        const std::optional<QNIndexPath> path = list->viewModel()->indexPathOfGoodsId(goodsId);
+        return path ? path->row : -1;
+    }
+
+    // The confirmation on screen, as the merchant waits for it.
+    static QNAlertController *shownAlert()
+    {
+        QNAlertController *alert = nullptr;
+        (void)QNTestRunner::waitFor([&alert] {
+            alert = QNAlertView::lastPresented();
+            return alert && alert->isVisible();
+        });
+        return alert && alert->isVisible() ? alert : nullptr;
+    }
+
+    static QAbstractButton *alertButton(const QString &title)
+    {
+        QNAlertController *alert = shownAlert();
+        return alert ? alert->buttonWithTitle(title) : nullptr;
+    }
+
+    static QStringList alertTexts()
+    {
+        QNAlertController *alert = shownAlert();
+        return alert ? QStringList{alert->title(), alert->message()} : QStringList();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        QNMediatorRegistration::registerMediatorModule();
+        VAVIrezorir_GoodsModule::registerModule();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_gateway->service<SandboxGoods>().reset();
+        ECTestStore::actAsStore(kManageRights);
+        QNSVP::dismissAll();
+        QNTestToast::clearAll();
+    }
+
+    void cleanup() { QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController")); }
+
+    // ---- tabs
+
+    void workbenchEntryOpensTheFourTabs()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QCOMPARE(page->titles(), (QStringList{"全部", "上架中", "下架中", "售罄"}));
+        QCOMPARE(page->titleView()->isVisible(), true);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        QCOMPARE(m_gateway->lastParam(kManageListRoute).contains("goodsStatus"), false);
+        QCOMPARE(m_gateway->lastParam(kManageListRoute).value("source").toInt(), 0);
+        // Three pages of goods of the store: the bar shows the whole count.
+        QTRY_COMPARE(page->bottomBatchView()->titleLabel()->text(), QStringLiteral("商品共25件"));
+        QVERIFY(page->addNewGoodsBtn());
+        QN_REACHABLE(page->addNewGoodsBtn());
+    }
+
+    void eachTabSendsItsStatus_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("status");
+        QTest::newRow("上架中") << 1 << 0;
+        QTest::newRow("下架中") << 2 << 1;
+        QTest::newRow("售罄") << 3 << 2;
+    }
+    void eachTabSendsItsStatus()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, status);
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        QN_TAP(page->menuView(), page->menuView()->itemRect(tab).center().toPoint());
+        QTRY_COMPARE(page->selectedIndex(), tab);
+        QTRY_VERIFY(m_gateway->lastParam(kManageListRoute).value("goodsStatus") == QJsonValue(status));
+        QCOMPARE(page->currentViewController()->viewModel()->listType, quint64(tab));
+    }
+
+    // ---- the source menu
+
+    void sourceMenuRebuildsTheTabs_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qint64>("source");
+        QTest::newRow("分销商品") << 2 << QStringLiteral("分销商品") << qint64(2);
+        QTest::newRow("自营商品") << 1 << QStringLiteral("自营商品") << qint64(1);
+        QTest::newRow("取消 changes nothing") << 3 << QStringLiteral("全部商品") << qint64(0);
+    }
+    void sourceMenuRebuildsTheTabs()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(qint64, source);
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(page->selectedIndex(), 1);
+        QVERIFY(loaded(page->currentViewController()));
+        const QList<ECGoodsListController *> before = page->tabPages();
+        QN_TAP(page->titleView());
+        QNFilterViewController *menu = page->selectTitleFilterVC();
+        QVERIFY(menu);
+        QN_TAP_ROW(menu->tableView(), {0, row});
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(page->titleView()->findChild<QAbstractButton *>()->text().startsWith(title), true);
+        QCOMPARE(page->goodsSource(), source);
+        QCOMPARE(page->selectedIndex(), 1); // the shown tab stays
+        for (ECGoodsListController *tab : page->tabPages())
+            QCOMPARE(tab->source(), source);
+        if (row == 3) {
+            QCOMPARE(page->tabPages(), before);
+            return;
+        }
+        QVERIFY(page->tabPages() != before);
+        QTRY_VERIFY(m_gateway->lastParam(kManageListRoute).value("source") == QJsonValue(source));
+    }
+
+    // ---- batch mode
+
+    void batchOnAnEmptyTabIsRefused()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        // No goods match this search: the shown tab is empty.
+        page->currentViewController()->viewModel()->searchKey = QStringLiteral("没有这种商品");
+        page->currentViewController()->tableHeaderBeginRefreshing();
+        page->currentViewController()->loadData(true);
+        QTRY_VERIFY(m_gateway->lastParam(kManageListRoute).value("search").toString() == QStringLiteral("没有这种商品"));
+        QTRY_VERIFY(page->currentViewController()->viewModel()->dataList().isEmpty());
+        QN_TAP(page->bottomBatchView()->batchLabel());
+        QVERIFY(QNTestToast::appears(QStringLiteral("没有可处理的商品")));
+        QCOMPARE(page->viewModel()->isBatch, false);
+        QVERIFY(page->menuView()->isVisible());
+        QVERIFY(page->bottomBatchView()->batchLabel()->isEnabled());
+    }
+
+    void batchTakeOffRemovesTheSelectedGoods()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(page->selectedIndex(), 1);
+        ECGoodsListController *onShelf = page->currentViewController();
+        QVERIFY(loaded(onShelf));
+        const qsizetype shown = onShelf->viewModel()->dataList().size();
+        QN_TAP(page->bottomBatchView()->batchLabel());
+        ECGoodsListBottomOperationView *bar = page->bottomOperationView();
+        QN_SETTLE(bar->cancelButton());
+        QVERIFY(!page->menuView()->isVisible());
+        QVERIFY(!bar->onSaleLabel()->isVisible()); // only take-off on "上架中"
+        QVERIFY(bar->offSaleLabel()->isVisible());
+        // Nothing selected: no confirmation.
+        QN_TAP(bar->offSaleLabel());
+        QTest::qWait(0);
+        QVERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
+        // Two rows tapped, then the take-off.
+        QN_TAP_ROW(onShelf->tableView(), {0, 0});
+        QN_TAP_ROW(onShelf->tableView(), {0, 1});
+        QTRY_COMPARE(bar->titleLabel()->text(), QStringLiteral("已选2件上架中商品"));
+        const qint64 first = onShelf->viewModel()->goodsAt(0)->goodsId;
+        const qint64 second = onShelf->viewModel()->goodsAt(1)->goodsId;
+        QN_TAP(bar->offSaleLabel());
+        QVERIFY(alertTexts().contains(QStringLiteral("确认批量下架")));
+        QVERIFY(alertTexts().contains(QStringLiteral("已选中2件商品")));
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("下架完成")));
+        QTRY_COMPARE(page->viewModel()->isBatch, false);
+        QCOMPARE(m_gateway->lastParam(kManageShelfRoute).value("goodsIdList").toArray(), (QJsonArray{first, second}));
+        QCOMPARE(m_gateway->lastParam(kManageShelfRoute).value("isPutAway").toInt(), 1);
+        QCOMPARE(onShelf->viewModel()->dataList().size(), shown - 2);
+        QCOMPARE(rowOf(onShelf, first), -1);
+        QTRY_VERIFY(page->menuView()->isVisible());
+        QTRY_COMPARE(bar->bottomDistance(), double(bar->barHeight()));
+    }
+
+    // ---- a row's panel
+
+    void rowTakeOffAskedFirst()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        ECGoodsListTableViewCell *cell = cellAt(all, 0);
+        QVERIFY(cell);
+        const qint64 goodsId = cell->model()->goodsId;
+        QCOMPARE(cell->model()->isPutAway, 0);
+        QN_TAP(cell->moreImageView());
+        QTRY_COMPARE(cell->operationOpacity(), 1.0);
+        QCOMPARE(cell->onOffSaleButton()->text(), QStringLiteral("下架"));
+        QN_TAP(cell->onOffSaleButton());
+        QVERIFY(alertTexts().contains(QStringLiteral("确认下架该商品")));
+        QN_TAP(alertButton(QStringLiteral("取消")));
+        QTest::qWait(0);
+        QCOMPARE(m_gateway->count(kManageShelfRoute), 0);
+        QN_TAP(cell->onOffSaleButton());
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("已下架该商品")));
+        // On "全部" the row stays and now offers "上架".
+        const int row = rowOf(all, goodsId);
+        QCOMPARE(row, 0);
+        QTRY_COMPARE(cellAt(all, row)->onOffSaleButton()->text(), QStringLiteral("上架"));
+        QCOMPARE(m_gateway->service<SandboxGoods>().row(goodsId)->value("isPutAway").toInt(), 1);
+    }
+
+    void rowDeleteRemovesIt()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        ECGoodsListTableViewCell *cell = cellAt(all, 1);
+        const qint64 goodsId = cell->model()->goodsId;
+        QN_TAP(cell->moreImageView());
+        QN_SETTLE(cell->deleteButton());
+        QN_TAP(cell->deleteButton());
+        QVERIFY(alertTexts().contains(QStringLiteral("确认删除该商品")));
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("已删除该商品")));
+        QTRY_COMPARE(rowOf(all, goodsId), -1);
+        QTRY_COMPARE(page->bottomBatchView()->titleLabel()->text(), QStringLiteral("商品共24件"));
+        QCOMPARE(m_gateway->lastParam(kManageDeleteRoute).value("goodsIdList").toArray(), QJsonArray{goodsId});
+        QVERIFY(!m_gateway->service<SandboxGoods>().goods(goodsId));
+    }
+
+    void rowShareCopiesTheShortLink()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        ECGoodsListTableViewCell *cell = cellAt(all, 0);
+        const qint64 goodsId = cell->model()->goodsId;
+        QN_TAP(cell->moreImageView());
+        QN_SETTLE(cell->shareItemView());
+        QN_TAP(cell->shareItemView());
+        QPointer<ECGoodsSharesController> sheet = all->shareController();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->viewModel()->shareInfoModel.has_value());
+        // No messaging app on this desktop: chat and moments are left out.
+        QStringList titles;
+        QTRY_VERIFY((titles = [&] {
+                         QStringList list;
+                         for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+                             list << item->itemModel().title;
+                         return list;
+                     }()).size() == 4);
+        QCOMPARE(titles, (QStringList{"当面扫码", "复制链接", "多图海报", "多商品分享"}));
+        QNShareItemView *copy = sheet->shareBGView()->itemViews().at(1);
+        QN_TAP(copy->itemButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("复制成功")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://s.example.com/g%1").arg(goodsId));
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
+    }
+
+    // ---- an edit elsewhere
+
+    void editReReadsItsRowByGoodsId()
+    {
+        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECGoodsListController *all = page->currentViewController();
+        QVERIFY(loaded(all));
+        ECGoodsListTableViewCell *cell = cellAt(all, 1);
+        const qint64 goodsId = cell->model()->goodsId;
+        QN_TAP(cell->moreImageView());
+        QN_SETTLE(cell->stockPriceButton());
+        QCOMPARE(cell->stockPriceButton()->text(), QStringLiteral("编辑"));
+        QN_TAP(cell->stockPriceButton());
+        ManageEditPageDouble *edit = nullptr;
+        QTRY_VERIFY((edit = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
+        QCOMPARE(edit->goodsId, QString::number(goodsId));
+        QCOMPARE(edit->index, 1);
+        QVERIFY(edit->updatePriceStockBlock);
+        // The goods changes on the server, and the row above it goes meanwhile: the saved
+        // index no longer points at it.
+        QVERIFY(m_gateway->service<SandboxGoods>().updateGoods(goodsId, [](QJsonObject &record) {
+            record.insert(QStringLiteral("title"), QStringLiteral("改过的标题"));
+        }));
+        all->viewModel()->handleDataList(all->viewModel()->goodsAt(0));
+        edit->updatePriceStockBlock(QVariant());
+        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), 1);
+        QCOMPARE(m_gateway->lastParam(kManageInfoRoute).value("goodsId").toString(), QString::number(goodsId));
+        QTRY_COMPARE(all->viewModel()->goodsAt(0)->title, QStringLiteral("改过的标题"));
+        QCOMPARE(all->viewModel()->goodsAt(0)->goodsId, goodsId);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGoodsListManagerController)
+#include "tst_ECGoodsListManagerController.moc"

@@ -1,0 +1,193 @@
+// Goods sharing against the sandbox gateway: the entries a store and a goods item allow (no H5
+// posters: no card entries; business type 2: no poster entries; both: none), the share
+// information request and its mapping, the poster parameters, an earlier show's answer that
+// arrives late never becoming the present row's information, and a failed request closing
+// the sheet with the server's message.
+
+#include "QNTestMain.h"
+#include "ECGlobalVariable.h"
+#include "ECGoodsShareViewModel.h"
+#include "ECGoodsSharesController.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNSVP.h"
+#include "QNTestSession.h"
+#include "QNTestTransfers.h"
+#include "QNTestToast.h"
+#include "QNUserDefaults.h"
+#include "SandboxGoods.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kShareVmApi = QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp");
+
+ECGoodsListModelPtr shareRow(qint64 goodsId, qint64 bizType = 1)
+{
+    auto row = std::make_shared<ECGoodsListModel>();
+    row->goodsId = goodsId;
+    row->goodsBizType = bizType;
+    return row;
+}
+} // namespace
+
+class tst_ECGoodsShareViewModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+
+    static void setNoH5Posters(bool forbidden)
+    {
+        // A store of the other business sign, whose flag forbids H5 posters.
+        QVERIFY(QNUserDefaults::setDict({{"bizSign", forbidden ? "ZIZurUruzez" : "VAVIrezorir"}},
+                                        QString::fromLatin1(AMSelAccountModelKey)));
+        ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(forbidden);
+    }
+
+    static QStringList titles(const QList<QNShareItemModel> &items)
+    {
+        QStringList list;
+        for (const QNShareItemModel &item : items)
+            list << item.title;
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        gateway()->service<SandboxGoods>().reset();
+        ECTestStore::actAsStore();
+        setNoH5Posters(false);
+        QNSVP::dismissAll();
+        QNTestToast::clearAll();
+    }
+
+    void entriesByStoreAndGoods_data()
+    {
+        QTest::addColumn<bool>("noH5Posters");
+        QTest::addColumn<qint64>("bizType");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("everything") << false << qint64(1)
+                                    << QStringList{"微信好友", "朋友圈", "当面扫码", "复制链接", "多图海报", "多商品分享"};
+        QTest::newRow("business type 2: no posters") << false << qint64(2)
+                                                     << QStringList{"微信好友", "朋友圈", "当面扫码", "复制链接"};
+        QTest::newRow("no H5 posters") << true << qint64(1) << QStringList{"多图海报", "多商品分享"};
+        QTest::newRow("neither") << true << qint64(2) << QStringList{};
+    }
+    void entriesByStoreAndGoods()
+    {
+        QFETCH(bool, noH5Posters);
+        QFETCH(qint64, bizType);
+        QFETCH(QStringList, expected);
+        setNoH5Posters(noH5Posters);
+        ECGoodsShareViewModel vm;
+        vm.listModel = shareRow(81001, bizType);
+        QCOMPARE(titles(vm.shareItems()), expected);
+        const QList<QNShareItemModel> items = vm.shareItems();
+        QList<quint64> types;
+        for (const QNShareItemModel &item : items)
+            types << item.shareType;
+        const QList<quint64> allTypes{0, 1, 3, 4, 12, 13};
+        for (quint64 type : types)
+            QVERIFY(allTypes.contains(type));
+    }
+
+    void posterParameters()
+    {
+        ECGoodsShareViewModel vm;
+        vm.listModel = shareRow(81002);
+        const QVariantMap params = vm.posterParams();
+        QCOMPARE(params.value("scene").toString(), QStringLiteral("goods"));
+        QCOMPARE(params.value("waterMarkCode").toString(), QStringLiteral("guide_goods_detail"));
+        QCOMPARE(params.value("from").toString(), QStringLiteral("goods_detail"));
+        QCOMPARE(params.value("bizId").toLongLong(), 81002);
+    }
+
+    void requestMapsTheShareInformation()
+    {
+        ECGoodsShareViewModel vm;
+        vm.listModel = shareRow(81001);
+        bool done = false;
+        vm.requestGoodsShortUrlSuccessBlock([&done] { done = true; }, [](const QString &) {});
+        QTRY_VERIFY(done);
+        const QJsonObject sent = gateway()->lastParam(kShareVmApi);
+        QCOMPARE(sent.value("goodsId"), QJsonValue(81001));
+        QCOMPARE(sent.value("needPoster"), QJsonValue(false));
+        QVERIFY(vm.shareInfoModel);
+        QCOMPARE(vm.shareInfoModel->goodsShortUrl, QStringLiteral("https://s.example.com/g81001"));
+        QCOMPARE(vm.shareInfoModel->userName, QStringLiteral("gh_sandbox_mall"));
+        QCOMPARE(vm.shareInfoModel->goods.title, QStringLiteral("纯棉圆领T恤"));
+        QCOMPARE(vm.shareInfoModel->goods.goodsDesc, QStringLiteral("舒适透气的纯棉T恤"));
+    }
+
+    // Sharing a second goods item while the first one's answer is on its way.
+    void aLateAnswerOfAnEarlierShowIsDropped()
+    {
+        ECGoodsShareViewModel vm;
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        gateway()->setBehaviour(kShareVmApi, hold);
+        vm.listModel = shareRow(81001);
+        int firstDone = 0;
+        vm.requestGoodsShortUrlSuccessBlock([&firstDone] { ++firstDone; }, [](const QString &) {});
+        QTRY_COMPARE(gateway()->heldCount(kShareVmApi), 1);
+        gateway()->clearBehaviours();
+        vm.resetShareInfo();
+        vm.listModel = shareRow(81002);
+        bool secondDone = false;
+        vm.requestGoodsShortUrlSuccessBlock([&secondDone] { secondDone = true; }, [](const QString &) {});
+        QTRY_VERIFY(secondDone);
+        QCOMPARE(vm.shareInfoModel->goodsShortUrl, QStringLiteral("https://s.example.com/g81002"));
+        gateway()->release(kShareVmApi);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(firstDone, 0);
+        QCOMPARE(vm.shareInfoModel->goodsShortUrl, QStringLiteral("https://s.example.com/g81002"));
+    }
+
+    // The row's own short link from the list does not skip the request: every show asks.
+    void everyShowAsksAgain()
+    {
+        QPointer<ECGoodsSharesController> sheet = ECGoodsSharesController::xibView();
+        ECGoodsListModelPtr row = shareRow(81001);
+        row->goodsShortUrl = QStringLiteral("https://s.example.com/stale");
+        sheet->viewModel()->listModel = row;
+        sheet->show();
+        QTRY_COMPARE(gateway()->count(kShareVmApi), 1);
+        QTRY_VERIFY(sheet->viewModel()->shareInfoModel.has_value());
+        QCOMPARE(sheet->viewModel()->shareInfoModel->goodsShortUrl, QStringLiteral("https://s.example.com/g81001"));
+        sheet->showAnimate(false);
+        QTRY_VERIFY(!sheet);
+    }
+
+    void aFailedRequestClosesTheSheet()
+    {
+        gateway()->setFixture(kShareVmApi, QJsonObject{{"errcode", "31001"}, {"errmsg", "商品不存在"}});
+        QPointer<ECGoodsSharesController> sheet = ECGoodsSharesController::xibView();
+        sheet->viewModel()->listModel = shareRow(81001);
+        sheet->show();
+        QVERIFY(QNTestToast::appears(QStringLiteral("商品不存在")));
+        QTRY_VERIFY(!sheet);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGoodsShareViewModel)
+#include "tst_ECGoodsShareViewModel.moc"
