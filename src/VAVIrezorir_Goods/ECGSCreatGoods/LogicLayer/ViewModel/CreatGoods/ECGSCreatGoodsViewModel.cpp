@@ -28,23 +28,17 @@ QString creatKey(const char *key)
     return QString::fromLatin1(key);
 }
 
-// A value's text the way the server's "%@" wrote it.
-QString creatText(const QJsonValue &value)
-{
-    return QNModelMapper::textOf(value);
-}
-
 // The null-like test of server values: absent, null, "<null>", "null", "(null)" or empty.
 bool creatEmpty(const QJsonValue &value)
 {
     if (value.isUndefined() || value.isNull())
         return true;
-    return QNString::isEmpty(QVariant(creatText(value)));
+    return QNString::isEmpty(QVariant(QNModelMapper::textOf(value)));
 }
 
 QJsonValue creatTextOr(const QJsonValue &value, const QString &fallback)
 {
-    return creatEmpty(value) ? QJsonValue(fallback) : QJsonValue(creatText(value));
+    return creatEmpty(value) ? QJsonValue(fallback) : QJsonValue(QNModelMapper::textOf(value));
 }
 
 // Whole numbers as the server's stock texts carry them: leading digits with an optional sign,
@@ -145,11 +139,11 @@ void ECGSCreatGoodsViewModel::queryGoodsDetailSuccessBlock(SuccessBlock successB
             const QJsonObject goods = response.data.toObject().value(QStringLiteral("goods")).toObject();
             self->m_goodsDetail = goods;
             self->m_olskuList = goods.value(QStringLiteral("skuList")).toArray();
-            self->title = creatText(goods.value(QStringLiteral("title")));
+            self->title = QNModelMapper::textOf(goods.value(QStringLiteral("title")));
             self->coverImages.clear();
             for (const QJsonValue &url : goods.value(QStringLiteral("goodsImageUrl")).toArray()) {
                 if (!creatEmpty(url))
-                    self->coverImages.append(creatText(url));
+                    self->coverImages.append(QNModelMapper::textOf(url));
             }
             self->isMultiSku = creatBool(goods.value(QStringLiteral("isMultiSku")));
             if (self->isMultiSku) {
@@ -176,7 +170,7 @@ void ECGSCreatGoodsViewModel::queryGoodsDetailSuccessBlock(SuccessBlock successB
             self->detailImages.clear();
             for (const QJsonValue &url : goods.value(QStringLiteral("goodsDescImageList")).toArray()) {
                 auto picture = std::make_shared<ECGSCreatGoodsDetailPictureModel>();
-                picture->urlStr = creatText(url);
+                picture->urlStr = QNModelMapper::textOf(url);
                 self->detailImages.append(picture);
             }
             if (successBlock)
@@ -201,9 +195,9 @@ void ECGSCreatGoodsViewModel::fillStockPricesModel()
             if (!value.isObject())
                 continue;
             const QJsonObject entry = value.toObject();
-            const double sale = QNString::leadingDoubleValue(creatText(entry.value(QStringLiteral("salePrice"))));
-            const double original = QNString::leadingDoubleValue(creatText(entry.value(QStringLiteral("originalPrice"))));
-            total += creatStock(creatText(entry.value(QStringLiteral("availableStockNum"))));
+            const double sale = QNString::leadingDoubleValue(QNModelMapper::textOf(entry.value(QStringLiteral("salePrice"))));
+            const double original = QNString::leadingDoubleValue(QNModelMapper::textOf(entry.value(QStringLiteral("originalPrice"))));
+            total += creatStock(QNModelMapper::textOf(entry.value(QStringLiteral("availableStockNum"))));
             if (!seeded) {
                 minPrice = maxPrice = sale;
                 originalMin = originalMax = original;
@@ -223,13 +217,13 @@ void ECGSCreatGoodsViewModel::fillStockPricesModel()
     }
     if (!singleSku)
         return;
-    const QString sale = creatText(singleSku->value(QStringLiteral("salePrice")));
-    const QString original = creatText(singleSku->value(QStringLiteral("originalPrice")));
+    const QString sale = QNModelMapper::textOf(singleSku->value(QStringLiteral("salePrice")));
+    const QString original = QNModelMapper::textOf(singleSku->value(QStringLiteral("originalPrice")));
     stockPricesModel->setMinPrice(sale);
     stockPricesModel->setMaxPrice(sale);
     stockPricesModel->setOriginalMinPrice(original);
     stockPricesModel->setOriginalMaxPrice(original);
-    stockPricesModel->setAvailableStockNum(creatText(singleSku->value(QStringLiteral("availableStockNum"))));
+    stockPricesModel->setAvailableStockNum(QNModelMapper::textOf(singleSku->value(QStringLiteral("availableStockNum"))));
     // Last: assigning the entered change derives the total from the available stock.
     stockPricesModel->setEditStockNum(QStringLiteral("0"));
 }
@@ -318,7 +312,7 @@ void ECGSCreatGoodsViewModel::applyDraftToGoodsDetail()
                 for (const QJsonValue &storedValue : stored) {
                     const QJsonObject old = storedValue.toObject();
                     const QJsonValue key = old.value(QStringLiteral("skuAttrKey"));
-                    if (creatEmpty(customID) || creatEmpty(key) || creatText(customID) != creatText(key))
+                    if (creatEmpty(customID) || creatEmpty(key) || QNModelMapper::textOf(customID) != QNModelMapper::textOf(key))
                         continue;
                     result = old;
                     result.insert(QStringLiteral("costPrice"), creatTextOr(old.value(QStringLiteral("costPrice")), QStringLiteral("0")));
