@@ -14,6 +14,8 @@
 #include "PZAnimationClock.h"
 #include "PZMediaCenterConfig.h"
 #include "QNPageHarness.h"
+#include "QNConfig.h"
+#include "QNLog.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
@@ -225,6 +227,24 @@ private slots:
         QVERIFY(received.first().value("accessKey").toInteger() > 0);
         QCOMPARE(received.first().value("riskReq").toObject().value("uid").toString(), QStringLiteral("10006"));
         QCOMPARE(received.first().value("riskReq").toObject().value("accountType").toInteger(), 10);
+    }
+
+    // The access key is the build's setting; the log of an upload never shows it.
+    void accessKeyIsMaskedInTheLog()
+    {
+        const QString key = QNConfig::sharedQNConfig().updataFileAccessKey();
+        QVERIFY(!key.isEmpty());
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECGSGoodsImagesUploader uploader;
+        const SelectImagesBatch batch = upload(uploader, pictures(1));
+        QNLogging::setSink(nullptr);
+        QCOMPARE(batch.urls.size(), 1);
+        const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY(log.contains(QStringLiteral("preUpload")));
+        QVERIFY(!log.contains(QStringLiteral("\"accessKey\":") + key));
+        QVERIFY(!log.contains(QStringLiteral("\"accessKey\": ") + key));
+        QVERIFY(!log.contains(QStringLiteral("10006"))); // nor the user's id
     }
 
     void failedUploadIsLeftOut()
