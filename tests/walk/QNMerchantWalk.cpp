@@ -10,6 +10,7 @@
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
+#include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -88,6 +89,8 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addCashSaleAndGoods(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsWalkSteps::addGoodsManagement(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
+    ECGSCreatGoodsWalkSteps::addCreateGoods(walk);
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
 }
 } // namespace
