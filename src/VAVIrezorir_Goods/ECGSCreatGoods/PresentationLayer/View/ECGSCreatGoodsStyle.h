@@ -26,12 +26,15 @@ inline double screenHeight()
     const double height = QNScreen::mainScreenHeight();
     return height > 0 ? height : 812.0;
 }
+// The app's style sheet wins over palettes: backgrounds go through a sheet of the widget's own.
 inline void paint(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name()));
 }
 
 inline constexpr double kCategoryTreeWidth = 110;

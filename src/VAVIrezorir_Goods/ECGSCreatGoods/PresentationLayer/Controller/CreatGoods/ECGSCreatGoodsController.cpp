@@ -229,8 +229,6 @@ void ECGSCreatGoodsController::viewDidLoad()
                                                                   self->doneTapped();
                                                           });
     m_doneItem->setParent(this);
-    if (auto *button = qobject_cast<QNButton *>(m_doneItem->customView()))
-        button->setTitleEdgeInsets({0, 0, 0, -20});
     QNNavigationViewController::setRightBarButtonItem(this, m_doneItem);
 
     // The title: at most 60 characters, cut where the edit is made.

@@ -54,8 +54,6 @@ void ECGSCategoryController::viewDidLoad()
                                                                   self->doneAction();
                                                           });
     m_doneItem->setParent(this);
-    if (auto *button = qobject_cast<QNButton *>(m_doneItem->customView()))
-        button->setTitleEdgeInsets({0, 0, 0, -20});
     QNNavigationViewController::setRightBarButtonItem(this, m_doneItem);
 
     m_categoryTreeTableView = new QNTableView(QNTableView::Style::Plain, this);
