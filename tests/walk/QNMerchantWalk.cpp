@@ -11,6 +11,7 @@
 #include "ECPrintWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
 #include "ECGoodsStockUpdateWalkSteps.h"
+#include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -91,6 +92,8 @@ void composeWalk(QNWalk &walk)
     ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsStockUpdateWalkSteps::addStockAndPriceChange(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
+    ECGSCreatGoodsWalkSteps::addCreateGoods(walk);
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "SandboxCarts.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxGoodsCatalogue.h"
+#include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
@@ -420,8 +422,10 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
-    SandboxGoodsAttributes goodsAttributes{fixturesDir};
     SandboxGoods goods{fixturesDir};
+    SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
+    SandboxGoodsCreation goodsCreation{goods};
+    SandboxGoodsAttributes goodsAttributes{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -494,8 +498,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask,
-                &goodsAttributes, &goods};
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
+                &goodsCatalogue, &goodsCreation,
+                &goodsAttributes};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -1,5 +1,8 @@
 #include "VAVIrezorir_GoodsModule.h"
 
+#include "ECGSCategoryController.h"
+#include "ECGSCreatGoodsController.h"
+#include "ECGSGoodsImagesChooser.h"
 #include "ECGSStockPricesController.h"
 #include "ECGoodsDetailWebController.h"
 #include "ECGoodsFiliterController.h"
@@ -14,6 +17,9 @@ void VAVIrezorir_GoodsModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
+    registry.registerClass<ECGSCreatGoodsController>();
+    registry.registerClass<ECGSCategoryController>();
+    ECGSGoodsImagesChooser::install();
     registry.registerClass<ECGSStockPricesController>();
     QNPageEntry<ECGSStockPricesArgs>::install([](QWidget *from, const ECGSStockPricesArgs &args, bool animated) {
         return ECGSStockPricesController::open(from, args, animated);
