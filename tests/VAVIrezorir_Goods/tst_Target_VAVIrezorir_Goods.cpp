@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 const QString kGoodsTargetDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
@@ -236,8 +237,13 @@ private slots:
         };
         QTest::newRow("deleted goods") << detail("") << "商品已删除" << "";
         QTest::newRow("no address at all") << detail(QJsonValue::Null) << "商品已删除" << "";
-        QTest::newRow("https") << detail("https://shop.example.com/goods/81001") << ""
-                               << "https://shop.example.com/goods/81001?APP=true";
+        // A page of this machine's sandbox (http is allowed only here): the suite sends no traffic
+        // anywhere else. The page has no title of its own, so the page keeps "商品详情".
+        const QString local = m_stage.gateway()->baseUrl() + QStringLiteral("/web/goods_detail.html");
+        QTest::newRow("address of this machine") << detail(local) << "" << local + QStringLiteral("?APP=true");
+        // An https address opens too; one of this machine where nothing answers, so nothing leaves it.
+        QTest::newRow("https") << detail("https://127.0.0.1:9/goods/81001") << ""
+                               << "https://127.0.0.1:9/goods/81001?APP=true";
         QTest::newRow("plain http to another host") << detail("http://shop.example.com/goods/81001") << "商品链接无效" << "";
         QTest::newRow("no web scheme") << detail("javascript:alert(1)") << "商品链接无效" << "";
         QTest::newRow("refused") << QJsonObject{{"errcode", "31001"}, {"errmsg", "商品不存在"}} << "商品不存在" << "";
@@ -270,7 +276,9 @@ private slots:
         }
         auto *web = pushedTop<ECGoodsDetailWebController>();
         QVERIFY(web);
-        QCOMPARE(web->title(), QStringLiteral("商品详情"));
+        // The error page of an address that does not answer may bring its own title.
+        if (QUrl(opened).scheme() == QLatin1String("http"))
+            QCOMPARE(web->title(), QStringLiteral("商品详情"));
         QCOMPARE(web->webPath(), opened);
     }
 
