@@ -4,11 +4,14 @@
 // cart, the settlement page loaded). Acts against the sandbox gateway; set the store up first
 // (ECTestStore::actAsCounter). GUI thread.
 
+#include <QString>
 #include <QtGlobal>
 
 #include <initializer_list>
 
 class ECOpenBillSettlementViewController;
+class ECSettlementBaseViewController;
+class QNTableViewCell;
 class QWidget;
 
 namespace ECTestCart {
@@ -33,4 +36,14 @@ struct Line
                                                                     std::initializer_list<Line> lines,
                                                                     qint64 customerWid = 0,
                                                                     int timeoutMs = kPatienceMs);
+
+// The row titled `title` of the settlement page's deduction block ("整单优惠", "优惠券/码"),
+// scrolled into view; nullptr when the block shows none.
+[[nodiscard]] QNTableViewCell *deductionRow(ECSettlementBaseViewController *page, const QString &title);
+
+// "收款" on the settlement page, then the row `method` ("现金收款", "扫码收款") of the method sheet
+// it opens, both through real input; false (with the reason as a warning) when one of them was not
+// there to tap.
+[[nodiscard]] bool collectWith(ECSettlementBaseViewController *page, const QString &method,
+                               int timeoutMs = kPatienceMs);
 } // namespace ECTestCart
