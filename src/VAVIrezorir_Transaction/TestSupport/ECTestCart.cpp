@@ -10,7 +10,11 @@
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNTableView.h"
+#include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestSession.h"
+#include "VAVIrezorir_TransactionModule.h"
 #include "QNTestInput.h"
 
 #include <QLabel>
@@ -21,6 +25,17 @@
 #include <optional>
 
 namespace ECTestCart {
+
+bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
+{
+    PZAnimationClock::setInstant(true);
+    if (!harness.start(dir))
+        return false;
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    VAVIrezorir_TransactionModule::registerModule();
+    return true;
+}
 
 bool add(QWidget *page, const Line &line, int timeoutMs)
 {

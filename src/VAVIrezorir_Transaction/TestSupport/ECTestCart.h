@@ -11,11 +11,19 @@
 
 class ECOpenBillSettlementViewController;
 class ECSettlementBaseViewController;
+class QNPageHarness;
 class QNTableViewCell;
+class QTemporaryDir;
 class QWidget;
 
 namespace ECTestCart {
 inline constexpr int kPatienceMs = 30000;
+
+// What a billing test sets up once, in initTestCase(): animations that end at once, the page
+// harness started in `dir`, the gateway answering the "lumexor" and "zodud" businesses, and the
+// transaction module registered (its pages by name, the settlement and result entries). False
+// when the harness did not start.
+[[nodiscard]] bool startStage(QNPageHarness &harness, QTemporaryDir &dir);
 
 struct Line
 {

@@ -20,7 +20,6 @@
 #include "ECTestCart.h"
 #include "ECTestPrinter.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
@@ -30,11 +29,9 @@
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
-#include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxCarts.h"
 #include "SandboxPayments.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -106,11 +103,7 @@ class tst_ECCartSessionContext : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
         ECTestPrinter::install(m_centrals);
     }
     void cleanupTestCase()
