@@ -99,8 +99,7 @@ QNTableViewCell *deductionRow(ECSettlementBaseViewController *page, const QStrin
     return nullptr;
 }
 
-namespace {
-ECSettlementPayMethodCell *ecTestCartMethodRow(QWidget *window, const QString &title)
+ECSettlementPayMethodCell *methodRow(QWidget *window, const QString &title)
 {
     for (auto *sheet : window->findChildren<ECSettlementPayMethodPopController *>()) {
         if (!sheet->isPresented() || sheet->isClosing())
@@ -113,7 +112,6 @@ ECSettlementPayMethodCell *ecTestCartMethodRow(QWidget *window, const QString &t
     }
     return nullptr;
 }
-} // namespace
 
 bool collectWith(ECSettlementBaseViewController *page, const QString &method, int timeoutMs)
 {
@@ -132,12 +130,12 @@ bool collectWith(ECSettlementBaseViewController *page, const QString &method, in
         return false;
     QWidget *window = page->window();
     ECSettlementPayMethodCell *row = nullptr;
-    if (!QTest::qWaitFor([&] { return (row = ecTestCartMethodRow(window, method)) != nullptr; }, timeoutMs)) {
+    if (!QTest::qWaitFor([&] { return (row = methodRow(window, method)) != nullptr; }, timeoutMs)) {
         qWarning("collectWith: the method sheet offers no \"%s\"", qPrintable(method));
         return false;
     }
     (void)QNTestInput::settle(row);
-    return QNTestInput::tap(ecTestCartMethodRow(window, method));
+    return QNTestInput::tap(methodRow(window, method));
 }
 
 } // namespace ECTestCart

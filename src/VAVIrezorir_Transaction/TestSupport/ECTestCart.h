@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class ECOpenBillSettlementViewController;
+class ECSettlementPayMethodCell;
 class ECSettlementBaseViewController;
 class QNPageHarness;
 class QNTableViewCell;
@@ -48,6 +49,10 @@ struct Line
 // The row titled `title` of the settlement page's deduction block ("整单优惠", "优惠券/码"),
 // scrolled into view; nullptr when the block shows none.
 [[nodiscard]] QNTableViewCell *deductionRow(ECSettlementBaseViewController *page, const QString &title);
+
+// The row `title` ("现金收款", "扫码收款") of the method sheet open in `window`; nullptr while no
+// open sheet shows it.
+[[nodiscard]] ECSettlementPayMethodCell *methodRow(QWidget *window, const QString &title);
 
 // "收款" on the settlement page, then the row `method` ("现金收款", "扫码收款") of the method sheet
 // it opens, both through real input; false (with the reason as a warning) when one of them was not
