@@ -3,6 +3,7 @@
 // desktop channel long-polls the gateway's queue for the signed-in session only and skips what
 // it cannot read.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxPushQueue.h"
 #include "CTMediator.h"
@@ -11,7 +12,6 @@
 #include "PZAnimationClock.h"
 #include "PushChannel.h"
 #include "QNBaseViewController.h"
-#include "QNGlobalVariable.h"
 #include "QNNotificationCenter.h"
 #include "QNPageHarness.h"
 #include "VAVIrezorirModule.h"
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(m_stage.reset());
         m_calls.clear();
         ECGlobalVariable::sharedECGlobalVariable().isPlug_in = false;
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore();
     }
 
     // A tapped notice opens its page from the page the user is looking at.

@@ -4,6 +4,7 @@
 // gateway with its failure, the printing rows, and the dispatch actions refused to every caller
 // from outside the app (links, web pages, server configuration).
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
@@ -12,7 +13,6 @@
 #include "ECMainTabBarController.h"
 #include "PZAnimationClock.h"
 #include "QNClassRegistry.h"
-#include "QNGlobalVariable.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNPageHarness.h"
@@ -106,9 +106,8 @@ private slots:
         m_calls.clear();
         auto &global = ECGlobalVariable::sharedECGlobalVariable();
         global.isPlug_in = false;
+        ECTestStore::actAsStore(QStringLiteral("App#work;zoDud#work.order#all"));
         global.setSceneType(2);
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
-        setPermissions(QStringLiteral("App#work;zoDud#work.order#all"));
         chooseAccount(QStringLiteral("VAVIrezorir"));
     }
 

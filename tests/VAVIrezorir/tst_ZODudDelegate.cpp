@@ -2,6 +2,7 @@
 // reminder link's parsing, and the activity page a link may open (only for the chosen account
 // and store, with the right, from the page that was on top, a second later).
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECGlobalVariable.h"
@@ -9,7 +10,6 @@
 #include "PZAnimationClock.h"
 #include "PZNetworkDomainManager.h"
 #include "QNBaseViewController.h"
-#include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -80,8 +80,7 @@ private slots:
         QVERIFY(m_stage.reset());
         m_calls.clear();
         chooseAccount(QStringLiteral("VAVIrezorir"));
-        QNUserDefaults::setEncryptStr(QStringLiteral("App#work;") + kZODudGroupCode, QString::fromLatin1(AMJurisdictionKeys));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+        ECTestStore::actAsStore(QStringLiteral("App#work;") + kZODudGroupCode);
         ECGlobalVariable::sharedECGlobalVariable().isPlug_in = false;
     }
 

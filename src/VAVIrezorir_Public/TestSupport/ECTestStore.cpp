@@ -9,8 +9,13 @@ namespace ECTestStore {
 
 void actAsStore(const QString &rights)
 {
+    actAsStoreOf(QString::fromLatin1(kStoreId), rights);
+}
+
+void actAsStoreOf(const QString &storeId, const QString &rights)
+{
     QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::fromLatin1(kStoreId));
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
     if (!rights.isNull())
         QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
 }

@@ -18,6 +18,9 @@ inline constexpr const char *kMerchantPid = "3006";
 // Store 7001 on the merchant scene ("1"). With `rights` (the jurisdiction codes, e.g.
 // "zoDud#work.order#all"), also the store's rights as the workbench keeps them, enciphered.
 void actAsStore(const QString &rights = QString());
+// Another store of the sandbox on the merchant scene (the guide's 7002, an unknown 7003), set up
+// as actAsStore() sets up 7001.
+void actAsStoreOf(const QString &storeId, const QString &rights = QString());
 
 // The counter of store 7001: actAsStore(), the store also kept as "QNStoreId" and the merchant's
 // pid, as counter billing reads them.

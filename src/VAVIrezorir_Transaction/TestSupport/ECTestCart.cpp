@@ -3,16 +3,39 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementBaseSubModel.h"
+#include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementPayMethodCell.h"
+#include "ECSettlementPayMethodPopController.h"
+#include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSelectCustomerModel.h"
+#include "QNTableView.h"
+#include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestSession.h"
+#include "VAVIrezorir_TransactionModule.h"
 #include "QNTestInput.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <optional>
 
 namespace ECTestCart {
+
+bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
+{
+    PZAnimationClock::setInstant(true);
+    if (!harness.start(dir))
+        return false;
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    VAVIrezorir_TransactionModule::registerModule();
+    return true;
+}
 
 bool add(QWidget *page, const Line &line, int timeoutMs)
 {
@@ -55,6 +78,64 @@ ECOpenBillSettlementViewController *bringToSettlement(QWidget *billingPage, std:
         return nullptr;
     }
     return page;
+}
+
+QNTableViewCell *deductionRow(ECSettlementBaseViewController *page, const QString &title)
+{
+    auto *module = page ? page->findChild<ECSettlementDeductionInfoVC *>() : nullptr;
+    if (!module)
+        return nullptr;
+    const auto &rows = module->viewModel()->dataList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (static_cast<const ECSettlementBaseSubModel *>(rows.at(i).get())->title != title)
+            continue;
+        QNTableViewCell *cell = module->tableView()->cellForRowAtIndexPath({0, i});
+        if (cell) {
+            page->scrollView()->ensureWidgetVisible(cell, 0, 60);
+            (void)QNTestInput::settle(cell);
+        }
+        return cell;
+    }
+    return nullptr;
+}
+
+ECSettlementPayMethodCell *methodRow(QWidget *window, const QString &title)
+{
+    for (auto *sheet : window->findChildren<ECSettlementPayMethodPopController *>()) {
+        if (!sheet->isPresented() || sheet->isClosing())
+            continue;
+        for (QNTableViewCell *cell : sheet->tableView()->visibleCells()) {
+            auto *row = qobject_cast<ECSettlementPayMethodCell *>(cell);
+            if (row && (row->centerTitleLabel()->text() == title || row->topTitleLabel()->text() == title))
+                return row;
+        }
+    }
+    return nullptr;
+}
+
+bool collectWith(ECSettlementBaseViewController *page, const QString &method, int timeoutMs)
+{
+    ECSettlementReceivablesCell *collect = nullptr;
+    for (auto *cell : page->findChildren<ECSettlementReceivablesCell *>())
+        if (cell->isVisible())
+            collect = cell;
+    if (!collect) {
+        qWarning("collectWith: the settlement page shows no amount to collect");
+        return false;
+    }
+    // A second run of one page is a new tap, not a double tap.
+    ECSettlementReceivablesCell::resetTapGuard();
+    (void)QNTestInput::settle(collect->receivablesButton());
+    if (!QNTestInput::tap(collect->receivablesButton()))
+        return false;
+    QWidget *window = page->window();
+    ECSettlementPayMethodCell *row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = methodRow(window, method)) != nullptr; }, timeoutMs)) {
+        qWarning("collectWith: the method sheet offers no \"%s\"", qPrintable(method));
+        return false;
+    }
+    (void)QNTestInput::settle(row);
+    return QNTestInput::tap(methodRow(window, method));
 }
 
 } // namespace ECTestCart

@@ -4,15 +4,27 @@
 // cart, the settlement page loaded). Acts against the sandbox gateway; set the store up first
 // (ECTestStore::actAsCounter). GUI thread.
 
+#include <QString>
 #include <QtGlobal>
 
 #include <initializer_list>
 
 class ECOpenBillSettlementViewController;
+class ECSettlementPayMethodCell;
+class ECSettlementBaseViewController;
+class QNPageHarness;
+class QNTableViewCell;
+class QTemporaryDir;
 class QWidget;
 
 namespace ECTestCart {
 inline constexpr int kPatienceMs = 30000;
+
+// What a billing test sets up once, in initTestCase(): animations that end at once, the page
+// harness started in `dir`, the gateway answering the "lumexor" and "zodud" businesses, and the
+// transaction module registered (its pages by name, the settlement and result entries). False
+// when the harness did not start.
+[[nodiscard]] bool startStage(QNPageHarness &harness, QTemporaryDir &dir);
 
 struct Line
 {
@@ -33,4 +45,18 @@ struct Line
                                                                     std::initializer_list<Line> lines,
                                                                     qint64 customerWid = 0,
                                                                     int timeoutMs = kPatienceMs);
+
+// The row titled `title` of the settlement page's deduction block ("整单优惠", "优惠券/码"),
+// scrolled into view; nullptr when the block shows none.
+[[nodiscard]] QNTableViewCell *deductionRow(ECSettlementBaseViewController *page, const QString &title);
+
+// The row `title` ("现金收款", "扫码收款") of the method sheet open in `window`; nullptr while no
+// open sheet shows it.
+[[nodiscard]] ECSettlementPayMethodCell *methodRow(QWidget *window, const QString &title);
+
+// "收款" on the settlement page, then the row `method` ("现金收款", "扫码收款") of the method sheet
+// it opens, both through real input; false (with the reason as a warning) when one of them was not
+// there to tap.
+[[nodiscard]] bool collectWith(ECSettlementBaseViewController *page, const QString &method,
+                               int timeoutMs = kPatienceMs);
 } // namespace ECTestCart

@@ -2,6 +2,7 @@
 // gift activity kept on a line, computed readers that ignore stored values, the settle form of a
 // line, and the cart page's row kinds with their cell, height, gap and flags.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
@@ -154,8 +155,8 @@ private slots:
 
     void settleFormWritesComputedValues()
     {
+        ECTestStore::actAsCounterStore();
         QNUserDefaults::setStr(QStringLiteral("5550001"), QStringLiteral("AMAccountPid"));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
         const auto line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(
             {{"baseActivityId", 5}, {"groupId", 9}, {"groupType", 3}, {"activityId", 4}, {"activityType", 17},
              {"advancedActivityId", 1}, {"usedMemberDiscount", 1}, {"pid", 1}, {"storeId", 2},

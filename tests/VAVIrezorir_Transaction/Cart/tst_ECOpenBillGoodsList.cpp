@@ -4,6 +4,7 @@
 // server cart (count and badge), the refusals of goods that cannot be added, and the end of the
 // cart when the billing container is left or billing starts again.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
@@ -28,7 +29,6 @@
 #include "QNAlertView.h"
 #include "QNBadgeView.h"
 #include "QNButton.h"
-#include "QNGlobalVariable.h"
 #include "QNImageAsset.h"
 #include "QNLog.h"
 #include "QNNavigationBar.h"
@@ -66,12 +66,6 @@ class tst_ECOpenBillGoodsList : public QObject
     QNPageHarness m_harness;
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
-
-    static void actAtStore(const char *store)
-    {
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::fromLatin1(store));
-    }
 
     static ECOpenBillGoodsListViewController *goodsTab(ECOpenBillMainContainer *container)
     {
@@ -157,7 +151,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        actAtStore("7001");
+        ECTestStore::actAsStore();
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         QNSVP::dismissAll();

@@ -4,6 +4,7 @@
 // the session's end (also through the transaction router), and the sandbox gateway refusing
 // cart requests of another store or a store without the billing right.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "CTMediator.h"
@@ -14,7 +15,6 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "QNGlobalVariable.h"
 #include "QNNotificationCenter.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -54,12 +54,6 @@ class tst_ECOpenBillGoodsSingleton : public QObject
     QNPageHarness m_harness;
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
-
-    static void actAtStore(const char *store)
-    {
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::fromLatin1(store));
-    }
 
     static void storeAnswer(const QJsonObject &data)
     {
@@ -105,7 +99,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
-        actAtStore("7001");
+        ECTestStore::actAsStore();
         ECOpenBillGoodsSingleton::clearInstance();
         QTest::qWait(10);
         QNSVP::dismissAll();
@@ -339,7 +333,7 @@ private slots:
         QCOMPARE(gateway()->service<SandboxCarts>().cart(key).value(QStringLiteral("totalGoodsNum")).toInt(), 2);
 
         // The same cart key sent by another store is no cart of it.
-        actAtStore("7002");
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"));
         added.reset();
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
@@ -348,7 +342,7 @@ private slots:
         QCOMPARE(cart->availableGoodsCount, 2); // a refusal leaves the session as it was
 
         // A store without the billing right is refused everything.
-        actAtStore("7003");
+        ECTestStore::actAsStoreOf(QStringLiteral("7003"));
         cart->cartKey.clear();
         cart->addGoodsToShoppingCartWithGoodsId(80001, 800011, 1, 120, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });
@@ -356,7 +350,7 @@ private slots:
         QCOMPARE(gateway()->service<SandboxCarts>().cartCount(), 1);
 
         // Limited goods go in once a customer is bound; the server refuses them without one.
-        actAtStore("7001");
+        ECTestStore::actAsStore();
         cart->cartKey = key;
         cart->addGoodsToShoppingCartWithGoodsId(80015, 800151, 1, 10, 0, 0, page, [&](qint64 n) { added = n; },
                                                 [&] { ++failed; });

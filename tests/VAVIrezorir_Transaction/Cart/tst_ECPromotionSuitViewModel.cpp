@@ -12,7 +12,6 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
-#include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -162,9 +161,8 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         ECOpenBillGoodsSingleton::clearInstance();
-        ECTestStore::actAsStore();
+        ECTestStore::actAsCounterStore();
         QNUserDefaults::setStr(QStringLiteral("88001"), QString::fromLatin1(AMAccountPid));
-        QNUserDefaults::setStr(QStringLiteral("7001"), QString::fromLatin1(QNStoreIdKey));
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
         PZToastPresenter::clearRecentMessages();
         // A toast still showing (or waiting) would answer for the next case.

@@ -2,6 +2,7 @@
 // order state: what stock-up and charge-off send, that each operation moves its order on so the
 // single-order re-read shows it, and that the gateway refuses what the acting store may not do.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECCancleLogisticsViewModel.h"
@@ -13,7 +14,6 @@
 #include "ECSweepCodeBuyViewModel.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
-#include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -63,13 +63,6 @@ class tst_ECOrderCommomOp : public QObject
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
 
-    // Acts as the merchant's store (7001) or the guide's (7002) on the workbench.
-    static void actAtStore(const char *store)
-    {
-        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::fromLatin1(store));
-    }
-
     template<class Send>
     ECCommonOpOutcome run(Send send)
     {
@@ -113,7 +106,7 @@ private slots:
     {
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxOrders>().reset();
-        actAtStore("7001");
+        ECTestStore::actAsStore();
         PZToastPresenter::clearRecentMessages();
     }
 
@@ -273,7 +266,7 @@ private slots:
         QFETCH(QByteArray, store);
         QFETCH(QString, orderNo);
         QFETCH(QString, message);
-        actAtStore(store.constData());
+        ECTestStore::actAsStoreOf(QString::fromLatin1(store));
         const qint64 before = gatewayOrder(orderNo).orderStatus;
         auto model = QNBaseViewModel::viewModelWithVC<ECOrderCommomOpViewModel>(this);
         model->orderNo = orderNo;

@@ -3,12 +3,12 @@
 // single-order re-read after each operation that moves an order on, the refusals of forged
 // operations, footer heights and the per-user tip flag.
 
+#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderFilterViewModel.h"
 #include "ECOrderSingliInfoViewModel.h"
 #include "ECService.h"
-#include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "PZToastPresenter.h"
 #include "QNPersistedKeys.h"
@@ -85,7 +85,7 @@ class tst_ECOrderListRequests : public QObject
 
     static void actAt(const QString &store, qint64 scene)
     {
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(store);
+        ECTestStore::actAsStoreOf(store);
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(scene);
     }
 
@@ -152,7 +152,7 @@ private slots:
         m_gateway->clearBehaviours();
         m_gateway->clearFixtures();
         m_gateway->clearReceived();
-        actAt(QStringLiteral("7001"), 1);
+        ECTestStore::actAsStore();
         QNUserDefaults::setDict({{"bizSign", "VAVIrezorir"}}, QString::fromLatin1(AMSelAccountModelKey));
         QNUserDefaults::setEncryptStr(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.ztorder"),
                                       QString::fromLatin1(AMJurisdictionKeys));
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QString, customer);
         QFETCH(QString, sentStore);
         QFETCH(QJsonObject, query);
-        actAt(QStringLiteral("7001"), scene);
+        actAt(QString::fromLatin1(ECTestStore::kStoreId), scene);
         ECOrderFilterViewModel model;
         model.filterType = 20;
         model.searchType = searchType;

@@ -3,6 +3,7 @@
 // there answered by the manual query), cash after the confirmation, and leaving: "取消收款" or
 // back's "确认取消" cancel the order on the server and leave only when it was cancelled.
 
+#include "ECTestCart.h"
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
@@ -13,7 +14,6 @@
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSettlementResultStatusIconCell.h"
-#include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
@@ -22,9 +22,7 @@
 #include "QNCodeReader.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
 #include "SandboxPayments.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -157,11 +155,7 @@ class tst_ECScanCollect : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
         // The radio is on and no printer is connected: a paid result prints nothing.
         platform::BluetoothCentrals::setFactory([this] {
             auto central = std::make_unique<platform::MemoryBluetoothCentral>();

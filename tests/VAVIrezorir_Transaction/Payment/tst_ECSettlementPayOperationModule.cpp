@@ -3,20 +3,18 @@
 // (paid, waiting, failed, refused), cancelling, and renewing the trade ids with the order's own
 // business line before a new attempt.
 
+#include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECSettlementPayOperationModule.h"
 #include "ECSettlementRecivablesModule.h"
-#include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
-#include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxPayments.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -98,11 +96,7 @@ class tst_ECSettlementPayOperationModule : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
     }
 
     void cleanupTestCase() { m_harness.finish(); }

@@ -1,11 +1,9 @@
+#include "ECTestCart.h"
 #include "ECSettlementRecivablesFlow.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "QNPageHarness.h"
 #include "QNTestMain.h"
-#include "QNTestSession.h"
 #include "SandboxPayments.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -116,11 +114,7 @@ class tst_ECSettlementRecivablesFlow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
     }
 
     void cleanupTestCase() { m_harness.finish(); }

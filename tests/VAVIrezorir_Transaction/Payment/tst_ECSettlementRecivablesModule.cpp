@@ -3,6 +3,7 @@
 // the customer, a tap outside), the commit body and what follows each answer (finished, unpaid,
 // refused, no method enabled, a zero amount), and the router action that starts it.
 
+#include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxPayQR.h"
@@ -17,7 +18,6 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSettlementRecivablesModule.h"
 #include "QNPageOpen.h"
-#include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
@@ -30,10 +30,8 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxPayments.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,11 +185,7 @@ class tst_ECSettlementRecivablesModule : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
         // The result page (another feature's) stands in through its entry, with what it is handed.
         QNPageEntry<ECSettlementPaymentResultArgs>::install(
             [](QWidget *from, const ECSettlementPaymentResultArgs &args, bool animated) -> QWidget * {

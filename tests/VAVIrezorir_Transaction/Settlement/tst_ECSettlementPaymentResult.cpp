@@ -2,6 +2,7 @@
 // header, order facts or failure reason, the bar's buttons and where each leads, the receipt the
 // recording printer double gets, and the manual status query of a waiting payment.
 
+#include "ECTestCart.h"
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
@@ -17,7 +18,6 @@
 #include "ECSettlementResultStatusIconCell.h"
 #include "ECTestPrinter.h"
 #include "JWBluetoothManage.h"
-#include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -26,9 +26,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNUserDefaults.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -136,11 +134,7 @@ class tst_ECSettlementPaymentResult : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        VAVIrezorir_TransactionModule::registerModule();
+        QVERIFY(ECTestCart::startStage(m_harness, m_dir));
         ECTestPrinter::install(m_centrals);
     }
     void cleanupTestCase()

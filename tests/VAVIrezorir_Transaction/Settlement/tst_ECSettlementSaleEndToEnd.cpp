@@ -393,16 +393,7 @@ class tst_ECSettlementSaleEndToEnd : public QObject
 
     ECSettlementPayMethodCell *methodRow(const QString &title) const
     {
-        for (auto *pop : m_harness.window()->findChildren<ECSettlementPayMethodPopController *>()) {
-            if (!pop->isPresented() || pop->isClosing())
-                continue;
-            for (QNTableViewCell *cell : pop->tableView()->visibleCells()) {
-                auto *row = qobject_cast<ECSettlementPayMethodCell *>(cell);
-                if (row && (row->centerTitleLabel()->text() == title || row->topTitleLabel()->text() == title))
-                    return row;
-            }
-        }
-        return nullptr;
+        return ECTestCart::methodRow(m_harness.window(), title);
     }
 
 private slots:

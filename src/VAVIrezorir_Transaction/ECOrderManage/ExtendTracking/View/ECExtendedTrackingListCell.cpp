@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QResizeEvent>
 
 namespace {
 constexpr int kETCDot = 6;
@@ -29,44 +28,12 @@ double etcContentHeight(const QString &text, double width)
 } // namespace
 
 ECExtendedTrackingListCell::ECExtendedTrackingListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : ECOrderRecordTimelineCell(style, reuseIdentifier, parent)
 {
-    setupUI();
-}
-
-void ECExtendedTrackingListCell::setupUI()
-{
-    QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
-    content->setPalette(pal);
-    m_topFlowLineView = new QWidget(content);
-    m_topFlowLineView->setObjectName(QStringLiteral("topFlowLineView"));
-    m_bottomFlowLineView = new QWidget(content);
-    m_bottomFlowLineView->setObjectName(QStringLiteral("bottomFlowLineView"));
-    m_topCircleView = new QWidget(content);
-    m_topCircleView->setObjectName(QStringLiteral("topCircleView"));
     m_topCircleView->setStyleSheet(QStringLiteral("border-radius:3px;"));
-    m_timeLabel = new QLabel(content);
-    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_timeLabel->setFont(ECTSPublicStyle::systemFont(14));
-    m_timeLabel->setTextFormat(Qt::PlainText);
-    m_contentLabel = new QLabel(content);
-    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     m_contentLabel->setFont(ECTSPublicStyle::systemFont(10));
-    m_contentLabel->setTextFormat(Qt::PlainText);
-    m_contentLabel->setWordWrap(true);
-    m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     changeTopHightColor(true);
-}
-
-void ECExtendedTrackingListCell::fillColour(QWidget *view, const QColor &colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, colour);
-    view->setPalette(pal);
 }
 
 void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
@@ -82,9 +49,7 @@ void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
 
 void ECExtendedTrackingListCell::setIndexPath(const QNIndexPath &indexPath)
 {
-    m_indexPath = indexPath;
-    m_topFlowLineView->setHidden(indexPath.row == 0);
-    changeTopHightColor(indexPath.row == 0);
+    ECOrderRecordTimelineCell::setIndexPath(indexPath);
     // The line that leaves the first, highlighted dot.
     if (indexPath.row == 1)
         fillColour(m_topFlowLineView, ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
@@ -101,12 +66,6 @@ double ECExtendedTrackingListCell::heightForRecord(const ECExtendTrackingListMod
 {
     const double textWidth = width - etcTextLeft() - kETCRight;
     return kETCTimeTop + kETCTimeHeight + kETCContentGap + etcContentHeight(record.operationContext, textWidth) + kETCBottom;
-}
-
-void ECExtendedTrackingListCell::resizeEvent(QResizeEvent *event)
-{
-    QNBaseTableViewCell::resizeEvent(event);
-    layoutViews();
 }
 
 void ECExtendedTrackingListCell::layoutViews()

@@ -4,11 +4,9 @@
 // the sheet's requests.
 
 #include "ECExtendTrackingListModel.h"
-#include "QNBaseViewModel.h"
+#include "ECOrderRecordListViewModel.h"
 
-#include <functional>
-
-class ECExtendTrackingListViewModel : public QNBaseViewModel
+class ECExtendTrackingListViewModel : public ECOrderRecordListViewModel
 {
     Q_OBJECT
 public:
@@ -18,7 +16,6 @@ public:
 
     QString orderNo;
 
-    const ECExtendTrackingListModel *recordAt(qsizetype row) const;
-    void queryDelayReceivedRecordSuccessBlock(std::function<void(const QList<QNBaseModelPtr> &)> successBlock,
-                                              std::function<void(const QString &)> errorBlock);
+    const ECExtendTrackingListModel *recordAt(qsizetype row) const { return rowAt<ECExtendTrackingListModel>(row); }
+    void queryDelayReceivedRecordSuccessBlock(RowsBlock successBlock, ErrorBlock errorBlock);
 };

@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QResizeEvent>
 
 namespace {
 constexpr int kFILStatusTop = 15;
@@ -27,49 +26,23 @@ double filTextHeight(const QString &text, double width)
 } // namespace
 
 ECFreightInsuranceListCell::ECFreightInsuranceListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : ECOrderRecordTimelineCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
-    content->setPalette(pal);
     const QColor line = ECTSPublicStyle::hex(kLineHex);
-    m_topFlowLineView = new QWidget(content);
-    m_topFlowLineView->setObjectName(QStringLiteral("topFlowLineView"));
     fillColour(m_topFlowLineView, line);
-    m_bottomFlowLineView = new QWidget(content);
-    m_bottomFlowLineView->setObjectName(QStringLiteral("bottomFlowLineView"));
     fillColour(m_bottomFlowLineView, line);
     m_bottomLineView = new QWidget(content);
     m_bottomLineView->setObjectName(QStringLiteral("bottomLineView"));
     fillColour(m_bottomLineView, line);
-    m_topCircleView = new QWidget(content);
-    m_topCircleView->setObjectName(QStringLiteral("topCircleView"));
     m_statusLabel = new QLabel(content);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setFont(ECTSPublicStyle::systemFont(14));
-    m_timeLabel = new QLabel(content);
-    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setTextFormat(Qt::PlainText);
     m_timeLabel->setFont(ECTSPublicStyle::systemFont(13));
     ECTSPublicStyle::setTextColor(m_timeLabel, ECTSPublicStyle::theme(ECTSPublicStyle::kMainFourId));
-    m_contentLabel = new QLabel(content);
-    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
-    m_contentLabel->setTextFormat(Qt::PlainText);
     m_contentLabel->setFont(ECTSPublicStyle::systemFont(14));
-    m_contentLabel->setWordWrap(true);
-    m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     changeTopHightColor(true);
-}
-
-void ECFreightInsuranceListCell::fillColour(QWidget *view, const QColor &colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, colour);
-    view->setPalette(pal);
 }
 
 double ECFreightInsuranceListCell::heightWithModel(const ECFreightInsuranceListModel &entry, double screenWidth)
@@ -86,13 +59,6 @@ void ECFreightInsuranceListCell::changeTopHightColor(bool highlighted)
                                   ECTSPublicStyle::theme(highlighted ? ECTSPublicStyle::kMainBlackId : ECTSPublicStyle::kMainFourId));
 }
 
-void ECFreightInsuranceListCell::setIndexPath(const QNIndexPath &indexPath)
-{
-    m_indexPath = indexPath;
-    m_topFlowLineView->setHidden(indexPath.row == 0);
-    changeTopHightColor(indexPath.row == 0);
-}
-
 void ECFreightInsuranceListCell::fill(const ECFreightInsuranceListModel &entry)
 {
     const char *nameColour = ECTSPublicStyle::kMainBlackId;
@@ -104,12 +70,6 @@ void ECFreightInsuranceListCell::fill(const ECFreightInsuranceListModel &entry)
     m_statusLabel->setText(entry.stateNameToB);
     m_timeLabel->setText(entry.time);
     m_contentLabel->setText(entry.desc);
-    layoutViews();
-}
-
-void ECFreightInsuranceListCell::resizeEvent(QResizeEvent *event)
-{
-    QNBaseTableViewCell::resizeEvent(event);
     layoutViews();
 }
 

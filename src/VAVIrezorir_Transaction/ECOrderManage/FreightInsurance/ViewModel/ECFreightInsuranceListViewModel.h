@@ -4,11 +4,9 @@
 // GUI thread; completions are dropped with the sheet's requests.
 
 #include "ECFreightInsuranceListModel.h"
-#include "QNBaseViewModel.h"
+#include "ECOrderRecordListViewModel.h"
 
-#include <functional>
-
-class ECFreightInsuranceListViewModel : public QNBaseViewModel
+class ECFreightInsuranceListViewModel : public ECOrderRecordListViewModel
 {
     Q_OBJECT
 public:
@@ -18,7 +16,6 @@ public:
 
     QString insuranceNo;
 
-    const ECFreightInsuranceListModel *entryAt(qsizetype row) const;
-    void queryFreightInsuranceInfoSuccessBlock(std::function<void(const QList<QNBaseModelPtr> &)> successBlock,
-                                               std::function<void(const QString &)> errorBlock);
+    const ECFreightInsuranceListModel *entryAt(qsizetype row) const { return rowAt<ECFreightInsuranceListModel>(row); }
+    void queryFreightInsuranceInfoSuccessBlock(RowsBlock successBlock, ErrorBlock errorBlock);
 };

@@ -27,6 +27,21 @@ ECCartSession::ECCartSession()
 }
 ECCartSession::~ECCartSession() = default;
 
+QString ECCartSession::currencySignOf(const ECCartSession *session)
+{
+    return session ? session->currencySign() : ECCurrencySetting::sharedmanager().currencySign();
+}
+
+QString ECCartSession::currencyNameOf(const ECCartSession *session)
+{
+    return session ? session->currencyName() : ECCurrencySetting::sharedmanager().currencyName();
+}
+
+QString ECCartSession::storeIdOf(const ECCartSession *session)
+{
+    return session ? session->storeId() : QNGlobalVariable::sharedQNGlobalVariable().storeId();
+}
+
 bool ECCartSession::oversoldAllowedFor(qint64 goodsId) const
 {
     return oversoldAllowedByGoods.value(goodsId, isAllowOversold);

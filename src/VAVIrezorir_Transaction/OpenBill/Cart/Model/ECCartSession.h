@@ -71,6 +71,12 @@ public:
     qint64 sceneType() const { return m_sceneType; }
     QString currencyName() const { return m_currencyName; }
     QString currencySign() const { return m_currencySign; }
+    // The currency a page of a flow shows: its billing's, or the app's where the flow was opened
+    // without one (a consume, which no cart starts).
+    static QString currencySignOf(const ECCartSession *session);
+    static QString currencyNameOf(const ECCartSession *session);
+    // The store a flow's requests name: its billing's, or the one chosen in the store picker.
+    static QString storeIdOf(const ECCartSession *session);
 
     // The bound customer's wid, 0 without one.
     qint64 customerWid() const { return customerInfo ? customerInfo->wid : 0; }

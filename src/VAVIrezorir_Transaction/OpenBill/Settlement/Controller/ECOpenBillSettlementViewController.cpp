@@ -257,6 +257,8 @@ void ECOpenBillSettlementViewController::handOverToCollection()
     if (!module)
         return;
     module->orderParamsModel = viewModel()->wrapperOrderParamsModel();
+    // The collection shows this billing's currency and hands the billing on to the pages after.
+    module->cartSession = viewModel()->cartSession();
     module->handleRecivablesAction();
 }
 

@@ -49,6 +49,7 @@ public:
     QObject *viewModelObject() { return viewModel(); }
 
     ECSettlementSubData dataSource() override;
+    std::shared_ptr<ECCartSession> billingSession() override { return viewModel()->cartSession(); }
 
     bool isFirstLoad() const { return m_isFirstLoad; }
     bool isRequesting() const { return m_isRequesting; }

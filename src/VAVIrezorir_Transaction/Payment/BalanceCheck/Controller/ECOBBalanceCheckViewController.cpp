@@ -39,12 +39,14 @@ ECOBBalanceCheckViewController::~ECOBBalanceCheckViewController()
 }
 
 ECOBBalanceCheckViewController *ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(const ECOBValidBizInfo &bizInfo,
-                                                                                             DismissBlock dismissBlock)
+                                                                                             DismissBlock dismissBlock,
+                                                                                             std::shared_ptr<ECCartSession> session)
 {
     auto *check = new ECOBBalanceCheckViewController;
     check->loadViewIfNeeded();
     check->dismissBlock = std::move(dismissBlock);
     check->setIsTouchBlankViewDismiss(false);
+    check->m_viewModel->cartSession = std::move(session);
     check->m_viewModel->setBizInfo(bizInfo);
     check->m_usedBalanceLabel->setText(check->m_viewModel->usedBalanceText);
     check->updateUIWithCheckStatus(ECOBBalanceCheckViewModel::Waiting);

@@ -31,9 +31,11 @@ public:
     explicit ECOBBalanceCheckViewController(QWidget *parent = nullptr);
     ~ECOBBalanceCheckViewController() override;
 
-    // The pop-up for the failed validation, ready to show.
+    // The pop-up for the failed validation, ready to show; amounts in the currency of the billing
+    // `session` (none: the app's).
     static ECOBBalanceCheckViewController *checkControllerWithVaidBizInfo(const ECOBValidBizInfo &bizInfo,
-                                                                          DismissBlock dismissBlock);
+                                                                          DismissBlock dismissBlock,
+                                                                          std::shared_ptr<ECCartSession> session = nullptr);
 
     ECOBBalanceCheckViewModel *viewModel() const { return m_viewModel.get(); }
     DismissBlock dismissBlock;

@@ -1,6 +1,5 @@
 #include "ECOBBalanceCheckViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
 
@@ -28,7 +27,7 @@ void ECOBBalanceCheckViewModel::setBizInfo(const ECOBValidBizInfo &bizInfo)
         text = QStringLiteral("使用积分：%1").arg(wholePoints);
     if (balance > 0) {
         const QString separator = text.isEmpty() ? QString() : QStringLiteral("\t  ");
-        text = text + separator + QStringLiteral("使用余额：") + ECCurrencySetting::sharedmanager().currencySign()
+        text = text + separator + QStringLiteral("使用余额：") + ECCartSession::currencySignOf(cartSession.get())
             + QNString::decimalNumberWithDouble(balance);
     }
     usedBalanceText = text;

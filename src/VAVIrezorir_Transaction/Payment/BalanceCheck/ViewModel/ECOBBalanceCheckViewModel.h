@@ -4,12 +4,15 @@
 // reported. Only reports of its own check (the check token of its validation) move it.
 // Main thread; owned by its pop-up.
 
+#include "ECCartSession.h"
 #include "ECSettlementOrderModel.h"
 #include "QNBaseViewModel.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <memory>
 
 class ECOBBalanceCheckViewModel : public QNBaseViewModel
 {
@@ -21,8 +24,12 @@ public:
 
     Q_INVOKABLE ECOBBalanceCheckViewModel() = default;
 
+    // The billing whose order is checked (none: a consume, whose amounts show the app's currency).
+    std::shared_ptr<ECCartSession> cartSession;
+
     // The failed validation: its points, balance and codes (whose overlay text and picture the
-    // pop-up sets as statuses arrive). Setting it also sets usedBalanceText.
+    // pop-up sets as statuses arrive). Setting it also sets usedBalanceText, in the currency of
+    // cartSession.
     const ECOBValidBizInfo &bizInfo() const { return m_bizInfo; }
     void setBizInfo(const ECOBValidBizInfo &bizInfo);
     QString checkToken() const { return m_bizInfo.checkToken; }

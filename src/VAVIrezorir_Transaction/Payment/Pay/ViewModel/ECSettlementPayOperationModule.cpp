@@ -3,7 +3,6 @@
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "ECSettlementJsonForm.h"
-#include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -122,7 +121,7 @@ QJsonObject ECSettlementPayOperationModule::updatePaymentListBody() const
     const qint64 pid =
         QNUserDefaults::strForKey(QString::fromLatin1(AMAccountPid)).value_or(QString()).trimmed().toLongLong();
     QJsonArray storeIds;
-    const QString storeId = QNGlobalVariable::sharedQNGlobalVariable().storeId();
+    const QString storeId = ECCartSession::storeIdOf(cartSession.get());
     if (!storeId.isEmpty())
         storeIds.append(storeId);
     QJsonObject body{

@@ -5,6 +5,7 @@
 // page's request name and are cancelled with it. The pay code lives only in the current
 // attempt's parameters: it is never logged or kept beyond the next attempt. GUI thread.
 
+#include "ECCartSession.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementPayParamModel.h"
 #include "ECSettlementPayResultModel.h"
@@ -12,6 +13,7 @@
 
 #include <QJsonObject>
 #include <functional>
+#include <memory>
 
 class ECSettlementPayOperationModule : public QNBaseViewModel
 {
@@ -20,6 +22,9 @@ public:
     Q_INVOKABLE explicit ECSettlementPayOperationModule(QObject *parent = nullptr);
 
     ECSettlementOrderModel orderModel;
+    // The billing the order was settled in (none for a consume, a recharge or a membership): the
+    // renewal names its store.
+    std::shared_ptr<ECCartSession> cartSession;
     ECSettlementPayParamModel cashInfo;
     ECSettlementPayResultModel payResultInfo;
 

@@ -8,6 +8,10 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
+class ECCartSession;
+
 struct ECSettlementPaymentResultArgs
 {
     // The page the entry names when nothing is installed.
@@ -17,4 +21,7 @@ struct ECSettlementPaymentResultArgs
     // The committed order's own business line (0: the running billing's); the result page asks
     // about the order in it.
     qint64 bizLineType = 0;
+    // The billing of a counter sale (none for a consume): the page reads its goods mode there and
+    // ends it or keeps its customer.
+    std::shared_ptr<ECCartSession> cartSession = nullptr;
 };

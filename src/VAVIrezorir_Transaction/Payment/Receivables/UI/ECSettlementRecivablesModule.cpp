@@ -70,7 +70,7 @@ void ECSettlementRecivablesModule::presentQuestion(const QString &title, const Q
 void ECSettlementRecivablesModule::presentBalanceCheck(const ECOBValidBizInfo &info,
                                                        std::function<void(qint64 outcome)> outcome)
 {
-    auto *check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(info, std::move(outcome));
+    auto *check = ECOBBalanceCheckViewController::checkControllerWithVaidBizInfo(info, std::move(outcome), cartSession);
     check->showFromParentVc(m_parentViewController.data());
     if (!check->isPresented())
         check->deleteLater();

@@ -1,7 +1,6 @@
 #include "ECSettlementRecivablesFlow.h"
 
 #include "ECCollectionDataViewModel.h"
-#include "ECCurrencySetting.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "ECSettlementJsonForm.h"
@@ -197,7 +196,7 @@ void ECSettlementRecivablesFlow::confirmSelectedPaymentMethod(const ECSettlement
     }
     const QString amount = ECSettlementJsonForm::twoDecimals(orderParamsModel.orderAmount);
     const QString message = QStringLiteral("%1  %2%3").arg(method.paymentMethodName, amount,
-                                                          ECCurrencySetting::sharedmanager().currencyName());
+                                                          ECCartSession::currencyNameOf(cartSession.get()));
     QPointer<ECSettlementRecivablesFlow> self(this);
     presentQuestion(QString(), message, QStringLiteral("取消"), {QStringLiteral("确认收款")},
                     [self, method](int index) {
@@ -352,7 +351,7 @@ ECSettlementPaymentResultArgs ECSettlementRecivablesFlow::resultArgsWithResultIn
 {
     // The result page asks about the order in its own business line; the cart may hold another
     // by the time the page opens.
-    return {result, m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType};
+    return {result, m_recordOrderInfo ? m_recordOrderInfo->bizLineType : orderParamsModel.bizLineType, cartSession};
 }
 
 QVariantMap ECSettlementRecivablesFlow::paramsForPushResultWithResultInfo(const ECSettlementPayResultModel &result) const
@@ -390,6 +389,7 @@ ECScanCollectArgs ECSettlementRecivablesFlow::argsForScanWithOrder(const ECSettl
 {
     ECScanCollectArgs args;
     args.orderModel = order;
+    args.cartSession = cartSession;
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::Recharge) {
         args.sourceType = 1;
     } else if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
@@ -421,7 +421,8 @@ void ECSettlementRecivablesFlow::handleSelectedPaymentMethod(const std::optional
         // A link the method never had is absent; one given empty still offers its tab.
         const auto link = [](const QString &text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); };
         openSendCustomerCode(
-            {ECCurrencySetting::sharedmanager().currencySign() + ECSettlementJsonForm::twoDecimals(order.paymentInfo.paymentAmount),
+            {ECCartSession::currencySignOf(cartSession.get())
+                 + ECSettlementJsonForm::twoDecimals(order.paymentInfo.paymentAmount),
              link(match->appletLink), link(match->publicAccountLink), match->iconUrl});
         return;
     }

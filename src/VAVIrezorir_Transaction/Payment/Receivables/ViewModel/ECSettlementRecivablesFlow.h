@@ -10,6 +10,7 @@
 // Requests run under the request name the subclass sets (the parent page's), so they are
 // cancelled with it; answers arriving after the object is gone are dropped. GUI thread.
 
+#include "ECCartSession.h"
 #include "ECScanCollectArgs.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementOrderParamsModel.h"
@@ -41,6 +42,10 @@ public:
     explicit ECSettlementRecivablesFlow(QObject *parent = nullptr);
 
     ECSettlementOrderParamsModel orderParamsModel;
+    // The billing whose order is collected, set by the settlement page that hands the order over;
+    // none for a consume, a recharge or a membership. Its currency is the one shown, and the
+    // pages the run opens are handed it.
+    std::shared_ptr<ECCartSession> cartSession;
     QString parentName() const { return requestVCName(); }
     const QList<ECSettlementPaymentMethodModel> &paymentMethodList() const { return m_paymentMethodList; }
     // The order of the last successful commit; none before one.

@@ -1,7 +1,7 @@
 #include "ECScanCollectViewController.h"
 
 #include "CTMediator_VAVIrezorir_Transaction.h"
-#include "ECCurrencySetting.h"
+#include "ECCartSession.h"
 #include "ECScanCollectStyle.h"
 #include "ECSettlementPayOperationModule.h"
 #include "PZAnimationClock.h"
@@ -36,6 +36,8 @@ ECScanCollectViewController *ECScanCollectViewController::open(QWidget *from, co
 
 void ECScanCollectViewController::setArgs(const Args &args)
 {
+    m_cartSession = args.cartSession;
+    payOperationModule()->cartSession = args.cartSession;
     setOrderModel(args.orderModel);
     sourceType = args.sourceType;
     paramsForPush = args.paramsForPush;
@@ -129,7 +131,7 @@ QString ECScanCollectViewController::paymentAmountText() const
 
 QString ECScanCollectViewController::changeString(const QString &amount) const
 {
-    const QString text = ECCurrencySetting::sharedmanager().currencySign() + amount;
+    const QString text = ECCartSession::currencySignOf(m_cartSession.get()) + amount;
     if (text.isEmpty())
         return text;
     // The sign small, the figures large.
@@ -333,7 +335,8 @@ void ECScanCollectViewController::handlePaymentActionResult()
         return;
     }
     // The result page asks about the order in the order's own business line.
-    QNPageEntry<ECSettlementPaymentResultArgs>::open(this, {payOperationModule()->payResultInfo, m_orderModel.bizLineType});
+    QNPageEntry<ECSettlementPaymentResultArgs>::open(
+        this, {payOperationModule()->payResultInfo, m_orderModel.bizLineType, m_cartSession});
 }
 
 void ECScanCollectViewController::handleClickCancelPayAction()

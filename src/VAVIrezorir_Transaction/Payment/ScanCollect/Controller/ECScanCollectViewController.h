@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class ECCartSession;
 class ECSettlementPayOperationModule;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,8 @@ public:
     void setOrderModel(const ECSettlementOrderModel &order);
     QVariantMap paramsForPush;
     qint64 sourceType = CounterOrConsume;
+    // The billing the order was settled in; none for a consume, a recharge or a membership.
+    const std::shared_ptr<ECCartSession> &cartSession() const { return m_cartSession; }
 
     ECSettlementPayOperationModule *payOperationModule();
 
@@ -51,7 +54,8 @@ public:
     QPushButton *cashButton() const { return m_cashButton; }
     QLabel *amountLabel() const { return m_amountLabel; }
 
-    // The amount as the page shows it: currency sign and the amount with two decimals.
+    // The amount as the page shows it: the currency sign (the billing's, else the app's) and the
+    // amount with two decimals.
     QString changeString(const QString &amount) const;
 
     void scanResultWithCode(const QString &code);
@@ -82,6 +86,7 @@ private:
     QString paymentAmountText() const;
 
     ECSettlementOrderModel m_orderModel;
+    std::shared_ptr<ECCartSession> m_cartSession;
     std::unique_ptr<ECSettlementPayOperationModule> m_payOperationModule;
     QPointer<QWidget> m_entryBar;
     QPointer<QPushButton> m_entryButton;

@@ -6,6 +6,10 @@
 
 #include <QVariantMap>
 
+#include <memory>
+
+class ECCartSession;
+
 struct ECScanCollectArgs
 {
     // The committed order whose money is taken.
@@ -15,4 +19,7 @@ struct ECScanCollectArgs
     qint64 sourceType = 0;
     // Those pages' parameters, handed on to the mediator with the payment's result.
     QVariantMap paramsForPush;
+    // The billing the order was settled in (none for a consume, a recharge or a membership): the
+    // page shows its currency and names its store.
+    std::shared_ptr<ECCartSession> cartSession = nullptr;
 };

@@ -35,7 +35,7 @@ void ECSettlementReceivablesViewModel::addReceivableCellModel(const ECDecimal &a
 {
     ECSettlementBaseSubModel row;
     row.title = QStringLiteral("实收: ");
-    row.content = appendCurrencyUnitWithNumber(amount);
+    row.content = appendCurrencyUnitWithNumber(amount, cartSession.get());
     row.cellClassName = QStringLiteral("ECSettlementReceivablesCell");
     row.cellHeight = ECSettlementMetrics::kReceivablesRowHeight;
     appendRow(row);

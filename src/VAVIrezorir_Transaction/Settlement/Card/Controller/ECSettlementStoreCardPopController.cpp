@@ -136,6 +136,7 @@ QNTableViewCell *ECSettlementStoreCardPopController::tableViewCellForRowAtIndexP
                                                                                    const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECSettlementCouponCell>(tableView);
+    cell->setCartSession(viewModel()->cartSession);
     const auto &cards = viewModel()->allStoreCardList();
     if (indexPath.row >= 0 && indexPath.row < cards.size())
         cell->configStoreCardCellWithData(cards.at(indexPath.row));

@@ -12,7 +12,7 @@ void ECSettlementConsumeAmountViewModel::configureConsumeSettlementData(ECConsum
     const auto addRow = [this](const QString &title, const ECDecimal &amount) {
         ECSettlementBaseSubModel row;
         row.title = title;
-        row.content = appendCurrencyUnitWithNumber(amount);
+        row.content = appendCurrencyUnitWithNumber(amount, cartSession.get());
         row.cellClassName = QStringLiteral("ECSettlementConsumeAmountCell");
         row.cellHeight = kRowHeight;
         appendRow(row);

@@ -104,11 +104,13 @@ QList<QWidget *> ECSettlementCouponListContainer::pageSubControllers()
     usable->couponList = model->validCouponList;
     usable->enableClickItem = true;
     usable->isUseTickTag = tick;
+    usable->cartSession = model->cartSession;
     auto *unusable = new ECSettlementCouponListViewController;
     unusable->setObjectName(QStringLiteral("couponUnusableTab"));
     unusable->couponList = model->invalidCouponList;
     unusable->enableClickItem = false;
     unusable->isUseTickTag = tick;
+    unusable->cartSession = model->cartSession;
     return {usable, unusable};
 }
 

@@ -35,6 +35,7 @@ QNTableViewCell *ECSettlementCouponListViewController::tableViewCellForRowAtInde
                                                                                      const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECSettlementCouponCell>(tableView);
+    cell->setCartSession(cartSession);
     if (indexPath.row >= 0 && indexPath.row < couponList.size())
         cell->configCouponCellWithData(couponList.at(indexPath.row));
     // The tick setting comes after the model, whose tag it covers.

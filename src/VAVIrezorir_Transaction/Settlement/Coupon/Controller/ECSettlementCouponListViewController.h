@@ -8,6 +8,10 @@
 
 #include <QList>
 
+#include <memory>
+
+class ECCartSession;
+
 class ECSettlementCouponListViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
@@ -17,6 +21,8 @@ public:
     QList<ECOBCouponListModel> couponList;
     bool enableClickItem = false;
     bool isUseTickTag = false;
+    // The billing the coupons belong to; the rows name its currency.
+    std::shared_ptr<ECCartSession> cartSession;
 
     static double rowHeightFor(const ECOBCouponListModel &coupon);
 

@@ -1,6 +1,6 @@
 #include "ECSettlementCouponCell.h"
 
-#include "ECCurrencySetting.h"
+#include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementDeductionStyle.h"
 #include "QNImageAsset.h"
@@ -198,7 +198,7 @@ void ECSettlementCouponCell::applyColours(bool usable)
 
 void ECSettlementCouponCell::configCouponCellWithData(const ECOBCouponListModel &coupon)
 {
-    const QString currency = ECCurrencySetting::sharedmanager().currencyName();
+    const QString currency = ECCartSession::currencyNameOf(m_cartSession.get());
     applyTag(coupon.isSelected, QString::number(coupon.order.value_or(0) + 1), 1.0);
     const bool usable = coupon.reasonList.isEmpty();
     applyColours(usable);
@@ -239,7 +239,7 @@ void ECSettlementCouponCell::configCouponCellWithData(const ECOBCouponListModel 
 
 void ECSettlementCouponCell::configStoreCardCellWithData(const ECOBStoreValueCardModel &card)
 {
-    const QString currency = ECCurrencySetting::sharedmanager().currencyName();
+    const QString currency = ECCartSession::currencyNameOf(m_cartSession.get());
     const bool usable = card.isValid && card.enableSelect;
     applyColours(usable);
     applyTag(card.isSelected, QString::number(card.selectedIndex.value_or(0)),

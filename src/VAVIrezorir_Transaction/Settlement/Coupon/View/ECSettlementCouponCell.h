@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class ECCartSession;
+
 class QLabel;
 struct ECOBCouponListModel;
 struct ECOBStoreValueCardModel;
@@ -36,6 +40,9 @@ public:
     void setModel(const QVariant &model);
     void configCouponCellWithData(const ECOBCouponListModel &coupon);
     void configStoreCardCellWithData(const ECOBStoreValueCardModel &card);
+    // The billing whose coupons and cards the row shows: amounts name its currency (none: the
+    // app's). Set before the model.
+    void setCartSession(std::shared_ptr<ECCartSession> session) { m_cartSession = std::move(session); }
 
     bool isShowTickTag() const { return m_isShowTickTag; }
     void setIsShowTickTag(bool show);
@@ -86,4 +93,5 @@ private:
     bool m_isShowTickTag = false;
     bool m_selected = false;
     bool m_usable = true;
+    std::shared_ptr<ECCartSession> m_cartSession;
 };

@@ -2,7 +2,6 @@
 
 #include "ECConsumeSettlementRequestModel.h"
 #include "ECConsumeSettlementResponseModel.h"
-#include "ECCurrencySetting.h"
 #include "ECService.h"
 #include "ECOBSettlementService.h"
 #include "ECOpenBillSettlementRequestModel.h"
@@ -84,7 +83,7 @@ QString ECSettlementCouponListContainerViewModel::getFullDiscountInfoWithCouponC
 {
     if (count <= 0)
         return QString();
-    const QString sign = cartSession ? cartSession->currencySign() : ECCurrencySetting::sharedmanager().currencySign();
+    const QString sign = ECCartSession::currencySignOf(cartSession.get());
     return QStringLiteral("按顺序计算优惠金额，已选%1张，优惠%2%3")
         .arg(count)
         .arg(sign, QNString::formatAmountWithoutZero(totalDiscount));

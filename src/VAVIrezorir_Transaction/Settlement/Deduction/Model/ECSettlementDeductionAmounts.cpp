@@ -1,6 +1,5 @@
 #include "ECSettlementDeductionAmounts.h"
 
-#include "ECCurrencySetting.h"
 #include "QNString.h"
 
 namespace ECSettlementDeductionAmounts {
@@ -18,10 +17,7 @@ bool isDecimalText(const QString &text) { return ECDecimal::fromString(text.trim
 
 QString twoDecimals(const ECDecimal &value) { return QNString::decimalNumberWithDouble(value.toDouble()); }
 
-QString currencyAmount(const ECDecimal &value)
-{
-    return ECCurrencySetting::sharedmanager().currencySign() + twoDecimals(value);
-}
+QString currencyAmount(const QString &sign, const ECDecimal &value) { return sign + twoDecimals(value); }
 
 QString wholeNumber(const ECDecimal &value)
 {

@@ -20,7 +20,7 @@ bool isDecimalText(const QString &text);
 // The amount with exactly two decimals, C-locale printf rounding ("0.00" when absent).
 QString twoDecimals(const ECDecimal &value);
 // The currency sign followed by two decimals.
-QString currencyAmount(const ECDecimal &value);
+QString currencyAmount(const QString &sign, const ECDecimal &value);
 // Whether the server sent an amount above 0.
 inline bool isPositive(const ECDecimal &value) { return value.isSet() && value.isPositive(); }
 // A whole number of points as text ("3000"); fractions are cut toward zero.

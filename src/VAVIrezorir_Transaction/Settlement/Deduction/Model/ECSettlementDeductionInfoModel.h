@@ -44,6 +44,8 @@ public:
     bool isShopManagerAuthorized = false;
     QList<ECOBStoreValueCardModel> gitfList;
     QVariantMap pushStoreCardListParams;
+    // The freight row: the currency sign its empty field shows (the billing's).
+    QString currencySign;
 
     bool operator==(const ECSettlementDeductionInfoModel &) const = default;
 };

@@ -1,6 +1,5 @@
 #include "ECSettlementFreightCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECDiscountInputView.h"
 #include "ECSettlementDeductionInfoModel.h"
 #include "ECSettlementDeductionStyle.h"
@@ -55,7 +54,7 @@ void ECSettlementFreightCell::dataFill(const QNBaseModelPtr &model)
         return;
     m_filling = true;
     m_titleLabel->setText(row->title);
-    m_inputView->setPlaceholder(ECCurrencySetting::sharedmanager().currencySign() + QStringLiteral("0.00"));
+    m_inputView->setPlaceholder(row->currencySign + QStringLiteral("0.00"));
     m_inputView->setValue(row->content);
     m_discountLabel->setText(row->placeholder);
     m_filling = false;

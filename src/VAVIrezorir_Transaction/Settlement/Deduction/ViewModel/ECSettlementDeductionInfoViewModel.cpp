@@ -1,7 +1,6 @@
 #include "ECSettlementDeductionInfoViewModel.h"
 
 #include "ECConsumeSettlementResponseModel.h"
-#include "ECCurrencySetting.h"
 #include "ECSettlementDeductionAmounts.h"
 #include "QNString.h"
 
@@ -62,13 +61,14 @@ void ECSettlementDeductionInfoViewModel::configureOpenBillSettlementData(ECOBSet
     const ECOBPaymentInfoModel &payment = model.paymentInfo;
     const ECOBDiscountInfoModel &discount = payment.discountInfo;
     // The currency the billing started under, once the page has handed its session on.
-    const QString sign = cartSession ? cartSession->currencySign() : ECCurrencySetting::sharedmanager().currencySign();
+    const QString sign = currencySign();
 
     // 1. Freight.
     if (model.confirmOrderBizInfo.enableFreight) {
         auto row = newRow(ECSettlementDeductionInfoModel::FreightCell, QStringLiteral("ECSettlementFreightCell"));
         row->title = QStringLiteral("运费");
-        row->content = A::currencyAmount(payment.orderFreightAmount);
+        row->content = A::currencyAmount(sign, payment.orderFreightAmount);
+        row->currencySign = sign;
         const QStringList &freightTexts = model.confirmOrderBizInfo.freightDiscountTextList;
         row->placeholder = freightTexts.isEmpty() ? QString() : freightTexts.constFirst();
     }
@@ -95,7 +95,7 @@ void ECSettlementDeductionInfoViewModel::configureOpenBillSettlementData(ECOBSet
         if (info.entireOrderReduceType == 0 && info.entireOrderDiscount.isSet())
             row->content = QStringLiteral("%1折").arg(deductionOneDecimal(info.entireOrderDiscount));
         else if (info.entireOrderReduceType == 1 && info.entireOrderReduceAmount.isSet())
-            row->content = QStringLiteral("-%1").arg(A::currencyAmount(info.entireOrderReduceAmount));
+            row->content = QStringLiteral("-%1").arg(A::currencyAmount(currencySign(), info.entireOrderReduceAmount));
         row->entireOrderDiscountInfo = info;
         row->confirmOrderKey = model.confirmOrderKey;
         row->tradeTrackId = model.tradeTrackId;
@@ -144,7 +144,7 @@ void ECSettlementDeductionInfoViewModel::configureConsumeSettlementData(ECConsum
         if (discount.membershipDiscountAmount.isSet())
             row->content = QStringLiteral("已优惠 %1 %2")
                                .arg(A::twoDecimals(discount.membershipDiscountAmount),
-                                    ECCurrencySetting::sharedmanager().currencyName());
+                                    currencyName());
         row->isOpen = payment.useMembership;
     }
     // 2. Coupons and codes.
@@ -174,17 +174,17 @@ void ECSettlementDeductionInfoViewModel::addCouponCodeCellModelWithInputCouponLi
     row->validCouponList = validCouponList;
     if (!inputCouponList.isEmpty()) {
         row->usedCouponValue = inputCouponList.constFirst().code;
-        row->content = QStringLiteral("已选%1张，优惠%2").arg(inputCouponList.size()).arg(A::currencyAmount(couponDiscountAmount));
+        row->content = QStringLiteral("已选%1张，优惠%2").arg(inputCouponList.size()).arg(A::currencyAmount(currencySign(), couponDiscountAmount));
     } else if (A::isPositive(couponDiscountAmount)) {
         const auto selected = std::count_if(validCouponList.cbegin(), validCouponList.cend(),
                                             [](const ECOBCouponListModel &coupon) { return coupon.isSelected; });
         row->content = selected > 0
-                           ? QStringLiteral("已选%1张，优惠%2").arg(selected).arg(A::currencyAmount(couponDiscountAmount))
-                           : QStringLiteral("已优惠%1").arg(A::currencyAmount(couponDiscountAmount));
+                           ? QStringLiteral("已选%1张，优惠%2").arg(selected).arg(A::currencyAmount(currencySign(), couponDiscountAmount))
+                           : QStringLiteral("已优惠%1").arg(A::currencyAmount(currencySign(), couponDiscountAmount));
     }
     if (!inputCouponCodeList.isEmpty()) {
         row->usedcodeValue = inputCouponCodeList.constFirst().code;
-        row->content = QStringLiteral("已优惠%1").arg(A::currencyAmount(couponCodeDiscountAmount));
+        row->content = QStringLiteral("已优惠%1").arg(A::currencyAmount(currencySign(), couponCodeDiscountAmount));
     }
     row->isSelectedCustomer = customerWid > 0;
     row->couponCodeSelctionItem = {row->isSelectedCustomer ? QStringLiteral("优惠券") : QStringLiteral("扫描/输入优惠券"),
@@ -209,7 +209,7 @@ void ECSettlementDeductionInfoViewModel::addBalanceRow(const ECDecimal &used, co
     auto row = newRow(ECSettlementDeductionInfoModel::BalanceCell, QStringLiteral("ECSettlementDeductionInfoPointCell"));
     row->title = QStringLiteral("余额");
     row->content = A::isPositive(used) ? A::twoDecimals(used) : QString();
-    row->remainValue = QStringLiteral("剩余：%1").arg(A::currencyAmount(remaining));
+    row->remainValue = QStringLiteral("剩余：%1").arg(A::currencyAmount(currencySign(), remaining));
     row->placeholder = QStringLiteral("请输入使用余额");
     row->maxCanUse = A::twoDecimals(most);
     row->accuracyValue = 2;

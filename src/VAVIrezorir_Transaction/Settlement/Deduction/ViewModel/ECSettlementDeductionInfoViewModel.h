@@ -46,9 +46,8 @@ public:
     // The request of an answer as a JSON dictionary (empty without one).
     static QVariantMap requestParamsDictionary(const ECOBSettlementTotalModel &model);
 
-    // The billing session of a counter sale (set by the module): buying one virtual goods
-    // leaves out the whole-order discount.
-    std::shared_ptr<ECCartSession> cartSession;
+    // cartSession (the base's) is the billing of a counter sale: buying one virtual goods leaves
+    // out the whole-order discount, and the rows show its currency.
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;

@@ -2,7 +2,7 @@
 
 #include "QNPageOpen.h"
 
-#include "ECCurrencySetting.h"
+#include "ECCartSession.h"
 #include "ECDiscountInputView.h"
 #include "ECSendVerificationCodeViewController.h"
 #include "ECSettlementDiscountStyle.h"
@@ -50,6 +50,7 @@ void ECEditWholeOrderDiscountViewController::setArgs(const Args &args)
         model->setEntireOrderDiscountInfo(*args.entireOrderDiscountInfo);
     model->setMaximumDiscountInfo(args.maximumDiscountInfo);
     model->tradeTrackId = args.tradeTrackId;
+    m_cartSession = args.cartSession;
 }
 
 ECEditWholeOrderDiscountViewController::ECEditWholeOrderDiscountViewController(QWidget *parent)
@@ -157,7 +158,7 @@ void ECEditWholeOrderDiscountViewController::selectMode(qint64 type, bool fromTa
                               .arg(ewodStyleHex(kModeSelected)));
     other->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2}")
                              .arg(ewodStyleHex(kModeNormal), ewodStyleHex(kModeBorder)));
-    const QString unit = type == 0 ? QStringLiteral("折") : ECCurrencySetting::sharedmanager().currencyName();
+    const QString unit = type == 0 ? QStringLiteral("折") : ECCartSession::currencyNameOf(m_cartSession.get());
     const QString title = type == 0 ? QStringLiteral("折扣权限") : QStringLiteral("减价额度");
     m_maximumTipLabel->setText(QStringLiteral("最高%1：<span style=\"font-size:18px;font-weight:bold\">%2</span> %3")
                                    .arg(title.toHtmlEscaped(), m_viewModel->limitText().toHtmlEscaped(), unit.toHtmlEscaped()));

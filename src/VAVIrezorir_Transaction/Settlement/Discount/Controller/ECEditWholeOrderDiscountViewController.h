@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class ECCartSession;
 class ECDiscountInputView;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,9 @@ public:
         QString confirmOrderKey;
         QString tradeTrackId;
         qint64 authorizedType = 0;
+        // The billing the discount is for: the amount mode's unit is its currency (none: the
+        // app's).
+        std::shared_ptr<ECCartSession> cartSession;
     };
     static ECEditWholeOrderDiscountViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
@@ -75,6 +79,7 @@ private:
     void followKeyboardTo(double bottom, double duration);
 
     std::unique_ptr<ECEditWholeOrderDiscountViewModel> m_viewModel;
+    std::shared_ptr<ECCartSession> m_cartSession;
     QPushButton *m_discountButton = nullptr;
     QPushButton *m_reduceButton = nullptr;
     QLabel *m_maximumTipLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "ECEditWholeOrderDiscountViewController.h"
 
 #include "ECAuthorizedAlertController.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECSendVerificationCodeViewController.h"
 #include "ECWholeOrderDiscountPermissionsViewModel.h"
 #include "QNSVP.h"
@@ -65,6 +66,7 @@ ECEditWholeOrderDiscountViewController::Args ECWholeOrderDiscountPermissionsView
                                            : ECOBEntireOrderDiscountInfo();
     args.availableDiscountInfo = m_viewModel->availableDiscountInfo;
     args.maximumDiscountInfo = m_viewModel->maximumDiscountInfo;
+    args.cartSession = ECOpenBillSettlementViewController::cartSessionFor(m_parentVc);
     return args;
 }
 

@@ -1,7 +1,6 @@
 #include "ECSettlementTotalDiscountViewModel.h"
 
 #include "ECConsumeSettlementResponseModel.h"
-#include "ECCurrencySetting.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementTotalDiscountRowModel.h"
 #include "QNString.h"
@@ -14,11 +13,11 @@ bool ecstdNonZero(const ECDecimal &amount)
     return amount.compare(ECDecimal::fromString(QStringLiteral("0"))) != 0;
 }
 
-QNCommonCellModelPtr ecstdLine(const QString &label, const ECDecimal &amount)
+QNCommonCellModelPtr ecstdLine(const QString &label, const ECDecimal &amount, const ECCartSession *session)
 {
     auto line = std::make_shared<QNCommonCellModel>();
     line->setKey(label);
-    line->value = ECSettlementTotalDiscountViewModel::appendCurrencyUnitWithDiscountInfoNumber(amount);
+    line->value = ECSettlementTotalDiscountViewModel::appendCurrencyUnitWithDiscountInfoNumber(amount, session);
     return line;
 }
 } // namespace
@@ -28,14 +27,15 @@ ECSettlementTotalDiscountViewModel::ECSettlementTotalDiscountViewModel(QObject *
 {
 }
 
-QString ECSettlementTotalDiscountViewModel::appendCurrencyUnitWithDiscountInfoNumber(const ECDecimal &number)
+QString ECSettlementTotalDiscountViewModel::appendCurrencyUnitWithDiscountInfoNumber(const ECDecimal &number,
+                                                                               const ECCartSession *session)
 {
     const double value = number.toDouble();
     const QString magnitude = QNString::decimalNumberWithDouble(std::fabs(value));
     const int sign = number.compare(ECDecimal::fromString(QStringLiteral("0")));
     const bool showsZero = magnitude == QLatin1String("0.00");
     const QString prefix = showsZero ? QString() : (sign < 0 ? QStringLiteral("+") : QStringLiteral("-"));
-    return prefix + ECCurrencySetting::sharedmanager().currencySign() + magnitude;
+    return prefix + ECCartSession::currencySignOf(session) + magnitude;
 }
 
 QNCommonCellModelPtr ECSettlementTotalDiscountViewModel::headRow() const
@@ -75,37 +75,37 @@ void ECSettlementTotalDiscountViewModel::configureOpenBillSettlementData(ECOBSet
     const ECOBDiscountInfoModel &info = model->paymentInfo.discountInfo;
     QList<QNCommonCellModelPtr> lines;
     if (ecstdNonZero(info.membershipDiscountAmount)) {
-        lines << ecstdLine(QStringLiteral("会员优惠"), info.membershipDiscountAmount);
+        lines << ecstdLine(QStringLiteral("会员优惠"), info.membershipDiscountAmount, cartSession.get());
         isShowMemberShipDetailBtn = true;
     }
     if (ecstdNonZero(info.giftCardDiscountAmount))
-        lines << ecstdLine(QStringLiteral("兑换卡抵扣"), info.giftCardDiscountAmount);
+        lines << ecstdLine(QStringLiteral("兑换卡抵扣"), info.giftCardDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.nynjDiscountAmount))
-        lines << ecstdLine(QStringLiteral("N元N件"), info.nynjDiscountAmount);
+        lines << ecstdLine(QStringLiteral("N元N件"), info.nynjDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.xjXzDiscountAmount))
-        lines << ecstdLine(QStringLiteral("第X件X折"), info.xjXzDiscountAmount);
+        lines << ecstdLine(QStringLiteral("第X件X折"), info.xjXzDiscountAmount, cartSession.get());
     if (info.mjmzDiscountAmount.isSet())
-        lines << ecstdLine(QStringLiteral("满减满折"), info.mjmzDiscountAmount);
+        lines << ecstdLine(QStringLiteral("满减满折"), info.mjmzDiscountAmount, cartSession.get());
     if (info.couponDiscountAmount.isSet())
-        lines << ecstdLine(QStringLiteral("优惠券/码"), info.couponDiscountAmount);
+        lines << ecstdLine(QStringLiteral("优惠券/码"), info.couponDiscountAmount, cartSession.get());
     else if (info.couponCodeDiscountAmount.isSet())
-        lines << ecstdLine(QStringLiteral("优惠券/码"), info.couponCodeDiscountAmount);
+        lines << ecstdLine(QStringLiteral("优惠券/码"), info.couponCodeDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.entireOrderDiscountAmount))
-        lines << ecstdLine(QStringLiteral("整单优惠"), info.entireOrderDiscountAmount);
+        lines << ecstdLine(QStringLiteral("整单优惠"), info.entireOrderDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.freightActivityFavorAmount))
-        lines << ecstdLine(QStringLiteral("满减邮"), info.freightActivityFavorAmount);
+        lines << ecstdLine(QStringLiteral("满减邮"), info.freightActivityFavorAmount, cartSession.get());
     if (ecstdNonZero(info.storedValueCardDiscountAmount))
-        lines << ecstdLine(QStringLiteral("储值卡抵扣"), info.storedValueCardDiscountAmount);
+        lines << ecstdLine(QStringLiteral("储值卡抵扣"), info.storedValueCardDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.externalDiscountAmount))
         lines << ecstdLine(info.externalName.isEmpty() ? QStringLiteral("外部优惠名称") : info.externalName,
-                           info.externalDiscountAmount);
+                           info.externalDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.pointDiscountAmount))
-        lines << ecstdLine(QStringLiteral("积分抵扣"), info.pointDiscountAmount);
+        lines << ecstdLine(QStringLiteral("积分抵扣"), info.pointDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.balanceDiscountAmount))
-        lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount);
+        lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.looseChangeDiscountAmount))
-        lines << ecstdLine(QStringLiteral("抹零"), info.looseChangeDiscountAmount);
-    setHead(appendCurrencyUnitWithDiscountInfoNumber(model->paymentInfo.totalDiscountAmount), lines);
+        lines << ecstdLine(QStringLiteral("抹零"), info.looseChangeDiscountAmount, cartSession.get());
+    setHead(appendCurrencyUnitWithDiscountInfoNumber(model->paymentInfo.totalDiscountAmount, cartSession.get()), lines);
 }
 
 void ECSettlementTotalDiscountViewModel::configureConsumeSettlementData(ECConsumeSettlementResponseModel *model)
@@ -114,14 +114,14 @@ void ECSettlementTotalDiscountViewModel::configureConsumeSettlementData(ECConsum
     const ECConsumeSettlementPaymentDiscountInfoModel &info = model->paymentInfo.discountInfo;
     QList<QNCommonCellModelPtr> lines;
     if (info.membershipDiscountAmount.isSet())
-        lines << ecstdLine(QStringLiteral("会员折扣"), info.membershipDiscountAmount);
+        lines << ecstdLine(QStringLiteral("会员折扣"), info.membershipDiscountAmount, cartSession.get());
     if (info.couponDiscountAmount.isSet())
-        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponDiscountAmount);
+        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponDiscountAmount, cartSession.get());
     else if (ecstdNonZero(info.couponCodeDiscountAmount))
-        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponCodeDiscountAmount);
+        lines << ecstdLine(QStringLiteral("优惠券码抵扣"), info.couponCodeDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.pointDiscountAmount))
-        lines << ecstdLine(QStringLiteral("积分抵扣"), info.pointDiscountAmount);
+        lines << ecstdLine(QStringLiteral("积分抵扣"), info.pointDiscountAmount, cartSession.get());
     if (ecstdNonZero(info.balanceDiscountAmount))
-        lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount);
-    setHead(appendCurrencyUnitWithDiscountInfoNumber(info.totalDiscountAmount), lines);
+        lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount, cartSession.get());
+    setHead(appendCurrencyUnitWithDiscountInfoNumber(info.totalDiscountAmount, cartSession.get()), lines);
 }

@@ -25,8 +25,10 @@ public:
     double viewHeight() const override;
 
     // Sign, currency sign, two-decimal magnitude: "-" for a discount, "+" for a negative
-    // amount, none when the magnitude shows as zero; an absent amount is 0.
-    static QString appendCurrencyUnitWithDiscountInfoNumber(const ECDecimal &number);
+    // amount, none when the magnitude shows as zero; an absent amount is 0. The sign is that of
+    // the billing `session` (none: the app's).
+    static QString appendCurrencyUnitWithDiscountInfoNumber(const ECDecimal &number,
+                                                            const ECCartSession *session = nullptr);
 
 protected:
     void configureOpenBillSettlementData(ECOBSettlementTotalModel *model) override;

@@ -62,6 +62,11 @@ ECSettlementSubData ECSettlementBaseViewController::dataSource()
     return std::monostate{};
 }
 
+std::shared_ptr<ECCartSession> ECSettlementBaseViewController::billingSession()
+{
+    return nullptr;
+}
+
 ECSettlementRecivablesModule *ECSettlementBaseViewController::recivablesModule()
 {
     if (!m_recivablesModule)
@@ -103,6 +108,9 @@ void ECSettlementBaseViewController::addAllSubViews()
             continue;
         }
         module->setObjectName(name);
+        // The modules show the currency of the billing the page settles.
+        if (std::shared_ptr<ECCartSession> session = billingSession())
+            module->viewModel()->cartSession = std::move(session);
         const bool isBottom = i == m_subVcArray.size() - 1;
         module->setParent(isBottom ? static_cast<QWidget *>(this) : m_scrollContent.data());
         module->setGeometry(0, 0, width(), 0);

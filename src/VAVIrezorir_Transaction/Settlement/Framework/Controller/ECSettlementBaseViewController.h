@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
+class ECCartSession;
 class ECSettlementRecivablesModule;
 class QScrollArea;
 
@@ -33,6 +36,9 @@ public:
 
     // The answer handed to every module; concrete pages return their current answer record.
     virtual ECSettlementSubData dataSource();
+
+    // The billing the page settles, handed to every module it creates; none here (a consume).
+    virtual std::shared_ptr<ECCartSession> billingSession();
 
     // The payment-collection module, created on first use; lives as long as the page.
     virtual ECSettlementRecivablesModule *recivablesModule();

@@ -1,6 +1,5 @@
 #include "ECSettlementBaseSubViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNString.h"
 
 ECSettlementBaseSubViewModel::ECSettlementBaseSubViewModel(QObject *parent)
@@ -33,7 +32,7 @@ double ECSettlementBaseSubViewModel::viewHeight() const
     return height;
 }
 
-QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const QVariant &number)
+QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const QVariant &number, const ECCartSession *session)
 {
     double value = 0;
     if (number.isValid() && !number.isNull()) {
@@ -43,12 +42,12 @@ QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const QVarian
         if (!ok)
             value = 0;
     }
-    return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(value);
+    return ECCartSession::currencySignOf(session) + QNString::decimalNumberWithDouble(value);
 }
 
-QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const ECDecimal &number)
+QString ECSettlementBaseSubViewModel::appendCurrencyUnitWithNumber(const ECDecimal &number, const ECCartSession *session)
 {
-    return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(number.toDouble());
+    return ECCartSession::currencySignOf(session) + QNString::decimalNumberWithDouble(number.toDouble());
 }
 
 void ECSettlementBaseSubViewModel::configureOpenBillSettlementData(ECOBSettlementTotalModel *model)

@@ -4,6 +4,7 @@
 // module overrides the configure call of the answer kind it serves. Owned by its module; main
 // thread.
 
+#include "ECCartSession.h"
 #include "ECDecimal.h"
 #include "ECSettlementBaseSubModel.h"
 #include "ECSettlementSubData.h"
@@ -28,10 +29,17 @@ public:
     // Sum of the rows' cellHeight; a module wanting a footer or safe-area strip adds to it.
     virtual double viewHeight() const;
 
-    // The currency sign followed by the amount with exactly two decimals, whatever the locale;
-    // an absent (null or invalid) amount counts as 0.00. Takes numbers or numeric texts.
-    static QString appendCurrencyUnitWithNumber(const QVariant &number);
-    static QString appendCurrencyUnitWithNumber(const ECDecimal &number);
+    // The billing the page settles, handed on by its page; none on a consume settlement.
+    std::shared_ptr<ECCartSession> cartSession;
+    // The currency the module's rows show: the billing's, else the app's.
+    QString currencySign() const { return ECCartSession::currencySignOf(cartSession.get()); }
+    QString currencyName() const { return ECCartSession::currencyNameOf(cartSession.get()); }
+
+    // The currency sign (of `session`; none: the app's) followed by the amount with exactly two
+    // decimals, whatever the locale; an absent (null or invalid) amount counts as 0.00. Takes
+    // numbers or numeric texts.
+    static QString appendCurrencyUnitWithNumber(const QVariant &number, const ECCartSession *session = nullptr);
+    static QString appendCurrencyUnitWithNumber(const ECDecimal &number, const ECCartSession *session = nullptr);
 
     // Appends a row (shared, so the table and the module see the same record).
     template<class Row>

@@ -35,10 +35,10 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
         row.rightConfigType = goods.goodsRightConfig.value_or(0);
         row.goodsNum = QStringLiteral("x%1").arg(goods.buyNum);
         row.content = goods.skuAttrInfoStr;
-        row.goodsPrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.salePrice));
+        row.goodsPrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.salePrice), cartSession.get());
         // Exact comparison: a former price equal to the sale price is no reduction to show.
         if (goods.originSalePrice.isSet() && goods.originSalePrice.compare(goods.salePrice) != 0)
-            row.originSalePrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.originSalePrice));
+            row.originSalePrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.originSalePrice), cartSession.get());
         row.cellClassName = QStringLiteral("ECSettlementSingleGoodsCell");
         row.cellHeight = i == lastBought ? kLastGoodsHeight : kGoodsHeight;
         appendRow(row);
@@ -46,7 +46,7 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
 
     ECSettlementTotalGoodsInfoModel footer;
     footer.title = QStringLiteral("合计");
-    footer.content = appendCurrencyUnitWithNumber(ecstgAmount(model->goodsAmount));
+    footer.content = appendCurrencyUnitWithNumber(ecstgAmount(model->goodsAmount), cartSession.get());
     footer.cellHeight = kFooterHeight;
     footer.cellClassName = QStringLiteral("ECSettlementTotalGoodsFooterCell");
     appendRow(footer);

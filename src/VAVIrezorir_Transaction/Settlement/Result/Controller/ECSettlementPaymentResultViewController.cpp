@@ -53,6 +53,8 @@ void ECSettlementPaymentResultViewController::setArgs(const Args &args)
 {
     viewModel()->setPayInfo(args.payInfo);
     viewModel()->bizLineType = args.bizLineType;
+    if (args.cartSession)
+        setCartSession(args.cartSession);
 }
 
 void ECSettlementPaymentResultViewController::registerEntry()

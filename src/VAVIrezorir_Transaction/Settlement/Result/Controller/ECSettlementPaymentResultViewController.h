@@ -3,9 +3,9 @@
 // waiting, failure) with the order facts the server gives for the finished order or the
 // failure reason, and a bottom bar to print the receipt, ask again for a waiting payment, go
 // back and collect again, or start the next sale. Opened typed with its Args (declared by the
-// collection feature, which opens it through QNPageEntry). A counter sale's
-// billing session comes from its opener (setCartSession) or the billing container below it in
-// the stack. GUI thread; owned by the navigation stack.
+// collection feature, which opens it through QNPageEntry). A counter sale's billing session
+// comes from its opener (its Args, or setCartSession) or the billing container below it in the
+// stack. GUI thread; owned by the navigation stack.
 
 #include "ECSettlementPaymentResultArgs.h"
 #include "ECSettlementResultViewModel.h"
