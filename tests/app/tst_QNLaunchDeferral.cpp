@@ -9,6 +9,7 @@
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -79,8 +80,8 @@ private Q_SLOTS:
         // ...before any of it is on disk.
         QVERIFY(launchDeferralStoredText(path, QStringLiteral("launchStore")).isEmpty());
 
-        if (quitsBeforeFirstPaint)
-            QNLaunchDeferral::applicationWillTerminate();
+        if (quitsBeforeFirstPaint) // as the application's quit announces it
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
         else
             QNLaunchDeferral::firstSceneShown();
         QVERIFY(!QNLaunchDeferral::isDeferring());

@@ -7,6 +7,7 @@
 
 namespace {
 bool g_launchDeferring = false;
+bool g_quitHooked = false;
 } // namespace
 
 void QNLaunchDeferral::begin()
@@ -16,9 +17,12 @@ void QNLaunchDeferral::begin()
     g_launchDeferring = true;
     QNUserDefaults::deferWrites();
     PZStatistics::sharedManager()->holdRecording();
-    if (auto *app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &QNLaunchDeferral::applicationWillTerminate,
-                         Qt::UniqueConnection);
+    // Once per process: a unique connection cannot be asked for with a plain function (Qt refuses
+    // it, and the quit would then save nothing).
+    auto *app = QCoreApplication::instance();
+    if (app && !g_quitHooked) {
+        g_quitHooked = true;
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &QNLaunchDeferral::applicationWillTerminate);
     }
 }
 
