@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -151,9 +152,12 @@ QImage loadBundlePng(const QString &name)
         const QString path = QStringLiteral(":/images/") + name + suffix;
         if (!QFile::exists(path))
             continue;
-        // Named, the format goes straight to the built-in PNG decoder; unnamed, the reader would
-        // load every image-format plugin to ask it first.
-        QImage image(path, suffix.isEmpty() ? nullptr : "png");
+        // Named and not guessed, the format goes straight to the built-in PNG decoder: a reader
+        // left to guess loads every image-format plugin (and their libraries) to ask it first,
+        // even for a format it was told.
+        QImageReader reader(path, suffix.isEmpty() ? QByteArray() : QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(suffix.isEmpty());
+        QImage image = reader.read();
         if (image.isNull())
             continue;
         if (suffix.startsWith(u'@'))

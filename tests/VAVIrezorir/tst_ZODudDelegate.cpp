@@ -8,6 +8,7 @@
 #include "ECMainTabBarController.h"
 #include "PZAnimationClock.h"
 #include "PZNetworkDomainManager.h"
+#include "PushChannel.h"
 #include "QNBaseViewController.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
@@ -97,6 +98,18 @@ private slots:
         QCOMPARE(domains->size(), 5);
         if (saved)
             PZNetworkDomainManager::sharedManager().setNetworkBusiness(QStringLiteral("zodud"), *saved);
+    }
+
+    // The push channel's long poll waits for the app to be active: the launch starts none.
+    void pushChannelStartsWhenActive()
+    {
+        ZODudDelegate delegate;
+        QVERIFY(delegate.applicationDidFinishLaunchingWithOptions(nullptr, {}));
+        QVERIFY(!platform::PushChannel::instance().isRunning());
+        delegate.applicationDidBecomeActive(nullptr);
+        QVERIFY(platform::PushChannel::instance().isRunning());
+        delegate.applicationDidBecomeActive(nullptr);
+        QVERIFY(platform::PushChannel::instance().isRunning());
     }
 
     void target()
