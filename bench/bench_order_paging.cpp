@@ -4,7 +4,8 @@
 // page keeps per order. Each round appends page 10 to the list cut back to 90 orders, then page
 // 1,000 to the list cut back to 9,990 (the cuts are not timed); the per-round ratios give
 // min/median/max. Targets: a page at 10,000 orders at most 1.5x a page at 100; at most 2 KiB
-// kept per order (heap in use, glibc's count, after 9,990 orders against after 10).
+// kept per order (heap in use, glibc's count, after 9,990 orders against after 10; the
+// sandbox's own record of the requests it received left out).
 
 #include "ECOrderListController.h"
 #include "PZAnimationClock.h"
@@ -111,13 +112,17 @@ public:
     void finish() { m_harness.finish(); }
 
     // Loads pages 2.. up to `pages` as the user does, untimed; the heap in use per order added.
+    // The in-process sandbox keeps the requests it received (for the tests' checks): that is
+    // the server's memory, not the page's, so it is let go after each page.
     double fill(int pages)
     {
+        m_harness.gateway()->clearReceived();
         const size_t before = orderPagingHeapInUse();
         const int from = sections();
         for (int page = from / 10 + 1; page <= pages; ++page) {
             if (!appendPage(page))
                 return -1;
+            m_harness.gateway()->clearReceived();
         }
         return double(orderPagingHeapInUse() - before) / double(sections() - from);
     }

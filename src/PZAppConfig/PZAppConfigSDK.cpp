@@ -15,16 +15,22 @@ PZAppConfigClass &PZAppConfigSDK::initWithSDKKey(const QString &sdkKey, const QS
     config.isPrintInsideLog = true;
     // The desktop app's identity at the server is its application name.
     config.bundleId = QCoreApplication::applicationName();
-
-    auto &reachability = platform::Reachability::instance();
-    config.networkStatus = reachability.status();
-    static bool connected = false;
-    if (!connected) {
-        connected = true;
-        QObject::connect(&reachability, &platform::Reachability::statusChanged, &reachability,
-                         [](int status) { PZAppConfigClass::sharedInstance().networkStatus = status; });
-    }
     return config;
+}
+
+void PZAppConfigSDK::followReachability()
+{
+    // Only an answer reads the status, and every answer follows a request: the reachability
+    // backend (network plugins, a system bus connection) starts with the first request, not
+    // with the launch.
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    auto &reachability = platform::Reachability::instance();
+    PZAppConfigClass::sharedInstance().networkStatus = reachability.status();
+    QObject::connect(&reachability, &platform::Reachability::statusChanged, &reachability,
+                     [](int status) { PZAppConfigClass::sharedInstance().networkStatus = status; });
 }
 
 void PZAppConfigSDK::setWid(const QString &wid)

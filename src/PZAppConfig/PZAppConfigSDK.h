@@ -9,4 +9,6 @@ class PZAppConfigSDK
 public:
     static PZAppConfigClass &initWithSDKKey(const QString &sdkKey, const QString &sdkSecret, bool isDebug, int env);
     static void setWid(const QString &wid);
+    // Keeps PZAppConfigClass::networkStatus up to date from then on; called by every request.
+    static void followReachability();
 };

@@ -51,8 +51,6 @@ void PZStatistics::registerConfiguration(std::shared_ptr<StatisticsConfiguration
     delete m_session;
     m_session = new StatisticsSession(m_configuration, this);
     addNotificationObserver();
-    if (!m_held)
-        startMonitorNetReachability();
 }
 
 void PZStatistics::holdRecording() { m_held = true; }
@@ -62,8 +60,6 @@ void PZStatistics::resumeRecording()
     if (!m_held)
         return;
     m_held = false;
-    if (m_configuration)
-        startMonitorNetReachability();
     const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
     for (const auto &record : work)
         record();
@@ -96,6 +92,9 @@ PZStatistics::ReachabilityStatus PZStatistics::reachabilityStatus() const
 {
     if (m_reachabilityOverride)
         return *m_reachabilityOverride;
+    // The backend (network plugins, a system bus connection) loads with the first question,
+    // not with the launch: the first scene asks none.
+    const_cast<PZStatistics *>(this)->startMonitorNetReachability();
     QNetworkInformation *information = QNetworkInformation::instance();
     if (!information)
         return ReachabilityStatus::Unknown;

@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -168,9 +169,12 @@ QList<BundlePng> bundlePngCandidates(const QString &name)
 QImage loadBundlePng(const QString &name)
 {
     for (const BundlePng &png : bundlePngCandidates(name)) {
-        // Named, the format goes straight to the built-in PNG decoder; unnamed, the reader would
-        // load every image-format plugin to ask it first.
-        QImage image(png.path, png.named ? "png" : nullptr);
+        // Named and not guessed, the format goes straight to the built-in PNG decoder: a reader
+        // left to guess loads every image-format plugin (and their libraries) to ask it first,
+        // even for a format it was told.
+        QImageReader reader(png.path, png.named ? QByteArrayLiteral("png") : QByteArray());
+        reader.setAutoDetectImageFormat(!png.named);
+        QImage image = reader.read();
         if (image.isNull())
             continue;
         if (png.twice)

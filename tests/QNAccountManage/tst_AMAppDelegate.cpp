@@ -10,8 +10,10 @@
 #include "PZNetworkDomainManager.h"
 #include "QNBuildSettings.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +72,29 @@ private Q_SLOTS:
         QCOMPARE(m_sdk->appId(), QString::fromLatin1(QNBuildSettings::QNOneTapAppId));
         QVERIFY(!delegate.completeResult());
         QTRY_VERIFY(delegate.completeResult());
+    }
+
+    // The privacy-rules version is the first activation's question, asked once: the launch
+    // itself sends nothing before the first scene is on screen.
+    void privacyVersionAskedAtTheFirstActivation()
+    {
+        const QString route = QStringLiteral("/manage/version/getSecretVersion");
+        AMAppDelegate delegate;
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
+        QCOMPARE(QNTestTransfers::running(), 0);
+        // The launch pointed the account server at the build's address: this gateway answers.
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        // The version the user agreed to already: the answer brings no prompt.
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("7"));
+        m_gateway->setFixture(route, QJsonObject{{"errcode", "0"},
+                                                 {"errmsg", "success"},
+                                                 {"data", QJsonObject{{"secretVersion", "7"}}}});
+        QCOMPARE(m_gateway->count(route), 0);
+        delegate.applicationDidBecomeActive(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
+        delegate.applicationDidBecomeActive(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->count(route), 1);
     }
 
     // The carrier SDK's start result as each activation reports it.

@@ -9,6 +9,7 @@
 #include "ECMainTabBarController.h"
 #include "PZAnimationClock.h"
 #include "PZNetworkDomainManager.h"
+#include "PushChannel.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -96,6 +97,18 @@ private slots:
         QCOMPARE(domains->size(), 5);
         if (saved)
             PZNetworkDomainManager::sharedManager().setNetworkBusiness(QStringLiteral("zodud"), *saved);
+    }
+
+    // The push channel's long poll waits for the app to be active: the launch starts none.
+    void pushChannelStartsWhenActive()
+    {
+        ZODudDelegate delegate;
+        QVERIFY(delegate.applicationDidFinishLaunchingWithOptions(nullptr, {}));
+        QVERIFY(!platform::PushChannel::instance().isRunning());
+        delegate.applicationDidBecomeActive(nullptr);
+        QVERIFY(platform::PushChannel::instance().isRunning());
+        delegate.applicationDidBecomeActive(nullptr);
+        QVERIFY(platform::PushChannel::instance().isRunning());
     }
 
     void target()

@@ -3,6 +3,7 @@
 #include "DeviceInfo.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigLog.h"
+#include "PZAppConfigSDK.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
 
@@ -195,6 +196,7 @@ QNetworkReply *PZAppConfigHttpTool::requestWithModel(const PZAppConfigRequestPtr
 {
     if (!model)
         return nullptr;
+    PZAppConfigSDK::followReachability();
     if (!model->isHandleParams) {
         model->params = basicParams(model->params, false);
         model->isHandleParams = true;

@@ -327,6 +327,47 @@ private slots:
         QCOMPARE(model.dataList().size(), 10);
     }
 
+    // Texts that repeat from order to order of a list, page after page, are kept once; each
+    // order still reads its own values, and a refresh starts from nothing.
+    void pagedOrdersShareRepeatedTexts()
+    {
+        auto order = [](const QString &orderNo, const QString &status, const QString &title) {
+            return QJsonObject{{"orderNo", orderNo},
+                               {"orderStatusName", status},
+                               {"channelTypeName", QStringLiteral("微商城")},
+                               {"deliveryTypeName", QStringLiteral("快递发货")},
+                               {"itemList", QJsonArray{QJsonObject{{"goodsTitle", title},
+                                                                   {"imageUrl", "https://img.example.invalid/t.png"},
+                                                                   {"skuName", QStringLiteral("白色;XL")}}}}};
+        };
+        auto page = [](const QJsonArray &orders) {
+            return QJsonValue(QJsonObject{{"totalCount", 30}, {"pageList", orders}});
+        };
+        ECOrderFilterViewModel model;
+        QVERIFY(model.applyListPage(page({order("A1", QStringLiteral("待发货"), QStringLiteral("纯棉T恤")),
+                                          order("A2", QStringLiteral("已完成"), QStringLiteral("纯棉T恤"))}),
+                                    true));
+        QVERIFY(model.applyListPage(page({order("A3", QStringLiteral("待发货"), QStringLiteral("羊毛衫"))}), false));
+        const ECOrderModelPtr first = model.orderAt(0);
+        const ECOrderModelPtr second = model.orderAt(1);
+        const ECOrderModelPtr third = model.orderAt(2);
+        QVERIFY(first && second && third);
+        QCOMPARE(third->orderStatusName, QStringLiteral("待发货"));
+        QCOMPARE(second->orderStatusName, QStringLiteral("已完成"));
+        QCOMPARE(third->itemList.at(0).goodsTitle, QStringLiteral("羊毛衫"));
+        QCOMPARE(third->orderStatusName.constData(), first->orderStatusName.constData());
+        QCOMPARE(third->channelTypeName.constData(), first->channelTypeName.constData());
+        QCOMPARE(third->deliveryTypeName.constData(), second->deliveryTypeName.constData());
+        QCOMPARE(second->itemList.at(0).goodsTitle.constData(), first->itemList.at(0).goodsTitle.constData());
+        QCOMPARE(third->itemList.at(0).imageUrl.constData(), first->itemList.at(0).imageUrl.constData());
+        QCOMPARE(third->itemList.at(0).skuName.constData(), second->itemList.at(0).skuName.constData());
+
+        QVERIFY(model.applyListPage(page({order("B1", QStringLiteral("待发货"), QStringLiteral("纯棉T恤"))}), true));
+        QCOMPARE(model.dataList().size(), 1);
+        QCOMPARE(model.orderAt(0)->orderStatusName, QStringLiteral("待发货"));
+        QVERIFY(model.orderAt(0)->orderStatusName.constData() != third->orderStatusName.constData());
+    }
+
     // A refresh sent while an earlier one is still out wins, whichever answer comes last.
     void staleListAnswerDropped()
     {

@@ -225,6 +225,8 @@ void AMWelcomeVC::showSlidePictures(int reach)
         // is never held, and painting it copies pixels and scales nothing.
         const qreal ratio = slide->devicePixelRatioF();
         QImageReader reader(QNImageAsset::bundlePngPath(m_contentImageNames.value(i)), "png");
+        // Told and not guessed: a guessing reader loads every image-format plugin first.
+        reader.setAutoDetectImageFormat(false);
         const QSize drawn = reader.size().scaled(slide->size() * ratio, Qt::KeepAspectRatio);
         if (!reader.size().isValid() || drawn.isEmpty()) {
             slide->setPixmap(QPixmap());

@@ -1,8 +1,8 @@
 #pragma once
 // The account module's application delegate. At launch it registers the account server,
-// starts the install-attribution and carrier one-tap SDKs, hooks the staff override login and
-// fetches the privacy-rules version; at every activation it runs the merchant check and the
-// version check and reports the attribution events. The shell forwards application events to
+// starts the install-attribution and carrier one-tap SDKs and hooks the staff override login;
+// at its first activation it fetches the privacy-rules version; at every activation it runs the
+// merchant check and the version check and reports the attribution events. The shell forwards application events to
 // it by name. Main thread.
 
 #include "OneTapLogin.h"
@@ -32,4 +32,5 @@ public:
 
 private:
     std::optional<platform::OneTapResult> m_completeResult;
+    bool m_askedSecretVersion = false;
 };

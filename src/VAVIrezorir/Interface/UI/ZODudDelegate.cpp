@@ -27,8 +27,14 @@ bool ZODudDelegate::applicationDidFinishLaunchingWithOptions(QObject *, const QV
 {
     ECService::ecnetworkServiceConfig();
     PZDataBISDK::initSDKWithEnvType(int(QNConfig::sharedQNConfig().serverType()));
-    ECPushDispatcher::startForApp();
     return true;
+}
+
+void ZODudDelegate::applicationDidBecomeActive(QObject *)
+{
+    // Not at launch: the long poll's network stack (its manager, threads, the first request)
+    // would be paid before the first scene is painted, for a message that can wait that long.
+    ECPushDispatcher::startForApp();
 }
 
 std::optional<QVariantMap> ZODudDelegate::analysisUrl(const QString &url)

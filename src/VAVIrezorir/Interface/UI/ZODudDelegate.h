@@ -1,6 +1,7 @@
 #pragma once
-// The e-commerce module's application delegate. At launch it registers the e-commerce hosts,
-// sets the BI page's environment and starts the push channel; when the app is opened by one of
+// The e-commerce module's application delegate. At launch it registers the e-commerce hosts and
+// sets the BI page's environment; once the app is active (its first scene on screen) it starts
+// the push channel; when the app is opened by one of
 // its own links it opens the community group-buy activity a calendar reminder points to. A link
 // comes from outside the app: it can name only that one page, hand it only its activity id and
 // title, and only for the account and store now chosen. Keeps no state. The shell forwards
@@ -24,6 +25,8 @@ public:
     ~ZODudDelegate() override;
 
     Q_INVOKABLE bool applicationDidFinishLaunchingWithOptions(QObject *application, const QVariantMap &launchOptions);
+    // Starts the push channel when it is not running yet.
+    Q_INVOKABLE void applicationDidBecomeActive(QObject *application);
     // Always YES, whether or not the link was used.
     Q_INVOKABLE bool applicationOpenURLOptions(QObject *application, const QUrl &url, const QVariantMap &options);
 

@@ -3,8 +3,11 @@
 // of line and only once some value was given to it, so that a list of a thousand orders does
 // not carry a thousand empty copies. Reads of an absent part see the part's defaults. Copies
 // share the part until one of them changes it. Main thread, as the models it sits in.
+// One pointer wide (the count lives with the part): an order holds eight of these, so a
+// shared_ptr's second word would be paid eight times per order of a long list.
 
-#include <memory>
+#include <atomic>
+#include <utility>
 
 template<class T>
 class ECColdPart
@@ -12,18 +15,35 @@ class ECColdPart
 public:
     ECColdPart() = default;
     ECColdPart(const T &value) { *this = value; } // NOLINT: a part is assigned as its value
+    ECColdPart(const ECColdPart &other) : m_part(other.m_part) { retain(); }
+    ECColdPart(ECColdPart &&other) noexcept : m_part(std::exchange(other.m_part, nullptr)) {}
+    ~ECColdPart() { release(); }
+
+    ECColdPart &operator=(const ECColdPart &other)
+    {
+        if (m_part != other.m_part) {
+            ECColdPart copy(other);
+            std::swap(m_part, copy.m_part);
+        }
+        return *this;
+    }
+    ECColdPart &operator=(ECColdPart &&other) noexcept
+    {
+        std::swap(m_part, other.m_part);
+        return *this;
+    }
 
     ECColdPart &operator=(const T &value)
     {
         // The defaults are what an absent part reads as: nothing to keep.
-        if (value == defaults())
-            m_part.reset();
-        else
-            m_part = std::make_shared<T>(value);
+        ECColdPart made;
+        if (!(value == defaults()))
+            made.m_part = new Part{{1}, value};
+        std::swap(m_part, made.m_part);
         return *this;
     }
 
-    const T &get() const { return m_part ? *m_part : defaults(); }
+    const T &get() const { return m_part ? m_part->value : defaults(); }
     const T &operator*() const { return get(); }
     const T *operator->() const { return &get(); }
     operator const T &() const { return get(); } // NOLINT: reads as its value
@@ -31,11 +51,14 @@ public:
     // The part to change in place: made on first use, and this model's own copy.
     T &edit()
     {
-        if (!m_part)
-            m_part = std::make_shared<T>();
-        else if (m_part.use_count() > 1)
-            m_part = std::make_shared<T>(*m_part);
-        return *m_part;
+        if (!m_part) {
+            m_part = new Part{{1}, T{}};
+        } else if (m_part->count.load(std::memory_order_acquire) > 1) {
+            Part *own = new Part{{1}, m_part->value};
+            release();
+            m_part = own;
+        }
+        return m_part->value;
     }
 
     bool isPresent() const { return m_part != nullptr; }
@@ -43,11 +66,29 @@ public:
     bool operator==(const ECColdPart &other) const { return get() == other.get(); }
 
 private:
+    struct Part
+    {
+        std::atomic<int> count;
+        T value;
+    };
+
     static const T &defaults()
     {
         static const T value{};
         return value;
     }
 
-    std::shared_ptr<T> m_part;
+    void retain()
+    {
+        if (m_part)
+            m_part->count.fetch_add(1, std::memory_order_relaxed);
+    }
+    void release()
+    {
+        if (m_part && m_part->count.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete m_part;
+        m_part = nullptr;
+    }
+
+    Part *m_part = nullptr;
 };

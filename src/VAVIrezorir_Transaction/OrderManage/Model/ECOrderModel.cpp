@@ -10,6 +10,7 @@ namespace {
 constexpr qint64 kECOMNewRetailLine = 1;
 const QString kECOMShowRow = QStringLiteral("show");
 const QString kECOMTelRow = QStringLiteral("tel");
+const QString kECOMCreateTimeFormat = QStringLiteral("yyyy.MM.dd HH:mm:ss");
 
 QVariantList ecomRowsToVariant(const QList<QNCommonCellModelPtr> &rows)
 {
@@ -62,13 +63,27 @@ void ECOrderModel::setProcessStoreTitle(const QString &title)
     m_processStoreTitle = shown ? title : QString();
 }
 
+QString ECOrderModel::createTime() const
+{
+    if (m_createStamp == NoCreateStamp)
+        return m_createTime;
+    return QNString::dateWithTimeInterval(m_createStamp, kECOMCreateTimeFormat);
+}
+
 void ECOrderModel::setCreateTime(const QString &stamp)
 {
-    if (QNString::isEmpty(stamp)) {
-        m_createTime = QString();
+    m_createStamp = NoCreateStamp;
+    m_createTime = QString();
+    if (QNString::isEmpty(stamp))
+        return;
+    bool plain = false;
+    const qint64 number = stamp.toLongLong(&plain);
+    if (plain && number != NoCreateStamp) {
+        m_createStamp = number;
         return;
     }
-    m_createTime = QNString::dateWithTimeIntervalString(stamp, QStringLiteral("yyyy.MM.dd HH:mm:ss"));
+    m_createTime = QNString::dateWithTimeIntervalString(stamp, kECOMCreateTimeFormat);
+    m_createTime.squeeze();
 }
 
 bool ECOrderModel::contentHaiTao() const

@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <limits>
 #include <memory>
 
 // One period of a cycle purchase.
@@ -397,8 +398,10 @@ public:
     // Kept only in the new-retail line at scene type 1 or 6; "" otherwise.
     void setProcessStoreTitle(const QString &title);
 
-    QString createTime() const { return m_createTime; }
-    // A stamp in seconds (milliseconds from 11 digits on), stored as "yyyy.MM.dd HH:mm:ss".
+    // "yyyy.MM.dd HH:mm:ss" of the stamp given to setCreateTime.
+    QString createTime() const;
+    // A stamp in seconds (milliseconds from 11 digits on). A plain number is kept as the number
+    // and written out when read (a list of ten thousand orders keeps no text per order for it).
     void setCreateTime(const QString &stamp);
 
     // Some line is cross-border goods / has an after-sale case in progress.
@@ -451,8 +454,11 @@ private:
             m_detail.edit().*field = value;
     }
 
+    static constexpr qint64 NoCreateStamp = std::numeric_limits<qint64>::min();
+
     QString m_processStoreTitle;
-    QString m_createTime;
+    qint64 m_createStamp = NoCreateStamp;
+    QString m_createTime; // the written-out time of a stamp that is no plain number
     QList<ECOrderOpListModel> m_operationList;
     ECColdPart<ECOrderDetailPart> m_detail;
 };

@@ -25,6 +25,7 @@ const QString kOFVMBrokenList = QStringLiteral("订单列表数据有误，请�
 constexpr double kOFVMFooterWithOperations = 130;
 constexpr double kOFVMFooterWithoutOperations = 80;
 constexpr double kOFVMFooterLineHeight = 21;
+constexpr qsizetype kOFVMSharedTextsKept = 512;
 
 } // namespace
 
@@ -145,18 +146,42 @@ bool ECOrderFilterViewModel::applyListPage(const QJsonValue &answerData, bool is
     if (!answerData.isObject())
         return false;
     const QJsonObject data = answerData.toObject();
-    const QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());
+    QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());
     QVariant total;
     QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<int>(), total);
     allTotalCount = total.toInt();
     if (isHeader) {
         loadTotalCount = 0;
         dataList().clear();
+        m_sharedTexts.clear();
     }
     loadTotalCount += int(orders.size());
-    for (const ECOrderModel &order : orders)
-        dataList().append(std::make_shared<ECOrderModel>(order));
+    for (ECOrderModel &order : orders) {
+        shareRepeatedTexts(order);
+        dataList().append(std::make_shared<ECOrderModel>(std::move(order)));
+    }
     return true;
+}
+
+void ECOrderFilterViewModel::shareRepeatedTexts(ECOrderModel &order)
+{
+    auto share = [this](QString &text) {
+        if (text.isEmpty())
+            return;
+        const auto known = m_sharedTexts.constFind(text);
+        if (known != m_sharedTexts.cend())
+            text = *known;
+        else if (m_sharedTexts.size() < kOFVMSharedTextsKept)
+            m_sharedTexts.insert(text);
+    };
+    share(order.orderStatusName);
+    share(order.channelTypeName);
+    share(order.deliveryTypeName);
+    for (ECOrderGoodsModel &line : order.itemList) {
+        share(line.goodsTitle);
+        share(line.imageUrl);
+        share(line.skuName);
+    }
 }
 
 ECOrderModelPtr ECOrderFilterViewModel::orderAt(qsizetype section) const

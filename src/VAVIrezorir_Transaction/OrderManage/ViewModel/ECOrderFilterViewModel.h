@@ -11,6 +11,7 @@
 #include "QNBaseViewModel.h"
 
 #include <QJsonValue>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -65,6 +66,13 @@ public:
     static void closeShowNearOneTips();
 
 private:
+    // Texts that repeat from order to order (the status, channel and delivery names; the title,
+    // picture and SKU name of goods sold again and again) are kept once per list: each later
+    // order's copy shares the first one's characters. At most a few hundred distinct texts are
+    // remembered, so a list whose texts all differ pays a small table and nothing per order.
+    void shareRepeatedTexts(ECOrderModel &order);
+
     quint64 m_listGeneration = 0;
     quint64 m_filterGeneration = 0;
+    QSet<QString> m_sharedTexts;
 };
