@@ -107,10 +107,15 @@ QWidget *QNBaseWebViewController::webWidget()
             observeEstimatedProgress(percent / 100.0);
     };
     const auto applyTitle = [this] {
-        // Without a <title> the engine reports the address; that is no document title.
-        if (!m_surface || m_surface->url().isEmpty() || m_surface->title() == m_surface->url().toString())
+        // Without a <title> the engine reports the address, with or without its scheme; that is
+        // no document title.
+        if (!m_surface || m_surface->url().isEmpty())
             return;
-        setWindowTitle(m_surface->title());
+        const QUrl url = m_surface->url();
+        const QString title = m_surface->title();
+        if (title == url.toString() || title == url.toString(QUrl::RemoveScheme).mid(2))
+            return;
+        setWindowTitle(title);
     };
     hooks.titleChanged = applyTitle;
     hooks.urlChanged = [this] { updateBackSwipe(); };
