@@ -1,5 +1,7 @@
 #include "SandboxGoods.h"
 
+#include "SandboxJsonText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -32,26 +34,9 @@ const QString kGoodsZodudPrefix = QStringLiteral("/zodud");
 constexpr qint64 kGoodsDistribution = 2;
 constexpr qint64 kGoodsStockCeiling = 999999999; // a stock beyond this is refused as a typo
 
-// The one text of a JSON scalar: whole numbers print every digit.
 QString goodsText(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QJsonValue::Double: {
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong)
-            return QString::number(v.toLongLong());
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
-    default:
-        return QString();
-    }
+    return SandboxJsonText::text(value);
 }
 
 std::optional<qint64> goodsInteger(const QJsonValue &value)
@@ -109,14 +94,12 @@ QString goodsCentsText(qint64 cents)
 
 QJsonObject goodsError(const char *code, const QString &message)
 {
-    return {{QStringLiteral("errcode"), QString::fromLatin1(code)}, {QStringLiteral("errmsg"), message}};
+    return SandboxJsonText::error(code, message);
 }
 
 QJsonObject goodsSuccess(const QJsonValue &data = QJsonValue(true))
 {
-    return {{QStringLiteral("errcode"), QStringLiteral("0")},
-            {QStringLiteral("errmsg"), QStringLiteral("success")},
-            {QStringLiteral("data"), data}};
+    return SandboxJsonText::success(data);
 }
 
 QJsonObject goodsReadFile(const QString &path)

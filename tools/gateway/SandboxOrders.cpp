@@ -1,5 +1,7 @@
 #include "SandboxOrders.h"
 
+#include "SandboxJsonText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -36,26 +38,9 @@ constexpr qint64 kCompleted = 40;
 constexpr qint64 kSelfPickup = 3;
 constexpr qint64 kScanCodeBuyOrder = 99;
 
-// The one text of a JSON scalar: numbers print every digit of a whole number.
 QString ordersText(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QJsonValue::Double: {
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong)
-            return QString::number(v.toLongLong());
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
-    default:
-        return QString();
-    }
+    return SandboxJsonText::text(value, 17);
 }
 
 qint64 ordersNumber(const QJsonValue &value, qint64 fallback = 0)
@@ -79,14 +64,12 @@ QStringList ordersTexts(const QJsonValue &value)
 
 QJsonObject ordersError(const char *code, const QString &message)
 {
-    return {{QStringLiteral("errcode"), QString::fromLatin1(code)}, {QStringLiteral("errmsg"), message}};
+    return SandboxJsonText::error(code, message);
 }
 
 QJsonObject ordersSuccess(const QJsonValue &data)
 {
-    return {{QStringLiteral("errcode"), QStringLiteral("0")},
-            {QStringLiteral("errmsg"), QStringLiteral("success")},
-            {QStringLiteral("data"), data}};
+    return SandboxJsonText::success(data);
 }
 
 QJsonObject operation(qint64 type, const QString &name, const QString &right, const QJsonObject &parameter = {})

@@ -6,6 +6,7 @@
 // re-reads its row by goods id when the edit page reports its save.
 
 #include "QNTestMain.h"
+#include "ECGoodsManageTestStage.h"
 #include "CTMediator.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
@@ -128,6 +129,21 @@ class tst_ECGoodsListManagerController : public QObject
         return qobject_cast<ECGoodsListTableViewCell *>(list->tableView()->cellForRowAtIndexPath({0, row}));
     }
 
+    // Goods management opened from the workbench with its shown tab loaded: the tab, or none.
+    ECGoodsListController *openLoadedTab(ECGoodsListManagerController **page)
+    {
+        *page = openFromWorkbench();
+        ECGoodsListController *tab = *page ? (*page)->currentViewController() : nullptr;
+        return loaded(tab) ? tab : nullptr;
+    }
+
+    // Row `row` of `list` once its more button has been tapped; none when that cannot be done.
+    static ECGoodsListTableViewCell *panelAt(ECGoodsListController *list, int row)
+    {
+        ECGoodsListTableViewCell *cell = cellAt(list, row);
+        return cell && QNTestInput::tap(cell->moreImageView()) ? cell : nullptr;
+    }
+
     static int rowOf(ECGoodsListController *list, qint64 goodsId)
     {
         const std::optional<QNIndexPath> path = list->viewModel()->indexPathOfGoodsId(goodsId);
@@ -160,15 +176,8 @@ class tst_ECGoodsListManagerController : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECGoodsManageTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorir_GoodsModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -330,10 +339,9 @@ private slots:
 
     void rowTakeOffAskedFirst()
     {
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
         ECGoodsListTableViewCell *cell = cellAt(all, 0);
         QVERIFY(cell);
         const qint64 goodsId = cell->model()->goodsId;
@@ -368,10 +376,9 @@ private slots:
     void onePanelAtATime()
     {
         QFETCH(QString, closer);
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
         ECGoodsListTableViewCell *first = cellAt(all, 0);
         const ECGoodsListModelPtr row = first->model();
         QN_TAP(first->moreImageView());
@@ -406,10 +413,9 @@ private slots:
     // refuse, and the list stays as it was.
     void aForgedChangeIsRefused()
     {
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
         const qsizetype rows = all->viewModel()->dataList().size();
         ECGoodsListModelPtr forged = std::make_shared<ECGoodsListModel>(*all->viewModel()->goodsAt(0));
         forged->goodsId = 89001; // store 7002's
@@ -423,13 +429,12 @@ private slots:
 
     void rowDeleteRemovesIt()
     {
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
-        ECGoodsListTableViewCell *cell = cellAt(all, 1);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
+        ECGoodsListTableViewCell *cell = panelAt(all, 1);
+        QVERIFY(cell);
         const qint64 goodsId = cell->model()->goodsId;
-        QN_TAP(cell->moreImageView());
         QN_SETTLE(cell->deleteButton());
         QN_TAP(cell->deleteButton());
         QVERIFY(alertTexts().contains(QStringLiteral("确认删除该商品")));
@@ -443,13 +448,12 @@ private slots:
 
     void rowShareCopiesTheShortLink()
     {
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
-        ECGoodsListTableViewCell *cell = cellAt(all, 0);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
+        ECGoodsListTableViewCell *cell = panelAt(all, 0);
+        QVERIFY(cell);
         const qint64 goodsId = cell->model()->goodsId;
-        QN_TAP(cell->moreImageView());
         QN_SETTLE(cell->shareItemView());
         QN_TAP(cell->shareItemView());
         QPointer<ECGoodsSharesController> sheet = all->shareController();
@@ -609,10 +613,9 @@ private slots:
         ECTestStore::actAsStore(rights);
         QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
         QNClassRegistry::instance().registerClass<ManageStockPageDouble>(QStringLiteral("ECGoodsStockUpdateController"));
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
         const int row = rowOf(all, goodsId);
         QVERIFY(row >= 0);
         ECGoodsListTableViewCell *cell = cellAt(all, row);
@@ -641,13 +644,12 @@ private slots:
     void editReReadsItsRowByGoodsId()
     {
         QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
-        ECGoodsListManagerController *page = openFromWorkbench();
-        QVERIFY(page);
-        ECGoodsListController *all = page->currentViewController();
-        QVERIFY(loaded(all));
-        ECGoodsListTableViewCell *cell = cellAt(all, 1);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
+        ECGoodsListTableViewCell *cell = panelAt(all, 1);
+        QVERIFY(cell);
         const qint64 goodsId = cell->model()->goodsId;
-        QN_TAP(cell->moreImageView());
         QN_SETTLE(cell->stockPriceButton());
         QCOMPARE(cell->stockPriceButton()->text(), QStringLiteral("编辑"));
         QN_TAP(cell->stockPriceButton());

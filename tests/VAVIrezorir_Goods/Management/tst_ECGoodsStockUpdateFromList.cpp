@@ -4,6 +4,7 @@
 // the store now holds. A merchant without the right to add goods gets the same page for own goods.
 
 #include "QNTestMain.h"
+#include "ECGoodsManageTestStage.h"
 #include "CTMediator.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
@@ -116,15 +117,8 @@ class tst_ECGoodsStockUpdateFromList : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECGoodsManageTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorir_GoodsModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

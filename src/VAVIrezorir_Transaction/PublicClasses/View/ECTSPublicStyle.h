@@ -4,6 +4,7 @@
 // colour-map id.
 
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,16 +23,7 @@ inline QFont systemFont(double size, bool bold = false)
 
 // Text colour of a label or button. Text as well as WindowText: inside a table's viewport
 // (whose background role is Base) children draw with the Text role.
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    if (!view || !color.isValid())
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
+using QNStylePalette::setTextColor;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainThreeId = "kMain_three";

@@ -3,6 +3,7 @@
 // card pickers it opens. Hex colours without the mark; theme colours by their colour-map id.
 
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,27 +27,8 @@ inline QFont numberFont(double size)
     font.setBold(true);
     return font;
 }
-// Text as well as WindowText: inside a table's viewport children draw with the Text role.
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    if (!view || !color.isValid())
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    if (!view)
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Base, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
-}
+using QNStylePalette::setTextColor;
+using QNStylePalette::setBackground;
 
 // A view's opacity as the pickers set it (1 draws it plainly).
 inline void setAlpha(QWidget *view, double alpha)

@@ -3,6 +3,7 @@
 // mark; theme colours by their colour-map id.
 
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,26 +18,11 @@ inline QFont systemFont(double size, bool bold = false)
     return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
                             QNStyleKit::boldWeight(bold));
 }
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    if (!view || !color.isValid())
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
+using QNStylePalette::setTextColor;
+// Buttons drawn on the view take the same fill.
 inline void setBackground(QWidget *view, const QColor &color)
 {
-    if (!view)
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Base, color);
-    pal.setColor(QPalette::Button, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
+    QNStylePalette::setBackground(view, color, {QPalette::Button});
 }
 
 // Start-price warning strip.

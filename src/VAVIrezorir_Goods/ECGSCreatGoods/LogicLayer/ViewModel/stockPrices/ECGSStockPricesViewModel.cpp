@@ -227,26 +227,34 @@ void ECGSStockPricesViewModel::initRriceAreaStockNumber()
     }
 }
 
-void ECGSStockPricesViewModel::upDateRriceArea()
+// The lowest and highest of one price over the SKUs, as two-decimal texts, and the range shown
+// (one price when they are the same).
+void ECGSStockPricesViewModel::updateArea(QString (ECGSSpecificationsSKUModel::*price)() const, QString *minimum,
+                                          QString *maximum, QString *shown) const
 {
-    if (!isMultiSku) {
-        priceArea = QString(QLatin1String(""));
-        return;
-    }
     double low = 0;
     double high = 0;
     bool first = true;
     for (const ECGSSpecificationsSKUModelPtr &sku : std::as_const(skuSpecifications)) {
         if (!sku)
             continue;
-        const double price = stockPricesDecimal(sku->salePrice());
-        low = first ? price : std::min(low, price);
-        high = first ? price : std::max(high, price);
+        const double value = stockPricesDecimal(((*sku).*price)());
+        low = first ? value : std::min(low, value);
+        high = first ? value : std::max(high, value);
         first = false;
     }
-    minPriceArea = QNString::formatTwoDecimals(low);
-    maxPriceArea = QNString::formatTwoDecimals(high);
-    priceArea = low == high ? minPriceArea : stockPricesRange(minPriceArea, maxPriceArea);
+    *minimum = QNString::formatTwoDecimals(low);
+    *maximum = QNString::formatTwoDecimals(high);
+    *shown = low == high ? *minimum : stockPricesRange(*minimum, *maximum);
+}
+
+void ECGSStockPricesViewModel::upDateRriceArea()
+{
+    if (!isMultiSku) {
+        priceArea = QString(QLatin1String(""));
+        return;
+    }
+    updateArea(&ECGSSpecificationsSKUModel::salePrice, &minPriceArea, &maxPriceArea, &priceArea);
 }
 
 void ECGSStockPricesViewModel::upDateOriginaRriceArea()
@@ -255,20 +263,8 @@ void ECGSStockPricesViewModel::upDateOriginaRriceArea()
         originaPriceArea = QString(QLatin1String(""));
         return;
     }
-    double low = 0;
-    double high = 0;
-    bool first = true;
-    for (const ECGSSpecificationsSKUModelPtr &sku : std::as_const(skuSpecifications)) {
-        if (!sku)
-            continue;
-        const double price = stockPricesDecimal(sku->originalPrice());
-        low = first ? price : std::min(low, price);
-        high = first ? price : std::max(high, price);
-        first = false;
-    }
-    originaMinPriceArea = QNString::formatTwoDecimals(low);
-    originaMaxPriceArea = QNString::formatTwoDecimals(high);
-    originaPriceArea = low == high ? originaMinPriceArea : stockPricesRange(originaMinPriceArea, originaMaxPriceArea);
+    updateArea(&ECGSSpecificationsSKUModel::originalPrice, &originaMinPriceArea, &originaMaxPriceArea,
+               &originaPriceArea);
 }
 
 void ECGSStockPricesViewModel::upDateTotalStock()

@@ -81,6 +81,9 @@ public:
     void priceStockPageChangeStockTapDot();
 
 private:
+    void updateArea(QString (ECGSSpecificationsSKUModel::*price)() const, QString *minimum, QString *maximum,
+                    QString *shown) const;
+
     ECGSStockPricesModelPtr m_stockPricesModel;
     ECGSSpecificationsSKUModelPtr m_singleSku;
     QList<ECGSSpecificationsModel> m_curSpecifications;

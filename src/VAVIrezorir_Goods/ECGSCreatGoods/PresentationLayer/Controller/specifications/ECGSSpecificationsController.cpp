@@ -238,72 +238,53 @@ double ECGSSpecificationsController::tableViewHeightForRowAtIndexPath(QNTableVie
 }
 
 // Each action runs under the loading view, which also keeps a second one from starting; an end
-// of editing that comes while one runs (a reload moving the focus) is not a new action.
-void ECGSSpecificationsController::addSpecifications(const QString &name)
+// of editing that comes while one runs (a reload moving the focus) is not a new action. A
+// refusal leaves the page as it was (a typed name stays in its field).
+void ECGSSpecificationsController::runAction(const Query &query, bool clearsInput)
 {
-    if (name.isEmpty() || isLoadingShown())
-        return;
     showLoading();
     QPointer<ECGSSpecificationsController> self(this);
-    viewModel()->queryAddSpecifications(
-        name,
-        [self] {
+    query(
+        [self, clearsInput] {
             if (!self)
                 return;
             self->hideLoading();
-            self->addInputCell()->setInputText(QString());
+            if (clearsInput)
+                self->addInputCell()->setInputText(QString());
             self->reloadTable();
         },
         [self](const QString &message) {
             if (!self)
                 return;
             self->hideLoading();
-            self->showError(message); // the typed name stays in the field
+            self->showError(message);
         });
+}
+
+void ECGSSpecificationsController::addSpecifications(const QString &name)
+{
+    if (name.isEmpty() || isLoadingShown())
+        return;
+    runAction([this, name](auto success, auto error) { viewModel()->queryAddSpecifications(name, success, error); },
+              true);
 }
 
 void ECGSSpecificationsController::deleteSpecifications(const ECGSSpecificationsModelPtr &attribute)
 {
     if (!attribute || isLoadingShown())
         return;
-    showLoading();
-    QPointer<ECGSSpecificationsController> self(this);
-    viewModel()->queryDeleteAttribute(
-        attribute,
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->reloadTable();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showError(message);
-        });
+    runAction([this, attribute](auto success, auto error) {
+        viewModel()->queryDeleteAttribute(attribute, success, error);
+    });
 }
 
 void ECGSSpecificationsController::addSpecificationsValue(const ECGSSpecificationsModelPtr &attribute, const QString &text)
 {
     if (!attribute || text.isEmpty() || isLoadingShown())
         return;
-    showLoading();
-    QPointer<ECGSSpecificationsController> self(this);
-    viewModel()->queryAddSpecificationsValue(
-        text, attribute,
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->reloadTable();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showError(message);
-        });
+    runAction([this, attribute, text](auto success, auto error) {
+        viewModel()->queryAddSpecificationsValue(text, attribute, success, error);
+    });
 }
 
 void ECGSSpecificationsController::deleteSpecificationsValue(const ECGSSpecificationsModelPtr &attribute,
@@ -311,20 +292,7 @@ void ECGSSpecificationsController::deleteSpecificationsValue(const ECGSSpecifica
 {
     if (!attribute || isLoadingShown())
         return;
-    showLoading();
-    QPointer<ECGSSpecificationsController> self(this);
-    viewModel()->queryDeleteAttrValue(
-        value, attribute,
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->reloadTable();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showError(message);
-        });
+    runAction([this, attribute, value](auto success, auto error) {
+        viewModel()->queryDeleteAttrValue(value, attribute, success, error);
+    });
 }

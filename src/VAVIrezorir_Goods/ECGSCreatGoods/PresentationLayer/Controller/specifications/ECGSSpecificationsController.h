@@ -66,6 +66,8 @@ private:
     void loadAttributes();
     void reloadTable();
     void showError(const QString &message);
+    using Query = std::function<void(ECGSSpecificationsViewModel::SuccessBlock, ECGSSpecificationsViewModel::ErrorBlock)>;
+    void runAction(const Query &query, bool clearsInput = false);
     void addSpecifications(const QString &name);
     void deleteSpecifications(const ECGSSpecificationsModelPtr &attribute);
     void addSpecificationsValue(const ECGSSpecificationsModelPtr &attribute, const QString &text);

@@ -2,9 +2,8 @@
 
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
-#include "ECGSStockPricesInputFilter.h"
+#include "ECGSStockPricesRowParts.h"
 #include "ECGSStockPricesStyle.h"
-#include "QNSVP.h"
 
 #include <QLabel>
 
@@ -16,29 +15,17 @@ ECGSStockPricesCell::ECGSStockPricesCell(CellStyle style, const QString &reuseId
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setShowsSeparator(false);
+    ECGSStockPricesRowParts::setUpRow(this);
 
-    m_cellTitleLabel = new QLabel(content);
-    m_cellTitleLabel->setObjectName(QStringLiteral("cellTitleLabel"));
-    m_cellTitleLabel->setFont(PriceRowStyle::systemFont(PriceRowStyle::kTitleFontSize));
-    PriceRowStyle::setTextColor(m_cellTitleLabel, PriceRowStyle::theme(PriceRowStyle::kTitleColorId));
+    m_cellTitleLabel = ECGSStockPricesRowParts::titleLabel(content);
 
     // On load: the merchant's currency sign and a decimal keyboard.
     m_cellSymbolLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), content);
     m_cellSymbolLabel->setObjectName(QStringLiteral("cellSymbolLabel"));
     m_cellSymbolLabel->setFont(PriceRowStyle::systemFont(PriceRowStyle::kInputFontSize));
 
-    m_cellTextField = new ECEditGateTextField(content);
-    m_cellTextField->setObjectName(QStringLiteral("cellTextField"));
-    m_cellTextField->setFrame(false);
+    m_cellTextField = ECGSStockPricesRowParts::inputField(content, Qt::ImhFormattedNumbersOnly);
     m_cellTextField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_cellTextField->setFont(PriceRowStyle::systemFont(PriceRowStyle::kPlaceholderFontSize));
-    m_cellTextField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    PriceRowStyle::setPlaceholderColor(m_cellTextField, PriceRowStyle::hex(PriceRowStyle::kPlaceholderColor));
     m_cellTextField->shouldChange = [this](qsizetype location, qsizetype length, const QString &replacement) {
         return shouldChange(location, length, replacement);
     };
@@ -68,11 +55,8 @@ void ECGSStockPricesCell::resizeEvent(QResizeEvent *event)
 
 bool ECGSStockPricesCell::shouldChange(qsizetype location, qsizetype length, const QString &replacement)
 {
-    const auto verdict = ECGSStockPricesInputFilter::judge(ECGSStockPricesInputFilter::Field::Price,
-                                                           m_cellTextField->text(), location, length, replacement);
-    if (!verdict.limitToast.isEmpty())
-        QNSVP::showSVPWithType(1, verdict.limitToast, 2, true, nullptr);
-    return verdict.accepted;
+    return ECGSStockPricesRowParts::acceptsEdit(ECGSStockPricesInputFilter::Field::Price, m_cellTextField->text(),
+                                                location, length, replacement);
 }
 
 void ECGSStockPricesCell::setCanEdit(bool canEdit)

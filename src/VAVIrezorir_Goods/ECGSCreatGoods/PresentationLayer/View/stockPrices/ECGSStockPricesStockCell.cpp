@@ -1,9 +1,8 @@
 #include "ECGSStockPricesStockCell.h"
 
 #include "ECEditGateTextField.h"
-#include "ECGSStockPricesInputFilter.h"
+#include "ECGSStockPricesRowParts.h"
 #include "ECGSStockPricesStyle.h"
-#include "QNSVP.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,24 +15,12 @@ ECGSStockPricesStockCell::ECGSStockPricesStockCell(CellStyle style, const QStrin
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setShowsSeparator(false);
+    ECGSStockPricesRowParts::setUpRow(this);
 
-    m_cellTitleLabel = new QLabel(QStringLiteral("库存"), content);
-    m_cellTitleLabel->setObjectName(QStringLiteral("cellTitleLabel"));
-    m_cellTitleLabel->setFont(StockRowStyle::systemFont(StockRowStyle::kTitleFontSize));
-    StockRowStyle::setTextColor(m_cellTitleLabel, StockRowStyle::theme(StockRowStyle::kTitleColorId));
+    m_cellTitleLabel = ECGSStockPricesRowParts::titleLabel(content, QStringLiteral("库存"));
 
     // Digits only; the font stays at its size however long the text.
-    m_cellTextField = new ECEditGateTextField(content);
-    m_cellTextField->setObjectName(QStringLiteral("cellTextField"));
-    m_cellTextField->setFrame(false);
-    m_cellTextField->setFont(StockRowStyle::systemFont(StockRowStyle::kPlaceholderFontSize));
-    m_cellTextField->setInputMethodHints(Qt::ImhDigitsOnly);
-    StockRowStyle::setPlaceholderColor(m_cellTextField, StockRowStyle::hex(StockRowStyle::kPlaceholderColor));
+    m_cellTextField = ECGSStockPricesRowParts::inputField(content, Qt::ImhDigitsOnly);
     m_cellTextField->shouldChange = [this](qsizetype location, qsizetype length, const QString &replacement) {
         return shouldChange(location, length, replacement);
     };
@@ -87,11 +74,8 @@ void ECGSStockPricesStockCell::layoutRow()
 
 bool ECGSStockPricesStockCell::shouldChange(qsizetype location, qsizetype length, const QString &replacement)
 {
-    const auto verdict = ECGSStockPricesInputFilter::judge(ECGSStockPricesInputFilter::Field::Stock,
-                                                           m_cellTextField->text(), location, length, replacement);
-    if (!verdict.limitToast.isEmpty())
-        QNSVP::showSVPWithType(1, verdict.limitToast, 2, true, nullptr);
-    return verdict.accepted;
+    return ECGSStockPricesRowParts::acceptsEdit(ECGSStockPricesInputFilter::Field::Stock, m_cellTextField->text(),
+                                                location, length, replacement);
 }
 
 void ECGSStockPricesStockCell::setCanEdit(bool canEdit)

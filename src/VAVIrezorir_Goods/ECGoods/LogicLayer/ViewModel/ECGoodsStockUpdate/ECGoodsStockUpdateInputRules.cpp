@@ -1,5 +1,6 @@
 #include "ECGoodsStockUpdateInputRules.h"
 
+#include "ECGSStockPricesInputFilter.h"
 #include "NSDecimalNumber_QNExtension.h"
 #include "QNString.h"
 
@@ -10,15 +11,16 @@
 namespace {
 using Outcome = ECGoodsStockUpdateInputRules::Outcome;
 
+// The same formats as the inputs of goods creation; only the lengths and limits differ here.
 const QRegularExpression &stockUpdatePricePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]*|0)(\\.[0-9]{0,2})?$"));
+    static const QRegularExpression pattern(ECGSStockPricesInputFilter::pattern(ECGSStockPricesInputFilter::Field::Price));
     return pattern;
 }
 
 const QRegularExpression &stockUpdateStockPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]*|0)$"));
+    static const QRegularExpression pattern(ECGSStockPricesInputFilter::pattern(ECGSStockPricesInputFilter::Field::Stock));
     return pattern;
 }
 

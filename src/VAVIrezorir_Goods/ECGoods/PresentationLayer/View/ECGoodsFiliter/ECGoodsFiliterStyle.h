@@ -4,6 +4,7 @@
 
 #include "PZIphoneAdaptation.h"
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,22 +21,8 @@ inline QFont systemFont(double size, bool bold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
 }
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Base, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
-}
+using QNStylePalette::setBackground;
+using QNStylePalette::setTextColor;
 
 inline QColor white() { return QColor(Qt::white); }
 inline QColor black() { return QColor(Qt::black); }

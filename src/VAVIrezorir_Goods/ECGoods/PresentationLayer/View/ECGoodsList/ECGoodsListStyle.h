@@ -4,6 +4,7 @@
 // by their colour-map id; hex colours without the mark.
 
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,27 +22,11 @@ inline QFont systemFont(double size, bool bold = false)
     return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
                             QNStyleKit::boldWeight(bold));
 }
-// Text as well as WindowText: inside a table's viewport children draw with the Text role.
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    if (!view || !color.isValid())
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
+using QNStylePalette::setTextColor;
+// Buttons on the bars draw on the same fill.
 inline void setBackground(QWidget *view, const QColor &color)
 {
-    if (!view)
-        return;
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Base, color);
-    pal.setColor(QPalette::Button, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
+    QNStylePalette::setBackground(view, color, {QPalette::Button});
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

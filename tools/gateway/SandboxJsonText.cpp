@@ -1,0 +1,40 @@
+#include "SandboxJsonText.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace SandboxJsonText {
+QString text(const QJsonValue &value, int digits)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toLongLong());
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', digits);
+    }
+    default:
+        return QString();
+    }
+}
+
+QJsonObject error(const char *code, const QString &message)
+{
+    return {{QStringLiteral("errcode"), QString::fromLatin1(code)}, {QStringLiteral("errmsg"), message}};
+}
+
+QJsonObject success(const QJsonValue &data)
+{
+    return {{QStringLiteral("errcode"), QStringLiteral("0")},
+            {QStringLiteral("errmsg"), QStringLiteral("success")},
+            {QStringLiteral("data"), data}};
+}
+} // namespace SandboxJsonText
