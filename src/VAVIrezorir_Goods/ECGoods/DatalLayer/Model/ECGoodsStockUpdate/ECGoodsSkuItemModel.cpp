@@ -18,8 +18,9 @@ qint64 skuItemIntegerOf(const QJsonValue &value)
     return out.toLongLong();
 }
 
-// The leading decimal digits of a text (no sign), saturating; 0 when it starts with none.
-qint64 skuItemLeadingDigits(const QString &text)
+} // namespace
+
+qint64 ECGoodsSkuItemModel::leadingDigits(const QString &text)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     qint64 value = 0;
@@ -33,7 +34,6 @@ qint64 skuItemLeadingDigits(const QString &text)
     }
     return value;
 }
-} // namespace
 
 void ECGoodsSkuItemModel::setSalePrice(const QString &price)
 {
@@ -82,7 +82,7 @@ qint64 ECGoodsSkuItemModel::stockChange() const
 {
     if (editStock.isEmpty())
         return 0;
-    const qint64 amount = skuItemLeadingDigits(editStock);
+    const qint64 amount = leadingDigits(editStock);
     return moreLessIndex != kAdd ? -amount : amount;
 }
 

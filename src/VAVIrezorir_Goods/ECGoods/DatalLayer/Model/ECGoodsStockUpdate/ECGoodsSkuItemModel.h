@@ -40,6 +40,9 @@ struct ECGoodsSkuItemModel : QNBaseModel
     Q_PROPERTY(qint64 source MEMBER source)
 
 public:
+    // The leading decimal digits of a typed amount (no sign), saturating; 0 when it starts with none.
+    static qint64 leadingDigits(const QString &text);
+
     static constexpr qint64 kDistributionSource = 2;
     static constexpr qint64 kCouponBizType = 3;
     static constexpr qint64 kCouponSubType = 301;

@@ -24,20 +24,6 @@ const QRegularExpression &stockUpdateStockPattern()
     return pattern;
 }
 
-qint64 stockUpdateDigitsValue(const QString &text)
-{
-    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            break;
-        const int digit = c.unicode() - '0';
-        if (value > (kMax - digit) / 10)
-            return kMax;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 
 QString stockUpdateToast(const char *text)
 {
@@ -63,7 +49,7 @@ StockUpdateFault stockUpdateStockFault(const QString &candidate, std::optional<q
         return StockUpdateFault::Pattern;
     if (candidate.size() > ECGoodsStockUpdateInputRules::kStockDigits)
         return StockUpdateFault::Length;
-    if (addMax && stockUpdateDigitsValue(candidate) > *addMax)
+    if (addMax && ECGoodsSkuItemModel::leadingDigits(candidate) > *addMax)
         return StockUpdateFault::Limit;
     return StockUpdateFault::None;
 }
@@ -131,7 +117,7 @@ Outcome ECGoodsStockUpdateInputRules::stockEdit(const QString &text, qsizetype l
 
 qint64 ECGoodsStockUpdateInputRules::amountValue(const QString &text)
 {
-    return stockUpdateDigitsValue(text);
+    return ECGoodsSkuItemModel::leadingDigits(text);
 }
 
 QString ECGoodsStockUpdateInputRules::pendingPrice(const QString &text)
@@ -146,7 +132,7 @@ QString ECGoodsStockUpdateInputRules::pendingPrice(const QString &text)
 QString ECGoodsStockUpdateInputRules::pendingStock(const ECGoodsSkuItemModel &sku, const QString &text,
                                                    bool distribution)
 {
-    const qint64 value = stockUpdateDigitsValue(text);
+    const qint64 value = ECGoodsSkuItemModel::leadingDigits(text);
     if (distribution && sku.moreLessIndex == ECGoodsSkuItemModel::kAdd && value > sku.supplierStockMax)
         return QString::number(sku.supplierStockMax);
     if (distribution && sku.moreLessIndex == ECGoodsSkuItemModel::kReduce && value > sku.availableStockNum)
