@@ -2,13 +2,25 @@
 // and the receipt-extension record (the one place that keeps the server's simple markup)
 // neither loads nor runs what a string names. The places that compose their own markup around a
 // server string (a member-price option, a virtual goods' discount text, a group title, a store
-// found by the order search) show that string literally too.
+// found by the order search, a promotion's name, a payment code's refresh tip, and the currency
+// sign the merchant's setting sends beside an amount) show that string literally too.
 
 #include "QNTestMain.h"
+#include "ECActivitySuitSingleGoodsCell.h"
+#include "ECCurrencySetting.h"
+#include "ECOBBalanceCheckCollectionViewCell.h"
 #include "ECOBCouponListModel.h"
 #include "ECOBGoodsClassifyModel.h"
 #include "ECOBGoodsNavTitleView.h"
 #include "ECOpenBillShoppingCartMemberPopCell.h"
+#include "ECOpenBillSingleGoodsCell.h"
+#include "ECOrderListFooterView.h"
+#include "ECOrderModel.h"
+#include "ECPromotionActivityModel.h"
+#include "ECPromotionListCell.h"
+#include "ECPromotionSuitDetailModel.h"
+#include "ECSelectedGoodsModel.h"
+#include "ECSettlementOrderModel.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "ECOrderSearchRetrievalCell.h"
 #include "ECOrderSearchRetrievalModel.h"
@@ -21,8 +33,10 @@
 #include "QNSafeTextDocument.h"
 
 #include <QColor>
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -133,6 +147,70 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&store));
         fault = QNHostileMarkup::checkShownLiterally(store.bankNameLabel(), refused, QStringLiteral("门店") + server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("store search row: ") + fault));
+
+        auto activity = std::make_shared<ECPromotionActivityModel>();
+        activity->name = server;
+        ECPromotionListCell promotion;
+        promotion.resize(800, 120);
+        promotion.setBaseModel(activity);
+        promotion.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&promotion));
+        fault = QNHostileMarkup::checkShownLiterally(promotion.titleLabel(), refused, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("promotion title: ") + fault));
+
+        ECOBQrCodeUrlListModel code;
+        code.expireFailureText = server;
+        code.image = QImage(8, 8, QImage::Format_RGB32);
+        code.image.fill(Qt::white);
+        ECOBBalanceCheckCollectionViewCell balance;
+        balance.resize(800, 400);
+        balance.dataFill(code);
+        balance.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&balance));
+        fault = QNHostileMarkup::checkShownLiterally(balance.refreshTipLabel(), refused, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("balance code refresh tip: ") + fault));
+    }
+
+    void currencySignBesideAmount_data() { serverText_data(); }
+
+    // The merchant's currency sign comes from the server and is set into markup beside a number.
+    void currencySignBesideAmount()
+    {
+        QFETCH(QString, server);
+        ECCurrencySetting::sharedmanager().setCurrencySign(server);
+        const auto restore = qScopeGuard([] { ECCurrencySetting::sharedmanager().resetForTesting(); });
+        const int refused = QNSafeTextDocument::refusedLoads();
+
+        auto goods = std::make_shared<ECSelectedGoodsModel>(
+            QNModelMapper::map<ECSelectedGoodsModel>(QJsonObject{{"title", "衬衫"}, {"minSalePrice", 12.5}}));
+        ECOpenBillSingleGoodsCell single;
+        single.resize(1200, 120);
+        single.setBaseModel(goods);
+        single.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&single));
+        QString fault = QNHostileMarkup::checkShownLiterally(single.priceLabel(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("billing goods price: ") + fault));
+
+        auto suitGoods = std::make_shared<ECPromotionSuitDetailGoodsModel>();
+        suitGoods->title = QStringLiteral("衬衫");
+        suitGoods->lowSalePrice = 12.5;
+        ECActivitySuitSingleGoodsCell suit;
+        suit.resize(1200, 140);
+        suit.setBaseModel(suitGoods);
+        suit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&suit));
+        fault = QNHostileMarkup::checkShownLiterally(suit.stockLabel(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("suit goods stock: ") + fault));
+
+        auto order = std::make_shared<ECOrderModel>();
+        order->paymentAmount = 12.5;
+        ECOrderListFooterView footer;
+        footer.resize(1200, 120);
+        footer.setOrderModel(order);
+        footer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&footer));
+        fault = QNHostileMarkup::checkShownLiterally(footer.cellPricelabel(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("order list amount: ") + fault));
     }
 };
 
