@@ -16,6 +16,7 @@
 #include "ECWorkBenMyCustomerCell.h"
 #include "ECWorkBenchHotGoodsCell.h"
 #include "ECWorkBenchHotGoodsItem.h"
+#include "QNHostileMarkup.h"
 #include "QNMarkupLabel.h"
 #include "ECWorkBenchMineTaskItem.h"
 #include "ECWorkBenchMineTaskView.h"
@@ -28,6 +29,7 @@
 #include "QNLog.h"
 #include "PZImageView.h"
 #include "QNPageHarness.h"
+#include "QNSafeTextDocument.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
@@ -139,6 +141,7 @@ class tst_ECGuideWorkBenchCards : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
+    QNHostileMarkup m_hostile;
     QList<CardsMediatorCall> m_calls;
     QStringList m_log;
 
@@ -273,6 +276,41 @@ private slots:
             QCOMPARE(text.fontAt(1)->pointSize, 17.0);
             QCOMPARE(text.fontAt(3)->pointSize, 30.0);
         }
+    }
+
+    void serverTextShownLiterally_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("bold tag") << QStringLiteral("<b>热销10件</b>");
+        for (const QNHostileMarkup::Case &c : m_hostile.cases())
+            QTest::newRow(qPrintable(c.name)) << c.text;
+    }
+
+    // A figure's value and a hot goods' ranking line come from the server and are set into
+    // styled spans: what they hold is shown as text, nothing is loaded. Wide enough for the
+    // whole text, so nothing is cut.
+    void serverTextShownLiterally()
+    {
+        QFETCH(QString, server);
+        QVERIFY(m_hostile.isValid());
+        const int refused = QNSafeTextDocument::refusedLoads();
+
+        ECDataBoardCell figure(QRect(0, 0, 1600, 68));
+        figure.setContentFont(12);
+        figure.setInfoModel(cardsFigure(server));
+        figure.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&figure));
+        QString fault = QNHostileMarkup::checkShownLiterally(figure.contentLabel(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("data board figure: ") + fault));
+
+        ECGuiWorkBenchHotGoodInfoModel goods = cardsGoods(QStringLiteral("710009"));
+        goods.tag = server;
+        ECWorkBenchHotGoodsItem tile(QRect(0, 0, 1600, 300));
+        tile.setInfoModel(goods);
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        fault = QNHostileMarkup::checkShownLiterally(tile.goodRanking(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("hot goods ranking: ") + fault));
     }
 
     void figureTapOpens_data()
