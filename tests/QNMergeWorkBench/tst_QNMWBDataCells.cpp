@@ -3,6 +3,9 @@
 #include "QNMWBDataGeneralViewCell.h"
 #include "QNMWBDataPopController.h"
 #include "QNMWBDataSingleCVCell.h"
+#include "QNHostileMarkup.h"
+#include "QNMarkupLabel.h"
+#include "QNSafeTextDocument.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
@@ -50,8 +53,14 @@ class tst_QNMWBDataCells : public QObject
 {
     Q_OBJECT
 
+    QNHostileMarkup m_hostile;
+
 private slots:
-    void initTestCase() { QNScreen::setMainScreenSize(QSizeF(375, 812)); }
+    void initTestCase()
+    {
+        QNScreen::setMainScreenSize(QSizeF(375, 812));
+        QVERIFY(m_hostile.isValid());
+    }
 
     void figureSplit_data()
     {
@@ -160,6 +169,51 @@ private slots:
         QVERIFY(bubble->attrStr().contains("123456789012345678901"));
         bubble->dismiss(nullptr);
         QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+    }
+
+    void serverFigureShownLiterally_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("bold tag") << QStringLiteral("<b>满100减10</b>");
+        for (const QNHostileMarkup::Case &c : m_hostile.cases())
+            QTest::newRow(qPrintable(c.name)) << c.text;
+    }
+
+    // A figure is the server's text set into styled spans: shown whole (a cell wide enough for
+    // it), it reads as sent, and nothing is loaded. The bubble a tap on the cut figure opens
+    // shows a short figure whole and cuts a long one in the middle by design: the whole one
+    // reads as sent, and neither loads anything.
+    void serverFigureShownLiterally()
+    {
+        QFETCH(QString, server);
+        const int refused = QNSafeTextDocument::refusedLoads();
+
+        QNMWBDataCVCell figure;
+        figure.resize(4000, 80);
+        figure.setUpNumStr(server, QStringLiteral("营业额"));
+        figure.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&figure));
+        QString fault = QNHostileMarkup::checkShownLiterally(figure.numberLabel(), refused, server);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("figure: ") + fault));
+
+        auto cell = dataCard<QNMWBDataGeneralViewCell>(dataModule({server, "2", "3"}));
+        QVERIFY(cell);
+        QVERIFY(QTest::qWaitForWindowExposed(cell.get()));
+        QN_TAP(cell->itemWidget(0));
+        const QList<QNMWBPublicPopController *> pops = QNMWBPublicPopController::presentedPops();
+        QCOMPARE(pops.size(), 1);
+        QPointer<QNMWBDataPopController> bubble = qobject_cast<QNMWBDataPopController *>(pops.first());
+        QVERIFY(bubble);
+        QTRY_VERIFY(bubble->dataLabel()->isVisible());
+        auto *bubbleText = qobject_cast<QNMarkupLabel *>(bubble->dataLabel());
+        QVERIFY(bubbleText);
+        const bool whole = !bubbleText->shownText().contains(QChar(0x2026));
+        if (server.startsWith(QStringLiteral("<b>")))
+            QVERIFY2(whole, qPrintable(bubbleText->shownText()));
+        fault = QNHostileMarkup::checkShownLiterally(bubbleText, refused, whole ? server : QString());
+        bubble->dismiss(nullptr);
+        QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("figure bubble: ") + fault));
     }
 
     void customModuleHostsItsView()
