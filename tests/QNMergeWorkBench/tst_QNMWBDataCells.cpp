@@ -175,6 +175,8 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::newRow("bold tag") << QStringLiteral("<b>满100减10</b>");
+        // Long enough for the bubble to cut it, the tags at both ends kept.
+        QTest::newRow("long bold tag") << QStringLiteral("<b>%1</b>").arg(QStringLiteral("满100减10").repeated(8));
         for (const QNHostileMarkup::Case &c : m_hostile.cases())
             QTest::newRow(qPrintable(c.name)) << c.text;
     }
@@ -207,9 +209,16 @@ private slots:
         QTRY_VERIFY(bubble->dataLabel()->isVisible());
         auto *bubbleText = qobject_cast<QNMarkupLabel *>(bubble->dataLabel());
         QVERIFY(bubbleText);
-        const bool whole = !bubbleText->shownText().contains(QChar(0x2026));
-        if (server.startsWith(QStringLiteral("<b>")))
-            QVERIFY2(whole, qPrintable(bubbleText->shownText()));
+        const QString shown = bubbleText->shownText();
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        const bool whole = cut < 0;
+        if (QByteArray(QTest::currentDataTag()) == "bold tag")
+            QVERIFY2(whole, qPrintable(shown));
+        // Cut, it still reads as the sent text's own start and end, tags included.
+        if (!whole) {
+            QVERIFY2(cut > 0 && server.startsWith(shown.left(cut)) && server.endsWith(shown.mid(cut + 1)),
+                     qPrintable(shown));
+        }
         fault = QNHostileMarkup::checkShownLiterally(bubbleText, refused, whole ? server : QString());
         bubble->dismiss(nullptr);
         QTRY_VERIFY(QNMWBPublicPopController::presentedPops().isEmpty());
