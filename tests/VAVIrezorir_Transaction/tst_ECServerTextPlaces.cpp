@@ -54,6 +54,15 @@ class tst_ECServerTextPlaces : public QObject
                            {"startDate", 1700049600}, {"expDate", qint64(1700049600000)}, {"activityType", 6}};
     }
 
+    // Shows `place` as a user would see it and says what went wrong with `label`'s text, if anything.
+    static QString shownFault(QWidget *place, QLabel *label, int refused, const QString &expected)
+    {
+        place->show();
+        if (!QTest::qWaitForWindowExposed(place))
+            return QStringLiteral("the place is not shown");
+        return QNHostileMarkup::checkShownLiterally(label, refused, expected);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_hostile.isValid()); }
 
@@ -153,9 +162,7 @@ private slots:
         ECPromotionListCell promotion;
         promotion.resize(800, 120);
         promotion.setBaseModel(activity);
-        promotion.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&promotion));
-        fault = QNHostileMarkup::checkShownLiterally(promotion.titleLabel(), refused, shown);
+        fault = shownFault(&promotion, promotion.titleLabel(), refused, shown);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("promotion title: ") + fault));
 
         ECOBQrCodeUrlListModel code;
@@ -165,9 +172,7 @@ private slots:
         ECOBBalanceCheckCollectionViewCell balance;
         balance.resize(800, 400);
         balance.dataFill(code);
-        balance.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&balance));
-        fault = QNHostileMarkup::checkShownLiterally(balance.refreshTipLabel(), refused, shown);
+        fault = shownFault(&balance, balance.refreshTipLabel(), refused, shown);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("balance code refresh tip: ") + fault));
     }
 
@@ -186,9 +191,7 @@ private slots:
         ECOpenBillSingleGoodsCell single;
         single.resize(1200, 120);
         single.setBaseModel(goods);
-        single.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&single));
-        QString fault = QNHostileMarkup::checkShownLiterally(single.priceLabel(), refused, server);
+        QString fault = shownFault(&single, single.priceLabel(), refused, server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("billing goods price: ") + fault));
 
         auto suitGoods = std::make_shared<ECPromotionSuitDetailGoodsModel>();
@@ -197,9 +200,7 @@ private slots:
         ECActivitySuitSingleGoodsCell suit;
         suit.resize(1200, 140);
         suit.setBaseModel(suitGoods);
-        suit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&suit));
-        fault = QNHostileMarkup::checkShownLiterally(suit.stockLabel(), refused, server);
+        fault = shownFault(&suit, suit.stockLabel(), refused, server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("suit goods stock: ") + fault));
 
         auto order = std::make_shared<ECOrderModel>();
@@ -207,9 +208,7 @@ private slots:
         ECOrderListFooterView footer;
         footer.resize(1200, 120);
         footer.setOrderModel(order);
-        footer.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&footer));
-        fault = QNHostileMarkup::checkShownLiterally(footer.cellPricelabel(), refused, server);
+        fault = shownFault(&footer, footer.cellPricelabel(), refused, server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("order list amount: ") + fault));
     }
 };
