@@ -20,6 +20,7 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_PublicModule.h"
+#include "VAVIrezorir_CustomerModule.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 #include "VAVIrezorirModule.h"
@@ -71,6 +72,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_OtherModule::registerModule();
     VAVIrezorir_TransactionModule::registerModule();
     VAVIrezorir_GoodsModule::registerModule();
+    VAVIrezorir_CustomerModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }

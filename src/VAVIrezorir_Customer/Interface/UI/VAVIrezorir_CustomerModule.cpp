@@ -1,0 +1,8 @@
+#include "VAVIrezorir_CustomerModule.h"
+
+#include "QNClassRegistry.h"
+
+void VAVIrezorir_CustomerModule::registerModule()
+{
+    [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+}
