@@ -14,6 +14,7 @@
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
+#include "SandboxCustomerFilter.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -426,6 +427,7 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerFilter customerFilter{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -500,7 +502,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes};
+                &goodsAttributes,
+                &customerFilter};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
