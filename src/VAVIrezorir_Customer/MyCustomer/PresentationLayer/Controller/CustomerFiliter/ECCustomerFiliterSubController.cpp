@@ -178,6 +178,8 @@ void ECCustomerFiliterSubController::showWithItemModel(const ECCustomerFiliterCo
     ++m_opening;
     loadViewIfNeeded();
     m_dataListArr.clear();
+    // No row of the last opening stays on screen while the options load.
+    tableView()->reloadData();
     resetMoreDataView(false);
     if (isLocalData)
         reloadLocalData();
