@@ -28,6 +28,7 @@
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -36,6 +37,7 @@
 #include "QNUserInput.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -397,6 +399,97 @@ private slots:
         QVERIFY(!handed.contains("tagIdList"));
         QCOMPARE(QString::fromUtf8(QJsonDocument::fromVariant(handed.value("tagAttrList")).toJson(QJsonDocument::Compact)),
                  QStringLiteral(R"([{"tagAttr":[{"attrId":5012}],"tagId":501,"tagType":1}])"));
+    }
+
+    ECCustomerFilterSubControllerNew *openTagSystemTwo()
+    {
+        ECCustomerFiliterController::setUpgradeTypeRequest([](std::function<void(qint64)> answer) { answer(2); });
+        if (!openFilter() || !QNTestInput::tap(header(5)))
+            return nullptr;
+        ECCustomerFilterSubControllerNew *tags = m_page->existingNewSubFiliterViewController();
+        if (!tags || !QTest::qWaitFor([tags] { return tags->isShow() && tags->tableView()->x() == 45
+                                                      && tags->tableView()->numberOfSections() == 10; },
+                                      QNTestRunner::kPatienceMs))
+            return nullptr;
+        return tags;
+    }
+
+    // 25 tags: 10 on opening with the load-more footer, 10 and then 5 more by pulling up,
+    // after which the footer goes.
+    void tagSystemTwoPages()
+    {
+        ECCustomerFilterSubControllerNew *tags = openTagSystemTwo();
+        QVERIFY(tags);
+        QNRefreshFooter *footer = tags->tableView()->refreshFooter();
+        QVERIFY(footer && !footer->isRefreshHidden());
+        QN_SCROLL(tags->tableView(), QPoint(0, -2400));
+        QTRY_COMPARE(tags->tableView()->numberOfSections(), 20);
+        QN_SCROLL(tags->tableView(), QPoint(0, -2400));
+        QTRY_COMPARE(tags->tableView()->numberOfSections(), 25);
+        QTRY_VERIFY(footer->isRefreshHidden());
+        const QJsonObject asked = m_harness.gateway()->lastParam(QStringLiteral("ZODud.guideCustomer.queryAllTagList"));
+        QCOMPARE(asked.value("pageIndex").toInt(), 3);
+        QCOMPARE(asked.value("queryParameter").toObject().value("tagType").toArray(), (QJsonArray{1, 2, 3, 4, 5}));
+    }
+
+    // A date tag on the calendar (one day refused), a number tag typed (out of bounds refused),
+    // and the next opening starts with nothing chosen.
+    void tagSystemTwoRanges()
+    {
+        ECCustomerFilterSubControllerNew *tags = openTagSystemTwo();
+        QVERIFY(tags);
+        QCOMPARE(tags->headerView(3)->titleLabel()->text(), QStringLiteral("日期标签4"));
+        QCOMPARE(tags->headerView(3)->arrowStyle(), quint64(ECCustomerFiliterHeaderView::RightArrow));
+        QN_TAP(tags->headerView(3));
+        QNCalendarController *calendar = tags->calendarController();
+        QTRY_COMPARE(calendar->x(), 45);
+        QN_TAP(calendarDay(calendar, 17));
+        QN_TAP(calendarDay(calendar, 17));
+        QVERIFY(QNTestToast::consume(QStringLiteral("开始时间和结束时间不能相同")));
+        QTRY_COMPARE(calendar->x(), 375);
+        QCOMPARE(tags->headerView(3)->subTitleLabel()->text(), QString());
+        QN_TAP(tags->headerView(3));
+        QTRY_COMPARE(calendar->x(), 45);
+        QN_TAP(calendarDay(calendar, 17));
+        QN_TAP(calendarDay(calendar, 20));
+        QTRY_COMPARE(tags->headerView(3)->subTitleLabel()->text(), QStringLiteral("2026/03/17-2026/03/20"));
+
+        QN_TAP(tags->headerView(4));
+        QTRY_VERIFY(tags->inputCell(4) && tags->inputCell(4)->isVisible());
+        ECCustomerFiliterInputCell *range = tags->inputCell(4);
+        QCOMPARE(range->startTF()->placeholderText(), QStringLiteral("请输入最低值"));
+        QN_TYPE(range->startTF(), QStringLiteral("12.555"));
+        QCOMPARE(range->startTF()->text(), QStringLiteral("12.55")); // two decimals at most
+        QN_TYPE(range->endTF(), QStringLiteral("200000000"));
+        QN_TAP(range->startTF());
+        QVERIFY(QNTestToast::consume(QStringLiteral("请输入正确的数值")));
+        QTRY_COMPARE(range->startTF()->text(), QString());
+        QN_TYPE(range->startTF(), QStringLiteral("12.5"));
+        QN_TYPE(range->endTF(), QStringLiteral("30"));
+        QN_TAP(range->startTF());
+        QTRY_COMPARE(tags->headerView(4)->subTitleLabel()->text(), QStringLiteral("12.5 ~ 30"));
+
+        QN_TAP(tags->bottomView()->rightBtn());
+        QTRY_VERIFY(!tags->isVisible());
+        QCOMPARE(headerText(5), QStringLiteral("已选2项"));
+        const qint64 start = QDate(2026, 3, 17).startOfDay().toSecsSinceEpoch() * 1000;
+        const qint64 end = (QDate(2026, 3, 20).startOfDay().toSecsSinceEpoch() + 86399) * 1000;
+        QCOMPARE(QString::fromUtf8(QJsonDocument::fromVariant(m_page->queryParameterDic().value("tagAttrList")).toJson(QJsonDocument::Compact)),
+                 QStringLiteral(R"([{"tagAttr":[{"attrId":5041,"endValue":"%1","startValue":"%2"}],"tagId":504,"tagType":4},)"
+                                R"({"tagAttr":[{"attrId":5051,"endValue":"30","startValue":"12.5"}],"tagId":505,"tagType":5}])")
+                     .arg(end)
+                     .arg(start));
+
+        // Opened again: every tag closed, nothing chosen; "重置" hands back no condition.
+        later();
+        QN_TAP(header(5));
+        QTRY_VERIFY(tags->isShow() && tags->tableView()->numberOfSections() == 10 && tags->headerView(4));
+        QCOMPARE(tags->headerView(4)->subTitleLabel()->text(), QString());
+        QCOMPARE(tags->tableView()->rectForRowAtIndexPath({4, 0}).height(), 0.0);
+        QN_TAP(tags->bottomView()->leftBtn());
+        QTRY_VERIFY(!tags->isVisible());
+        QCOMPARE(headerText(5), QStringLiteral("请选择"));
+        QCOMPARE(filiterPageQueryText(m_page->queryParameterDic()), QStringLiteral(R"({"orderBy":"lastConsumeTime","tagAttrList":[]})"));
     }
 
     // "重置" empties the query, the list's keys too, reads the file anew and closes.

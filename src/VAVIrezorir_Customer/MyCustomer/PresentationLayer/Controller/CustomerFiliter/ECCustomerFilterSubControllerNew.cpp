@@ -263,6 +263,17 @@ void ECCustomerFilterSubControllerNew::backAction()
 void ECCustomerFilterSubControllerNew::tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas)
 {
     QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload, haveMoreDatas);
+    if (haveMoreDatas)
+        return;
+    // After the base's own finishing step, which is queued too.
+    QPointer<ECCustomerFilterSubControllerNew> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && !self->haveMoreDatas())
+                self->resetMoreDataView(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void ECCustomerFilterSubControllerNew::bottomButtonAction(int tag)

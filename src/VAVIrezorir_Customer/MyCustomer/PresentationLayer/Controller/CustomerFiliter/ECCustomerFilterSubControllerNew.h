@@ -76,8 +76,10 @@ public:
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
-    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
     QString noDataShowDetailContent() override { return QString(); }
+    // After the last page the load-more footer goes altogether.
+    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
+    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
 
 protected:
     void viewDidLoad() override;
