@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "ECCustomerFilterNewViewModel.h"
 #include "ECCustomerFilterSubControllerNew.h"
+#include "ECCustomerFiliterInputCell.h"
 #include "ECCustomerFiliterSubController.h"
 
 #include <QJsonDocument>
@@ -103,6 +104,43 @@ private slots:
         QFETCH(qint64, searchType);
         QFETCH(QString, ids);
         QCOMPARE(choiceIds(ECCustomerFiliterSubController::selectedItemIds(choiceOptions(options), local, searchType)), ids);
+    }
+
+    // What the range fields let through, judged at the place of the change.
+    void rangeFieldTyping_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("limited");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("whole numbers: a digit") << "12" << 2 << 0 << "3" << qint64(0) << true << QString();
+        QTest::newRow("whole numbers: no point") << "12" << 2 << 0 << "." << qint64(0) << false << QString();
+        QTest::newRow("whole numbers: no letter") << "12" << 1 << 0 << "a" << qint64(0) << false << QString();
+        QTest::newRow("decimals: a point into nothing") << " " << 1 << 0 << "." << qint64(2) << false << "";
+        QTest::newRow("decimals: a second point") << "1.2" << 3 << 0 << "." << qint64(2) << false << QString();
+        QTest::newRow("decimals: two after the point") << "1.2" << 3 << 0 << "5" << qint64(2) << true << QString();
+        QTest::newRow("decimals: a third after the point") << "1.25" << 4 << 0 << "5" << qint64(2) << false << QString();
+        QTest::newRow("decimals: a digit before the point") << "1.25" << 0 << 0 << "9" << qint64(2) << true << QString();
+        QTest::newRow("decimals: over the selection") << "1.25" << 2 << 2 << "7" << qint64(2) << true << QString();
+        QTest::newRow("decimals: over the top") << "100000001" << 9 << 0 << "1" << qint64(2) << false << "99999999.99";
+        QTest::newRow("decimals: the top itself") << "99999999.9" << 10 << 0 << "9" << qint64(2) << true << QString();
+    }
+    void rangeFieldTyping()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, typed);
+        QFETCH(qint64, limited);
+        QFETCH(bool, accept);
+        QFETCH(QString, replaced);
+        const ECCustomerFiliterInputCell::Judgement judgement = ECCustomerFiliterInputCell::judge(current, position, removed, typed, limited);
+        QCOMPARE(judgement.accept, accept);
+        QCOMPARE(judgement.replaceWith.isNull(), replaced.isNull());
+        QCOMPARE(judgement.replaceWith, replaced);
     }
 
     // Tag-2.0 conditions: at most one per tag, moved to the end by its last change.
