@@ -312,6 +312,33 @@ private slots:
         QCOMPARE(filiterPageQueryText(m_handedBack.first()), QStringLiteral(R"({"gender":2,"orderBy":"lastConsumeTime"})"));
     }
 
+    // A swipe to the right takes the sub-page back without a hand-back; the option tapped stays
+    // marked with its identity and no keys of its own.
+    void subPageSwipesBack()
+    {
+        QVERIFY(openFilter());
+        QN_TAP(chip(3, 2)); // 推客
+        ECCustomerFiliterSubController *sub = openedSub();
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->rowCell(1));
+        QN_TAP_ROW(sub->tableView(), {0, 1});
+        QN_SWIPE(sub->tableView()->viewport(), QPoint(150, 0));
+        QTRY_VERIFY(!sub->isVisible());
+        QVERIFY(chip(3, 2)->isChipSelected());
+        QCOMPARE(filiterPageQueryText(m_page->queryParameterDic()),
+                 QStringLiteral(R"({"customerIdentityList":[3],"orderBy":"lastConsumeTime"})"));
+        // The marks live on the option's own list: the next opening shows the second chosen.
+        later();
+        QN_TAP(chip(3, 2));
+        QN_TAP(chip(3, 2));
+        QVERIFY(openedSub());
+        QTRY_VERIFY(sub->rowCell(1) && sub->rowCell(1)->selectedImageView()->isVisibleTo(sub->rowCell(1)));
+        QN_TAP(sub->bottomView()->rightBtn());
+        QTRY_VERIFY(!sub->isVisible());
+        QCOMPARE(filiterPageQueryText(m_page->queryParameterDic()),
+                 QStringLiteral(R"({"customerIdentityList":[3],"orderBy":"lastConsumeTime","tuike":1,"tuikeRankIdList":[2]})"));
+    }
+
     // Membership levels from the server: -1 and the other levels exclude each other; "取消"
     // hands back nothing chosen, which leaves no member keys.
     void membershipLevels()

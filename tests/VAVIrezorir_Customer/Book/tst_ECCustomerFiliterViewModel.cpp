@@ -8,6 +8,7 @@
 #include "ECCustomerFiliterModel.h"
 #include "ECCustomerFiliterViewModel.h"
 #include "ECTestStore.h"
+#include "QNLog.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 
@@ -231,6 +232,47 @@ private slots:
         // The flag argument is not the one that counts.
         vm.writeQueryParams(model, ids, clear, 7);
         QCOMPARE(filiterQueryText(vm.queryParameterDic()), after);
+    }
+
+    // The tap event of each row written (page "customer"), none when cleared.
+    void tapEventsOfTheRows_data()
+    {
+        QTest::addColumn<quint64>("flag");
+        QTest::addColumn<QVariantList>("ids");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("1") << quint64(1) << QVariantList{} << false << "customertime";
+        QTest::newRow("2") << quint64(2) << QVariantList{} << false << "viptime";
+        QTest::newRow("3") << quint64(3) << QVariantList{} << false << "lastbuytime";
+        QTest::newRow("4 both channels") << quint64(4) << QVariantList{0, 1} << false << "fromsmallprogram,fromh5";
+        QTest::newRow("4 H5") << quint64(4) << QVariantList{0} << false << "fromh5";
+        QTest::newRow("4 none") << quint64(4) << QVariantList{} << false << "";
+        QTest::newRow("504") << quint64(504) << QVariantList{1} << false << "ordinarycustomer";
+        QTest::newRow("501 has none") << quint64(501) << QVariantList{1} << false << "";
+        QTest::newRow("6") << quint64(6) << QVariantList{7} << false << "label";
+        QTest::newRow("7") << quint64(7) << QVariantList{} << false << "currentpoint";
+        QTest::newRow("10") << quint64(10) << QVariantList{} << false << "consumptionmoney";
+        QTest::newRow("13") << quint64(13) << QVariantList{} << false << "rechargemoney";
+        QTest::newRow("1404") << quint64(1404) << QVariantList{1} << false << "educational";
+        QTest::newRow("1401 cleared") << quint64(1401) << QVariantList{1} << true << "";
+    }
+    void tapEventsOfTheRows()
+    {
+        QFETCH(quint64, flag);
+        QFETCH(QVariantList, ids);
+        QFETCH(bool, clear);
+        QFETCH(QString, events);
+        QStringList seen;
+        QNLogging::setSink([&seen](const QString &line) {
+            const qsizetype brace = line.indexOf(QLatin1Char('{'));
+            const QJsonObject event = QJsonDocument::fromJson(line.mid(brace).toUtf8()).object();
+            if (brace >= 0 && event.value("pagename").toString() == QLatin1String("customer") && event.value("eventtype") == QLatin1String("tap"))
+                seen << event.value("elementid").toString();
+        });
+        ECCustomerFiliterViewModel vm;
+        vm.writeQueryParams(filiterModel(flag), ids, clear, flag);
+        QNLogging::setSink({});
+        QCOMPARE(seen.join(QLatin1Char(',')), events);
     }
 
     void identityListFollowsTheOptions_data()
