@@ -6,6 +6,8 @@
 
 #include "QNTestMain.h"
 #include "ECCustomerFiliterModel.h"
+#include "ECCustomerFiliterSubModel.h"
+#include "QNModelMapper.h"
 #include "ECCustomerFiliterViewModel.h"
 #include "ECTestStore.h"
 #include "QNLog.h"
@@ -138,6 +140,17 @@ private slots:
         QCOMPARE(labels.join(QLatin1Char(',')), options);
         QCOMPARE(model->itemId, itemId);
         QCOMPARE(model->itemID, itemID);
+    }
+
+    void styledEntriesMap()
+    {
+        const QByteArray answer = R"({"errcode": 0, "data": {"infoList": [{"id": "12", "text": "金卡", "priority": 2}, 3]}})";
+        const auto model = QNModelMapper::map<ECCustomerFiliterSubModel>(QJsonDocument::fromJson(answer).object());
+        QCOMPARE(model.errcode, QStringLiteral("0"));
+        QCOMPARE(model.data.infoList.size(), 1);
+        QCOMPARE(model.data.infoList.first().ID, qint64(12));
+        QCOMPARE(model.data.infoList.first().text, QStringLiteral("金卡"));
+        QCOMPARE(model.data.infoList.first().priority, QStringLiteral("2"));
     }
 
     // Field flags to query keys, on a query that may hold earlier keys.

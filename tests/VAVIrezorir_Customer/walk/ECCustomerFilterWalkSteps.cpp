@@ -22,6 +22,16 @@ QWidget *filterWalkList(const QNWalk &walk)
     return list && QNWalk::settled(list) ? list : nullptr;
 }
 
+// The list's filter button: on the list's own bar, or on the bar of the page that holds it
+// ("我的客户" keeps its buttons over the embedded list); only what the user can reach counts.
+QWidget *filterWalkButton(const QNWalk &walk)
+{
+    QWidget *list = filterWalkList(walk);
+    if (!list || walk.visible<ECCustomerFiliterController>())
+        return nullptr;
+    return QNWalk::buttonTitled(walk.window(), QStringLiteral("筛选"), true);
+}
+
 ECCustomerFiliterController *filterWalkPage(const QNWalk &walk)
 {
     auto *page = walk.visible<ECCustomerFiliterController>();
@@ -48,8 +58,7 @@ namespace ECCustomerFilterWalkSteps {
 void addCustomerFilter(QNWalk &walk)
 {
     walk.add(QStringLiteral("customer list for the filter"),
-             [&walk] { return filterWalkList(walk) && QNWalk::buttonTitled(filterWalkList(walk), QStringLiteral("筛选"), true); },
-             [&walk] { walk.tap(QNWalk::buttonTitled(filterWalkList(walk), QStringLiteral("筛选"), true)); });
+             [&walk] { return filterWalkButton(walk) != nullptr; }, [&walk] { walk.tap(filterWalkButton(walk)); });
     walk.add(QStringLiteral("customer filter"), [&walk] { return filterWalkPromoterChip(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("customer-filter"));
