@@ -1,6 +1,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include "CTMediator.h"
+#include "ECCustomerFiliterController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -12,4 +13,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // started from configuration.
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
+    registry.registerClass<ECCustomerFiliterController>();
+    // The customer list asks for the filter under this name too.
+    registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
 }
