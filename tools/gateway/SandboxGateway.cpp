@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
+#include "SandboxCustomerSends.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -426,6 +427,7 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerSends customerSends{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -501,6 +503,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes};
+    services.append(&customerSends);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
