@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxCustomerSends.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -430,6 +431,7 @@ struct SandboxGateway::Private
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
     SandboxCustomerBook customerBook{fixturesDir};
     SandboxCustomerFilter customerFilter{fixturesDir};
+    SandboxCustomerSends customerSends{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -506,6 +508,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook,
                 &customerFilter};
+    services.append(&customerSends);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
