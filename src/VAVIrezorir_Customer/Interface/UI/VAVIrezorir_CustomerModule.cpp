@@ -2,6 +2,7 @@
 
 #include "CTMediator.h"
 #include "ECCustomerFiliterController.h"
+#include "ECMyCustomerViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -13,6 +14,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // started from configuration.
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
+    registry.registerClass<ECMyCustomerViewController>();
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
