@@ -17,6 +17,7 @@
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
+#include "SandboxCustomerGroups.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -432,6 +433,7 @@ struct SandboxGateway::Private
     SandboxCustomerBook customerBook{fixturesDir};
     SandboxCustomerFilter customerFilter{fixturesDir};
     SandboxCustomerSends customerSends{fixturesDir};
+    SandboxCustomerGroups customerGroups{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -509,6 +511,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &goodsAttributes, &customerBook,
                 &customerFilter};
     services.append(&customerSends);
+    services.append(&customerGroups);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -2,6 +2,9 @@
 
 #include "CTMediator.h"
 #include "ECCustomerFiliterController.h"
+#include "ECCustomerGroupController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
@@ -15,6 +18,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
     registry.registerClass<ECMyCustomerViewController>();
+    registry.registerClass<ECMyCustomerPageController>();
+    registry.registerClass<ECMyCustomerGroupContainerController>();
+    registry.registerClass<ECCustomerGroupController>();
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
