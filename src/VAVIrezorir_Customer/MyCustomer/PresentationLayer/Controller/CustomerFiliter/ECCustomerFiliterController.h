@@ -45,12 +45,6 @@ public:
     // Taps on headers, and sub-page openings, closer together than this are one tap.
     static constexpr qint64 TapGuardMs = 300;
 
-    // How the page learns the tag-system status (2: the tag system 2.0): the asker gets the
-    // status once, on the main thread. The module installs the shared status cache; without
-    // one the status is -1 (the old tag page).
-    using UpgradeTypeRequest = std::function<void(std::function<void(qint64 status)> answer)>;
-    static void setUpgradeTypeRequest(UpgradeTypeRequest request);
-
     using BackActionBlock = std::function<void(const QVariantMap &query, bool committed)>;
 
     Q_INVOKABLE explicit ECCustomerFiliterController(QWidget *parent = nullptr);
