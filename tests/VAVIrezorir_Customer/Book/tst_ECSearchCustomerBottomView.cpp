@@ -146,7 +146,7 @@ class tst_ECSearchCustomerBottomView : public QObject
     static ECAlertController *waitForResultAlert()
     {
         ECAlertController *alert = nullptr;
-        QTest::qWaitFor([&] {
+        [[maybe_unused]] const bool came = QTest::qWaitFor([&] {
             alert = ECAlertController::lastPresented();
             return alert && alert->isPresented();
         }, 10000);
