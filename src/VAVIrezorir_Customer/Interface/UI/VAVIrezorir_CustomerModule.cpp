@@ -6,6 +6,8 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECQueryMemberViewController.h"
+#include "ECSelectScanViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -24,4 +26,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECQueryMemberViewController>();
 }
