@@ -548,6 +548,21 @@ private slots:
         QVERIFY(!chip(2, 0)->isChipSelected());
     }
 
+    // The list dropping its conditions (a sort choice) takes the page's choices along.
+    void listDropsTheConditions()
+    {
+        QVERIFY(openFilter());
+        QN_TAP(chip(2, 0));
+        QN_TAP(m_page->bottomView()->rightBtn());
+        QTRY_VERIFY(!m_page->isVisible());
+        QMetaObject::invokeMethod(m_page, "resetConditions", Qt::DirectConnection);
+        reopen({});
+        QTRY_VERIFY(m_page->isVisible());
+        QVERIFY(!chip(2, 0)->isChipSelected());
+        QN_TAP(m_page->bottomView()->rightBtn());
+        QCOMPARE(filiterPageQueryText(m_handedBack.last()), QStringLiteral("{}"));
+    }
+
     // Header taps closer than 0.3 s are one; a header of flag 14 does nothing.
     void headerTapsAreGuarded()
     {

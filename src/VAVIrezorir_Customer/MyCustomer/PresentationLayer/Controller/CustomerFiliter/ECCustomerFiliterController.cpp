@@ -61,6 +61,15 @@ void ECCustomerFiliterController::setQueryParameterDic(const QVariantMap &query)
     viewModel()->setQueryParameterDic(query);
 }
 
+void ECCustomerFiliterController::resetConditions()
+{
+    viewModel()->resetQueryParams();
+    if (isViewLoaded())
+        requestData();
+    else
+        viewModel()->setConditions({});
+}
+
 QVariantMap ECCustomerFiliterController::queryParameterDic() const
 {
     return const_cast<ECCustomerFiliterController *>(this)->viewModel()->queryParameterDic();

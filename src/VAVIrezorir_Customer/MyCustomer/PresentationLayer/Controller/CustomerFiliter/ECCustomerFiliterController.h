@@ -53,6 +53,9 @@ public:
     ECCustomerFiliterViewModel *viewModel() override;
     // The list's query, copied in; the page's edits stay on the copy until "筛选" or "重置".
     Q_INVOKABLE void setQueryParameterDic(const QVariantMap &query);
+    // The list dropped its conditions by itself (a sort choice): the page's copy empties and
+    // its choices go back to the conditions file's, without a hand-back.
+    Q_INVOKABLE void resetConditions();
     QVariantMap queryParameterDic() const;
     BackActionBlock onClickBackActionBlock;
 
