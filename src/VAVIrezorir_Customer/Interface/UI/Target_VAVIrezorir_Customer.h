@@ -11,10 +11,9 @@
 // configuration (the workbench's entry table); every other action, and so every block a
 // dictionary carries ("showReslutCallBack"), comes from the app's own callers.
 //
-// The relation check before the detail and the scanned-code lookup belong to the detail and the
-// lookup of the customer pages: the module installs them when it registers (setDetailOpener,
-// setCodeLookup); until then the missing-page answer stands in. Keeps no state of its own; a new
-// object per call. GUI thread.
+// The relation check before the detail belongs to the detail page: the module installs it when it
+// registers (setDetailOpener); until then the missing-page answer stands in. Keeps no state of
+// its own; a new object per call. GUI thread.
 
 #include <QObject>
 #include <QVariant>
@@ -30,18 +29,10 @@ class Target_VAVIrezorir_Customer : public QObject
 public:
     // The detail after the guide-relation check: from `from`, for the customer id as given.
     using DetailOpener = std::function<void(QWidget *from, const QVariant &customerWid)>;
-    // Looks a scanned code up (search type 1): `found` with the customer id, `failed` with the
-    // server's message.
-    using CodeLookup = std::function<void(QWidget *from, const QString &code, std::function<void(qint64 wid)> found,
-                                          std::function<void(const QString &message)> failed)>;
-    // Clears the cached tag-system status.
-    using StatusReset = std::function<void()>;
 
     Q_INVOKABLE Target_VAVIrezorir_Customer() = default;
 
     static void setDetailOpener(DetailOpener opener);
-    static void setCodeLookup(CodeLookup lookup);
-    static void setStatusReset(StatusReset reset);
 
     // The names the workbench's configuration may call (registered as outside actions).
     static QStringList configurationActions();
