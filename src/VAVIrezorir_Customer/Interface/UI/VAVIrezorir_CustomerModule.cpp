@@ -1,8 +1,14 @@
 #include "VAVIrezorir_CustomerModule.h"
 
+#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "QNClassRegistry.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    registry.registerClass<ECMyCustomerDetailViewController>();
+    registry.registerClass<ECCustomerDetailRevisitRecordController>();
+    registry.registerClass<ECMyCustomerDetailDistributionViewController>();
 }
