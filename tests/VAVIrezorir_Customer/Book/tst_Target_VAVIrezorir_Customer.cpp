@@ -23,6 +23,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "Target_VAVIrezorir_Customer.h"
 
 #include <QTemporaryDir>
@@ -278,31 +279,33 @@ private slots:
         QVERIFY(QNTestToast::appears(CTMediator::kFallbackMessage));
     }
 
-    void detailWithoutItsPageAnswersWithTheFallback()
+    void detailGoesThroughTheRelationCheck_data()
     {
-        Target_VAVIrezorir_Customer::setDetailOpener({});
-        QWidget *root = nav()->topViewController();
-        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECCustomer_CoustomerDetail:parameter:"),
-                                                    {QVariant::fromValue<QObject *>(root),
-                                                     QVariantMap{{QStringLiteral("customerWid"), 1001}}});
-        QTRY_VERIFY(!nav()->isTransitionRunning() && qobject_cast<CTMediatorFallbackPage *>(nav()->topViewController()));
+        QTest::addColumn<QVariant>("customerWid");
+        QTest::addColumn<qint64>("opened"); // 0: refused with a toast, nothing pushed
+        QTest::newRow("a customer of the store, as a number") << QVariant(1001) << qint64(1001);
+        QTest::newRow("as text") << QVariant(QStringLiteral("1003")) << qint64(1003);
+        QTest::newRow("another guide's customer") << QVariant(1010) << qint64(0);
     }
 
     void detailGoesThroughTheRelationCheck()
     {
-        QWidget *checkedFrom = nullptr;
-        QVariant checkedWid;
-        Target_VAVIrezorir_Customer::setDetailOpener([&](QWidget *from, const QVariant &wid) {
-            checkedFrom = from;
-            checkedWid = wid;
-        });
+        QFETCH(QVariant, customerWid);
+        QFETCH(qint64, opened);
         QWidget *root = nav()->topViewController();
         CTMediator::sharedInstance()->performAction(QStringLiteral("goToECCustomer_CoustomerDetail:parameter:"),
                                                     {QVariant::fromValue<QObject *>(root),
-                                                     QVariantMap{{QStringLiteral("customerWid"), QStringLiteral("1001")}}});
-        Target_VAVIrezorir_Customer::setDetailOpener({});
-        QCOMPARE(checkedFrom, root);
-        QCOMPARE(checkedWid.toString(), QStringLiteral("1001"));
+                                                     QVariantMap{{QStringLiteral("customerWid"), customerWid}}});
+        if (opened == 0) {
+            QVERIFY(QNTestToast::appears());
+            QVERIFY(QNTestTransfers::running() == 0 || QTest::qWaitFor([] { return QNTestTransfers::running() == 0; }));
+            QCOMPARE(nav()->topViewController(), root);
+            return;
+        }
+        CustomerTargetPageDouble *pushed = pushedPage();
+        QVERIFY(pushed);
+        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerDetailViewController"));
+        QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toLongLong(), opened);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECCodeCustomerViewModel.h"
 #include "ECCustomerPublicViewModel.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
@@ -15,12 +16,6 @@
 namespace {
 constexpr const char *kCustomerTargetManageAll = "zoDud#work.customermanage#all";
 constexpr const char *kCustomerTargetDetailPage = "ECMyCustomerDetailViewController";
-
-Target_VAVIrezorir_Customer::DetailOpener &customerTargetDetailOpener()
-{
-    static Target_VAVIrezorir_Customer::DetailOpener opener;
-    return opener;
-}
 
 QWidget *customerTargetFrom(const QVariantMap &params)
 {
@@ -65,11 +60,6 @@ void customerTargetCallResult(const QVariant &block, bool result)
     }
 }
 } // namespace
-
-void Target_VAVIrezorir_Customer::setDetailOpener(DetailOpener opener)
-{
-    customerTargetDetailOpener() = std::move(opener);
-}
 
 QStringList Target_VAVIrezorir_Customer::configurationActions()
 {
@@ -147,10 +137,7 @@ void Target_VAVIrezorir_Customer::Action_CustomerDetail(const QVariantMap &param
     QWidget *from = customerTargetFrom(params);
     if (!from)
         return;
-    if (const DetailOpener &opener = customerTargetDetailOpener())
-        opener(from, params.value(QStringLiteral("customerWid")));
-    else
-        QNJumpVCViewModel::showMissingPage(from, QString::fromLatin1(kCustomerTargetDetailPage));
+    ECMyCustomerDetailViewController::guideCustomDetail(from, params.value(QStringLiteral("customerWid")));
 }
 
 void Target_VAVIrezorir_Customer::Action_CustomerList(const QVariantMap &params)
