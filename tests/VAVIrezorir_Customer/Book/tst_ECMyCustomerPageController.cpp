@@ -148,6 +148,9 @@ class tst_ECMyCustomerPageController : public QObject
     bool pullUp(QNBaseGeneralTableController *list, int expected)
     {
         QNRefreshFooter *footer = list->tableView()->refreshFooter();
+        // The footer offers more once the last page's answer is shown.
+        if (!QNTestRunner::waitFor([footer] { return !footer->isRefreshHidden() && !footer->isRefreshing(); }))
+            return false;
         for (int turn = 0; turn < 40 && !footer->isRefreshing() && list->viewModel()->dataList().size() < expected; ++turn) {
             if (!QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -1200)))
                 return false;
