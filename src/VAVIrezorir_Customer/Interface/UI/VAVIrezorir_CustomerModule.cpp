@@ -9,6 +9,8 @@
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "ECQueryMemberViewController.h"
+#include "ECSelectScanViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -30,4 +32,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailViewController>();
     registry.registerClass<ECCustomerDetailRevisitRecordController>();
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECQueryMemberViewController>();
 }

@@ -28,13 +28,20 @@ using QNStylePalette::setBackground;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainFourId = "kMain_four";
-inline constexpr const char *kWhiteId = "kMain_white";
+inline constexpr const char *kWhiteHex = "FFFFFF";
 inline constexpr const char *kActionHex = "2589FF";
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kCaptionHex = "A6A9AF";
 inline constexpr const char *kLineHex = "E1E0E6";
 inline constexpr const char *kSheetTableHex = "F7F7FA";
 inline constexpr const char *kSheetMaskHex = "00000099"; // black at 60 %
+
+// The coupon-sending bar.
+inline constexpr const char *kCountHex = "595961";
+inline constexpr const char *kSendDisabledHex = "BEDCFF";
+inline constexpr int kSendBarHeight = 100;
+inline constexpr int kSendBarSafeHeight = 143;
+inline const QString kPictureBarShadow = QN_PICTURE("EC_Bottom_Page_shadow");
 
 // The batch bar.
 inline constexpr int kBarHeight = 50;
