@@ -268,6 +268,11 @@ private slots:
         QN_TAP(bar->sendCouponsBtn());
         QVERIFY(QNTestToast::consume(QStringLiteral("当前未选择任何客户")));
         QVERIFY(page->actions.isEmpty());
+        // Customers counted later enable the send, and "查看" stays away with its hidden count.
+        bar->setCustomerCount(2);
+        QVERIFY(!bar->showListBtn()->isVisible());
+        QN_TAP(bar->sendCouponsBtn());
+        QCOMPARE(page->actions, QList<quint64>{2});
     }
 
     void backgroundTaskSendShowsTheTaskAlert_data()

@@ -179,7 +179,9 @@ void ECSearchCustomerBottomView::setSelectCouponsMArr(const ECSendCouponsRows &c
 void ECSearchCustomerBottomView::setCustomerCount(qint64 count)
 {
     customerContentLabel()->setText(m_isAlwaysShowForCoupon ? QString() : QStringLiteral("已选 %1 人").arg(count));
-    showListBtn()->setHidden(count <= 0);
+    // In the send-goods look the count and "查看" stay hidden: a count update must not bring
+    // "查看" back beside a hidden count.
+    showListBtn()->setHidden(count <= 0 || m_couponsLabelHidden);
     sendCouponsBtn()->setSelected(count <= 0);
     if (m_isAlwaysShow || m_isAlwaysShowForCoupon)
         sendCouponsBtn()->setSelected(false);
@@ -188,6 +190,7 @@ void ECSearchCustomerBottomView::setCustomerCount(qint64 count)
 
 void ECSearchCustomerBottomView::setCouponsLabelHidden(bool hidden)
 {
+    m_couponsLabelHidden = hidden;
     topView()->setHidden(hidden);
     lineView()->setHidden(hidden);
     showListBtn()->setHidden(hidden);

@@ -69,6 +69,7 @@ private:
     bool m_isAlwaysShow = false;
     bool m_isAlwaysShowForCoupon = false;
     bool m_fullWidthSend = false;
+    bool m_couponsLabelHidden = false;
     QLabel *m_shadowImgView = nullptr;
     QWidget *m_topView = nullptr;
     QWidget *m_lineView = nullptr;
