@@ -14,10 +14,10 @@
 
 namespace {
 // Options with these ids; a leading '*' marks one chosen.
-ECCustomerFiliterConditions choiceOptions(const QString &spec)
+ECCustomerFiliterConditions choiceOptions(const QString &marks)
 {
     ECCustomerFiliterConditions options;
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &part : marks.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         auto option = std::make_shared<ECCustomerFiliterListConditionModel>();
         option->isSelected = part.startsWith(QLatin1Char('*'));
         option->itemId = QString(part).remove(QLatin1Char('*')).toLongLong();

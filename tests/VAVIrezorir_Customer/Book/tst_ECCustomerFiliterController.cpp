@@ -14,6 +14,7 @@
 #include "ECCustomerFiliterHeaderView.h"
 #include "ECCustomerFiliterInputCell.h"
 #include "ECCustomerFiliterSubController.h"
+#include "ECCustomerPublicViewModel.h"
 #include "ECCustomerSubFiliterCell.h"
 #include "ECCustomerSubFiliterSectionHeaderView.h"
 #include "ECTestStore.h"
@@ -35,6 +36,7 @@
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNUserInput.h"
+#include "SandboxCustomerBook.h"
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonArray>
@@ -92,6 +94,13 @@ class tst_ECCustomerFiliterController : public QObject
         QMetaObject::invokeMethod(m_page, "show", Qt::DirectConnection);
     }
 
+    // The store's tag system as the sandbox answers it, asked afresh by the next filter.
+    void useTagSystem(int status)
+    {
+        m_harness.gateway()->service<SandboxCustomerBook>().setUpgradeStatus(status);
+        ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
+    }
+
     // The section's header, scrolled into reach as a user would.
     ECCustomerFiliterHeaderView *header(int section)
     {
@@ -130,8 +139,11 @@ class tst_ECCustomerFiliterController : public QObject
 
     ECCustomerFiliterSubController *openedSub()
     {
+        // The tag item asks the tag-system status first; the drawer opens with its answer.
+        if (!QTest::qWaitFor([this] { return m_page->existingSubFiliterViewController(); }, QNTestRunner::kPatienceMs))
+            return nullptr;
         ECCustomerFiliterSubController *sub = m_page->existingSubFiliterViewController();
-        if (!sub || !QTest::qWaitFor([sub] { return sub->isShow() && sub->tableView()->x() == 45; }, QNTestRunner::kPatienceMs))
+        if (!QTest::qWaitFor([sub] { return sub->isShow() && sub->tableView()->x() == 45; }, QNTestRunner::kPatienceMs))
             return nullptr;
         return sub;
     }
@@ -165,12 +177,12 @@ private slots:
         // A second later for every test: the tap guards remember the last test's taps.
         static qint64 tests = 0;
         QNClock::setFixed(filiterPageNow() + 1000 * ++tests);
-        ECCustomerFiliterController::setUpgradeTypeRequest({});
+        // The old tag back end unless a test switches the store to the tag system 2.0.
+        useTagSystem(1);
     }
 
     void cleanup()
     {
-        ECCustomerFiliterController::setUpgradeTypeRequest({});
         QNClock::reset();
         delete m_page;
         QVERIFY(m_harness.reset());
@@ -402,11 +414,11 @@ private slots:
     // back as the tag attribute list.
     void tagSystemTwoPage()
     {
-        ECCustomerFiliterController::setUpgradeTypeRequest([](std::function<void(qint64)> answer) { answer(2); });
+        useTagSystem(2);
         QVERIFY(openFilter());
         QN_TAP(header(5));
+        QTRY_VERIFY(m_page->existingNewSubFiliterViewController());
         ECCustomerFilterSubControllerNew *tags = m_page->existingNewSubFiliterViewController();
-        QVERIFY(tags);
         QTRY_VERIFY(tags->isShow() && tags->tableView()->x() == 45);
         QVERIFY(!m_page->existingSubFiliterViewController());
         QTRY_COMPARE(tags->tableView()->numberOfSections(), 10);
@@ -430,13 +442,16 @@ private slots:
 
     ECCustomerFilterSubControllerNew *openTagSystemTwo()
     {
-        ECCustomerFiliterController::setUpgradeTypeRequest([](std::function<void(qint64)> answer) { answer(2); });
+        useTagSystem(2);
         if (!openFilter() || !QNTestInput::tap(header(5)))
             return nullptr;
+        // The status is asked first; the tag page opens with its answer.
+        if (!QTest::qWaitFor([this] { return m_page->existingNewSubFiliterViewController(); }, QNTestRunner::kPatienceMs))
+            return nullptr;
         ECCustomerFilterSubControllerNew *tags = m_page->existingNewSubFiliterViewController();
-        if (!tags || !QTest::qWaitFor([tags] { return tags->isShow() && tags->tableView()->x() == 45
-                                                      && tags->tableView()->numberOfSections() == 10; },
-                                      QNTestRunner::kPatienceMs))
+        if (!QTest::qWaitFor([tags] { return tags->isShow() && tags->tableView()->x() == 45
+                                             && tags->tableView()->numberOfSections() == 10; },
+                             QNTestRunner::kPatienceMs))
             return nullptr;
         return tags;
     }
@@ -531,6 +546,21 @@ private slots:
         reopen({});
         QTRY_VERIFY(m_page->isVisible());
         QVERIFY(!chip(2, 0)->isChipSelected());
+    }
+
+    // The list dropping its conditions (a sort choice) takes the page's choices along.
+    void listDropsTheConditions()
+    {
+        QVERIFY(openFilter());
+        QN_TAP(chip(2, 0));
+        QN_TAP(m_page->bottomView()->rightBtn());
+        QTRY_VERIFY(!m_page->isVisible());
+        QMetaObject::invokeMethod(m_page, "resetConditions", Qt::DirectConnection);
+        reopen({});
+        QTRY_VERIFY(m_page->isVisible());
+        QVERIFY(!chip(2, 0)->isChipSelected());
+        QN_TAP(m_page->bottomView()->rightBtn());
+        QCOMPARE(filiterPageQueryText(m_handedBack.last()), QStringLiteral("{}"));
     }
 
     // Header taps closer than 0.3 s are one; a header of flag 14 does nothing.
