@@ -18,6 +18,7 @@
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
+#include "SandboxCustomerDetail.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -434,6 +435,7 @@ struct SandboxGateway::Private
     SandboxCustomerFilter customerFilter{fixturesDir};
     SandboxCustomerSends customerSends{fixturesDir};
     SandboxCustomerGroups customerGroups{fixturesDir};
+    SandboxCustomerDetail customerDetail{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -508,7 +510,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes, &customerBook,
+                &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter};
     services.append(&customerSends);
     services.append(&customerGroups);

@@ -117,6 +117,9 @@ class tst_ECMyCustomerViewController : public QObject
     bool pullUp(ECMyCustomerViewController *page, int expected)
     {
         QNRefreshFooter *footer = page->tableView()->refreshFooter();
+        // The footer offers more once the last page's answer is shown.
+        if (!QNTestRunner::waitFor([footer] { return !footer->isRefreshHidden() && !footer->isRefreshing(); }))
+            return false;
         for (int turn = 0; turn < 40 && !footer->isRefreshing() && page->viewModel()->dataList().size() < expected; ++turn) {
             if (!QNTestInput::scroll(page->tableView()->viewport(), QPoint(0, -1200)))
                 return false;

@@ -6,6 +6,9 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSelectScanViewController.h"
 #include "QNClassRegistry.h"
@@ -26,6 +29,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECMyCustomerDetailViewController>();
+    registry.registerClass<ECCustomerDetailRevisitRecordController>();
+    registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECQueryMemberViewController>();
 }
