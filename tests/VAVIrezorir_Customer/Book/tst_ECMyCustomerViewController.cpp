@@ -203,6 +203,13 @@ private slots:
         QCOMPARE(cell->lines().at(2).text, QStringLiteral("复购次数：    %1").arg(row->rePurchasNum));
         QVERIFY(cell->arrowImage()->isVisible());
         QCOMPARE(cell->percentageRightCon(), 35);
+        // A customer whose answer names it only under "nickName" is still named; a name with
+        // markup reads as written.
+        const ECMyCustomerRow only = page->viewModel()->customerWithWid(1005);
+        QVERIFY(only && only->nickname.isEmpty() && !only->nickName.isEmpty());
+        QCOMPARE(page->cellAt(4)->titleLabel()->text(), only->nickName);
+        QCOMPARE(page->cellAt(3)->titleLabel()->text(), page->viewModel()->customerWithWid(1004)->nickname);
+        QCOMPARE(page->cellAt(3)->titleLabel()->textFormat(), Qt::PlainText);
     }
 
     // ---- the guide's own list
