@@ -418,7 +418,7 @@ private slots:
         ECCustomerGroupController *groups = page->groupContainer()->listVC();
         QVERIFY(listLoaded(groups, 10));
         m_gateway->setFixture(kGroupsRoute, QJsonObject{{"errcode", "50000"}, {"errmsg", "客群服务繁忙"}});
-        groups->tableView()->refreshHeader()->beginRefreshing();
+        QN_SWIPE(groups->tableView()->viewport(), QPoint(0, 400));
         QVERIFY(QNTestToast::appears(QStringLiteral("客群服务繁忙")));
         QTRY_VERIFY(!groups->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(groupIds(groups), groupRange(3001, 3010));
