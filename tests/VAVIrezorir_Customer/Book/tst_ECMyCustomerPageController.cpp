@@ -17,7 +17,9 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECMyCustomerStyle.h"
 #include "QNAlertController.h"
+#include "QNMarkupLabel.h"
 #include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
 #include "QNNavigationViewController.h"
@@ -77,6 +79,29 @@ public:
         return params.keys();
     }
 };
+
+// What the empty state shows, as read: a markup label's visible text, a plain label's text.
+QStringList groupShownTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        if (auto *markup = qobject_cast<QNMarkupLabel *>(label))
+            texts << markup->shownText();
+        else if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+QNMarkupLabel *groupShownMarkup(QWidget *root)
+{
+    for (QNMarkupLabel *label : root->findChildren<QNMarkupLabel *>())
+        if (label->isVisible())
+            return label;
+    return nullptr;
+}
 
 QList<qint64> groupIds(ECCustomerGroupController *list)
 {
@@ -391,7 +416,15 @@ private slots:
 
         results->loadDataWithSearchKey(QStringLiteral("不存在"));
         QVERIFY(listLoaded(results, 0));
-        QTRY_VERIFY(QNTestAlert::visibleTexts(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
+        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
+        // The key, with its quotes and spaces, in the theme's colour.
+        const QString keyColour = ECMyCustomerStyle::theme(ECMyCustomerStyle::kMainOneId).name();
+        QNMarkupLabel *shown = groupShownMarkup(results);
+        QVERIFY(shown);
+        QVERIFY2(shown->shownMarkup().contains(keyColour, Qt::CaseInsensitive), qPrintable(shown->shownMarkup()));
+        // A searched name with markup is the user's text: shown as written.
+        results->loadDataWithSearchKey(QStringLiteral("<i>x</i>"));
+        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("没有找到与 “<i>x</i>” 相关的结果")));
 
         // An empty search reaches no server and empties the list.
         results->loadDataWithSearchKey(QStringLiteral("会员"));
@@ -400,7 +433,7 @@ private slots:
         results->loadDataWithSearchKey(QString());
         QVERIFY(listLoaded(results, 0));
         QCOMPARE(m_gateway->count(kGroupsRoute), asked);
-        QTRY_VERIFY(QNTestAlert::visibleTexts(results).contains(QStringLiteral("未搜索到相关数据")));
+        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("未搜索到相关数据")));
 
         // A group among the results opens its customers as from the tab.
         results->loadDataWithSearchKey(QStringLiteral("分组05"));
@@ -418,7 +451,7 @@ private slots:
         ECCustomerGroupController *groups = page->groupContainer()->listVC();
         QVERIFY(listLoaded(groups, 10));
         m_gateway->setFixture(kGroupsRoute, QJsonObject{{"errcode", "50000"}, {"errmsg", "客群服务繁忙"}});
-        groups->tableView()->refreshHeader()->beginRefreshing();
+        QN_SWIPE(groups->tableView()->viewport(), QPoint(0, 400));
         QVERIFY(QNTestToast::appears(QStringLiteral("客群服务繁忙")));
         QTRY_VERIFY(!groups->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(groupIds(groups), groupRange(3001, 3010));

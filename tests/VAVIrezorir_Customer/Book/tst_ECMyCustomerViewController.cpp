@@ -203,6 +203,13 @@ private slots:
         QCOMPARE(cell->lines().at(2).text, QStringLiteral("复购次数：    %1").arg(row->rePurchasNum));
         QVERIFY(cell->arrowImage()->isVisible());
         QCOMPARE(cell->percentageRightCon(), 35);
+        // A customer whose answer names it only under "nickName" is still named; a name with
+        // markup reads as written.
+        const ECMyCustomerRow only = page->viewModel()->customerWithWid(1005);
+        QVERIFY(only && only->nickname.isEmpty() && !only->nickName.isEmpty());
+        QCOMPARE(page->cellAt(4)->titleLabel()->text(), only->nickName);
+        QCOMPARE(page->cellAt(3)->titleLabel()->text(), page->viewModel()->customerWithWid(1004)->nickname);
+        QCOMPARE(page->cellAt(3)->titleLabel()->textFormat(), Qt::PlainText);
     }
 
     // ---- the guide's own list
@@ -437,8 +444,14 @@ private slots:
         QVERIFY(pullUp(page, 20));
         QCOMPARE(page->selectedCustomerArr().size(), 1);
         QCOMPARE(page->viewModel()->customers().at(15)->selectBtnStatus, ECMyCustomerPageListModel::SelectOffered);
-        // A refresh from the first page empties it.
-        page->tableView()->refreshHeader()->beginRefreshing();
+        // A pull-down at the top refreshes from the first page and empties it.
+        for (int turn = 0; turn < 20 && page->tableView()->contentOffsetY() > 0; ++turn)
+            QN_SCROLL(page->tableView()->viewport(), QPoint(0, 1200));
+        QCOMPARE(page->tableView()->contentOffsetY(), 0);
+        m_gateway->clearReceived();
+        QN_SWIPE(page->tableView()->viewport(), QPoint(0, 400));
+        QTRY_COMPARE(m_gateway->count(kListRoute), 1);
+        QCOMPARE(m_gateway->lastParam(kListRoute).value("pageIndex").toInt(), 1);
         QVERIFY(refreshed(page));
         QTRY_COMPARE(page->selectedCustomerArr().size(), 0);
         QCOMPARE(bar->selectTitle(), QStringLiteral("已选0个客户"));

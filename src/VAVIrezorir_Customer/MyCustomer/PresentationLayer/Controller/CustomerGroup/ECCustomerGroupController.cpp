@@ -58,6 +58,27 @@ QString ECCustomerGroupController::noDataShowDetailContent()
     return QStringLiteral("管理员暂未设置客群数据");
 }
 
+bool ECCustomerGroupController::descriptionIsMarkupForEmptyDataSet(QNTableView *)
+{
+    return viewModel()->isFromSearchController;
+}
+
+QString ECCustomerGroupController::descriptionForEmptyDataSet(QNTableView *)
+{
+    if (!viewModel()->isFromSearchController)
+        return noDataShowDetailContent();
+    const ECCustomerGroupViewModel::EmptyText empty = viewModel()->getEmptyAttrutedString();
+    const auto run = [](const QString &text, const QColor &color) {
+        return QStringLiteral("<span style=\"color:%1;font-size:13px;\">%2</span>").arg(color.name(), text.toHtmlEscaped());
+    };
+    const QColor plain = ECMyCustomerStyle::hex(ECMyCustomerStyle::kEmptyTextHex);
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    html += run(empty.text.left(empty.keyLocation), plain);
+    html += run(empty.text.mid(empty.keyLocation, empty.keyLength), ECMyCustomerStyle::theme(ECMyCustomerStyle::kMainOneId));
+    html += run(empty.text.mid(empty.keyLocation + empty.keyLength), plain);
+    return html + QStringLiteral("</span>");
+}
+
 void ECCustomerGroupController::loadDataWithSearchKey(const QString &searchKey)
 {
     viewModel()->searchKey = searchKey;

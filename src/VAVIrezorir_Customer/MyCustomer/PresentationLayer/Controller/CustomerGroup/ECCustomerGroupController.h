@@ -37,6 +37,10 @@ public:
 
     void tableHeaderBeginRefreshing() override;
     QString noDataShowDetailContent() override;
+    // In search mode the empty text picks out the searched name: composed markup, every part
+    // escaped (the name is the user's text).
+    bool descriptionIsMarkupForEmptyDataSet(QNTableView *tableView) override;
+    QString descriptionForEmptyDataSet(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
