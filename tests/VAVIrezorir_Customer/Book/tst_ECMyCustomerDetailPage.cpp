@@ -590,6 +590,41 @@ private slots:
         QCOMPARE(table->numberOfSections(), 0);
     }
 
+    void lateAnswerOfAnEarlierLoadIsDropped()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1002);
+        QVERIFY(page);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPGeneralInfo, hold);
+        const QVariantMap reload{{QStringLiteral("operationType"), QStringLiteral("reloadData")}};
+        page->operationCallback(reload);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPGeneralInfo), 1, QNTestRunner::kPatienceMs);
+        page->operationCallback(reload);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        // The held load now answers for someone else: too late, it changes nothing.
+        m_gateway->setFixture(kCDPGeneralInfo,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                          {"data", QJsonObject{{"nickname", "旧答复"}, {"isTuike", true}}}});
+        m_gateway->release(kCDPGeneralInfo);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPGeneralInfo), 0, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QCOMPARE(info->titleLabel()->text(), QStringLiteral("李伟"));
+        QCOMPARE(page->titleArr(), QStringList({"行为记录", "标签", "预约信息"}));
+    }
+
+    void wheelOverTheCustomerRowDocks()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QN_SCROLL(page->tableView()->cellForRowAtIndexPath({0, 0}), QPoint(0, -1200));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->canScroll(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->contentOffsetY(), page->dockingOffset());
+    }
+
     void routeParametersSetOnlyDeclaredFields()
     {
         QWidget *page = QNJumpVCViewModel::needJumpToVCName(
