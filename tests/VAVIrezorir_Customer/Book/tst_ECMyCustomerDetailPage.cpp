@@ -625,6 +625,27 @@ private slots:
         QCOMPARE(page->tableView()->contentOffsetY(), page->dockingOffset());
     }
 
+    void sidewaysDragTurnsToTheNeighbouringTab()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        const int offset = page->tableView()->contentOffsetY();
+        QN_SWIPE(tabAt(page, 0), QPoint(-200, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentTabIndex(), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->titleView()->selectedIndex(), 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tabAt(page, 1)->isVisible() && !tabAt(page, 0)->isVisible(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->contentOffsetY(), offset);
+        // A short sideways drag stays; back the other way to the first tab.
+        QN_SWIPE(tabAt(page, 1), QPoint(30, 0));
+        QCOMPARE(page->currentTabIndex(), 1);
+        QN_SWIPE(tabAt(page, 1), QPoint(200, -10));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentTabIndex(), 0, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->titleView()->selectedIndex(), 0, QNTestRunner::kPatienceMs);
+        // No tab before the first.
+        QN_SWIPE(tabAt(page, 0), QPoint(200, 0));
+        QCOMPARE(page->currentTabIndex(), 0);
+    }
+
     void routeParametersSetOnlyDeclaredFields()
     {
         QWidget *page = QNJumpVCViewModel::needJumpToVCName(
