@@ -26,6 +26,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
+#include "QNBaseViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -644,6 +645,44 @@ private slots:
         // No tab before the first.
         QN_SWIPE(tabAt(page, 0), QPoint(200, 0));
         QCOMPARE(page->currentTabIndex(), 0);
+    }
+
+    void callWaitsForItsRecordUnderTheLoadingView()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPVisitCall, hold);
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QN_TAP(info->phoneBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPVisitCall), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(page->isLoadingShown());
+        QVERIFY(m_dialled.isEmpty());
+        m_gateway->release(kCDPVisitCall);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(!page->isLoadingShown());
+    }
+
+    void relationshipCheckShowsLoadingOnTheOpener()
+    {
+        actAs("7002");
+        auto *from = qobject_cast<QNBaseViewController *>(nav()->topViewController());
+        QVERIFY(from);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPRelation, hold);
+        ECMyCustomerDetailViewController::guideCustomDetail(from, qint64(2001));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPRelation), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(from->isLoadingShown());
+        QCOMPARE(nav()->topViewController(), from);
+        m_gateway->release(kCDPRelation);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController()),
+                                 QNTestRunner::kPatienceMs);
+        QVERIFY(!from->isLoadingShown());
     }
 
     void routeParametersSetOnlyDeclaredFields()
