@@ -3,7 +3,9 @@
 // highlighted index), the tabs offered by the customer's flags, the remarks button, the header
 // taps, the call (recorded, then dialled even when the record fails), the shared scroll with the
 // tabs (docking, the tab taking over, giving back at its top), the reload callback keeping the
-// chosen tab, the guide relationship check before opening, and failed or malformed answers.
+// chosen tab, the guide relationship check before opening, failed or malformed answers; the
+// revisit tab (rows, paging, its reload callback) and the promoter tab (groups and the taps that
+// open the performance page).
 
 #include "QNTestMain.h"
 #include "ECAccountDetailsHeaderItemView.h"
@@ -14,11 +16,17 @@
 #include "ECCustomerDetailNormalCell.h"
 #include "ECCustomerDetailSectionView.h"
 #include "ECCustomerDetailTradingNumberCell.h"
+#include "ECMyCustomerDetailDistributionCell.h"
+#include "ECMyCustomerDetailDistributionHeaderView.h"
+#include "ECMyCustomerDetailRevisitRecordCell.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "PZImageView.h"
+#include "QNRefreshControl.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
+#include "QNBaseViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -146,7 +154,8 @@ private slots:
         VAVIrezorir_CustomerModule::registerModule();
         auto &registry = QNClassRegistry::instance();
         for (const char *name : {"ECCustomerBasicInfoViewController", "ECMembersDetailViewController",
-                                 "ECTransactionDetailsViewController", "ECCustomerRemarksViewController"})
+                                 "ECTransactionDetailsViewController", "ECCustomerRemarksViewController",
+                                 "ECSprovinDetailViewController"})
             registry.registerClass<CustomerDetailPageTestTarget>(QString::fromLatin1(name));
         QNCallManagerVC::setUrlOpener([this](const QUrl &url) {
             m_dialled.append(url);
@@ -453,6 +462,227 @@ private slots:
             QVERIFY(QNTestToast::appears(toast));
             QCOMPARE(nav()->topViewController(), from);
         }
+    }
+
+    void revisitTabPagesAndReloads()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QVERIFY(dock(page));
+        QVERIFY(openTab(page, QStringLiteral("回访记录")));
+        ECCustomerDetailChildViewController *tab = page->contentVCs().at(2);
+        QNTableView *table = tab->tableView();
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kCDPVisits).value("queryWid").toInteger(), qint64(1001));
+        QCOMPARE(m_gateway->lastParam(kCDPVisits).value("pageIndex").toInt(), 1);
+        QCOMPARE(m_gateway->lastParam(kCDPVisits).value("pageSize").toInt(), 10);
+        QTRY_VERIFY_WITH_TIMEOUT(table->refreshHeader()->isRefreshHidden(), QNTestRunner::kPatienceMs);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 106.0);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 1}).height(), 106.0);
+        auto *cell = qobject_cast<ECMyCustomerDetailRevisitRecordCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell && cell->isVisible());
+        QCOMPARE(cell->revisitTimeLabel()->text(), QStringLiteral("2026-12-01 10:30"));
+        QCOMPARE(cell->guideNameLabel()->text(), QStringLiteral("导购小王"));
+        QCOMPARE(cell->modeLabel()->text(), QStringLiteral("电话回访"));
+
+        // Pulled up past its end, the tab loads the second and last page.
+        QN_SWIPE(table->viewport(), QPoint(0, -2000));
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfRowsInSection(0), 13, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kCDPVisits).value("pageIndex").toInt(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(table->refreshFooter()->state() == QNRefreshFooter::State::NoMoreData,
+                                 QNTestRunner::kPatienceMs);
+
+        // The reload callback starts again from the first page; another type changes nothing.
+        const int loads = m_gateway->count(kCDPVisits);
+        // Sent from a page above the detail, as the pages that change visits send it.
+        QNJumpVCViewModel::viewController(page, QStringLiteral("ECCustomerBasicInfoViewController"), false, {});
+        QWidget *above = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((above = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+                                     && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            above, {QStringLiteral("ECCustomerDetailRevisitRecordController")},
+            {{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPVisits), loads + 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kCDPVisits).value("pageIndex").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
+        const QVariantMap other{{QStringLiteral("operationType"), QStringLiteral("other")}};
+        QMetaObject::invokeMethod(tab, "operationCallback", Q_ARG(QVariantMap, other));
+        QMetaObject::invokeMethod(tab, "operationCallback", Q_ARG(QVariantMap, QVariantMap()));
+        QCOMPARE(m_gateway->count(kCDPVisits), loads + 1);
+    }
+
+    void revisitTabFailedRefreshKeepsItsRows()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QVERIFY(openTab(page, QStringLiteral("回访记录")));
+        ECCustomerDetailChildViewController *tab = page->contentVCs().at(2);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->tableView()->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
+        m_gateway->setFixture(kCDPVisits, QJsonObject{{"errcode", "50000"}, {"errmsg", "回访记录暂不可用"}});
+        const QVariantMap reload{{QStringLiteral("operationType"), QStringLiteral("reloadData")}};
+        QMetaObject::invokeMethod(tab, "operationCallback", Q_ARG(QVariantMap, reload));
+        QVERIFY(QNTestToast::appears(QStringLiteral("回访记录暂不可用")));
+        QCOMPARE(tab->tableView()->numberOfRowsInSection(0), 10);
+    }
+
+    void promoterTabGroupsOpenThePerformancePage_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("row"); // -1: the group's heading
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("heading of a group of type 1") << 0 << -1 << true;
+        QTest::newRow("row of a group of type 1") << 0 << 0 << true;
+        QTest::newRow("heading of a group of type 0") << 1 << -1 << false;
+        QTest::newRow("row of type 0 in a group of type 0") << 1 << 0 << false;
+        QTest::newRow("row of type 1 in a group of type 0") << 1 << 1 << true;
+    }
+    void promoterTabGroupsOpenThePerformancePage()
+    {
+        QFETCH(int, section);
+        QFETCH(int, row);
+        QFETCH(bool, opens);
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QVERIFY(dock(page));
+        QVERIFY(openTab(page, QStringLiteral("分销信息")));
+        ECCustomerDetailChildViewController *tab = page->contentVCs().at(3);
+        QNTableView *table = tab->tableView();
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfSections(), 2, QNTestRunner::kPatienceMs);
+        QCOMPARE(table->numberOfRowsInSection(0), 2);
+        auto *first = qobject_cast<ECMyCustomerDetailDistributionHeaderView *>(table->headerViewForSection(0));
+        auto *second = qobject_cast<ECMyCustomerDetailDistributionHeaderView *>(table->headerViewForSection(1));
+        QVERIFY(first && second);
+        QCOMPARE(first->titleLabel()->text(), QStringLiteral("推客信息"));
+        QVERIFY(first->arrowImgView()->isVisible());
+        QVERIFY(!second->arrowImgView()->isVisible());
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 20.0);
+        auto *cell = qobject_cast<ECMyCustomerDetailDistributionCell *>(table->cellForRowAtIndexPath({1, 1}));
+        QVERIFY(cell);
+        QCOMPARE(cell->titleLabel()->text(), QStringLiteral("累计佣金"));
+        QCOMPARE(cell->detailLabel()->text(), QStringLiteral("88.50"));
+        QVERIFY(!cell->lineView()->isVisible());
+
+        if (row < 0) {
+            QN_TAP(section == 0 ? first : second);
+        } else {
+            QN_TAP_ROW(table, {section, row});
+        }
+        if (opens) {
+            CustomerDetailPageTestTarget *opened = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+            QCOMPARE(opened->queryWid, qint64(1001));
+        } else {
+            QVERIFY(QNTestTransfers::running() == 0);
+            QCOMPARE(nav()->topViewController(), page);
+        }
+    }
+
+    void promoterTabOfACustomerWithoutGroups()
+    {
+        // 1006 is a promoter with groups; a fixture answer without any shows the empty state.
+        m_gateway->setFixture(QStringLiteral("/zodud/ec/guideCustomer/queryCustomerTuikeInfo"),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"tuikeInfo", QJsonArray{}}}}});
+        ECMyCustomerDetailViewController *page = openDetail(1006);
+        QVERIFY(page);
+        QVERIFY(openTab(page, QStringLiteral("分销信息")));
+        QNTableView *table = page->contentVCs().at(3)->tableView();
+        QTRY_VERIFY_WITH_TIMEOUT(table->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+        QCOMPARE(table->numberOfSections(), 0);
+    }
+
+    void lateAnswerOfAnEarlierLoadIsDropped()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1002);
+        QVERIFY(page);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPGeneralInfo, hold);
+        const QVariantMap reload{{QStringLiteral("operationType"), QStringLiteral("reloadData")}};
+        page->operationCallback(reload);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPGeneralInfo), 1, QNTestRunner::kPatienceMs);
+        page->operationCallback(reload);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        // The held load now answers for someone else: too late, it changes nothing.
+        m_gateway->setFixture(kCDPGeneralInfo,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                          {"data", QJsonObject{{"nickname", "旧答复"}, {"isTuike", true}}}});
+        m_gateway->release(kCDPGeneralInfo);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPGeneralInfo), 0, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QCOMPARE(info->titleLabel()->text(), QStringLiteral("李伟"));
+        QCOMPARE(page->titleArr(), QStringList({"行为记录", "标签", "预约信息"}));
+    }
+
+    void wheelOverTheCustomerRowDocks()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QN_SCROLL(page->tableView()->cellForRowAtIndexPath({0, 0}), QPoint(0, -1200));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->canScroll(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->contentOffsetY(), page->dockingOffset());
+    }
+
+    void sidewaysDragTurnsToTheNeighbouringTab()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        const int offset = page->tableView()->contentOffsetY();
+        QN_SWIPE(tabAt(page, 0), QPoint(-200, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentTabIndex(), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->titleView()->selectedIndex(), 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tabAt(page, 1)->isVisible() && !tabAt(page, 0)->isVisible(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->contentOffsetY(), offset);
+        // A short sideways drag stays; back the other way to the first tab.
+        QN_SWIPE(tabAt(page, 1), QPoint(30, 0));
+        QCOMPARE(page->currentTabIndex(), 1);
+        QN_SWIPE(tabAt(page, 1), QPoint(200, -10));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentTabIndex(), 0, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->titleView()->selectedIndex(), 0, QNTestRunner::kPatienceMs);
+        // No tab before the first.
+        QN_SWIPE(tabAt(page, 0), QPoint(200, 0));
+        QCOMPARE(page->currentTabIndex(), 0);
+    }
+
+    void callWaitsForItsRecordUnderTheLoadingView()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPVisitCall, hold);
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QN_TAP(info->phoneBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPVisitCall), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(page->isLoadingShown());
+        QVERIFY(m_dialled.isEmpty());
+        m_gateway->release(kCDPVisitCall);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(!page->isLoadingShown());
+    }
+
+    void relationshipCheckShowsLoadingOnTheOpener()
+    {
+        actAs("7002");
+        auto *from = qobject_cast<QNBaseViewController *>(nav()->topViewController());
+        QVERIFY(from);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kCDPRelation, hold);
+        ECMyCustomerDetailViewController::guideCustomDetail(from, qint64(2001));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPRelation), 1, QNTestRunner::kPatienceMs);
+        QVERIFY(from->isLoadingShown());
+        QCOMPARE(nav()->topViewController(), from);
+        m_gateway->release(kCDPRelation);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController()),
+                                 QNTestRunner::kPatienceMs);
+        QVERIFY(!from->isLoadingShown());
     }
 
     void routeParametersSetOnlyDeclaredFields()

@@ -1,5 +1,6 @@
 #include "ECCustomerDetailChildViewController.h"
 
+#include "ECCustomerDetailPageContentView.h"
 #include "ECCustomerDetailStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBaseStyle.h"
@@ -17,6 +18,8 @@
 namespace {
 // The distance a press travels before it is a drag, as the table itself judges it.
 constexpr int kECChildDragStart = 4;
+// A sideways drag this long turns the page to the neighbouring tab.
+constexpr int kECChildPagingDistance = 50;
 }
 
 ECCustomerDetailChildViewController::ECCustomerDetailChildViewController(int style, QWidget *parent)
@@ -94,6 +97,15 @@ QNTableView *ECCustomerDetailChildViewController::outerTableView() const
     return nullptr;
 }
 
+ECCustomerDetailPageContentView *ECCustomerDetailChildViewController::pageContentView() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *pages = qobject_cast<ECCustomerDetailPageContentView *>(w))
+            return pages;
+    }
+    return nullptr;
+}
+
 void ECCustomerDetailChildViewController::applyNestedScroll(double dy)
 {
     QNTableView *own = findChild<QNTableView *>();
@@ -128,6 +140,7 @@ bool ECCustomerDetailChildViewController::eventFilter(QObject *watched, QEvent *
         if (mouse->button() == Qt::LeftButton) {
             m_pressed = true;
             m_dragging = false;
+            m_sideways = false;
             m_endOvershoot = 0;
             m_pressGlobal = mouse->globalPosition().toPoint();
             m_lastGlobalY = m_pressGlobal.y();
@@ -143,8 +156,14 @@ bool ECCustomerDetailChildViewController::eventFilter(QObject *watched, QEvent *
             if ((global - m_pressGlobal).manhattanLength() < kECChildDragStart)
                 return true;
             m_dragging = true;
-            scrollViewWillBeginDragging(own);
+            const QPoint moved = global - m_pressGlobal;
+            // A drag that starts sideways pages between the tabs and scrolls nothing.
+            m_sideways = std::abs(moved.x()) > std::abs(moved.y()) && pageContentView();
+            if (!m_sideways)
+                scrollViewWillBeginDragging(own);
         }
+        if (m_sideways)
+            return true;
         const int dy = global.y() - m_lastGlobalY;
         m_lastGlobalY = global.y();
         applyNestedScroll(-dy);
@@ -166,6 +185,13 @@ bool ECCustomerDetailChildViewController::eventFilter(QObject *watched, QEvent *
         m_cancellingPress = true;
         QApplication::sendEvent(own->viewport(), &cancel);
         m_cancellingPress = false;
+        if (m_sideways) {
+            m_sideways = false;
+            const int dx = mouse->globalPosition().toPoint().x() - m_pressGlobal.x();
+            if (ECCustomerDetailPageContentView *pages = pageContentView(); pages && std::abs(dx) >= kECChildPagingDistance)
+                pages->setContentViewCurrentIndex(pages->contentViewCurrentIndex() + (dx < 0 ? 1 : -1), true);
+            return true;
+        }
         if (m_endOvershoot >= QNBaseStyle::kRefreshFooterHeight) {
             if (QNRefreshFooter *footer = own->refreshFooter(); footer && !footer->isRefreshHidden()
                 && !footer->isRefreshing() && footer->state() != QNRefreshFooter::State::NoMoreData)

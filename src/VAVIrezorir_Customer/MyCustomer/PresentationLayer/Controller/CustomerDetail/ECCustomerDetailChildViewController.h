@@ -13,7 +13,8 @@
 // table at once, step by step, the way two scroll views that recognise one gesture together
 // move: each side's own rule then keeps the one that may not move where it is. The child never
 // shows its pull-to-refresh header (its top hands the scrolling to the outer table); pulling up
-// past its end still loads the next page.
+// past its end still loads the next page. A drag that starts sideways turns to the neighbouring
+// tab instead.
 //
 // Each child is created once by the detail page, gets the customer id at once and is shown in
 // the page's paged content view; its view, and so its first load, is made when that tab is first
@@ -22,6 +23,8 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <QPoint>
+
+class ECCustomerDetailPageContentView;
 
 class ECCustomerDetailChildViewController : public QNBaseGeneralTableController
 {
@@ -55,6 +58,8 @@ protected:
 private:
     // The outer table the tab sits in: the nearest table among its ancestors.
     QNTableView *outerTableView() const;
+    // The paged container of the tabs the tab sits in, or null.
+    ECCustomerDetailPageContentView *pageContentView() const;
     // Moves the child, then the outer table, by dy content pixels (positive: towards the end).
     void applyNestedScroll(double dy);
 
@@ -63,6 +68,7 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_cancellingPress = false;
+    bool m_sideways = false;
     QPoint m_pressGlobal;
     int m_lastGlobalY = 0;
     double m_endOvershoot = 0;

@@ -41,28 +41,16 @@ ECMyCustomerDetailDistributionViewModel *ECMyCustomerDetailDistributionViewContr
 
 void ECMyCustomerDetailDistributionViewController::viewDidLoad()
 {
+    // The base's refresh is the tab's one first-page request: a second one for the same page would
+    // overtake it, and the refresh it belongs to would never end (its header kept open over the rows).
     ECCustomerDetailChildViewController::viewDidLoad();
     createUI();
-    loadFirstPage();
 }
 
 void ECMyCustomerDetailDistributionViewController::createUI()
 {
     tableView()->setSeparatorColor(Qt::transparent);
     tableView()->setTableFooterView(tableViewSpaceView());
-}
-
-void ECMyCustomerDetailDistributionViewController::loadFirstPage()
-{
-    // A second first-page request: the later answer wins and the table shows it.
-    QPointer<ECMyCustomerDetailDistributionViewController> self(this);
-    viewModel()->loadDatas(
-        true,
-        [self](bool) {
-            if (self)
-                self->tableView()->reloadData();
-        },
-        [] {});
 }
 
 void ECMyCustomerDetailDistributionViewController::scrollViewWillBeginDragging(QNTableView *tableView)

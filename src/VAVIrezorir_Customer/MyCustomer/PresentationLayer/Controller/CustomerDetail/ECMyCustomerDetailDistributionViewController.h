@@ -42,7 +42,6 @@ protected:
 
 private:
     void createUI();
-    void loadFirstPage();
     void openPerformance();
 
     qint64 m_queryWid = 0;

@@ -1,0 +1,72 @@
+#include "ECCustomerDetailWalkSteps.h"
+
+#include "ECCustomerDetailChildViewController.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "QNPageMenuView.h"
+#include "QNTableView.h"
+#include "QNWalk.h"
+
+namespace {
+// The customer list on screen, at rest, with its first row loaded and in view.
+QNTableView *detailWalkListTable(const QNWalk &walk)
+{
+    QWidget *list = walk.visibleNamed("ECMyCustomerViewController");
+    if (!list || !QNWalk::settled(list))
+        return nullptr;
+    for (QNTableView *table : list->findChildren<QNTableView *>()) {
+        if (table->isVisible() && table->numberOfSections() > 0 && table->numberOfRowsInSection(0) > 0) {
+            QWidget *row = table->cellForRowAtIndexPath({0, 0});
+            if (row && row->isVisible())
+                return table;
+        }
+    }
+    return nullptr;
+}
+
+ECMyCustomerDetailViewController *detailWalkPage(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECMyCustomerDetailViewController>();
+    return page && QNWalk::settled(page) && !page->isLoadingShown() && page->tableView()->numberOfSections() > 0
+               ? page
+               : nullptr;
+}
+} // namespace
+
+namespace ECCustomerDetailWalkSteps {
+void addCustomerDetail(QNWalk &walk)
+{
+    walk.add(QStringLiteral("customer list for a detail"), [&walk] { return detailWalkListTable(walk) != nullptr; },
+             [&walk] { walk.tapRow(detailWalkListTable(walk), 0); });
+    walk.add(QStringLiteral("customer detail"), [&walk] { return detailWalkPage(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-detail"));
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 // A wheel over the customer's row docks the title bar of the tabs.
+                 QWidget *header = page->tableView()->cellForRowAtIndexPath({0, 0});
+                 walk.scroll(header ? header : page->tableView()->viewport(), QPoint(0, -1200));
+             });
+    walk.add(QStringLiteral("customer detail with its tabs docked"),
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 return page && !page->canScroll() && page->titleView()->isVisible();
+             },
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 const int last = int(page->titleArr().size()) - 1;
+                 walk.tap(page->titleView(), page->titleView()->itemRect(last).center().toPoint());
+             });
+    walk.add(QStringLiteral("customer detail, last tab"),
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 const auto tabs = page ? page->contentVCs() : QList<ECCustomerDetailChildViewController *>();
+                 return page && !tabs.isEmpty() && page->currentTabIndex() == tabs.size() - 1 && tabs.last()->isVisible()
+                     && tabs.last()->isViewLoaded();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-detail-tab"));
+                 walk.tap(QNWalk::backButtonOf(detailWalkPage(walk)));
+             });
+    walk.add(QStringLiteral("customer list after the detail"), [&walk] { return detailWalkListTable(walk) != nullptr; },
+             [] {});
+}
+} // namespace ECCustomerDetailWalkSteps
