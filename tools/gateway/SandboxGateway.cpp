@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
+#include "SandboxCustomerBook.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
@@ -427,6 +428,7 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerBook customerBook{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -502,7 +504,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes,
+                &goodsAttributes, &customerBook,
                 &customerRecords};
 }
 
