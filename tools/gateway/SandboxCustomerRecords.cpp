@@ -1,5 +1,7 @@
 #include "SandboxCustomerRecords.h"
 
+#include "SandboxCustomerBook.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -48,25 +50,6 @@ QJsonObject recordsReadFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// Whether the acting account may see this customer: the store's customers with the store-wide
-// customer right, else only the customers whose guide is the session's account.
-bool recordsCanSee(const QString &fixturesDir, const RequestContext &request, qint64 wid)
-{
-    const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
-    const QJsonValue storeValue = param.value(QStringLiteral("storeId"));
-    const QString store = storeValue.isDouble() ? QString::number(qint64(storeValue.toDouble())) : storeValue.toString();
-    const QJsonObject auth = recordsReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QString rights = auth.value(QStringLiteral("_answers")).toObject().value(store).toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString();
-    if (store == QLatin1String("7001"))
-        return wid >= 1001 && wid <= 1025 && rights.contains(QLatin1String("zoDud#work.customermanage#all"));
-    if (store == QLatin1String("7002")) {
-        if (rights.contains(QLatin1String("zoDud#work.customermanage#all")))
-            return wid >= 2001 && wid <= 2020;
-        return wid >= 2001 && wid <= 2012 && request.sessionWid == QLatin1String("10006");
-    }
-    return false;
 }
 
 // Rows [start, start + size) of `all` with the paging of a request.
@@ -121,7 +104,7 @@ QJsonObject SandboxCustomerRecords::answerEnvelope(const RequestContext &request
     const qint64 wid = recordsInteger(param.value(behaviour ? QStringLiteral("customerWid") : QStringLiteral("queryWid")));
     if (wid == 0)
         return recordsError(BadRequestCode, QStringLiteral("缺少客户信息"));
-    if (!recordsCanSee(m_fixturesDir, request, wid))
+    if (!SandboxCustomerBook::canSee(m_fixturesDir, request, wid))
         return recordsError(NoRightCode, QStringLiteral("无权查看该客户的信息"));
     const QString widKey = QString::number(wid);
     const QJsonObject &all = records();
