@@ -84,7 +84,7 @@ void ECCustomerDetailBehaviorRecordCell::resizeEvent(QResizeEvent *event)
 
 void ECCustomerDetailBehaviorRecordCell::layoutLabels()
 {
-    const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
+    const int width = this->width(); // the content view fills the cell once it is laid out
     const int inset = Style::kInset;
     const int lineHeight = QFontMetrics(Style::systemFont(13)).height();
     const int buttonLeft = width - inset - Style::kDetailButtonWidth;

@@ -55,8 +55,8 @@ void ECCustomerDetailBehaviorRecordPopCell::resizeEvent(QResizeEvent *event)
 
 void ECCustomerDetailBehaviorRecordPopCell::layoutLabels()
 {
-    const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
-    const int height = contentView()->height() > 0 ? contentView()->height() : this->height();
+    const int width = this->width(); // the content view fills the cell once it is laid out
+    const int height = this->height();
     const int lineHeight = QFontMetrics(Style::systemFont(13)).height();
     m_leftTimeLabel->setGeometry(Style::kInset, (height - lineHeight) / 2, Style::kStepContentLeft - Style::kInset, lineHeight);
     m_rightContentLabel->setGeometry(Style::kStepContentLeft, Style::kInset,
