@@ -15,6 +15,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -32,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const QString kBehaviorListApi = QStringLiteral("ZODud.Customer.BehaviourRecordList");
@@ -108,6 +111,24 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         ECTestStore::actAsCounter(*m_gateway);
+    }
+
+    // The detail page may make its tabs by class name and hand the customer as a property.
+    void tabsAreMadeByClassName_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("behaviour records") << "ECCustomerDetailBehaviorRecordList" << QByteArray("customerWid");
+        QTest::newRow("booking information") << "ECMyCustomerDetailBookingInfoViewController" << QByteArray("queryWid");
+    }
+    void tabsAreMadeByClassName()
+    {
+        QFETCH(QString, className);
+        QFETCH(QByteArray, key);
+        std::unique_ptr<QObject> tab(QNClassRegistry::instance().create(className));
+        QVERIFY(qobject_cast<ECCustomerDetailChildViewController *>(tab.get()));
+        QVERIFY(tab->setProperty(key.constData(), qint64(1001)));
+        QCOMPARE(tab->property(key.constData()).toLongLong(), qint64(1001));
     }
 
     void loadsTenVisitsThenTheRest()

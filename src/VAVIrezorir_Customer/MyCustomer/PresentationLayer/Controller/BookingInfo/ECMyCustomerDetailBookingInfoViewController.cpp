@@ -4,6 +4,7 @@
 #include "ECCustomerDetailTabsStyle.h"
 #include "ECMyCustomerDetailBookingInfoCell.h"
 #include "ECMyCustomerDetailBookingInfoHeader.h"
+#include "QNLog.h"
 
 #include <QPointer>
 
@@ -118,4 +119,10 @@ QWidget *ECMyCustomerDetailBookingInfoViewController::tableViewViewForHeaderInSe
             tableView->dequeueReusableHeaderFooterViewWithIdentifier(kBookingHeaderReuse)))
         m_headerView = kept;
     return headerView();
+}
+
+void ECMyCustomerDetailBookingInfoViewController::scrollViewWillBeginDragging(QNTableView *tableView)
+{
+    ECCustomerDetailChildViewController::scrollViewWillBeginDragging(tableView);
+    QNLog(QStringLiteral("接触屏幕"));
 }

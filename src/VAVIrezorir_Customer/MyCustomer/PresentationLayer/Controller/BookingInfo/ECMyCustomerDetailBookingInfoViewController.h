@@ -37,6 +37,7 @@ public:
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    void scrollViewWillBeginDragging(QNTableView *tableView) override;
 
 protected:
     void viewDidLoad() override;
