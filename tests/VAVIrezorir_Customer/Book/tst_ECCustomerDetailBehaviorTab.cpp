@@ -16,6 +16,7 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
+#include "QNJumpVCViewModel.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -117,18 +118,23 @@ private slots:
     void tabsAreMadeByClassName_data()
     {
         QTest::addColumn<QString>("className");
-        QTest::addColumn<QByteArray>("key");
-        QTest::newRow("behaviour records") << "ECCustomerDetailBehaviorRecordList" << QByteArray("customerWid");
-        QTest::newRow("booking information") << "ECMyCustomerDetailBookingInfoViewController" << QByteArray("queryWid");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("behaviour records, on the view model") << "ECCustomerDetailBehaviorRecordList" << "viewModel.customerWid";
+        QTest::newRow("behaviour records, on the tab") << "ECCustomerDetailBehaviorRecordList" << "customerWid";
+        QTest::newRow("booking information") << "ECMyCustomerDetailBookingInfoViewController" << "queryWid";
     }
     void tabsAreMadeByClassName()
     {
         QFETCH(QString, className);
-        QFETCH(QByteArray, key);
+        QFETCH(QString, key);
         std::unique_ptr<QObject> tab(QNClassRegistry::instance().create(className));
         QVERIFY(qobject_cast<ECCustomerDetailChildViewController *>(tab.get()));
-        QVERIFY(tab->setProperty(key.constData(), qint64(1001)));
-        QCOMPARE(tab->property(key.constData()).toLongLong(), qint64(1001));
+        QCOMPARE(QNJumpVCViewModel::applyParameters(tab.get(), {{key, qint64(1001)}, {"viewModel.dataList", 3}}),
+                 QStringList{key});
+        if (auto *behaviour = qobject_cast<ECCustomerDetailBehaviorRecordList *>(tab.get()))
+            QCOMPARE(behaviour->viewModel()->customerWid, qint64(1001));
+        else
+            QCOMPARE(tab->property("queryWid").toLongLong(), qint64(1001));
     }
 
     void loadsTenVisitsThenTheRest()

@@ -21,6 +21,7 @@ using ECCustomerDetailBehaviorRecordRow = std::shared_ptr<ECCustomerDetailBehavi
 class ECCustomerDetailBehaviorRecordViewModel : public QNBaseViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(qint64 customerWid MEMBER customerWid)
 public:
     static constexpr const char *ListApi = "ZODud.Customer.BehaviourRecordList";
     static constexpr const char *DetailApi = "ZODud.Customer.GetRecordDetailBySession";

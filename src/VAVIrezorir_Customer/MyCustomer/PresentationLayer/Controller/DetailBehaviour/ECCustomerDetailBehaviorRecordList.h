@@ -15,7 +15,10 @@
 class ECCustomerDetailBehaviorRecordList : public ECCustomerDetailChildViewController
 {
     Q_OBJECT
-    // For the detail page that makes its tabs by class name.
+    // For the detail page that makes its tabs by class name and hands the customer to the view
+    // model ("viewModel.customerWid"), or to the tab itself.
+    Q_CLASSINFO("qn.keyPaths", "viewModel.customerWid")
+    Q_PROPERTY(ECCustomerDetailBehaviorRecordViewModel *viewModel READ viewModel)
     Q_PROPERTY(qint64 customerWid READ customerWid WRITE setCustomerWid)
 public:
     Q_INVOKABLE explicit ECCustomerDetailBehaviorRecordList(QWidget *parent = nullptr);
