@@ -16,6 +16,7 @@
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
+#include "SandboxCustomerDetail.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -430,6 +431,7 @@ struct SandboxGateway::Private
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
     SandboxCustomerBook customerBook{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
+    SandboxCustomerDetail customerDetail{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -505,7 +507,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook,
-                &customerRecords};
+                &customerRecords, &customerDetail};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -109,7 +109,8 @@ void ECCustomerDetailChildViewController::applyNestedScroll(double dy)
     own->setContentOffsetY(std::clamp(desired, bar->minimum(), bar->maximum()));
     if (desired < bar->minimum())
         scrollViewDidScroll(own); // pulled down at the top: still a move that reaches the top
-    if (QNTableView *outer = outerTableView()) {
+    // The outer table sits still while the tabs page sideways.
+    if (QNTableView *outer = outerTableView(); outer && !outer->property("ecNestedScrollDisabled").toBool()) {
         QScrollBar *outerBar = outer->verticalScrollBar();
         const int outerDesired = outer->contentOffsetY() + int(std::lround(dy));
         outer->setContentOffsetY(std::clamp(outerDesired, outerBar->minimum(), outerBar->maximum()));

@@ -26,12 +26,10 @@ QList<QWidget *> ECCustomerDetailPageContentView::childVCs() const
 
 void ECCustomerDetailPageContentView::setChildVCs(const QList<QWidget *> &childVCs)
 {
-    // Tabs dropped from the list leave the container but stay alive: their page keeps them.
+    // Tabs dropped from the list stay (hidden) where they are: their page keeps them for later.
     for (const auto &old : std::as_const(m_pages)) {
-        if (old && !childVCs.contains(old.data())) {
+        if (old && !childVCs.contains(old.data()))
             old->hide();
-            old->setParent(nullptr);
-        }
     }
     m_pages.clear();
     for (QWidget *page : childVCs) {

@@ -1,8 +1,8 @@
 #pragma once
 // The detail page's horizontally paged container of child tabs: one tab fills it at a time,
 // switching slides the new tab in from its side. Tabs are shown (and so loaded) only when first
-// selected. It holds the tabs as children without owning their lifetime beyond its own: the
-// detail page moves the one container from cell to cell. GUI thread.
+// selected. The tabs are its child widgets; the detail page owns their lifetime and moves the one
+// container from cell to cell. GUI thread.
 
 #include <QList>
 #include <QPointer>

@@ -41,6 +41,7 @@ inline void paint(QWidget *widget, const QColor &color)
 inline constexpr const char *kTitleColor = "191919";
 inline constexpr const char *kGreyColor = "8A8A8F";
 inline constexpr const char *kBlueColor = "2589FF";
+inline constexpr const char *kLineColor = "E1E0E6";
 inline constexpr const char *kSpacerTheme = "kAssist_sex";
 
 // Child tabs: the footer spacer below their lists.
