@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 ECCustomerDetailBehaviorRecordPopController::ECCustomerDetailBehaviorRecordPopController(QWidget *parent)
     : ECModalPresentationViewController(parent)
@@ -39,7 +39,7 @@ void ECCustomerDetailBehaviorRecordPopController::viewDidLoad()
 
 void ECCustomerDetailBehaviorRecordPopController::configureTableView()
 {
-    m_tableView = new QNTableView(QNTableView::Style::Plain, this);
+    m_tableView = new QNTableView(QNTableView::ECTabsStyle::Plain, this);
     m_tableView->setAutoFillBackground(true);
     QPalette palette = m_tableView->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -47,24 +47,24 @@ void ECCustomerDetailBehaviorRecordPopController::configureTableView()
     m_tableView->setPalette(palette);
     m_tableView->viewport()->setAutoFillBackground(true);
     m_tableView->viewport()->setPalette(palette);
-    m_tableView->setSeparatorColor(Style::theme("kAssist_seven"));
+    m_tableView->setSeparatorColor(ECTabsStyle::theme("kAssist_seven"));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setGeometry(0, 0, 0, 0);
 
     const int screenWidth = int(QNScreen::mainScreenWidth());
     auto *header = new QWidget;
-    header->resize(screenWidth, int(Style::kSheetHeaderHeight));
+    header->resize(screenWidth, int(ECTabsStyle::kSheetHeaderHeight));
     m_headerLabel = new QLabel(header);
     m_headerLabel->setTextFormat(Qt::PlainText);
-    m_headerLabel->setGeometry(Style::kInset, 20, screenWidth - 2 * Style::kInset, 17);
-    m_headerLabel->setFont(Style::systemFont(13, true));
+    m_headerLabel->setGeometry(ECTabsStyle::kInset, 20, screenWidth - 2 * ECTabsStyle::kInset, 17);
+    m_headerLabel->setFont(ECTabsStyle::systemFont(13, true));
     QPalette headerPalette = m_headerLabel->palette();
-    headerPalette.setColor(QPalette::WindowText, Style::theme("kMain_three"));
+    headerPalette.setColor(QPalette::WindowText, ECTabsStyle::theme("kMain_three"));
     m_headerLabel->setPalette(headerPalette);
     m_tableView->setTableHeaderView(header);
     auto *footer = new QWidget;
-    footer->resize(screenWidth, int(Style::kSheetFooterHeight));
+    footer->resize(screenWidth, int(ECTabsStyle::kSheetFooterHeight));
     m_tableView->setTableFooterView(footer);
     m_tableView->show();
 }
@@ -78,14 +78,14 @@ void ECCustomerDetailBehaviorRecordPopController::setHeaderTitle(const QString &
 
 void ECCustomerDetailBehaviorRecordPopController::setDataSource(const QList<ECCustomerDetailBehaviorRecordItemDetailModel> &lines)
 {
-    const QFontMetrics metrics(Style::systemFont(13));
-    const int width = std::max(1, int(QNScreen::mainScreenWidth()) - Style::kStepMeasureInset);
+    const QFontMetrics metrics(ECTabsStyle::systemFont(13));
+    const int width = std::max(1, int(QNScreen::mainScreenWidth()) - ECTabsStyle::kStepMeasureInset);
     QList<std::shared_ptr<ECCustomerDetailBehaviorRecordItemDetailModel>> rows;
     rows.reserve(lines.size());
     for (const ECCustomerDetailBehaviorRecordItemDetailModel &line : lines) {
         auto row = std::make_shared<ECCustomerDetailBehaviorRecordItemDetailModel>(line);
         const QRect measured = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, row->content);
-        row->cellHeight = Style::kStepExtraHeight + measured.height();
+        row->cellHeight = ECTabsStyle::kStepExtraHeight + measured.height();
         m_allCellHeight += row->cellHeight;
         rows.append(row);
     }
@@ -96,9 +96,9 @@ void ECCustomerDetailBehaviorRecordPopController::setDataSource(const QList<ECCu
 
 double ECCustomerDetailBehaviorRecordPopController::sheetHeight(double viewHeight) const
 {
-    const double wanted = m_allCellHeight + (PZIphoneAdaptation::isIPhoneX() ? Style::kSheetHomeIndicator : 0)
-        + Style::kSheetHeaderHeight + Style::kSheetFooterHeight;
-    return std::min(Style::kSheetMaxShare * viewHeight, wanted);
+    const double wanted = m_allCellHeight + (PZIphoneAdaptation::isIPhoneX() ? ECTabsStyle::kSheetHomeIndicator : 0)
+        + ECTabsStyle::kSheetHeaderHeight + ECTabsStyle::kSheetFooterHeight;
+    return std::min(ECTabsStyle::kSheetMaxShare * viewHeight, wanted);
 }
 
 void ECCustomerDetailBehaviorRecordPopController::viewWillAppear()
@@ -123,7 +123,7 @@ void ECCustomerDetailBehaviorRecordPopController::slideTo(double top, std::funct
 {
     if (m_slide)
         m_slide->stop();
-    const int duration = PZAnimationClock::milliseconds(Style::kSheetSlideSeconds);
+    const int duration = PZAnimationClock::milliseconds(ECTabsStyle::kSheetSlideSeconds);
     if (duration <= 0) {
         m_tableView->move(0, int(top));
         if (finished)

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 namespace {
 QLabel *bookingCellLabel(QWidget *parent, const char *colourId, double size, bool bold)
@@ -16,9 +16,9 @@ QLabel *bookingCellLabel(QWidget *parent, const char *colourId, double size, boo
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(Style::systemFont(size, bold));
+    label->setFont(ECTabsStyle::systemFont(size, bold));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::theme(colourId));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme(colourId));
     label->setPalette(palette);
     return label;
 }
@@ -35,8 +35,8 @@ ECMyCustomerDetailBookingInfoCell::ECMyCustomerDetailBookingInfoCell(CellStyle s
     m_shopLabel = bookingCellLabel(contentView(), "kMain_four", 13, false);
     m_timeLabel = bookingCellLabel(contentView(), "kMain_four", 13, false);
     auto *layout = new QGridLayout(contentView());
-    layout->setContentsMargins(Style::kInset, Style::kInset, Style::kInset, Style::kInset);
-    layout->setHorizontalSpacing(Style::kFieldGap);
+    layout->setContentsMargins(ECTabsStyle::kInset, ECTabsStyle::kInset, ECTabsStyle::kInset, ECTabsStyle::kInset);
+    layout->setHorizontalSpacing(ECTabsStyle::kFieldGap);
     layout->setVerticalSpacing(8);
     layout->addWidget(m_titleLabel, 0, 0);
     layout->addWidget(m_typeLabel, 0, 1);

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 namespace {
 QLabel *bookingHeaderLabel(QWidget *parent, const QString &text, const char *colourId, double size, bool bold)
@@ -15,9 +15,9 @@ QLabel *bookingHeaderLabel(QWidget *parent, const QString &text, const char *col
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(Style::systemFont(size, bold));
+    label->setFont(ECTabsStyle::systemFont(size, bold));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::theme(colourId));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme(colourId));
     label->setPalette(palette);
     return label;
 }
@@ -36,7 +36,7 @@ ECMyCustomerDetailBookingInfoHeader::ECMyCustomerDetailBookingInfoHeader(QWidget
     m_storeMoneyLabel = bookingHeaderLabel(this, QStringLiteral("0"), "kMain_three", 18, true);
     for (const char *caption : {"预约次数", "到店次数", "消费金额"})
         m_captions.append(bookingHeaderLabel(this, QString::fromUtf8(caption), "kMain_four", 12, false));
-    resize(int(QWidget::width()), int(Style::kBookingHeaderHeight));
+    resize(int(QWidget::width()), int(ECTabsStyle::kBookingHeaderHeight));
 }
 
 void ECMyCustomerDetailBookingInfoHeader::showNoFigures(const QString &currencySign)

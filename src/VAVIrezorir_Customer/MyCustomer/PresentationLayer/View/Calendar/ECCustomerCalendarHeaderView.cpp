@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 ECCustomerCalendarHeaderView::ECCustomerCalendarHeaderView(QWidget *parent)
     : QWidget(parent)
@@ -19,7 +19,7 @@ ECCustomerCalendarHeaderView::ECCustomerCalendarHeaderView(QWidget *parent)
 {
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setFont(Style::systemFont(17, true));
+    m_titleLabel->setFont(ECTabsStyle::systemFont(17, true));
     m_backButton->setFlat(true);
     m_backButton->setIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_navigtionbar_backBlack"))));
     m_backButton->setIconSize(QSize(20, 20));

@@ -10,15 +10,15 @@
 
 #include <algorithm>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 namespace {
 QLabel *behaviorRecordLabel(QWidget *parent, bool bold)
 {
     auto *label = new QLabel(parent);
-    label->setFont(Style::systemFont(13, bold));
+    label->setFont(ECTabsStyle::systemFont(13, bold));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::theme("kMain_three"));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme("kMain_three"));
     label->setPalette(palette);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -39,9 +39,9 @@ ECCustomerDetailBehaviorRecordCell::ECCustomerDetailBehaviorRecordCell(CellStyle
     m_timeTitleLabel = behaviorRecordLabel(content, true);
     m_detailBtn = new QPushButton(QStringLiteral("详情"), content);
     m_detailBtn->setFlat(true);
-    m_detailBtn->setFont(Style::systemFont(13));
+    m_detailBtn->setFont(ECTabsStyle::systemFont(13));
     m_detailBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: right; color: %1; }")
-                                   .arg(Style::theme("kMain_one").name()));
+                                   .arg(ECTabsStyle::theme("kMain_one").name()));
     m_detailBtn->setCursor(Qt::PointingHandCursor);
     connect(m_detailBtn, &QPushButton::clicked, this, [this] {
         if (didClickDetailBlock)
@@ -54,7 +54,7 @@ ECCustomerDetailBehaviorRecordCell::ECCustomerDetailBehaviorRecordCell(CellStyle
     m_guideLabel = behaviorRecordLabel(content, false);
     m_jianyouLabel = behaviorRecordLabel(content, false);
     m_enterTypeLabel = behaviorRecordLabel(content, false);
-    setSeparatorInset(QMargins(Style::kInset, 0, Style::kInset, 0));
+    setSeparatorInset(QMargins(ECTabsStyle::kInset, 0, ECTabsStyle::kInset, 0));
     setLayoutMargins(QMargins());
     setPreservesSuperviewLayoutMargins(false);
 }
@@ -85,22 +85,22 @@ void ECCustomerDetailBehaviorRecordCell::resizeEvent(QResizeEvent *event)
 void ECCustomerDetailBehaviorRecordCell::layoutLabels()
 {
     const int width = this->width(); // the content view fills the cell once it is laid out
-    const int inset = Style::kInset;
-    const int lineHeight = QFontMetrics(Style::systemFont(13)).height();
-    const int buttonLeft = width - inset - Style::kDetailButtonWidth;
-    m_timeTitleLabel->setGeometry(inset, inset, std::max(0, buttonLeft - 5 - inset), Style::kTitleHeight);
-    m_detailBtn->setGeometry(buttonLeft, inset + (Style::kTitleHeight - Style::kDetailButtonHeight) / 2,
-                             Style::kDetailButtonWidth, Style::kDetailButtonHeight);
+    const int inset = ECTabsStyle::kInset;
+    const int lineHeight = QFontMetrics(ECTabsStyle::systemFont(13)).height();
+    const int buttonLeft = width - inset - ECTabsStyle::kDetailButtonWidth;
+    m_timeTitleLabel->setGeometry(inset, inset, std::max(0, buttonLeft - 5 - inset), ECTabsStyle::kTitleHeight);
+    m_detailBtn->setGeometry(buttonLeft, inset + (ECTabsStyle::kTitleHeight - ECTabsStyle::kDetailButtonHeight) / 2,
+                             ECTabsStyle::kDetailButtonWidth, ECTabsStyle::kDetailButtonHeight);
     const int centre = width / 2;
     const int leftWidth = std::max(0, centre - 5 - inset);
     const int rightWidth = std::max(0, width - inset - centre);
-    int y = inset + Style::kTitleHeight + inset;
+    int y = inset + ECTabsStyle::kTitleHeight + inset;
     const QList<std::pair<QLabel *, QLabel *>> rows{
         {m_sourceLabel, m_storeLabel}, {m_enterLabel, m_leaveLabel}, {m_guideLabel, m_jianyouLabel}};
     for (const auto &[left, right] : rows) {
         left->setGeometry(inset, y, leftWidth, lineHeight);
         right->setGeometry(centre, y, rightWidth, lineHeight);
-        y += lineHeight + Style::kFieldGap;
+        y += lineHeight + ECTabsStyle::kFieldGap;
     }
     m_enterTypeLabel->setGeometry(inset, y, std::max(0, width - 2 * inset), lineHeight);
 }

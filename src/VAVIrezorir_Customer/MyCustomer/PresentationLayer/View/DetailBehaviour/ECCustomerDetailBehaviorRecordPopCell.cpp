@@ -9,15 +9,15 @@
 
 #include <algorithm>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 namespace {
 QLabel *behaviorPopLabel(QWidget *parent, const char *colourId)
 {
     auto *label = new QLabel(parent);
-    label->setFont(Style::systemFont(13));
+    label->setFont(ECTabsStyle::systemFont(13));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::theme(colourId));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme(colourId));
     label->setPalette(palette);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -32,7 +32,7 @@ ECCustomerDetailBehaviorRecordPopCell::ECCustomerDetailBehaviorRecordPopCell(Cel
     m_rightContentLabel = behaviorPopLabel(contentView(), "kMain_three");
     m_rightContentLabel->setWordWrap(true);
     m_rightContentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setSeparatorInset(QMargins(Style::kInset, 0, Style::kInset, 0));
+    setSeparatorInset(QMargins(ECTabsStyle::kInset, 0, ECTabsStyle::kInset, 0));
     setLayoutMargins(QMargins());
     setPreservesSuperviewLayoutMargins(false);
 }
@@ -57,9 +57,9 @@ void ECCustomerDetailBehaviorRecordPopCell::layoutLabels()
 {
     const int width = this->width(); // the content view fills the cell once it is laid out
     const int height = this->height();
-    const int lineHeight = QFontMetrics(Style::systemFont(13)).height();
-    m_leftTimeLabel->setGeometry(Style::kInset, (height - lineHeight) / 2, Style::kStepContentLeft - Style::kInset, lineHeight);
-    m_rightContentLabel->setGeometry(Style::kStepContentLeft, Style::kInset,
-                                     std::max(0, width - Style::kStepContentLeft - Style::kInset),
-                                     std::max(0, height - 2 * Style::kInset));
+    const int lineHeight = QFontMetrics(ECTabsStyle::systemFont(13)).height();
+    m_leftTimeLabel->setGeometry(ECTabsStyle::kInset, (height - lineHeight) / 2, ECTabsStyle::kStepContentLeft - ECTabsStyle::kInset, lineHeight);
+    m_rightContentLabel->setGeometry(ECTabsStyle::kStepContentLeft, ECTabsStyle::kInset,
+                                     std::max(0, width - ECTabsStyle::kStepContentLeft - ECTabsStyle::kInset),
+                                     std::max(0, height - 2 * ECTabsStyle::kInset));
 }

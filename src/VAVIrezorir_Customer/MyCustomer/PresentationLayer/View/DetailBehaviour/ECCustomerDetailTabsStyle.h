@@ -37,7 +37,7 @@ inline constexpr const char *kKindBorderHex = "CACCD1";
 using QNStyleKit::theme;
 inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor()); }
 
-// The design's system face at 13 points.
+// The design's system face at `size` points.
 inline QFont systemFont(double size, bool bold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));

@@ -9,16 +9,16 @@
 
 #include <algorithm>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 namespace {
 QLabel *dayBehaviorLabel(QWidget *parent, const char *colourId)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Style::systemFont(13));
+    label->setFont(ECTabsStyle::systemFont(13));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::theme(colourId));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme(colourId));
     label->setPalette(palette);
     return label;
 }
@@ -46,6 +46,6 @@ void ECMyCustomerDetailBehaviorCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     const int width = contentView()->width();
     const int height = contentView()->height();
-    m_timeLabel->setGeometry(Style::kInset, 0, 64, height);
-    m_titleLabel->setGeometry(Style::kStepContentLeft, 0, std::max(0, width - Style::kStepContentLeft - Style::kInset), height);
+    m_timeLabel->setGeometry(ECTabsStyle::kInset, 0, 64, height);
+    m_titleLabel->setGeometry(ECTabsStyle::kStepContentLeft, 0, std::max(0, width - ECTabsStyle::kStepContentLeft - ECTabsStyle::kInset), height);
 }

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 ECMyCustomerDetailBehaviorHeaderView::ECMyCustomerDetailBehaviorHeaderView(QWidget *parent)
     : QWidget(parent)
@@ -13,7 +13,7 @@ ECMyCustomerDetailBehaviorHeaderView::ECMyCustomerDetailBehaviorHeaderView(QWidg
     , m_shareBtn(new QPushButton(QStringLiteral("分享"), this))
 {
     for (QPushButton *button : {m_allBtn, m_browseBtn, m_shareBtn}) {
-        button->setFont(Style::systemFont(13));
+        button->setFont(ECTabsStyle::systemFont(13));
         button->setCursor(Qt::PointingHandCursor);
     }
     connect(m_allBtn, &QPushButton::clicked, this, [this] { onClickAllBtnAction(m_allBtn); });
@@ -57,14 +57,14 @@ void ECMyCustomerDetailBehaviorHeaderView::changeBtnStyle(bool selected, QPushBu
 {
     if (!button)
         return;
-    const QString background = selected ? Style::hex(Style::kKindSelectedHex).name() : QStringLiteral("white");
-    const QString title = selected ? QStringLiteral("white") : Style::hex(Style::kKindTitleHex).name();
-    const QString border = Style::hex(selected ? Style::kKindSelectedHex : Style::kKindBorderHex).name();
+    const QString background = selected ? ECTabsStyle::hex(ECTabsStyle::kKindSelectedHex).name() : QStringLiteral("white");
+    const QString title = selected ? QStringLiteral("white") : ECTabsStyle::hex(ECTabsStyle::kKindTitleHex).name();
+    const QString border = ECTabsStyle::hex(selected ? ECTabsStyle::kKindSelectedHex : ECTabsStyle::kKindBorderHex).name();
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3px solid %4; border-radius: %5px; }")
                               .arg(background, title)
-                              .arg(Style::kKindButtonBorder)
+                              .arg(ECTabsStyle::kKindButtonBorder)
                               .arg(border)
-                              .arg(Style::kKindButtonRadius));
+                              .arg(ECTabsStyle::kKindButtonRadius));
     button->setProperty("qnSelected", selected);
     if (selected)
         m_selected = button;
@@ -76,9 +76,9 @@ void ECMyCustomerDetailBehaviorHeaderView::resizeEvent(QResizeEvent *event)
     const int buttonWidth = 60;
     const int buttonHeight = 22;
     const int y = (height() - buttonHeight) / 2;
-    int x = Style::kInset;
+    int x = ECTabsStyle::kInset;
     for (QPushButton *button : {m_allBtn, m_browseBtn, m_shareBtn}) {
         button->setGeometry(x, y, buttonWidth, buttonHeight);
-        x += buttonWidth + Style::kFieldGap;
+        x += buttonWidth + ECTabsStyle::kFieldGap;
     }
 }

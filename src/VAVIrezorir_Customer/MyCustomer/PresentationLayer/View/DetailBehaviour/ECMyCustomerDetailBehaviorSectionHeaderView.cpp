@@ -9,16 +9,16 @@
 
 #include <algorithm>
 
-namespace Style = ECCustomerDetailTabsStyle;
+namespace ECTabsStyle = ECCustomerDetailTabsStyle;
 
 ECMyCustomerDetailBehaviorSectionHeaderView::ECMyCustomerDetailBehaviorSectionHeaderView(QWidget *parent)
     : QWidget(parent)
     , m_timeLabel(new QLabel(this))
 {
     m_timeLabel->setTextFormat(Qt::PlainText);
-    m_timeLabel->setFont(Style::systemFont(13, true));
+    m_timeLabel->setFont(ECTabsStyle::systemFont(13, true));
     QPalette palette = m_timeLabel->palette();
-    palette.setColor(QPalette::WindowText, Style::theme("kMain_three"));
+    palette.setColor(QPalette::WindowText, ECTabsStyle::theme("kMain_three"));
     m_timeLabel->setPalette(palette);
     resize(int(QWidget::width()), 30);
 }
@@ -31,5 +31,5 @@ void ECMyCustomerDetailBehaviorSectionHeaderView::dataFill(const ECMyCustomerDet
 void ECMyCustomerDetailBehaviorSectionHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_timeLabel->setGeometry(Style::kInset, 0, std::max(0, width() - 2 * Style::kInset), height());
+    m_timeLabel->setGeometry(ECTabsStyle::kInset, 0, std::max(0, width() - 2 * ECTabsStyle::kInset), height());
 }
