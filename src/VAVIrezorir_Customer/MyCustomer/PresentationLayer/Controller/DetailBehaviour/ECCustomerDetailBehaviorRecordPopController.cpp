@@ -39,7 +39,7 @@ void ECCustomerDetailBehaviorRecordPopController::viewDidLoad()
 
 void ECCustomerDetailBehaviorRecordPopController::configureTableView()
 {
-    m_tableView = new QNTableView(QNTableView::ECTabsStyle::Plain, this);
+    m_tableView = new QNTableView(QNTableView::Style::Plain, this);
     m_tableView->setAutoFillBackground(true);
     QPalette palette = m_tableView->palette();
     palette.setColor(QPalette::Base, Qt::white);
