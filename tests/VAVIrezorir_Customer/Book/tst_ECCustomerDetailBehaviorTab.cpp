@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 const QString kBehaviorListApi = QStringLiteral("ZODud.Customer.BehaviourRecordList");
@@ -367,6 +368,34 @@ private slots:
         QCOMPARE(param.contains("customerWid"), named);
         QCOMPARE(param.value("pageIndex").toInteger(), 1);
         QCOMPARE(model.dataList().size(), named ? 10 : 0);
+    }
+
+    // More pages only while fewer rows are loaded than the answer's count; no count, no more.
+    void pagingFollowsTheCount_data()
+    {
+        QTest::addColumn<QJsonValue>("totalCount");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("more than loaded") << QJsonValue(11) << true;
+        QTest::newRow("as many as loaded") << QJsonValue(1) << false;
+        QTest::newRow("count as text") << QJsonValue("11") << true;
+        QTest::newRow("count of another kind") << QJsonValue(QJsonArray{11}) << false;
+        QTest::newRow("no count") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void pagingFollowsTheCount()
+    {
+        QFETCH(QJsonValue, totalCount);
+        QFETCH(bool, more);
+        QJsonObject data{{"pageList", QJsonArray{QJsonObject{{"sessionid", "s1"}, {"startTime", 1765003601}}}}};
+        if (!totalCount.isUndefined())
+            data.insert("totalCount", totalCount);
+        m_gateway->setFixture(kBehaviorListApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECCustomerDetailBehaviorRecordViewModel model;
+        model.customerWid = 1001;
+        std::optional<bool> answered;
+        model.loadDatas(true, [&answered](bool m) { answered = m; }, {});
+        QTRY_VERIFY_WITH_TIMEOUT(answered.has_value(), QNTestRunner::kPatienceMs);
+        QCOMPARE(*answered, more);
+        QCOMPARE(model.dataList().size(), 1);
     }
 
     // A refresh overtaken by a later one is dropped when its answer comes last.

@@ -65,8 +65,10 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
                 self->dataList().clear();
             for (const ECCustomerDetailBehaviorRecordModel &visit : visits)
                 self->dataList().append(std::make_shared<ECCustomerDetailBehaviorRecordModel>(visit));
-            // Without a count there is nothing to page on to.
-            const qint64 totalCount = data.value(QStringLiteral("totalCount")).toInteger(0);
+            // Without a count there is nothing to page on to; a count sent as text still counts.
+            QVariant count = qint64(0);
+            QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<qint64>(), count);
+            const qint64 totalCount = count.toLongLong();
             if (completeBlock)
                 completeBlock(self->dataList().size() < totalCount);
         },
