@@ -26,11 +26,9 @@ QLabel *bookingHeaderLabel(QWidget *parent, const QString &text, const char *col
 ECMyCustomerDetailBookingInfoHeader::ECMyCustomerDetailBookingInfoHeader(QWidget *parent)
     : QWidget(parent)
 {
+    // A white card over the list's grey background.
     setAttribute(Qt::WA_StyledBackground, true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("ECMyCustomerDetailBookingInfoHeader { background: white; }"));
     m_appointCountLabel = bookingHeaderLabel(this, QStringLiteral("0"), "kMain_three", 18, true);
     m_storeCountLabel = bookingHeaderLabel(this, QStringLiteral("0"), "kMain_three", 18, true);
     m_storeMoneyLabel = bookingHeaderLabel(this, QStringLiteral("0"), "kMain_three", 18, true);
