@@ -4,7 +4,6 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
-#include "SandboxCustomerSends.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -19,6 +18,8 @@
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerDetail.h"
+#include "SandboxCustomerRecords.h"
+#include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -435,6 +436,7 @@ struct SandboxGateway::Private
     SandboxCustomerFilter customerFilter{fixturesDir};
     SandboxCustomerSends customerSends{fixturesDir};
     SandboxCustomerGroups customerGroups{fixturesDir};
+    SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -511,7 +513,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
-                &customerFilter};
+                &customerFilter, &customerRecords};
     services.append(&customerSends);
     services.append(&customerGroups);
 }

@@ -1,12 +1,14 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include "CTMediator.h"
+#include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerGroupController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECCustomerDetailRevisitRecordController.h"
+#include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
@@ -34,4 +36,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECQueryMemberViewController>();
+    // The detail page's behaviour and booking tabs.
+    registry.registerClass<ECCustomerDetailBehaviorRecordList>();
+    registry.registerClass<ECMyCustomerDetailBookingInfoViewController>();
 }

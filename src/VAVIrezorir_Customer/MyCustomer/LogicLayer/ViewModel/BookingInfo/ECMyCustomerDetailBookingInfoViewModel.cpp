@@ -1,0 +1,93 @@
+#include "ECMyCustomerDetailBookingInfoViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+QString bookingInfoUnreadable()
+{
+    return QStringLiteral("预约信息数据异常，请稍后重试");
+}
+} // namespace
+
+ECMyCustomerDetailBookingInfoViewModel::ECMyCustomerDetailBookingInfoViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECMyCustomerDetailBookingInfoViewModel::~ECMyCustomerDetailBookingInfoViewModel() = default;
+
+ECMyCustomerDetailBookingRow ECMyCustomerDetailBookingInfoViewModel::rowAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECMyCustomerDetailBookingInfoPageListModel>(dataList().at(index));
+}
+
+void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("queryWid"), queryWid);
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECMyCustomerDetailBookingInfoViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ListPath), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue list = data.value(QStringLiteral("pageList"));
+            if (!response.data.isObject() || !(list.isUndefined() || list.isNull() || list.isArray())) {
+                QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const auto page = QNModelMapper::map<ECMyCustomerDetailBookingInfoDataModel>(data);
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECMyCustomerDetailBookingInfoPageListModel &booking : page.pageList)
+                self->dataList().append(std::make_shared<ECMyCustomerDetailBookingInfoPageListModel>(booking));
+            if (completeBlock)
+                completeBlock(self->dataList().size() < page.totalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECMyCustomerDetailBookingInfoViewModel::queryCustomerBookGeneralInfoSuccessBlock(
+    std::function<void(const ECMyCustomerDetailBookingInfoHeaderDataModel &)> successBlock,
+    std::function<void(const QString &)> errorBlock)
+{
+    const quint64 generation = ++m_summaryGeneration;
+    QPointer<ECMyCustomerDetailBookingInfoViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(SummaryPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_summaryGeneration)
+                return;
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
+            if (successBlock)
+                successBlock(QNModelMapper::map<ECMyCustomerDetailBookingInfoHeaderDataModel>(response.data.toObject()));
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_summaryGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}

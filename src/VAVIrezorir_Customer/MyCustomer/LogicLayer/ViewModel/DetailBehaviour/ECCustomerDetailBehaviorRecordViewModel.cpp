@@ -1,0 +1,117 @@
+#include "ECCustomerDetailBehaviorRecordViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+// What the user reads when an answer holds no readable visits or steps.
+QString behaviorRecordUnreadable()
+{
+    return QStringLiteral("行为记录数据异常，请稍后重试");
+}
+
+// `key` of `data` is missing, null or an array.
+bool behaviorRecordListOrNothing(const QJsonObject &data, const QString &key)
+{
+    const QJsonValue value = data.value(key);
+    return value.isUndefined() || value.isNull() || value.isArray();
+}
+} // namespace
+
+ECCustomerDetailBehaviorRecordViewModel::ECCustomerDetailBehaviorRecordViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECCustomerDetailBehaviorRecordViewModel::~ECCustomerDetailBehaviorRecordViewModel() = default;
+
+ECCustomerDetailBehaviorRecordRow ECCustomerDetailBehaviorRecordViewModel::rowAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECCustomerDetailBehaviorRecordModel>(dataList().at(index));
+}
+
+void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
+                                                       ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (customerWid != 0)
+        params.insert(QStringLiteral("customerWid"), customerWid);
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECCustomerDetailBehaviorRecordViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            // A refresh overtaken by a later request must not replace newer rows.
+            if (!self || generation != self->m_listGeneration)
+                return;
+            const QJsonValue dataValue = response.data;
+            const QJsonObject data = dataValue.toObject();
+            if (!dataValue.isObject() || !behaviorRecordListOrNothing(data, QStringLiteral("pageList"))) {
+                QNSVP::showSVPWithType(1, behaviorRecordUnreadable(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const auto visits = QNModelMapper::mapList<ECCustomerDetailBehaviorRecordModel>(
+                data.value(QStringLiteral("pageList")).toArray());
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECCustomerDetailBehaviorRecordModel &visit : visits)
+                self->dataList().append(std::make_shared<ECCustomerDetailBehaviorRecordModel>(visit));
+            // Without a count there is nothing to page on to; a count sent as text still counts.
+            QVariant count = qint64(0);
+            QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<qint64>(), count);
+            const qint64 totalCount = count.toLongLong();
+            if (completeBlock)
+                completeBlock(self->dataList().size() < totalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCustomerDetailBehaviorRecordViewModel::queryBehaviorRecordDetailWithSessionid(const QString &sessionid,
+                                                                                   DetailBlock completeBlock)
+{
+    QVariantMap params{{QStringLiteral("customerWid"), customerWid}};
+    if (!sessionid.isEmpty())
+        params.insert(QStringLiteral("sessionId"), sessionid);
+    const quint64 generation = ++m_detailGeneration;
+    QPointer<ECCustomerDetailBehaviorRecordViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DetailApi), requestVCName(), params,
+        [self, generation, completeBlock](const QNResponse &response) {
+            if (!self || generation != self->m_detailGeneration)
+                return;
+            const QJsonObject data = response.data.toObject();
+            if ((!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined())
+                || !behaviorRecordListOrNothing(data, QStringLiteral("records"))) {
+                QNSVP::showSVPWithType(1, behaviorRecordUnreadable(), 2, true, nullptr);
+                if (completeBlock)
+                    completeBlock(std::nullopt);
+                return;
+            }
+            const auto lines = QNModelMapper::mapList<ECCustomerDetailBehaviorRecordItemDetailModel>(
+                data.value(QStringLiteral("records")).toArray());
+            if (lines.isEmpty())
+                QNSVP::showSVPWithType(1, QStringLiteral("无详情信息"), 2, true, nullptr);
+            if (completeBlock)
+                completeBlock(lines);
+        },
+        [self, generation, completeBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_detailGeneration)
+                return;
+            if (completeBlock)
+                completeBlock(std::nullopt);
+        });
+}
