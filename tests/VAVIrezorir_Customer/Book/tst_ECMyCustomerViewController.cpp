@@ -13,6 +13,8 @@
 #include "ECBatchProcessingCancelView.h"
 #include "ECBatchProcessingView.h"
 #include "ECCustomerFiliterBottomView.h"
+#include "ECCustomerFiliterCell.h"
+#include "ECCustomerFiliterCollectionViewCell.h"
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerListTestStage.h"
 #include "ECMyCustomerCell.h"
@@ -312,6 +314,37 @@ private slots:
         QTRY_VERIFY(!filter->isVisible());
         QCOMPARE(page->viewModel()->queryParameterDic(), (QVariantMap{{QStringLiteral("gender"), 1}}));
         QCOMPARE(m_gateway->count(kListRoute), 0);
+    }
+
+    // A sort choice drops the conditions: the reopened filter no longer shows them chosen.
+    void sortChoiceClearsTheFilterChips()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        QN_TAP(page->filterButton());
+        ECCustomerFiliterController *filter = page->filiterViewController();
+        QVERIFY(filter);
+        QTRY_VERIFY(filter->conditionCell(2) && !filter->conditionCell(2)->chips().isEmpty());
+        QN_TAP(filter->conditionCell(2)->chips().first());
+        QTRY_VERIFY(filter->conditionCell(2)->chips().first()->isChipSelected());
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        QVERIFY(refreshed(page));
+        QVERIFY(!page->viewModel()->queryParameterDic().isEmpty());
+
+        QNFilterViewController *menu = openSortMenu(page);
+        QVERIFY(menu);
+        QN_TAP_ROW(menu->tableView(), {0, 1});
+        QTRY_VERIFY(page->viewModel()->queryParameterDic().isEmpty());
+        QVERIFY(refreshed(page));
+
+        QN_TAP(page->filterButton());
+        QTRY_VERIFY(filter->isVisible());
+        QTRY_VERIFY(filter->conditionCell(2) && !filter->conditionCell(2)->chips().isEmpty());
+        QVERIFY(!filter->conditionCell(2)->chips().first()->isChipSelected());
+        QVERIFY(filter->queryParameterDic().isEmpty());
+        QN_TAP(filter->closeButton());
+        QTRY_VERIFY(!filter->isVisible());
     }
 
     void filterConfirmCommitsAndRefreshes()

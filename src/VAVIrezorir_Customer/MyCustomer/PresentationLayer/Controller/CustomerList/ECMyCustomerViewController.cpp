@@ -279,6 +279,7 @@ void ECMyCustomerViewController::chooseSort(qint64 index)
         m_navTitleView->setSubTitle(m_sortDataList.at(index));
     // Index 0 plain, others sorted: the conditions are emptied either way.
     viewModel()->setSortSelectIndex(index);
+    resetFiliterDataSource();
     layoutRightBarButtons();
     if (QNRefreshHeader *header = tableView()->refreshHeader())
         header->beginRefreshing();
@@ -333,8 +334,10 @@ void ECMyCustomerViewController::filterHandedBack(const QVariantMap &query, bool
 void ECMyCustomerViewController::resetFiliterDataSource()
 {
     viewModel()->setQueryParameterDic({});
+    // The filter's chips hold the choices too: drop them with the keys, or a reopened filter
+    // would show conditions the list no longer applies.
     if (m_filiterViewController)
-        m_filiterViewController->setQueryParameterDic({});
+        m_filiterViewController->resetConditions();
 }
 
 // ---- search
