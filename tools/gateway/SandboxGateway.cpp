@@ -15,6 +15,7 @@
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxGoodsAttributes.h"
+#include "SandboxCustomerInfo.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -426,6 +427,7 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerInfo customerInfo{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -500,7 +502,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes};
+                &goodsAttributes,
+                &customerInfo};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
