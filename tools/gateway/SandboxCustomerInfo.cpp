@@ -1,5 +1,7 @@
 #include "SandboxCustomerInfo.h"
 
+#include "SandboxCustomerBook.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -115,14 +117,10 @@ void SandboxCustomerInfo::reset()
 
 bool SandboxCustomerInfo::canSee(const QString &fixturesDir, const QString &storeId, const QString &sessionWid, qint64 wid)
 {
-    Q_UNUSED(fixturesDir);
-    // Store 7001 manages all of its customers; in store 7002 the account acts as a shopping guide
-    // and sees only the customers it guides.
-    if (storeId == QLatin1String("7001"))
-        return wid >= 1001 && wid <= 1025;
-    if (storeId == QLatin1String("7002"))
-        return sessionWid == QLatin1String("10006") && wid >= 2001 && wid <= 2012;
-    return false;
+    RequestContext request;
+    request.sessionWid = sessionWid;
+    request.json = QJsonObject{{"param", QJsonObject{{"storeId", storeId}}}};
+    return SandboxCustomerBook::canSee(fixturesDir, request, wid);
 }
 
 bool SandboxCustomerInfo::handles(const QString &routeKey) const

@@ -69,7 +69,7 @@ public:
     QJsonObject state() const override;
     void restoreState(const QJsonObject &state) override;
 
-    // Whether the acting store and session may see the customer.
+    // Whether the acting store and session may see the customer (the customer book's rule).
     static bool canSee(const QString &fixturesDir, const QString &storeId, const QString &sessionWid, qint64 wid);
 
 private:

@@ -3,6 +3,8 @@
 #include "SandboxAccountServer.h"
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
+#include "SandboxCustomerBook.h"
+#include "SandboxCustomerSends.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -14,6 +16,8 @@
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
+#include "SandboxCustomerFilter.h"
+#include "SandboxCustomerGroups.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxCustomerInfo.h"
 #include "SandboxPayments.h"
@@ -427,6 +431,10 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerBook customerBook{fixturesDir};
+    SandboxCustomerFilter customerFilter{fixturesDir};
+    SandboxCustomerSends customerSends{fixturesDir};
+    SandboxCustomerGroups customerGroups{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -502,8 +510,11 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes,
-                &customerInfo};
+                &goodsAttributes, &customerBook,
+                &customerFilter};
+    services.append(&customerSends);
+    services.append(&customerGroups);
+    services.append(&customerInfo);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -1,12 +1,35 @@
 #include "VAVIrezorir_CustomerModule.h"
 
+#include "CTMediator.h"
+#include "ECCustomerFiliterController.h"
+#include "ECCustomerGroupController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
+#include "ECQueryMemberViewController.h"
+#include "ECSelectScanViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECMembersDetailViewController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Customer.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    registry.registerClass<Target_VAVIrezorir_Customer>();
+    // The workbench's entry table names these two actions; nothing else of the target may be
+    // started from configuration.
+    for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
+        CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
+    registry.registerClass<ECMyCustomerViewController>();
+    registry.registerClass<ECMyCustomerPageController>();
+    registry.registerClass<ECMyCustomerGroupContainerController>();
+    registry.registerClass<ECCustomerGroupController>();
+    registry.registerClass<ECCustomerFiliterController>();
+    // The customer list asks for the filter under this name too.
+    registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECQueryMemberViewController>();
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
 }
