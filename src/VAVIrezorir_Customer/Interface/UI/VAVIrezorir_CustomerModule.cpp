@@ -10,6 +10,7 @@
 #include "ECSelectScanViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECMembersDetailViewController.h"
+#include "ECCustomerRemarksViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -32,4 +33,5 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECQueryMemberViewController>();
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
+    registry.registerClass<ECCustomerRemarksViewController>();
 }

@@ -190,14 +190,13 @@ QNTableViewCell *ECCustomerBasicInfoViewController::tableViewCellForRowAtIndexPa
 
 double ECCustomerBasicInfoViewController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    using namespace ECCustomerInfoStyle;
     if (indexPath.section == groupCount())
-        return kAddressRowHeight;
+        return ECCustomerInfoStyle::kAddressRowHeight;
     const QNCommonCellModelPtr row = rowAt(indexPath);
     if (!row)
         return 0;
     if (row->style == kBasicInfoPictureStyle)
-        return kPictureRowHeight;
+        return ECCustomerInfoStyle::kPictureRowHeight;
     if (row->style != kBasicInfoFaceStyle) {
         // The row is measured (once) and marked first or last of its group as its cell will.
         m_measureCell->setModel(row, indexPath.row, tableViewNumberOfRowsInSection(table, indexPath.section));
@@ -205,17 +204,16 @@ double ECCustomerBasicInfoViewController::tableViewHeightForRowAtIndexPath(QNTab
         // A picture has no text to measure: the face row is one line high, like a picture row.
         row->textHeight = ECCustomerInfoStyle::kMinTextHeight;
     }
-    return row->cellHeight() + kRowExtra;
+    return row->cellHeight() + ECCustomerInfoStyle::kRowExtra;
 }
 
 double ECCustomerBasicInfoViewController::tableViewHeightForHeaderInSection(QNTableView *, int section)
 {
-    using namespace ECCustomerInfoStyle;
     if (section == groupCount())
-        return kSectionHeaderTall;
+        return ECCustomerInfoStyle::kSectionHeaderTall;
     if (section < groupCount() && !QNString::isEmpty(m_viewModel->groupInfoList().at(section).groupName))
-        return kSectionHeaderTall;
-    return kSectionHeaderShort;
+        return ECCustomerInfoStyle::kSectionHeaderTall;
+    return ECCustomerInfoStyle::kSectionHeaderShort;
 }
 
 double ECCustomerBasicInfoViewController::tableViewHeightForFooterInSection(QNTableView *, int)

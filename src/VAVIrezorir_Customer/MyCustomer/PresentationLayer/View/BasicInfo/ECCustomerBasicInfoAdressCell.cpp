@@ -9,20 +9,19 @@
 ECCustomerBasicInfoAdressCell::ECCustomerBasicInfoAdressCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace ECCustomerInfoStyle;
-    paint(this, Qt::white);
+    ECCustomerInfoStyle::paint(this, Qt::white);
     m_nameLabel = new QLabel(contentView());
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setFont(fontOf(15, true));
-    textColour(m_nameLabel, hex(kTitleHex));
+    m_nameLabel->setFont(ECCustomerInfoStyle::fontOf(15, true));
+    ECCustomerInfoStyle::textColour(m_nameLabel, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     m_phoneLabel = new QLabel(contentView());
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
-    m_phoneLabel->setFont(fontOf(15));
-    textColour(m_phoneLabel, hex(kTitleHex));
+    m_phoneLabel->setFont(ECCustomerInfoStyle::fontOf(15));
+    ECCustomerInfoStyle::textColour(m_phoneLabel, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     m_addressLabel = new QLabel(contentView());
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_addressLabel->setFont(fontOf(13));
-    textColour(m_addressLabel, theme("kMain_three"));
+    m_addressLabel->setFont(ECCustomerInfoStyle::fontOf(13));
+    ECCustomerInfoStyle::textColour(m_addressLabel, ECCustomerInfoStyle::theme("kMain_three"));
 }
 
 void ECCustomerBasicInfoAdressCell::dataFill(const QNBaseModelPtr &model)

@@ -8,15 +8,14 @@
 ECCustomerBasicSectionHeaderView::ECCustomerBasicSectionHeaderView(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECCustomerInfoStyle;
     m_contentBgView = new QWidget(this);
-    paint(m_contentBgView, Qt::white);
+    ECCustomerInfoStyle::paint(m_contentBgView, Qt::white);
     m_titleLabel = new QLabel(m_contentBgView);
-    m_titleLabel->setFont(fontOf(15, true));
-    textColour(m_titleLabel, hex(kTitleHex));
+    m_titleLabel->setFont(ECCustomerInfoStyle::fontOf(15, true));
+    ECCustomerInfoStyle::textColour(m_titleLabel, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_line = new QWidget(this);
-    paint(m_line, hex(kHairlineHex));
+    ECCustomerInfoStyle::paint(m_line, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kHairlineHex));
 }
 
 void ECCustomerBasicSectionHeaderView::setTitleStr(const QString &title)

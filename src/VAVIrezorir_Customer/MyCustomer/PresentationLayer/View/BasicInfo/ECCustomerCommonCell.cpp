@@ -11,19 +11,18 @@
 ECCustomerCommonCell::ECCustomerCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNTableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace ECCustomerInfoStyle;
-    paint(this, Qt::white);
+    ECCustomerInfoStyle::paint(this, Qt::white);
     setShowsSeparator(false);
     m_titleLabel = new QLabel(contentView());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(fontOf(15));
+    m_titleLabel->setFont(ECCustomerInfoStyle::fontOf(15));
     m_contentLabel = new QNMarkupLabel(contentView());
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
-    m_contentLabel->setFont(fontOf(15));
+    m_contentLabel->setFont(ECCustomerInfoStyle::fontOf(15));
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_sepLine = new QWidget(this);
-    paint(m_sepLine, theme("kAssist_seven"));
+    ECCustomerInfoStyle::paint(m_sepLine, ECCustomerInfoStyle::theme("kAssist_seven"));
     m_sepLine->hide();
     setIsGray(false);
 }
@@ -74,10 +73,9 @@ void ECCustomerCommonCell::setIsShowSepLine(bool show)
 
 void ECCustomerCommonCell::setIsGray(bool gray)
 {
-    using namespace ECCustomerInfoStyle;
     m_isGray = gray;
-    textColour(m_titleLabel, gray ? theme("kMain_four") : QColor(Qt::black));
-    textColour(m_contentLabel, gray ? theme("kMain_four") : theme("kMain_three"));
+    ECCustomerInfoStyle::textColour(m_titleLabel, gray ? ECCustomerInfoStyle::theme("kMain_four") : QColor(Qt::black));
+    ECCustomerInfoStyle::textColour(m_contentLabel, gray ? ECCustomerInfoStyle::theme("kMain_four") : ECCustomerInfoStyle::theme("kMain_three"));
 }
 
 QString ECCustomerCommonCell::visibleText() const

@@ -9,16 +9,15 @@
 ECCustomerFaceInfoCollectionViewCell::ECCustomerFaceInfoCollectionViewCell(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECCustomerInfoStyle;
     setObjectName(QString::fromLatin1(kReuseIdentifier));
-    paint(this, Qt::white);
+    ECCustomerInfoStyle::paint(this, Qt::white);
     m_userImage = new PZImageView(this);
     m_userImage->setObjectName(QStringLiteral("userImage"));
     const auto label = [this](const char *name, double size, bool bold) {
         auto *made = new QLabel(this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(fontOf(size, bold));
-        textColour(made, hex(kTitleHex));
+        made->setFont(ECCustomerInfoStyle::fontOf(size, bold));
+        ECCustomerInfoStyle::textColour(made, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
         return made;
     };
     m_userNameLabel = label("userNameLabel", 17, true);
