@@ -9,6 +9,7 @@
 #include "ECCustomerRemarksViewController.h"
 #include "ECImagePickerController.h"
 #include "ECTestStore.h"
+#include "ECTSPhotoBrowser.h"
 #include "ECTextInputView.h"
 #include "MCNetworkDomainManager.h"
 #include "PZAlbumChooser.h"
@@ -19,6 +20,7 @@
 #include "PhotoAlbum.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNString.h"
@@ -26,6 +28,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCustomerInfo.h"
+#include "SoftKeyboard.h"
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QDir>
@@ -139,6 +142,9 @@ private slots:
     {
         if (PZAlbumChooser *chooser = PZAlbumChooser::presented())
             delete chooser;
+        if (auto *browser = m_stage.window()->findChild<ECTSPhotoBrowser *>())
+            browser->close();
+        platform::SoftKeyboard::setShared(nullptr);
     }
 
     // The seven-picture remark shows its pictures in two rows, 5 and 2, at the grid's places;
@@ -166,6 +172,50 @@ private slots:
                  QNString::dateWithTimeInterval(1765000000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")));
         QCOMPARE(QNString::dateWithTimeInterval(1765000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")),
                  QNString::dateWithTimeInterval(1765000000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+    }
+
+    // A remark's picture opens the photo browser on that picture of the remark's pictures.
+    void pictureOpensThePhotoBrowser()
+    {
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        ECCustomerRemarksCell *seven = cellAt(page, 0);
+        QVERIFY(seven);
+        QN_TAP(seven->bgImgView(), seven->pictureViews().at(6)->geometry().center());
+        ECTSPhotoBrowser *browser = nullptr;
+        QTRY_VERIFY((browser = m_stage.window()->findChild<ECTSPhotoBrowser *>()) && browser->isVisible());
+        QCOMPARE(browser->urls().size(), 7);
+        QCOMPARE(browser->currentIndex(), 6);
+        QCOMPARE(browser->urls(), page->viewModel()->rowAt(0)->pictureRemark);
+        QN_TAP(browser);
+        QTRY_VERIFY(!m_stage.window()->findChild<ECTSPhotoBrowser *>());
+    }
+
+    // With the keyboard up the bar sits on it and the list is dimmed; a tap on the dimming ends
+    // the editing, which hands the text over; with the keyboard down all is back.
+    void keyboardMovesTheBar()
+    {
+        auto keyboard = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *scripted = keyboard.get();
+        platform::SoftKeyboard::setShared(std::move(keyboard));
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        const int bottom = page->height();
+        QCOMPARE(bar->geometry().bottom() + 1, bottom);
+        QN_TYPE(bar->textView(), QStringLiteral("记下来"));
+        scripted->show(300, 0.25);
+        QCOMPARE(page->keyBoradHeight(), 300.0);
+        QCOMPARE(bar->geometry().bottom() + 1, bottom - 300);
+        QVERIFY(page->bgGrayView()->isVisible());
+        QCOMPARE(page->bgGrayView()->geometry().bottom() + 1, bar->y());
+        QN_TAP(page->bgGrayView());
+        QTRY_COMPARE(page->viewModel()->wordRemark, QStringLiteral("记下来"));
+        scripted->hide(0.25);
+        QCOMPARE(page->keyBoradHeight(), 0.0);
+        QVERIFY(!page->bgGrayView()->isVisible());
+        QCOMPARE(bar->geometry().bottom() + 1, bottom);
+        platform::SoftKeyboard::setShared(nullptr);
     }
 
     // A delete removes exactly that row and says so; the list is not asked again.

@@ -3,7 +3,12 @@
 #include "ECCustomerInfoStyle.h"
 #include "ECCustomerRemarksCell.h"
 #include "QNLog.h"
+#include "ECTSPhotoBrowser.h"
 #include "QNSVP.h"
+#include "SoftKeyboard.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
 
 #include <QPushButton>
 
@@ -43,12 +48,64 @@ void ECCustomerRemarksViewController::viewDidLoad()
 {
     // The base installs the refresh controls and starts the first refresh.
     QNBaseGeneralTableController::viewDidLoad();
-    setWindowTitle(QStringLiteral("客户备注"));
+    initParams();
     ECCustomerInfoStyle::paint(this, Qt::white);
     tableView()->setParent(this);
     tableView()->show();
     textInputView()->show();
     layoutPage();
+}
+
+void ECCustomerRemarksViewController::initParams()
+{
+    setWindowTitle(QStringLiteral("客户备注"));
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
+            [this](double height, double) { keyboardWillShow(height); });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this, [this](double) { keyboardWillHide(); });
+}
+
+QWidget *ECCustomerRemarksViewController::bgGrayView()
+{
+    if (!m_bgGrayView) {
+        // Black at 10 %: a tap on it ends the editing, which hands the text to the page.
+        auto *gray = new QWidget(this);
+        gray->setObjectName(QStringLiteral("bgGrayView"));
+        ECCustomerInfoStyle::paint(gray, QColor(0, 0, 0, 26));
+        gray->installEventFilter(this);
+        gray->hide();
+        m_bgGrayView = gray;
+    }
+    return m_bgGrayView;
+}
+
+bool ECCustomerRemarksViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bgGrayView && event->type() == QEvent::MouseButtonRelease) {
+        if (m_textInputView)
+            m_textInputView->textView()->clearFocus();
+        return true;
+    }
+    return QNBaseGeneralTableController::eventFilter(watched, event);
+}
+
+void ECCustomerRemarksViewController::keyboardWillShow(double height)
+{
+    QNLog(QStringLiteral("keyboardWillShow"));
+    m_keyBoradHeight = height;
+    bgGrayView();
+    layoutPage();
+    bgGrayView()->show();
+    bgGrayView()->raise();
+}
+
+void ECCustomerRemarksViewController::keyboardWillHide()
+{
+    QNLog(QStringLiteral("keyboardWillHide"));
+    m_keyBoradHeight = 0;
+    layoutPage();
+    if (m_bgGrayView)
+        m_bgGrayView->hide();
 }
 
 void ECCustomerRemarksViewController::resizeEvent(QResizeEvent *event)
@@ -61,9 +118,13 @@ void ECCustomerRemarksViewController::layoutPage()
 {
     if (!m_textInputView)
         return;
+    // The bar sits on the keyboard while it is up; the list and its dimming end at the bar.
     const int barHeight = m_textInputView->height();
-    m_textInputView->setGeometry(0, height() - barHeight, width(), barHeight);
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - barHeight));
+    const int barTop = qMax(0, height() - int(m_keyBoradHeight) - barHeight);
+    m_textInputView->setGeometry(0, barTop, width(), barHeight);
+    tableView()->setGeometry(0, 0, width(), barTop);
+    if (m_bgGrayView)
+        m_bgGrayView->setGeometry(0, 0, width(), barTop);
 }
 
 void ECCustomerRemarksViewController::showLoadingInMainThread()
@@ -185,6 +246,10 @@ QNTableViewCell *ECCustomerRemarksViewController::tableViewCellForRowAtIndexPath
     cell->onClickDeleteBtnActionBlock = [self, id](QPushButton *, const QString &) {
         if (self)
             self->deleteRemark(id);
+    };
+    const QStringList pictures = row->pictureRemark;
+    cell->onClickPictureBlock = [pictures](int index, QWidget *source) {
+        ECTSPhotoBrowser::showImages(pictures, index, source);
     };
     return cell;
 }

@@ -32,6 +32,9 @@ public:
     void setQueryWid(qint64 wid);
     ECCustomerRemarksViewModel *viewModel() override;
     ECTextInputView *textInputView();
+    // The keyboard's current height (0 while it is down) and the view that dims the list above it.
+    double keyBoradHeight() const { return m_keyBoradHeight; }
+    QWidget *bgGrayView();
 
     // Input bar.
     void didSendText(const QString &text) override;
@@ -47,16 +50,22 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void addSubTableview() override {}
 
 private:
     void saveRemark(const QString &text, const QList<QImage> &pictures);
     void failAdd(const QString &message, const QString &text, const QList<QImage> &pictures);
     void layoutPage();
+    void initParams();
+    void keyboardWillShow(double height);
+    void keyboardWillHide();
     void showLoadingInMainThread();
     void hideLoadingInMainThread();
 
     qint64 m_queryWid = 0;
     std::unique_ptr<ECCustomerRemarksViewModel> m_viewModel;
     QPointer<ECTextInputView> m_textInputView;
+    QPointer<QWidget> m_bgGrayView;
+    double m_keyBoradHeight = 0;
 };

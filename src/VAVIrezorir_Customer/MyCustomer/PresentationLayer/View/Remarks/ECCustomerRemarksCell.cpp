@@ -5,7 +5,9 @@
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,6 +43,7 @@ ECCustomerRemarksCell::ECCustomerRemarksCell(CellStyle style, const QString &reu
     });
     m_bgImgView = new QWidget(contentView());
     m_bgImgView->setObjectName(QStringLiteral("bgImgView"));
+    m_bgImgView->installEventFilter(this);
 }
 
 QRect ECCustomerRemarksCell::pictureFrame(int index, double screenWidth)
@@ -92,6 +95,26 @@ void ECCustomerRemarksCell::dataFill(const QNBaseModelPtr &model)
         m_pictures.append(view);
     }
     resizeEvent(nullptr);
+}
+
+bool ECCustomerRemarksCell::eventFilter(QObject *watched, QEvent *event)
+{
+    // The grid takes the press on a picture, so the release (the end of the tap) comes back to it.
+    if (watched == m_bgImgView
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        int index = -1;
+        for (int i = 0; i < m_pictures.size(); ++i) {
+            if (m_pictures.at(i)->geometry().contains(at))
+                index = i;
+        }
+        if (index >= 0 && onClickPictureBlock) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                onClickPictureBlock(index, m_pictures.at(index));
+            return true;
+        }
+    }
+    return QNBaseTableViewCell::eventFilter(watched, event);
 }
 
 void ECCustomerRemarksCell::resizeEvent(QResizeEvent *event)

@@ -23,6 +23,8 @@ public:
                                    QWidget *parent = nullptr);
 
     std::function<void(QPushButton *button, const QString &text)> onClickDeleteBtnActionBlock;
+    // A tap on picture `index` (its view is where the photo browser grows from).
+    std::function<void(int index, QWidget *source)> onClickPictureBlock;
 
     QLabel *timeLabel() const { return m_timeLabel; }
     QLabel *detailLabel() const { return m_detailLabel; }
@@ -38,6 +40,7 @@ public:
     static double heightFor(const ECCustomerRemarksPageListModel &remark, double width);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
 
