@@ -344,6 +344,26 @@ private slots:
         QCOMPARE(bar->pictures().size(), 4);
     }
 
+    // The text box grows with its lines from 36 to 100 points and the bar with it; Return adds
+    // no line but hands the text over.
+    void textBoxGrowsWithItsLines()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QN_TYPE(bar->textView(), QStringLiteral("一行"));
+        QCOMPARE(bar->textViewHeight(), 36);
+        const int oneLineBar = bar->height();
+        QN_KEY(bar->textView(), Qt::Key_Return);
+        QCOMPARE(bar->textView()->toPlainText(), QStringLiteral("一行"));
+        QCOMPARE(page->viewModel()->wordRemark, QStringLiteral("一行"));
+        bar->restore(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"), {});
+        QCOMPARE(bar->textViewHeight(), 100);
+        QVERIFY(bar->height() > oneLineBar);
+        QCOMPARE(bar->geometry().bottom() + 1, page->height());
+        QCOMPARE(page->tableView()->geometry().bottom() + 1, bar->y());
+    }
+
     // The album preset allows what is left of five.
     void pickerAllowsWhatIsLeft_data()
     {
