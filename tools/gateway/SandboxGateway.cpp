@@ -21,6 +21,7 @@
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
+#include "SandboxCustomerInfo.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -438,6 +439,7 @@ struct SandboxGateway::Private
     SandboxCustomerGroups customerGroups{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
+    SandboxCustomerInfo customerInfo{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -516,6 +518,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &customerFilter, &customerRecords};
     services.append(&customerSends);
     services.append(&customerGroups);
+    services.append(&customerInfo);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

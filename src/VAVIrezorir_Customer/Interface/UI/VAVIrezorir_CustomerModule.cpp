@@ -13,6 +13,9 @@
 #include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSelectScanViewController.h"
+#include "ECCustomerBasicInfoViewController.h"
+#include "ECMembersDetailViewController.h"
+#include "ECCustomerRemarksViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -39,4 +42,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();
     registry.registerClass<ECMyCustomerDetailBookingInfoViewController>();
+    registry.registerClass<ECCustomerBasicInfoViewController>();
+    registry.registerClass<ECMembersDetailViewController>();
+    registry.registerClass<ECCustomerRemarksViewController>();
 }

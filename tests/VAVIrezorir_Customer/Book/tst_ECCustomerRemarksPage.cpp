@@ -1,0 +1,389 @@
+// The remarks page as the user sees it against the sandbox: the remarks with their pictures in
+// grid rows of five, a delete that removes exactly its row, a remark typed and added, a remark
+// with pictures from the album chooser, the 200-character limit and the 5-picture limit of the
+// bar, and an add whose upload or save fails, which is reported and puts the text and pictures
+// back into the bar.
+
+#include "QNTestMain.h"
+#include "ECCustomerRemarksCell.h"
+#include "ECCustomerRemarksViewController.h"
+#include "ECImagePickerController.h"
+#include "ECTestStore.h"
+#include "ECTSPhotoBrowser.h"
+#include "ECTextInputView.h"
+#include "MCNetworkDomainManager.h"
+#include "PZAlbumChooser.h"
+#include "PZAnimationClock.h"
+#include "PZButton.h"
+#include "PZImageView.h"
+#include "PZMediaCenterConfig.h"
+#include "PhotoAlbum.h"
+#include "QNClock.h"
+#include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNString.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxCustomerInfo.h"
+#include "SoftKeyboard.h"
+#include "VAVIrezorir_CustomerModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kRemarksAddRoute = QStringLiteral("/zodud/ec/guideCustomer/addCustomerRemark");
+const QString kRemarksDeleteRoute = QStringLiteral("/zodud/ec/guideCustomer/deleteCustomerRemark");
+
+void remarksPicture(const QString &path, const QColor &colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path);
+}
+} // namespace
+
+class tst_ECCustomerRemarksPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_albumDir;
+    QNPageHarness m_stage;
+
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+
+    ECCustomerRemarksViewController *openPage(qint64 wid, int rows)
+    {
+        QWidget *page = QNJumpVCViewModel::viewController(m_stage.navigation()->topViewController(),
+                                                          QStringLiteral("ECCustomerRemarksViewController"), false,
+                                                          {{QStringLiteral("queryWid"), wid}});
+        auto *remarks = qobject_cast<ECCustomerRemarksViewController *>(page);
+        if (!remarks || !QNTestRunner::waitFor([&] { return remarks->isVisible() && !remarks->isLoadingShown()
+                                                           && remarks->tableView()->numberOfRowsInSection(0) == rows; }))
+            return nullptr;
+        return remarks;
+    }
+
+    ECCustomerRemarksCell *cellAt(ECCustomerRemarksViewController *page, int row)
+    {
+        page->tableView()->scrollToRowAtIndexPath({0, row});
+        return qobject_cast<ECCustomerRemarksCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+    // Picks the named pictures in the album chooser the photo button opens.
+    bool pickPictures(ECTextInputView *bar, const QStringList &names)
+    {
+        const qsizetype before = bar->pictures().size();
+        if (!QNTestInput::tap(bar->photoButton()))
+            return false;
+        PZAlbumChooser *chooser = nullptr;
+        if (!QNTestRunner::waitFor([&] { return (chooser = PZAlbumChooser::presented()) && !chooser->cells().isEmpty(); }))
+            return false;
+        for (const QString &name : names) {
+            for (PZAlbumCell *cell : chooser->cells()) {
+                if (QFileInfo(cell->asset().filePath).fileName() == name && !QNTestInput::tap(cell))
+                    return false;
+            }
+        }
+        if (!QNTestInput::tap(chooser->doneButton()))
+            return false;
+        return QNTestRunner::waitFor([&] { return bar->pictures().size() == before + names.size(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_albumDir.isValid());
+        remarksPicture(QDir(m_albumDir.path()).filePath("red.png"), Qt::red);
+        remarksPicture(QDir(m_albumDir.path()).filePath("green.png"), Qt::green);
+        remarksPicture(QDir(m_albumDir.path()).filePath("blue.png"), Qt::blue);
+        QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway()->baseUrl() + QStringLiteral("/"))});
+        PZMediaCenterConfig::sharedInstance().setStorageEndpoint(gateway()->baseUrl() + QStringLiteral("/cos/{bucket}/{region}/"));
+        VAVIrezorir_CustomerModule::registerModule();
+        QNClock::setFixed(QDateTime::currentMSecsSinceEpoch());
+    }
+    void cleanupTestCase()
+    {
+        platform::PhotoAlbum::setInstance(nullptr);
+        QNClock::reset();
+        m_stage.finish();
+    }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        ECTestStore::actAsCounter(*gateway());
+        gateway()->service<SandboxCustomerInfo>().reset();
+        auto album = std::make_unique<platform::MemoryPhotoAlbum>();
+        album->folder = m_albumDir.path();
+        platform::PhotoAlbum::setInstance(std::move(album));
+        // The chooser's shared "完成" guard lets each case's first tap through.
+        QNClock::advance(5'000);
+        QNTestToast::clearAll();
+    }
+    void cleanup()
+    {
+        if (PZAlbumChooser *chooser = PZAlbumChooser::presented())
+            delete chooser;
+        if (auto *browser = m_stage.window()->findChild<ECTSPhotoBrowser *>())
+            browser->close();
+        platform::SoftKeyboard::setShared(nullptr);
+    }
+
+    // The seven-picture remark shows its pictures in two rows, 5 and 2, at the grid's places;
+    // a remark without pictures has no grid; times in seconds and in milliseconds read alike.
+    void picturesInGridRows()
+    {
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("客户备注"));
+        ECCustomerRemarksCell *seven = cellAt(page, 0);
+        QVERIFY(seven);
+        QCOMPARE(seven->detailLabel()->text(), QStringLiteral("七张图片的备注"));
+        QCOMPARE(seven->pictureViews().size(), 7);
+        const double gap = (375.0 - 5 * 60 - 2 * 15) / 4;
+        for (int i = 0; i < 7; ++i) {
+            const QRect expected = QRectF(15 + (60 + gap) * (i % 5), 15 + (15 + 60) * (i / 5), 60, 60).toRect();
+            QCOMPARE(seven->pictureViews().at(i)->geometry(), expected);
+        }
+        QCOMPARE(seven->bgImgView()->height(), 15 + 2 * 75);
+        ECCustomerRemarksCell *plain = cellAt(page, 3);
+        QVERIFY(plain);
+        QVERIFY(plain->pictureViews().isEmpty());
+        QCOMPARE(plain->bgImgView()->height(), 0);
+        QCOMPARE(cellAt(page, 1)->timeLabel()->text(),
+                 QNString::dateWithTimeInterval(1765000000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+        QCOMPARE(QNString::dateWithTimeInterval(1765000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")),
+                 QNString::dateWithTimeInterval(1765000000000, QStringLiteral("yyyy.MM.dd HH:mm:ss")));
+    }
+
+    // A remark's picture opens the photo browser on that picture of the remark's pictures.
+    void pictureOpensThePhotoBrowser()
+    {
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        ECCustomerRemarksCell *seven = cellAt(page, 0);
+        QVERIFY(seven);
+        QN_TAP(seven->bgImgView(), seven->pictureViews().at(6)->geometry().center());
+        ECTSPhotoBrowser *browser = nullptr;
+        QTRY_VERIFY((browser = m_stage.window()->findChild<ECTSPhotoBrowser *>()) && browser->isVisible());
+        QCOMPARE(browser->urls().size(), 7);
+        QCOMPARE(browser->currentIndex(), 6);
+        QCOMPARE(browser->urls(), page->viewModel()->rowAt(0)->pictureRemark);
+        QN_TAP(browser);
+        QTRY_VERIFY(!m_stage.window()->findChild<ECTSPhotoBrowser *>());
+    }
+
+    // With the keyboard up the bar sits on it and the list is dimmed; a tap on the dimming ends
+    // the editing, which hands the text over; with the keyboard down all is back.
+    void keyboardMovesTheBar()
+    {
+        auto keyboard = std::make_unique<platform::ScriptedSoftKeyboard>();
+        platform::ScriptedSoftKeyboard *scripted = keyboard.get();
+        platform::SoftKeyboard::setShared(std::move(keyboard));
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        const int bottom = page->height();
+        QCOMPARE(bar->geometry().bottom() + 1, bottom);
+        QN_TYPE(bar->textView(), QStringLiteral("记下来"));
+        scripted->show(300, 0.25);
+        QCOMPARE(page->keyBoradHeight(), 300.0);
+        QCOMPARE(bar->geometry().bottom() + 1, bottom - 300);
+        QVERIFY(page->bgGrayView()->isVisible());
+        QCOMPARE(page->bgGrayView()->geometry().bottom() + 1, bar->y());
+        QN_TAP(page->bgGrayView());
+        QTRY_COMPARE(page->viewModel()->wordRemark, QStringLiteral("记下来"));
+        scripted->hide(0.25);
+        QCOMPARE(page->keyBoradHeight(), 0.0);
+        QVERIFY(!page->bgGrayView()->isVisible());
+        QCOMPARE(bar->geometry().bottom() + 1, bottom);
+        platform::SoftKeyboard::setShared(nullptr);
+    }
+
+    // A delete removes exactly that row and says so; the list is not asked again.
+    void deleteRemovesThatRow()
+    {
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        ECCustomerRemarksCell *third = cellAt(page, 2);
+        const qint64 id = page->viewModel()->rowAt(2)->ID;
+        const int lists = gateway()->count(QStringLiteral("/zodud/ec/guideCustomer/queryCustomerRemarkList"));
+        QN_TAP(third->deleteBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("删除成功")));
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 9);
+        QCOMPARE(gateway()->lastParam(kRemarksDeleteRoute).value("remarkId"), QJsonValue(id));
+        for (int row = 0; row < 9; ++row)
+            QVERIFY(page->viewModel()->rowAt(row)->ID != id);
+        QCOMPARE(gateway()->count(QStringLiteral("/zodud/ec/guideCustomer/queryCustomerRemarkList")), lists);
+        QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1001).size(), 11);
+    }
+
+    // Typed text added with "添加": the request carries the text and no pictures, the bar empties
+    // and the list comes back with the new remark first.
+    void typedRemarkIsAdded()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QVERIFY(!bar->addButton()->isEnabled());
+        QN_TYPE(bar->textView(), QStringLiteral("喜欢蓝色"));
+        QVERIFY(bar->addButton()->isEnabled());
+        QN_TAP(bar->addButton());
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        const QJsonObject sent = gateway()->lastParam(kRemarksAddRoute);
+        QCOMPARE(sent.value("wordRemark").toString(), QStringLiteral("喜欢蓝色"));
+        QVERIFY(!sent.contains("pictureRemark"));
+        QVERIFY(bar->textView()->toPlainText().isEmpty());
+        QTRY_COMPARE(cellAt(page, 0)->detailLabel()->text(), QStringLiteral("喜欢蓝色"));
+    }
+
+    // Pictures picked in the album go up first, then the remark is saved with their addresses.
+    void remarkWithPictures()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QVERIFY(pickPictures(bar, {"red.png", "blue.png"}));
+        QCOMPARE(bar->pictureDeleteButtons().size(), 2);
+        QN_TYPE(bar->textView(), QStringLiteral("两张图"));
+        QN_TAP(bar->addButton());
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        const QJsonObject sent = gateway()->lastParam(kRemarksAddRoute);
+        QCOMPARE(sent.value("wordRemark").toString(), QStringLiteral("两张图"));
+        QCOMPARE(sent.value("pictureRemark").toArray().size(), 2);
+        QTRY_COMPARE(cellAt(page, 0)->pictureViews().size(), 2);
+        QVERIFY(bar->pictures().isEmpty());
+    }
+
+    // An upload that fails or a save the server refuses: reported, nothing saved, and the bar
+    // holds the text and the pictures again, in their order.
+    void failedAddRestoresTheBar_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("an upload fails") << QStringLiteral("/media/fileupload/preUpload")
+                                         << QStringLiteral("图片上传失败，请重新添加");
+        QTest::newRow("the save is refused") << kRemarksAddRoute << QStringLiteral("服务繁忙");
+    }
+    void failedAddRestoresTheBar()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, toast);
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QVERIFY(pickPictures(bar, {"green.png", "red.png"}));
+        const QList<QImage> picked = bar->pictures();
+        QN_TYPE(bar->textView(), QStringLiteral("不要丢"));
+        SandboxGateway::Behaviour refused;
+        if (route.startsWith(QLatin1String("/media")))
+            refused.httpStatus = 500;
+        refused.errcode = route.startsWith(QLatin1String("/media")) ? QString() : QStringLiteral("50001");
+        refused.errmsg = QStringLiteral("服务繁忙");
+        refused.times = 1;
+        gateway()->setBehaviour(route, refused);
+        QN_TAP(bar->addButton());
+        QVERIFY(QNTestToast::appears(toast));
+        QTRY_COMPARE(bar->pictures().size(), 2);
+        QCOMPARE(bar->pictures().first().pixelColor(0, 0), picked.first().pixelColor(0, 0));
+        QCOMPARE(bar->pictures().last().pixelColor(0, 0), picked.last().pixelColor(0, 0));
+        QCOMPARE(bar->textView()->toPlainText(), QStringLiteral("不要丢"));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1003).size(), 1);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+    }
+
+    // The bar's limits: a paste past 200 characters keeps what fits where it went in; a sixth
+    // picture is refused with its message.
+    void barLimits()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QN_TYPE(bar->textView(), QString(198, QChar(u'甲')) + QStringLiteral("尾"));
+        QPlainTextEdit *text = bar->textView();
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(1);
+        text->setTextCursor(cursor);
+        // What an input method commits at the caret (a paste of three characters).
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("乙丙丁"));
+        QCoreApplication::sendEvent(text, &commit);
+        QVERIFY(QNTestToast::appears(QStringLiteral("输入不能超过200字")));
+        const QString now = text->toPlainText();
+        QCOMPARE(now.size(), 200);
+        QCOMPARE(now.left(2), QStringLiteral("甲乙"));
+        QVERIFY(now.endsWith(QStringLiteral("尾")));
+
+        bar->restore(QString(), {});
+        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}));
+        QVERIFY(pickPictures(bar, {"red.png", "green.png"}));
+        QCOMPARE(bar->pictures().size(), 5);
+        QN_TAP(bar->photoButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("最多只能选择5张照片")));
+        QVERIFY(!PZAlbumChooser::presented());
+        QN_TAP(bar->pictureDeleteButtons().at(1));
+        QCOMPARE(bar->pictures().size(), 4);
+    }
+
+    // The text box grows with its lines from 36 to 100 points and the bar with it; Return adds
+    // no line but hands the text over.
+    void textBoxGrowsWithItsLines()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QN_TYPE(bar->textView(), QStringLiteral("一行"));
+        QCOMPARE(bar->textViewHeight(), 36);
+        const int oneLineBar = bar->height();
+        QN_KEY(bar->textView(), Qt::Key_Return);
+        QCOMPARE(bar->textView()->toPlainText(), QStringLiteral("一行"));
+        QCOMPARE(page->viewModel()->wordRemark, QStringLiteral("一行"));
+        bar->restore(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"), {});
+        QCOMPARE(bar->textViewHeight(), 100);
+        QVERIFY(bar->height() > oneLineBar);
+        QCOMPARE(bar->geometry().bottom() + 1, page->height());
+        QCOMPARE(page->tableView()->geometry().bottom() + 1, bar->y());
+    }
+
+    // The album preset allows what is left of five.
+    void pickerAllowsWhatIsLeft_data()
+    {
+        QTest::addColumn<qint64>("collected");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("none collected") << qint64(0) << 5;
+        QTest::newRow("three collected") << qint64(3) << 2;
+        QTest::newRow("four collected") << qint64(4) << 1;
+    }
+    void pickerAllowsWhatIsLeft()
+    {
+        QFETCH(qint64, collected);
+        QFETCH(int, allowed);
+        auto picker = ECImagePickerController::imagePickerSelectPhotoWithDelegate(nullptr);
+        QCOMPARE(picker->maxImagesCount(), 5);
+        QCOMPARE(picker->columnNumber(), 4);
+        picker->setCurrentIndex(collected);
+        QCOMPARE(picker->maxImagesCount(), allowed);
+    }
+};
+
+QN_TEST_MAIN(tst_ECCustomerRemarksPage)
+#include "tst_ECCustomerRemarksPage.moc"
