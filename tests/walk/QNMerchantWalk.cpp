@@ -13,6 +13,9 @@
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
+#include "ECCustomerDetailWalkSteps.h"
+#include "ECCustomerFilterWalkSteps.h"
+#include "ECCustomerInfoWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -96,7 +99,10 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGSCreatGoodsWalkSteps::addCreateGoods(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("客户管理"));
-    ECCustomerWalkSteps::addCustomerBook(walk);
+    ECCustomerWalkSteps::addCustomerBook(walk, [](QNWalk &list) {
+        ECCustomerFilterWalkSteps::addCustomerFilter(list);
+        ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) { ECCustomerInfoWalkSteps::addCustomerInfo(detail); });
+    });
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
 }
 } // namespace

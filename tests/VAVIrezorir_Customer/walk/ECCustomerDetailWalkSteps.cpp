@@ -33,13 +33,16 @@ ECMyCustomerDetailViewController *detailWalkPage(const QNWalk &walk)
 } // namespace
 
 namespace ECCustomerDetailWalkSteps {
-void addCustomerDetail(QNWalk &walk)
+void addCustomerDetail(QNWalk &walk, const std::function<void(QNWalk &)> &whileOpen)
 {
     walk.add(QStringLiteral("customer list for a detail"), [&walk] { return detailWalkListTable(walk) != nullptr; },
              [&walk] { walk.tapRow(detailWalkListTable(walk), 0); });
     walk.add(QStringLiteral("customer detail"), [&walk] { return detailWalkPage(walk) != nullptr; },
+             [&walk] { walk.save(QStringLiteral("customer-detail")); });
+    if (whileOpen)
+        whileOpen(walk);
+    walk.add(QStringLiteral("customer detail before docking its tabs"), [&walk] { return detailWalkPage(walk) != nullptr; },
              [&walk] {
-                 walk.save(QStringLiteral("customer-detail"));
                  ECMyCustomerDetailViewController *page = detailWalkPage(walk);
                  // A wheel over the customer's row docks the title bar of the tabs.
                  QWidget *header = page->tableView()->cellForRowAtIndexPath({0, 0});

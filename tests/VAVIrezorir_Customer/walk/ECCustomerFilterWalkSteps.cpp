@@ -22,13 +22,18 @@ QWidget *filterWalkList(const QNWalk &walk)
     return list && QNWalk::settled(list) ? list : nullptr;
 }
 
-// The list's filter button: on the list's own bar, or on the bar of the page that holds it
+// The list's filter button (its picture button, or a "筛选" text button): on the list's own bar,
+// or on the bar of the page that holds it
 // ("我的客户" keeps its buttons over the embedded list); only what the user can reach counts.
 QWidget *filterWalkButton(const QNWalk &walk)
 {
     QWidget *list = filterWalkList(walk);
     if (!list || walk.visible<ECCustomerFiliterController>())
         return nullptr;
+    for (auto *button : walk.window()->findChildren<QWidget *>(QStringLiteral("customerFilterButton"))) {
+        if (button->isVisible() && QNUserInput::whyUnreachable(button).isEmpty())
+            return button;
+    }
     return QNWalk::buttonTitled(walk.window(), QStringLiteral("筛选"), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerRemarksViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
@@ -41,7 +42,14 @@ namespace ECCustomerInfoWalkSteps {
 void addCustomerInfo(QNWalk &walk)
 {
     walk.add(QStringLiteral("customer detail for its basic information"), [&walk] { return infoWalkDetail(walk) != nullptr; },
-             [&walk] { infoWalkOpen(walk, "ECCustomerBasicInfoViewController"); });
+             [&walk] {
+                 // The customer's own row opens the basic information, as a user taps it.
+                 auto *detail = qobject_cast<ECMyCustomerDetailViewController *>(infoWalkDetail(walk));
+                 if (detail)
+                     walk.tapRow(detail->tableView(), 0);
+                 else
+                     infoWalkOpen(walk, "ECCustomerBasicInfoViewController");
+             });
     walk.add(QStringLiteral("customer basic information"),
              [&walk] { return infoWalkLoaded<ECCustomerBasicInfoViewController>(walk) != nullptr; },
              [&walk] {

@@ -47,17 +47,19 @@ ECMyCustomerPageController *customerWalkTabPage(const QNWalk &walk)
 } // namespace
 
 namespace ECCustomerWalkSteps {
-void addCustomerBook(QNWalk &walk)
+void addCustomerBook(QNWalk &walk, const std::function<void(QNWalk &)> &whileOpen)
 {
     walk.add(QStringLiteral("customer management"),
              [&walk] {
                  ECMyCustomerViewController *list = customerWalkList(walk);
                  return list && list->windowTitle() == QStringLiteral("客户管理");
              },
-             [&walk] {
-                 walk.save(QStringLiteral("customer-management"));
-                 walk.tap(customerWalkList(walk)->navTitleView());
-             });
+             [&walk] { walk.save(QStringLiteral("customer-management")); });
+    // In the list's first order, so the first row is the fixture's first customer.
+    if (whileOpen)
+        whileOpen(walk);
+    walk.add(QStringLiteral("customer management before sorting"), [&walk] { return customerWalkList(walk) != nullptr; },
+             [&walk] { walk.tap(customerWalkList(walk)->navTitleView()); });
     walk.add(QStringLiteral("customer sort menu"), [&walk] { return customerWalkMenu(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("customer-sort-menu"));
@@ -69,10 +71,9 @@ void addCustomerBook(QNWalk &walk)
                  return !walk.visible<QNFilterViewController>() && list && list->sortSelectedIndex() == 1
                         && list->navTitleView()->subTitle() == list->sortDataList().value(1);
              },
-             [&walk] {
-                 walk.save(QStringLiteral("customer-management-sorted"));
-                 walk.tap(QNWalk::backButtonOf(customerWalkList(walk)));
-             });
+             [&walk] { walk.save(QStringLiteral("customer-management-sorted")); });
+    walk.add(QStringLiteral("customer management before leaving"), [&walk] { return customerWalkList(walk) != nullptr; },
+             [&walk] { walk.tap(QNWalk::backButtonOf(customerWalkList(walk))); });
     walk.add(QStringLiteral("workbench after customer management"),
              [&walk] {
                  return !walk.visible<ECMyCustomerViewController>()
