@@ -120,13 +120,14 @@ class tst_ReachCheck : public QObject
         return meta && meta->inherits(&QWidget::staticMetaObject);
     }
 
-    bool operationOpens(const QString &operation)
+    // `params` as the workbench hands them on: the entry's parameters with its dispatch keys.
+    bool operationOpens(const QString &operation, const QVariantMap &params = {})
     {
         CTMediator *mediator = CTMediator::sharedInstance();
         if (!mediator->respondsToAction(operation, 2))
             return false;
         const QList<QWidget *> before = nav()->viewControllers();
-        mediator->performAction(operation, {QVariant::fromValue<QObject *>(nav()->topViewController()), QVariantMap()});
+        mediator->performAction(operation, {QVariant::fromValue<QObject *>(nav()->topViewController()), params});
         return openedAPage(before);
     }
 
@@ -183,10 +184,18 @@ private Q_SLOTS:
         for (const QJsonValue &value : entries) {
             const QJsonObject entry = value.toObject();
             const QString title = entry.value(QStringLiteral("titleName")).toString();
-            const QString action = entry.value(QStringLiteral("dispenseModules")).toObject()
-                                       .value(QStringLiteral("frameWorkAction")).toString();
+            const QJsonObject dispatch = entry.value(QStringLiteral("dispenseModules")).toObject();
+            const QString action = dispatch.value(QStringLiteral("frameWorkAction")).toString();
             if (!action.isEmpty()) {
-                reached.append({QStringLiteral("workbench entry ") + title, action, operationOpens(action)});
+                QVariantMap params = entry.value(QStringLiteral("params")).toObject().toVariantMap();
+                for (auto it = dispatch.constBegin(); it != dispatch.constEnd(); ++it)
+                    params.insert(it.key(), it.value().toVariant());
+                // An entry that dispatches to a module's target is reached under that action.
+                const QString name = dispatch.contains(QStringLiteral("action"))
+                                         ? dispatch.value(QStringLiteral("target")).toString() + QLatin1Char('/')
+                                               + dispatch.value(QStringLiteral("action")).toString()
+                                         : action;
+                reached.append({QStringLiteral("workbench entry ") + title, name, operationOpens(action, params)});
             } else {
                 const QString page = entry.value(QStringLiteral("jumpVCName")).toString();
                 reached.append({QStringLiteral("workbench entry ") + title, page, pageOpens(page)});

@@ -3,6 +3,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
+#include "SandboxCustomerBook.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -426,6 +427,7 @@ struct SandboxGateway::Private
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
+    SandboxCustomerBook customerBook{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -500,7 +502,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes};
+                &goodsAttributes, &customerBook};
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -216,7 +216,7 @@ namespace ECTransactionWalkSteps {
 
 void installCustomerPicker()
 {
-    const QString picker = QString::fromLatin1(ECWalkCustomerPicker::TargetName);
+    const QString picker = QString::fromLatin1(ECWalkCustomerPicker::PageName);
     if (!QNClassRegistry::instance().contains(picker))
         QNClassRegistry::instance().registerClass<ECWalkCustomerPicker>(picker);
 }

@@ -12,8 +12,8 @@ class QNWalk;
 class QWidget;
 
 namespace ECTransactionWalkSteps {
-// Answers the customer picker's action while the walk runs (the customer module is not part of
-// this build), unless a real customer module registered it.
+// Stands in for the customer picker page while the walk runs (the customer module opens the
+// picker by class name and does not build it), unless a real picker page is registered.
 void installCustomerPicker();
 // Order management as the workbench's counter opened it, to the detail of its first order.
 void addOrderManagement(QNWalk &walk);

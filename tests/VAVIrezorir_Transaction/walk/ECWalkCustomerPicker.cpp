@@ -1,21 +1,45 @@
 #include "ECWalkCustomerPicker.h"
 
 #include "ECSettlementSelectCustomerModel.h"
+#include "QNNavigationViewController.h"
 
-#include <functional>
+#include <QPointer>
+#include <QTimer>
 
-void ECWalkCustomerPicker::Action_SelectCustomer(const QVariantMap &params)
+QStringList ECWalkCustomerPicker::handOffParameters(const QVariantMap &params)
 {
     using Picked = std::function<void(const QVariant &, const QVariant &, qint64)>;
-    const Picked picked = params.value(QStringLiteral("didSelectGuideBlock")).value<Picked>();
-    if (!picked)
+    m_picked = params.value(QStringLiteral("didSelectGuideBlock")).value<Picked>();
+    return {QStringLiteral("didSelectGuideBlock")};
+}
+
+void ECWalkCustomerPicker::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_done)
         return;
-    // The sandbox member with points, balance and coupons (fixture "settlement.json").
-    ECSettlementSelectCustomerModel customer;
-    customer.wid = 5001001;
-    customer.setNickname(QStringLiteral("积分会员"));
-    customer.mobileNo = QStringLiteral("13900000001");
-    customer.isSelected = true;
-    customer.enableUse = true;
-    picked(QVariant::fromValue(customer), QVariant(), 1);
+    m_done = true;
+    QTimer::singleShot(0, this, &ECWalkCustomerPicker::pickAndLeave);
+}
+
+void ECWalkCustomerPicker::pickAndLeave()
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    // The push that showed the page ends first; the page leaves as the picker does after a tap.
+    if (nav && nav->isTransitionRunning()) {
+        QTimer::singleShot(10, this, &ECWalkCustomerPicker::pickAndLeave);
+        return;
+    }
+    if (m_picked) {
+        // The sandbox member with points, balance and coupons (fixture "settlement.json").
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 5001001;
+        customer.setNickname(QStringLiteral("积分会员"));
+        customer.mobileNo = QStringLiteral("13900000001");
+        customer.isSelected = true;
+        customer.enableUse = true;
+        m_picked(QVariant::fromValue(customer), QVariant(), 1);
+    }
+    if (nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(false);
 }

@@ -1,20 +1,32 @@
 #pragma once
-// The customer picker while the screens walk runs: the customer module is not part of this
-// build, so the walk answers its "SelectCustomer" action as a user choosing the sandbox's member
-// with points and coupons would. Registered by the walk only when no real customer module is;
-// made and deleted per call by the mediator. GUI thread.
+// The customer picker while the screens walk runs: the customer module does not build its
+// picker page, so the walk registers this page under the picker's class name (only while no
+// real picker is registered). Opened by name through the customer target's "SelectCustomer",
+// it answers as a user choosing the sandbox's member with points and coupons would, then
+// leaves the stack. GUI thread.
 
-#include <QObject>
 #include <QVariantMap>
+#include <QWidget>
 
-class ECWalkCustomerPicker : public QObject
+#include <functional>
+
+class ECWalkCustomerPicker : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char *TargetName = "Target_VAVIrezorir_Customer";
+    static constexpr const char *PageName = "ECSettlementSelectCustomerViewController";
 
     Q_INVOKABLE ECWalkCustomerPicker() = default;
 
-    // Hands the member to the page's "didSelectGuideBlock", as the picker does on a row tap.
-    Q_INVOKABLE void Action_SelectCustomer(const QVariantMap &params);
+    // The by-name hand-off: keeps the page's "didSelectGuideBlock", reads nothing else.
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pickAndLeave();
+
+    std::function<void(const QVariant &, const QVariant &, qint64)> m_picked;
+    bool m_done = false;
 };

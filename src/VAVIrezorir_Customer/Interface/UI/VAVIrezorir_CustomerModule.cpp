@@ -1,10 +1,17 @@
 #include "VAVIrezorir_CustomerModule.h"
 
+#include "CTMediator.h"
 #include "ECCusmainSearchController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Customer.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    registry.registerClass<Target_VAVIrezorir_Customer>();
+    // The workbench's entry table names these two actions; nothing else of the target may be
+    // started from configuration.
+    for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
+        CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
     registry.registerClass<ECCusmainSearchController>();
 }
