@@ -1,0 +1,75 @@
+#include "ECCustomerFilterNewViewModel.h"
+
+#include "ECCustomerFiliterModel.h"
+#include "ECService.h"
+
+#include <QPointer>
+
+ECCustomerFilterNewViewModel::ECCustomerFilterNewViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECCustomerFiliterConditions ECCustomerFilterNewViewModel::tags() const
+{
+    ECCustomerFiliterConditions list;
+    for (const QNBaseModelPtr &row : dataList())
+        list << std::static_pointer_cast<ECCustomerFiliterListConditionModel>(row);
+    return list;
+}
+
+ECCustomerFiliterConditionPtr ECCustomerFilterNewViewModel::tagAt(qint64 section) const
+{
+    if (section < 0 || section >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECCustomerFiliterListConditionModel>(dataList().at(section));
+}
+
+void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("tagType"), QVariantList{1, 2, 3, 4, 5}}});
+    QPointer<ECCustomerFilterNewViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AllTagListApi), requestVCName(), params,
+        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (isHeader)
+                self->dataList().clear();
+            const ECCustomerFiliterDataModel data = ECCustomerFiliterDataModel::fromJson(response.data.toObject());
+            for (const ECCustomerFiliterConditionPtr &tag : data.pageList)
+                self->dataList() << tag;
+            if (completeBlock)
+                completeBlock(self->dataList().size() < data.totalCount);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCustomerFilterNewViewModel::addFilterCondtion(const ECCustomerFilterConditionsModel &condition)
+{
+    removeFilterCondtion(condition);
+    m_conditions << condition;
+}
+
+void ECCustomerFilterNewViewModel::removeFilterCondtion(const ECCustomerFilterConditionsModel &condition)
+{
+    // Conditions are values here: the one of the same tag is the one to go.
+    for (qsizetype i = 0; i < m_conditions.size(); ++i) {
+        if (m_conditions.at(i).tagId == condition.tagId) {
+            m_conditions.removeAt(i);
+            return;
+        }
+    }
+}
+
+QVariantList ECCustomerFilterNewViewModel::tagsAttrList() const
+{
+    QVariantList list;
+    for (const ECCustomerFilterConditionsModel &condition : m_conditions)
+        list << condition.toJson().toVariantMap();
+    return list;
+}

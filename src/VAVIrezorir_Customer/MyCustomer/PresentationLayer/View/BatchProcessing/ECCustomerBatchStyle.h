@@ -1,0 +1,57 @@
+#pragma once
+// Colours, fonts and metrics of the customer book's batch choice: the batch bar under the list,
+// the chosen-customer sheet and its rows. Theme colours by their colour-map id; hex colours
+// without the mark.
+
+#include "QNImageAsset.h"
+#include "QNStyleKit.h"
+#include "QNStylePalette.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace ECCustomerBatchStyle {
+using QNStyleKit::theme;
+inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
+{
+    return QNStyleKit::hex(text, fallback);
+}
+// The design's system face and its "PingFangSC" faces all stand for the CJK face here.
+inline QFont batchFont(double size, bool bold = false)
+{
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
+}
+using QNStylePalette::setTextColor;
+using QNStylePalette::setBackground;
+
+inline constexpr const char *kMainOneId = "kMain_one";
+inline constexpr const char *kMainFourId = "kMain_four";
+inline constexpr const char *kWhiteId = "kMain_white";
+inline constexpr const char *kActionHex = "2589FF";
+inline constexpr const char *kTitleHex = "191919";
+inline constexpr const char *kCaptionHex = "A6A9AF";
+inline constexpr const char *kLineHex = "E1E0E6";
+inline constexpr const char *kSheetTableHex = "F7F7FA";
+inline constexpr const char *kSheetMaskHex = "00000099"; // black at 60 %
+
+// The batch bar.
+inline constexpr int kBarHeight = 50;
+inline constexpr int kSafeAreaBottom = 34;
+inline constexpr int kActionTagBase = 5609;
+inline constexpr int kActionSpacing = 30;
+inline constexpr int kActionHeight = 50;
+
+// The chosen-customer row and sheet.
+inline constexpr int kRowHeight = 50;
+inline constexpr int kHeaderHeight = 50;
+inline constexpr int kCheckSize = 20;
+inline constexpr int kFooterHeight = 60;
+
+inline const QString kPictureUnchosen = QN_PICTURE("ECSendCoupons_select_NL");
+inline const QString kPictureChosen = QN_PICTURE("ECSendCoupons_select_HL");
+inline const QString kPictureArrow = QN_PICTURE("EC_Customer_arrow");
+inline const QString kPictureClose = QN_PICTURE("ECNRGoods_Fitter_close");
+inline const QString kPictureBatch = QN_PICTURE("ECCustomer_batch_edit");
+} // namespace ECCustomerBatchStyle
