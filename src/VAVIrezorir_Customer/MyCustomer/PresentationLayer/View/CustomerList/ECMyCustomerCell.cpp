@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-using namespace ECMyCustomerStyle;
+namespace MyCustomerCellStyle = ECMyCustomerStyle;
 
 namespace {
 // The six lines in two columns of three, each line's label in the label style and its value in
@@ -35,16 +35,16 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QFont labelFont = pingFangFont(kLineFontSize);
-        const QFont valueFont = pingFangFont(kLineFontSize, true);
-        const QColor labelColor = theme(kAssistFourId);
-        const QColor valueColor = theme(kMainThreeId);
+        const QFont labelFont = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize);
+        const QFont valueFont = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize, true);
+        const QColor labelColor = MyCustomerCellStyle::theme(MyCustomerCellStyle::kAssistFourId);
+        const QColor valueColor = MyCustomerCellStyle::theme(MyCustomerCellStyle::kMainThreeId);
         const double columnWidth = width() / 2.0;
         const double ascent = std::max(QFontMetricsF(labelFont).ascent(), QFontMetricsF(valueFont).ascent());
         for (int i = 0; i < m_lines.size(); ++i) {
             const ECMyCustomerCellLine &line = m_lines.at(i);
             double x = (i / 3) * columnWidth;
-            const double baseline = (i % 3) * kLineHeight + (kLineHeight + ascent) / 2 - 1;
+            const double baseline = (i % 3) * MyCustomerCellStyle::kLineHeight + (MyCustomerCellStyle::kLineHeight + ascent) / 2 - 1;
             const auto draw = [&](const QString &piece, const QFont &font, const QColor &color) {
                 if (piece.isEmpty())
                     return;
@@ -79,8 +79,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
-        painter.fillPath(path, theme(kWhiteId));
+        path.addRoundedRect(QRectF(rect()), MyCustomerCellStyle::kCardRadius, MyCustomerCellStyle::kCardRadius);
+        painter.fillPath(path, MyCustomerCellStyle::theme(MyCustomerCellStyle::kWhiteId));
     }
 };
 } // namespace
@@ -89,16 +89,16 @@ ECMyCustomerCell::ECMyCustomerCell(CellStyle style, const QString &reuseIdentifi
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    setBackground(content, theme(kAssistSexId));
+    MyCustomerCellStyle::setBackground(content, MyCustomerCellStyle::theme(MyCustomerCellStyle::kAssistSexId));
     m_bgView = new MyCustomerCellCard(content);
     m_avatarImgView = new PZImageView(m_bgView);
     m_titleLabel = new QLabel(m_bgView);
-    m_titleLabel->setFont(systemFont(15, true));
-    setTextColor(m_titleLabel, hex(kTitleHex));
+    m_titleLabel->setFont(MyCustomerCellStyle::systemFont(15, true));
+    MyCustomerCellStyle::setTextColor(m_titleLabel, MyCustomerCellStyle::hex(MyCustomerCellStyle::kTitleHex));
     m_percentageLabel = new QLabel(m_bgView);
-    m_percentageLabel->setFont(systemFont(13, true));
+    m_percentageLabel->setFont(MyCustomerCellStyle::systemFont(13, true));
     m_percentageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColor(m_percentageLabel, theme(kMainOneId));
+    MyCustomerCellStyle::setTextColor(m_percentageLabel, MyCustomerCellStyle::theme(MyCustomerCellStyle::kMainOneId));
     m_arrowImage = new PZImageView(QNImageAsset::imageNamed(QN_PICTURE("ECMyCustomer_cell_arrow")), m_bgView);
     m_linesView = new MyCustomerCellLinesView(m_bgView);
     for (QWidget *child : {static_cast<QWidget *>(m_avatarImgView), static_cast<QWidget *>(m_titleLabel),
@@ -133,7 +133,7 @@ void ECMyCustomerCell::dataFill(const QNBaseModelPtr &model)
         m_avatarImgView->setImage(QNImageAsset::imageNamed(m_avatarImageName));
     }
     m_arrowImage->setVisible(state == ECMyCustomerPageListModel::SelectNone);
-    m_percentageRight = state == ECMyCustomerPageListModel::SelectNone ? kDealRateRight : kDealRateRightBatch;
+    m_percentageRight = state == ECMyCustomerPageListModel::SelectNone ? MyCustomerCellStyle::kDealRateRight : MyCustomerCellStyle::kDealRateRightBatch;
     layoutContent();
 }
 
@@ -146,17 +146,17 @@ void ECMyCustomerCell::resizeEvent(QResizeEvent *event)
 void ECMyCustomerCell::layoutContent()
 {
     const QRect content = contentView()->rect();
-    m_bgView->setGeometry(content.adjusted(kCardMargin, kCardMargin / 2, -kCardMargin, -kCardMargin / 2));
+    m_bgView->setGeometry(content.adjusted(MyCustomerCellStyle::kCardMargin, MyCustomerCellStyle::kCardMargin / 2, -MyCustomerCellStyle::kCardMargin, -MyCustomerCellStyle::kCardMargin / 2));
     const int width = m_bgView->width();
     const bool batch = m_row && m_row->selectBtnStatus != ECMyCustomerPageListModel::SelectNone;
     // A mark sits centred in the avatar's place; a picture fills it.
-    const int avatar = batch ? 22 : kAvatarSize;
-    const int avatarX = 12 + (kAvatarSize - avatar) / 2;
-    m_avatarImgView->setGeometry(avatarX, 12 + (kAvatarSize - avatar) / 2, avatar, avatar);
-    const int textX = 12 + kAvatarSize + 10;
+    const int avatar = batch ? 22 : MyCustomerCellStyle::kAvatarSize;
+    const int avatarX = 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2;
+    m_avatarImgView->setGeometry(avatarX, 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2, avatar, avatar);
+    const int textX = 12 + MyCustomerCellStyle::kAvatarSize + 10;
     const int rateWidth = 90;
     m_percentageLabel->setGeometry(width - m_percentageRight - rateWidth, 12, rateWidth, 22);
     m_titleLabel->setGeometry(textX, 12, std::max(0, width - textX - m_percentageRight - rateWidth - 6), 22);
-    m_arrowImage->setGeometry(width - 12 - kArrowSize, 15, kArrowSize, kArrowSize);
-    m_linesView->setGeometry(textX, 12 + 26, std::max(0, width - textX - 12), 3 * kLineHeight);
+    m_arrowImage->setGeometry(width - 12 - MyCustomerCellStyle::kArrowSize, 15, MyCustomerCellStyle::kArrowSize, MyCustomerCellStyle::kArrowSize);
+    m_linesView->setGeometry(textX, 12 + 26, std::max(0, width - textX - 12), 3 * MyCustomerCellStyle::kLineHeight);
 }
