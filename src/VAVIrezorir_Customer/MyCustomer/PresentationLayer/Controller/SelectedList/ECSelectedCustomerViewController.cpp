@@ -213,7 +213,7 @@ QWidget *ECSelectedCustomerViewController::tableViewViewForHeaderInSection(QNTab
     const int width = m_tableView ? m_tableView->viewport()->width() : int(QNScreen::mainScreenWidth());
     auto *header = new QWidget;
     header->setAutoFillBackground(true);
-    setBackground(header, theme(kWhiteId));
+    setBackground(header, hex(kWhiteHex));
     header->resize(width, kHeaderHeight);
     auto *title = new QLabel(QStringLiteral("已选客户%1人").arg(m_selectedCustomerArr.size()), header);
     title->setObjectName(QStringLiteral("selectedCustomerCount"));

@@ -11,7 +11,7 @@ using namespace ECCustomerBatchStyle;
 ECBatchProcessingBatchView::ECBatchProcessingBatchView(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    setBackground(this, theme(kWhiteId));
+    setBackground(this, hex(kWhiteHex));
     m_titleLabel = new QLabel(this);
     m_titleLabel->setFont(batchFont(14));
     setTextColor(m_titleLabel, hex(kTitleHex));

@@ -28,7 +28,7 @@ ECBatchProcessingCancelView::ECBatchProcessingCancelView(QWidget *parent) : QWid
     // A face loaded from its layout file has a clear background; its bgView carries the white.
     m_bgView = new QWidget(this);
     m_bgView->setAutoFillBackground(true);
-    setBackground(m_bgView, theme(kWhiteId));
+    setBackground(m_bgView, hex(kWhiteHex));
 
     m_selectAllBtn = batchFaceButton(m_bgView, QStringLiteral("全选"), "selectAllBtn");
     m_selectAllBtn->setImage(QNImageAsset::imageNamed(kPictureUnchosen, QSize(kCheckSize, kCheckSize)));
@@ -37,6 +37,8 @@ ECBatchProcessingCancelView::ECBatchProcessingCancelView(QWidget *parent) : QWid
     m_titleLabel = new QLabel(m_bgView);
     m_titleLabel->setFont(batchFont(14));
     setTextColor(m_titleLabel, hex(kTitleHex));
+    // The count never gives way to the buttons: they share the row's room, not its text.
+    m_titleLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_showSelectedListBtn = batchFaceButton(m_bgView, QStringLiteral("查看"), "showSelectedListBtn");
     m_customBtnBgView = new QWidget(m_bgView);
     m_customBtnBgView->setObjectName(QStringLiteral("customBtnBgView"));

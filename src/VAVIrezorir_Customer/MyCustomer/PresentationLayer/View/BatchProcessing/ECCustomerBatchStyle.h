@@ -28,7 +28,7 @@ using QNStylePalette::setBackground;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainFourId = "kMain_four";
-inline constexpr const char *kWhiteId = "kMain_white";
+inline constexpr const char *kWhiteHex = "FFFFFF";
 inline constexpr const char *kActionHex = "2589FF";
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kCaptionHex = "A6A9AF";

@@ -1,0 +1,161 @@
+#include "ECBatchSendCouponsViewModel.h"
+
+#include "AMUserInfoModel.h"
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "PZToastPresenter.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace {
+const QString kBatchSendCouponApi = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
+const QString kAppointSendApi = QStringLiteral("ZODud.guideTask.sendAppointCustomerMsgNew");
+const QString kBatchSendUnreadable = QStringLiteral("赠送结果无法识别，请到任务记录中查看");
+constexpr int kAppointCouponMsgType = 3;
+} // namespace
+
+ECBatchSendCouponsViewModel::ECBatchSendCouponsViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+qint64 ECBatchSendCouponsViewModel::couponsNum() const
+{
+    qint64 total = 0;
+    for (const ECSendCouponsRow &coupon : m_selectCouponsMArr) {
+        if (coupon)
+            total += coupon->checkNumber;
+    }
+    return total;
+}
+
+qint64 ECBatchSendCouponsViewModel::couponsClassNum() const
+{
+    return m_selectCouponsMArr.size();
+}
+
+bool ECBatchSendCouponsViewModel::changeCouponsNumEventWithModel(const ECSendCouponsRow &model)
+{
+    if (!model)
+        return false;
+    const bool chosen = m_selectCouponsMArr.contains(model);
+    if (model->isAddCoupons) {
+        // A chosen coupon's new count is already part of the total.
+        const qint64 limit = chosen ? kMaxCoupons + 1 : kMaxCoupons;
+        if (couponsNum() >= limit) {
+            PZToastPresenter::makeToastWithMessage(QStringLiteral("最多选择100张优惠券"));
+            return false;
+        }
+        if (m_selectCouponsMArr.size() >= kMaxCouponKinds && !chosen) {
+            PZToastPresenter::makeToastWithMessage(QStringLiteral("最多选择10个优惠券"));
+            return false;
+        }
+        if (!chosen)
+            m_selectCouponsMArr.append(model);
+    } else if (model->checkNumber <= 0 && chosen) {
+        m_selectCouponsMArr.removeAll(model);
+    }
+    return true;
+}
+
+void ECBatchSendCouponsViewModel::fillCouponList(const ECSendCouponsRows &coupons)
+{
+    couponList.clear();
+    for (const ECSendCouponsRow &coupon : coupons) {
+        if (!coupon || coupon->checkNumber <= 0)
+            continue;
+        couponList.append(QVariantMap{{QStringLiteral("cardTemplateId"), coupon->couponTemplateId},
+                                      {QStringLiteral("number"), coupon->checkNumber}});
+    }
+}
+
+int ECBatchSendCouponsViewModel::acquireChannel() const
+{
+    if (bizType == 1)
+        return kStoreChannel;
+    if (bizType != 0)
+        return kGuideChannel;
+    return ECGlobalVariable::sharedECGlobalVariable().isGuide() ? kGuideChannel : kStoreChannel;
+}
+
+void ECBatchSendCouponsViewModel::batchIssueCouponSuccessBlock(BatchSuccessBlock successBlock, ErrorBlock errorBlock)
+{
+    if (m_sending)
+        return;
+    QVariantList wids;
+    for (qint64 wid : std::as_const(widList))
+        wids.append(wid);
+    QVariantList coupons;
+    for (const QVariantMap &coupon : std::as_const(couponList))
+        coupons.append(coupon);
+    QVariantMap params{{QStringLiteral("couponBatchIssueNumVoList"), coupons},
+                       {QStringLiteral("issueWidList"), wids},
+                       {QStringLiteral("acquireChannel"), acquireChannel()}};
+    if (guidewid != 0)
+        params.insert(QStringLiteral("gwid"), guidewid);
+    if (cyclicQuestId != 0)
+        params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
+    m_sending = true;
+    QPointer<ECBatchSendCouponsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kBatchSendCouponApi, requestVCName(), params,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            // A result that is no object cannot say what was sent: never shown as a success.
+            if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kBatchSendUnreadable);
+                if (errorBlock)
+                    errorBlock(kBatchSendUnreadable);
+                return;
+            }
+            const auto result = QNModelMapper::map<ECBatchSendCouponsDataModel>(response.data.toObject());
+            if (successBlock)
+                successBlock(result);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECBatchSendCouponsViewModel::batchIssueCouponForAppointCustomerSuccessBlock(AppointSuccessBlock successBlock,
+                                                                                ErrorBlock errorBlock)
+{
+    if (m_sending)
+        return;
+    QVariantList coupons;
+    for (const QVariantMap &coupon : std::as_const(couponList)) {
+        coupons.append(QVariantMap{{QStringLiteral("couponId"), coupon.value(QStringLiteral("cardTemplateId"))},
+                                   {QStringLiteral("couponNum"), coupon.value(QStringLiteral("number"))}});
+    }
+    const std::optional<AMUserInfoModel> user = AMUserInfoModel::userInfo();
+    QVariantMap params{{QStringLiteral("guiderWid"), user ? user->wid : QString()},
+                       {QStringLiteral("msgType"), kAppointCouponMsgType},
+                       {QStringLiteral("dataId"), QString()},
+                       {QStringLiteral("couponList"), coupons}};
+    if (cyclicQuestId != 0)
+        params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
+    m_sending = true;
+    QPointer<ECBatchSendCouponsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kAppointSendApi, requestVCName(), params,
+        [self, successBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            if (successBlock)
+                successBlock(response);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
