@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECCusmainSearchController.h"
 #include "ECCustomerFiliterController.h"
+#include "ECSearchCustomerViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -15,6 +16,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
     registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
