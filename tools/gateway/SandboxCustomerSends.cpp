@@ -2,14 +2,12 @@
 
 #include "SandboxJsonText.h"
 
-#if __has_include("SandboxCustomerBook.h")
 #include "SandboxCustomerBook.h"
-#define QN_SENDS_HAVE_BOOK 1
-#endif
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -110,11 +108,11 @@ struct SandboxCustomerSends::Private
         qint64 stock = 0;
         qint64 perCustomer = 0;
     };
-    struct Task
+    // Where a customer is and which guide tasks appoint it (the customer book's fixtures).
+    struct Appointed
     {
         QString storeId;
-        QString guiderWid;
-        QList<qint64> wids;
+        QList<qint64> questIds;
     };
 
     void load();
@@ -135,9 +133,8 @@ struct SandboxCustomerSends::Private
 
     const QString fixturesDir;
     mutable std::mutex mutex;
-    QHash<QString, QString> rights; // store id -> its permission text
     QHash<qint64, CouponStock> coupons;
-    QHash<qint64, Task> tasks;
+    QMap<qint64, Appointed> appointed; // by wid, in wid order
     QHash<QString, qint64> held; // "wid:template" -> coupons the customer holds
     qint64 asyncPieces = 40;
     int maxRunningTasks = 2;
@@ -147,12 +144,6 @@ struct SandboxCustomerSends::Private
 
 void SandboxCustomerSends::Private::load()
 {
-    rights.clear();
-    const QJsonObject auth = sendsReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
-    for (auto it = answers.begin(); it != answers.end(); ++it)
-        rights.insert(it.key(), it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
-
     const QJsonObject fixture = sendsReadFile(QDir(fixturesDir).filePath(QStringLiteral("customer_sends.json")));
     coupons.clear();
     for (const QJsonValue &element : fixture.value(QStringLiteral("coupons")).toArray()) {
@@ -164,15 +155,17 @@ void SandboxCustomerSends::Private::load()
                                         entry.value(QStringLiteral("stock")).toInteger(),
                                         entry.value(QStringLiteral("perCustomer")).toInteger()});
     }
-    tasks.clear();
-    for (const QJsonValue &element : fixture.value(QStringLiteral("tasks")).toArray()) {
+    appointed.clear();
+    const QJsonObject book = sendsReadFile(QDir(fixturesDir).filePath(QStringLiteral("customers.json")));
+    for (const QJsonValue &element : book.value(QStringLiteral("customers")).toArray()) {
         const QJsonObject entry = element.toObject();
-        const std::optional<qint64> id = sendsId(entry.value(QStringLiteral("cyclicQuestId")));
-        if (!id)
+        const std::optional<qint64> wid = sendsId(entry.value(QStringLiteral("wid")));
+        if (!wid)
             continue;
-        tasks.insert(*id, Task{SandboxJsonText::text(entry.value(QStringLiteral("storeId"))),
-                               SandboxJsonText::text(entry.value(QStringLiteral("guiderWid"))),
-                               sendsWids(entry.value(QStringLiteral("wids"))).value_or(QList<qint64>{})});
+        const std::optional<QList<qint64>> quests =
+            sendsWids(entry.value(QStringLiteral("filters")).toObject().value(QStringLiteral("questIds")));
+        appointed.insert(*wid, Appointed{SandboxJsonText::text(entry.value(QStringLiteral("storeId"))),
+                                         quests.value_or(QList<qint64>{})});
     }
     asyncPieces = fixture.value(QStringLiteral("asyncPieces")).toInteger(40);
     maxRunningTasks = fixture.value(QStringLiteral("maxRunningTasks")).toInt(2);
@@ -183,36 +176,19 @@ void SandboxCustomerSends::Private::load()
 
 bool SandboxCustomerSends::Private::holds(const QString &store, const char *code) const
 {
-#ifdef QN_SENDS_HAVE_BOOK
     return SandboxCustomerBook::storeHolds(fixturesDir, store, QString::fromLatin1(code));
-#else
-    return rights.value(store).split(QLatin1Char(';')).contains(QString::fromLatin1(code));
-#endif
 }
 
 bool SandboxCustomerSends::Private::canSee(const RequestContext &request, const QString &store, qint64 wid) const
 {
-#ifdef QN_SENDS_HAVE_BOOK
-    Q_UNUSED(store);
-    return SandboxCustomerBook::canSee(fixturesDir, request, wid);
-#else
-    // Until the customer book answers this: the fixture stores' customers by their id ranges.
-    if (store == QLatin1String("7001") && storeWide(store))
-        return wid >= 1001 && wid <= 1025;
-    if (store == QLatin1String("7002") && request.sessionWid == QLatin1String("10006"))
-        return wid >= 2001 && wid <= 2012;
-    return false;
-#endif
+    // The acting store's own customers, and of those the ones this user may act on.
+    const auto it = appointed.constFind(wid);
+    return it != appointed.constEnd() && it->storeId == store && SandboxCustomerBook::canSee(fixturesDir, request, wid);
 }
 
 QJsonObject SandboxCustomerSends::Private::customer(qint64 wid) const
 {
-#ifdef QN_SENDS_HAVE_BOOK
     return SandboxCustomerBook::customer(fixturesDir, wid);
-#else
-    Q_UNUSED(wid);
-    return {};
-#endif
 }
 
 std::optional<QJsonObject> SandboxCustomerSends::Private::refuse(const RequestContext &request, const QString &store,
@@ -345,9 +321,13 @@ QJsonObject SandboxCustomerSends::Private::appointSend(const RequestContext &req
     if (msgType < 1 || msgType > 3)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
     const std::optional<qint64> quest = sendsId(param.value(QStringLiteral("cyclicQuestId")));
-    const auto task = quest ? tasks.constFind(*quest) : tasks.constEnd();
-    // The task decides who receives: only the session guide's own task at this store.
-    if (task == tasks.constEnd() || task->storeId != store || task->guiderWid != request.sessionWid)
+    // The task decides who receives: its customers at this store that this user may act on.
+    QList<qint64> taskWids;
+    for (auto it = appointed.constBegin(); quest && it != appointed.constEnd(); ++it) {
+        if (it->questIds.contains(*quest) && canSee(request, store, it.key()))
+            taskWids.append(it.key());
+    }
+    if (taskWids.isEmpty())
         return SandboxJsonText::error(NoTaskCode, QStringLiteral("任务不存在或已结束"));
     const QString dataId = SandboxJsonText::text(param.value(QStringLiteral("dataId")));
     std::optional<QList<SendsCoupon>> list;
@@ -358,11 +338,11 @@ QJsonObject SandboxCustomerSends::Private::appointSend(const RequestContext &req
     } else if (dataId.isEmpty()) {
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
     }
-    if (std::optional<QJsonObject> refusal = refuse(request, store, msgType == 3, task->wids))
+    if (std::optional<QJsonObject> refusal = refuse(request, store, msgType == 3, taskWids))
         return *refusal;
 
     QJsonArray sentWids;
-    for (qint64 wid : task->wids)
+    for (qint64 wid : taskWids)
         sentWids.append(wid);
     QJsonObject record{{"route", QString::fromLatin1(AppointSendApi)}, {"storeId", store}, {"guiderWid", request.sessionWid},
                        {"msgType", msgType}, {"dataId", dataId}, {"wids", sentWids}, {"cyclicQuestId", *quest}};
@@ -374,12 +354,12 @@ QJsonObject SandboxCustomerSends::Private::appointSend(const RequestContext &req
         record.insert(QStringLiteral("coupons"), sentCoupons);
         qint64 successPieces = 0;
         qint64 failedPieces = 0;
-        sendCoupons(task->wids, *list, &successPieces, &failedPieces);
+        sendCoupons(taskWids, *list, &successPieces, &failedPieces);
         data = QJsonObject{{"success", successPieces}, {"fail", failedPieces}};
     } else {
         QJsonArray reached;
         qint64 fail = 0;
-        for (qint64 wid : task->wids) {
+        for (qint64 wid : taskWids) {
             const QJsonObject known = customer(wid);
             if (known.contains(QStringLiteral("subscribe")) && !known.value(QStringLiteral("subscribe")).toBool())
                 ++fail;

@@ -11,7 +11,8 @@
 
 // What the customer pages send to customers: coupons, goods and material messages, and the
 // sends of a guide task to the customers it appoints. Fixtures "customer_sends.json": the coupons
-// (stock, how many one customer may hold) and the guide tasks (store, guide, appointed wids).
+// (stock, how many one customer may hold); the customers, their stores and the guide tasks that
+// appoint them are the customer book's ("customers.json", SandboxCustomerBook).
 //
 // Identity and rights, as the platform checks them: the acting store is the body's "storeId",
 // the sending guide is always the signed-in account (a "guiderWid" or "gwid" in the body is
@@ -34,8 +35,8 @@
 //       "failureAsyncIssueCouponVoList": [{"cardTemplateId", "cardTemplateName", "wid",
 //       "widName", "failureNum", "reasonId", "reason"}]}.
 //   "ZODud.guideTask.sendAppointCustomerMsgNew" {"cyclicQuestId", "msgType": 1 material, 2 goods,
-//       3 coupons, "dataId", "couponList": [{"couponId", "couponNum"}]}: to the customers of the
-//       session guide's own task at the acting store. Answer {"success", "fail"}: coupons sent
+//       3 coupons, "dataId", "couponList": [{"couponId", "couponNum"}]}: to the task's customers
+//       at the acting store that the user may act on (none: NoTaskCode). Answer {"success", "fail"}: coupons sent
 //       and failed for msgType 3, customers reached and not for 1 and 2 (a customer who does not
 //       subscribe cannot be reached), with "successWidList".
 //   "ec/guideCommon/sendMsgToCustomer" (path, with or without "/zodud") {"msgType": 1|2,
@@ -54,7 +55,7 @@ public:
     static constexpr const char *BadRequestCode = "40002";   // a parameter missing or malformed
     static constexpr const char *NoRightCode = "40301";      // the acting store lacks the right
     static constexpr const char *NotYoursCode = "40303";     // a customer the user may not act on
-    static constexpr const char *NoTaskCode = "40304";       // no such task of this guide here
+    static constexpr const char *NoTaskCode = "40304";       // no customer of this task for this user here
 
     static constexpr int MaxCustomers = 20;
     static constexpr int MaxCoupons = 100;

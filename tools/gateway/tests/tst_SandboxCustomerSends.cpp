@@ -191,7 +191,7 @@ private slots:
                                       << QJsonObject{{"msgType", 2}, {"dataId", "81001"}, {"customerWidList", QJsonArray{2001}},
                                                      {"guiderWid", "10099"}, {"storeWide", true}};
         QTest::newRow("task send") << kAppoint
-                                   << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 5001},
+                                   << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 9101},
                                                   {"guiderWid", "10099"}, {"storeWide", true}, {"customerWidList", QJsonArray{2013}}};
     }
     void forgedBodiesChangeNothing()
@@ -216,31 +216,36 @@ private slots:
         QTest::addColumn<QString>("errcode");
         QTest::addColumn<int>("success");
         QTest::addColumn<int>("fail");
+        QTest::addColumn<QJsonArray>("wids");
         const QJsonArray coupons{QJsonObject{{"couponId", 60001}, {"couponNum", 2}}};
-        QTest::newRow("coupons to the task's customers")
-            << "7002" << QJsonObject{{"msgType", 3}, {"dataId", ""}, {"cyclicQuestId", 5001}, {"couponList", coupons}}
-            << "0" << 10 << 0;
-        QTest::newRow("coupons over the per-customer limit")
+        // Task 9101 at store 7002 appoints 2001-2006 of guide 10006 and 2013-2015 of another guide;
+        // 2002, 2003, 2005 and 2006 do not subscribe.
+        const QJsonArray ownOfTask{2001, 2002, 2003, 2004, 2005, 2006};
+        QTest::newRow("coupons to the task's own customers")
+            << "7002" << QJsonObject{{"msgType", 3}, {"dataId", ""}, {"cyclicQuestId", 9101}, {"couponList", coupons}}
+            << "0" << 12 << 0 << ownOfTask;
+        QTest::newRow("coupons over the per-customer limit and the stock")
             << "7002"
-            << QJsonObject{{"msgType", 3}, {"cyclicQuestId", 5001},
+            << QJsonObject{{"msgType", 3}, {"cyclicQuestId", 9101},
                            {"couponList", QJsonArray{QJsonObject{{"couponId", 60002}, {"couponNum", 1}},
                                                      QJsonObject{{"couponId", 60003}, {"couponNum", 1}}}}}
-            << "0" << 8 << 2;
-        QTest::newRow("goods") << "7002" << QJsonObject{{"msgType", 2}, {"dataId", "81001"}, {"cyclicQuestId", "5001"}}
-                               << "0" << 5 << 0;
-        QTest::newRow("material") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 5001}}
-                                  << "0" << 5 << 0;
-        QTest::newRow("another guide's task") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 5002}}
-                                              << "40304" << 0 << 0;
-        QTest::newRow("the task at another store") << "7001" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 5001}}
-                                                   << "40304" << 0 << 0;
-        QTest::newRow("no task") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}} << "40304" << 0 << 0;
-        QTest::newRow("unknown kind") << "7002" << QJsonObject{{"msgType", 4}, {"dataId", "m1"}, {"cyclicQuestId", 5001}}
-                                      << "40002" << 0 << 0;
-        QTest::newRow("coupons without a list") << "7002" << QJsonObject{{"msgType", 3}, {"cyclicQuestId", 5001}}
-                                                << "40002" << 0 << 0;
-        QTest::newRow("goods without an id") << "7002" << QJsonObject{{"msgType", 2}, {"cyclicQuestId", 5001}}
-                                             << "40002" << 0 << 0;
+            << "0" << 9 << 3 << ownOfTask;
+        QTest::newRow("goods reach the subscribers")
+            << "7002" << QJsonObject{{"msgType", 2}, {"dataId", "81001"}, {"cyclicQuestId", "9101"}} << "0" << 2 << 4 << ownOfTask;
+        QTest::newRow("material") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 9101}}
+                                  << "0" << 2 << 4 << ownOfTask;
+        QTest::newRow("store-wide task") << "7001" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 9102}}
+                                         << "0" << 4 << 8
+                                         << QJsonArray{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012};
+        QTest::newRow("a task of another store") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"cyclicQuestId", 9102}}
+                                                 << "40304" << 0 << 0 << QJsonArray();
+        QTest::newRow("no task") << "7002" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}} << "40304" << 0 << 0 << QJsonArray();
+        QTest::newRow("unknown kind") << "7002" << QJsonObject{{"msgType", 4}, {"dataId", "m1"}, {"cyclicQuestId", 9101}}
+                                      << "40002" << 0 << 0 << QJsonArray();
+        QTest::newRow("coupons without a list") << "7002" << QJsonObject{{"msgType", 3}, {"cyclicQuestId", 9101}}
+                                                << "40002" << 0 << 0 << QJsonArray();
+        QTest::newRow("goods without an id") << "7002" << QJsonObject{{"msgType", 2}, {"cyclicQuestId", 9101}}
+                                             << "40002" << 0 << 0 << QJsonArray();
     }
     void taskSends()
     {
@@ -249,6 +254,7 @@ private slots:
         QFETCH(QString, errcode);
         QFETCH(int, success);
         QFETCH(int, fail);
+        QFETCH(QJsonArray, wids);
         SandboxCustomerSends sends(SandboxGateway::defaultFixturesDir());
         const QJsonObject answer = sendsAsk(sends, kAppoint, param, {store, QStringLiteral("10006")});
         QCOMPARE(answer.value("errcode").toString(), errcode);
@@ -258,7 +264,7 @@ private slots:
         const QJsonObject data = answer.value("data").toObject();
         QCOMPARE(data.value("success").toInt(), success);
         QCOMPARE(data.value("fail").toInt(), fail);
-        QCOMPARE(sends.sends().first().value("wids").toArray(), (QJsonArray{2001, 2002, 2003, 2004, 2005}));
+        QCOMPARE(sends.sends().first().value("wids").toArray(), wids);
     }
 
     void messageSends_data()
@@ -269,8 +275,9 @@ private slots:
         QTest::addColumn<QString>("errcode");
         QTest::addColumn<int>("success");
         const QJsonObject goods{{"msgType", 2}, {"dataId", "81001"}, {"customerWidList", QJsonArray{2001, 2002, 2001}}};
-        QTest::newRow("goods to own customers, each once") << kMessage << "7002" << goods << "0" << 2;
-        QTest::newRow("under the zodud prefix") << "/zodud" + kMessage << "7002" << goods << "0" << 2;
+        // 2002 does not subscribe: it cannot be reached.
+        QTest::newRow("goods to own customers, each once") << kMessage << "7002" << goods << "0" << 1;
+        QTest::newRow("under the zodud prefix") << "/zodud" + kMessage << "7002" << goods << "0" << 1;
         QTest::newRow("store-wide material")
             << kMessage << "7001" << QJsonObject{{"msgType", 1}, {"dataId", "m1"}, {"customerWidList", QJsonArray{1001}}} << "0" << 1;
         QTest::newRow("another guide's customer")
@@ -288,6 +295,9 @@ private slots:
         QTest::newRow("no id") << kMessage << "7002" << QJsonObject{{"msgType", 2}, {"customerWidList", QJsonArray{2001}}}
                                << "40002" << 0;
         QTest::newRow("no customers") << kMessage << "7002" << QJsonObject{{"msgType", 2}, {"dataId", "81001"}} << "40002" << 0;
+        QTest::newRow("a wid no store has")
+            << kMessage << "7001" << QJsonObject{{"msgType", 2}, {"dataId", "81001"}, {"customerWidList", QJsonArray{1999}}}
+            << "40303" << 0;
     }
     void messageSends()
     {

@@ -4,6 +4,8 @@
 #include "ECCusmainSearchController.h"
 #include "ECCustomerFiliterController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECQueryMemberViewController.h"
+#include "ECSelectScanViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -20,4 +22,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECQueryMemberViewController>();
 }

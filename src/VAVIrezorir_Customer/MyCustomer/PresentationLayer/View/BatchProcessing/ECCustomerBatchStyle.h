@@ -36,6 +36,13 @@ inline constexpr const char *kLineHex = "E1E0E6";
 inline constexpr const char *kSheetTableHex = "F7F7FA";
 inline constexpr const char *kSheetMaskHex = "00000099"; // black at 60 %
 
+// The coupon-sending bar.
+inline constexpr const char *kCountHex = "595961";
+inline constexpr const char *kSendDisabledHex = "BEDCFF";
+inline constexpr int kSendBarHeight = 100;
+inline constexpr int kSendBarSafeHeight = 143;
+inline const QString kPictureBarShadow = QN_PICTURE("EC_Bottom_Page_shadow");
+
 // The batch bar.
 inline constexpr int kBarHeight = 50;
 inline constexpr int kSafeAreaBottom = 34;
