@@ -95,6 +95,8 @@ void composeWalk(QNWalk &walk)
     ECGoodsStockUpdateWalkSteps::addStockAndPriceChange(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGSCreatGoodsWalkSteps::addCreateGoods(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("客户管理"));
+    ECCustomerWalkSteps::addCustomerBook(walk);
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
 }
 } // namespace

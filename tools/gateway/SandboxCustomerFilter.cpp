@@ -24,11 +24,15 @@ QJsonObject customerFilterFixture(const QString &fixturesDir)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-qint64 customerFilterNumber(const QJsonValue &value, qint64 fallback)
+// A number given as a number or as text; `fallback` when it is left out, `invalid` when it is
+// there but no whole number.
+qint64 customerFilterNumber(const QJsonValue &value, qint64 fallback, qint64 invalid = 0)
 {
+    if (value.isUndefined() || value.isNull())
+        return fallback;
     bool ok = false;
     const qint64 number = SandboxJsonText::text(value).toLongLong(&ok);
-    return ok ? number : fallback;
+    return ok ? number : invalid;
 }
 
 QJsonObject customerFilterPage(const QJsonArray &all, const QJsonObject &param)

@@ -17,6 +17,8 @@
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
+#include "SandboxCustomerGroups.h"
+#include "SandboxCustomerDetail.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -432,6 +434,8 @@ struct SandboxGateway::Private
     SandboxCustomerBook customerBook{fixturesDir};
     SandboxCustomerFilter customerFilter{fixturesDir};
     SandboxCustomerSends customerSends{fixturesDir};
+    SandboxCustomerGroups customerGroups{fixturesDir};
+    SandboxCustomerDetail customerDetail{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -506,9 +510,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes, &customerBook,
+                &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter};
     services.append(&customerSends);
+    services.append(&customerGroups);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

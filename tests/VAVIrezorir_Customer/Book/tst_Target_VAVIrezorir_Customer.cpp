@@ -7,6 +7,10 @@
 // the missing-page toast while their pages are not part of the app.
 
 #include "QNTestMain.h"
+#include "ECCustomerListTestStage.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNTestInput.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "CTMediator_VAVIrezorir.h"
@@ -19,6 +23,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "Target_VAVIrezorir_Customer.h"
 
 #include <QTemporaryDir>
@@ -87,13 +92,7 @@ class tst_Target_VAVIrezorir_Customer : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        QNMediatorRegistration::registerMediatorModule();
-        QNClassRegistry::instance().registerClass<Target_VAVIrezorir_Customer>();
-        for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
-            CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
+        QVERIFY(ECCustomerListTestStage::start(m_stage, m_dir));
     }
 
     void cleanupTestCase()
@@ -107,7 +106,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         registerDoubles();
-        ECTestStore::actAsStore();
+        ECCustomerListTestStage::actAsStore(*m_stage.gateway());
         QNTestToast::clearAll();
     }
 
@@ -180,6 +179,7 @@ private slots:
         QFETCH(QString, rights);
         QFETCH(int, listType);
         ECTestStore::actAsStore(rights);
+        ECCustomerListTestStage::actAsAccount(*m_stage.gateway());
         CTMediator::sharedInstance()->performAction(
             QStringLiteral("goToSearchCustomerManual:parameter:"),
             {QVariant::fromValue<QObject *>(nav()->topViewController()),
@@ -231,6 +231,46 @@ private slots:
         QCOMPARE(pushed->handed.value(QStringLiteral("customerListType")).toInt(), 2);
     }
 
+    // ---- a scanned code
+
+    void scannedCodeOpensTheDetail()
+    {
+        int results = 0;
+        const CTMediatorBlock result = [&results](const QVariant &) { ++results; };
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("goToScanMyCustomerDetail:parameter:"),
+            {QVariant::fromValue<QObject *>(nav()->topViewController()),
+             QVariantMap{{QStringLiteral("code"), QStringLiteral("QNCUST1003")},
+                         {QStringLiteral("showReslutCallBack"), QVariant::fromValue(result)}}});
+        CustomerTargetPageDouble *pushed = pushedPage();
+        QVERIFY(pushed);
+        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerDetailViewController"));
+        QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toLongLong(), 1003);
+        // The store-wide right: the store's customer management.
+        QCOMPARE(pushed->handed.value(QStringLiteral("customerListType")).toLongLong(), 2);
+        QCOMPARE(results, 0);
+    }
+
+    void unknownCodeIsReportedBeforeTheCaller()
+    {
+        QVariantList results;
+        const CTMediatorBlock result = [&results](const QVariant &value) { results << value; };
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("goToScanMyCustomerDetail:parameter:"),
+            {QVariant::fromValue<QObject *>(root),
+             QVariantMap{{QStringLiteral("code"), QStringLiteral("QNCUST9999")},
+                         {QStringLiteral("showReslutCallBack"), QVariant::fromValue(result)}}});
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QVERIFY(!alert->message().isEmpty());
+        QVERIFY(results.isEmpty());
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
+        QTRY_COMPARE(results.size(), 1);
+        QCOMPARE(results.first().toBool(), false);
+        QCOMPARE(nav()->topViewController(), root);
+    }
+
     // ---- pages not part of the app
 
     void tipPopUpAnswersWithTheMissingPage()
@@ -239,31 +279,33 @@ private slots:
         QVERIFY(QNTestToast::appears(CTMediator::kFallbackMessage));
     }
 
-    void detailWithoutItsPageAnswersWithTheFallback()
+    void detailGoesThroughTheRelationCheck_data()
     {
-        Target_VAVIrezorir_Customer::setDetailOpener({});
-        QWidget *root = nav()->topViewController();
-        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECCustomer_CoustomerDetail:parameter:"),
-                                                    {QVariant::fromValue<QObject *>(root),
-                                                     QVariantMap{{QStringLiteral("customerWid"), 1001}}});
-        QTRY_VERIFY(!nav()->isTransitionRunning() && qobject_cast<CTMediatorFallbackPage *>(nav()->topViewController()));
+        QTest::addColumn<QVariant>("customerWid");
+        QTest::addColumn<qint64>("opened"); // 0: refused with a toast, nothing pushed
+        QTest::newRow("a customer of the store, as a number") << QVariant(1001) << qint64(1001);
+        QTest::newRow("as text") << QVariant(QStringLiteral("1003")) << qint64(1003);
+        QTest::newRow("another guide's customer") << QVariant(1010) << qint64(0);
     }
 
     void detailGoesThroughTheRelationCheck()
     {
-        QWidget *checkedFrom = nullptr;
-        QVariant checkedWid;
-        Target_VAVIrezorir_Customer::setDetailOpener([&](QWidget *from, const QVariant &wid) {
-            checkedFrom = from;
-            checkedWid = wid;
-        });
+        QFETCH(QVariant, customerWid);
+        QFETCH(qint64, opened);
         QWidget *root = nav()->topViewController();
         CTMediator::sharedInstance()->performAction(QStringLiteral("goToECCustomer_CoustomerDetail:parameter:"),
                                                     {QVariant::fromValue<QObject *>(root),
-                                                     QVariantMap{{QStringLiteral("customerWid"), QStringLiteral("1001")}}});
-        Target_VAVIrezorir_Customer::setDetailOpener({});
-        QCOMPARE(checkedFrom, root);
-        QCOMPARE(checkedWid.toString(), QStringLiteral("1001"));
+                                                     QVariantMap{{QStringLiteral("customerWid"), customerWid}}});
+        if (opened == 0) {
+            QVERIFY(QNTestToast::appears());
+            QVERIFY(QNTestTransfers::running() == 0 || QTest::qWaitFor([] { return QNTestTransfers::running() == 0; }));
+            QCOMPARE(nav()->topViewController(), root);
+            return;
+        }
+        CustomerTargetPageDouble *pushed = pushedPage();
+        QVERIFY(pushed);
+        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerDetailViewController"));
+        QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toLongLong(), opened);
     }
 };
 

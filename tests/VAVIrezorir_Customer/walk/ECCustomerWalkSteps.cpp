@@ -1,9 +1,115 @@
 #include "ECCustomerWalkSteps.h"
 
+#include "ECCustomerGroupController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
+#include "ECNavTitleView.h"
+#include "QNFilterViewController.h"
+#include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 #include "QNWalk.h"
 
-namespace ECCustomerWalkSteps {
-void addCustomerBook(QNWalk &)
+namespace {
+// A list with its rows in and no load running.
+bool customerWalkLoaded(QNBaseGeneralTableController *list)
 {
+    if (!list || !list->isVisible() || list->viewModel()->dataList().isEmpty())
+        return false;
+    QNRefreshHeader *header = list->tableView()->refreshHeader();
+    if (header && header->isRefreshing())
+        return false;
+    return list->tableView()->cellForRowAtIndexPath({0, 0}) != nullptr;
+}
+
+// The pushed customer list on top of its stack, loaded.
+ECMyCustomerViewController *customerWalkList(const QNWalk &walk)
+{
+    for (auto *list : walk.window()->findChildren<ECMyCustomerViewController *>()) {
+        if (list->isVisible() && QNWalk::settled(list) && QNWalk::topOf(list) == list && customerWalkLoaded(list))
+            return list;
+    }
+    return nullptr;
+}
+
+QNFilterViewController *customerWalkMenu(const QNWalk &walk)
+{
+    auto *menu = walk.visible<QNFilterViewController>();
+    return menu && !menu->isAnimating() ? menu : nullptr;
+}
+
+ECMyCustomerPageController *customerWalkTabPage(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECMyCustomerPageController>();
+    return page && QNWalk::settled(page) ? page : nullptr;
+}
+} // namespace
+
+namespace ECCustomerWalkSteps {
+void addCustomerBook(QNWalk &walk)
+{
+    walk.add(QStringLiteral("customer management"),
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 return list && list->windowTitle() == QStringLiteral("客户管理");
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-management"));
+                 walk.tap(customerWalkList(walk)->navTitleView());
+             });
+    walk.add(QStringLiteral("customer sort menu"), [&walk] { return customerWalkMenu(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-sort-menu"));
+                 walk.tapRow(customerWalkMenu(walk)->tableView(), 1);
+             });
+    walk.add(QStringLiteral("customer management sorted"),
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 return !walk.visible<QNFilterViewController>() && list && list->sortSelectedIndex() == 1
+                        && list->navTitleView()->subTitle() == list->sortDataList().value(1);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-management-sorted"));
+                 walk.tap(QNWalk::backButtonOf(customerWalkList(walk)));
+             });
+    walk.add(QStringLiteral("workbench after customer management"),
+             [&walk] {
+                 return !walk.visible<ECMyCustomerViewController>()
+                        && QNWalk::settled(walk.visibleNamed("ECWorkBenchViewController"));
+             },
+             [] {});
+}
+
+void addMyCustomerGroups(QNWalk &walk)
+{
+    walk.add(QStringLiteral("my customers"),
+             [&walk] {
+                 ECMyCustomerPageController *page = customerWalkTabPage(walk);
+                 return page && customerWalkLoaded(walk.visible<ECMyCustomerViewController>());
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("my-customers"));
+                 ECMyCustomerPageController *page = customerWalkTabPage(walk);
+                 walk.tap(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
+             });
+    walk.add(QStringLiteral("customer groups"),
+             [&walk] {
+                 ECMyCustomerPageController *page = customerWalkTabPage(walk);
+                 return page && page->selectedIndex() == 1 && customerWalkLoaded(page->groupContainer()->listVC());
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-groups"));
+                 walk.tapRow(customerWalkTabPage(walk)->groupContainer()->listVC()->tableView(), 0);
+             });
+    walk.add(QStringLiteral("a group's customers"), [&walk] { return customerWalkList(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-group-list"));
+                 walk.tap(QNWalk::backButtonOf(customerWalkList(walk)));
+             });
+    walk.add(QStringLiteral("customer groups again"), [&walk] { return customerWalkTabPage(walk) != nullptr; },
+             [&walk] { walk.tap(QNWalk::backButtonOf(customerWalkTabPage(walk))); });
+    walk.add(QStringLiteral("after my customers"), [&walk] { return !walk.visible<ECMyCustomerPageController>(); },
+             [] {});
 }
 } // namespace ECCustomerWalkSteps

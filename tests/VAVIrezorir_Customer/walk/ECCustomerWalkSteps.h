@@ -1,9 +1,17 @@
 #pragma once
-// The customer pages' part of the screens walk: customer management as the workbench's
-// "客户管理" tile opened it, ending on the workbench.
+// The customer pages' part of the screens walk.
+//
+// addCustomerBook: customer management as the workbench's "客户管理" tile opened it (the list of
+// the store's customers), its sort menu, the list sorted by the second option; it ends back on
+// the workbench.
+//
+// addMyCustomerGroups: "我的客户" as a guide's "我的客户" tile opened it (it starts on the visible
+// "ECMyCustomerPageController"): the customers tab, the groups tab with its tip card, one
+// group's customers; it ends back on the page that opened "我的客户".
 
 class QNWalk;
 
 namespace ECCustomerWalkSteps {
 void addCustomerBook(QNWalk &walk);
+void addMyCustomerGroups(QNWalk &walk);
 } // namespace ECCustomerWalkSteps

@@ -1,6 +1,9 @@
 #include "Target_VAVIrezorir_Customer.h"
 
 #include "CTMediator.h"
+#include "ECCodeCustomerViewModel.h"
+#include "ECCustomerPublicViewModel.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
@@ -13,24 +16,6 @@
 namespace {
 constexpr const char *kCustomerTargetManageAll = "zoDud#work.customermanage#all";
 constexpr const char *kCustomerTargetDetailPage = "ECMyCustomerDetailViewController";
-
-Target_VAVIrezorir_Customer::DetailOpener &customerTargetDetailOpener()
-{
-    static Target_VAVIrezorir_Customer::DetailOpener opener;
-    return opener;
-}
-
-Target_VAVIrezorir_Customer::CodeLookup &customerTargetCodeLookup()
-{
-    static Target_VAVIrezorir_Customer::CodeLookup lookup;
-    return lookup;
-}
-
-Target_VAVIrezorir_Customer::StatusReset &customerTargetStatusReset()
-{
-    static Target_VAVIrezorir_Customer::StatusReset reset;
-    return reset;
-}
 
 QWidget *customerTargetFrom(const QVariantMap &params)
 {
@@ -75,21 +60,6 @@ void customerTargetCallResult(const QVariant &block, bool result)
     }
 }
 } // namespace
-
-void Target_VAVIrezorir_Customer::setDetailOpener(DetailOpener opener)
-{
-    customerTargetDetailOpener() = std::move(opener);
-}
-
-void Target_VAVIrezorir_Customer::setCodeLookup(CodeLookup lookup)
-{
-    customerTargetCodeLookup() = std::move(lookup);
-}
-
-void Target_VAVIrezorir_Customer::setStatusReset(StatusReset reset)
-{
-    customerTargetStatusReset() = std::move(reset);
-}
 
 QStringList Target_VAVIrezorir_Customer::configurationActions()
 {
@@ -167,10 +137,7 @@ void Target_VAVIrezorir_Customer::Action_CustomerDetail(const QVariantMap &param
     QWidget *from = customerTargetFrom(params);
     if (!from)
         return;
-    if (const DetailOpener &opener = customerTargetDetailOpener())
-        opener(from, params.value(QStringLiteral("customerWid")));
-    else
-        QNJumpVCViewModel::showMissingPage(from, QString::fromLatin1(kCustomerTargetDetailPage));
+    ECMyCustomerDetailViewController::guideCustomDetail(from, params.value(QStringLiteral("customerWid")));
 }
 
 void Target_VAVIrezorir_Customer::Action_CustomerList(const QVariantMap &params)
@@ -200,8 +167,7 @@ void Target_VAVIrezorir_Customer::Action_OpenMembersAddData(const QVariantMap &p
 
 void Target_VAVIrezorir_Customer::Action_RemoveCustomerTagVersionNumber(const QVariantMap &)
 {
-    if (const StatusReset &reset = customerTargetStatusReset())
-        reset();
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
 }
 
 void Target_VAVIrezorir_Customer::Action_SearchCustomerManual(const QVariantMap &params)
@@ -218,14 +184,8 @@ void Target_VAVIrezorir_Customer::Action_ScanMyCustomerDetail(const QVariantMap 
     const QString code = params.value(QStringLiteral("code")).toString();
     const QVariant resultBlock = params.value(QStringLiteral("showReslutCallBack"));
     const qint64 listType = customerTargetListType();
-    const CodeLookup &lookup = customerTargetCodeLookup();
-    if (!lookup) {
-        QNJumpVCViewModel::showMissingPage(from, QString::fromLatin1(kCustomerTargetDetailPage));
-        return;
-    }
     customerTargetLoading(from, true);
-    lookup(
-        from, code,
+    ECCodeCustomerViewModel::queryCustomerInfoSuccessBlock(
         [from, listType](qint64 wid) {
             customerTargetLoading(from, false);
             if (from)
@@ -238,7 +198,8 @@ void Target_VAVIrezorir_Customer::Action_ScanMyCustomerDetail(const QVariantMap 
             // The caller hears of the failure only once the user has read it.
             QNAlertView::ask([resultBlock](int) { customerTargetCallResult(resultBlock, false); }, QString(), message,
                              QString(), {QStringLiteral("我知道了")});
-        });
+        },
+        from.data(), code, 1);
 }
 
 void Target_VAVIrezorir_Customer::Action_GuideTaskCustomerRevisit(const QVariantMap &params)

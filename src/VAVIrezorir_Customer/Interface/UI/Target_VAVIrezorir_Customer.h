@@ -10,11 +10,7 @@
 // the page's own key paths). Only "MyCustomer" and "CustomerManage" may be named by
 // configuration (the workbench's entry table); every other action, and so every block a
 // dictionary carries ("showReslutCallBack"), comes from the app's own callers.
-//
-// The relation check before the detail and the scanned-code lookup belong to the detail and the
-// lookup of the customer pages: the module installs them when it registers (setDetailOpener,
-// setCodeLookup); until then the missing-page answer stands in. Keeps no state of its own; a new
-// object per call. GUI thread.
+// Keeps no state of its own; a new object per call. GUI thread.
 
 #include <QObject>
 #include <QVariant>
@@ -28,20 +24,9 @@ class Target_VAVIrezorir_Customer : public QObject
 {
     Q_OBJECT
 public:
-    // The detail after the guide-relation check: from `from`, for the customer id as given.
-    using DetailOpener = std::function<void(QWidget *from, const QVariant &customerWid)>;
-    // Looks a scanned code up (search type 1): `found` with the customer id, `failed` with the
-    // server's message.
-    using CodeLookup = std::function<void(QWidget *from, const QString &code, std::function<void(qint64 wid)> found,
-                                          std::function<void(const QString &message)> failed)>;
-    // Clears the cached tag-system status.
-    using StatusReset = std::function<void()>;
 
     Q_INVOKABLE Target_VAVIrezorir_Customer() = default;
 
-    static void setDetailOpener(DetailOpener opener);
-    static void setCodeLookup(CodeLookup lookup);
-    static void setStatusReset(StatusReset reset);
 
     // The names the workbench's configuration may call (registered as outside actions).
     static QStringList configurationActions();
@@ -59,6 +44,7 @@ public:
     Q_INVOKABLE void Action_CustomerMaintenance_Group(const QVariantMap &params);
     Q_INVOKABLE void Action_CustomerMaintenance_Revisit(const QVariantMap &params);
     Q_INVOKABLE void Action_CustomerMaintenance_Task(const QVariantMap &params);
+    // The detail after the check that the signed-in guide serves the customer ("customerWid").
     Q_INVOKABLE void Action_CustomerDetail(const QVariantMap &params);
     // The list without parameters: it keeps its defaults (title "我的客户", no list type sent).
     Q_INVOKABLE void Action_CustomerList(const QVariantMap &params);

@@ -4,6 +4,13 @@
 #include "ECCusmainSearchController.h"
 #include "ECCustomerFiliterController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECCustomerGroupController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
+#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSelectScanViewController.h"
 #include "QNClassRegistry.h"
@@ -17,11 +24,18 @@ void VAVIrezorir_CustomerModule::registerModule()
     // started from configuration.
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
-    registry.registerClass<ECCusmainSearchController>();
-    registry.registerClass<ECSearchCustomerViewController>();
+    registry.registerClass<ECMyCustomerViewController>();
+    registry.registerClass<ECMyCustomerPageController>();
+    registry.registerClass<ECMyCustomerGroupContainerController>();
+    registry.registerClass<ECCustomerGroupController>();
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECMyCustomerDetailViewController>();
+    registry.registerClass<ECCustomerDetailRevisitRecordController>();
+    registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECQueryMemberViewController>();
 }

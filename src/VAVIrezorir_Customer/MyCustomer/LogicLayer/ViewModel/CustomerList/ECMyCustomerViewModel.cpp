@@ -177,7 +177,12 @@ bool ECMyCustomerViewModel::handleAnswer(const QJsonValue &data, bool isHeader, 
             *malformed = true;
         return false;
     }
-    const auto answer = QNModelMapper::map<ECMyCustomerDataModel>(object);
+    // The rows are mapped once, into shared rows; the counts and options come from the rest.
+    QJsonObject counts = object;
+    QJsonObject resultCounts = result.toObject();
+    resultCounts.remove(QStringLiteral("pageList"));
+    counts.insert(QStringLiteral("userListInfoResultList"), resultCounts);
+    const auto answer = QNModelMapper::map<ECMyCustomerDataModel>(counts);
     const ECMyCustomerRows rows = mapRows(pageList.toArray());
     if (isHeader)
         dataList().clear();

@@ -1,6 +1,7 @@
 #include "ECCustomerFiliterController.h"
 
 #include "ECCustomerFilterSubControllerNew.h"
+#include "ECCustomerPublicViewModel.h"
 #include "ECCustomerFiliterBottomView.h"
 #include "ECCustomerFiliterCell.h"
 #include "ECCustomerFiliterHeaderView.h"
@@ -28,12 +29,6 @@ namespace {
 std::optional<qint64> g_customerFiliterLastHeaderTap;
 std::optional<qint64> g_customerFiliterLastSubOpening;
 
-ECCustomerFiliterController::UpgradeTypeRequest &customerFiliterUpgradeTypeRequest()
-{
-    static ECCustomerFiliterController::UpgradeTypeRequest request;
-    return request;
-}
-
 // Whether a guarded tap may go through now; a tap that does restarts the guard.
 bool customerFiliterGuardPasses(std::optional<qint64> &last)
 {
@@ -50,11 +45,6 @@ bool customerFiliterSeparatorShown(qint64 section)
 }
 } // namespace
 
-void ECCustomerFiliterController::setUpgradeTypeRequest(UpgradeTypeRequest request)
-{
-    customerFiliterUpgradeTypeRequest() = std::move(request);
-}
-
 ECCustomerFiliterController::ECCustomerFiliterController(QWidget *parent) : QNBaseGeneralTableController(1, parent) {}
 
 ECCustomerFiliterController::~ECCustomerFiliterController() = default;
@@ -69,6 +59,15 @@ ECCustomerFiliterViewModel *ECCustomerFiliterController::viewModel()
 void ECCustomerFiliterController::setQueryParameterDic(const QVariantMap &query)
 {
     viewModel()->setQueryParameterDic(query);
+}
+
+void ECCustomerFiliterController::resetConditions()
+{
+    viewModel()->resetQueryParams();
+    if (isViewLoaded())
+        requestData();
+    else
+        viewModel()->setConditions({});
 }
 
 QVariantMap ECCustomerFiliterController::queryParameterDic() const
@@ -361,16 +360,12 @@ void ECCustomerFiliterController::onClickHeaderViewWithModel(const ECCustomerFil
 
 void ECCustomerFiliterController::askUpgradeType(std::function<void(qint64 status)> answer)
 {
-    const UpgradeTypeRequest &request = customerFiliterUpgradeTypeRequest();
+    // The shared status cache asks the server only while it holds no status.
     QPointer<ECCustomerFiliterController> self(this);
-    auto guarded = [self, answer](qint64 status) {
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType([self, answer](qint64 status) {
         if (self && answer)
             answer(status);
-    };
-    if (request)
-        request(guarded);
-    else
-        guarded(-1);
+    });
 }
 
 void ECCustomerFiliterController::gotoSubFiliterVCWithModel(const ECCustomerFiliterConditionPtr &model, qint64 section, qint64 itemIndex)
@@ -382,7 +377,7 @@ void ECCustomerFiliterController::gotoSubFiliterVCWithModel(const ECCustomerFili
         askUpgradeType([self, model, section, itemIndex](qint64 status) {
             if (!self || !self->m_shown)
                 return;
-            if (status == 2)
+            if (status == ECCustomerPublicViewModel::StatusTagSystem2)
                 self->newSubFiliterViewController()->showWithItemModel(model, section, itemIndex, false,
                                                                         ECCustomerFiliterViewModel::CustomerTagsSearch);
             else
@@ -437,19 +432,21 @@ void ECCustomerFiliterController::subFiliterSelectedItem(const ECCustomerFiliter
         if (ECCustomerFiliterCell *cell = conditionCell(int(section)))
             cell->reloadItem(itemIndex);
     }
+    // Written at once, so a "筛选" tapped right after the drawer closes hands the choice back.
+    // An option left with nothing chosen writes nothing: its keys go (the member option would
+    // otherwise still ask for members).
+    ECCustomerFiliterViewModel *vm = viewModel();
+    if (itemIds.isEmpty() && section != TagSection)
+        vm->writeQueryParams(model, std::nullopt, true, model->fieldFlag);
+    else
+        vm->writeQueryParams(model, itemIds, false, model->fieldFlag);
+    if (section != TagSection)
+        return;
+    // The tag page was chosen by the status, which is cached by now: the answer comes at once.
     QPointer<ECCustomerFiliterController> self(this);
-    askUpgradeType([self, model, section, itemIds](qint64 status) {
-        if (!self)
-            return;
-        ECCustomerFiliterViewModel *vm = self->viewModel();
-        // An option left with nothing chosen writes nothing: its keys go (the member option
-        // would otherwise still ask for members).
-        if (itemIds.isEmpty() && section != TagSection)
-            vm->writeQueryParams(model, std::nullopt, true, model->fieldFlag);
-        else
-            vm->writeQueryParams(model, itemIds, false, model->fieldFlag);
-        if (status == 2 && section == TagSection)
-            vm->writeQueryParamsAttrList(itemIds, 6);
+    askUpgradeType([self, itemIds](qint64 status) {
+        if (self && status == ECCustomerPublicViewModel::StatusTagSystem2)
+            self->viewModel()->writeQueryParamsAttrList(itemIds, 6);
     });
 }
 

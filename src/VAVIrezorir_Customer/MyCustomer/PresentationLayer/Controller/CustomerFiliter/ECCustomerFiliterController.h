@@ -45,12 +45,6 @@ public:
     // Taps on headers, and sub-page openings, closer together than this are one tap.
     static constexpr qint64 TapGuardMs = 300;
 
-    // How the page learns the tag-system status (2: the tag system 2.0): the asker gets the
-    // status once, on the main thread. The module installs the shared status cache; without
-    // one the status is -1 (the old tag page).
-    using UpgradeTypeRequest = std::function<void(std::function<void(qint64 status)> answer)>;
-    static void setUpgradeTypeRequest(UpgradeTypeRequest request);
-
     using BackActionBlock = std::function<void(const QVariantMap &query, bool committed)>;
 
     Q_INVOKABLE explicit ECCustomerFiliterController(QWidget *parent = nullptr);
@@ -59,6 +53,9 @@ public:
     ECCustomerFiliterViewModel *viewModel() override;
     // The list's query, copied in; the page's edits stay on the copy until "筛选" or "重置".
     Q_INVOKABLE void setQueryParameterDic(const QVariantMap &query);
+    // The list dropped its conditions by itself (a sort choice): the page's copy empties and
+    // its choices go back to the conditions file's, without a hand-back.
+    Q_INVOKABLE void resetConditions();
     QVariantMap queryParameterDic() const;
     BackActionBlock onClickBackActionBlock;
 

@@ -9,6 +9,8 @@
 #include "QNTableView.h"
 
 #include <QJsonDocument>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -16,7 +18,10 @@ namespace CFS = ECCustomerFiliterStyle;
 
 ECCustomerFiliterSubController::ECCustomerFiliterSubController(QWidget *parent) : QNBaseGeneralTableController(0, parent) {}
 
-ECCustomerFiliterSubController::~ECCustomerFiliterSubController() = default;
+ECCustomerFiliterSubController::~ECCustomerFiliterSubController()
+{
+    qApp->removeEventFilter(this);
+}
 
 void ECCustomerFiliterSubController::setSelectedStatus(const ECCustomerFiliterConditions &options, qsizetype index, bool isLocalData)
 {
@@ -178,6 +183,8 @@ void ECCustomerFiliterSubController::showWithItemModel(const ECCustomerFiliterCo
     ++m_opening;
     loadViewIfNeeded();
     m_dataListArr.clear();
+    // No row of the last opening stays on screen while the options load.
+    tableView()->reloadData();
     resetMoreDataView(false);
     if (isLocalData)
         reloadLocalData();
@@ -266,6 +273,7 @@ void ECCustomerFiliterSubController::show()
     raise();
     layoutPanel();
     update();
+    qApp->installEventFilter(this);
     slidePanel(0, CFS::kSubSlideMs, {});
 }
 
@@ -277,6 +285,7 @@ void ECCustomerFiliterSubController::backAction()
 void ECCustomerFiliterSubController::subDismiss(std::function<void(bool finished)> completion)
 {
     m_isShow = false;
+    qApp->removeEventFilter(this);
     update();
     QPointer<ECCustomerFiliterSubController> self(this);
     slidePanel(width(), CFS::kSubDismissMs, [self, completion] {
@@ -368,4 +377,26 @@ void ECCustomerFiliterSubController::tableViewDidSelectRowAtIndexPath(QNTableVie
     tableView->reloadData();
     if (m_firstSectionHeaderView)
         m_firstSectionHeaderView->setCount(selectedCount());
+}
+
+bool ECCustomerFiliterSubController::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_isShow && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == this || isAncestorOf(widget)) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (type == QEvent::MouseButtonPress) {
+                m_pressAt = at;
+            } else if (at != m_pressAt) {
+                const QPoint delta = at - m_pressAt;
+                m_pressAt = at; // a release passed on to the parents counts once
+                if (delta.x() >= CFS::kSwipeDistance && std::abs(delta.y()) < delta.x()) {
+                    backAction();
+                    return true;
+                }
+            }
+        }
+    }
+    return QNBaseGeneralTableController::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include "ECCustomerFiliterViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QVariantList>
 
@@ -78,6 +79,9 @@ protected:
     void addSubTableview() override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // A swipe to the right anywhere on the drawer goes back; its rows and buttons take the
+    // mouse themselves, so the application's presses and releases are watched while it is out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void reloadLocalData();
@@ -95,5 +99,6 @@ private:
     QPointer<QVariantAnimation> m_slide;
     int m_shift = 0;
     bool m_isShow = false;
+    QPoint m_pressAt;
     quint64 m_opening = 0; // which opening the loads in flight belong to
 };

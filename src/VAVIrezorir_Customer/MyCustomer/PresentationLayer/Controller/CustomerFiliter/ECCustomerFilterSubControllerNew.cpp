@@ -13,6 +13,8 @@
 #include "QNTableView.h"
 
 #include <QJsonDocument>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -51,7 +53,10 @@ ECCustomerFilterSubControllerNew::numberRangeCondition(const ECCustomerFiliterCo
 
 ECCustomerFilterSubControllerNew::ECCustomerFilterSubControllerNew(QWidget *parent) : QNBaseGeneralTableController(1, parent) {}
 
-ECCustomerFilterSubControllerNew::~ECCustomerFilterSubControllerNew() = default;
+ECCustomerFilterSubControllerNew::~ECCustomerFilterSubControllerNew()
+{
+    qApp->removeEventFilter(this);
+}
 
 ECCustomerFilterNewViewModel *ECCustomerFilterSubControllerNew::viewModel()
 {
@@ -194,6 +199,10 @@ void ECCustomerFilterSubControllerNew::layoutPanel()
 void ECCustomerFilterSubControllerNew::pageAnimateWithShow(bool show)
 {
     m_isShow = show;
+    if (show)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
     update();
     if (m_slide)
         m_slide->stop();
@@ -263,6 +272,17 @@ void ECCustomerFilterSubControllerNew::backAction()
 void ECCustomerFilterSubControllerNew::tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas)
 {
     QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload, haveMoreDatas);
+    if (haveMoreDatas)
+        return;
+    // After the base's own finishing step, which is queued too.
+    QPointer<ECCustomerFilterSubControllerNew> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && !self->haveMoreDatas())
+                self->resetMoreDataView(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void ECCustomerFilterSubControllerNew::bottomButtonAction(int tag)
@@ -465,4 +485,26 @@ QWidget *ECCustomerFilterSubControllerNew::tableViewViewForHeaderInSection(QNTab
 QWidget *ECCustomerFilterSubControllerNew::tableViewViewForFooterInSection(QNTableView *, int)
 {
     return new QWidget;
+}
+
+bool ECCustomerFilterSubControllerNew::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_isShow && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == this || isAncestorOf(widget)) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (type == QEvent::MouseButtonPress) {
+                m_pressAt = at;
+            } else if (at != m_pressAt) {
+                const QPoint delta = at - m_pressAt;
+                m_pressAt = at; // a release passed on to the parents counts once
+                if (delta.x() >= CFS::kSwipeDistance && std::abs(delta.y()) < delta.x()) {
+                    backAction();
+                    return true;
+                }
+            }
+        }
+    }
+    return QNBaseGeneralTableController::eventFilter(watched, event);
 }

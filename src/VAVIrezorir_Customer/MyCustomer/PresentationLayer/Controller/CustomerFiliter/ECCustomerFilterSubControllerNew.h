@@ -10,6 +10,7 @@
 #include "ECCustomerFiliterListConditionModel.h"
 #include "QNBaseGeneralTableController.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QVariantList>
 
@@ -76,14 +77,19 @@ public:
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
-    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
     QString noDataShowDetailContent() override { return QString(); }
+    // After the last page the load-more footer goes altogether.
+    using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
+    void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
 
 protected:
     void viewDidLoad() override;
     void addSubTableview() override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // A swipe to the right anywhere on the drawer goes back; its rows and buttons take the
+    // mouse themselves, so the application's presses and releases are watched while it is out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutPanel();
@@ -99,4 +105,5 @@ private:
     QPointer<QVariantAnimation> m_slide;
     int m_shift = 0;
     bool m_isShow = false;
+    QPoint m_pressAt;
 };

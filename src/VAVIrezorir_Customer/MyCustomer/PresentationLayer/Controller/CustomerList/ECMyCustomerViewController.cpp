@@ -2,6 +2,8 @@
 
 #include "ECBatchProcessingView.h"
 #include "ECCustomerFiliterController.h"
+#include "ECCustomerPermissionsViewModel.h"
+#include "ECCustomerPublicViewModel.h"
 #include "ECMyCustomerCell.h"
 #include "ECNavTitleView.h"
 #include "ECSelectedCustomerViewController.h"
@@ -9,11 +11,9 @@
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
-#include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
-#include "QNUserDefaults.h"
 #include "UIBarButtonItem_Extension.h"
 
 #include <QAbstractButton>
@@ -30,17 +30,6 @@ constexpr const char *kMyCustomerFilterOnImage = "ECOrderMagageFilter_height";
 constexpr const char *kMyCustomerSearchImage = "ECSearch_Big";
 const QString kMyCustomerSendCoupons = QStringLiteral("送优惠券");
 const QString kMyCustomerTagging = QStringLiteral("打标签");
-
-// The batch buttons' rights for a list type: a guide's own list (0 or 1) or the store's (2).
-// They only shape the interface; the gateway checks every send and tagging itself.
-bool myCustomerHolds(qint64 listType, const char *guideCode, const char *storeCode)
-{
-    const char *code = listType == 2 ? storeCode : (listType == 0 || listType == 1 ? guideCode : nullptr);
-    if (!code)
-        return false;
-    const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String(code));
-}
 
 bool myCustomerValueIsSet(const QVariant &value)
 {
@@ -148,14 +137,18 @@ void ECMyCustomerViewController::viewDidLoad()
     else
         m_navTitleView->hide();
     layoutRightBarButtons();
+    // The filter's tag page asks for the tag-system status; have it cached by then.
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(nullptr);
 }
 
 QStringList ECMyCustomerViewController::batchButtonTitles() const
 {
+    // The rights only shape the bar; the gateway checks every send and tagging itself.
+    const ECCustomerPermissionsViewModel rights = ECCustomerPermissionsViewModel::initWithCustomerListType(m_customerListType);
     QStringList titles;
-    if (myCustomerHolds(m_customerListType, "zoDud#work.sendticket#all", "zoDud#work.customermanage#sendCoupons"))
+    if (rights.isSendCouponsPermission())
         titles << kMyCustomerSendCoupons;
-    if (myCustomerHolds(m_customerListType, "zoDud#work.mycustomer#tagging", "zoDud#work.customermanage#tagging"))
+    if (rights.isTaggingPermission())
         titles << kMyCustomerTagging;
     return titles;
 }
@@ -582,4 +575,9 @@ void ECMyCustomerViewController::showEvent(QShowEvent *event)
 void ECMyCustomerViewController::hideEvent(QHideEvent *event)
 {
     QNBaseGeneralTableController::hideEvent(event);
+    // Leaving for good (not under a pushed page): the next list asks for the status afresh. A
+    // list embedded in the tab page is never itself in the stack, so it clears it every time.
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav || !nav->viewControllers().contains(this))
+        ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
 }

@@ -16,6 +16,7 @@
 // batch bar. GUI thread.
 
 #include "ECCustomerBatchChoice.h"
+#include "ECCustomerFiliterController.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECMyCustomerViewModel.h"
 #include "ECNavTitleView.h"
@@ -30,7 +31,6 @@
 #include <memory>
 
 class ECBatchProcessingView;
-class ECCustomerFiliterController;
 class ECMyCustomerCell;
 class QAbstractButton;
 class QNBarButtonItem;

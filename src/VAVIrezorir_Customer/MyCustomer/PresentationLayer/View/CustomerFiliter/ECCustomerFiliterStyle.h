@@ -64,6 +64,8 @@ inline constexpr int kSubRowHeight = 50;
 inline constexpr int kSubHeaderHeight = 50;
 inline constexpr int kSubSlideMs = 600;
 inline constexpr int kSubDismissMs = 350;
+// A drag at least this far to the right, and more sideways than up or down, is a right swipe.
+inline constexpr int kSwipeDistance = 40;
 
 // The status bar's height as the pages take it: the bar is hidden on this platform.
 inline int statusBarHeight() { return PZIphoneAdaptation::isIPhoneX() ? 44 : 20; }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 namespace MyCustomerCellStyle = ECMyCustomerStyle;
 
@@ -112,7 +113,8 @@ void ECMyCustomerCell::dataFill(const QNBaseModelPtr &model)
     if (!m_row)
         return;
     const ECMyCustomerPageListModel &row = *m_row;
-    m_titleLabel->setText(row.nickname);
+    // Some answers carry the name only under "nickName".
+    m_titleLabel->setText(row.nickname.isEmpty() ? row.nickName : row.nickname);
     m_percentageLabel->setText(row.dealRate);
     m_lines = ECMyCustomerCellLines::linesOfRow(row);
     static_cast<MyCustomerCellLinesView *>(m_linesView)->setLines(m_lines);
@@ -153,6 +155,13 @@ void ECMyCustomerCell::layoutContent()
     const int avatar = batch ? 22 : MyCustomerCellStyle::kAvatarSize;
     const int avatarX = 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2;
     m_avatarImgView->setGeometry(avatarX, 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2, avatar, avatar);
+    if (batch) {
+        m_avatarImgView->clearMask();
+    } else {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, avatar, avatar), MyCustomerCellStyle::kAvatarRadius, MyCustomerCellStyle::kAvatarRadius);
+        m_avatarImgView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    }
     const int textX = 12 + MyCustomerCellStyle::kAvatarSize + 10;
     const int rateWidth = 90;
     m_percentageLabel->setGeometry(width - m_percentageRight - rateWidth, 12, rateWidth, 22);

@@ -1,0 +1,161 @@
+#include "ECMyCustomerDetailViewModel.h"
+
+#include "ECService.h"
+#include "NSString_QNExtension.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const char *const kECDetailMalformedAnswer = "客户信息数据异常，请稍后重试";
+
+ECMyCustomerDetailRow ecDetailRowFrom(const ECMyCustomerDetailSubSetModel &entry, ECMyCustomerDetailCellStyle style,
+                                      double rowHeight)
+{
+    auto row = std::make_shared<ECMyCustomerDetailRowModel>();
+    row->cellStyle = quint64(style);
+    row->rowHeight = rowHeight;
+    row->lable = entry.lable;
+    row->value = entry.value;
+    row->type = entry.type;
+    for (const auto &sub : entry.subSetModels())
+        row->subSet.append(ecDetailRowFrom(sub, style, rowHeight));
+    return row;
+}
+
+ECMyCustomerDetailSection ecDetailSection(ECMyCustomerDetailCellStyle style, double sectionHeight)
+{
+    auto section = std::make_shared<ECMyCustomerDetailCellModel>();
+    section->cellStyle = quint64(style);
+    section->section.cellStyle = quint64(style);
+    section->section.sectionHeight = sectionHeight;
+    return section;
+}
+} // namespace
+
+ECMyCustomerDetailViewModel::ECMyCustomerDetailViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+    // Nested entries of the answer map into this record by its registered name.
+    qRegisterMetaType<ECMyCustomerDetailSubSetModel>("ECMyCustomerDetailSubSetModel");
+}
+
+QList<ECMyCustomerDetailSection> ECMyCustomerDetailViewModel::sections() const
+{
+    QList<ECMyCustomerDetailSection> list;
+    for (const auto &entry : dataList()) {
+        if (auto section = std::static_pointer_cast<ECMyCustomerDetailCellModel>(entry))
+            list.append(section);
+    }
+    return list;
+}
+
+QList<ECMyCustomerDetailSection> ECMyCustomerDetailViewModel::sectionsFrom(const ECMyCustomerDetailDataModel &data)
+{
+    QList<ECMyCustomerDetailSection> sections;
+
+    auto info = ecDetailSection(ECMyCustomerDetailCellStyle::Info, 0);
+    auto infoRow = std::make_shared<ECMyCustomerDetailRowModel>();
+    infoRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Info);
+    infoRow->rowHeight = 80;
+    infoRow->nickname = data.nickname;
+    infoRow->phone = data.phone;
+    infoRow->headurl = data.headUrl;
+    info->rows.append(infoRow);
+    sections.append(info);
+
+    if (!data.membershipLable.isEmpty()) {
+        auto membership = ecDetailSection(ECMyCustomerDetailCellStyle::Membership, 0);
+        for (const auto &entry : data.membershipLable)
+            membership->rows.append(ecDetailRowFrom(entry, ECMyCustomerDetailCellStyle::Membership, 50));
+        sections.append(membership);
+    }
+
+    auto trading = ecDetailSection(ECMyCustomerDetailCellStyle::Trading, 40);
+    trading->section.lable = QStringLiteral("成交指数");
+    trading->section.value = QStringLiteral("明细");
+    const QString index = data.bargainIndex.isEmpty() ? QStringLiteral("0%") : data.bargainIndex;
+    const QString title = QStringLiteral("成交指数  %1").arg(index);
+    // The whole title in 13 points, the index (its first occurrence) larger, bold and blue.
+    trading->section.attributedLable =
+        NSString_QNExtension::setAttributedColor(title, QColor(0x19, 0x19, 0x19), QNString::Font{13, false}, index,
+                                                 QColor(0x25, 0x89, 0xFF), QNString::Font{18, true})
+            .value_or(QNString::AttributedString{title, {}});
+    auto tradingRow = std::make_shared<ECMyCustomerDetailRowModel>();
+    tradingRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Trading);
+    tradingRow->rowHeight = ECMyCustomerDetailRowModel::kAutomaticDimension;
+    for (const auto &entry : data.tradeStatistics)
+        tradingRow->subSet.append(ecDetailRowFrom(entry, ECMyCustomerDetailCellStyle::Trading,
+                                                  ECMyCustomerDetailRowModel::kAutomaticDimension));
+    trading->rows.append(tradingRow);
+    sections.append(trading);
+
+    auto content = ecDetailSection(ECMyCustomerDetailCellStyle::Content, 50);
+    auto contentRow = std::make_shared<ECMyCustomerDetailRowModel>();
+    contentRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Content);
+    content->rows.append(contentRow);
+    sections.append(content);
+    return sections;
+}
+
+void ECMyCustomerDetailViewModel::applyAnswer(const ECMyCustomerDetailDataModel &data)
+{
+    dataList().clear();
+    isDisplayGuider = data.isDisplayGuider;
+    isDisplayVisitRecord = data.isDisplayVisitRecord;
+    source = data.source;
+    // Once a promoter, always offered the promoter tab on this page.
+    if (data.isTuike)
+        isTuike = true;
+    customerNickName = data.nickname;
+    for (const auto &section : sectionsFrom(data))
+        dataList().append(section);
+}
+
+void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(SuccessBlock successBlock,
+                                                                          ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECMyCustomerDetailViewModel> self(this);
+    ECService::postWithUrl(
+        kGeneralInfoPath, requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!response.data.isObject()) {
+                // A success without the customer is no customer: keep what is shown.
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kECDetailMalformedAnswer));
+                return;
+            }
+            self->applyAnswer(QNModelMapper::map<ECMyCustomerDetailDataModel>(response.data.toObject()));
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bool confirmed)> completion)
+{
+    QPointer<ECMyCustomerDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{queryWid}}}, false,
+        [self, completion](const PZNetworkResponseModel &response) {
+            if (!self || !completion)
+                return;
+            QVariant confirmed(false);
+            QNModelMapper::convert(response.data.toObject().value(QStringLiteral("isSuccess")),
+                                   QMetaType::fromType<bool>(), confirmed);
+            completion(confirmed.toBool());
+        },
+        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && completion)
+                completion(false);
+        });
+}

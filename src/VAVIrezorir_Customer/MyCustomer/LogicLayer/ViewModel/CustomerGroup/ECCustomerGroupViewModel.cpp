@@ -1,0 +1,83 @@
+#include "ECCustomerGroupViewModel.h"
+
+#include "ECService.h"
+#include "QNDispatch.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+ECCustomerGroupViewModel::ECCustomerGroupViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECCustomerGroupModelPtr ECCustomerGroupViewModel::groupAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECCustomerGroupModel>(dataList().at(row));
+}
+
+QString ECCustomerGroupViewModel::getInputPlaceholderOfSearchController() const
+{
+    return QStringLiteral("请输入") + getTitleOfSearchController();
+}
+
+ECCustomerGroupViewModel::EmptyText ECCustomerGroupViewModel::getEmptyAttrutedString() const
+{
+    if (searchKey.isEmpty())
+        return {QStringLiteral("未搜索到相关数据"), 0, 0};
+    const QString quoted = QStringLiteral(" “%1” ").arg(searchKey);
+    const QString text = QStringLiteral("没有找到与") + quoted + QStringLiteral("相关的结果");
+    return {text, text.indexOf(quoted), quoted.size()};
+}
+
+void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    if (isFromSearchController && searchKey.isEmpty()) {
+        // An empty search never reaches the server; the answer comes after the call returns.
+        QPointer<ECCustomerGroupViewModel> self(this);
+        QNDispatch::async(this, [self, generation, completeBlock] {
+            if (!self || generation != self->m_generation)
+                return;
+            self->dataList().clear();
+            if (completeBlock)
+                completeBlock(false);
+        });
+        return;
+    }
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (!searchKey.isEmpty())
+        params.insert(QStringLiteral("crowdName"), searchKey);
+    QPointer<ECCustomerGroupViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(GroupsApi), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue pageList = data.value(QStringLiteral("pageList"));
+            if (!response.data.isObject() || (!pageList.isArray() && !pageList.isUndefined() && !pageList.isNull())) {
+                // A malformed answer loses nothing: the rows shown stay.
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECCustomerGroupModel &group : QNModelMapper::mapList<ECCustomerGroupModel>(pageList.toArray()))
+                self->dataList().append(std::make_shared<ECCustomerGroupModel>(group));
+            const qint64 total = QNModelMapper::map<ECCustomerGroupTotal>(data).totalCount;
+            if (completeBlock)
+                completeBlock(self->dataList().size() < total);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}

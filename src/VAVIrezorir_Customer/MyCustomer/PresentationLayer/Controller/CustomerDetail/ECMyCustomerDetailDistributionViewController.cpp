@@ -1,0 +1,155 @@
+#include "ECMyCustomerDetailDistributionViewController.h"
+
+#include "ECCustomerDetailStyle.h"
+#include "ECMyCustomerDetailDistributionCell.h"
+#include "ECMyCustomerDetailDistributionHeaderView.h"
+#include "ECMyCustomerDetailDistributionViewModel.h"
+#include "PZImageView.h"
+#include "QNJumpVCViewModel.h"
+#include "QNLog.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+constexpr double kECDistHeaderHeight = 37;
+constexpr double kECDistRowHeight = 20;
+constexpr double kECDistFooterHeight = 7.5;
+} // namespace
+
+ECMyCustomerDetailDistributionViewController::ECMyCustomerDetailDistributionViewController(QWidget *parent)
+    : ECCustomerDetailChildViewController(0, parent)
+{
+}
+
+ECMyCustomerDetailDistributionViewController::~ECMyCustomerDetailDistributionViewController() = default;
+
+void ECMyCustomerDetailDistributionViewController::setQueryWid(qint64 queryWid)
+{
+    m_queryWid = queryWid;
+    viewModel()->queryWid = queryWid;
+}
+
+ECMyCustomerDetailDistributionViewModel *ECMyCustomerDetailDistributionViewController::viewModel()
+{
+    if (!m_viewModel) {
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECMyCustomerDetailDistributionViewModel>(this);
+        m_viewModel->queryWid = m_queryWid;
+    }
+    return m_viewModel.get();
+}
+
+void ECMyCustomerDetailDistributionViewController::viewDidLoad()
+{
+    ECCustomerDetailChildViewController::viewDidLoad();
+    createUI();
+    loadFirstPage();
+}
+
+void ECMyCustomerDetailDistributionViewController::createUI()
+{
+    tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->setTableFooterView(tableViewSpaceView());
+}
+
+void ECMyCustomerDetailDistributionViewController::loadFirstPage()
+{
+    // A second first-page request: the later answer wins and the table shows it.
+    QPointer<ECMyCustomerDetailDistributionViewController> self(this);
+    viewModel()->loadDatas(
+        true,
+        [self](bool) {
+            if (self)
+                self->tableView()->reloadData();
+        },
+        [] {});
+}
+
+void ECMyCustomerDetailDistributionViewController::scrollViewWillBeginDragging(QNTableView *tableView)
+{
+    ECCustomerDetailChildViewController::scrollViewWillBeginDragging(tableView);
+    QNLog(QStringLiteral("promoter tab: drag begins"));
+}
+
+void ECMyCustomerDetailDistributionViewController::openPerformance()
+{
+    QNJumpVCViewModel::viewController(this, kPerformancePage, {{QStringLiteral("queryWid"), m_queryWid}});
+}
+
+int ECMyCustomerDetailDistributionViewController::numberOfSectionsInTableView(QNTableView *)
+{
+    return int(viewModel()->dataList().size());
+}
+
+int ECMyCustomerDetailDistributionViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    const auto group = viewModel()->groupAt(section);
+    return group ? int(group->subSet.size()) : 0;
+}
+
+QNTableViewCell *ECMyCustomerDetailDistributionViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                              const QNIndexPath &indexPath)
+{
+    auto *cell = QNBaseTableViewCell::cellFromTableView<ECMyCustomerDetailDistributionCell>(table);
+    const auto group = viewModel()->groupAt(indexPath.section);
+    if (group && indexPath.row >= 0 && indexPath.row < group->subSet.size()) {
+        const auto &row = group->subSet.at(indexPath.row);
+        cell->fill(row.lable, row.value);
+    } else {
+        cell->fill(QString(), QString());
+    }
+    return cell;
+}
+
+double ECMyCustomerDetailDistributionViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return kECDistRowHeight;
+}
+
+double ECMyCustomerDetailDistributionViewController::tableViewHeightForHeaderInSection(QNTableView *, int)
+{
+    return kECDistHeaderHeight;
+}
+
+double ECMyCustomerDetailDistributionViewController::tableViewHeightForFooterInSection(QNTableView *, int)
+{
+    return kECDistFooterHeight;
+}
+
+QWidget *ECMyCustomerDetailDistributionViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    const auto group = viewModel()->groupAt(section);
+    auto *header = ECMyCustomerDetailDistributionHeaderView::xibView();
+    header->titleLabel()->setText(group ? group->lable : QString());
+    const bool opens = group && group->type == ECMyCustomerDetailDistributionTuikeInfoModel::kOpensPerformance;
+    header->arrowImgView()->setVisible(opens);
+    QPointer<ECMyCustomerDetailDistributionViewController> self(this);
+    header->onClickTapActionBlock = [self, opens] {
+        if (self && opens)
+            self->openPerformance();
+    };
+    return header;
+}
+
+QWidget *ECMyCustomerDetailDistributionViewController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    const double width = ECCustomerDetailStyle::screenWidth();
+    auto *footer = new QWidget;
+    footer->resize(int(width), int(kECDistFooterHeight));
+    ECCustomerDetailStyle::paint(footer, Qt::white);
+    auto *line = new QWidget(footer);
+    line->setGeometry(15, 7, int(width - 30), 1);
+    ECCustomerDetailStyle::paint(line, ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kLineColor));
+    return footer;
+}
+
+void ECMyCustomerDetailDistributionViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
+                                                                                    const QNIndexPath &indexPath)
+{
+    const auto group = viewModel()->groupAt(indexPath.section);
+    if (!group || indexPath.row < 0 || indexPath.row >= group->subSet.size())
+        return;
+    const QString opens = ECMyCustomerDetailDistributionTuikeInfoModel::kOpensPerformance;
+    if (group->type == opens || group->subSet.at(indexPath.row).type == opens)
+        openPerformance();
+}

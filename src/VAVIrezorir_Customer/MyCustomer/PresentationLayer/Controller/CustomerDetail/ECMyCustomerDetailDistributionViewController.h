@@ -1,0 +1,50 @@
+#pragma once
+// The detail page's tab "分销信息" for a customer who is also a promoter: the server's groups of
+// label and value rows, one section per group with its heading, 20-point rows and a thin line
+// below. A group of type "1" (its heading and every row) and a row of type "1" open the
+// customer's promoter performance page ("ECSprovinDetailViewController", by class name). Shares
+// the page's scroll like every tab. GUI thread; owned by the detail page.
+
+#include "ECCustomerDetailChildViewController.h"
+
+#include <memory>
+
+#include "ECMyCustomerDetailDistributionViewModel.h"
+
+class ECMyCustomerDetailDistributionViewController : public ECCustomerDetailChildViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
+public:
+    static inline const QString kPerformancePage = QStringLiteral("ECSprovinDetailViewController");
+
+    Q_INVOKABLE explicit ECMyCustomerDetailDistributionViewController(QWidget *parent = nullptr);
+    ~ECMyCustomerDetailDistributionViewController() override;
+
+    qint64 queryWid() const { return m_queryWid; }
+    void setQueryWid(qint64 queryWid);
+    ECMyCustomerDetailDistributionViewModel *viewModel() override;
+
+    void scrollViewWillBeginDragging(QNTableView *tableView) override;
+
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void createUI();
+    void loadFirstPage();
+    void openPerformance();
+
+    qint64 m_queryWid = 0;
+    std::unique_ptr<ECMyCustomerDetailDistributionViewModel> m_viewModel;
+};

@@ -1,0 +1,547 @@
+#include "ECMyCustomerDetailViewController.h"
+
+#include "ECCustomerCluesViewModel.h"
+#include "ECCustomerDetailAttributedLabel.h"
+#include "ECCustomerDetailChildViewController.h"
+#include "ECCustomerDetailContentCell.h"
+#include "ECCustomerDetailInfoCell.h"
+#include "ECCustomerDetailNormalCell.h"
+#include "ECCustomerDetailPageContentView.h"
+#include "ECCustomerDetailPlaceholderTab.h"
+#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECCustomerDetailSectionView.h"
+#include "ECCustomerDetailStyle.h"
+#include "ECCustomerDetailTradingNumberCell.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailViewModel.h"
+#include "QNBaseViewController.h"
+#include "QNCallManagerVC.h"
+#include "QNClassRegistry.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNPageMenuView.h"
+#include "QNSVP.h"
+#include "UIBarButtonItem_Extension.h"
+#include "UIView_Extension.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+const QString kECDetailTitleViewId = QStringLiteral("ECCustomerDetailTitleView");
+const QString kECDetailContentCellId = QStringLiteral("cell");
+const QString kECDetailBasicInfoPage = QStringLiteral("ECCustomerBasicInfoViewController");
+const QString kECDetailMembersPage = QStringLiteral("ECMembersDetailViewController");
+const QString kECDetailTransactionsPage = QStringLiteral("ECTransactionDetailsViewController");
+const QString kECDetailRemarksPage = QStringLiteral("ECCustomerRemarksViewController");
+constexpr double kECDetailSectionFooter = 15;
+constexpr double kECDetailTradeItem = 20;
+constexpr double kECDetailTradeGap = 10;
+} // namespace
+
+ECMyCustomerDetailViewController::ECMyCustomerDetailViewController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+}
+
+ECMyCustomerDetailViewController::~ECMyCustomerDetailViewController()
+{
+    // The tabs live in the paged view inside a table cell; the page owns them and ends them first.
+    for (auto *tab : {&m_behaviorVC, &m_labelVC, &m_revisitRecordVC, &m_distributionVC, &m_bookingInfoVC, &m_opensVC})
+        delete tab->data();
+}
+
+void ECMyCustomerDetailViewController::guideCustomDetail(QWidget *from, const QVariant &customerWid)
+{
+    bool ok = false;
+    const qint64 wid = customerWid.toString().trimmed().toLongLong(&ok);
+    QPointer<QWidget> page(from);
+    auto *loading = qobject_cast<QNBaseViewController *>(from);
+    if (loading)
+        loading->showLoading();
+    auto hide = [page] {
+        if (auto *base = qobject_cast<QNBaseViewController *>(page.data()))
+            base->hideLoading();
+    };
+    ECCustomerCluesViewModel::queryBindGuide(
+        ok ? wid : 0,
+        [page, hide, wid] {
+            hide();
+            if (page)
+                QNJumpVCViewModel::viewController(page, QStringLiteral("ECMyCustomerDetailViewController"),
+                                                  {{QStringLiteral("queryWid"), wid}});
+        },
+        [hide](const QString &message) {
+            hide();
+            QNSVP::showSVPWithType(2, message, 2, true, {});
+        });
+}
+
+void ECMyCustomerDetailViewController::setQueryWid(qint64 queryWid)
+{
+    m_queryWid = queryWid;
+    viewModel()->queryWid = queryWid;
+}
+
+void ECMyCustomerDetailViewController::setCustomerListType(qint64 customerListType)
+{
+    m_customerListType = customerListType;
+    viewModel()->customerListType = customerListType;
+}
+
+ECMyCustomerDetailViewModel *ECMyCustomerDetailViewController::viewModel()
+{
+    if (!m_viewModel) {
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECMyCustomerDetailViewModel>(this);
+        m_viewModel->queryWid = m_queryWid;
+        m_viewModel->customerListType = m_customerListType;
+    }
+    return m_viewModel.get();
+}
+
+QList<ECCustomerDetailChildViewController *> ECMyCustomerDetailViewController::contentVCs() const
+{
+    QList<ECCustomerDetailChildViewController *> list;
+    for (const auto &vc : m_contentVCs) {
+        if (vc)
+            list.append(vc);
+    }
+    return list;
+}
+
+void ECMyCustomerDetailViewController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    setWindowTitle(QStringLiteral("客户详情"));
+    createUI();
+    loadGeneralInfo();
+}
+
+void ECMyCustomerDetailViewController::createUI()
+{
+    QNTableView *table = tableView();
+    // The outer table does not refresh by pulling; its first load is the page's own.
+    table->setRefreshHeader(nullptr);
+    table->setRefreshFooter(nullptr);
+    table->setSeparatorColor(Qt::transparent);
+    ECCustomerDetailStyle::paint(table->viewport(), ECCustomerDetailStyle::theme(ECCustomerDetailStyle::kSpacerTheme));
+    m_canScroll = true;
+    QPointer<ECMyCustomerDetailViewController> self(this);
+    QNNotificationCenter::defaultCenter().addObserver(this, ECCustomerDetailChildViewController::kLeaveTopNotification,
+                                                      [self](const QNNotification &) {
+                                                          if (self)
+                                                              self->changeScrollStatus();
+                                                      });
+    connect(table, &QNTableView::contentOffsetChanged, this, [this] {
+        if (QNTableView *own = findChild<QNTableView *>())
+            scrollViewDidScroll(own);
+    });
+    table->viewport()->installEventFilter(this);
+}
+
+void ECMyCustomerDetailViewController::loadGeneralInfo()
+{
+    showLoading();
+    QPointer<ECMyCustomerDetailViewController> self(this);
+    viewModel()->getQueryCustomerGeneralInfoSuccessBlock(
+        [self] {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->tableViewDidFinishTriggerHeader(true, true, false);
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            // The service has shown a server's message; a malformed answer says so here.
+            if (!message.isEmpty() && !QNSVP::isShowing())
+                QNSVP::showSVPWithType(1, message, 2, true, {});
+            self->tableViewDidFinishTriggerHeader(true, false);
+        });
+}
+
+void ECMyCustomerDetailViewController::operationCallback(const QVariantMap &params)
+{
+    if (params.value(QStringLiteral("operationType")).toString() == QLatin1String("reloadData"))
+        loadGeneralInfo();
+}
+
+void ECMyCustomerDetailViewController::changeScrollStatus() { m_canScroll = true; }
+
+int ECMyCustomerDetailViewController::dockingOffset()
+{
+    QNTableView *table = tableView();
+    const int sections = table->numberOfSections();
+    if (sections == 0 || table->numberOfRowsInSection(sections - 1) == 0)
+        return -1;
+    const QRectF row = table->rectForRowAtIndexPath({sections - 1, 0});
+    return int(std::lround(row.y() - tableViewHeightForHeaderInSection(table, sections - 1)));
+}
+
+void ECMyCustomerDetailViewController::scrollViewDidScroll(QNTableView *scrollView)
+{
+    const int docking = dockingOffset();
+    if (docking < 0)
+        return;
+    if (scrollView->contentOffsetY() >= docking) {
+        scrollView->setContentOffsetY(docking);
+        if (m_canScroll) {
+            m_canScroll = false;
+            if (m_contentCell)
+                m_contentCell->setCellCanScroll(true);
+        }
+    } else if (!m_canScroll) {
+        // Held at the dock while a tab scrolls.
+        scrollView->setContentOffsetY(docking);
+    }
+    const Qt::ScrollBarPolicy policy = m_canScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (scrollView->verticalScrollBarPolicy() != policy)
+        scrollView->setVerticalScrollBarPolicy(policy);
+}
+
+bool ECMyCustomerDetailViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the tabs page sideways the outer table does not scroll.
+    if (m_paging && watched == tableView()->viewport()
+        && (event->type() == QEvent::MouseMove || event->type() == QEvent::Wheel))
+        return true;
+    return QNBaseGeneralTableController::eventFilter(watched, event);
+}
+
+void ECMyCustomerDetailViewController::setPaging(bool paging)
+{
+    m_paging = paging;
+    tableView()->setProperty("ecNestedScrollDisabled", paging);
+}
+
+QNPageMenuView *ECMyCustomerDetailViewController::titleView()
+{
+    if (!m_titleView) {
+        auto *bar = new QNPageMenuView;
+        bar->resize(int(ECCustomerDetailStyle::screenWidth()), int(ECCustomerDetailStyle::kTitleBarHeight));
+        ECCustomerDetailStyle::paint(bar, Qt::white);
+        QNTableView::setHeaderFooterReuseIdentifier(bar, kECDetailTitleViewId);
+        connect(bar, &QNPageMenuView::itemClicked, this, [this](int index) {
+            if (index != m_currentTabIndex)
+                selectTab(index, true);
+        });
+        m_titleView = bar;
+    }
+    return m_titleView;
+}
+
+void ECMyCustomerDetailViewController::selectTab(int index, bool animated)
+{
+    if (index < 0 || index >= m_contentVCs.size())
+        return;
+    m_currentTabIndex = index;
+    if (m_titleView)
+        m_titleView->setSelectedIndex(index);
+    if (m_pageContentView)
+        m_pageContentView->setContentViewCurrentIndex(index, animated);
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::makeTab(const QString &className, bool behaviour)
+{
+    // Tabs of other features are reached by name; a class that is not registered (yet) leaves
+    // the tab empty rather than the page broken.
+    QObject *made = QNClassRegistry::instance().create(className);
+    auto *tab = qobject_cast<ECCustomerDetailChildViewController *>(made);
+    if (!tab) {
+        delete made;
+        tab = new ECCustomerDetailPlaceholderTab;
+    }
+    tab->setObjectName(className);
+    const QString behaviourKey = QStringLiteral("viewModel.customerWid");
+    if (behaviour && QNJumpVCViewModel::declaredKeyPaths(tab).contains(behaviourKey))
+        QNJumpVCViewModel::applyParameters(tab, {{behaviourKey, m_queryWid}});
+    else
+        QNJumpVCViewModel::applyParameters(tab, {{QStringLiteral("queryWid"), m_queryWid}});
+    tab->hide();
+    return tab;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::behaviorVC()
+{
+    if (!m_behaviorVC)
+        m_behaviorVC = makeTab(kBehaviorTabClass, true);
+    return m_behaviorVC;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::labelVC()
+{
+    if (!m_labelVC)
+        m_labelVC = makeTab(kLabelTabClass, false);
+    return m_labelVC;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::revisitRecordVC()
+{
+    if (!m_revisitRecordVC) {
+        auto *tab = new ECCustomerDetailRevisitRecordController;
+        tab->setQueryWid(m_queryWid);
+        tab->hide();
+        m_revisitRecordVC = tab;
+    }
+    return m_revisitRecordVC;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::distributionVC()
+{
+    if (!m_distributionVC) {
+        auto *tab = new ECMyCustomerDetailDistributionViewController;
+        tab->setQueryWid(m_queryWid);
+        tab->hide();
+        m_distributionVC = tab;
+    }
+    return m_distributionVC;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::bookingInfoVC()
+{
+    if (!m_bookingInfoVC)
+        m_bookingInfoVC = makeTab(kBookingTabClass, false);
+    return m_bookingInfoVC;
+}
+
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::opensVC()
+{
+    if (!m_opensVC)
+        m_opensVC = makeTab(kOpensTabClass, false);
+    return m_opensVC;
+}
+
+void ECMyCustomerDetailViewController::addBarButtonItems()
+{
+    if (m_remarksButtonAdded)
+        return;
+    m_remarksButtonAdded = true;
+    QPointer<ECMyCustomerDetailViewController> self(this);
+    auto *item = UIBarButtonItem_Extension::itemWithTitle(
+        QStringLiteral("客户备注"), ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kTitleColor), [self](QAbstractButton *) {
+            if (self)
+                QNJumpVCViewModel::viewController(self, kECDetailRemarksPage, {{QStringLiteral("queryWid"), self->m_queryWid}});
+        });
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+}
+
+ECCustomerDetailContentCell *ECMyCustomerDetailViewController::createBottomTableViewCell(QNTableView *table)
+{
+    ECMyCustomerDetailViewModel *vm = viewModel();
+    QStringList titles;
+    QList<ECCustomerDetailChildViewController *> tabs;
+    titles << QStringLiteral("行为记录");
+    tabs << behaviorVC();
+    titles << QStringLiteral("标签");
+    tabs << labelVC();
+    if (vm->isDisplayVisitRecord) {
+        titles << QStringLiteral("回访记录");
+        tabs << revisitRecordVC();
+    }
+    if (vm->isTuike) {
+        titles << QStringLiteral("分销信息");
+        tabs << distributionVC();
+    }
+    titles << QStringLiteral("预约信息");
+    tabs << bookingInfoVC();
+    if (vm->isDisplayGuider) {
+        addBarButtonItems();
+        titles << QStringLiteral("导购信息");
+        tabs << opensVC();
+    }
+    m_titleArr = titles;
+    m_contentVCs.clear();
+    for (auto *tab : tabs)
+        m_contentVCs.append(tab);
+
+    // One cell and one paged view serve every rebuild; the tabs keep what they loaded.
+    auto *cell = qobject_cast<ECCustomerDetailContentCell *>(table->dequeueReusableCellWithIdentifier(kECDetailContentCellId));
+    if (!cell)
+        cell = new ECCustomerDetailContentCell(QNTableViewCell::CellStyle::Default, kECDetailContentCellId);
+    cell->setViewControllers(tabs);
+    const int rowHeight = int(tableViewHeightForRowAtIndexPath(table, {table->numberOfSections() - 1, 0}));
+    const QRect frame(0, 0, int(ECCustomerDetailStyle::screenWidth()),
+                      qMax(0, rowHeight - int(ECCustomerDetailStyle::kTitleBarHeight)));
+    QList<QWidget *> pages;
+    for (auto *tab : tabs)
+        pages.append(tab);
+    if (!m_pageContentView) {
+        m_pageContentView = new ECCustomerDetailPageContentView(frame, pages);
+        connect(m_pageContentView, &ECCustomerDetailPageContentView::contentViewWillBeginPaging, this, [this](int index) {
+            m_currentTabIndex = index;
+            setPaging(true);
+        });
+        connect(m_pageContentView, &ECCustomerDetailPageContentView::contentViewDidEndPaging, this, [this](int index) {
+            m_currentTabIndex = index;
+            if (m_titleView)
+                m_titleView->setSelectedIndex(index);
+            setPaging(false);
+        });
+    } else {
+        m_pageContentView->setChildVCs(pages);
+    }
+    cell->setPageContentView(m_pageContentView);
+    if (m_pageContentView->parentWidget() != cell->contentView())
+        m_pageContentView->setParent(cell->contentView());
+    m_pageContentView->setGeometry(frame.x(), frame.y(), cell->contentView()->width() > 0 ? cell->contentView()->width() : frame.width(),
+                                   frame.height());
+    m_pageContentView->show();
+    m_contentCell = cell;
+    // A reload that offers fewer tabs keeps the choice in range.
+    if (m_currentTabIndex >= tabs.size())
+        m_currentTabIndex = 0;
+    QNPageMenuView::Look look;
+    look.itemWidth = ECCustomerDetailStyle::screenWidth() / qMax<qsizetype>(1, qMin<qsizetype>(titles.size(), 5));
+    look.titleSizeNormal = 15;
+    look.titleSizeSelected = 15;
+    look.normalColor = ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kGreyColor);
+    look.selectedColor = ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kTitleColor);
+    titleView()->reload(titles, look);
+    selectTab(m_currentTabIndex, false);
+    return cell;
+}
+
+int ECMyCustomerDetailViewController::numberOfSectionsInTableView(QNTableView *)
+{
+    return int(viewModel()->sections().size());
+}
+
+int ECMyCustomerDetailViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    const auto sections = viewModel()->sections();
+    return section >= 0 && section < sections.size() ? int(sections.at(section)->rows.size()) : 0;
+}
+
+QNTableViewCell *ECMyCustomerDetailViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                  const QNIndexPath &indexPath)
+{
+    const auto sections = viewModel()->sections();
+    const ECMyCustomerDetailSection section = sections.value(indexPath.section);
+    const ECMyCustomerDetailRow row = section && indexPath.row < section->rows.size() ? section->rows.at(indexPath.row)
+                                                                                     : ECMyCustomerDetailRow();
+    switch (ECMyCustomerDetailCellStyle(section ? section->cellStyle : 99)) {
+    case ECMyCustomerDetailCellStyle::Info: {
+        auto *cell = QNBaseTableViewCell::cellFromTableView<ECCustomerDetailInfoCell>(table);
+        const QString phone = row ? row->phone : QString();
+        QPointer<ECMyCustomerDetailViewController> self(this);
+        cell->onClickPhoneBtnActionBlock = [self, phone] {
+            if (self)
+                self->callActionWithCustomerPhone(phone);
+        };
+        cell->setBaseModel(row);
+        return cell;
+    }
+    case ECMyCustomerDetailCellStyle::Membership: {
+        auto *cell = QNBaseTableViewCell::cellFromTableView<ECCustomerDetailNormalCell>(table);
+        cell->setBaseModel(row);
+        return cell;
+    }
+    case ECMyCustomerDetailCellStyle::Trading: {
+        auto *cell = QNBaseTableViewCell::cellFromTableView<ECCustomerDetailTradingNumberCell>(table);
+        cell->setBaseModel(row);
+        return cell;
+    }
+    case ECMyCustomerDetailCellStyle::Content:
+        return createBottomTableViewCell(table);
+    default:
+        return QNBaseGeneralTableController::tableViewCellForRowAtIndexPath(table, indexPath);
+    }
+}
+
+double ECMyCustomerDetailViewController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    const auto sections = viewModel()->sections();
+    const ECMyCustomerDetailSection section = sections.value(indexPath.section);
+    if (!section || indexPath.row >= section->rows.size())
+        return 0;
+    const ECMyCustomerDetailRow row = section->rows.at(indexPath.row);
+    if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Content))
+        return qMax(table->height(), int(ECCustomerDetailStyle::kTitleBarHeight) * 2);
+    if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Trading)) {
+        // Self-sized: two items a line, 20 high, 10 apart and 10 from the top and bottom.
+        const qsizetype lines = (row->subSet.size() + 1) / 2;
+        return lines == 0 ? kECDetailTradeGap : (kECDetailTradeItem + kECDetailTradeGap) * double(lines) + kECDetailTradeGap;
+    }
+    return row->rowHeight;
+}
+
+double ECMyCustomerDetailViewController::tableViewHeightForHeaderInSection(QNTableView *, int section)
+{
+    const auto sections = viewModel()->sections();
+    return section >= 0 && section < sections.size() ? sections.at(section)->section.sectionHeight : 0;
+}
+
+double ECMyCustomerDetailViewController::tableViewHeightForFooterInSection(QNTableView *, int section)
+{
+    return section >= 0 && section + 1 < viewModel()->sections().size() ? kECDetailSectionFooter : 0;
+}
+
+QWidget *ECMyCustomerDetailViewController::tableViewViewForHeaderInSection(QNTableView *table, int section)
+{
+    const auto sections = viewModel()->sections();
+    if (section < 0 || section >= sections.size())
+        return nullptr;
+    const ECMyCustomerDetailSection model = sections.at(section);
+    switch (ECMyCustomerDetailCellStyle(model->cellStyle)) {
+    case ECMyCustomerDetailCellStyle::Trading:
+    case ECMyCustomerDetailCellStyle::Account: {
+        auto *view = ECCustomerDetailSectionView::xibView();
+        if (model->cellStyle == quint64(ECMyCustomerDetailCellStyle::Trading)) {
+            view->titleLabel()->setAttributedText(model->section.attributedLable);
+            view->detailLabel()->setText(model->section.value);
+            QPointer<ECMyCustomerDetailViewController> self(this);
+            view->onClickActionBlock = [self](QObject *, const QString &) {
+                if (self)
+                    QNJumpVCViewModel::viewController(self, kECDetailTransactionsPage,
+                                                      {{QStringLiteral("queryWid"), self->m_queryWid}});
+            };
+        } else {
+            view->titleLabel()->setText(model->section.lable);
+        }
+        return view;
+    }
+    case ECMyCustomerDetailCellStyle::Content:
+        table->dequeueReusableHeaderFooterViewWithIdentifier(kECDetailTitleViewId);
+        return titleView();
+    default:
+        return nullptr;
+    }
+}
+
+QWidget *ECMyCustomerDetailViewController::tableViewViewForFooterInSection(QNTableView *, int section)
+{
+    if (section < 0 || section + 1 >= viewModel()->sections().size())
+        return nullptr;
+    return UIView_Extension::tableViewSpaceView();
+}
+
+void ECMyCustomerDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const auto sections = viewModel()->sections();
+    const ECMyCustomerDetailSection section = sections.value(indexPath.section);
+    if (!section)
+        return;
+    const QVariantMap params{{QStringLiteral("queryWid"), m_queryWid}};
+    if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Info))
+        QNJumpVCViewModel::viewController(this, kECDetailBasicInfoPage, params);
+    else if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Membership))
+        QNJumpVCViewModel::viewController(this, kECDetailMembersPage, params);
+}
+
+void ECMyCustomerDetailViewController::callActionWithCustomerPhone(const QString &phone)
+{
+    showLoading();
+    QPointer<ECMyCustomerDetailViewController> self(this);
+    viewModel()->callActionWithCompletion([self, phone](bool) {
+        if (!self)
+            return;
+        self->hideLoading();
+        // Dialled whether or not the server confirmed the record.
+        QNCallManagerVC::call(phone, self, {});
+    });
+}

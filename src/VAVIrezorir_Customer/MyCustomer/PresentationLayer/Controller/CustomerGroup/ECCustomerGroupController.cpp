@@ -1,0 +1,179 @@
+#include "ECCustomerGroupController.h"
+
+#include "ECCustomerGroupBottomTipView.h"
+#include "ECCustomerGroupCell.h"
+#include "ECMyCustomerStyle.h"
+#include "PZIphoneAdaptation.h"
+#include "QNJumpVCViewModel.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+
+#include <QGraphicsDropShadowEffect>
+
+namespace {
+constexpr const char *kGroupSearchPage = "ECCusmainSearchController";
+constexpr const char *kGroupCustomerListPage = "ECMyCustomerViewController";
+constexpr int kGroupFooterHeight = 50;
+} // namespace
+
+ECCustomerGroupController::ECCustomerGroupController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+}
+
+ECCustomerGroupController::~ECCustomerGroupController() = default;
+
+ECCustomerGroupViewModel *ECCustomerGroupController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECCustomerGroupViewModel>(this);
+    return m_viewModel.get();
+}
+
+void ECCustomerGroupController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    QNTableView *table = tableView();
+    table->setSeparatorColor(Qt::transparent);
+    auto *footer = new QWidget;
+    footer->setFixedHeight(kGroupFooterHeight);
+    table->setTableFooterView(footer);
+    table->setTableFooterViewHeight(kGroupFooterHeight);
+    if (!viewModel()->isFromSearchController)
+        addBottomTipView();
+}
+
+void ECCustomerGroupController::tableHeaderBeginRefreshing()
+{
+    // The result list waits for the first search.
+    if (viewModel()->isFromSearchController)
+        return;
+    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+}
+
+QString ECCustomerGroupController::noDataShowDetailContent()
+{
+    if (viewModel()->isFromSearchController)
+        return viewModel()->getEmptyAttrutedString().text;
+    return QStringLiteral("管理员暂未设置客群数据");
+}
+
+void ECCustomerGroupController::loadDataWithSearchKey(const QString &searchKey)
+{
+    viewModel()->searchKey = searchKey;
+    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+}
+
+ECCustomerGroupController *ECCustomerGroupController::getSubViewControllerOfSearchControllerWithVc(
+    ECCustomerGroupController *controller)
+{
+    // A list of the given one's class (a derived list searches as itself).
+    QObject *made = controller ? controller->metaObject()->newInstance() : nullptr;
+    auto *list = qobject_cast<ECCustomerGroupController *>(made);
+    if (!list) {
+        delete made;
+        list = new ECCustomerGroupController;
+    }
+    list->viewModel()->isFromSearchController = true;
+    return list;
+}
+
+void ECCustomerGroupController::didClickSearchBarAction()
+{
+    QPointer<ECCustomerGroupController> results = getSubViewControllerOfSearchControllerWithVc(this);
+    QWidget *pushed = QNJumpVCViewModel::viewController(
+        this, QString::fromLatin1(kGroupSearchPage), true,
+        {{QStringLiteral("title"), viewModel()->getTitleOfSearchController()},
+         {QStringLiteral("subViewController"), QVariant::fromValue<QObject *>(results.data())},
+         {QStringLiteral("searchPlaceholder"), viewModel()->getInputPlaceholderOfSearchController()}});
+    // The search page owns the list it embeds; a list nobody took is dropped.
+    if (!pushed && results && !results->parent())
+        delete results.data();
+}
+
+// ---- rows
+
+int ECCustomerGroupController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECCustomerGroupController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    auto *cell = ECCustomerGroupCell::cellFromTableView<ECCustomerGroupCell>(table);
+    cell->searchKey = viewModel()->searchKey;
+    if (const ECCustomerGroupModelPtr group = viewModel()->groupAt(indexPath.row))
+        cell->setBaseModel(group);
+    return cell;
+}
+
+double ECCustomerGroupController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    const ECCustomerGroupModelPtr group = viewModel()->groupAt(indexPath.row);
+    if (!group)
+        return 50;
+    // Measured once per row and kept in the row.
+    if (group->cellHeight <= 0)
+        group->cellHeight = ECCustomerGroupCell::heightFor(*group, table->width());
+    return group->cellHeight;
+}
+
+ECCustomerGroupCell *ECCustomerGroupController::cellAt(int row)
+{
+    return qobject_cast<ECCustomerGroupCell *>(tableView()->cellForRowAtIndexPath({0, row}));
+}
+
+void ECCustomerGroupController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const ECCustomerGroupModelPtr group = viewModel()->groupAt(indexPath.row);
+    if (!group)
+        return;
+    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kGroupCustomerListPage), true,
+                                      {{QStringLiteral("viewModel.crowdIdList"), QVariantList{group->crowdId}},
+                                       {QStringLiteral("title"), group->crowdName}});
+}
+
+// ---- the tip card
+
+void ECCustomerGroupController::addBottomTipView()
+{
+    auto *container = new QWidget(this);
+    container->setObjectName(QStringLiteral("groupTipContainer"));
+    auto *shadow = new QGraphicsDropShadowEffect(container);
+    shadow->setColor(QColor::fromRgbF(0, 0.4588235294117647, 1, 0.3 * 0.2));
+    shadow->setOffset(0, 4);
+    shadow->setBlurRadius(5 * 2);
+    container->setGraphicsEffect(shadow);
+    auto *card = new ECCustomerGroupBottomTipView(container);
+    QPointer<QWidget> holder = container;
+    card->closeBlock = [holder] {
+        if (holder)
+            holder->deleteLater();
+    };
+    m_tipContainer = container;
+    m_tipView = card;
+    layoutTip();
+    container->show();
+    container->raise();
+}
+
+void ECCustomerGroupController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    layoutTip();
+}
+
+void ECCustomerGroupController::layoutTip()
+{
+    if (!m_tipContainer)
+        return;
+    // Near the bottom of the list, whatever the list's height: 12 above its bottom edge and
+    // above the bottom safe area.
+    const int bottomInset = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+    const int y = height() - bottomInset - 12 - ECMyCustomerStyle::kTipHeight;
+    m_tipContainer->setGeometry(ECMyCustomerStyle::kTipSide, std::max(0, y), std::max(0, width() - 2 * ECMyCustomerStyle::kTipSide),
+                                ECMyCustomerStyle::kTipHeight);
+    if (m_tipView)
+        m_tipView->setGeometry(m_tipContainer->rect());
+    m_tipContainer->raise();
+}

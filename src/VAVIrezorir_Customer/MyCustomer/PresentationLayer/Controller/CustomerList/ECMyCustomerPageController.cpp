@@ -1,0 +1,53 @@
+#include "ECMyCustomerPageController.h"
+
+#include "ECMyCustomerContainerController.h"
+#include "ECMyCustomerGroupContainerController.h"
+
+ECMyCustomerPageController::ECMyCustomerPageController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+    setWindowTitle(QStringLiteral("我的客户"));
+}
+
+ECMyCustomerPageController::~ECMyCustomerPageController() = default;
+
+void ECMyCustomerPageController::setStartIndex(qint64 index)
+{
+    m_startIndex = index;
+    if (isViewLoaded() && index >= 0 && index < numbersOfChildControllers())
+        selectIndex(int(index));
+}
+
+void ECMyCustomerPageController::viewDidLoad()
+{
+    isSetParams = true;
+    QNBasePageController::viewDidLoad();
+    if (m_startIndex > 0 && m_startIndex < numbersOfChildControllers())
+        selectIndex(int(m_startIndex));
+}
+
+QStringList ECMyCustomerPageController::pageTitles()
+{
+    if (!isSetParams)
+        return {};
+    return {QStringLiteral("客户"), QStringLiteral("客群")};
+}
+
+QList<QWidget *> ECMyCustomerPageController::pageSubControllers()
+{
+    if (!isSetParams)
+        return {};
+    auto *customers = new ECMyCustomerContainerController;
+    customers->setCustomerListType(m_customerListType);
+    return {customers, new ECMyCustomerGroupContainerController};
+}
+
+ECMyCustomerContainerController *ECMyCustomerPageController::customerContainer() const
+{
+    return qobject_cast<ECMyCustomerContainerController *>(subControllers().value(0));
+}
+
+ECMyCustomerGroupContainerController *ECMyCustomerPageController::groupContainer() const
+{
+    return qobject_cast<ECMyCustomerGroupContainerController *>(subControllers().value(1));
+}

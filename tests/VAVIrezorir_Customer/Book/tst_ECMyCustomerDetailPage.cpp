@@ -1,0 +1,475 @@
+// The customer detail page as a user meets it against the sandbox gateway: opened by class name,
+// its header cells (name, phone or the middle name, membership rows, the trading grid and its
+// highlighted index), the tabs offered by the customer's flags, the remarks button, the header
+// taps, the call (recorded, then dialled even when the record fails), the shared scroll with the
+// tabs (docking, the tab taking over, giving back at its top), the reload callback keeping the
+// chosen tab, the guide relationship check before opening, and failed or malformed answers.
+
+#include "QNTestMain.h"
+#include "ECAccountDetailsHeaderItemView.h"
+#include "ECCustomerDetailAttributedLabel.h"
+#include "ECCustomerDetailChildViewController.h"
+#include "ECCustomerDetailContentCell.h"
+#include "ECCustomerDetailInfoCell.h"
+#include "ECCustomerDetailNormalCell.h"
+#include "ECCustomerDetailSectionView.h"
+#include "ECCustomerDetailTradingNumberCell.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNBarButtonItem.h"
+#include "QNCallManagerVC.h"
+#include "QNClassRegistry.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNSVP.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxCustomerDetail.h"
+#include "UIResponder_Callback.h"
+#include "VAVIrezorir_CustomerModule.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kCDPGeneralInfo = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
+const QString kCDPVisitCall = QStringLiteral("ZODud.guideReturnVisit.visitCall");
+const QString kCDPRelation = QStringLiteral("VAVIrezorir.guide.checkGuideRelationship");
+const QString kCDPVisits = QStringLiteral("ZODud.guideCustomer.queryGuideVisitRecordList");
+
+// The pages the detail opens that other features provide: a page that shows which customer it
+// was opened for.
+class CustomerDetailPageTestTarget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 queryWid MEMBER queryWid)
+public:
+    Q_INVOKABLE CustomerDetailPageTestTarget() = default;
+    qint64 queryWid = 0;
+};
+} // namespace
+
+class tst_ECMyCustomerDetailPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QList<QUrl> m_dialled;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    void actAs(const char *store)
+    {
+        SandboxGateway::Session session = m_gateway->session();
+        session.wid = QStringLiteral("10006");
+        m_gateway->setSession(session);
+        ECTestStore::actAsStoreOf(QString::fromLatin1(store));
+    }
+
+    ECMyCustomerDetailViewController *openDetail(qint64 wid, qint64 listType = 2)
+    {
+        const int before = m_gateway->count(kCDPGeneralInfo);
+        QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECMyCustomerDetailViewController"),
+                                          false, {{QStringLiteral("queryWid"), wid}, {QStringLiteral("customerListType"), listType}});
+        ECMyCustomerDetailViewController *page = nullptr;
+        const bool shown = QNTestRunner::waitFor([&] {
+            page = qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController());
+            return page && !nav()->isTransitionRunning() && m_gateway->count(kCDPGeneralInfo) > before
+                && !page->isLoadingShown() && QNTestTransfers::running() == 0;
+        });
+        if (!shown)
+            return nullptr;
+        return page;
+    }
+
+    template<class Cell>
+    static Cell *visibleCell(QNTableView *table)
+    {
+        for (QNTableViewCell *cell : table->visibleCells()) {
+            if (auto *typed = qobject_cast<Cell *>(cell))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    static QWidget *tabAt(ECMyCustomerDetailViewController *page, int index)
+    {
+        const auto tabs = page->contentVCs();
+        return index < tabs.size() ? tabs.at(index) : nullptr;
+    }
+
+    // Drags the outer table up from the membership row until the title bar docks.
+    [[nodiscard]] bool dock(ECMyCustomerDetailViewController *page)
+    {
+        auto *row = visibleCell<ECCustomerDetailNormalCell>(page->tableView());
+        if (!row)
+            return false;
+        if (!QNTestInput::swipe(row, QPoint(0, -500)))
+            return false;
+        return QNTestRunner::waitFor([page] { return !page->canScroll(); });
+    }
+
+    [[nodiscard]] bool openTab(ECMyCustomerDetailViewController *page, const QString &title)
+    {
+        const int index = int(page->titleArr().indexOf(title));
+        if (index < 0)
+            return false;
+        QNPageMenuView *bar = page->titleView();
+        if (!QNTestInput::tap(bar, bar->itemRect(index).center().toPoint()))
+            return false;
+        return QNTestRunner::waitFor([page, index] { return page->currentTabIndex() == index && tabAt(page, index)->isVisible(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        VAVIrezorir_CustomerModule::registerModule();
+        auto &registry = QNClassRegistry::instance();
+        for (const char *name : {"ECCustomerBasicInfoViewController", "ECMembersDetailViewController",
+                                 "ECTransactionDetailsViewController", "ECCustomerRemarksViewController"})
+            registry.registerClass<CustomerDetailPageTestTarget>(QString::fromLatin1(name));
+        QNCallManagerVC::setUrlOpener([this](const QUrl &url) {
+            m_dialled.append(url);
+            return true;
+        });
+    }
+    void cleanupTestCase() { QNCallManagerVC::setUrlOpener({}); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        QNTestToast::clearAll();
+        m_dialled.clear();
+        m_gateway->service<SandboxCustomerDetail>().reset();
+        actAs("7001");
+    }
+
+    void headerCellsShowTheCustomer_data()
+    {
+        QTest::addColumn<qint64>("wid");
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<QString>("tradingTitle");
+        QTest::addColumn<QStringList>("tradeItems");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<bool>("remarks");
+        QTest::newRow("member and promoter")
+            << qint64(1001) << "王芳" << "13900001001" << 4 << "成交指数  35%"
+            << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
+            << QStringList{"行为记录", "标签", "回访记录", "分销信息", "预约信息", "导购信息"} << true;
+        QTest::newRow("no promoter, no revisits, no guide information")
+            << qint64(1002) << "李伟" << "13900001002" << 4 << "成交指数  47%"
+            << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
+            << QStringList{"行为记录", "标签", "预约信息"} << false;
+        QTest::newRow("no phone, no card, no trades, no index")
+            << qint64(1003) << "张娜" << "" << 3 << "成交指数  0%" << QStringList{}
+            << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
+        QTest::newRow("markup in the name and the membership row stays text")
+            << qint64(1004) << "<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马" << "13900001004" << 4
+            << "成交指数  61%" << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
+            << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
+        QTest::newRow("odd number of trade figures")
+            << qint64(1007) << "赵强" << "13900001007" << 4 << "成交指数  82%"
+            << QStringList{"累计消费：", "消费次数：", "客单价："}
+            << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
+    }
+    void headerCellsShowTheCustomer()
+    {
+        QFETCH(qint64, wid);
+        QFETCH(QString, nickname);
+        QFETCH(QString, phone);
+        QFETCH(int, sections);
+        QFETCH(QString, tradingTitle);
+        QFETCH(QStringList, tradeItems);
+        QFETCH(QStringList, tabs);
+        QFETCH(bool, remarks);
+        ECMyCustomerDetailViewController *page = openDetail(wid);
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("客户详情"));
+        QCOMPARE(m_gateway->lastParam(kCDPGeneralInfo).value("queryWid").toInteger(), wid);
+        QNTableView *table = page->tableView();
+        QCOMPARE(table->numberOfSections(), sections);
+
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(table);
+        QVERIFY(info);
+        QCOMPARE(info->phoneBtn()->text(), phone);
+        QCOMPARE(info->titleMiddleLabel()->isVisible(), phone.isEmpty());
+        QCOMPARE(info->titleMiddleLabel()->text(), nickname);
+        QCOMPARE(info->titleLabel()->text(), nickname);
+        QCOMPARE(info->titleLabel()->textFormat(), Qt::PlainText);
+        if (!phone.isEmpty())
+            QVERIFY(info->phoneBtn()->isVisible());
+
+        if (sections == 4) {
+            auto *member = visibleCell<ECCustomerDetailNormalCell>(table);
+            QVERIFY(member);
+            QVERIFY(!member->titleLabel()->text().isEmpty());
+            QCOMPARE(member->titleLabel()->textFormat(), Qt::PlainText);
+        } else {
+            QVERIFY(!visibleCell<ECCustomerDetailNormalCell>(table));
+        }
+
+        auto *trading = visibleCell<ECCustomerDetailTradingNumberCell>(table);
+        QVERIFY(trading);
+        QStringList titles;
+        for (auto *item : trading->itemViews()) {
+            QVERIFY(item->isVisible());
+            titles << item->titleLabel()->text();
+        }
+        QCOMPARE(titles, tradeItems);
+        // Two columns, 20-point items 10 apart: (20 + 10) × lines + 10.
+        const int lines = int((tradeItems.size() + 1) / 2);
+        QCOMPARE(trading->height(), lines == 0 ? 10 : 30 * lines + 10);
+        if (tradeItems.size() > 1)
+            QCOMPARE(trading->itemViews().at(1)->y(), trading->itemViews().at(0)->y());
+        if (tradeItems.size() > 2)
+            QCOMPARE(trading->itemViews().at(2)->y(), trading->itemViews().at(0)->y() + 30);
+
+        auto *tradingHeader = qobject_cast<ECCustomerDetailSectionView *>(table->headerViewForSection(sections - 2));
+        QVERIFY(tradingHeader);
+        QCOMPARE(tradingHeader->titleLabel()->text(), tradingTitle);
+        QCOMPARE(tradingHeader->detailLabel()->text(), QStringLiteral("明细"));
+
+        QCOMPARE(page->titleArr(), tabs);
+        QCOMPARE(page->titleView()->titles(), tabs);
+        QCOMPARE(page->contentVCs().size(), tabs.size());
+        QCOMPARE(page->currentTabIndex(), 0);
+        QVERIFY(tabAt(page, 0)->isVisible());
+        QCOMPARE(QNNavigationViewController::rightBarButtonItem(page) != nullptr, remarks);
+    }
+
+    void headerTapsOpenThePagesOfTheCustomer_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("customer row: basic information") << "ECCustomerBasicInfoViewController";
+        QTest::newRow("membership row: member detail") << "ECMembersDetailViewController";
+        QTest::newRow("trading header: transactions") << "ECTransactionDetailsViewController";
+        QTest::newRow("remarks button") << "ECCustomerRemarksViewController";
+    }
+    void headerTapsOpenThePagesOfTheCustomer()
+    {
+        QFETCH(QString, target);
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        if (target == QLatin1String("ECCustomerBasicInfoViewController")) {
+            QN_TAP_ROW(table, {0, 0});
+        } else if (target == QLatin1String("ECMembersDetailViewController")) {
+            QN_TAP_ROW(table, {1, 1});
+        } else if (target == QLatin1String("ECTransactionDetailsViewController")) {
+            QN_TAP(table->headerViewForSection(2));
+        } else {
+            QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
+            QVERIFY(item);
+            QN_TAP(item->customView());
+        }
+        CustomerDetailPageTestTarget *opened = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+                                     && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        QCOMPARE(opened->queryWid, qint64(1001));
+    }
+
+    void tapsThatOpenNothing()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        // The trading row itself and a header without detail text open nothing.
+        QN_TAP_ROW(page->tableView(), {2, 0});
+        ECCustomerDetailSectionView header;
+        int calls = 0;
+        header.onClickActionBlock = [&calls](QObject *, const QString &) { ++calls; };
+        header.onClickAction(&header);
+        QCOMPARE(calls, 0);
+        header.detailLabel()->setText(QStringLiteral("明细"));
+        header.onClickAction(&header);
+        QCOMPARE(calls, 1);
+        QCOMPARE(nav()->topViewController(), page);
+    }
+
+    void phoneCallIsRecordedThenDialled_data()
+    {
+        QTest::addColumn<bool>("recordFails");
+        QTest::newRow("record confirmed") << false;
+        QTest::newRow("record refused: dialled all the same, no toast") << true;
+    }
+    void phoneCallIsRecordedThenDialled()
+    {
+        QFETCH(bool, recordFails);
+        if (recordFails)
+            m_gateway->setFixture(kCDPVisitCall, QJsonObject{{"errcode", "50000"}, {"errmsg", "记录失败"}});
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QN_TAP(info->phoneBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_dialled.first().toString(), QStringLiteral("tel:13900001001"));
+        QCOMPARE(m_gateway->lastParam(kCDPVisitCall).value("customerWids").toArray(), QJsonArray{1001});
+        QCOMPARE(m_gateway->service<SandboxCustomerDetail>().visitCalls(1001), recordFails ? 0 : 1);
+        QVERIFY(!page->isLoadingShown());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("记录失败")));
+    }
+
+    void outerTableDocksAndTheTabTakesOver()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QNTableView *outer = page->tableView();
+        const int docking = page->dockingOffset();
+        QVERIFY(docking > 0);
+        QVERIFY(page->canScroll());
+        QVERIFY(dock(page));
+        // Docked exactly at the last section, every tab enabled, even those not shown.
+        QCOMPARE(outer->contentOffsetY(), docking);
+        QVERIFY(page->contentCell()->cellCanScroll());
+        for (auto *tab : page->contentVCs())
+            QVERIFY(tab->vcCanScroll());
+        QVERIFY(page->titleView()->isVisible());
+        QCOMPARE(page->titleView()->mapTo(outer->viewport(), QPoint(0, 0)).y(), 0);
+
+        QVERIFY(openTab(page, QStringLiteral("回访记录")));
+        auto *revisits = page->contentVCs().at(2);
+        QTRY_COMPARE_WITH_TIMEOUT(revisits->tableView()->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
+        // The tab under the finger moves; the outer table stays docked.
+        QN_SWIPE(revisits->tableView()->viewport(), QPoint(0, -300));
+        QCOMPARE(revisits->tableView()->contentOffsetY(), 300);
+        QCOMPARE(outer->contentOffsetY(), docking);
+        // Back down past its top: the tab gives the scroll back and the outer table moves down.
+        QN_SWIPE(revisits->tableView()->viewport(), QPoint(0, 500));
+        QCOMPARE(revisits->tableView()->contentOffsetY(), 0);
+        QVERIFY(!revisits->vcCanScroll());
+        QVERIFY(page->canScroll());
+        QVERIFY(outer->contentOffsetY() < docking);
+        // Undocked, a drag on the tab moves the outer table while the tab stays at its top.
+        const int before = outer->contentOffsetY();
+        QN_SWIPE(revisits->tableView()->viewport(), QPoint(0, -60));
+        QCOMPARE(revisits->tableView()->contentOffsetY(), 0);
+        QVERIFY(outer->contentOffsetY() > before);
+    }
+
+    void reloadCallbackRebuildsAndKeepsTheTab()
+    {
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QVERIFY(openTab(page, QStringLiteral("分销信息")));
+        QPointer<ECCustomerDetailChildViewController> promoter = page->contentVCs().at(3);
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QWidget *top = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((top = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+                                     && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        const int loads = m_gateway->count(kCDPGeneralInfo);
+        UIResponder_Callback::performOperationWithCallbackControllers(top, {QStringLiteral("ECMyCustomerDetailViewController")},
+                                                                      {{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPGeneralInfo), loads + 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        UIResponder_Callback::performOperationWithCallbackControllers(top, {QStringLiteral("ECMyCustomerDetailViewController")},
+                                                                      {{QStringLiteral("operationType"), QStringLiteral("other")}});
+        QCOMPARE(m_gateway->count(kCDPGeneralInfo), loads + 1);
+        QCOMPARE(page->currentTabIndex(), 3);
+        QCOMPARE(page->contentVCs().at(3), promoter.data());
+    }
+
+    void failedOrMalformedAnswersKeepWhatIsShown_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server refusal") << QJsonObject{{"errcode", "40304"}, {"errmsg", "无权查看该客户"}} << "无权查看该客户";
+        QTest::newRow("data of the wrong kind") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonArray{1, 2}}}
+                                                << "客户信息数据异常，请稍后重试";
+    }
+    void failedOrMalformedAnswersKeepWhatIsShown()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, message);
+        // A first load that fails: the empty state and the message.
+        m_gateway->setFixture(kCDPGeneralInfo, answer);
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+        // Loaded once, a failed reload keeps the sections.
+        m_gateway->clearFixtures();
+        page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 4, QNTestRunner::kPatienceMs);
+        m_gateway->setFixture(kCDPGeneralInfo, answer);
+        const int loads = m_gateway->count(kCDPGeneralInfo);
+        page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPGeneralInfo), loads + 1, QNTestRunner::kPatienceMs);
+        QVERIFY(QNTestToast::appears(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->numberOfSections(), 4);
+        QVERIFY(visibleCell<ECCustomerDetailInfoCell>(page->tableView()));
+    }
+
+    void guideRelationshipBeforeOpening_data()
+    {
+        QTest::addColumn<QVariant>("wid");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("own customer, wid as a number") << QVariant(qint64(2001)) << true << QString();
+        QTest::newRow("own customer, wid as text") << QVariant(QStringLiteral("2002")) << true << QString();
+        QTest::newRow("another guide's customer") << QVariant(qint64(2013)) << false << "已解绑";
+        QTest::newRow("unknown customer: the server's message") << QVariant(qint64(9999)) << false << "未查询到该客户";
+    }
+    void guideRelationshipBeforeOpening()
+    {
+        QFETCH(QVariant, wid);
+        QFETCH(bool, opens);
+        QFETCH(QString, toast);
+        actAs("7002");
+        QWidget *from = nav()->topViewController();
+        ECMyCustomerDetailViewController::guideCustomDetail(from, wid);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPRelation), 1, QNTestRunner::kPatienceMs);
+        if (opens) {
+            ECMyCustomerDetailViewController *page = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController()))
+                                         && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
+            QCOMPARE(page->queryWid(), wid.toString().toLongLong());
+            QCOMPARE(page->customerListType(), qint64(0));
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->lastParam(kCDPGeneralInfo).value("queryWid").toInteger(),
+                                      wid.toString().toLongLong(), QNTestRunner::kPatienceMs);
+        } else {
+            QVERIFY(QNTestToast::appears(toast));
+            QCOMPARE(nav()->topViewController(), from);
+        }
+    }
+
+    void routeParametersSetOnlyDeclaredFields()
+    {
+        QWidget *page = QNJumpVCViewModel::needJumpToVCName(
+            QStringLiteral("ECMyCustomerDetailViewController"),
+            {{QStringLiteral("queryWid"), "1001"}, {QStringLiteral("customerListType"), 2},
+             {QStringLiteral("viewModel.queryWid"), 2013}, {QStringLiteral("objectName"), "forged"}});
+        std::unique_ptr<QWidget> owned(page);
+        auto *detail = qobject_cast<ECMyCustomerDetailViewController *>(page);
+        QVERIFY(detail);
+        QCOMPARE(detail->queryWid(), qint64(1001));
+        QCOMPARE(detail->viewModel()->queryWid, qint64(1001));
+        QCOMPARE(detail->customerListType(), qint64(2));
+        QVERIFY(detail->objectName() != QLatin1String("forged"));
+    }
+};
+
+QN_TEST_MAIN(tst_ECMyCustomerDetailPage)
+#include "tst_ECMyCustomerDetailPage.moc"

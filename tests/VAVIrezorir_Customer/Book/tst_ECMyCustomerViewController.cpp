@@ -1,0 +1,498 @@
+// The customer list as a merchant and a guide use it against the sandbox gateway: customer
+// management opened the way the workbench's entry opens it (pages of 10, 10 and 5, the summary
+// under the list), the sort menu (a chosen option sends its "orderBy" and empties the
+// conditions; a menu closed without a choice keeps them), the filter page (closed without "筛选"
+// the query stays as it was; "筛选" commits and refreshes from page 1 with the sort title back
+// on its first option), a customer group's list (its plain title, its group in the query), a
+// row tap opening the detail, batch choice with its refusals, and route parameters that set
+// only what the page declares.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECBatchProcessingBatchView.h"
+#include "ECBatchProcessingCancelView.h"
+#include "ECBatchProcessingView.h"
+#include "ECCustomerFiliterBottomView.h"
+#include "ECCustomerFiliterController.h"
+#include "ECCustomerListTestStage.h"
+#include "ECMyCustomerCell.h"
+#include "ECMyCustomerViewController.h"
+#include "ECNavTitleView.h"
+#include "PZImageView.h"
+#include "QNButton.h"
+#include "QNClassRegistry.h"
+#include "QNFilterViewController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+using namespace ECCustomerListTestStage;
+
+// The detail page as it is pushed by class name: it keeps what it was given.
+class CustomerListDetailDouble : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE CustomerListDetailDouble() = default;
+    QVariantMap handed;
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
+    {
+        handed = params;
+        return params.keys();
+    }
+};
+
+QList<qint64> customerListWids(ECMyCustomerViewController *list)
+{
+    QList<qint64> wids;
+    for (const ECMyCustomerRow &row : list->viewModel()->customers())
+        wids << row->wid;
+    return wids;
+}
+
+QList<qint64> customerListRange(qint64 from, qint64 to)
+{
+    QList<qint64> wids;
+    for (qint64 wid = from; wid <= to; ++wid)
+        wids << wid;
+    return wids;
+}
+} // namespace
+
+class tst_ECMyCustomerViewController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    // Through the router's action as the workbench's "客户管理" entry dispatches it.
+    ECMyCustomerViewController *openFromWorkbench(const QVariantMap &extra = {})
+    {
+        QVariantMap entry{{QStringLiteral("frameWorkAction"), QStringLiteral("dispenseModules:parameter:")},
+                          {QStringLiteral("target"), QStringLiteral("VAVIrezorir_Customer")},
+                          {QStringLiteral("action"), QStringLiteral("CustomerManage")},
+                          {QStringLiteral("customerListType"), 2}};
+        entry.insert(extra);
+        CTMediator::sharedInstance()->performAction(QStringLiteral("dispenseModules:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(nav()->topViewController()), entry});
+        return loadedTop();
+    }
+
+    // The list page on top, its first load shown.
+    ECMyCustomerViewController *loadedTop()
+    {
+        ECMyCustomerViewController *page = nullptr;
+        const bool loaded = QNTestRunner::waitFor([&] {
+            page = nav()->isTransitionRunning() ? nullptr : qobject_cast<ECMyCustomerViewController *>(nav()->topViewController());
+            return page && !page->tableView()->refreshHeader()->isRefreshing() && !page->viewModel()->dataList().isEmpty()
+                   && page->cellAt(0);
+        });
+        return loaded ? page : nullptr;
+    }
+
+    static bool refreshed(ECMyCustomerViewController *page)
+    {
+        return QNTestRunner::waitFor([page] { return !page->tableView()->refreshHeader()->isRefreshing() && page->cellAt(0); });
+    }
+
+    // Pull up until the next page has arrived (the footer ignores wheels while it loads).
+    bool pullUp(ECMyCustomerViewController *page, int expected)
+    {
+        QNRefreshFooter *footer = page->tableView()->refreshFooter();
+        // The footer offers more once the last page's answer is shown.
+        if (!QNTestRunner::waitFor([footer] { return !footer->isRefreshHidden() && !footer->isRefreshing(); }))
+            return false;
+        for (int turn = 0; turn < 40 && !footer->isRefreshing() && page->viewModel()->dataList().size() < expected; ++turn) {
+            if (!QNTestInput::scroll(page->tableView()->viewport(), QPoint(0, -1200)))
+                return false;
+        }
+        return QNTestRunner::waitFor([&] { return page->viewModel()->dataList().size() == expected && !footer->isRefreshing(); });
+    }
+
+    QNFilterViewController *openSortMenu(ECMyCustomerViewController *page)
+    {
+        if (!QNTestInput::tap(page->navTitleView()))
+            return nullptr;
+        QNFilterViewController *menu = page->sortMenu();
+        return menu && QNTestInput::settle(menu->tableView()) ? menu : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECCustomerListTestStage::start(m_stage, m_dir));
+        m_gateway = m_stage.gateway();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        actAsStore(*m_gateway);
+        QNTestToast::clearAll();
+    }
+
+    void cleanup()
+    {
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECMyCustomerDetailViewController"));
+    }
+
+    // ---- the store's list, page by page
+
+    void managementPagesTenTenFive()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("客户管理"));
+        QCOMPARE(page->navTitleView()->title(), QStringLiteral("客户管理"));
+        QCOMPARE(customerListWids(page), customerListRange(1001, 1010));
+        const QJsonObject first = m_gateway->lastParam(kListRoute);
+        QCOMPARE(first.value("pageIndex").toInt(), 1);
+        QCOMPARE(first.value("pageSize").toInt(), 10);
+        QCOMPARE(first.value("customerListType").toInt(), 2);
+        QVERIFY(!first.contains("queryParameter"));
+        QVERIFY(!first.contains("orderBy"));
+        // The summary under the list, with the batch button.
+        ECBatchProcessingView *bar = page->batchProcessingView();
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->title().startsWith(QStringLiteral("共25客户，其中会员")), qPrintable(bar->title()));
+        QVERIFY(bar->title().endsWith(QStringLiteral("人")));
+
+        QVERIFY(pullUp(page, 20));
+        QCOMPARE(m_gateway->lastParam(kListRoute).value("pageIndex").toInt(), 2);
+        QVERIFY(pullUp(page, 25));
+        QCOMPARE(m_gateway->lastParam(kListRoute).value("pageIndex").toInt(), 3);
+        QCOMPARE(customerListWids(page), customerListRange(1001, 1025));
+        QVERIFY(!page->haveMoreDatas());
+        // No fourth page is asked for.
+        const int asked = m_gateway->count(kListRoute);
+        QN_SCROLL(page->tableView()->viewport(), QPoint(0, -1200));
+        QVERIFY(!page->tableView()->refreshFooter()->isRefreshing());
+        QCOMPARE(m_gateway->count(kListRoute), asked);
+    }
+
+    void rowShowsItsCustomer()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECMyCustomerCell *cell = page->cellAt(0);
+        QVERIFY(cell && cell->isVisible());
+        const ECMyCustomerRow row = page->viewModel()->customers().first();
+        QCOMPARE(cell->titleLabel()->text(), row->nickname);
+        QCOMPARE(cell->percentageLabel()->text(), row->dealRate);
+        QCOMPARE(cell->lines().size(), 6);
+        QCOMPARE(cell->lines().at(2).text, QStringLiteral("复购次数：    %1").arg(row->rePurchasNum));
+        QVERIFY(cell->arrowImage()->isVisible());
+        QCOMPARE(cell->percentageRightCon(), 35);
+        // A customer whose answer names it only under "nickName" is still named; a name with
+        // markup reads as written.
+        const ECMyCustomerRow only = page->viewModel()->customerWithWid(1005);
+        QVERIFY(only && only->nickname.isEmpty() && !only->nickName.isEmpty());
+        QCOMPARE(page->cellAt(4)->titleLabel()->text(), only->nickName);
+        QCOMPARE(page->cellAt(3)->titleLabel()->text(), page->viewModel()->customerWithWid(1004)->nickname);
+        QCOMPARE(page->cellAt(3)->titleLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // ---- the guide's own list
+
+    void guideSeesOnlyOwnCustomers()
+    {
+        actAsGuide(*m_gateway);
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECCustomer_CustomerList:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(root), QVariantMap()});
+        ECMyCustomerViewController *page = loadedTop();
+        QVERIFY(page);
+        // Opened without parameters: the page's defaults, no list type sent.
+        QCOMPARE(page->windowTitle(), QStringLiteral("我的客户"));
+        QVERIFY(!m_gateway->lastParam(kListRoute).contains("customerListType"));
+        QCOMPARE(customerListWids(page), customerListRange(2001, 2010));
+        QVERIFY(pullUp(page, 12));
+        QCOMPARE(customerListWids(page), customerListRange(2001, 2012));
+    }
+
+    // ---- sort
+
+    void sortChoiceSendsItsOption()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        bool sorted = false;
+        int sortReports = 0;
+        page->sortFinishedBlock = [&](bool flag) {
+            sorted = flag;
+            ++sortReports;
+        };
+        const QStringList options = page->sortDataList();
+        QVERIFY(options.size() > 1);
+        QCOMPARE(options.first(), QStringLiteral("默认排序"));
+        QNFilterViewController *menu = openSortMenu(page);
+        QVERIFY(menu);
+        QCOMPARE(menu->dataList().size(), options.size());
+        m_gateway->clearReceived();
+        QN_TAP_ROW(menu->tableView(), {0, 1});
+        QTRY_COMPARE(m_gateway->count(kListRoute), 1);
+        QVERIFY(refreshed(page));
+        const QJsonObject orderBy = m_gateway->lastParam(kListRoute).value("orderBy").toObject();
+        QVERIFY(!orderBy.value("code").toString().isEmpty());
+        QCOMPARE(orderBy.value("field").toString(), orderBy.value("code").toString());
+        QCOMPARE(m_gateway->lastParam(kListRoute).value("pageIndex").toInt(), 1);
+        QCOMPARE(page->navTitleView()->subTitle(), options.at(1));
+        QCOMPARE(page->sortSelectedIndex(), 1);
+        QCOMPARE(sortReports, 1);
+        QVERIFY(sorted);
+
+        // Back to the first option: no "orderBy", the report says unsorted.
+        menu = openSortMenu(page);
+        QVERIFY(menu);
+        m_gateway->clearReceived();
+        QN_TAP_ROW(menu->tableView(), {0, 0});
+        QTRY_COMPARE(m_gateway->count(kListRoute), 1);
+        QVERIFY(!m_gateway->lastParam(kListRoute).contains("orderBy"));
+        QCOMPARE(sortReports, 2);
+        QVERIFY(!sorted);
+    }
+
+    void sortMenuEmptiesConditionsOnlyOnAChoice()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        page->viewModel()->setParamsType(ECMyCustomerViewModel::ParamsConditions);
+        page->viewModel()->setQueryParameterDic({{QStringLiteral("gender"), 1}});
+        QNFilterViewController *menu = openSortMenu(page);
+        QVERIFY(menu);
+        // Closed on the dimmed area below the rows, without a choice.
+        QN_TAP(menu, QPoint(menu->width() / 2, menu->height() - 20));
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(page->viewModel()->queryParameterDic(), (QVariantMap{{QStringLiteral("gender"), 1}}));
+        QVERIFY(page->viewModel()->isQuery());
+        QVERIFY(!page->navTitleView()->isDown());
+
+        menu = openSortMenu(page);
+        QVERIFY(menu);
+        QN_TAP_ROW(menu->tableView(), {0, 1});
+        QTRY_VERIFY(page->viewModel()->queryParameterDic().isEmpty());
+        QVERIFY(page->viewModel()->isSort());
+    }
+
+    // ---- filter
+
+    void filterClosedWithoutConfirmKeepsTheQuery()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        page->viewModel()->setParamsType(ECMyCustomerViewModel::ParamsConditions);
+        page->viewModel()->setQueryParameterDic({{QStringLiteral("gender"), 1}});
+        QN_TAP(page->filterButton());
+        ECCustomerFiliterController *filter = page->filiterViewController();
+        QVERIFY(filter);
+        QN_SETTLE(filter->closeButton());
+        QCOMPARE(filter->queryParameterDic(), (QVariantMap{{QStringLiteral("gender"), 1}}));
+        m_gateway->clearReceived();
+        QN_TAP(filter->closeButton());
+        QTRY_VERIFY(!filter->isVisible());
+        QCOMPARE(page->viewModel()->queryParameterDic(), (QVariantMap{{QStringLiteral("gender"), 1}}));
+        QCOMPARE(m_gateway->count(kListRoute), 0);
+    }
+
+    void filterConfirmCommitsAndRefreshes()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        bool reported = true;
+        page->filterFinishedBlock = [&](bool flag) { reported = flag; };
+        // A sorted list first: confirming the filter puts the sort title back.
+        QNFilterViewController *menu = openSortMenu(page);
+        QVERIFY(menu);
+        QN_TAP_ROW(menu->tableView(), {0, 1});
+        QVERIFY(refreshed(page));
+        QN_TAP(page->filterButton());
+        ECCustomerFiliterController *filter = page->filiterViewController();
+        QVERIFY(filter);
+        QN_SETTLE(filter->bottomView()->rightBtn());
+        m_gateway->clearReceived();
+        QN_TAP(filter->bottomView()->rightBtn());
+        QTRY_VERIFY(!filter->isVisible());
+        QTRY_COMPARE(m_gateway->count(kListRoute), 1);
+        const QJsonObject sent = m_gateway->lastParam(kListRoute);
+        QCOMPARE(sent.value("pageIndex").toInt(), 1);
+        QVERIFY(sent.contains("queryParameter"));
+        QVERIFY(!sent.contains("orderBy"));
+        QVERIFY(page->viewModel()->isQuery());
+        QCOMPARE(page->sortSelectedIndex(), 0);
+        QCOMPARE(page->navTitleView()->subTitle(), QStringLiteral("默认排序"));
+        QVERIFY(!reported);
+        QCOMPARE(page->filterImageName(), QStringLiteral("ECOrderMagageFilter"));
+    }
+
+    // ---- a group's list
+
+    void groupListKeepsItsTitleAndGroup()
+    {
+        QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECMyCustomerViewController"), true,
+                                          {{QStringLiteral("viewModel.crowdIdList"), QVariantList{3005}},
+                                           {QStringLiteral("title"), QStringLiteral("客户分组05")}});
+        ECMyCustomerViewController *page = loadedTop();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("客户分组05"));
+        QVERIFY(!page->navTitleView()->isVisible());
+        QCOMPARE(QNNavigationViewController::titleView(page), nullptr);
+        const QJsonObject sent = m_gateway->lastParam(kListRoute);
+        QCOMPARE(sent.value("queryParameter").toObject().value("crowdIdList").toArray(), (QJsonArray{3005}));
+        QVERIFY(!sent.contains("customerListType"));
+        QCOMPARE(customerListWids(page), customerListRange(1001, 1010));
+    }
+
+    // ---- row taps
+
+    void rowTapOpensTheDetail()
+    {
+        QNClassRegistry::instance().registerClass<CustomerListDetailDouble>(QStringLiteral("ECMyCustomerDetailViewController"));
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        CustomerListDetailDouble *detail = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning()
+                    && (detail = qobject_cast<CustomerListDetailDouble *>(nav()->topViewController())));
+        QCOMPARE(detail->handed.value(QStringLiteral("queryWid")).toLongLong(), 1003);
+        QCOMPARE(detail->handed.value(QStringLiteral("customerListType")).toLongLong(), 2);
+    }
+
+    void batchChoiceAndItsRefusals()
+    {
+        QNClassRegistry::instance().registerClass<CustomerListDetailDouble>(QStringLiteral("ECMyCustomerDetailViewController"));
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECBatchProcessingView *bar = page->batchProcessingView();
+        QCOMPARE(bar->customBtnTitleArr(), (QStringList{QStringLiteral("送优惠券"), QStringLiteral("打标签")}));
+        QN_TAP(bar->batchView()->batchBtn());
+        QTRY_VERIFY(bar->isBatchFace());
+        QVERIFY(page->isBatch());
+        // The bar items go in batch mode.
+        QVERIFY(!page->searchButton() || !page->searchButton()->isVisible());
+        QCOMPARE(page->cellAt(0)->avatarImageName(), QStringLiteral("ECSendCoupons_select_NL"));
+        QVERIFY(!page->cellAt(0)->arrowImage()->isVisible());
+        QCOMPARE(page->cellAt(0)->percentageRightCon(), 15);
+
+        // An action without a choice.
+        QNButton *coupons = nullptr;
+        for (QNButton *button : bar->cancelView()->customBtnBgView()->findChildren<QNButton *>())
+            if (button->titleForState(QNControlState::Normal) == QStringLiteral("送优惠券"))
+                coupons = button;
+        QVERIFY(coupons);
+        QN_TAP(coupons);
+        QVERIFY(QNTestToast::consume(QStringLiteral("请选择客户")));
+
+        // A tap chooses instead of opening the detail; a second tap releases.
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QCOMPARE(page->selectedCustomerArr().size(), 1);
+        QCOMPARE(page->cellAt(0)->avatarImageName(), QStringLiteral("ECSendCoupons_select_HL"));
+        QCOMPARE(bar->selectTitle(), QStringLiteral("已选1个客户"));
+        QVERIFY(!qobject_cast<CustomerListDetailDouble *>(nav()->topViewController()));
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QCOMPARE(page->selectedCustomerArr().size(), 0);
+        QCOMPARE(bar->selectTitle(), QStringLiteral("已选0个客户"));
+
+        // Twenty across two pages; the 21st is refused and stays unchosen.
+        QVERIFY(pullUp(page, 20));
+        QVERIFY(pullUp(page, 25));
+        for (int row = 0; row < 21; ++row)
+            QN_TAP_ROW(page->tableView(), {0, row});
+        QVERIFY(QNTestToast::consume(QStringLiteral("最多只能选择 20 位客户")));
+        QCOMPARE(page->selectedCustomerArr().size(), 20);
+        QCOMPARE(page->viewModel()->customers().at(20)->selectBtnStatus, ECMyCustomerPageListModel::SelectOffered);
+        QCOMPARE(bar->selectTitle(), QStringLiteral("已选20个客户"));
+
+        // Cancel: every row normal again, the choice gone from the rows.
+        QN_TAP(bar->cancelView()->cancelBtn());
+        QTRY_VERIFY(!bar->isBatchFace());
+        QVERIFY(!page->isBatch());
+        for (const ECMyCustomerRow &row : page->viewModel()->customers())
+            QCOMPARE(row->selectBtnStatus, ECMyCustomerPageListModel::SelectNone);
+        QVERIFY(page->searchButton() && page->searchButton()->isVisible());
+    }
+
+    void pullDownEmptiesTheChoice()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        ECBatchProcessingView *bar = page->batchProcessingView();
+        QN_TAP(bar->batchView()->batchBtn());
+        QTRY_VERIFY(bar->isBatchFace());
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QCOMPARE(page->selectedCustomerArr().size(), 1);
+        // A page more keeps it.
+        QVERIFY(pullUp(page, 20));
+        QCOMPARE(page->selectedCustomerArr().size(), 1);
+        QCOMPARE(page->viewModel()->customers().at(15)->selectBtnStatus, ECMyCustomerPageListModel::SelectOffered);
+        // A refresh from the first page empties it.
+        page->tableView()->refreshHeader()->beginRefreshing();
+        QVERIFY(refreshed(page));
+        QTRY_COMPARE(page->selectedCustomerArr().size(), 0);
+        QCOMPARE(bar->selectTitle(), QStringLiteral("已选0个客户"));
+    }
+
+    // ---- what an opener may set
+
+    void routeParametersSetDeclaredPropertiesOnly()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench(
+            {{QStringLiteral("viewModel.searchKey"), QStringLiteral("王")},
+             {QStringLiteral("objectName"), QStringLiteral("forged")},
+             {QStringLiteral("viewModel.requestVCName"), QStringLiteral("other")},
+             {QStringLiteral("windowTitle"), QStringLiteral("伪造")}});
+        QVERIFY(page);
+        QVERIFY(page->viewModel()->searchKey().isNull());
+        QVERIFY(page->objectName() != QStringLiteral("forged"));
+        QCOMPARE(page->windowTitle(), QStringLiteral("客户管理"));
+        QVERIFY(page->viewModel()->requestVCName() != QStringLiteral("other"));
+        QCOMPARE(page->customerListType(), 2);
+    }
+
+    // ---- failures
+
+    void emptyAnswerHidesTheBar()
+    {
+        m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                      {"data", QJsonObject{{"memberShipCount", 0},
+                                                                           {"sortFild", QJsonArray()},
+                                                                           {"userListInfoResultList",
+                                                                            QJsonObject{{"pageList", QJsonArray()},
+                                                                                        {"totalCount", 0}}}}}});
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("dispenseModules:parameter:"),
+            {QVariant::fromValue<QObject *>(nav()->topViewController()),
+             QVariantMap{{QStringLiteral("target"), QStringLiteral("VAVIrezorir_Customer")},
+                         {QStringLiteral("action"), QStringLiteral("CustomerManage")},
+                         {QStringLiteral("customerListType"), 2}}});
+        ECMyCustomerViewController *page = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning()
+                    && (page = qobject_cast<ECMyCustomerViewController *>(nav()->topViewController()))
+                    && m_gateway->count(kListRoute) == 1 && !page->tableView()->refreshHeader()->isRefreshing());
+        QTRY_VERIFY(page->tableView()->emptyDataSetSource());
+        QVERIFY(!page->batchProcessingView()->isVisible());
+        QCOMPARE(page->batchProcessingView()->title(), QStringLiteral("共0客户，其中会员0人"));
+    }
+};
+
+QN_TEST_MAIN(tst_ECMyCustomerViewController)
+#include "tst_ECMyCustomerViewController.moc"
