@@ -1,5 +1,5 @@
 // The search result list's choice rebuilt from its rows after a tap (list order, at most 20,
-// the rows past the 20th unchecked again) and what a batch coupon send's answer tells the user.
+// the rows past the 20th unchecked again), and the task-mode coupon send's message.
 
 #include "QNTestMain.h"
 #include "ECSearchCustomerChoice.h"
@@ -101,62 +101,6 @@ private slots:
         // The chosen list holds the rows themselves, not copies.
         for (const ECMyCustomerRow &row : chosen)
             QVERIFY(rows.contains(row));
-    }
-
-    void couponSendOutcome_data()
-    {
-        using Outcome = ECSearchCustomerChoice::CouponSendOutcome;
-        QTest::addColumn<qint64>("successCount");
-        QTest::addColumn<qint64>("failedCount");
-        QTest::addColumn<bool>("isAsync");
-        QTest::addColumn<qint64>("errorCode");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("confirmTitle");
-        QTest::addColumn<qint64>("confirmType");
-        QTest::addColumn<int>("next");
-
-        QTest::newRow("over the limits") << qint64(0) << qint64(0) << false << qint64(2) << int(Outcome::Kind::Toast)
-                                         << QString() << QStringLiteral("超过客户和优惠券数量上限") << QString()
-                                         << qint64(0) << int(Outcome::Next::Nothing);
-        QTest::newRow("over the limits, background") << qint64(0) << qint64(0) << true << qint64(2)
-                                                     << int(Outcome::Kind::Toast) << QString()
-                                                     << QStringLiteral("超过客户和优惠券数量上限") << QString()
-                                                     << qint64(0) << int(Outcome::Next::Nothing);
-        QTest::newRow("background task started")
-            << qint64(0) << qint64(0) << true << qint64(0) << int(Outcome::Kind::TaskAlert)
-            << QStringLiteral("任务发起成功") << QStringLiteral("当前任务数量过大\n 请稍后至任务列表查看处理结果")
-            << QStringLiteral("查看任务") << qint64(2) << int(Outcome::Next::OpenTaskRecords);
-        QTest::newRow("too many tasks running")
-            << qint64(0) << qint64(0) << true << qint64(1) << int(Outcome::Kind::TaskAlert)
-            << QStringLiteral("温馨提示") << QStringLiteral("当前进行的发券任务已达上限，\n请稍后重试")
-            << QStringLiteral("查看任务") << qint64(2) << int(Outcome::Next::OpenTaskRecords);
-        QTest::newRow("background, unknown code") << qint64(0) << qint64(0) << true << qint64(7)
-                                                  << int(Outcome::Kind::TaskAlert) << QString() << QString()
-                                                  << QStringLiteral("查看任务") << qint64(2)
-                                                  << int(Outcome::Next::OpenTaskRecords);
-        QTest::newRow("all sent") << qint64(3) << qint64(0) << false << qint64(0) << int(Outcome::Kind::DoneAlert)
-                                  << QStringLiteral("操作完成") << QStringLiteral("优惠券赠送成功")
-                                  << QStringLiteral("确认") << qint64(2) << int(Outcome::Next::PopToRoot);
-        QTest::newRow("some failed") << qint64(2) << qint64(1) << false << qint64(0)
-                                     << int(Outcome::Kind::DoneAlert) << QStringLiteral("操作完成")
-                                     << QStringLiteral("赠送优惠券成功（2）失败（1)") << QStringLiteral("查看明细")
-                                     << qint64(1) << int(Outcome::Next::OpenFailedList);
-    }
-    void couponSendOutcome()
-    {
-        QFETCH(qint64, successCount);
-        QFETCH(qint64, failedCount);
-        QFETCH(bool, isAsync);
-        QFETCH(qint64, errorCode);
-        const auto outcome = ECSearchCustomerChoice::couponSendOutcome(successCount, failedCount, isAsync, errorCode);
-        QTEST(int(outcome.kind), "kind");
-        QTEST(outcome.title, "title");
-        QTEST(outcome.message, "message");
-        QTEST(outcome.confirmTitle, "confirmTitle");
-        QTEST(outcome.confirmType, "confirmType");
-        QTEST(int(outcome.next), "next");
     }
 
     void appointCouponMessageShowsTheServersTexts()

@@ -4,6 +4,7 @@
 #include "ECCusmainSearchController.h"
 #include "ECCustomerFiliterController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECSendGoodsToCustomerController.h"
 #include "ECCustomerGroupController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
@@ -36,6 +37,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECCusmainSearchController>();
     registry.registerClass<ECSearchCustomerViewController>();
+    registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECQueryMemberViewController>();
 }

@@ -1,5 +1,7 @@
 #include "ECSearchCustomerViewController.h"
 
+#include "ECQueryMemberViewController.h"
+#include "ECSearchCustomerBottomView.h"
 #include "ECSearchCustomerListViewController.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
@@ -119,6 +121,16 @@ void ECSearchCustomerViewController::setCyclicQuestId(qint64 id)
     listViewController()->setCyclicQuestId(id);
 }
 
+ECSendCouponsRows ECSearchCustomerViewController::selectCouponsMArr() const
+{
+    return m_listViewController ? m_listViewController->selectCouponsMArr() : ECSendCouponsRows();
+}
+
+void ECSearchCustomerViewController::setSelectCouponsMArr(const ECSendCouponsRows &coupons)
+{
+    listViewController()->setSelectCouponsMArr(coupons);
+}
+
 ECSearchCustomerListViewController *ECSearchCustomerViewController::makeListViewController()
 {
     return new ECSearchCustomerListViewController;
@@ -133,6 +145,7 @@ ECSearchCustomerListViewController *ECSearchCustomerViewController::listViewCont
         // Its view loads, and its first page is asked for, when it is first shown: by then the
         // page has handed it the group, the task and the mode.
         list->setFrom(m_from);
+        list->setSelectCouponsMArr({});
     }
     return m_listViewController;
 }
@@ -142,6 +155,7 @@ void ECSearchCustomerViewController::viewDidLoad()
     ECSearchCustomerListViewController *list = listViewController();
     list->setCyclicQuestId(m_cyclicQuestId);
     list->setIsAppointCustomerForCoupon(m_isAppointCustomerForCoupon);
+    list->bottomView()->setIsAlwaysShowForCoupon(m_isAppointCustomerForCoupon);
     QNBaseViewController::viewDidLoad();
     setWindowTitle(QStringLiteral("搜索客户"));
     createSearchView();
@@ -268,8 +282,26 @@ void ECSearchCustomerViewController::onClickScanBtnAction()
             nav->popViewControllerAnimated(true);
         return;
     }
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECQueryMemberViewController"), true,
-                                      {{QStringLiteral("customerListType"), m_customerListType}});
+    auto *scanner = new ECQueryMemberViewController;
+    scanner->setCustomerListType(m_customerListType);
+    QPointer<ECQueryMemberViewController> weakScanner(scanner);
+    QPointer<ECSearchCustomerViewController> self(this);
+    const qint64 listType = m_customerListType;
+    scanner->setOnScanSuccessActionBlock([weakScanner, self, listType](const QString &wid) {
+        if (!self)
+            return;
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self);
+        if (nav && weakScanner && nav->topViewController() == weakScanner)
+            nav->popViewControllerAnimated(false);
+        bool isNumber = false;
+        const qint64 queryWid = wid.toLongLong(&isNumber);
+        if (!isNumber)
+            return;
+        QNJumpVCViewModel::viewController(self, QStringLiteral("ECMyCustomerDetailViewController"), true,
+                                          {{QStringLiteral("queryWid"), queryWid},
+                                           {QStringLiteral("customerListType"), listType}});
+    });
+    QNJumpVCViewModel::pushPage(this, scanner, true, QStringLiteral("ECQueryMemberViewController"));
 }
 
 void ECSearchCustomerViewController::operationCallback(const QVariantMap &params)

@@ -10,6 +10,7 @@
 // "customerListType", "from", ...), by the coupon page (kept and pushed again) and as the base
 // of the send-goods page. GUI thread; owns its list.
 
+#include "ECSendCouponsPageListModel.h"
 #include "QNBaseViewController.h"
 #include "QNPageOpen.h"
 
@@ -65,6 +66,10 @@ public:
     void setAggregation(bool aggregation) { m_aggregation = aggregation; }
     bool isAppointCustomerForCoupon() const { return m_isAppointCustomerForCoupon; }
     void setIsAppointCustomerForCoupon(bool on) { m_isAppointCustomerForCoupon = on; }
+    // The coupon page's chosen coupons, handed on to the list (empty until set); read back by
+    // the coupon page when it reappears.
+    ECSendCouponsRows selectCouponsMArr() const;
+    void setSelectCouponsMArr(const ECSendCouponsRows &coupons);
 
     // Made on first use and kept for the page's life. A subclass makes its own kind.
     ECSearchCustomerListViewController *listViewController();
