@@ -6,12 +6,16 @@
 // choice of the one before.
 
 #include "QNTestMain.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
+#include "QNCodeReader.h"
+#include "QNScanFrameSource.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -19,9 +23,11 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
@@ -30,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +48,17 @@ const QString kSearchPageTaskRoute = QStringLiteral("VAVIrezorir.guiderTask.getC
 const QString kSearchPageStoreRights = QStringLiteral(
     "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.customermanage#tagging,"
     "zoDud#work.customermanage#sendCoupons,zoDud#work.customermanage#sendMessage");
+
+// A photo of a customer's code, as a camera sees it.
+QImage searchPageCodePhoto(const QString &text)
+{
+    QImage photo(480, 640, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter painter(&photo);
+    const QImage code = QNCodeReader::encodeQRCode(text, 240);
+    painter.drawImage((photo.width() - code.width()) / 2, (photo.height() - code.height()) / 2, code);
+    return photo;
+}
 
 QList<qint64> searchPageWids(ECSearchCustomerListViewController *list)
 {
@@ -326,6 +344,68 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("最多只能选择 20 位客户")));
         QCOMPARE(list->choosedCustomerMutArr().size(), 1);
         QCOMPARE(list->viewModel()->customers().first()->selectBtnStatus, ECMyCustomerPageListModel::SelectChosen);
+    }
+
+    // The scan button opens the member query scanner (search type by list type); the scanned
+    // customer's detail opens from the search page with the same list type.
+    void aScannedCustomerOpensItsDetail_data()
+    {
+        QTest::addColumn<qint64>("listType");
+        QTest::addColumn<quint64>("searchType");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("wid");
+        QTest::newRow("the store's customers") << qint64(2) << quint64(3) << QStringLiteral("QNCUST1015") << qint64(1015);
+        QTest::newRow("my customers") << qint64(1) << quint64(1) << QStringLiteral("QNCUST1002") << qint64(1002);
+    }
+    void aScannedCustomerOpensItsDetail()
+    {
+        QFETCH(qint64, listType);
+        QFETCH(quint64, searchType);
+        QFETCH(QString, code);
+        QFETCH(qint64, wid);
+        ECSearchCustomerViewController *page = openSearch({.customerListType = listType, .from = 0},
+                                                          listType == 1 ? 8 : 10);
+        QVERIFY(page);
+        QN_TAP(page->scanBtn());
+        ECQueryMemberViewController *scanner = nullptr;
+        QTRY_VERIFY((scanner = qobject_cast<ECQueryMemberViewController *>(m_harness.navigation()->topViewController())));
+        QCOMPARE(scanner->searchType(), searchType);
+        QVERIFY(QNTestNavigation::finishTransition(*m_harness.navigation()));
+        // No camera here: the customer's code is handed in as a picture.
+        auto *source = new QNImageFrameSource;
+        scanner->setFrameSource(source);
+        scanner->startScan();
+        source->feed(searchPageCodePhoto(code));
+        ECMyCustomerDetailViewController *detail = nullptr;
+        QTRY_VERIFY2((detail = qobject_cast<ECMyCustomerDetailViewController *>(m_harness.navigation()->topViewController())),
+                     m_harness.navigation()->topViewController()->metaObject()->className());
+        QCOMPARE(detail->queryWid(), wid);
+        QCOMPARE(detail->customerListType(), listType);
+        // The scanner is gone: back from the detail is the search page.
+        const QList<QWidget *> stack = m_harness.navigation()->viewControllers();
+        QCOMPARE(stack.at(stack.size() - 2), page);
+    }
+
+    // A search made while the first page is still on its way is not lost: its answer is shown.
+    void aSearchDuringTheFirstLoadIsKept()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        gateway()->setBehaviour(kSearchPageListRoute, hold);
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs({.customerListType = 2});
+        m_harness.push(page);
+        QTRY_COMPARE(gateway()->heldCount(kSearchPageListRoute), 1);
+        QN_TYPE(page->searchBarTextFild(), QStringLiteral("王芳"));
+        QN_TAP(page->searchBtn());
+        QTRY_COMPARE(gateway()->count(kSearchPageListRoute), 2);
+        gateway()->release(kSearchPageListRoute);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        QTRY_COMPARE(searchPageWids(list), QList<qint64>{1001});
+        QVERIFY(resultsShown(list));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(searchPageWids(list), QList<qint64>{1001});
     }
 };
 
