@@ -16,6 +16,7 @@
 #include "ECCustomerDetailWalkSteps.h"
 #include "ECCustomerFilterWalkSteps.h"
 #include "ECCustomerInfoWalkSteps.h"
+#include "ECCustomerSearchWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -101,6 +102,7 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("客户管理"));
     ECCustomerWalkSteps::addCustomerBook(walk, [](QNWalk &list) {
         ECCustomerFilterWalkSteps::addCustomerFilter(list);
+        ECCustomerSearchWalkSteps::addCustomerSearch(list);
         ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) { ECCustomerInfoWalkSteps::addCustomerInfo(detail); });
     });
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);

@@ -1,21 +1,24 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include "CTMediator.h"
+#include "ECCusmainSearchController.h"
+#include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
+#include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerGroupController.h"
-#include "ECMyCustomerGroupContainerController.h"
-#include "ECMyCustomerPageController.h"
-#include "ECMyCustomerViewController.h"
-#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECCustomerRemarksViewController.h"
+#include "ECMembersDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
 #include "ECQueryMemberViewController.h"
+#include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
-#include "ECCustomerBasicInfoViewController.h"
-#include "ECMembersDetailViewController.h"
-#include "ECCustomerRemarksViewController.h"
+#include "ECSendGoodsToCustomerController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -37,6 +40,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailViewController>();
     registry.registerClass<ECCustomerDetailRevisitRecordController>();
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECSearchCustomerViewController>();
+    registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECQueryMemberViewController>();
     // The detail page's behaviour and booking tabs.

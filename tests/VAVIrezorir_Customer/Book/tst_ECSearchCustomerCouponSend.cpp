@@ -1,0 +1,193 @@
+// Choosing customers for coupons on the search result list through real input against the
+// sandbox gateway: the bar counts the chosen, its "查看" sheet hands back the customers left
+// ticked, and "立即赠送" sends the chosen wids in list order with the chosen coupons, each
+// answer shown as the batch send's alert (sent at once, some failed, a background task).
+
+#include "QNTestMain.h"
+#include "ECAlertController.h"
+#include "ECSearchCustomerBottomView.h"
+#include "ECSearchCustomerListViewController.h"
+#include "ECSearchCustomerViewController.h"
+#include "ECSelectedCustomerViewController.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNButton.h"
+#include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNMainWindow.h"
+#include "SandboxCustomerBook.h"
+#include "SandboxCustomerSends.h"
+#include "SandboxGateway.h"
+#include "VAVIrezorir_CustomerModule.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kCouponSendRoute = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
+const QString kCouponSendStoreRights = QStringLiteral(
+    "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.customermanage#sendCoupons");
+
+ECSendCouponsRows couponSendRows(const QList<QPair<qint64, qint64>> &coupons)
+{
+    ECSendCouponsRows rows;
+    for (const auto &coupon : coupons) {
+        auto row = std::make_shared<ECSendCouponsPageListModel>();
+        row->couponTemplateId = coupon.first;
+        row->checkNumber = coupon.second;
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+class tst_ECSearchCustomerCouponSend : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_harness;
+
+    SandboxGateway *gateway() const { return m_harness.gateway(); }
+
+    ECSearchCustomerViewController *openForCoupons(const ECSendCouponsRows &coupons)
+    {
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs({.customerListType = 2, .from = 1});
+        page->setSelectCouponsMArr(coupons);
+        m_harness.push(page);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        const bool shown = QTest::qWaitFor([list] {
+            QNRefreshHeader *header = list->tableView()->refreshHeader();
+            return header && !header->isRefreshing() && list->tableView()->numberOfRowsInSection(0) == 10;
+        });
+        return shown ? page : nullptr;
+    }
+
+    ECSelectedCustomerViewController *shownSheet() const
+    {
+        for (auto *sheet : m_harness.window()->findChildren<ECSelectedCustomerViewController *>()) {
+            if (sheet->isVisible())
+                return sheet;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_harness.start(m_dir));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        VAVIrezorir_CustomerModule::registerModule();
+    }
+    void cleanupTestCase() { m_harness.finish(); }
+    void init()
+    {
+        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
+                                                 double(QDateTime::currentMSecsSinceEpoch()));
+        SandboxGateway::Session session = gateway()->session();
+        session.wid = QStringLiteral("10006");
+        gateway()->setSession(session);
+        ECTestStore::actAsStore(kCouponSendStoreRights);
+        gateway()->service<SandboxCustomerBook>().reset();
+        gateway()->service<SandboxCustomerSends>().reset();
+        gateway()->clearReceived();
+    }
+    void cleanup() { QVERIFY(m_harness.reset()); }
+
+    // The sheet: unticking one and confirming unchecks its row and lowers the count.
+    void theSheetHandsBackTheCustomersLeft()
+    {
+        ECSearchCustomerViewController *page = openForCoupons(couponSendRows({{60001, 1}}));
+        QVERIFY(page);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        ECSearchCustomerBottomView *bar = list->bottomView();
+        QCOMPARE(bar->titleLabel()->text(), QStringLiteral("优惠券：已选 1 种，共 1 张券"));
+        QCOMPARE(bar->customerContentLabel()->text(), QStringLiteral("已选 0 人"));
+        QVERIFY(!bar->showListBtn()->isVisible());
+        QN_TAP_ROW(list->tableView(), {0, 0});
+        QN_TAP_ROW(list->tableView(), {0, 1});
+        QN_TAP_ROW(list->tableView(), {0, 2});
+        QCOMPARE(bar->customerContentLabel()->text(), QStringLiteral("已选 3 人"));
+        QN_TAP(bar->showListBtn());
+        QTRY_VERIFY(shownSheet());
+        ECSelectedCustomerViewController *sheet = shownSheet();
+        // The row's left half ticks and unticks (the right half opens the detail).
+        QWidget *second = sheet->tableView()->cellForRowAtIndexPath({0, 1});
+        QVERIFY(second);
+        QN_TAP(second, QPoint(40, second->height() / 2));
+        QN_SETTLE(sheet->confirmButton());
+        QN_TAP(sheet->confirmButton());
+        QTRY_VERIFY(!shownSheet());
+        QCOMPARE(bar->customerContentLabel()->text(), QStringLiteral("已选 2 人"));
+        QList<qint64> chosen;
+        for (const ECMyCustomerRow &row : list->choosedCustomerMutArr())
+            chosen << row->wid;
+        const ECMyCustomerRows rows = list->viewModel()->customers();
+        QCOMPARE(chosen, (QList<qint64>{rows.at(0)->wid, rows.at(2)->wid}));
+        QCOMPARE(rows.at(1)->selectBtnStatus, ECMyCustomerPageListModel::SelectOffered);
+        // The list page counts against the same choice.
+        QCOMPARE(list->selectedCustomerArr().size(), 2);
+    }
+
+    void sendShowsTheAnswer_data()
+    {
+        QTest::addColumn<qint64>("coupon");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("messageStart");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sent at once") << qint64(60001) << qint64(1) << 2 << QStringLiteral("操作完成")
+                                      << QStringLiteral("优惠券赠送成功") << QStringLiteral("确认");
+        QTest::newRow("some failed, out of stock") << qint64(60003) << qint64(2) << 2 << QStringLiteral("操作完成")
+                                                   << QStringLiteral("赠送优惠券成功（") << QStringLiteral("查看明细");
+        QTest::newRow("a background task") << qint64(60001) << qint64(15) << 3 << QStringLiteral("任务发起成功")
+                                           << QStringLiteral("当前任务数量过大") << QStringLiteral("查看任务");
+    }
+    void sendShowsTheAnswer()
+    {
+        QFETCH(qint64, coupon);
+        QFETCH(qint64, number);
+        QFETCH(int, customers);
+        QFETCH(QString, title);
+        QFETCH(QString, messageStart);
+        QFETCH(QString, button);
+        ECSearchCustomerViewController *page = openForCoupons(couponSendRows({{coupon, number}}));
+        QVERIFY(page);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        for (int row = customers - 1; row >= 0; --row)
+            QN_TAP_ROW(list->tableView(), {0, row});
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QTRY_COMPARE(gateway()->count(kCouponSendRoute), 1);
+        const QJsonObject body = gateway()->lastParam(kCouponSendRoute);
+        QJsonArray wids;
+        for (int row = 0; row < customers; ++row)
+            wids << list->viewModel()->customers().at(row)->wid;
+        QCOMPARE(body.value("issueWidList").toArray(), wids);
+        QCOMPARE(body.value("couponBatchIssueNumVoList").toArray(),
+                 (QJsonArray{QJsonObject{{"cardTemplateId", coupon}, {"number", number}}}));
+        QTRY_VERIFY(ECAlertController::lastPresented());
+        ECAlertController *alert = ECAlertController::lastPresented();
+        QCOMPARE(alert->titleText(), title);
+        QVERIFY2(alert->message().startsWith(messageStart), qPrintable(alert->message()));
+        QCOMPARE(alert->confirmButtonTitle(), button);
+    }
+};
+
+QN_TEST_MAIN(tst_ECSearchCustomerCouponSend)
+#include "tst_ECSearchCustomerCouponSend.moc"
