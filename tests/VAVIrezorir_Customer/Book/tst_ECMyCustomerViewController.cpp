@@ -21,6 +21,7 @@
 #include "ECMyCustomerViewController.h"
 #include "ECNavTitleView.h"
 #include "PZImageView.h"
+#include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
@@ -462,6 +463,28 @@ private slots:
         for (const ECMyCustomerRow &row : page->viewModel()->customers())
             QCOMPARE(row->selectBtnStatus, ECMyCustomerPageListModel::SelectNone);
         QVERIFY(page->searchButton() && page->searchButton()->isVisible());
+    }
+
+    // Back from the search (whose result list is a list page too), the list's own sort title is
+    // on its bar again, whole.
+    void sortTitleStaysAfterTheSearch()
+    {
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        QN_TAP(page->searchButton());
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+        QTRY_VERIFY(nav->topViewController() != page && !nav->isTransitionRunning());
+        QWidget *search = nav->topViewController();
+        QCOMPARE(QString::fromLatin1(search->metaObject()->className()), QStringLiteral("ECSearchCustomerViewController"));
+        // The search's own result list is a list page too; its sort title never shows over the rows.
+        for (ECMyCustomerViewController *embedded : search->findChildren<ECMyCustomerViewController *>())
+            QVERIFY(!embedded->navTitleView() || !embedded->navTitleView()->isVisible());
+        QN_TAP(QNNavigationViewController::leftBarButtonItem(search)->customView());
+        QTRY_VERIFY(nav->topViewController() == page && !nav->isTransitionRunning());
+        ECNavTitleView *title = page->navTitleView();
+        QTRY_VERIFY(title->isVisible());
+        QVERIFY2(title->width() > 0, qPrintable(QString::number(title->width())));
+        QCOMPARE(title->title(), QStringLiteral("客户管理"));
     }
 
     void pullDownEmptiesTheChoice()

@@ -30,6 +30,16 @@ ECMyCustomerDetailViewController *detailWalkPage(const QNWalk &walk)
                ? page
                : nullptr;
 }
+// The rightmost tab title the bar shows whole: with many tabs the bar scrolls and the last
+// titles lie beyond its edge.
+int detailWalkLastShownTab(ECMyCustomerDetailViewController *page)
+{
+    for (int index = int(page->titleArr().size()) - 1; index > 0; --index) {
+        if (page->titleView()->rect().contains(page->titleView()->itemRect(index).toRect()))
+            return index;
+    }
+    return 0;
+}
 } // namespace
 
 namespace ECCustomerDetailWalkSteps {
@@ -55,15 +65,15 @@ void addCustomerDetail(QNWalk &walk, const std::function<void(QNWalk &)> &whileO
              },
              [&walk] {
                  ECMyCustomerDetailViewController *page = detailWalkPage(walk);
-                 const int last = int(page->titleArr().size()) - 1;
-                 walk.tap(page->titleView(), page->titleView()->itemRect(last).center().toPoint());
+                 walk.tap(page->titleView(), page->titleView()->itemRect(detailWalkLastShownTab(page)).center().toPoint());
              });
-    walk.add(QStringLiteral("customer detail, last tab"),
+    walk.add(QStringLiteral("customer detail, last shown tab"),
              [&walk] {
                  ECMyCustomerDetailViewController *page = detailWalkPage(walk);
                  const auto tabs = page ? page->contentVCs() : QList<ECCustomerDetailChildViewController *>();
-                 return page && !tabs.isEmpty() && page->currentTabIndex() == tabs.size() - 1 && tabs.last()->isVisible()
-                     && tabs.last()->isViewLoaded();
+                 const int shown = page ? detailWalkLastShownTab(page) : -1;
+                 return page && shown >= 0 && shown < tabs.size() && page->currentTabIndex() == shown
+                        && tabs.at(shown)->isVisible() && tabs.at(shown)->isViewLoaded();
              },
              [&walk] {
                  walk.save(QStringLiteral("customer-detail-tab"));

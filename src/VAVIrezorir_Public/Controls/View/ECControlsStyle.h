@@ -53,4 +53,7 @@ inline constexpr double kWheelPanelHeight = 295;
 inline constexpr double kWheelButtonBar = 45;
 inline constexpr double kHomeIndicator = 34;
 inline constexpr int kConfirmTag = 111;
+// Navigation title.
+inline constexpr int kNavTitleViewWidth = 200;
+inline constexpr int kNavTitleViewHeight = 44;
 } // namespace ECControlsStyle

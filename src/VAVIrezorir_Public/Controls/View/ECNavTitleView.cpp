@@ -30,8 +30,13 @@ ECNavTitleView::ECNavTitleView(QWidget *parent) : QWidget(parent)
 ECNavTitleView *ECNavTitleView::titleView(QWidget *parent)
 {
     auto *view = new ECNavTitleView(parent);
-    view->resize(200, 44);
+    view->resize(view->sizeHint());
     return view;
+}
+
+QSize ECNavTitleView::sizeHint() const
+{
+    return {ECControlsStyle::kNavTitleViewWidth, ECControlsStyle::kNavTitleViewHeight};
 }
 
 void ECNavTitleView::showArrow(const QString &name)

@@ -39,6 +39,9 @@ public:
 
     void onTapGestureAction();
 
+    // The size it is made with: a bar that once had to squeeze it gives it this room back.
+    QSize sizeHint() const override;
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -124,7 +124,9 @@ void ECMyCustomerViewController::viewDidLoad()
     table->setTableFooterView(footer);
     QPointer<ECMyCustomerViewController> self(this);
     // The sort title, only for a list of no group (a group's list keeps its plain title).
-    m_navTitleView = ECNavTitleView::titleView(this);
+    // Made without a parent: the bar takes it when this page is on top, and a list embedded in
+    // another page (the search's result list) never shows it over its rows.
+    m_navTitleView = ECNavTitleView::titleView();
     m_navTitleView->setObjectName(QStringLiteral("customerSortTitle"));
     m_navTitleView->setTitle(titleText());
     m_navTitleView->setSubTitle(QStringLiteral("默认排序"));
@@ -132,10 +134,12 @@ void ECMyCustomerViewController::viewDidLoad()
         if (self)
             self->sortActionWithTopDis(self->mapTo(self->window(), QPoint(0, 0)).y());
     };
-    if (viewModel()->crowdIdList().isEmpty())
+    if (viewModel()->crowdIdList().isEmpty()) {
         QNNavigationViewController::setTitleView(this, m_navTitleView);
-    else
+    } else {
+        m_navTitleView->setParent(this);
         m_navTitleView->hide();
+    }
     layoutRightBarButtons();
     // The filter's tag page asks for the tag-system status; have it cached by then.
     ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(nullptr);
