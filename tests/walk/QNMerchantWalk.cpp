@@ -105,7 +105,10 @@ void composeWalk(QNWalk &walk)
         ECCustomerSearchWalkSteps::addCustomerSearch(list);
         ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) { ECCustomerInfoWalkSteps::addCustomerInfo(detail); });
     });
-    ECWorkBenchWalkSteps::addGuideWorkbench(walk);
+    ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
+        ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
+        ECCustomerWalkSteps::addMyCustomerGroups(store);
+    });
 }
 } // namespace
 

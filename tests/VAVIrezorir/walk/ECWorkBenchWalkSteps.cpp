@@ -71,7 +71,7 @@ void addOpenTile(QNWalk &walk, const QString &title)
              [&walk, title] { walk.tap(ecWalkTileNamed(walk.visibleNamed("ECWorkBenchViewController"), title)); });
 }
 
-void addGuideWorkbench(QNWalk &walk)
+void addGuideWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &onGuideStore)
 {
     // The first start judges the new store's rights (the guide's among them); the second opens
     // the guide's tab bar.
@@ -82,6 +82,12 @@ void addGuideWorkbench(QNWalk &walk)
                  return QNWalk::storeRightsHold(QStringLiteral("zoDud#work.guider#all"))
                         && QNWalk::settled(walk.visibleNamed("ECWorkBenchViewController"));
              },
+             [] {});
+    // The guide's store's own workbench, before the guide's tab bar replaces it.
+    if (onGuideStore)
+        onGuideStore(walk);
+    walk.add(QStringLiteral("guide's store workbench before the guide's tab bar"),
+             [&walk] { return QNWalk::settled(walk.visibleNamed("ECWorkBenchViewController")); },
              [&walk] { walk.restart(); });
     // A first visit shows the newcomer tutorial over the guide's workbench.
     walk.add(QStringLiteral("guide's workbench page"),

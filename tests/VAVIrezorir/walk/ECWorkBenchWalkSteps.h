@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QNWalk;
 
 namespace ECWorkBenchWalkSteps {
@@ -21,6 +23,7 @@ inline const QString kGuideStoreName = QStringLiteral("导购测试门店");
 void addMerchantWorkbench(QNWalk &walk);
 // Taps the workbench tile titled `title` once the workbench shows it.
 void addOpenTile(QNWalk &walk, const QString &title);
-// The guide's store kept; the guide's workbench with its tutorial and its cards.
-void addGuideWorkbench(QNWalk &walk);
+// The guide's store kept; the steps of `onGuideStore` on that store's workbench (they start and end
+// on it); then the guide's workbench with its tutorial and its cards.
+void addGuideWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &onGuideStore = {});
 } // namespace ECWorkBenchWalkSteps

@@ -107,6 +107,11 @@ private slots:
         // The lower seven tenths of the window.
         QCOMPARE(sheet->tableView()->mapTo(sheet, QPoint(0, 0)).y(), sheet->height() / 10 * 3);
         QCOMPARE(headerCount(sheet), QStringLiteral("已选客户3人"));
+        // The count reads whole, with the close button at the header's right edge.
+        QLabel *count = sheet->headerTitleLabel();
+        QTRY_VERIFY(count->width() >= count->sizeHint().width());
+        QCOMPARE(sheet->closeButton()->mapTo(sheet->tableView(), QPoint(sheet->closeButton()->width(), 0)).x(),
+                 sheet->tableView()->viewport()->width() - 15);
         QVERIFY(!buttonsShown(sheet));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(cellAt(sheet, i)->shownState(), ECMyCustomerPageListModel::SelectChosen);

@@ -1,10 +1,15 @@
 #include "ECCustomerWalkSteps.h"
 
+#include "ECBatchProcessingBatchView.h"
+#include "ECBatchProcessingCancelView.h"
+#include "ECBatchProcessingView.h"
 #include "ECCustomerGroupController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECNavTitleView.h"
+#include "ECSelectedCustomerViewController.h"
+#include "QNButton.h"
 #include "QNFilterViewController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -46,6 +51,55 @@ ECMyCustomerPageController *customerWalkTabPage(const QNWalk &walk)
 }
 } // namespace
 
+namespace {
+ECSelectedCustomerViewController *customerWalkSheet(const QNWalk &walk)
+{
+    auto *sheet = walk.visible<ECSelectedCustomerViewController>();
+    return sheet && QNWalk::settled(sheet) && sheet->tableView()->numberOfRowsInSection(0) > 0 ? sheet : nullptr;
+}
+
+// Batch mode on the list: two customers chosen, the chosen-customer sheet, closed again, batch
+// mode left; it starts and ends on the list.
+void addChosenCustomers(QNWalk &walk)
+{
+    walk.add(QStringLiteral("customer list for a batch choice"), [&walk] { return customerWalkList(walk) != nullptr; },
+             [&walk] { walk.tap(customerWalkList(walk)->batchProcessingView()->batchView()->batchBtn()); });
+    walk.add(QStringLiteral("customer batch mode"),
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 return list && list->isBatch() && list->batchProcessingView()->isBatchFace();
+             },
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 walk.tapRow(list->tableView(), 0);
+                 walk.tapRow(list->tableView(), 1);
+             });
+    walk.add(QStringLiteral("two customers chosen"),
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 return list && list->selectedCustomerArr().size() == 2;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-batch-choice"));
+                 walk.tap(customerWalkList(walk)->batchProcessingView()->cancelView()->showSelectedListBtn());
+             });
+    walk.add(QStringLiteral("chosen-customer sheet"), [&walk] { return customerWalkSheet(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-chosen-sheet"));
+                 walk.tap(customerWalkSheet(walk)->closeButton());
+             });
+    walk.add(QStringLiteral("customer list after the sheet"),
+             [&walk] { return !walk.visible<ECSelectedCustomerViewController>() && customerWalkList(walk) != nullptr; },
+             [&walk] { walk.tap(customerWalkList(walk)->batchProcessingView()->cancelView()->cancelBtn()); });
+    walk.add(QStringLiteral("customer list out of batch mode"),
+             [&walk] {
+                 ECMyCustomerViewController *list = customerWalkList(walk);
+                 return list && !list->isBatch();
+             },
+             [] {});
+}
+} // namespace
+
 namespace ECCustomerWalkSteps {
 void addCustomerBook(QNWalk &walk, const std::function<void(QNWalk &)> &whileOpen)
 {
@@ -58,6 +112,7 @@ void addCustomerBook(QNWalk &walk, const std::function<void(QNWalk &)> &whileOpe
     // In the list's first order, so the first row is the fixture's first customer.
     if (whileOpen)
         whileOpen(walk);
+    addChosenCustomers(walk);
     walk.add(QStringLiteral("customer management before sorting"), [&walk] { return customerWalkList(walk) != nullptr; },
              [&walk] { walk.tap(customerWalkList(walk)->navTitleView()); });
     walk.add(QStringLiteral("customer sort menu"), [&walk] { return customerWalkMenu(walk) != nullptr; },

@@ -11,6 +11,7 @@
 #include "QNSVP.h"
 #include "QNScreen.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -219,11 +220,15 @@ QWidget *ECSelectedCustomerViewController::tableViewViewForHeaderInSection(QNTab
     title->setObjectName(QStringLiteral("selectedCustomerCount"));
     title->setFont(batchFont(15, true));
     setTextColor(title, hex(kTitleHex));
-    title->setGeometry(15, (kHeaderHeight - 20) / 2, width - 80, 20);
     auto *close = new QNButton(header);
     close->setObjectName(QStringLiteral("selectedCustomerClose"));
     close->setImage(QNImageAsset::imageNamed(kPictureClose, QSize(kCheckSize, kCheckSize)));
-    close->setGeometry(width - 15 - kCheckSize, (kHeaderHeight - kCheckSize) / 2, kCheckSize, kCheckSize);
+    close->setFixedSize(kCheckSize, kCheckSize);
+    // Laid out by the header's own width: the table may size it after it is made.
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(15, 0, 15, 0);
+    row->addWidget(title, 1);
+    row->addWidget(close);
     QPointer<ECSelectedCustomerViewController> self(this);
     connect(close, &QNButton::clicked, this, [self] {
         if (self)
