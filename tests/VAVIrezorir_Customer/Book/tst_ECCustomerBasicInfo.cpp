@@ -334,7 +334,7 @@ private slots:
         auto *phone = cellAt<ECCustomerCommonCell>(page, {0, 1});
         QVERIFY(phone);
         QCOMPARE(phone->titleLabel()->text(), QStringLiteral("手机号码"));
-        QCOMPARE(phone->visibleText(), QStringLiteral("13812345678"));
+        QCOMPARE(phone->visibleText(), QStringLiteral("13900001001"));
         const QString main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(QColor::HexRgb);
         QVERIFY2(phone->contentLabel()->shownMarkup().contains(main.mid(1), Qt::CaseInsensitive),
                  qPrintable(phone->contentLabel()->shownMarkup()));
