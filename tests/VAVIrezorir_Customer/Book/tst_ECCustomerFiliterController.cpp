@@ -474,6 +474,29 @@ private slots:
         QCOMPARE(asked.value("queryParameter").toObject().value("tagType").toArray(), (QJsonArray{1, 2, 3, 4, 5}));
     }
 
+    // Reopened on the rows it already holds: nothing is asked again and the chosen value stays.
+    void tagPageOnAReadyList()
+    {
+        ECCustomerFilterSubControllerNew *tags = openTagSystemTwo();
+        QVERIFY(tags);
+        QN_TAP(tags->headerView(0));
+        QTRY_VERIFY(tags->valuesCell(0) && tags->valuesCell(0)->isVisible());
+        QN_TAP(tags->valuesCell(0)->chips().value(1));
+        QTRY_COMPARE(tags->headerView(0)->subTitleLabel()->text(), QStringLiteral("已选1项"));
+        const QList<QNBaseModelPtr> rows = tags->viewModel()->dataList();
+        tags->backAction();
+        QTRY_VERIFY(!tags->isShow());
+        m_harness.gateway()->clearReceived();
+
+        tags->showWithItemArr(rows, 5, 0, true, 3);
+        QTRY_VERIFY(tags->isShow() && tags->tableView()->x() == 45);
+        QCOMPARE(tags->tableView()->numberOfSections(), 10);
+        QCOMPARE(m_harness.gateway()->count(QStringLiteral("ZODud.guideCustomer.queryAllTagList")), 0);
+        QN_TAP(tags->bottomView()->rightBtn());
+        QTRY_VERIFY(!tags->isVisible());
+        QCOMPARE(headerText(5), QStringLiteral("已选1项"));
+    }
+
     // A date tag on the calendar (one day refused), a number tag typed (out of bounds refused),
     // and the next opening starts with nothing chosen.
     void tagSystemTwoRanges()

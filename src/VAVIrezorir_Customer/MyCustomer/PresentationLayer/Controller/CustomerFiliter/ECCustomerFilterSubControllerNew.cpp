@@ -250,6 +250,21 @@ void ECCustomerFilterSubControllerNew::showWithItemModel(const ECCustomerFiliter
     show();
 }
 
+void ECCustomerFilterSubControllerNew::showWithItemArr(const QList<QNBaseModelPtr> &itemArr, qint64 section, qint64 itemIndex,
+                                                       bool isLocalData, qint64 searchType)
+{
+    this->section = section;
+    this->itemIndex = itemIndex;
+    this->searchType = searchType;
+    this->isLocalData = isLocalData;
+    loadViewIfNeeded();
+    viewModel()->dataList() = itemArr;
+    tableView()->reloadData();
+    // The list is complete as given: no page to load after it.
+    resetMoreDataView(false);
+    show();
+}
+
 void ECCustomerFilterSubControllerNew::show()
 {
     if (m_isShow)

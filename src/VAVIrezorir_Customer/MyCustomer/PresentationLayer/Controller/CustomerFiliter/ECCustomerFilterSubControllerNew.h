@@ -60,6 +60,9 @@ public:
 
     void showWithItemModel(const ECCustomerFiliterConditionPtr &model, qint64 section, qint64 itemIndex, bool isLocalData,
                            qint64 searchType);
+    // Opens on a ready list of tags instead of loading them, keeping the conditions chosen so far.
+    void showWithItemArr(const QList<QNBaseModelPtr> &itemArr, qint64 section, qint64 itemIndex, bool isLocalData,
+                         qint64 searchType);
     void show();
     void backAction();
     void bottomButtonAction(int tag);
