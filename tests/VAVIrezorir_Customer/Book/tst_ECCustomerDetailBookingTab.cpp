@@ -133,11 +133,13 @@ private slots:
         }
         ECMyCustomerDetailBookingInfoViewController *tab = openTab(wid);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kBookingSummaryRoute), 1, QNTestRunner::kPatienceMs);
+        // Both answers in: the list's request may leave after the summary's on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kBookingListRoute) >= 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0 && !tab->isLoadingShown(), QNTestRunner::kPatienceMs);
         if (!errcode.isEmpty())
             QVERIFY(QNTestToast::appears(QStringLiteral("系统繁忙")));
         QCOMPARE(bookingFigures(shownHeader(tab)), figures);
-        QCOMPARE(rowsOf(tab), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(tab), rows, QNTestRunner::kPatienceMs);
         if (rows == 0)
             QTRY_VERIFY_WITH_TIMEOUT(tab->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
     }
@@ -202,7 +204,7 @@ private slots:
         if (rows == 0)
             QVERIFY(QNTestToast::appears(QStringLiteral("无权查看该客户的信息")));
         QCOMPARE(bookingFigures(shownHeader(tab)), figures);
-        QCOMPARE(rowsOf(tab), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(tab), rows, QNTestRunner::kPatienceMs);
     }
 };
 
