@@ -54,7 +54,7 @@ bool SandboxCustomerDetail::handles(const QString &routeKey) const
     const QString key = detailRoute(routeKey);
     return key == QLatin1String(GeneralInfoRoute) || key == QLatin1String(TuikeInfoRoute)
         || key == QLatin1String(RelationshipApi) || key == QLatin1String(VisitCallApi)
-        || key == QLatin1String(VisitRecordApi);
+        || key == QLatin1String(VisitRecordApi) || key == QLatin1String(MessageRoute);
 }
 
 SandboxAnswer SandboxCustomerDetail::answer(const RequestContext &request)
@@ -66,6 +66,22 @@ void SandboxCustomerDetail::reset()
 {
     std::lock_guard lock(m_mutex);
     m_calls.clear();
+    m_messages.clear();
+    m_overrides.clear();
+}
+
+int SandboxCustomerDetail::messages(qint64 wid) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_messages.value(wid);
+}
+
+void SandboxCustomerDetail::overrideGeneralInfo(qint64 wid, const QJsonObject &fields)
+{
+    std::lock_guard lock(m_mutex);
+    QJsonObject &held = m_overrides[wid];
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        held.insert(it.key(), it.value());
 }
 
 int SandboxCustomerDetail::visitCalls(qint64 wid) const
@@ -123,6 +139,17 @@ QJsonObject SandboxCustomerDetail::answerFor(const RequestContext &request)
             ++m_calls[wid];
         return SandboxJsonText::success(QJsonObject{{QStringLiteral("isSuccess"), true}});
     }
+    if (key == QLatin1String(MessageRoute)) {
+        if (auto refusal = visible(param.value(QStringLiteral("customerWid")), &record))
+            return *refusal;
+        const QString store = SandboxJsonText::text(param.value(QStringLiteral("storeId")));
+        if (!SandboxCustomerBook::storeHolds(m_fixturesDir, store, QStringLiteral("zoDud#work.mycustomer#sendMessage"))
+            && !SandboxCustomerBook::storeHolds(m_fixturesDir, store, QStringLiteral("zoDud#work.customermanage#sendMessage")))
+            return SandboxJsonText::error(NoRightCode, QStringLiteral("当前账号没有给客户发消息的权限"));
+        std::lock_guard lock(m_mutex);
+        ++m_messages[record.value(QStringLiteral("wid")).toInteger()];
+        return SandboxJsonText::success(QJsonObject{});
+    }
     if (auto refusal = visible(param.value(QStringLiteral("queryWid")), &record))
         return *refusal;
     const qint64 wid = record.value(QStringLiteral("wid")).toInteger();
@@ -179,12 +206,19 @@ QJsonObject SandboxCustomerDetail::generalInfo(qint64 wid, const QJsonObject &re
                      {"lastConsumeTime", last}};
     if (tuike)
         info.insert(QStringLiteral("cash"), 88.5);
-    const QJsonObject override = m_details.value(QStringLiteral("overrides")).toObject().value(QString::number(wid)).toObject();
-    for (auto it = override.begin(); it != override.end(); ++it) {
-        if (it.value().isNull())
-            info.remove(it.key());
-        else
-            info.insert(it.key(), it.value());
+    QJsonObject late;
+    {
+        std::lock_guard lock(m_mutex);
+        late = m_overrides.value(wid);
+    }
+    for (const QJsonObject &override :
+         {m_details.value(QStringLiteral("overrides")).toObject().value(QString::number(wid)).toObject(), late}) {
+        for (auto it = override.begin(); it != override.end(); ++it) {
+            if (it.value().isNull())
+                info.remove(it.key());
+            else
+                info.insert(it.key(), it.value());
+        }
     }
     return info;
 }

@@ -25,7 +25,13 @@
 //       average order, last trade; amounts in yuan from the book's cents), "currentBalance",
 //       "cash" (promoters only), "currentPoint", "couponCount" (wid mod 4), "isTuike",
 //       "isDisplayGuider" and "isDisplayVisitRecord" (true unless overridden), "isDisplayTrade",
-//       "source", "lastConsumeTime"}; a fixture override replaces a field (null removes it).
+//       "source", "lastConsumeTime"}; a fixture override replaces a field (null removes it), and
+//       a test's override (overrideGeneralInfo) replaces it again until the next reset.
+//   "/ec/guideCustomer/customerMessage" {"customerWid", "terminal"}: {} once a conversation is
+//       opened (counted, messages()); besides seeing the customer, the acting store must hold
+//       a send-message right ("zoDud#work.mycustomer#sendMessage" or
+//       "zoDud#work.customermanage#sendMessage"), else NoRightCode: the app's own permission
+//       list only chooses its buttons.
 //   "VAVIrezorir.guide.checkGuideRelationship" {"customerWid"}: {"isRelation"}: whether the
 //       customer's guide is the session's account.
 //   "ZODud.guideReturnVisit.visitCall" {"customerWids": [wid, …]}: {"isSuccess": true}, each call
@@ -45,9 +51,11 @@ public:
     static constexpr const char *NoSessionCode = "40101";
     static constexpr const char *BadRequestCode = "40002";
     static constexpr const char *NotVisibleCode = "40304";
+    static constexpr const char *NoRightCode = "40301";
     static constexpr const char *NoCustomerCode = "32001";
     static constexpr const char *GeneralInfoRoute = "/ec/guideCustomer/queryCustomerGeneralInfo";
     static constexpr const char *TuikeInfoRoute = "/ec/guideCustomer/queryCustomerTuikeInfo";
+    static constexpr const char *MessageRoute = "/ec/guideCustomer/customerMessage";
     static constexpr const char *RelationshipApi = "VAVIrezorir.guide.checkGuideRelationship";
     static constexpr const char *VisitCallApi = "ZODud.guideReturnVisit.visitCall";
     static constexpr const char *VisitRecordApi = "ZODud.guideCustomer.queryGuideVisitRecordList";
@@ -61,6 +69,12 @@ public:
 
     // How many calls to this customer were recorded since the last reset.
     int visitCalls(qint64 wid) const;
+    // How many conversations with this customer were opened since the last reset.
+    int messages(qint64 wid) const;
+    // Fields of the customer's general information that answer differently from now on (a null
+    // value removes the field), as after a change made elsewhere; merged into earlier ones and
+    // dropped by reset().
+    void overrideGeneralInfo(qint64 wid, const QJsonObject &fields);
 
 private:
     QJsonObject answerFor(const RequestContext &request);
@@ -72,4 +86,6 @@ private:
     QJsonObject m_details;
     mutable std::mutex m_mutex;
     QHash<qint64, int> m_calls;
+    QHash<qint64, int> m_messages;
+    QHash<qint64, QJsonObject> m_overrides;
 };

@@ -183,22 +183,22 @@ private slots:
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<bool>("remarks");
         QTest::newRow("member and promoter")
-            << qint64(1001) << "王芳" << "13900001001" << 4 << "成交指数  35%"
+            << qint64(1001) << "王芳" << "13900001001" << 5 << "成交指数  35%"
             << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
             << QStringList{"行为记录", "标签", "回访记录", "分销信息", "预约信息", "导购信息"} << true;
         QTest::newRow("no promoter, no revisits, no guide information")
-            << qint64(1002) << "李伟" << "13900001002" << 4 << "成交指数  47%"
+            << qint64(1002) << "李伟" << "13900001002" << 5 << "成交指数  47%"
             << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
             << QStringList{"行为记录", "标签", "预约信息"} << false;
         QTest::newRow("no phone, no card, no trades, no index")
-            << qint64(1003) << "张娜" << "" << 3 << "成交指数  0%" << QStringList{}
+            << qint64(1003) << "张娜" << "" << 4 << "成交指数  0%" << QStringList{}
             << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
         QTest::newRow("markup in the name and the membership row stays text")
             << qint64(1004) << "<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马" << "13900001004" << 4
             << "成交指数  61%" << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
             << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
         QTest::newRow("odd number of trade figures")
-            << qint64(1007) << "赵强" << "13900001007" << 4 << "成交指数  82%"
+            << qint64(1007) << "赵强" << "13900001007" << 5 << "成交指数  82%"
             << QStringList{"累计消费：", "消费次数：", "客单价："}
             << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
     }
@@ -229,7 +229,7 @@ private slots:
         if (!phone.isEmpty())
             QVERIFY(info->phoneBtn()->isVisible());
 
-        if (sections == 4) {
+        if (sections == 5) {
             auto *member = visibleCell<ECCustomerDetailNormalCell>(table);
             QVERIFY(member);
             QVERIFY(!member->titleLabel()->text().isEmpty());
@@ -254,7 +254,7 @@ private slots:
         if (tradeItems.size() > 2)
             QCOMPARE(trading->itemViews().at(2)->y(), trading->itemViews().at(0)->y() + 30);
 
-        auto *tradingHeader = qobject_cast<ECCustomerDetailSectionView *>(table->headerViewForSection(sections - 2));
+        auto *tradingHeader = qobject_cast<ECCustomerDetailSectionView *>(table->headerViewForSection(sections - 3));
         QVERIFY(tradingHeader);
         QCOMPARE(tradingHeader->titleLabel()->text(), tradingTitle);
         QCOMPARE(tradingHeader->detailLabel()->text(), QStringLiteral("明细"));
@@ -420,14 +420,14 @@ private slots:
         // Loaded once, a failed reload keeps the sections.
         m_gateway->clearFixtures();
         page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
-        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 4, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 5, QNTestRunner::kPatienceMs);
         m_gateway->setFixture(kCDPGeneralInfo, answer);
         const int loads = m_gateway->count(kCDPGeneralInfo);
         page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPGeneralInfo), loads + 1, QNTestRunner::kPatienceMs);
         QVERIFY(QNTestToast::appears(message));
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
-        QCOMPARE(page->tableView()->numberOfSections(), 4);
+        QCOMPARE(page->tableView()->numberOfSections(), 5);
         QVERIFY(visibleCell<ECCustomerDetailInfoCell>(page->tableView()));
     }
 
@@ -630,6 +630,8 @@ private slots:
     {
         ECMyCustomerDetailViewController *page = openDetail(1001);
         QVERIFY(page);
+        // The tabs lie below the account block: docked, they are in view.
+        QVERIFY(dock(page));
         const int offset = page->tableView()->contentOffsetY();
         QN_SWIPE(tabAt(page, 0), QPoint(-200, 10));
         QTRY_COMPARE_WITH_TIMEOUT(page->currentTabIndex(), 1, QNTestRunner::kPatienceMs);

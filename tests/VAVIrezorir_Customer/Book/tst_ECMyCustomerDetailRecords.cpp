@@ -1,7 +1,7 @@
 // The customer detail's records without a screen: the general information mapped as sent
 // (nested entries, amounts in double precision, text for numbers), the sections built from it
-// (which appear, their heights, the trading title with its highlighted index), the promoter flag
-// that stays once seen, the revisit's bulleted task text and the promoter groups.
+// (which appear, their heights, the trading title with its highlighted index, the account block's
+// items and their amounts), the revisit's bulleted task text and the promoter groups.
 
 #include "QNTestMain.h"
 #include "ECMyCustomerDetailDataModel.h"
@@ -64,12 +64,12 @@ private slots:
         QTest::newRow("membership rows, index given")
             << QByteArray(R"({"membershipLable": [{"lable": "a", "value": "1"}, {"lable": "b", "value": "2"}],
                              "bargainIndex": "35%", "tradeStatistics": [{"lable": "x"}, {"lable": "y"}, {"lable": "z"}]})")
-            << QList<quint64>{0, 1, 2, 4} << QList<double>{0, 0, 40, 50} << QStringLiteral("成交指数  35%")
+            << QList<quint64>{0, 1, 2, 3, 4} << QList<double>{0, 0, 40, 40, 50} << QStringLiteral("成交指数  35%")
             << QStringLiteral("35%") << 3;
         QTest::newRow("no membership, no index")
-            << QByteArray(R"({"membershipLable": [], "tradeStatistics": []})") << QList<quint64>{0, 2, 4}
-            << QList<double>{0, 40, 50} << QStringLiteral("成交指数  0%") << QStringLiteral("0%") << 0;
-        QTest::newRow("nothing at all") << QByteArray("{}") << QList<quint64>{0, 2, 4} << QList<double>{0, 40, 50}
+            << QByteArray(R"({"membershipLable": [], "tradeStatistics": []})") << QList<quint64>{0, 2, 3, 4}
+            << QList<double>{0, 40, 40, 50} << QStringLiteral("成交指数  0%") << QStringLiteral("0%") << 0;
+        QTest::newRow("nothing at all") << QByteArray("{}") << QList<quint64>{0, 2, 3, 4} << QList<double>{0, 40, 40, 50}
                                         << QStringLiteral("成交指数  0%") << QStringLiteral("0%") << 0;
     }
     void sections()
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(gotStyles, styles);
         QCOMPARE(gotHeights, headerHeights);
         QCOMPARE(sections.first()->rows.first()->rowHeight, 80.0);
-        const auto &trading = sections.at(sections.size() - 2);
+        const auto &trading = sections.at(sections.size() - 3);
         QCOMPARE(trading->section.lable, QStringLiteral("成交指数"));
         QCOMPARE(trading->section.value, QStringLiteral("明细"));
         const QNString::AttributedString &attributed = trading->section.attributedLable;
@@ -113,6 +113,59 @@ private slots:
             QCOMPARE(sections.at(1)->rows.first()->rowHeight, 50.0);
             QCOMPARE(sections.at(1)->rows.at(1)->value, QStringLiteral("2"));
         }
+    }
+
+    void accountBlock_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<quint64>>("operations");
+        QTest::addColumn<QStringList>("lables");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("promoter: four items")
+            << QByteArray(R"({"currentBalance": 12.5, "isTuike": true, "cash": 88.5, "currentPoint": 50, "couponCount": 3})")
+            << QList<quint64>{0, 1, 2, 3} << QStringList{"储值余额", "待结算金额", "积分", "优惠券"}
+            << QStringList{"12.50", "88.50", "50", "3"};
+        QTest::newRow("no promoter: the pending amount left out, codes kept")
+            << QByteArray(R"({"currentBalance": 12.5, "isTuike": false, "cash": 88.5, "currentPoint": 50, "couponCount": 3})")
+            << QList<quint64>{0, 2, 3} << QStringList{"储值余额", "积分", "优惠券"} << QStringList{"12.50", "50", "3"};
+        QTest::newRow("nothing sent: zeros") << QByteArray("{}") << QList<quint64>{0, 2, 3}
+                                             << QStringList{"储值余额", "积分", "优惠券"} << QStringList{"0.00", "0", "0"};
+        // A single-precision amount would show 1234567.88; a half cent rounds as C's printf does.
+        QTest::newRow("amounts in double precision, printf rounding")
+            << QByteArray(R"({"currentBalance": 0.125, "isTuike": true, "cash": 1234567.89, "currentPoint": "7", "couponCount": "2"})")
+            << QList<quint64>{0, 1, 2, 3} << QStringList{"储值余额", "待结算金额", "积分", "优惠券"}
+            << QStringList{"0.12", "1234567.89", "7", "2"};
+        QTest::newRow("large figures") << QByteArray(R"({"currentBalance": -3, "currentPoint": 123456789012, "couponCount": 12})")
+                                       << QList<quint64>{0, 2, 3} << QStringList{"储值余额", "积分", "优惠券"}
+                                       << QStringList{"-3.00", "123456789012", "12"};
+    }
+    void accountBlock()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<quint64>, operations);
+        QFETCH(QStringList, lables);
+        QFETCH(QStringList, values);
+        const auto sections = ECMyCustomerDetailViewModel::sectionsFrom(cdrData(json.constData()));
+        const auto &account = sections.at(sections.size() - 2);
+        QCOMPARE(account->cellStyle, quint64(3));
+        QCOMPARE(account->section.sectionHeight, 40.0);
+        QCOMPARE(account->section.lable, QStringLiteral("账户管理"));
+        QVERIFY(account->section.value.isEmpty());
+        QCOMPARE(account->rows.size(), 1);
+        QCOMPARE(account->rows.first()->rowHeight, 70.0);
+        QList<quint64> gotOperations;
+        QStringList gotLables;
+        QStringList gotValues;
+        for (const auto &item : account->rows.first()->subSet) {
+            QCOMPARE(item->cellStyle, quint64(3));
+            QCOMPARE(item->type, QStringLiteral("1"));
+            gotOperations << item->accoutManageItemOperation;
+            gotLables << item->lable;
+            gotValues << item->value;
+        }
+        QCOMPARE(gotOperations, operations);
+        QCOMPARE(gotLables, lables);
+        QCOMPARE(gotValues, values);
     }
 
     void revisitTaskContent_data()

@@ -1,5 +1,6 @@
 // The sandbox's customer detail on its own: the general information built from the book and its
-// overrides, the guide relationship, the call record, the paged return visits and the promoter
+// overrides (the fixture's and a test's), the guide relationship, the call record, the opened
+// conversations (with the store's send-message right), the paged return visits and the promoter
 // groups, each refused for a customer the acting user may not see, an unknown one, no session,
 // and a forged guide in the body.
 
@@ -7,9 +8,12 @@
 #include "SandboxCustomerDetail.h"
 #include "SandboxGateway.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,7 +48,8 @@ private slots:
         QVERIFY(&gateway.service<SandboxCustomerDetail>());
         for (const char *route : {"/ec/guideCustomer/queryCustomerGeneralInfo", "/zodud/ec/guideCustomer/queryCustomerGeneralInfo",
                                   "/ec/guideCustomer/queryCustomerTuikeInfo", "VAVIrezorir.guide.checkGuideRelationship",
-                                  "ZODud.guideReturnVisit.visitCall", "ZODud.guideCustomer.queryGuideVisitRecordList"})
+                                  "ZODud.guideReturnVisit.visitCall", "ZODud.guideCustomer.queryGuideVisitRecordList",
+                                  "/ec/guideCustomer/customerMessage", "/zodud/ec/guideCustomer/customerMessage"})
             QVERIFY2(m_detail.handles(QString::fromLatin1(route)), route);
         QVERIFY(!m_detail.handles(QStringLiteral("/ec/guideCustomer/queryCustomerList")));
     }
@@ -131,6 +136,19 @@ private slots:
         QTest::newRow("call: one hidden customer refuses all") << "ZODud.guideReturnVisit.visitCall"
                                                               << QJsonObject{{"customerWids", QJsonArray{2001, 2013}}} << "7002"
                                                               << "10006" << "40304";
+        QTest::newRow("message: another guide's customer")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 2013}, {"terminal", 2}} << "7002" << "10006" << "40304";
+        QTest::newRow("message: forged guide in the body")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 2013}, {"guiderWid", "10008"}, {"terminal", 2}}
+            << "7002" << "10006" << "40304";
+        QTest::newRow("message: another store's customer")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 2001}, {"terminal", 2}} << "7001" << "10006" << "40304";
+        QTest::newRow("message: a store without customers of its own")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 1001}, {"terminal", 2}} << "7003" << "10006" << "40304";
+        QTest::newRow("message: unknown customer")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 9999}, {"terminal", 2}} << "7001" << "10006" << "32001";
+        QTest::newRow("message: no session")
+            << "/ec/guideCustomer/customerMessage" << QJsonObject{{"customerWid", 1001}, {"terminal", 2}} << "7001" << "" << "40101";
         QTest::newRow("call: nobody") << "ZODud.guideReturnVisit.visitCall" << QJsonObject{{"customerWids", QJsonArray{}}}
                                       << "7002" << "10006" << "40002";
     }
@@ -146,6 +164,72 @@ private slots:
         QVERIFY(!answer.value("errmsg").toString().isEmpty());
         QVERIFY(!answer.contains("data") || answer.value("data").isNull());
         QCOMPARE(m_detail.visitCalls(2001), 0);
+        QCOMPARE(m_detail.messages(2001), 0);
+        QCOMPARE(m_detail.messages(2013), 0);
+        QCOMPARE(m_detail.messages(1001), 0);
+    }
+
+    void conversationsAreOpenedAndCounted_data()
+    {
+        QTest::addColumn<qint64>("wid");
+        QTest::addColumn<QString>("store");
+        QTest::newRow("guide's own customer, the guide's right") << qint64(2001) << "7002";
+        QTest::newRow("store's customer, the store's right") << qint64(1009) << "7001";
+    }
+    void conversationsAreOpenedAndCounted()
+    {
+        QFETCH(qint64, wid);
+        QFETCH(QString, store);
+        const QJsonObject answer = cdAsk(m_detail, "/zodud/ec/guideCustomer/customerMessage",
+                                         {{"customerWid", QString::number(wid)}, {"terminal", 2}}, store);
+        QCOMPARE(cdCode(answer), QStringLiteral("0"));
+        QCOMPARE(m_detail.messages(wid), 1);
+        m_detail.reset();
+        QCOMPARE(m_detail.messages(wid), 0);
+    }
+
+    void conversationNeedsTheStoresRight()
+    {
+        // The same book, but store 7001 without its send-message right: the customer is seen,
+        // the conversation refused.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir from(SandboxGateway::defaultFixturesDir());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("paths/manage/user")));
+        for (const char *name : {"customers.json", "customer_details.json"})
+            QVERIFY(QFile::copy(from.filePath(QString::fromLatin1(name)), QDir(dir.path()).filePath(QString::fromLatin1(name))));
+        QFile auth(from.filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+        QVERIFY(auth.open(QIODevice::ReadOnly));
+        QByteArray text = auth.readAll();
+        QVERIFY(text.contains("zoDud#work.customermanage#sendMessage"));
+        text.replace("zoDud#work.customermanage#sendMessage", "zoDud#work.customermanage#other");
+        QFile copy(QDir(dir.path()).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(text);
+        copy.close();
+        SandboxCustomerDetail detail(dir.path());
+        QCOMPARE(cdCode(cdAsk(detail, "/ec/guideCustomer/queryCustomerGeneralInfo", {{"queryWid", 1009}})), QStringLiteral("0"));
+        const QJsonObject answer = cdAsk(detail, "/ec/guideCustomer/customerMessage", {{"customerWid", 1009}, {"terminal", 2}});
+        QCOMPARE(cdCode(answer), QStringLiteral("40301"));
+        QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("当前账号没有给客户发消息的权限"));
+        QCOMPARE(detail.messages(1009), 0);
+    }
+
+    void generalInformationFollowsATestsOverride()
+    {
+        const auto ask = [this] { return cdData(cdAsk(m_detail, "/ec/guideCustomer/queryCustomerGeneralInfo", {{"queryWid", 1001}})); };
+        QCOMPARE(ask().value("isTuike").toBool(), true);
+        QCOMPARE(ask().value("cash").toDouble(), 88.5);
+        m_detail.overrideGeneralInfo(1001, {{"isTuike", false}, {"cash", QJsonValue::Null}});
+        m_detail.overrideGeneralInfo(1001, {{"currentPoint", 80}});
+        QJsonObject info = ask();
+        QCOMPARE(info.value("isTuike").toBool(), false);
+        QVERIFY(!info.contains("cash"));
+        QCOMPARE(info.value("currentPoint").toInteger(), qint64(80));
+        // The fixture's own override still holds beneath.
+        QCOMPARE(info.value("bargainIndex").toString(), QStringLiteral("35%"));
+        m_detail.reset();
+        QCOMPARE(ask().value("currentPoint").toInteger(), qint64(50));
     }
 
     void guideRelationship_data()

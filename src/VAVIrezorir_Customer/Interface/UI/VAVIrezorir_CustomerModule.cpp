@@ -11,6 +11,7 @@
 #include "ECMembersDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailLabelViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
@@ -48,6 +49,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();
     registry.registerClass<ECMyCustomerDetailBookingInfoViewController>();
+    registry.registerClass<ECMyCustomerDetailLabelViewController>();
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();

@@ -1,6 +1,7 @@
 #pragma once
 // The detail page's table as its view model builds it from the general information: sections
-// (ECMyCustomerDetailCellModel) with a header record and rows. Built on the device, never mapped
+// (ECMyCustomerDetailCellModel) with a header record and rows; an account item is a row inside
+// the account row, carrying the code of what it opens. Built on the device, never mapped
 // from JSON. Rows are shared objects handed to the cells. Main thread.
 
 #include "QNBaseModel.h"
@@ -8,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +20,14 @@ enum class ECMyCustomerDetailCellStyle : quint64 {
     Trading = 2,     // the trading figures in one row
     Account = 3,     // the account block
     Content = 4,     // the child tabs
+};
+
+// What an item of the account block stands for (and opens).
+enum class ECMyCustomerDetailAccountOperation : quint64 {
+    Balance = 0,  // stored-value balance
+    Pending = 1,  // a promoter's amount pending settlement
+    Points = 2,
+    Coupons = 3,
 };
 
 struct ECMyCustomerDetailRowModel : QNBaseModel
@@ -34,6 +44,8 @@ struct ECMyCustomerDetailRowModel : QNBaseModel
     QString value;
     QString type;
     QList<std::shared_ptr<ECMyCustomerDetailRowModel>> subSet;
+    // The code of an account item (ECMyCustomerDetailAccountOperation).
+    quint64 accoutManageItemOperation = 0;
 };
 using ECMyCustomerDetailRow = std::shared_ptr<ECMyCustomerDetailRowModel>;
 
@@ -44,6 +56,7 @@ struct ECMyCustomerDetailSectionModel : QNBaseModel
     QString lable;
     QNString::AttributedString attributedLable;
     QString value;
+    QStringList titles;
 };
 
 struct ECMyCustomerDetailCellModel : QNBaseModel

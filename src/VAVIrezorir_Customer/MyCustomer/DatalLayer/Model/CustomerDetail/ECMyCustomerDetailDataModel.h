@@ -62,7 +62,8 @@ public:
     // Shown as sent ("35%"); absent means "0%".
     QString bargainIndex;
     QList<ECMyCustomerDetailSubSetModel> tradeStatistics;
-    // Amounts in double precision: a single-precision amount loses cents above 100,000.
+    // Amounts in double precision, `cash` too: a single-precision amount loses cents above
+    // 100,000 (and shows 0.01 off well below).
     double currentBalance = 0;
     double cash = 0;
     qint64 currentPoint = 0;

@@ -1,8 +1,11 @@
 #include "ECMyCustomerDetailViewModel.h"
 
+#include "ECCollectionDataViewModel.h"
+#include "ECCustomerPermissionsViewModel.h"
 #include "ECService.h"
 #include "NSString_QNExtension.h"
 #include "QNModelMapper.h"
+#include "QNString.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -22,6 +25,18 @@ ECMyCustomerDetailRow ecDetailRowFrom(const ECMyCustomerDetailSubSetModel &entry
     for (const auto &sub : entry.subSetModels())
         row->subSet.append(ecDetailRowFrom(sub, style, rowHeight));
     return row;
+}
+
+ECMyCustomerDetailRow ecDetailAccountItem(ECMyCustomerDetailAccountOperation operation, const QString &lable,
+                                          const QString &value)
+{
+    auto item = std::make_shared<ECMyCustomerDetailRowModel>();
+    item->cellStyle = quint64(ECMyCustomerDetailCellStyle::Account);
+    item->lable = lable;
+    item->value = value;
+    item->type = QStringLiteral("1");
+    item->accoutManageItemOperation = quint64(operation);
+    return item;
 }
 
 ECMyCustomerDetailSection ecDetailSection(ECMyCustomerDetailCellStyle style, double sectionHeight)
@@ -91,6 +106,23 @@ QList<ECMyCustomerDetailSection> ECMyCustomerDetailViewModel::sectionsFrom(const
     trading->rows.append(tradingRow);
     sections.append(trading);
 
+    auto account = ecDetailSection(ECMyCustomerDetailCellStyle::Account, 40);
+    account->section.lable = QStringLiteral("账户管理");
+    auto accountRow = std::make_shared<ECMyCustomerDetailRowModel>();
+    accountRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Account);
+    accountRow->rowHeight = 70;
+    using Op = ECMyCustomerDetailAccountOperation;
+    // Amounts as C's "%.2f" in the C locale, whatever the user's locale.
+    accountRow->subSet.append(
+        ecDetailAccountItem(Op::Balance, QStringLiteral("储值余额"), QNString::formatTwoDecimals(data.currentBalance)));
+    if (data.isTuike)
+        accountRow->subSet.append(
+            ecDetailAccountItem(Op::Pending, QStringLiteral("待结算金额"), QNString::formatTwoDecimals(data.cash)));
+    accountRow->subSet.append(ecDetailAccountItem(Op::Points, QStringLiteral("积分"), QString::number(data.currentPoint)));
+    accountRow->subSet.append(ecDetailAccountItem(Op::Coupons, QStringLiteral("优惠券"), QString::number(data.couponCount)));
+    account->rows.append(accountRow);
+    sections.append(account);
+
     auto content = ecDetailSection(ECMyCustomerDetailCellStyle::Content, 50);
     auto contentRow = std::make_shared<ECMyCustomerDetailRowModel>();
     contentRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Content);
@@ -105,9 +137,10 @@ void ECMyCustomerDetailViewModel::applyAnswer(const ECMyCustomerDetailDataModel 
     isDisplayGuider = data.isDisplayGuider;
     isDisplayVisitRecord = data.isDisplayVisitRecord;
     source = data.source;
-    // Once a promoter, always offered the promoter tab on this page.
-    if (data.isTuike)
-        isTuike = true;
+    // Follows every answer: a customer who stopped being a promoter loses the promoter tab and
+    // the pending amount together (a flag that stuck would offer a tab the server no longer
+    // answers).
+    isTuike = data.isTuike;
     customerNickName = data.nickname;
     for (const auto &section : sectionsFrom(data))
         dataList().append(section);
@@ -158,4 +191,54 @@ void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bo
             if (self && completion)
                 completion(false);
         });
+}
+
+QList<QNGeneralButtonsModel> ECMyCustomerDetailViewModel::bottomBtnViewDataSource() const
+{
+    const auto permissions = ECCustomerPermissionsViewModel::initWithCustomerListType(customerListType);
+    struct Action
+    {
+        bool (ECCustomerPermissionsViewModel::*check)() const;
+        const char *title;
+        const char *operationType;
+    };
+    static const Action kActions[] = {
+        {&ECCustomerPermissionsViewModel::isSendCouponsPermission, "送优惠券", "sendCoupons"},
+        {&ECCustomerPermissionsViewModel::isConsumptionPermission, "消费", "consumption"},
+        {&ECCustomerPermissionsViewModel::isRechargePermission, "充值", "recharge"},
+        {&ECCustomerPermissionsViewModel::isModifyIntegralPermission, "修改积分", "modifyIntegral"},
+        {&ECCustomerPermissionsViewModel::isTaggingPermission, "打标签", "tagging"},
+        {&ECCustomerPermissionsViewModel::isSendMessagePermission, "发消息", "sendMessage"},
+    };
+    QList<QNGeneralButtonsModel> models;
+    for (const Action &action : kActions) {
+        if ((permissions.*action.check)())
+            models.append(QNGeneralButtonsModel::model(QString::fromUtf8(action.title),
+                                                       QString::fromLatin1(action.operationType),
+                                                       QNGeneralButtonTypeOutlined));
+    }
+    return models;
+}
+
+void ECMyCustomerDetailViewModel::customerMessageSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
+{
+    // A second tap while the first asks is the same question: only the latest answer counts.
+    const quint64 generation = ++m_messageGeneration;
+    QPointer<ECMyCustomerDetailViewModel> self(this);
+    ECService::postWithUrl(
+        kCustomerMessagePath, requestVCName(), {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("terminal"), 2}},
+        [self, generation, successBlock](const PZNetworkResponseModel &) {
+            if (self && generation == self->m_messageGeneration && successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && generation == self->m_messageGeneration && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECMyCustomerDetailViewModel::collectionDat() const
+{
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(
+        QStringLiteral("customerdetail"), QStringLiteral("sendmessage"), QVariantMap{{QStringLiteral("customerid"), queryWid}});
 }

@@ -1,13 +1,19 @@
 #pragma once
 // The customer detail page's data: loads the customer's general information and turns it into
-// the page's sections (the customer, membership rows, trading figures, the child tabs), keeps the
-// flags that decide which tabs appear, and records a call to the customer. Only the answer to the
-// latest load is applied; a failed or malformed answer leaves the sections and flags as they were.
-// Owned by its page; main thread.
+// the page's sections (the customer, membership rows, trading figures, the account block, the
+// child tabs), keeps the flags that decide which tabs appear, lists the bottom actions the user's
+// permissions offer, opens a conversation with the customer and records a call to them. Only the
+// answer to the latest load is applied; a failed or malformed answer leaves the sections and flags
+// as they were. Every flag, the promoter's included, follows the last answer applied.
+// The permission answers only choose the buttons: the gateway checks each request's right and the
+// guide's relation to the customer itself. Owned by its page; main thread.
 
 #include "ECMyCustomerDetailCellModel.h"
 #include "ECMyCustomerDetailDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNGeneralButtonsModel.h"
+
+#include <QList>
 
 #include <functional>
 
@@ -20,6 +26,7 @@ public:
 
     static inline const QString kGeneralInfoPath = QStringLiteral("ec/guideCustomer/queryCustomerGeneralInfo");
     static inline const QString kVisitCallApi = QStringLiteral("ZODud.guideReturnVisit.visitCall");
+    static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
 
     Q_INVOKABLE explicit ECMyCustomerDetailViewModel(QObject *parent = nullptr);
 
@@ -35,6 +42,13 @@ public:
     QList<ECMyCustomerDetailSection> sections() const;
 
     void getQueryCustomerGeneralInfoSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
+    // The permitted bottom actions, in the bar's order (possibly none). Depends only on the
+    // stored permissions and customerListType.
+    QList<QNGeneralButtonsModel> bottomBtnViewDataSource() const;
+    // Asks the server to open a conversation with the customer (error toast by the service).
+    void customerMessageSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
+    // The analytics tap of the send-message action.
+    void collectionDat() const;
     // Records that the user calls the customer; `confirmed` is the server's "isSuccess" (false on
     // any failure). No error toast.
     void callActionWithCompletion(std::function<void(bool confirmed)> completion);
@@ -46,4 +60,5 @@ private:
     void applyAnswer(const ECMyCustomerDetailDataModel &data);
 
     quint64 m_generation = 0;
+    quint64 m_messageGeneration = 0;
 };

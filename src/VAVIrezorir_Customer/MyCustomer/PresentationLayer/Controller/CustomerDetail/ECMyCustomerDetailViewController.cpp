@@ -1,6 +1,8 @@
 #include "ECMyCustomerDetailViewController.h"
 
+#include "ECCollectionDataViewModel.h"
 #include "ECCustomerCluesViewModel.h"
+#include "ECCustomerDetailAccoutManageCell.h"
 #include "ECCustomerDetailAttributedLabel.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECCustomerDetailContentCell.h"
@@ -13,15 +15,20 @@
 #include "ECCustomerDetailStyle.h"
 #include "ECCustomerDetailTradingNumberCell.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECGlobalVariable.h"
 #include "ECMyCustomerDetailViewModel.h"
+#include "ECMyCustomerPageListModel.h"
 #include "QNBaseViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNClassRegistry.h"
+#include "QNCommonTool.h"
+#include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPageMenuView.h"
 #include "QNSVP.h"
+#include "QNTabBarViewController.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
 
@@ -38,6 +45,16 @@ const QString kECDetailBasicInfoPage = QStringLiteral("ECCustomerBasicInfoViewCo
 const QString kECDetailMembersPage = QStringLiteral("ECMembersDetailViewController");
 const QString kECDetailTransactionsPage = QStringLiteral("ECTransactionDetailsViewController");
 const QString kECDetailRemarksPage = QStringLiteral("ECCustomerRemarksViewController");
+const QString kECDetailAccountPage = QStringLiteral("ECAccountDetailsViewController");
+const QString kECDetailCouponsPage = QStringLiteral("ECMyCustomerCouponsDetailViewController");
+const QString kECDetailSendCouponsPage = QStringLiteral("ECSendCouponsPageController");
+const QString kECDetailTaggingPage = QStringLiteral("ECTaggingViewController");
+const QString kECDetailConsumptionPage = QStringLiteral("ECCustomerConsumptionViewController");
+const QString kECDetailRechargePage = QStringLiteral("ECCustomerRechargeViewController");
+const QString kECDetailModifyIntegralPage = QStringLiteral("ECCustomerModifyIntegralViewController");
+const QString kECDetailPageName = QStringLiteral("specificcustomer");
+// Without a bottom bar the outer table stops this much above the page's foot.
+constexpr int kECDetailTableFootGap = 20;
 constexpr double kECDetailSectionFooter = 15;
 constexpr double kECDetailTradeItem = 20;
 constexpr double kECDetailTradeGap = 10;
@@ -151,18 +168,136 @@ void ECMyCustomerDetailViewController::loadGeneralInfo()
         [self] {
             if (!self)
                 return;
+            self->ensureBottomBtnView();
+            if (self->m_bottomBtnView && self->m_bottomBtnView->bgView())
+                self->m_bottomBtnView->bgView()->show();
             self->hideLoading();
             self->tableViewDidFinishTriggerHeader(true, true, false);
         },
         [self](const QString &message) {
             if (!self)
                 return;
+            self->ensureBottomBtnView();
+            if (self->m_bottomBtnView && self->m_bottomBtnView->bgView())
+                self->m_bottomBtnView->bgView()->hide();
             self->hideLoading();
             // The service has shown a server's message; a malformed answer says so here.
             if (!message.isEmpty() && !QNSVP::isShowing())
                 QNSVP::showSVPWithType(1, message, 2, true, {});
             self->tableViewDidFinishTriggerHeader(true, false);
         });
+}
+
+void ECMyCustomerDetailViewController::ensureBottomBtnView()
+{
+    // Made once, with the actions the user's permissions allow at the first answer; a user
+    // without any gets no bar at all.
+    if (m_bottomBtnViewChecked)
+        return;
+    m_bottomBtnViewChecked = true;
+    const QList<QNGeneralButtonsModel> models = viewModel()->bottomBtnViewDataSource();
+    if (models.isEmpty())
+        return;
+    auto *bar = QNGeneralButtonsView::buttonsViewWithFrame(QRect(), 1, models);
+    bar->setObjectName(QStringLiteral("customerDetailButtons"));
+    QPointer<ECMyCustomerDetailViewController> self(this);
+    bar->setActionBlock([self](qint64, const QNGeneralButtonsModel &model) {
+        if (self)
+            self->bottomBtnAction(model);
+    });
+    bar->addSuperView(this);
+    if (QWidget *background = bar->bgView())
+        background->hide();
+    m_bottomBtnView = bar;
+    layoutOuterTable();
+}
+
+void ECMyCustomerDetailViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    layoutOuterTable();
+}
+
+void ECMyCustomerDetailViewController::layoutOuterTable()
+{
+    QNTableView *table = tableView();
+    if (table->parentWidget() != this)
+        return;
+    const int foot = m_bottomBtnView ? int(m_bottomBtnView->viewHeight()) : kECDetailTableFootGap;
+    table->setGeometry(0, 0, width(), qMax(0, height() - foot));
+    if (m_bottomBtnView && m_bottomBtnView->bgView())
+        m_bottomBtnView->bgView()->raise();
+}
+
+void ECMyCustomerDetailViewController::bottomBtnAction(const QNGeneralButtonsModel &model)
+{
+    const QString &type = model.operationType;
+    const QVariantMap customer{{QStringLiteral("queryWid"), m_queryWid}};
+    auto tap = [](const char *element) {
+        ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(kECDetailPageName, QString::fromLatin1(element),
+                                                                         QVariantMap());
+    };
+    if (type == QLatin1String("sendMessage")) {
+        sendMessageAction();
+        tap("sendmessage");
+    } else if (type == QLatin1String("sendCoupons")) {
+        tap("sendcoupon");
+        // The customer handed to the coupon page as chosen (selectBtnStatus 2).
+        const ECMyCustomerRow chosen = ECMyCustomerPageListModel::handOff(m_queryWid, viewModel()->customerNickName);
+        QNJumpVCViewModel::viewController(
+            this, kECDetailSendCouponsPage,
+            {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(ECMyCustomerRows{chosen})},
+             {QStringLiteral("from"), m_customerListType == 2 ? 1 : 2}});
+    } else if (type == QLatin1String("tagging")) {
+        tap("label");
+        QNJumpVCViewModel::viewController(this, kECDetailTaggingPage,
+                                          {{QStringLiteral("queryWid"), m_queryWid},
+                                           {QStringLiteral("customerListType"), m_customerListType}});
+    } else if (type == QLatin1String("consumption")) {
+        QNJumpVCViewModel::viewController(this, kECDetailConsumptionPage, customer);
+    } else if (type == QLatin1String("recharge")) {
+        QNJumpVCViewModel::viewController(this, kECDetailRechargePage, customer);
+    } else if (type == QLatin1String("modifyIntegral")) {
+        tap("modifiedIntegra");
+        QNJumpVCViewModel::viewController(this, kECDetailModifyIntegralPage, customer);
+    }
+}
+
+void ECMyCustomerDetailViewController::sendMessageAction()
+{
+    ECMyCustomerDetailViewModel *vm = viewModel();
+    vm->collectionDat();
+    vm->customerMessageSuccessBlock(
+        [] {
+            // The conversation lives in the customer-service tab of the root tab bar (the
+            // e-commerce one names its tabs; this module only knows the shared base).
+            auto *tabBar = qobject_cast<QNTabBarViewController *>(QNCommonTool::rootViewController());
+            if (!tabBar)
+                return;
+            const int index = customerServiceTabIndex(ECGlobalVariable::sharedECGlobalVariable().isGuide());
+            if (index < tabBar->viewControllers().size())
+                tabBar->setSelectedIndex(index);
+        },
+        // The service has shown the server's message.
+        {});
+}
+
+void ECMyCustomerDetailViewController::accountActionWithOperation(quint64 operation)
+{
+    using Op = ECMyCustomerDetailAccountOperation;
+    switch (Op(operation)) {
+    case Op::Balance:
+    case Op::Pending:
+    case Op::Points:
+        // The ledger's cellStyle: 0 stored value, 1 promoter account, 2 points, as the code.
+        QNJumpVCViewModel::viewController(this, kECDetailAccountPage,
+                                          {{QStringLiteral("cellStyle"), qint64(operation)},
+                                           {QStringLiteral("queryWid"), m_queryWid}});
+        return;
+    case Op::Coupons:
+        QNJumpVCViewModel::viewController(this, kECDetailCouponsPage, {{QStringLiteral("queryWid"), m_queryWid}});
+        return;
+    }
 }
 
 void ECMyCustomerDetailViewController::operationCallback(const QVariantMap &params)
@@ -392,9 +527,8 @@ ECCustomerDetailContentCell *ECMyCustomerDetailViewController::createBottomTable
                                    frame.height());
     m_pageContentView->show();
     m_contentCell = cell;
-    // A reload that offers fewer tabs keeps the choice in range.
-    if (m_currentTabIndex >= tabs.size())
-        m_currentTabIndex = 0;
+    // A reload that offers fewer tabs keeps the choice in range: the last tab it still offers.
+    m_currentTabIndex = qBound(0, m_currentTabIndex, int(tabs.size()) - 1);
     QNPageMenuView::Look look;
     look.itemWidth = ECCustomerDetailStyle::screenWidth() / qMax<qsizetype>(1, qMin<qsizetype>(titles.size(), 5));
     look.titleSizeNormal = 15;
@@ -443,6 +577,16 @@ QNTableViewCell *ECMyCustomerDetailViewController::tableViewCellForRowAtIndexPat
     }
     case ECMyCustomerDetailCellStyle::Trading: {
         auto *cell = QNBaseTableViewCell::cellFromTableView<ECCustomerDetailTradingNumberCell>(table);
+        cell->setBaseModel(row);
+        return cell;
+    }
+    case ECMyCustomerDetailCellStyle::Account: {
+        auto *cell = QNBaseTableViewCell::cellFromTableView<ECCustomerDetailAccoutManageCell>(table);
+        QPointer<ECMyCustomerDetailViewController> self(this);
+        cell->onClickTapActionBlock = [self](ECCustomerDetailAccoutManageItem *, quint64 operation) {
+            if (self)
+                self->accountActionWithOperation(operation);
+        };
         cell->setBaseModel(row);
         return cell;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The customer detail page: one outer table with the customer (avatar, name, phone), the
-// membership rows, the trading figures and, as its last row, the child tabs (behaviour, tags,
+// membership rows, the trading figures, the account block (balance, pending amount, points,
+// coupons: each opens its ledger) and, as its last row, the child tabs (behaviour, tags,
 // revisits, promoter, bookings, guide information) side by side under a tab title bar. The outer
 // table and the tab under the finger share one vertical scroll: the outer table moves until the
 // title bar reaches the top and docks there; then the tabs move; a tab back at its top posts
@@ -10,6 +11,10 @@
 // through guideCustomDetail() after checking that the signed-in guide still serves the customer.
 // The header row opens the basic information, a membership row the member detail, the trading
 // header the transactions, the phone button records a call and dials, "客户备注" the remarks.
+// A bar at the bottom offers the actions the user's permissions allow (send coupons, consumption,
+// recharge, modify points, tag, send message); "发消息" opens a conversation and then shows the
+// customer-service tab of the root tab bar. The permissions only choose the buttons: the gateway
+// refuses what the user may not do.
 // The tabs of other features are made by class name (the class registry), so the page builds and
 // runs without them: a tab whose class is not registered shows the empty placeholder tab.
 // GUI thread; owned by the navigation stack; owns its tabs.
@@ -23,6 +28,7 @@
 #include "ECCustomerDetailContentCell.h"
 
 #include "ECMyCustomerDetailViewModel.h"
+#include "QNGeneralButtonsView.h"
 #include "QNPageMenuView.h"
 
 class ECMyCustomerDetailViewController : public QNBaseGeneralTableController
@@ -74,6 +80,17 @@ public:
 
     // Records the call, then dials `phone` from this page (also when the record failed).
     void callActionWithCustomerPhone(const QString &phone);
+    // Opens what an account item stands for (its operation code); other codes open nothing.
+    void accountActionWithOperation(quint64 operation);
+    // The bottom bar's action for a tapped button.
+    void bottomBtnAction(const QNGeneralButtonsModel &model);
+    // Opens a conversation with the customer; on success shows the root tab bar's "客服".
+    void sendMessageAction();
+
+    // The bottom action bar; null until the first answer, and for a user without actions.
+    QNGeneralButtonsView *bottomBtnView() const { return m_bottomBtnView; }
+    // The root tab bar's index of "客服": 2 for a shopping guide (who has "应用"), else 1.
+    static int customerServiceTabIndex(bool isGuide) { return isGuide ? 2 : 1; }
 
     // The outer table's half of the shared scroll.
     void scrollViewDidScroll(QNTableView *scrollView);
@@ -95,10 +112,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createUI();
+    void ensureBottomBtnView();
+    void layoutOuterTable();
     void loadGeneralInfo();
     void addBarButtonItems();
     ECCustomerDetailContentCell *createBottomTableViewCell(QNTableView *tableView);
@@ -117,6 +137,8 @@ private:
     QList<QPointer<ECCustomerDetailChildViewController>> m_contentVCs;
     QPointer<ECCustomerDetailContentCell> m_contentCell;
     QPointer<QNPageMenuView> m_titleView;
+    QPointer<QNGeneralButtonsView> m_bottomBtnView;
+    bool m_bottomBtnViewChecked = false;
     QPointer<ECCustomerDetailPageContentView> m_pageContentView;
     QPointer<ECCustomerDetailChildViewController> m_behaviorVC;
     QPointer<ECCustomerDetailChildViewController> m_labelVC;

@@ -1,0 +1,39 @@
+#pragma once
+// The account block of the detail page: the row's entries (balance, pending amount, points,
+// coupons) as items side by side, each a column of the screen width divided by the number of
+// entries (at most four a line), 75 high. A tap on an item calls `onClickTapActionBlock` with the
+// item and its operation code. A new fill replaces the items of the last one. GUI thread; owned
+// by its table.
+
+#include "ECMyCustomerDetailCellModel.h"
+#include "QNBaseTableViewCell.h"
+
+#include <QList>
+
+#include <functional>
+
+class ECCustomerDetailAccoutManageItem;
+
+class ECCustomerDetailAccoutManageCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    static constexpr int kItemsPerLine = 4;
+    static constexpr int kItemHeight = 75;
+
+    explicit ECCustomerDetailAccoutManageCell(CellStyle style = CellStyle::Default,
+                                              const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
+
+    QList<ECCustomerDetailAccoutManageItem *> itemViews() const { return m_items; }
+
+    std::function<void(ECCustomerDetailAccoutManageItem *item, quint64 operationType)> onClickTapActionBlock;
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutItems();
+
+    QList<ECCustomerDetailAccoutManageItem *> m_items;
+};
