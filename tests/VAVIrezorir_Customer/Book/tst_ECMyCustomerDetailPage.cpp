@@ -194,7 +194,7 @@ private slots:
             << qint64(1003) << "张娜" << "" << 4 << "成交指数  0%" << QStringList{}
             << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
         QTest::newRow("markup in the name and the membership row stays text")
-            << qint64(1004) << "<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马" << "13900001004" << 4
+            << qint64(1004) << "<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马" << "13900001004" << 5
             << "成交指数  61%" << QStringList{"累计消费：", "消费次数：", "客单价：", "最近消费："}
             << QStringList{"行为记录", "标签", "回访记录", "预约信息", "导购信息"} << true;
         QTest::newRow("odd number of trade figures")
