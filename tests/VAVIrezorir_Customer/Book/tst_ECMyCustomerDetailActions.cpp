@@ -8,6 +8,7 @@
 // tabs: the chosen tab stays within them); calls only to numbers the call filter accepts.
 
 #include "QNTestMain.h"
+#include "ASCollectionData.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECCustomerDetailAccoutManageCell.h"
@@ -20,11 +21,13 @@
 #include "ECMyCustomerViewController.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZStatistics.h"
 #include "PZThemeManager.h"
 #include "QNCallManagerVC.h"
 #include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
+#include "QNLog.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -38,6 +41,8 @@
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxCustomerDetail.h"
+#include "StatisticsConfiguration.h"
+#include "StatisticsObject.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_CustomerModule.h"
 
@@ -74,6 +79,14 @@ public:
     }
 };
 
+// Keeps the parameters of every analytics event the pipeline completes.
+class CustomerDetailActionsDots : public IStatisticLifeCycle
+{
+public:
+    QList<QVariantMap> records;
+    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
+};
+
 // The e-commerce tab bar's tabs in its order for a guide, each a blank stack root.
 class CustomerDetailActionsTabBar : public QNTabBarViewController
 {
@@ -97,6 +110,24 @@ class tst_ECMyCustomerDetailActions : public QObject
     SandboxGateway *m_gateway = nullptr;
     QPointer<CustomerDetailActionsTabBar> m_tabBar;
     QList<QUrl> m_dialled;
+    std::shared_ptr<CustomerDetailActionsDots> m_dots = std::make_shared<CustomerDetailActionsDots>();
+
+    // The events recorded until now since the last clear, in order: a sentinel event follows
+    // them through the same serial pipeline, so once it arrived everything before it has too.
+    QList<QVariantMap> recordedDots()
+    {
+        QVariantMap sentinel{{"pagename", "sentinel"}};
+        ASCollectionData::sharedASCollectionData()->collectionData(&sentinel);
+        const bool arrived = QNTestRunner::waitFor([this] {
+            return !m_dots->records.isEmpty() && m_dots->records.last().value("pagename") == QLatin1String("sentinel");
+        });
+        if (!arrived)
+            return {QVariantMap{{"error", "sentinel never arrived"}}};
+        QList<QVariantMap> events = m_dots->records;
+        events.removeLast();
+        m_dots->records.clear();
+        return events;
+    }
 
     // The first tab's stack, where the customer pages are pushed.
     QNNavigationViewController *nav() const { return m_tabBar->viewControllers().at(0); }
@@ -185,6 +216,13 @@ private slots:
             m_dialled.append(url);
             return true;
         });
+        ASCollectionData::setConfigurationPreparer([this](StatisticsConfiguration &configuration) {
+            configuration.cacheFolder = m_dir.path();
+            configuration.url = m_gateway->baseUrl() + QStringLiteral("/pz/post");
+            configuration.setLifeCycleWatcher(m_dots);
+        });
+        ASCollectionData::registerWithServerType(0, false, false);
+        PZStatistics::sharedManager()->setReachabilityStatus(PZStatistics::ReachabilityStatus::ViaWiFi);
     }
     void cleanupTestCase() { QNCallManagerVC::setUrlOpener({}); }
     void init()
@@ -434,6 +472,40 @@ private slots:
         }
     }
 
+    void bottomActionsReportTheirTaps_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("events"); // "page name/element id", in order
+        QTest::newRow("send message: the detail's own event, then the bar's")
+            << "sendMessage" << QStringList{"customerdetail/sendmessage", "specificcustomer/sendmessage"};
+        QTest::newRow("send coupons") << "sendCoupons" << QStringList{"specificcustomer/sendcoupon"};
+        QTest::newRow("tagging") << "tagging" << QStringList{"specificcustomer/label"};
+        QTest::newRow("modify points") << "modifyIntegral" << QStringList{"specificcustomer/modifiedIntegra"};
+    }
+    void bottomActionsReportTheirTaps()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, events);
+        ECMyCustomerDetailViewController *page = openDetail(1001, 2);
+        QVERIFY(page);
+        recordedDots();
+        QVERIFY(tapAction(page, operation));
+        QStringList got;
+        QList<QVariantMap> records;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            records << recordedDots();
+            return records.size() >= events.size();
+        }));
+        for (const QVariantMap &event : records) {
+            got << event.value("pagename").toString() + QLatin1Char('/') + event.value("elementid").toString();
+            QCOMPARE(event.value("eventtype").toString(), QStringLiteral("tap"));
+        }
+        QCOMPARE(got, events);
+        if (operation == QLatin1String("sendMessage"))
+            QCOMPARE(records.first().value("customerid").toLongLong(), qint64(1001));
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+    }
+
     void sendMessageShowsTheCustomerServiceTab_data()
     {
         QTest::addColumn<bool>("guide");
@@ -471,6 +543,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QCOMPARE(m_tabBar->selectedIndex(), 0);
         QCOMPARE(nav()->topViewController(), page);
+    }
+
+    void gatewayRefusesAnotherGuidesCustomer()
+    {
+        // The guide's stored list claims the store-wide rights: the buttons follow it, the
+        // gateway does not.
+        actAs(QStringLiteral("7002"), kCDAEveryRight, true);
+        ECMyCustomerDetailViewController *page = openDetail(2013, 2);
+        QVERIFY(page);
+        QVERIFY(QNTestToast::consume(QStringLiteral("无权查看该客户")));
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(page->bottomBtnView());
+        QVERIFY(!page->bottomBtnView()->bgView()->isVisible());
+        // A conversation asked for all the same is refused and leaves the tab bar alone.
+        page->sendMessageAction();
+        QVERIFY(QNTestToast::appears(QStringLiteral("无权查看该客户")));
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kCDAMessage).value("customerWid").toInteger(), qint64(2013));
+        QCOMPARE(m_gateway->service<SandboxCustomerDetail>().messages(2013), 0);
+        QCOMPARE(m_tabBar->selectedIndex(), 0);
     }
 
     void reloadAfterAChangeKeepsTheTabWithinTheOffer()
@@ -514,6 +606,23 @@ private slots:
         QVERIFY(account);
         QCOMPARE(itemTexts(account, false), QStringList({"储值余额", "积分", "优惠券"}));
         QCOMPARE(itemTexts(account, true), QStringList({"0.00", "80", "1"}));
+    }
+
+    void phoneNumbersAreMaskedInTheLog()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECMyCustomerDetailViewController *page = openDetail(1001, 2);
+        auto *info = page ? visibleCell<ECCustomerDetailInfoCell>(page->tableView()) : nullptr;
+        if (info && QNTestInput::tap(info->phoneBtn()))
+            QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
+        QNLogging::setSink({});
+        QVERIFY(info);
+        QCOMPARE(m_dialled.size(), 1);
+        const QString all = lines.join(QLatin1Char('\n'));
+        // The answer with the customer's number was logged, masked.
+        QVERIFY(all.contains(QStringLiteral("139****1001")));
+        QVERIFY(!all.contains(QStringLiteral("13900001001")));
     }
 
     void callDialsOnlyWhatTheFilterAccepts_data()

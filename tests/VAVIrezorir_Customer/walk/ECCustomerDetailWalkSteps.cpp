@@ -1,10 +1,16 @@
 #include "ECCustomerDetailWalkSteps.h"
 
+#include "CTMediatorFallbackPage.h"
+#include "ECCustomerDetailAccoutManageCell.h"
+#include "ECCustomerDetailAccoutManageItem.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNPageMenuView.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
+
+#include <QLabel>
 
 namespace {
 // The customer list on screen, at rest, with its first row loaded and in view.
@@ -26,9 +32,26 @@ QNTableView *detailWalkListTable(const QNWalk &walk)
 ECMyCustomerDetailViewController *detailWalkPage(const QNWalk &walk)
 {
     auto *page = walk.visible<ECMyCustomerDetailViewController>();
+    // Loaded: the sections drawn and, for a user with actions, the bar of actions shown.
     return page && QNWalk::settled(page) && !page->isLoadingShown() && page->tableView()->numberOfSections() > 0
+                   && (!page->bottomBtnView() || page->bottomBtnView()->bgView()->isVisible())
                ? page
                : nullptr;
+}
+
+// The account block's item labelled `lable`, in view.
+ECCustomerDetailAccoutManageItem *detailWalkAccountItem(ECMyCustomerDetailViewController *page, const QString &lable)
+{
+    for (QNTableViewCell *cell : page->tableView()->visibleCells()) {
+        auto *account = qobject_cast<ECCustomerDetailAccoutManageCell *>(cell);
+        if (!account)
+            continue;
+        for (ECCustomerDetailAccoutManageItem *item : account->itemViews()) {
+            if (item->isVisible() && item->titleLabel()->text() == lable)
+                return item;
+        }
+    }
+    return nullptr;
 }
 // The rightmost tab title the bar shows whole: with many tabs the bar scrolls and the last
 // titles lie beyond its edge.
@@ -51,6 +74,22 @@ void addCustomerDetail(QNWalk &walk, const std::function<void(QNWalk &)> &whileO
              [&walk] { walk.save(QStringLiteral("customer-detail")); });
     if (whileOpen)
         whileOpen(walk);
+    // An account item opens its ledger (the fallback page while the ledger is not built).
+    walk.add(QStringLiteral("customer detail, its account block"),
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 return page && detailWalkAccountItem(page, QStringLiteral("积分"));
+             },
+             [&walk] { walk.tap(detailWalkAccountItem(detailWalkPage(walk), QStringLiteral("积分"))); });
+    walk.add(QStringLiteral("customer points ledger"),
+             [&walk] {
+                 QWidget *top = walk.visible<CTMediatorFallbackPage>();
+                 return top && QNWalk::settled(top);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("customer-detail-points"));
+                 walk.tap(QNWalk::backButtonOf(walk.visible<CTMediatorFallbackPage>()));
+             });
     walk.add(QStringLiteral("customer detail before docking its tabs"), [&walk] { return detailWalkPage(walk) != nullptr; },
              [&walk] {
                  ECMyCustomerDetailViewController *page = detailWalkPage(walk);
