@@ -3,7 +3,8 @@
 // the account items and what they open (a page not built yet answers with the fallback page);
 // the bar of the actions the stored permissions offer (none: no bar, the table 20 points short
 // of the page's foot); each action's page and what it is handed; "发消息" opening a conversation
-// and then showing the "客服" tab (index 2 for a guide, 1 otherwise), or only the toast when the
+// and then showing the "客服" tab (index 2 for a guide, 1 otherwise; none in scene 6, which has no
+// such tab), or only the toast when the
 // gateway refuses; a reload after a change elsewhere (new points, the promoter flag gone, fewer
 // tabs: the chosen tab stays within them); calls only to numbers the call filter accepts.
 
@@ -531,6 +532,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_tabBar->selectedIndex(), tab, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_tabBar->selectedViewController()->isVisible(), QNTestRunner::kPatienceMs);
         QVERIFY(!page->isVisible());
+    }
+
+    void sceneWithoutCustomerServiceStaysOnItsTab()
+    {
+        // Scene 6's tab bar has no "客服"; its second tab would be "我的".
+        QNUserDefaults::setStr(QStringLiteral("6"), QString::fromLatin1(ECStoreSceneTypeKey));
+        ECMyCustomerDetailViewController *page = openDetail(1001, 2);
+        QVERIFY(page);
+        QVERIFY(tapAction(page, QStringLiteral("sendMessage")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->service<SandboxCustomerDetail>().messages(1001), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_tabBar->selectedIndex(), 0);
+        QCOMPARE(nav()->topViewController(), page);
     }
 
     void refusedMessageOnlyToasts()

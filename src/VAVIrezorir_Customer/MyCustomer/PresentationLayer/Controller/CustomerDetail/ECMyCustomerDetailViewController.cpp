@@ -53,6 +53,8 @@ const QString kECDetailConsumptionPage = QStringLiteral("ECCustomerConsumptionVi
 const QString kECDetailRechargePage = QStringLiteral("ECCustomerRechargeViewController");
 const QString kECDetailModifyIntegralPage = QStringLiteral("ECCustomerModifyIntegralViewController");
 const QString kECDetailPageName = QStringLiteral("specificcustomer");
+// The scene whose e-commerce tab bar has no customer-service tab.
+constexpr qint64 kECDetailSceneWithoutService = 6;
 // Without a bottom bar the outer table stops this much above the page's foot.
 constexpr int kECDetailTableFootGap = 20;
 constexpr double kECDetailSectionFooter = 15;
@@ -272,9 +274,11 @@ void ECMyCustomerDetailViewController::sendMessageAction()
             // The conversation lives in the customer-service tab of the root tab bar (the
             // e-commerce one names its tabs; this module only knows the shared base).
             auto *tabBar = qobject_cast<QNTabBarViewController *>(QNCommonTool::rootViewController());
-            if (!tabBar)
+            const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
+            // Scene 6 has no "客服" tab: index 1 would be "我的" there, so nothing is selected.
+            if (!tabBar || global.sceneType() == kECDetailSceneWithoutService)
                 return;
-            const int index = customerServiceTabIndex(ECGlobalVariable::sharedECGlobalVariable().isGuide());
+            const int index = customerServiceTabIndex(global.isGuide());
             if (index < tabBar->viewControllers().size())
                 tabBar->setSelectedIndex(index);
         },
