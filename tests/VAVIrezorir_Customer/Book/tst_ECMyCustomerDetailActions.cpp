@@ -2,11 +2,12 @@
 // like the app's, against the sandbox gateway: a customer row of the list opens the full detail;
 // the account items and what they open (a page not built yet answers with the fallback page);
 // the bar of the actions the stored permissions offer (none: no bar, the table 20 points short
-// of the page's foot); each action's page and what it is handed; "发消息" opening a conversation
-// and then showing the "客服" tab (index 2 for a guide, 1 otherwise; none in scene 6, which has no
-// such tab), or only the toast when the
-// gateway refuses; a reload after a change elsewhere (new points, the promoter flag gone, fewer
-// tabs: the chosen tab stays within them); calls only to numbers the call filter accepts.
+// of the page's foot); each action's page, what it is handed and its analytics tap; "发消息"
+// opening a conversation and then showing the "客服" tab (index 2 for a guide, 1 otherwise; none
+// in scene 6, which has no such tab), or only the toast when the gateway refuses, also for a
+// guide whose stored rights claim more than the gateway grants; a reload after a change elsewhere
+// (new points, the promoter flag gone, fewer tabs: the chosen tab stays within them); calls only
+// to numbers the call filter accepts, and phone numbers masked in the log.
 
 #include "QNTestMain.h"
 #include "ASCollectionData.h"
