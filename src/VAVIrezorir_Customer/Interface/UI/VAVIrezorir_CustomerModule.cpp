@@ -11,6 +11,7 @@
 #include "ECMembersDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailOpensViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
@@ -40,6 +41,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailViewController>();
     registry.registerClass<ECCustomerDetailRevisitRecordController>();
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();

@@ -39,6 +39,7 @@ ECTextInputView *ECCustomerRemarksViewController::textInputView()
     if (!m_textInputView) {
         m_textInputView = new ECTextInputView(this);
         m_textInputView->setDelegate(this);
+        ECCustomerInfoStyle::paint(m_textInputView, ECCustomerInfoStyle::theme("kAssist_sex"));
         connect(m_textInputView, &ECTextInputView::heightChanged, this, &ECCustomerRemarksViewController::layoutPage);
     }
     return m_textInputView;
