@@ -80,6 +80,14 @@ int ECMyCustomerDetailOpensViewController::tableViewNumberOfRowsInSection(QNTabl
 QNTableViewCell *ECMyCustomerDetailOpensViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
                                                                                      const QNIndexPath &indexPath)
 {
+    QNTableViewCell *cell = makeCell(table, indexPath);
+    // White rows on the tabs' grey, so the blocks stand apart.
+    ECCustomerDetailStyle::paint(cell, Qt::white);
+    return cell;
+}
+
+QNTableViewCell *ECMyCustomerDetailOpensViewController::makeCell(QNTableView *table, const QNIndexPath &indexPath)
+{
     const QNCommonCellModelPtr row = rowAt(indexPath);
     const int count = tableViewNumberOfRowsInSection(table, indexPath.section);
     prepareRow(row, indexPath, count);

@@ -49,6 +49,8 @@ protected:
 
 private:
     QNCommonCellModelPtr rowAt(const QNIndexPath &indexPath) const;
+    // The row's cell of the kind its style names, filled.
+    QNTableViewCell *makeCell(QNTableView *table, const QNIndexPath &indexPath);
     // Clears the line under the last row of its section, as the row is about to be drawn.
     void prepareRow(const QNCommonCellModelPtr &row, const QNIndexPath &indexPath, int count) const;
 

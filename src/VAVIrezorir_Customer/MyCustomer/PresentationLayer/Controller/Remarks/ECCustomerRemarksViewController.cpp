@@ -142,7 +142,8 @@ void ECCustomerRemarksViewController::hideLoadingInMainThread()
 
 void ECCustomerRemarksViewController::didSendText(const QString &text)
 {
-    QNLog(QStringLiteral("didSendText: %1").arg(text));
+    // A remark may hold a phone number or an address: its length is logged, never its words.
+    QNLog(QStringLiteral("didSendText: %1 characters").arg(text.size()));
     viewModel()->wordRemark = text;
 }
 
