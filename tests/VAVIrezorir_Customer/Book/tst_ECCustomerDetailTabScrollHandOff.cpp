@@ -95,6 +95,21 @@ class tst_ECCustomerDetailTabScrollHandOff : public QObject
         return shown ? page : nullptr;
     }
 
+    // A row of the page above the tabs whose middle shows in the outer table.
+    static QWidget *handOffVisibleRow(QNTableView *outer)
+    {
+        const QRect shown = outer->viewport()->rect().adjusted(0, 2, 0, -2);
+        for (int section = 0; section + 1 < outer->numberOfSections(); ++section) {
+            for (int row = 0; row < outer->numberOfRowsInSection(section); ++row) {
+                QWidget *cell = outer->cellForRowAtIndexPath({section, row});
+                if (cell && cell->isVisible()
+                    && shown.contains(QRect(cell->mapTo(outer->viewport(), QPoint(0, 0)), cell->size()).center()))
+                    return cell;
+            }
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -227,14 +242,24 @@ private slots:
         QN_SWIPE(inner->viewport(), QPoint(0, -100));
         QCOMPARE(outer->contentOffsetY(), docked);
 
-        // Back up: the tab reaches its top, hands back, and the outer table follows down.
+        // Back up over the tab: it reaches its top and hands back, and the outer table moves
+        // down with the same turns.
         m_leaveTop = 0;
-        for (int turn = 0; turn < 60 && outer->contentOffsetY() > 0; ++turn)
+        for (int turn = 0; turn < 60 && outer->contentOffsetY() == docked; ++turn)
             QN_SCROLL(inner->viewport(), QPoint(0, 120));
         QCOMPARE(inner->contentOffsetY(), 0);
         QVERIFY(!revisit->vcCanScroll());
         QVERIFY(m_leaveTop > 0);
+        QVERIFY(page->canScroll());
+        QVERIFY(outer->contentOffsetY() < docked);
+        // The rest of the way over the customer's rows as they come back into view.
+        for (int turn = 0; turn < 60 && outer->contentOffsetY() > 0; ++turn) {
+            QWidget *target = handOffVisibleRow(outer);
+            QVERIFY(target);
+            QN_SCROLL(target, QPoint(0, 120));
+        }
         QCOMPARE(outer->contentOffsetY(), 0);
+        QCOMPARE(inner->contentOffsetY(), 0);
     }
 };
 
