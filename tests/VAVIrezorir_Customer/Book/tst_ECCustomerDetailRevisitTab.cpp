@@ -171,7 +171,8 @@ private slots:
             << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1), revisitTabVisit(2), revisitTabVisit(3)}}} << 3 << false;
         QTest::newRow("totalCount as text")
             << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1)}}, {"totalCount", "5"}} << 1 << true;
-        QTest::newRow("pageList that is no list") << QJsonObject{{"pageList", "无"}, {"totalCount", 4}} << 0 << true;
+        QTest::newRow("pageList that is no list: nothing more") << QJsonObject{{"pageList", "无"}, {"totalCount", 4}} << 0 << false;
+        QTest::newRow("an empty page ends the paging") << QJsonObject{{"pageList", QJsonArray{}}, {"totalCount", 50}} << 0 << false;
         QTest::newRow("no pageList at all") << QJsonObject{{"totalCount", 0}} << 0 << false;
     }
     void oddAnswers()
@@ -187,6 +188,23 @@ private slots:
         QCOMPARE(outcome.errors, 0);
         QCOMPARE(revisits->dataList().size(), held);
         QCOMPARE(outcome.more, more);
+    }
+
+    // A next page that brings nothing, though the count promises more, ends the paging and
+    // keeps what is held.
+    void emptyNextPageEndsThePaging()
+    {
+        auto revisits = model(1008);
+        RevisitTabLoad first;
+        load(revisits.get(), true, first);
+        QTRY_COMPARE(first.completions, 1);
+        QVERIFY(first.more);
+        answerWith(QJsonObject{{"pageList", QJsonArray{}}, {"totalCount", 23}});
+        RevisitTabLoad next;
+        load(revisits.get(), false, next);
+        QTRY_COMPARE(next.completions, 1);
+        QCOMPARE(next.more, false);
+        QCOMPARE(revisits->dataList().size(), 10);
     }
 
     // A failed next page keeps what is held and calls the error callback.
