@@ -18,6 +18,7 @@
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerDetail.h"
+#include "SandboxCustomerGuideInfo.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
@@ -439,6 +440,7 @@ struct SandboxGateway::Private
     SandboxCustomerGroups customerGroups{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
+    SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -518,6 +520,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &customerFilter, &customerRecords};
     services.append(&customerSends);
     services.append(&customerGroups);
+    services.append(&customerGuideInfo);
     services.append(&customerInfo);
 }
 

@@ -20,6 +20,7 @@
 #include "PhotoAlbum.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
+#include "QNLog.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -346,6 +347,24 @@ private slots:
 
     // The text box grows with its lines from 36 to 100 points and the bar with it; Return adds
     // no line but hands the text over.
+    // A remark's words (a phone number, an address) never reach the log when the bar hands
+    // them to the page.
+    void remarkWordsStayOutOfTheLog()
+    {
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const QString words = QStringLiteral("住在幸福路8号");
+        QN_TYPE(page->textInputView()->textView(), words);
+        QN_KEY(page->textInputView()->textView(), Qt::Key_Return);
+        QNLogging::setSink({});
+        QCOMPARE(page->viewModel()->wordRemark, words);
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QStringLiteral("幸福路")), qPrintable(line));
+    }
+
     void textBoxGrowsWithItsLines()
     {
         ECCustomerRemarksViewController *page = openPage(1003, 1);

@@ -12,6 +12,7 @@
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailLabelViewController.h"
+#include "ECMyCustomerDetailOpensViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
@@ -41,6 +42,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailViewController>();
     registry.registerClass<ECCustomerDetailRevisitRecordController>();
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();

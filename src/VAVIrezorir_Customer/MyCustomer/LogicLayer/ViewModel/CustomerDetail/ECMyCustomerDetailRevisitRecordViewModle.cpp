@@ -34,8 +34,11 @@ void ECMyCustomerDetailRevisitRecordViewModle::loadDatas(bool isHeader, Complete
                 self->dataList().clear();
             for (const auto &record : data.pageList)
                 self->dataList().append(std::make_shared<ECMyCustomerDetailRevisitRecordModel>(record));
+            // A page that brings nothing ends the paging, whatever the count promises: the next
+            // page would bring nothing either, and the list would offer more for ever.
+            const bool more = !data.pageList.isEmpty() && self->dataList().size() < data.totalCount;
             if (completeBlock)
-                completeBlock(self->dataList().size() < data.totalCount);
+                completeBlock(more);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (!self || generation != self->m_generation)

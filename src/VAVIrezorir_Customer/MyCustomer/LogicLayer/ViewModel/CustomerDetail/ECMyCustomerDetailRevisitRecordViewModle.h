@@ -1,7 +1,8 @@
 #pragma once
 // The revisit tab's list: the guides' return visits to one customer, ten a page
 // ("ZODud.guideCustomer.queryGuideVisitRecordList"); more pages while fewer than totalCount are
-// loaded. Only the answer to the latest request is applied. Owned by its tab; main thread.
+// loaded, and a page that brings no visit ends the paging. Only the answer to the latest request
+// is applied. Owned by its tab; main thread.
 
 #include "ECMyCustomerDetailRevisitRecordModel.h"
 #include "QNBaseViewModel.h"

@@ -39,6 +39,7 @@ ECTextInputView *ECCustomerRemarksViewController::textInputView()
     if (!m_textInputView) {
         m_textInputView = new ECTextInputView(this);
         m_textInputView->setDelegate(this);
+        ECCustomerInfoStyle::paint(m_textInputView, ECCustomerInfoStyle::theme("kAssist_sex"));
         connect(m_textInputView, &ECTextInputView::heightChanged, this, &ECCustomerRemarksViewController::layoutPage);
     }
     return m_textInputView;
@@ -141,7 +142,8 @@ void ECCustomerRemarksViewController::hideLoadingInMainThread()
 
 void ECCustomerRemarksViewController::didSendText(const QString &text)
 {
-    QNLog(QStringLiteral("didSendText: %1").arg(text));
+    // A remark may hold a phone number or an address: its length is logged, never its words.
+    QNLog(QStringLiteral("didSendText: %1 characters").arg(text.size()));
     viewModel()->wordRemark = text;
 }
 

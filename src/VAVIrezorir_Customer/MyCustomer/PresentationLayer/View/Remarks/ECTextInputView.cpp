@@ -2,112 +2,217 @@
 
 #include "ECCustomerInfoStyle.h"
 #include "ECImagePickerController.h"
+#include "QNCommonTool.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
-// The bar is its own picker delegate through this adapter, which lives as long as the bar.
+// The bar is its own chooser delegate through this adapter, which lives as long as the bar.
 class ECTextInputPickerAdapter : public QObject, public ECImagePickerControllerDelegate
 {
 public:
-    ECTextInputPickerAdapter(ECTextInputView *bar) : QObject(bar), m_bar(bar) {}
-    void imagePickerDidFinishPickingPhotos(const QList<QImage> &photos) override
-    {
-        m_bar->appendPictures(photos);
-        m_bar->textView()->setFocus();
-    }
+    explicit ECTextInputPickerAdapter(ECTextInputView *bar) : QObject(bar), m_bar(bar) {}
+    void imagePickerDidFinishPickingPhotos(const QList<QImage> &photos) override { m_bar->appendPictures(photos); }
 
 private:
     ECTextInputView *m_bar;
 };
 
-constexpr int kInputButtonSize = 34;
-constexpr int kInputAddWidth = 56;
-constexpr int kInputDeleteSize = 30;
+// Sizes in points.
+constexpr int kECInputStripMinHeight = 10;
+constexpr int kECInputPicture = 60;
+constexpr int kECInputPictureMargin = 15;
+constexpr int kECInputColumns = 5;
+constexpr int kECInputDeleteSize = 30;
+constexpr int kECInputDeleteLeft = 45;
+constexpr int kECInputAddWidth = 45;
+constexpr int kECInputAddHeight = 30;
+constexpr int kECInputAddBottom = 15;
+constexpr int kECInputAddRight = 5;
+constexpr int kECInputAlbumSize = 44;
+constexpr int kECInputAlbumGap = 10;
+constexpr int kECInputTextTop = 5;
+constexpr int kECInputTextLeft = 15;
+constexpr int kECInputTextBottom = 10;
+constexpr int kECInputLineBottom = 5;
+constexpr int kECInputFirstTextHeight = 34;
+
+// The nearest character boundary at or before `pos` (a character being what the user sees as
+// one: a surrogate pair, a letter with its combining marks).
+qsizetype ecInputBoundaryAtOrBefore(const QString &text, qsizetype pos)
+{
+    if (pos <= 0)
+        return 0;
+    if (pos >= text.size())
+        return text.size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(pos);
+    if (finder.isAtBoundary())
+        return pos;
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? 0 : previous;
+}
+
+qsizetype ecInputBoundaryAtOrAfter(const QString &text, qsizetype pos)
+{
+    if (pos <= 0)
+        return 0;
+    if (pos >= text.size())
+        return text.size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(pos);
+    if (finder.isAtBoundary())
+        return pos;
+    const qsizetype next = finder.toNextBoundary();
+    return next < 0 ? text.size() : next;
+}
+
+void ecInputShowToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
 } // namespace
 
 ECTextInputView::ECTextInputView(QWidget *parent)
     : QWidget(parent)
 {
-    ECCustomerInfoStyle::paint(this, ECCustomerInfoStyle::theme("kAssist_sex"));
-    m_pictureGrid = new QWidget(this);
-    m_pictureGrid->setObjectName(QStringLiteral("pictureGrid"));
-    m_textView = new QPlainTextEdit(this);
+    ECCustomerInfoStyle::paint(this, Qt::white);
+    m_bgImgView = new QWidget(this);
+    m_bgImgView->setObjectName(QStringLiteral("bgImgView"));
+    m_bgInputView = new QWidget(this);
+    m_bgInputView->setObjectName(QStringLiteral("bgInputView"));
+
+    m_addBtn = new QPushButton(QStringLiteral("添加"), m_bgInputView);
+    m_addBtn->setObjectName(QStringLiteral("addBtn"));
+    m_addBtn->setFont(ECCustomerInfoStyle::fontOf(13));
+    // A tap on a button leaves the text box editing; the add action ends the editing itself.
+    m_addBtn->setFocusPolicy(Qt::NoFocus);
+    connect(m_addBtn, &QPushButton::clicked, this, &ECTextInputView::onClickAddBtnAction);
+
+    m_photoAlbumBtn = new QPushButton(m_bgInputView);
+    m_photoAlbumBtn->setObjectName(QStringLiteral("photoAlbumBtn"));
+    m_photoAlbumBtn->setFlat(true);
+    m_photoAlbumBtn->setFocusPolicy(Qt::NoFocus);
+    const QImage album = QNImageAsset::imageNamed(QStringLiteral("ECCustomerRemarks_kb_openIA"));
+    m_photoAlbumBtn->setIcon(QPixmap::fromImage(album));
+    if (!album.isNull())
+        m_photoAlbumBtn->setIconSize(album.size().boundedTo(QSize(kECInputAlbumSize, kECInputAlbumSize)));
+    connect(m_photoAlbumBtn, &QPushButton::clicked, this, &ECTextInputView::onClickPhotoAlbumBtnAction);
+
+    m_textView = new QPlainTextEdit(m_bgInputView);
     m_textView->setObjectName(QStringLiteral("textView"));
     m_textView->setPlaceholderText(QStringLiteral("请输入备注内容"));
     m_textView->setFont(ECCustomerInfoStyle::fontOf(15));
-    ECCustomerInfoStyle::textColour(m_textView, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
+    m_textView->setFrameShape(QFrame::NoFrame);
     QPalette palette = m_textView->palette();
+    palette.setColor(QPalette::Base, ECCustomerInfoStyle::theme("kAssist_sex"));
+    palette.setColor(QPalette::Text, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     palette.setColor(QPalette::PlaceholderText, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kPlaceholderHex));
     m_textView->setPalette(palette);
     m_textView->installEventFilter(this);
-    connect(m_textView, &QPlainTextEdit::textChanged, this, [this] {
-        limitEdit();
-        updateAddButton();
-        updateHeight();
-    });
-    m_photoButton = new QPushButton(this);
-    m_photoButton->setObjectName(QStringLiteral("photoButton"));
-    m_photoButton->setIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ECCustomerRemarks_kb_openIA"))));
-    m_photoButton->setFlat(true);
-    connect(m_photoButton, &QPushButton::clicked, this, &ECTextInputView::onClickPhotoAlbumBtnAction);
-    m_addButton = new QPushButton(QStringLiteral("添加"), this);
-    m_addButton->setObjectName(QStringLiteral("addButton"));
-    m_addButton->setFont(ECCustomerInfoStyle::fontOf(13));
-    connect(m_addButton, &QPushButton::clicked, this, &ECTextInputView::onClickAddBtnAction);
-    updateAddButton();
+    connect(m_textView, &QPlainTextEdit::textChanged, this, &ECTextInputView::textDidChange);
+
+    m_line = new QWidget(m_bgInputView);
+    m_line->setObjectName(QStringLiteral("line"));
+    ECCustomerInfoStyle::paint(m_line, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kPlaceholderHex));
+
+    m_textHeight = kECInputFirstTextHeight;
+    createImageUI();
+    setAddBtnStyle();
 }
 
-int ECTextInputView::textViewHeight() const
+ECTextInputView::~ECTextInputView()
 {
-    return m_textHeight;
+    m_textView->removeEventFilter(this);
 }
 
-void ECTextInputView::limitEdit()
+int ECTextInputView::tagOf(const QPushButton *button)
+{
+    return button ? button->property("tag").toInt() : 0;
+}
+
+void ECTextInputView::textDidChange()
 {
     if (m_limiting)
         return;
+    limitEdit();
+    setAddBtnStyle();
+    // The box follows its content within 36 to 100 once the text has changed.
+    const double lines = m_textView->document()->size().height();
+    const double content = lines * QFontMetricsF(m_textView->font()).lineSpacing() + 2 * m_textView->document()->documentMargin();
+    m_textHeight = int(qBound(ECCustomerInfoStyle::kInputMinHeight, content, ECCustomerInfoStyle::kInputMaxHeight));
+    updateHeight();
+}
+
+bool ECTextInputView::limitEdit()
+{
     const QString now = m_textView->toPlainText();
     if (now.size() <= kMaxLength) {
         m_lastText = now;
-        return;
+        return false;
     }
     // The edit is what differs between the text before and now; only what it brought in is
-    // shortened, at the place it went in.
-    const QString &before = m_lastText;
-    qsizetype prefix = 0;
+    // shortened, at the place it went in, and only at a character's end.
+    const QString before = m_lastText;
     const qsizetype shorter = qMin(before.size(), now.size());
+    qsizetype prefix = 0;
     while (prefix < shorter && before.at(prefix) == now.at(prefix))
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
         ++suffix;
-    const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
-    const QString kept = inserted.left(qMax<qsizetype>(0, inserted.size() - (now.size() - kMaxLength)));
-    QString limited = now.left(prefix) + kept + now.right(suffix);
-    if (limited.size() > kMaxLength)
-        limited = limited.left(kMaxLength);
+    prefix = ecInputBoundaryAtOrBefore(now, prefix);
+    suffix = now.size() - ecInputBoundaryAtOrAfter(now, now.size() - suffix);
+    QString limited;
+    qsizetype caret = 0;
+    const qsizetype room = kMaxLength - prefix - suffix;
+    if (room < 0) {
+        // What was there already passes the limit (text put back whole): keep its first 200.
+        caret = ecInputBoundaryAtOrBefore(now, kMaxLength);
+        limited = now.left(caret);
+    } else {
+        caret = qMax(prefix, ecInputBoundaryAtOrBefore(now, prefix + room));
+        limited = now.left(caret) + now.right(suffix);
+    }
     m_limiting = true;
     m_textView->setPlainText(limited);
     QTextCursor cursor = m_textView->textCursor();
-    cursor.setPosition(int(qMin<qsizetype>(prefix + kept.size(), limited.size())));
+    cursor.setPosition(int(qMin<qsizetype>(caret, limited.size())));
     m_textView->setTextCursor(cursor);
     m_limiting = false;
     m_lastText = limited;
-    QNSVP::showSVPWithType(2, QStringLiteral("输入不能超过%1字").arg(kMaxLength), 2, false, nullptr);
+    ecInputShowToast(QStringLiteral("输入不能超过%1字").arg(kMaxLength));
+    return true;
 }
 
-void ECTextInputView::sendText()
+void ECTextInputView::pressSendKey()
 {
+    setAddBtnStyle();
+    // The send key is off while there is no text.
+    if (m_textView->toPlainText().isEmpty())
+        return;
+    // Never past the limit when the text leaves the bar.
+    const QString text = m_textView->toPlainText();
+    if (text.size() > kMaxLength) {
+        ecInputShowToast(QStringLiteral("输入不能超过%1字").arg(kMaxLength));
+        m_textView->setPlainText(text.left(ecInputBoundaryAtOrBefore(text, kMaxLength)));
+    }
+    if (m_delegate)
+        m_delegate->didSendText(m_textView->toPlainText());
+}
+
+void ECTextInputView::endEditing()
+{
+    setAddBtnStyle();
     if (m_delegate)
         m_delegate->didSendText(m_textView->toPlainText());
 }
@@ -115,17 +220,31 @@ void ECTextInputView::sendText()
 bool ECTextInputView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_textView) {
-        if (event->type() == QEvent::KeyPress) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                sendText();
+                // The send key: no line break goes in this way.
+                pressSendKey();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn) {
-            if (m_delegate)
-                m_delegate->inputTextViewWillBeginEditing(this);
-        } else if (event->type() == QEvent::FocusOut) {
-            sendText();
+            break;
+        }
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_delegate)
+                m_delegate->inputTextViewWillBeginEditing(m_textView);
+            break;
+        }
+        case QEvent::FocusOut: {
+            // The window going inactive or a context menu opening ends no editing.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                endEditing();
+            break;
+        }
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -133,122 +252,149 @@ bool ECTextInputView::eventFilter(QObject *watched, QEvent *event)
 
 void ECTextInputView::onClickPhotoAlbumBtnAction()
 {
-    if (m_pictures.size() >= kMaxPictures) {
-        QNSVP::showSVPWithType(2, QStringLiteral("最多只能选择5张照片"), 2, false, nullptr);
+    if (m_imageMArr.size() >= kMaxPictures) {
+        ecInputShowToast(QStringLiteral("最多只能选择5张照片"));
         return;
     }
     if (!m_pickerDelegate)
         m_pickerDelegate = new ECTextInputPickerAdapter(this);
     std::unique_ptr<ECImagePickerController> picker =
         ECImagePickerController::imagePickerSelectPhotoWithDelegate(m_pickerDelegate);
-    picker->setCurrentIndex(m_pictures.size());
-    picker->present(window());
+    picker->setCurrentIndex(m_currentIndex);
+    QWidget *from = QNCommonTool::getCurrentVC();
+    picker->present(from ? from : window());
     if (m_delegate)
-        m_delegate->inputView(this, 0, m_photoButton, QVariant());
+        m_delegate->inputView(this, 0, m_photoAlbumBtn, QVariant());
 }
 
 void ECTextInputView::onClickAddBtnAction()
 {
-    if (m_pictures.isEmpty() && m_textView->toPlainText().trimmed().isEmpty())
-        return;
-    // The text goes first, so the delegate holds this add's text whether the box had the focus.
-    sendText();
-    const QList<QImage> handed = m_pictures;
+    // Ending the editing hands the delegate this add's text; after an earlier end it has it.
+    if (m_textView->hasFocus())
+        m_textView->clearFocus();
     m_textView->clear();
-    m_pictures.clear();
-    rebuildPictures();
+    const QList<QImage> handed = m_imageMArr;
+    m_imageMArr.clear();
+    m_currentIndex = 0;
+    createImageUI();
     if (m_delegate)
-        m_delegate->inputView(this, 1, m_addButton, QVariant::fromValue(handed));
+        m_delegate->inputView(this, 1, m_addBtn, QVariant::fromValue(handed));
+    setAddBtnStyle();
+}
+
+void ECTextInputView::onClickDeleteBtnAction(QPushButton *button)
+{
+    removePictureAt(tagOf(button) - kDeleteTagBase);
 }
 
 void ECTextInputView::appendPictures(const QList<QImage> &pictures)
 {
     for (const QImage &picture : pictures) {
-        if (m_pictures.size() >= kMaxPictures)
+        if (m_imageMArr.size() >= kMaxPictures)
             break;
-        m_pictures.append(picture);
+        m_imageMArr.append(picture);
     }
-    rebuildPictures();
+    setAddBtnStyle();
+    m_currentIndex = m_imageMArr.size();
+    createImageUI();
 }
 
 void ECTextInputView::removePictureAt(int index)
 {
-    if (index < 0 || index >= m_pictures.size())
+    if (index < 0 || index >= m_imageMArr.size())
         return;
-    m_pictures.removeAt(index);
-    rebuildPictures();
+    m_imageMArr.removeAt(index);
+    m_currentIndex = m_imageMArr.size();
+    createImageUI();
+    setAddBtnStyle();
 }
 
 void ECTextInputView::restore(const QString &text, const QList<QImage> &pictures)
 {
     m_textView->setPlainText(text);
-    m_pictures = pictures.mid(0, kMaxPictures);
-    rebuildPictures();
+    m_imageMArr = pictures.mid(0, kMaxPictures);
+    m_currentIndex = m_imageMArr.size();
+    createImageUI();
+    setAddBtnStyle();
 }
 
-void ECTextInputView::rebuildPictures()
+void ECTextInputView::createImageUI()
 {
-    qDeleteAll(m_pictureGrid->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(m_bgImgView->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    m_pictureViews.clear();
     m_deleteButtons.clear();
-    const double gap = (ECCustomerInfoStyle::screenWidth() - ECCustomerInfoStyle::kRemarkColumns * ECCustomerInfoStyle::kRemarkPicture - 2 * ECCustomerInfoStyle::kRemarkMargin) / (ECCustomerInfoStyle::kRemarkColumns - 1);
-    for (int i = 0; i < m_pictures.size(); ++i) {
-        const int x = int(ECCustomerInfoStyle::kRemarkMargin + (ECCustomerInfoStyle::kRemarkPicture + gap) * (i % ECCustomerInfoStyle::kRemarkColumns));
-        const int y = int(ECCustomerInfoStyle::kRemarkMargin + (ECCustomerInfoStyle::kRemarkMargin + ECCustomerInfoStyle::kRemarkPicture) * (i / ECCustomerInfoStyle::kRemarkColumns));
-        auto *thumb = new QLabel(m_pictureGrid);
-        thumb->setGeometry(x, y, int(ECCustomerInfoStyle::kRemarkPicture), int(ECCustomerInfoStyle::kRemarkPicture));
-        thumb->setPixmap(QPixmap::fromImage(m_pictures.at(i)).scaled(thumb->size(), Qt::KeepAspectRatioByExpanding,
-                                                                     Qt::SmoothTransformation));
-        thumb->show();
-        auto *remove = new QPushButton(m_pictureGrid);
+    const double gap = (ECCustomerInfoStyle::screenWidth() - kECInputColumns * kECInputPicture - 2 * kECInputPictureMargin)
+        / (kECInputColumns - 1);
+    int bottom = kECInputStripMinHeight;
+    for (int i = 0; i < m_imageMArr.size(); ++i) {
+        const int column = i % kECInputColumns;
+        const int row = i / kECInputColumns;
+        const double x = kECInputPictureMargin + (kECInputPicture + gap) * column;
+        const double y = (kECInputPictureMargin + kECInputPicture) * row + kECInputPictureMargin;
+        auto *picture = new QLabel(m_bgImgView);
+        picture->setObjectName(QStringLiteral("picture%1").arg(i));
+        picture->setGeometry(QRectF(x, y, kECInputPicture, kECInputPicture).toRect());
+        picture->setPixmap(QPixmap::fromImage(m_imageMArr.at(i))
+                               .scaled(picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        picture->show();
+        m_pictureViews.append(picture);
+        auto *remove = new QPushButton(m_bgImgView);
         remove->setObjectName(QStringLiteral("pictureDelete%1").arg(i));
         remove->setFlat(true);
+        remove->setFocusPolicy(Qt::NoFocus);
         remove->setIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ECCustomerRemarks_image_delete"))));
-        remove->setGeometry(x + int(ECCustomerInfoStyle::kRemarkPicture) - kInputDeleteSize / 2, y - kInputDeleteSize / 2 + 8,
-                            kInputDeleteSize, kInputDeleteSize);
+        remove->setGeometry(QRectF(x + kECInputDeleteLeft, y - kECInputPictureMargin, kECInputDeleteSize, kECInputDeleteSize).toRect());
+        remove->setProperty("tag", kDeleteTagBase + i);
+        connect(remove, &QPushButton::clicked, this, [this, remove] { onClickDeleteBtnAction(remove); });
         remove->show();
         remove->raise();
-        connect(remove, &QPushButton::clicked, this, [this, i] { removePictureAt(i); });
         m_deleteButtons.append(remove);
+        bottom = int(y + kECInputPicture + kECInputPictureMargin);
     }
-    updateAddButton();
+    m_stripHeight = bottom;
     updateHeight();
 }
 
-void ECTextInputView::updateAddButton()
+void ECTextInputView::setAddBtnStyle()
 {
-    const bool active = !m_pictures.isEmpty() || !m_textView->toPlainText().trimmed().isEmpty();
-    m_addButton->setEnabled(active);
-    m_addButton->setStyleSheet(QStringLiteral("QPushButton { color: white; border-radius: 15px; background-color: %1; }")
-                                   .arg(ECCustomerInfoStyle::hex(active ? ECCustomerInfoStyle::kActiveHex : ECCustomerInfoStyle::kPlaceholderHex).name()));
+    const bool selected = !m_imageMArr.isEmpty() || !m_textView->toPlainText().trimmed().isEmpty();
+    m_addBtnSelected = selected;
+    m_addBtn->setEnabled(selected);
+    m_addBtn->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 15px; background-color: %1; }")
+                                .arg(ECCustomerInfoStyle::hex(selected ? ECCustomerInfoStyle::kActiveHex
+                                                                       : ECCustomerInfoStyle::kPlaceholderHex)
+                                         .name()));
 }
 
 void ECTextInputView::updateHeight()
 {
-    // The box grows with its lines from 36 to 100 points and scrolls beyond.
-    const double content = m_textView->document()->size().height() * QFontMetricsF(m_textView->font()).lineSpacing()
-        + 2 * m_textView->document()->documentMargin();
-    const int clamped = int(qBound(ECCustomerInfoStyle::kInputMinHeight, content, ECCustomerInfoStyle::kInputMaxHeight));
-    const int rows = m_pictures.isEmpty() ? 0 : int((m_pictures.size() + ECCustomerInfoStyle::kRemarkColumns - 1) / ECCustomerInfoStyle::kRemarkColumns);
-    const int grid = rows ? int(rows * (ECCustomerInfoStyle::kRemarkPicture + ECCustomerInfoStyle::kRemarkMargin) + ECCustomerInfoStyle::kRemarkMargin) : 0;
-    m_textHeight = clamped;
-    const int wanted = grid + clamped + 16;
+    const int wanted = m_stripHeight + kECInputTextTop + m_textHeight + kECInputTextBottom;
     if (height() != wanted) {
         setFixedHeight(wanted);
         emit heightChanged();
     }
-    resizeEvent(nullptr);
+    layoutBar();
 }
 
 void ECTextInputView::resizeEvent(QResizeEvent *event)
 {
-    if (event)
-        QWidget::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    layoutBar();
+}
+
+void ECTextInputView::layoutBar()
+{
     const int w = width();
-    const int gridHeight = height() - m_textHeight - 16;
-    m_pictureGrid->setGeometry(0, 0, w, qMax(0, gridHeight));
-    const int rowTop = qMax(0, gridHeight) + 8;
-    m_photoButton->setGeometry(10, rowTop + (m_textHeight - kInputButtonSize) / 2, kInputButtonSize, kInputButtonSize);
-    m_textView->setGeometry(10 + kInputButtonSize + 8, rowTop, qMax(0, w - 2 * 10 - kInputButtonSize - kInputAddWidth - 16),
-                            m_textHeight);
-    m_addButton->setGeometry(w - 10 - kInputAddWidth, rowTop + (m_textHeight - 30) / 2, kInputAddWidth, 30);
+    m_bgImgView->setGeometry(0, 0, w, m_stripHeight);
+    const int inputHeight = kECInputTextTop + m_textHeight + kECInputTextBottom;
+    m_bgInputView->setGeometry(0, m_stripHeight, w, inputHeight);
+    const QRect add(w - kECInputAddRight - kECInputAddWidth, inputHeight - kECInputAddBottom - kECInputAddHeight,
+                    kECInputAddWidth, kECInputAddHeight);
+    m_addBtn->setGeometry(add);
+    const int albumLeft = add.left() - kECInputAlbumGap - kECInputAlbumSize;
+    m_photoAlbumBtn->setGeometry(albumLeft, add.center().y() - kECInputAlbumSize / 2 + 1, kECInputAlbumSize, kECInputAlbumSize);
+    const int textRight = albumLeft - kECInputAlbumGap;
+    m_textView->setGeometry(kECInputTextLeft, kECInputTextTop, qMax(0, textRight - kECInputTextLeft), m_textHeight);
+    // Half a point, drawn as the one device pixel it rounds to.
+    m_line->setGeometry(kECInputTextLeft, inputHeight - kECInputLineBottom - 1, qMax(0, textRight - kECInputTextLeft), 1);
 }
