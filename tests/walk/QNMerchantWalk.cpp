@@ -17,6 +17,7 @@
 #include "ECCustomerFilterWalkSteps.h"
 #include "ECCustomerInfoWalkSteps.h"
 #include "ECCustomerSearchWalkSteps.h"
+#include "ECCustomerTabsWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -103,7 +104,10 @@ void composeWalk(QNWalk &walk)
     ECCustomerWalkSteps::addCustomerBook(walk, [](QNWalk &list) {
         ECCustomerFilterWalkSteps::addCustomerFilter(list);
         ECCustomerSearchWalkSteps::addCustomerSearch(list);
-        ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) { ECCustomerInfoWalkSteps::addCustomerInfo(detail); });
+        ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) {
+            ECCustomerInfoWalkSteps::addCustomerInfo(detail);
+            ECCustomerTabsWalkSteps::addCustomerTabs(detail);
+        });
     });
     ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
