@@ -38,11 +38,10 @@ QVariantMap osgSenderObject(const ECShippAddressModel &address)
     return json.toVariantMap();
 }
 
-// Why a chosen line cannot go into a ship, or an empty text when it can.
+// Why a chosen line cannot go into a ship, or an empty text when it can. After-sale lines are
+// asked about first (see sendGoodsParams).
 QString osgRefusalOf(const ECOrderGoodsModel &line)
 {
-    if (line.rightsStatus != 0)
-        return QString::fromUtf8(kOSGAfterSaleText);
     if (line.goodsSourceType == kOSGDistributionGoods)
         return QString::fromUtf8(kOSGDistributionText);
     const qint64 quantity = line.editDeliverySkuNum();
@@ -89,6 +88,14 @@ std::optional<QVariantMap> ECOrderSendGoodsViewModel::sendGoodsParams(QString *r
     // A line that cannot ship is refused rather than left out: leaving it out would ship less
     // than the merchant chose, or an empty shipment when no line is left. A ship with no lines
     // at all (an order that needs no delivery, one period's package) stays as it is.
+    // An after-sale line gets the same answer wherever it stands among the chosen lines.
+    for (const ECOrderGoodsModel &line : deliveryOrderItemList) {
+        if (line.rightsStatus != 0) {
+            if (refusal)
+                *refusal = QString::fromUtf8(kOSGAfterSaleText);
+            return std::nullopt;
+        }
+    }
     QVariantList lines;
     lines.reserve(deliveryOrderItemList.size());
     for (const ECOrderGoodsModel &line : deliveryOrderItemList) {
