@@ -372,7 +372,7 @@ private slots:
         QTest::newRow("every line under after-sale")
             << QList<ECOrderGoodsModel>{osgrLine("A", 2, 0, 1), osgrLine("B", 1, 0, 2)} << "订单中存在售后商品，请前往售后列表处理";
         QTest::newRow("a distribution line")
-            << QList<ECOrderGoodsModel>{osgrLine("A", 2), osgrLine("D", 1, 0, 0, 2)} << "分销商品由供货商发货，请取消选择后再发货";
+            << QList<ECOrderGoodsModel>{osgrLine("A", 2), osgrLine("D", 1, 0, 0, 2)} << "分销市场的商品由供货商发货，请取消选择「商品D」";
         QTest::newRow("more than is left to ship")
             << QList<ECOrderGoodsModel>{osgrLine("A", 2, 3)} << "「商品A」的发货数量应为1至2件，请修改后再发货";
         QTest::newRow("nothing left to ship")
@@ -565,19 +565,20 @@ private slots:
     }
 
     // The after-sale line of order 031 is refused here, before the server sees anything; the
-    // other lines ship.
+    // other lines ship. (The distribution line is never chosen.)
     void afterSaleLineIsBlocked()
     {
         const QString orderNo = QStringLiteral("2026121800000031");
-        QList<ECOrderGoodsModel> lines = chosenLinesOf(orderNo);
+        QList<ECOrderGoodsModel> lines;
         QList<ECOrderGoodsModel> ordinary;
-        bool sawAfterSale = false;
-        for (const ECOrderGoodsModel &line : lines) {
-            sawAfterSale = sawAfterSale || line.rightsStatus == 1;
-            if (line.rightsStatus == 0 && line.goodsSourceType != 2)
+        for (const ECOrderGoodsModel &line : chosenLinesOf(orderNo)) {
+            if (line.goodsSourceType == 2)
+                continue;
+            lines.append(line);
+            if (line.rightsStatus == 0)
                 ordinary.append(line);
         }
-        QVERIFY(sawAfterSale);
+        QCOMPARE(lines.size(), 3);
         QCOMPARE(ordinary.size(), 2);
         auto model = QNBaseViewModel::viewModelWithVC<ECOrderSendGoodsViewModel>(this);
         model->orderNo = orderNo;
