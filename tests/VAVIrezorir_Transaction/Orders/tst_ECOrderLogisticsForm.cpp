@@ -26,6 +26,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNScanFrameSource.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
@@ -282,6 +283,11 @@ private slots:
         QCOMPARE(companyRow(form)->cellDetailLabel()->text(), QStringLiteral("顺丰速运-电子面单"));
         QCOMPARE(arrowsRow(form, "shippingAddress")->cellDetail(), kLogFormAddress501);
         QCOMPARE(arrowsRow(form, "serviceType")->cellDetail(), QStringLiteral("请选择"));
+        // Every row but the last has its bottom line.
+        QVERIFY(arrowsRow(form, "deliveryWay")->showBottomLine());
+        QVERIFY(companyRow(form)->showBottomLine());
+        QVERIFY(arrowsRow(form, "serviceType")->showBottomLine());
+        QVERIFY(!arrowsRow(form, "shippingAddress")->showBottomLine());
         // Two types to choose from: the row offers its menu.
         QVERIFY(arrowsRow(form, "serviceType")->cellArrowsImageview()->isVisible());
         // 15 + 50 + (50 + the quota line) + 50 + 50; the host was told and follows.
@@ -614,6 +620,59 @@ private slots:
         QN_TAP_ROW(form->tableView(), {0, 0});
         QVERIFY(!form->filterViewController());
         QCOMPARE(settledTop<LogisticsFormTestHost>(), host);
+    }
+
+    // Entries the picker titles in its own way: a missing bill type name leaves the hyphen, a
+    // missing or "null" company name an empty row; an address of "null" is an empty row, and an
+    // address without an id checks nothing.
+    void pickerTitles()
+    {
+        const QJsonArray companies{QJsonObject{{"companyName", "极兔速递"}, {"companyCode", "JT"}, {"billTypeId", 1}},
+                                   QJsonObject{{"companyCode", "NN"}, {"billTypeId", 1}, {"billTypeValue", "手填单号"}},
+                                   QJsonObject{{"companyName", "null"}, {"companyCode", "NL"}, {"billTypeId", 3}},
+                                   QJsonObject{{"companyName", "德邦快递"}, {"companyCode", "DBL"}, {"billTypeId", 1},
+                                               {"billTypeValue", "手填单号"}}};
+        m_gateway->setFixture(kLogFormCompanyRoute,
+                              QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", companies}, {"totalCount", 4}}}});
+        const QJsonArray addresses{QJsonObject{{"id", "601"}, {"address", "null"}},
+                                   QJsonObject{{"id", ""}, {"address", "无编号的地址"}}};
+        m_gateway->setFixture(kLogFormAddressApi,
+                              QJsonObject{{"errcode", "0"},
+                                          {"data", QJsonObject{{"merchantDeliveryAddressList", addresses}, {"totalCount", 2}}}});
+        LogisticsFormTestHost *host = openHost([](ECOrderLogisticsController *form) {
+            form->isFillData = true;
+            form->viewModel()->setLogisticsbillType(2);
+        });
+        ECOrderLogisticsController *form = host->form;
+        QN_TAP_ROW(form->tableView(), {0, form->rowOfCellType("courierCompany")});
+        ECExpressTypeController *picker = nullptr;
+        QTRY_VERIFY((picker = settledTop<ECExpressTypeController>()));
+        QTRY_VERIFY(pickerRow(picker, 3));
+        QCOMPARE(pickerRow(picker, 0)->cellTitleLabel()->text(), QStringLiteral("极兔速递-"));
+        QCOMPARE(pickerRow(picker, 1)->cellTitleLabel()->text(), QString());
+        QCOMPARE(pickerRow(picker, 2)->cellTitleLabel()->text(), QString());
+        QCOMPARE(pickerRow(picker, 3)->cellTitleLabel()->text(), QStringLiteral("德邦快递-手填单号"));
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(!pickerRow(picker, row)->isCheck());
+        QVERIFY(picker->tableView()->refreshFooter() == nullptr || picker->tableView()->refreshFooter()->isRefreshHidden());
+        QVERIFY(m_stage.popToRoot());
+
+        host = openHost([](ECOrderLogisticsController *form) {
+            form->isFillData = true;
+            form->viewModel()->setLogisticsbillType(2);
+        });
+        form = host->form;
+        QN_TAP_ROW(form->tableView(), {0, form->rowOfCellType("shippingAddress")});
+        ECShippAddressController *addressPicker = nullptr;
+        QTRY_VERIFY((addressPicker = settledTop<ECShippAddressController>()));
+        auto row = [&](int index) {
+            return qobject_cast<ECShippAddressCheckCell *>(addressPicker->tableView()->cellForRowAtIndexPath({0, index}));
+        };
+        QTRY_VERIFY(row(1));
+        QCOMPARE(row(0)->cellTitleLabel()->text(), QString());
+        QCOMPARE(row(1)->cellTitleLabel()->text(), QStringLiteral("无编号的地址"));
+        QVERIFY(!row(0)->isCheck());
+        QVERIFY(!row(1)->isCheck());
     }
 
     // The host goes before the defaults answer: nothing happens.
