@@ -255,6 +255,21 @@ private slots:
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"));
     }
 
+    // Without the top space the form is its rows (and a hair) high, and says so.
+    void withoutTopSpace()
+    {
+        LogisticsFormTestHost *host = openHost([](ECOrderLogisticsController *form) {
+            form->isFillData = true;
+            form->setShoTopSpace(false);
+        });
+        ECOrderLogisticsController *form = host->form;
+        QVERIFY(!form->shoTopSpace());
+        QCOMPARE(form->viewModel()->viewHeitht, 100.01);
+        QCOMPARE(host->heights.size(), 1);
+        QCOMPARE(host->heights.first(), 100.01);
+        QCOMPARE(form->tableView()->rectForRowAtIndexPath({0, 0}).top(), 0.01);
+    }
+
     // The defaults and then the company's service and quota, under the host's loading indicator.
     void defaultsUnderHostLoading()
     {

@@ -87,8 +87,9 @@ void ECOrderLogisticsController::setIsDistribution(bool on)
 void ECOrderLogisticsController::setShoTopSpace(bool on)
 {
     viewModel()->shoTopSpace = on;
-    if (isViewLoaded())
-        tableView()->reloadData();
+    // After creation the height changes with it (during creation the rows are not built yet).
+    if (!viewModel()->cellTypes.isEmpty())
+        viewModel()->upCellType();
 }
 
 void ECOrderLogisticsController::viewDidLoad()

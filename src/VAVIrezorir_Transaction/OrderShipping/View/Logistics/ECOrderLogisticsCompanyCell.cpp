@@ -133,6 +133,11 @@ void ECOrderLogisticsCompanyCell::setCompany(const std::optional<ECExpressesMode
     layoutParts();
 }
 
+int ECOrderLogisticsCompanyCell::detailRightMargin() const
+{
+    return m_showArrows ? ECOrderLogisticsStyle::kDetailRightWithArrow : ECOrderLogisticsStyle::kDetailRightWithoutArrow;
+}
+
 void ECOrderLogisticsCompanyCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
