@@ -376,7 +376,7 @@ private slots:
         QTest::newRow("more than is left to ship")
             << QList<ECOrderGoodsModel>{osgrLine("A", 2, 3)} << "「商品A」的发货数量应为1至2件，请修改后再发货";
         QTest::newRow("nothing left to ship")
-            << QList<ECOrderGoodsModel>{osgrLine("A", 0)} << "「商品A」的发货数量应为1至1件，请修改后再发货";
+            << QList<ECOrderGoodsModel>{osgrLine("A", 0)} << "「商品A」已没有待发货的数量，请取消选择";
         QTest::newRow("a negative quantity")
             << QList<ECOrderGoodsModel>{osgrLine("A", 2, -1)} << "「商品A」的发货数量应为1至2件，请修改后再发货";
     }

@@ -40,10 +40,11 @@ QVariantMap osgSenderObject(const ECShippAddressModel &address)
 QString osgQuantityRefusalOf(const ECOrderGoodsModel &line)
 {
     const qint64 quantity = line.editDeliverySkuNum();
-    if (quantity < 1 || (line.unDeliverySkuNum > 0 && quantity > line.unDeliverySkuNum)) {
-        const QString title = line.goodsTitle.isEmpty() ? QStringLiteral("商品") : QStringLiteral("「%1」").arg(line.goodsTitle);
-        return QStringLiteral("%1的发货数量应为1至%2件，请修改后再发货").arg(title).arg(qMax<qint64>(line.unDeliverySkuNum, 1));
-    }
+    const QString title = line.goodsTitle.isEmpty() ? QStringLiteral("商品") : QStringLiteral("「%1」").arg(line.goodsTitle);
+    if (line.unDeliverySkuNum <= 0 && quantity < 1)
+        return QStringLiteral("%1已没有待发货的数量，请取消选择").arg(title);
+    if (quantity < 1 || (line.unDeliverySkuNum > 0 && quantity > line.unDeliverySkuNum))
+        return QStringLiteral("%1的发货数量应为1至%2件，请修改后再发货").arg(title).arg(line.unDeliverySkuNum);
     return QString();
 }
 
