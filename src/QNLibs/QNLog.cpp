@@ -15,8 +15,9 @@ namespace {
 constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region), a card photo's address gives the photo away, and a delivery address
-// (a customer's "address", "identityCard") says where someone lives.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|address))re";
+// (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in
+// "address", "identityCard") says where someone lives.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|[A-Za-z0-9_\-]*address))re";
 QString keyPattern()
 {
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")

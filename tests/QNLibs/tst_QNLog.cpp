@@ -81,6 +81,9 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("identity card fields, whatever they hold")
         << "{\"idCardNumber\":\"A123456(7)\",\"idCardFrontUrl\":\"https://img/f.png\",\"idCardBackUrl\":\"b.png\",\"idCardName\":\"张三\"}"
         << "{\"idCardNumber\":\"***\",\"idCardFrontUrl\":\"***\",\"idCardBackUrl\":\"***\",\"idCardName\":\"张三\"}";
+    QTest::newRow("addresses under any key ending in address")
+        << R"({"receiverAddress":"杭州市西湖区1号","senderAddress":"仓库2号","address":"3号","addressId":"77"})"
+        << R"({"receiverAddress":"***","senderAddress":"***","address":"***","addressId":"77"})";
     QTest::newRow("order receiver's ID photos")
         << "{\"idCardExtraInfo\":{\"frontImg\":\"https://img/f.png\",\"behindImg\":\"b.png\"},\"receiverName\":\"张三\"}"
         << "{\"idCardExtraInfo\":{\"frontImg\":\"***\",\"behindImg\":\"***\"},\"receiverName\":\"张三\"}";
