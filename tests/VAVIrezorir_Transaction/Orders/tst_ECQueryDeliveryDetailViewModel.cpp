@@ -337,8 +337,8 @@ private slots:
         QCOMPARE(failed.message, QStringLiteral("包裹不存在"));
         QCOMPARE(gateway()->lastParam(kQPIRoute).value("packageStatus").toInt(), 2);
         QCOMPARE(model->packageInfoModel.beatchModel.orderNo, QStringLiteral("O9"));
-        // Data that holds neither part is no package information.
-        gateway()->setFixture(kQPIRoute, qddAnswer(QJsonObject{{"orderNo", "O10"}}));
+        // Data that is no object is no package information.
+        gateway()->setFixture(kQPIRoute, qddAnswer(QStringLiteral("none")));
         const QDDOutcome empty = load(*model);
         QCOMPARE(empty.failures, 1);
         QCOMPARE(empty.message, QStringLiteral("包裹信息加载失败，请稍后重试"));

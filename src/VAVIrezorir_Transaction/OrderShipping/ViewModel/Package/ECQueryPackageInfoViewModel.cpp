@@ -30,18 +30,16 @@ void ECQueryPackageInfoViewModel::loadDeliveryDetailSuccess(std::function<void()
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_generation)
                 return;
-            // The answer's data holds the packages under "data" and their rows under
-            // "keyvalueData"; some servers put the two beside each other in the envelope itself
-            // (the packages then being the envelope's data).
-            const QJsonObject data = response.data.toObject();
-            const bool nested = data.contains(QStringLiteral("data")) || data.contains(QStringLiteral("keyvalueData"));
-            const bool flat = !nested && response.responseDictionary.value(QStringLiteral("keyvalueData")).isObject();
-            if (!response.data.isObject() || (!nested && !flat)) {
+            if (!response.data.isObject()) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kQPINoInfoMessage));
                 return;
             }
-            self->packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(flat ? response.responseDictionary : data);
+            // The record reads "data" and "keyvalueData" side by side in the whole reply; an
+            // answer that nests both inside "data" is read from there.
+            const QJsonObject whole = response.responseDictionary;
+            self->packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(
+                whole.contains(QStringLiteral("keyvalueData")) ? whole : response.data.toObject());
             self->m_hasPackageInfo = true;
             if (successBlock)
                 successBlock();
