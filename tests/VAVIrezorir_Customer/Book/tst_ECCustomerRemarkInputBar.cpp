@@ -24,7 +24,11 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +41,7 @@ class RemarkBarTestDelegate : public ECTextInputViewDelegate
 public:
     QStringList calls;
     QList<QImage> handed;
-    void inputTextViewWillBeginEditing(QPlainTextEdit *) override { calls << QStringLiteral("begin"); }
+    void inputTextViewWillBeginEditing(QTextEdit *) override { calls << QStringLiteral("begin"); }
     void didSendText(const QString &text) override { calls << QStringLiteral("text:") + text; }
     void inputView(ECTextInputView *, int buttonType, QPushButton *, const QVariant &params) override
     {
@@ -113,7 +117,7 @@ class tst_ECCustomerRemarkInputBar : public QObject
     }
 
     // What an input method commits at the caret: how a paste or a picked character goes in.
-    static void commit(QPlainTextEdit *text, const QString &what)
+    static void commit(QTextEdit *text, const QString &what)
     {
         QInputMethodEvent event;
         event.setCommitString(what);
@@ -223,7 +227,7 @@ private slots:
         QFETCH(bool, toast);
         ECTextInputView *bar = openBar();
         QVERIFY(bar);
-        QPlainTextEdit *text = bar->textView();
+        QTextEdit *text = bar->textView();
         QN_TAP(text);
         if (!before.isEmpty())
             commit(text, before);
@@ -491,6 +495,29 @@ private slots:
         QCOMPARE(copy.lineHeightMultiple, 2.0);
         // paddingBottom places no line.
         QVERIFY(qAbs(copy.baselineForRow(1) - (3 + 0.86 * 20 + 40)) < 1e-9);
+    }
+
+    // The text box lays its lines out on those baselines: typed text that wraps and a line
+    // break put back by restore() alike, 20.76 for the first row and 24 further for each next.
+    void textBoxRowsOnTheBaselines()
+    {
+        ECTextInputView *bar = openBar();
+        QVERIFY(bar);
+        QN_TYPE(bar->textView(), QString(60, QChar(u'记')));
+        bar->restore(bar->textView()->toPlainText() + QStringLiteral("\n下周回访"), {});
+        QTextDocument *document = bar->textView()->document();
+        QList<double> baselines;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QRectF box = document->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                baselines << box.top() + line.y() + line.ascent();
+            }
+        }
+        QVERIFY2(baselines.size() >= 3, "the long text wraps and the break adds a row");
+        for (int row = 0; row < baselines.size(); ++row)
+            QVERIFY2(qAbs(baselines.at(row) - (20.76 + 24 * row)) < 0.5,
+                     qPrintable(QStringLiteral("row %1 at %2").arg(row).arg(baselines.at(row))));
     }
 };
 

@@ -37,7 +37,7 @@
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(page);
         ECTextInputView *bar = page->textInputView();
         QN_TYPE(bar->textView(), QString(198, QChar(u'甲')) + QStringLiteral("尾"));
-        QPlainTextEdit *text = bar->textView();
+        QTextEdit *text = bar->textView();
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(1);
         text->setTextCursor(cursor);

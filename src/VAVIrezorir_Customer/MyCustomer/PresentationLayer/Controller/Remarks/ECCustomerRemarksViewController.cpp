@@ -8,7 +8,7 @@
 #include "SoftKeyboard.h"
 
 #include <QEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <QPushButton>
 

@@ -9,11 +9,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlockFormat>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 
 namespace {
 // The bar is its own chooser delegate through this adapter, which lives as long as the bar.
@@ -108,7 +111,9 @@ ECTextInputView::ECTextInputView(QWidget *parent)
         m_photoAlbumBtn->setIconSize(album.size().boundedTo(QSize(kECInputAlbumSize, kECInputAlbumSize)));
     connect(m_photoAlbumBtn, &QPushButton::clicked, this, &ECTextInputView::onClickPhotoAlbumBtnAction);
 
-    m_textView = new QPlainTextEdit(m_bgInputView);
+    m_textView = new QTextEdit(m_bgInputView);
+    // Remarks are words: a paste brings in text only.
+    m_textView->setAcceptRichText(false);
     m_textView->setObjectName(QStringLiteral("textView"));
     m_textView->setPlaceholderText(QStringLiteral("请输入备注内容"));
     m_textView->setFont(ECCustomerInfoStyle::fontOf(15));
@@ -118,8 +123,9 @@ ECTextInputView::ECTextInputView(QWidget *parent)
     palette.setColor(QPalette::Text, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     palette.setColor(QPalette::PlaceholderText, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kPlaceholderHex));
     m_textView->setPalette(palette);
+    applyLinePositions();
     m_textView->installEventFilter(this);
-    connect(m_textView, &QPlainTextEdit::textChanged, this, &ECTextInputView::textDidChange);
+    connect(m_textView, &QTextEdit::textChanged, this, &ECTextInputView::textDidChange);
 
     m_line = new QWidget(m_bgInputView);
     m_line->setObjectName(QStringLiteral("line"));
@@ -142,15 +148,40 @@ int ECTextInputView::tagOf(const QPushButton *button)
 
 void ECTextInputView::textDidChange()
 {
-    if (m_limiting)
+    if (m_limiting || m_positioning)
         return;
     limitEdit();
+    applyLinePositions();
     setAddBtnStyle();
     // The box follows its content within 36 to 100 once the text has changed.
-    const double lines = m_textView->document()->size().height();
-    const double content = lines * QFontMetricsF(m_textView->font()).lineSpacing() + 2 * m_textView->document()->documentMargin();
+    const double content = m_textView->document()->size().height();
     m_textHeight = int(qBound(ECCustomerInfoStyle::kInputMinHeight, content, ECCustomerInfoStyle::kInputMaxHeight));
     updateHeight();
+}
+
+void ECTextInputView::applyLinePositions()
+{
+    // The plain text layout places lines by the font's own spacing; the rich text layout takes a
+    // fixed line height, centring each line in it. Every row then is the modifier's pitch apart,
+    // and the top margin moves the first baseline onto the modifier's first.
+    const double pitch = m_linePositionModifier.pointSize() * m_linePositionModifier.lineHeightMultiple;
+    const QFontMetricsF metrics(m_textView->font());
+    const double baselineInRow = (pitch - metrics.height()) / 2 + metrics.ascent();
+    m_positioning = true;
+    QTextDocument *document = m_textView->document();
+    document->setDocumentMargin(0);
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setTopMargin(qMax(0.0, m_linePositionModifier.baselineForRow(0) - baselineInRow));
+    frame.setBottomMargin(m_linePositionModifier.paddingBottom);
+    frame.setLeftMargin(4);
+    frame.setRightMargin(4);
+    document->rootFrame()->setFrameFormat(frame);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat rows;
+    rows.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(rows);
+    m_positioning = false;
 }
 
 bool ECTextInputView::limitEdit()

@@ -27,7 +27,7 @@
 
 class ECImagePickerControllerDelegate;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class ECTextInputView;
 
@@ -37,7 +37,7 @@ class ECTextInputViewDelegate
 public:
     virtual ~ECTextInputViewDelegate() = default;
     // The text box is about to be edited.
-    virtual void inputTextViewWillBeginEditing(QPlainTextEdit *) {}
+    virtual void inputTextViewWillBeginEditing(QTextEdit *) {}
     // The current text: on the send key and every time editing ends.
     virtual void didSendText(const QString &) {}
     // buttonType 0: the album button opened the chooser (params none); 1: the add button, params
@@ -60,7 +60,7 @@ public:
     ECTextInputViewDelegate *delegate() const { return m_delegate; }
     void setDelegate(ECTextInputViewDelegate *delegate) { m_delegate = delegate; }
 
-    QPlainTextEdit *textView() const { return m_textView; }
+    QTextEdit *textView() const { return m_textView; }
     QWidget *bgImgView() const { return m_bgImgView; }
     QWidget *bgInputView() const { return m_bgInputView; }
     QPushButton *photoAlbumBtn() const { return m_photoAlbumBtn; }
@@ -112,12 +112,14 @@ private:
     void endEditing();
     void updateHeight();
     void layoutBar();
+    // Puts every line of the text box on the line-position modifier's baselines.
+    void applyLinePositions();
 
     ECTextInputViewDelegate *m_delegate = nullptr;
     ECImagePickerControllerDelegate *m_pickerDelegate = nullptr; // a child of the bar
     QWidget *m_bgImgView = nullptr;
     QWidget *m_bgInputView = nullptr;
-    QPlainTextEdit *m_textView = nullptr;
+    QTextEdit *m_textView = nullptr;
     QPushButton *m_photoAlbumBtn = nullptr;
     QPushButton *m_addBtn = nullptr;
     QWidget *m_line = nullptr;
@@ -130,5 +132,6 @@ private:
     int m_textHeight = 34;
     int m_stripHeight = 10;
     bool m_limiting = false;
+    bool m_positioning = false;
     QString m_lastText; // the text before the latest edit
 };
