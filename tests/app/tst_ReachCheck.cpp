@@ -40,7 +40,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
-    QStringLiteral("ECOrderSendGoodsSingleController"),
     QStringLiteral("ECOrderSendGoodsCycleController"),
     QStringLiteral("ECOrderSelfPickPointBeachController"),
     QStringLiteral("ECSingleViewLogistcsController"),
