@@ -1,0 +1,13 @@
+#include "ECOrderBeatchSendModel.h"
+
+#include "ECShipRecordRows.h"
+
+QJsonArray ECOrderBeatchSendModel::keyValuesJson() const
+{
+    return ECShipRecordRows::toJson(keyValues);
+}
+
+void ECOrderBeatchSendModel::setKeyValuesJson(const QJsonArray &rows)
+{
+    keyValues = ECShipRecordRows::fromJson(rows);
+}
