@@ -261,6 +261,9 @@ private slots:
         QVERIFY(m_editor->isShowing());
         QCOMPARE(m_host->behindTaps, 0);
         QN_REACHABLE(popup->sureBtn());
+        // The page shows through the layer, dimmed by half: a light page turns mid-grey.
+        const QColor under = m_stage.window()->grab().toImage().pixelColor(5, m_stage.window()->height() - 10);
+        QVERIFY2(under.red() > 100 && under.red() < 140, qPrintable(under.name()));
     }
 };
 
