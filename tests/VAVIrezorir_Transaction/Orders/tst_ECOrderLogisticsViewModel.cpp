@@ -471,6 +471,25 @@ private slots:
         QCOMPARE(more.last(), true);
     }
 
+    // A list of the wrong kind is an error with its message; the rows already read stay.
+    void malformedCompanyPage()
+    {
+        auto model = QNBaseViewModel::viewModelWithVC<ECExpressTypeViewModel>(this);
+        gateway()->setFixture(kLogVmCompanyRoute, logVmCompanyPage(1));
+        std::optional<bool> outcome;
+        model->loadDatas(true, [&](bool) { outcome = true; }, [&] { outcome = false; });
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(model->dataList().size(), 10);
+        gateway()->setFixture(kLogVmCompanyRoute,
+                              logVmAnswer(QJsonObject{{"pageList", "not a list"}, {"totalCount", 23}}));
+        outcome.reset();
+        model->loadDatas(true, [&](bool) { outcome = true; }, [&] { outcome = false; });
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(*outcome, false);
+        QCOMPARE(model->dataList().size(), 10);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("物流公司数据格式错误"));
+    }
+
     void addressPage()
     {
         QJsonArray list;

@@ -72,7 +72,7 @@ void ECOrderLogisticsController::setShowEdit(bool on)
 {
     m_showEdit = on;
     if (isViewLoaded())
-        tableView()->reloadData();
+        reloadForm();
 }
 
 void ECOrderLogisticsController::setIsDistribution(bool on)
@@ -81,7 +81,7 @@ void ECOrderLogisticsController::setIsDistribution(bool on)
     // A menu made from the earlier entries would offer the wrong ones.
     delete m_filterViewController.data();
     if (isViewLoaded())
-        tableView()->reloadData();
+        reloadForm();
 }
 
 void ECOrderLogisticsController::setShoTopSpace(bool on)
