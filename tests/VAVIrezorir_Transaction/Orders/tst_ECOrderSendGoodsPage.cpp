@@ -579,6 +579,30 @@ private slots:
         QNCallManagerVC::setUrlOpener({});
     }
 
+    // The ship detail refused: its message, no goods or form; a ship tap is stopped by the
+    // blank form and nothing is sent.
+    void shipDetailRefused()
+    {
+        m_gateway->setFixture(kShipDetailRoute, QJsonObject{{"errcode", "30001"}, {"errmsg", "订单不存在"}});
+        auto *base = new ECExchangeRightsListViewController;
+        m_stage.push(base);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = QStringLiteral("2026121800009999");
+        QVERIFY(ECOrderSendGoodsSingleController::open(base, args, false));
+        ECOrderSendGoodsSingleController *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECOrderSendGoodsSingleController *>(top())) != nullptr, kShipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("订单不存在"), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kShipWaitMs);
+        QVERIFY(!page->tableHeaderView());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(page->sendGoodBtn()->isEnabled());
+        QNSVP::dismissAll();
+        QN_TAP(page->sendGoodBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"), kShipWaitMs);
+        QVERIFY(!QNAlertView::lastPresented());
+        QCOMPARE(m_gateway->count(kShipRoute), 0);
+    }
+
     // After a ship the page closes, and a shipping page directly under it closes too.
     void popRule_data()
     {
