@@ -18,6 +18,8 @@
 #include "ECOrderSendGoodsListCell.h"
 #include "ECOrderSendGoodsScanSnNo.h"
 #include "ECOrderSendGoodsSingleController.h"
+#include "ECOrderSingleGoodsCell.h"
+#include "PZImageView.h"
 #include "ECOrdersGoodsListController.h"
 #include "ECEditSendGoodNumView.h"
 #include "ECEditSendGoodsNumVC.h"
@@ -601,6 +603,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"), kShipWaitMs);
         QVERIFY(!QNAlertView::lastPresented());
         QCOMPARE(m_gateway->count(kShipRoute), 0);
+    }
+
+    // The single-goods row: its check picture by source and choice, the picture's inset with
+    // and without the check mark, and "x<count>".
+    void singleGoodsCell_data()
+    {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("showCheck");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("pictureLeft");
+        QTest::newRow("own goods, chosen") << qint64(1) << true << true << QStringLiteral("EX_Publick_Select") << 52;
+        QTest::newRow("own goods, not chosen") << qint64(1) << false << true << QStringLiteral("EX_Publick_UnSelect") << 52;
+        QTest::newRow("distribution goods") << qint64(2) << true << true << QStringLiteral("EX_Publick_Disable") << 52;
+        QTest::newRow("other source: no picture") << qint64(0) << true << false << QString() << 15;
+    }
+
+    void singleGoodsCell()
+    {
+        QFETCH(qint64, source);
+        QFETCH(bool, chosen);
+        QFETCH(bool, showCheck);
+        QFETCH(QString, picture);
+        QFETCH(int, pictureLeft);
+        auto line = std::make_shared<ECOrderGoodsModel>();
+        line->goodsTitle = QStringLiteral("纯棉 T 恤");
+        line->skuName = QStringLiteral("白色 M");
+        line->skuNum = QStringLiteral("3");
+        line->goodsSourceType = source;
+        line->isSelect = chosen;
+        ECOrderSingleGoodsCell cell;
+        cell.resize(375, 90);
+        cell.setShowCheck(showCheck);
+        cell.setGoodsModel(line);
+        QCOMPARE(cell.checkImage(), picture);
+        QCOMPARE(cell.goodsImageView()->x(), pictureLeft);
+        QCOMPARE(cell.checkImageView()->isVisibleTo(&cell), showCheck);
+        QCOMPARE(cell.countLabel()->text(), QStringLiteral("x3"));
+        QCOMPARE(cell.skuLabel()->text(), QStringLiteral("白色 M"));
+        QVERIFY(!cell.sepLine()->isVisibleTo(&cell));
+        cell.setShowSepLine(true);
+        QVERIFY(cell.sepLine()->isVisibleTo(&cell));
     }
 
     // After a ship the page closes, and a shipping page directly under it closes too.
