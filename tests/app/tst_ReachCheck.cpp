@@ -41,8 +41,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
     QStringLiteral("ECOrderSendGoodsSingleController"),
-    QStringLiteral("ECOrderSendGoodsCycleController"),
-    QStringLiteral("ECOrderSelfPickPointBeachController"),
     QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
