@@ -13,6 +13,7 @@
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
 #include "SandboxOrderReceiver.h"
+#include "SandboxOrderShipping.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
@@ -419,6 +420,7 @@ struct SandboxGateway::Private
     SandboxOrderDetail orderDetail{orders};
     SandboxOrderReceiver orderReceiver{orders};
     SandboxOrderEdits orderEdits{orders};
+    SandboxOrderShipping orderShipping{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -519,6 +521,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerSends);
     services.append(&customerGroups);
     services.append(&customerInfo);
+    services.append(&orderShipping);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

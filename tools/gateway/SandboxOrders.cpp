@@ -22,7 +22,6 @@ const QString kOrderListRoute = QStringLiteral("/ec/order/queryOrderList");
 const QString kOrderInfoRoute = QStringLiteral("/ec/order/queryOrderListInfo");
 const QString kStockUpRoute = QStringLiteral("/ec/selfPickup/batchStockUp");
 const QString kChargeOffRoute = QStringLiteral("/ec/selfPickup/batchChargeOff");
-const QString kDeliveryRoute = QStringLiteral("/ec/order/deliveryOrder");
 const QString kCancelLogisticsApi = QStringLiteral("VAVIrezorir.order.cancelLogisticsOrder");
 const QString kSweepCodeApi = QStringLiteral("VAVIrezorir.trading.checkOrderRangeSweepCode");
 const QString kNoticeApi = QStringLiteral("VAVIrezorir.order.checkOrderRange");
@@ -151,7 +150,6 @@ struct SandboxOrders::Private
     QJsonObject list(const QJsonObject &param) const;
     QJsonObject info(const QJsonObject &param) const;
     QJsonObject pickup(const QJsonObject &param, bool chargeOff);
-    QJsonObject deliver(const QJsonObject &param);
     QJsonObject cancelLogistics(const QJsonObject &param);
     QJsonObject sweepCode(const QJsonObject &param);
     QJsonObject notice(const QJsonObject &param) const;
@@ -333,60 +331,214 @@ QJsonObject SandboxOrders::Private::info(const QJsonObject &param) const
     return ordersSuccess(orders.at(std::get<qsizetype>(found)).record);
 }
 
+namespace {
+
+// The self-pickup packages of an order record (stocked-up parts, or the periods of a cycle
+// purchase), and back.
+QJsonArray pickupPackages(const QJsonObject &record)
+{
+    return record.value(QStringLiteral("deliveryDetail")).toObject().value(QStringLiteral("selfPickupDetail")).toObject()
+        .value(QStringLiteral("logisticsOrderList")).toArray();
+}
+
+void pickupSetPackages(QJsonObject &record, const QJsonArray &packages)
+{
+    QJsonObject detail = record.value(QStringLiteral("deliveryDetail")).toObject();
+    QJsonObject site = detail.value(QStringLiteral("selfPickupDetail")).toObject();
+    site.insert(QStringLiteral("logisticsOrderList"), packages);
+    detail.insert(QStringLiteral("selfPickupDetail"), site);
+    record.insert(QStringLiteral("deliveryDetail"), detail);
+}
+
+void pickupMove(QJsonObject &record, qint64 status, const QString &statusName, const QJsonArray &operations)
+{
+    record.insert(QStringLiteral("orderStatus"), status);
+    record.insert(QStringLiteral("orderStatusName"), statusName);
+    record.insert(QStringLiteral("enableDelivery"), status == kToShip);
+    record.insert(QStringLiteral("operationList"), operations);
+}
+
+// Units still to stock up on the merchant's own lines (the supplier stocks up distribution goods).
+qint64 pickupUnitsLeft(const QJsonArray &lines)
+{
+    qint64 left = 0;
+    for (const QJsonValue &line : lines) {
+        if (ordersNumber(line.toObject().value(QStringLiteral("goodsSourceType"))) != 2)
+            left += qMax<qint64>(0, ordersNumber(line.toObject().value(QStringLiteral("unDeliverySkuNum"))));
+    }
+    return left;
+}
+
+// One cycle period's stock-up (package status 1 -> 2) or verification (2 -> 3), named by the
+// referId of its package; the order is done once every period is verified.
+std::optional<QJsonObject> pickupPeriods(QJsonObject &record, const QStringList &ids, bool chargeOff)
+{
+    if (ids.isEmpty())
+        return ordersError(SandboxOrders::BadRequestCode,
+                           chargeOff ? QStringLiteral("请选择要核销的期数") : QStringLiteral("请选择要备货的期数"));
+    QJsonArray packages = pickupPackages(record);
+    QJsonObject promotion = record.value(QStringLiteral("goodsPromotionInfo")).toObject();
+    QJsonObject cycle = promotion.value(QStringLiteral("cycleOrderInfo")).toObject();
+    QJsonArray periods = cycle.value(QStringLiteral("cyclePackageList")).toArray();
+    const qint64 from = chargeOff ? 2 : 1;
+    for (const QString &id : ids) {
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < packages.size(); ++i) {
+            if (ordersText(packages.at(i).toObject().value(QStringLiteral("referId"))) == id)
+                index = i;
+        }
+        if (index < 0)
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("自提单与订单不符"));
+        QJsonObject package = packages.at(index).toObject();
+        if (ordersNumber(package.value(QStringLiteral("packageStatus"))) != from)
+            return ordersError(SandboxOrders::StateChangedCode,
+                               chargeOff ? QStringLiteral("该期不在待核销状态") : QStringLiteral("该期不在待备货状态"));
+        package.insert(QStringLiteral("packageStatus"), from + 1);
+        packages.replace(index, package);
+        for (qsizetype i = 0; i < periods.size(); ++i) {
+            QJsonObject period = periods.at(i).toObject();
+            if (ordersNumber(period.value(QStringLiteral("cycleNum"))) == ordersNumber(package.value(QStringLiteral("packageNum")))) {
+                period.insert(QStringLiteral("packageStatus"), from + 1);
+                periods.replace(i, period);
+            }
+        }
+    }
+    pickupSetPackages(record, packages);
+    cycle.insert(QStringLiteral("cyclePackageList"), periods);
+    promotion.insert(QStringLiteral("cycleOrderInfo"), cycle);
+    record.insert(QStringLiteral("goodsPromotionInfo"), promotion);
+    const bool done = std::none_of(packages.begin(), packages.end(), [](const QJsonValue &value) {
+        return ordersNumber(value.toObject().value(QStringLiteral("packageStatus"))) < 3;
+    });
+    if (done)
+        pickupMove(record, kCompleted, QStringLiteral("已完成"), {});
+    return std::nullopt;
+}
+
+// A stock-up of the chosen lines by their quantities: the units become a package waiting for
+// collection; the order waits for collection once no units are left.
+std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &request)
+{
+    QJsonArray lines = record.value(QStringLiteral("itemList")).toArray();
+    QHash<qsizetype, qint64> take;
+    for (const QJsonValue &value : request.value(QStringLiteral("deliveryOrderItemList")).toArray()) {
+        const QJsonObject item = value.toObject();
+        const QString itemId = ordersText(item.value(QStringLiteral("itemId")));
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!itemId.isEmpty() && ordersText(lines.at(i).toObject().value(QStringLiteral("itemId"))) == itemId)
+                index = i;
+        }
+        if (index < 0)
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("商品不在该订单中"));
+        const QJsonObject line = lines.at(index).toObject();
+        if (ordersNumber(line.value(QStringLiteral("rightsStatus"))) != 0)
+            return ordersError(SandboxOrders::StateChangedCode, QStringLiteral("订单中存在售后商品，请前往售后列表处理"));
+        if (ordersNumber(line.value(QStringLiteral("goodsSourceType"))) == 2)
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("分销商品由供应商备货"));
+        const qint64 units = ordersNumber(item.value(QStringLiteral("deliverySkuNum")), -1);
+        if (units <= 0)
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("备货数量有误"));
+        take[index] += units;
+        if (take.value(index) > ordersNumber(line.value(QStringLiteral("unDeliverySkuNum"))))
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("备货数量超过待备货数量"));
+    }
+    qint64 taken = 0;
+    for (auto it = take.cbegin(); it != take.cend(); ++it)
+        taken += it.value();
+    if (!record.value(QStringLiteral("canSplitPackage")).toBool() && taken < pickupUnitsLeft(lines))
+        return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("该订单不支持部分备货"));
+    QJsonArray packed;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!take.contains(i))
+            continue;
+        QJsonObject line = lines.at(i).toObject();
+        line.insert(QStringLiteral("unDeliverySkuNum"), ordersNumber(line.value(QStringLiteral("unDeliverySkuNum"))) - take.value(i));
+        line.insert(QStringLiteral("deliverySkuNum"), ordersNumber(line.value(QStringLiteral("deliverySkuNum"))) + take.value(i));
+        lines.replace(i, line);
+        QJsonObject inPackage = line;
+        inPackage.insert(QStringLiteral("deliverySkuNum"), take.value(i));
+        inPackage.remove(QStringLiteral("unDeliverySkuNum"));
+        packed.append(inPackage);
+    }
+    record.insert(QStringLiteral("itemList"), lines);
+    QJsonArray packages = pickupPackages(record);
+    const QString orderNo = ordersText(record.value(QStringLiteral("orderNo")));
+    QJsonObject package{{QStringLiteral("id"), QStringLiteral("D%1%2").arg(orderNo.right(6)).arg(packages.size() + 1, 3, 10, QLatin1Char('0'))},
+                        {QStringLiteral("referId"), QStringLiteral("SP%1%2").arg(orderNo.right(6)).arg(packages.size() + 1, 3, 10, QLatin1Char('0'))},
+                        {QStringLiteral("packageNum"), packages.size() + 1},
+                        {QStringLiteral("packageStatus"), 2},
+                        {QStringLiteral("deliveryMethod"), 2},
+                        {QStringLiteral("isSplitPackage"), packages.size() > 0 || pickupUnitsLeft(lines) > 0},
+                        {QStringLiteral("itemList"), packed},
+                        {QStringLiteral("operationList"), QJsonArray()}};
+    if (const QString remark = ordersText(request.value(QStringLiteral("deliveryRemark"))); !remark.isEmpty())
+        package.insert(QStringLiteral("deliveryRemark"), remark);
+    packages.append(package);
+    pickupSetPackages(record, packages);
+    if (pickupUnitsLeft(lines) == 0)
+        pickupMove(record, kToCollect, QStringLiteral("待自提"), {operation(15, QStringLiteral("核销"), kPickupRight)});
+    return std::nullopt;
+}
+
+} // namespace
+
 QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool chargeOff)
 {
     const QJsonArray list = param.value(QStringLiteral("orderList")).toArray();
     if (list.isEmpty())
         return ordersError(BadRequestCode, QStringLiteral("缺少订单"));
-    // Every order is checked before any moves, so a refused batch changes nothing.
-    QList<OrderEntry *> entries;
+    // Every order is checked and moved on a copy before any is kept, so a refused batch changes
+    // nothing.
+    QList<std::pair<OrderEntry *, QJsonObject>> moves;
     for (const QJsonValue &element : list) {
         const QJsonObject object = element.toObject();
         const auto found = actOn(param, ordersText(object.value(QStringLiteral("orderNo"))), kPickupRight);
         if (const QJsonObject *refusal = std::get_if<QJsonObject>(&found))
             return *refusal;
         OrderEntry *entry = &orders[std::get<qsizetype>(found)];
+        for (const auto &move : moves) {
+            if (move.first == entry)
+                return ordersError(BadRequestCode, QStringLiteral("订单重复"));
+        }
+        const bool cycle = ordersNumber(entry->record.value(QStringLiteral("goodsPromotionInfo")).toObject()
+                                            .value(QStringLiteral("promotionType"))) == 2;
         const bool ready = entry->deliveryType() == kSelfPickup
-            && (chargeOff ? (entry->status() == kToShip || entry->status() == kToCollect) : entry->status() == kToShip);
+            && (chargeOff || cycle ? (entry->status() == kToShip || entry->status() == kToCollect) : entry->status() == kToShip);
         if (!ready)
             return ordersError(StateChangedCode, QStringLiteral("订单状态已变更，请刷新后重试"));
         const QStringList ids = ordersTexts(object.value(QStringLiteral("selfPickupOrderIdList")));
-        if (!ids.isEmpty() && !ids.contains(entry->selfPickupOrderId()))
-            return ordersError(BadRequestCode, QStringLiteral("自提单与订单不符"));
-        entries.append(entry);
+        QJsonObject record = entry->record;
+        if (cycle) {
+            if (std::optional<QJsonObject> refusal = pickupPeriods(record, ids, chargeOff))
+                return *refusal;
+        } else {
+            if (!ids.isEmpty() && !ids.contains(entry->selfPickupOrderId()))
+                return ordersError(BadRequestCode, QStringLiteral("自提单与订单不符"));
+            if (!chargeOff && !object.value(QStringLiteral("deliveryOrderItemList")).toArray().isEmpty()) {
+                if (std::optional<QJsonObject> refusal = pickupLines(record, object))
+                    return *refusal;
+            } else if (chargeOff) {
+                pickupMove(record, kCompleted, QStringLiteral("已完成"), {});
+            } else {
+                QJsonArray lines = record.value(QStringLiteral("itemList")).toArray();
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    QJsonObject line = lines.at(i).toObject();
+                    if (ordersNumber(line.value(QStringLiteral("goodsSourceType"))) == 2)
+                        continue;
+                    line.insert(QStringLiteral("deliverySkuNum"), ordersNumber(line.value(QStringLiteral("deliverySkuNum")))
+                                                                      + ordersNumber(line.value(QStringLiteral("unDeliverySkuNum"))));
+                    line.insert(QStringLiteral("unDeliverySkuNum"), 0);
+                    lines.replace(i, line);
+                }
+                record.insert(QStringLiteral("itemList"), lines);
+                pickupMove(record, kToCollect, QStringLiteral("待自提"), {operation(15, QStringLiteral("核销"), kPickupRight)});
+            }
+        }
+        moves.append({entry, record});
     }
-    for (OrderEntry *entry : entries) {
-        if (chargeOff)
-            entry->moveTo(kCompleted, QStringLiteral("已完成"), {});
-        else
-            entry->moveTo(kToCollect, QStringLiteral("待自提"), {operation(15, QStringLiteral("核销"), kPickupRight)});
-    }
-    return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
-}
-
-QJsonObject SandboxOrders::Private::deliver(const QJsonObject &param)
-{
-    const auto found = actOn(param, ordersText(param.value(QStringLiteral("orderNo"))), kOrderRight);
-    if (const QJsonObject *refusal = std::get_if<QJsonObject>(&found))
-        return *refusal;
-    OrderEntry *entry = &orders[std::get<qsizetype>(found)];
-    if (entry->status() != kToShip || entry->deliveryType() == kSelfPickup)
-        return ordersError(StateChangedCode, QStringLiteral("订单状态已变更，请刷新后重试"));
-    const QString orderNo = entry->orderNo();
-    if (param.value(QStringLiteral("isNeedLogistics")).toBool()) {
-        const QString waybill = ordersText(param.value(QStringLiteral("deliveryNo"))).isEmpty()
-            ? QStringLiteral("SF") + orderNo.right(10)
-            : ordersText(param.value(QStringLiteral("deliveryNo")));
-        entry->setLogisticsOrders({QJsonObject{{QStringLiteral("id"), QStringLiteral("L") + orderNo},
-                                               {QStringLiteral("referId"), QStringLiteral("RF") + orderNo},
-                                               {QStringLiteral("deliveryNo"), waybill}}});
-        entry->record.insert(QStringLiteral("deliveryNo"), waybill);
-        entry->moveTo(kShipped, QStringLiteral("已发货"),
-                      {operation(12, QStringLiteral("查看物流"), kOrderRight, {{QStringLiteral("deliveryNo"), waybill}}),
-                       operation(21, QStringLiteral("取消物流"), kOrderRight)});
-    } else {
-        entry->moveTo(kShipped, QStringLiteral("已发货"), {});
-    }
+    for (const auto &move : moves)
+        move.first->record = move.second;
     return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
 }
 
@@ -454,7 +606,7 @@ SandboxOrders::~SandboxOrders() = default;
 bool SandboxOrders::handles(const QString &routeKey) const
 {
     static const QSet<QString> routes{kOrderListRoute, kOrderInfoRoute, kStockUpRoute, kChargeOffRoute,
-                                      kDeliveryRoute, kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
+                                      kCancelLogisticsApi, kSweepCodeApi, kNoticeApi};
     const QString route = ordersRoute(routeKey);
     return routes.contains(route);
 }
@@ -477,8 +629,6 @@ QJsonObject SandboxOrders::answer(const QString &routeKey, const QJsonObject &bo
         return d->pickup(param, false);
     if (route == kChargeOffRoute)
         return d->pickup(param, true);
-    if (route == kDeliveryRoute)
-        return d->deliver(param);
     if (route == kCancelLogisticsApi)
         return d->cancelLogistics(param);
     if (route == kSweepCodeApi)

@@ -20,10 +20,13 @@
 //
 // Rights: stock-up and charge-off need "zoDud#work.ztorder" (store 7002 lacks it); reading,
 // shipping, cancelling logistics and scan-code-buy verification need "zoDud#work.order#all".
+// Shipping itself ("ec/order/deliveryOrder", the handover 18 included) and the ship detail are
+// SandboxOrderShipping's, over this state: SandboxOrderShipping.h.
 //
 // Fixture orders (status: 10 待付款, 20 待发货/待备货/待核销, 25 待自提, 30 已发货, 40 已完成):
 //   2026121800000001  7001 express, 20; five operations (more than a footer shows); a line id
-//                     beyond 2^53 as a number, ids and amounts as text and as numbers
+//                     beyond 2^53 as a number, ids and amounts as text and as numbers; three
+//                     lines to ship (units 2, 1, 3), split allowed
 //   2026121800000002  7001 self-pickup, 20 待备货; stock-up (14) moves it to 25
 //   2026121800000003  7001 self-pickup, 25 待自提; charge-off (15) moves it to 40
 //   2026121800000004  7001 self-pickup, 25, a line under after-sale; checkOrderRange has a notice
@@ -34,12 +37,22 @@
 //   2026121800000009  7001 scan-code-buy (orderType 99), 20; verification (29) moves it to 40
 //   2026121800000010  7001 scan-code-buy whose verification fails ("商品未出库，无法核销")
 //   2026121800000011  7001 10 待付款: a combination line (productType 2) and a gift line
-//   2026121800000012  7001 cycle purchase (promotionType 2), 20
+//   2026121800000012  7001 cycle purchase (promotionType 2), 20; periods 3, 1, 2, 4 listed in
+//                     that order, one package each
+//   2026121800000031  7001 express, 20: ordinary, distribution and after-sale lines, one package
+//                     sent, an exchange after-sale waiting for re-shipment
+//   2026121800000032  7001 express, 20, orderSource 201, no split
+//   2026121800000033  7001 express, 30 with a failed e-waybill package (offers 22)
+//   2026121800000034  7001 cycle purchase by self-pickup, 20: periods waiting for stock-up (1)
+//                     and verification (2); stock-up and charge-off move one period by the
+//                     referId of its package, never without one
+//   2026121800000035  7001 self-pickup, 20 待备货, lines of 2 and 3 units: a stock-up by
+//                     "deliveryOrderItemList" quantities keeps it 待备货 until every unit is in
 //   2026121800000013  7001 city delivery (deliveryType 2), 20
 //   2026121800000021  7002 self-pickup, 25 (offers 15, which store 7002 has no right for)
 //   2026121800000022  7002 express, 20
 //   2026121800000101 to ...123  7001 completed (40): with the above, the 已完成 tab has three
-//                     pages and 全部 (status 0) at store 7001 four.
+//                     pages and 全部 (status 0) at store 7001 five.
 //
 // Lists ("ec/order/queryOrderList"): pages of "pageSize" (10) from "pageIndex" 1; body
 // "ecBizStoreId" "0" (or none) lists every store the acting store covers, another id that store;

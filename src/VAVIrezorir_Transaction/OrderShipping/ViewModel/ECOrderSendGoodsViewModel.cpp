@@ -1,36 +1,189 @@
 #include "ECOrderSendGoodsViewModel.h"
 
+#include "ECGlobalVariable.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
+#include "QNModelMapper.h"
 
+#include <QJsonObject>
 #include <QVariantList>
+
+namespace {
+
+constexpr qint64 kOSGDistributionGoods = 2;
+const char *const kOSGSuccessText = "发货成功";
+const char *const kOSGFailedText = "发货失败，请稍后重试";
+const char *const kOSGAfterSaleText = "订单中存在售后商品，请前往售后列表处理";
+const char *const kOSGDistributionText = "分销商品由供货商发货，请取消选择后再发货";
+
+void osgInsertText(QVariantMap &body, const char *key, const QString &value)
+{
+    if (!value.isEmpty())
+        body.insert(QLatin1String(key), value);
+}
+
+// The sender address under the server's keys, "id" for the address's ID; fields never given
+// stay out, as they would from the server.
+QVariantMap osgSenderObject(const ECShippAddressModel &address)
+{
+    QJsonObject json = QNModelMapper::toJson(address);
+    json.remove(QStringLiteral("cellHeight"));
+    for (auto it = json.begin(); it != json.end();) {
+        if (it->isString() && it->toString().isEmpty())
+            it = json.erase(it);
+        else
+            ++it;
+    }
+    return json.toVariantMap();
+}
+
+// Why a chosen line cannot go into a ship, or an empty text when it can.
+QString osgRefusalOf(const ECOrderGoodsModel &line)
+{
+    if (line.rightsStatus != 0)
+        return QString::fromUtf8(kOSGAfterSaleText);
+    if (line.goodsSourceType == kOSGDistributionGoods)
+        return QString::fromUtf8(kOSGDistributionText);
+    const qint64 quantity = line.editDeliverySkuNum();
+    if (quantity < 1 || (line.unDeliverySkuNum > 0 && quantity > line.unDeliverySkuNum)) {
+        const QString title = line.goodsTitle.isEmpty() ? QStringLiteral("商品") : QStringLiteral("「%1」").arg(line.goodsTitle);
+        return QStringLiteral("%1的发货数量应为1至%2件，请修改后再发货").arg(title).arg(qMax<qint64>(line.unDeliverySkuNum, 1));
+    }
+    return QString();
+}
+
+void osgRefuse(const QString &text, const ECOrderSendGoodsViewModel::MessageBlock &errorBlock)
+{
+    // The network layer shows only the failures it recognises itself.
+    PZToastPresenter::makeToastWithMessage(text);
+    if (errorBlock)
+        errorBlock(text);
+}
+
+} // namespace
 
 ECOrderSendGoodsViewModel::ECOrderSendGoodsViewModel(QObject *parent)
     : QNBaseViewModel(parent)
 {
 }
 
-void ECOrderSendGoodsViewModel::sendGoodsSuccess(std::function<void(const QString &message)> successBlock,
-                                                 std::function<void(const QString &message)> errorBlock)
+void ECOrderSendGoodsViewModel::setKeyValues(const QList<QNCommonCellModelPtr> &rows)
 {
-    const QVariantMap params{{QStringLiteral("orderNo"), orderNo},
-                             {QStringLiteral("isSplitPackage"), false},
-                             {QStringLiteral("isNeedLogistics"), false},
-                             {QStringLiteral("deliveryOrderItemList"), QVariantList()}};
+    m_keyValues = rows;
+    if (!m_keyValues.isEmpty() && m_keyValues.constLast())
+        m_keyValues.constLast()->showUnderLine = false;
+}
+
+bool ECOrderSendGoodsViewModel::hasActivistGoods() const
+{
+    for (const ECOrderGoodsModel &line : deliveryOrderItemList) {
+        if (line.rightsStatus == 1)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QVariantMap> ECOrderSendGoodsViewModel::sendGoodsParams(QString *refusal) const
+{
+    // A line that cannot ship is refused rather than left out: leaving it out would ship less
+    // than the merchant chose, or an empty shipment when no line is left. A ship with no lines
+    // at all (an order that needs no delivery, one period's package) stays as it is.
+    QVariantList lines;
+    lines.reserve(deliveryOrderItemList.size());
+    for (const ECOrderGoodsModel &line : deliveryOrderItemList) {
+        const QString why = osgRefusalOf(line);
+        if (!why.isEmpty()) {
+            if (refusal)
+                *refusal = why;
+            return std::nullopt;
+        }
+        lines.append(QVariantMap{{QStringLiteral("itemId"), line.itemId},
+                                 {QStringLiteral("skuId"), line.skuId},
+                                 {QStringLiteral("deliverySkuNum"), line.editDeliverySkuNum()}});
+    }
+
+    QVariantMap body;
+    body.insert(QStringLiteral("orderNo"), orderNo);
+    osgInsertText(body, "deliveryOrderId", deliveryOrderId);
+    body.insert(QStringLiteral("isSplitPackage"), isSplitPackage);
+    body.insert(QStringLiteral("isNeedLogistics"), isNeedLogistics);
+    if (isNeedLogistics) {
+        osgInsertText(body, "deliveryCompanyCode", expressesModel.companyCode);
+        osgInsertText(body, "deliveryCompanyName", expressesModel.companyName);
+        body.insert(QStringLiteral("deliveryNo"), deliveryNo.isNull() ? QStringLiteral("") : deliveryNo);
+        if (expressesModel.isElectronicWaybill()) {
+            QVariantMap extra{{QStringLiteral("billTypeId"), expressesModel.billTypeId},
+                              {QStringLiteral("accountId"), expressesModel.accountId}};
+            osgInsertText(extra, "expressServiceType", serviceModel.selServiceType.expressServiceType);
+            osgInsertText(extra, "expressServiceTypeName", serviceModel.selServiceType.expressServiceName);
+            osgInsertText(extra, "expressCashBizId", serviceModel.expressCashBizId);
+            if (!(shippAddressModel == ECShippAddressModel()))
+                extra.insert(QStringLiteral("logisticsSender"), osgSenderObject(shippAddressModel));
+            body.insert(QStringLiteral("expressExtraInfo"), extra);
+        }
+    }
+    body.insert(QStringLiteral("deliveryOrderItemList"), lines);
+    return body;
+}
+
+QVariantMap ECOrderSendGoodsViewModel::exchangeSendGoodsParams() const
+{
+    QVariantMap body;
+    body.insert(QStringLiteral("exchangeNo"), exchangeNo);
+    body.insert(QStringLiteral("operationSource"), QStringLiteral("3"));
+    osgInsertText(body, "deliveryType", deliveryType);
+    body.insert(QStringLiteral("deliveryStoreId"), ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId());
+    if (isNeedLogistics) {
+        QVariantMap logistics;
+        osgInsertText(logistics, "deliveryCompanyCode", expressesModel.companyCode);
+        osgInsertText(logistics, "deliveryCompanyName", expressesModel.companyName);
+        logistics.insert(QStringLiteral("deliveryNo"), deliveryNo.isNull() ? QStringLiteral("") : deliveryNo);
+        body.insert(QStringLiteral("deliveryExchangeVo"), logistics);
+        body.insert(QStringLiteral("deliveryMethod"), QStringLiteral("1"));
+    } else {
+        body.insert(QStringLiteral("deliveryMethod"), QStringLiteral("2"));
+    }
+    return body;
+}
+
+void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock)
+{
+    QString refusal;
+    const std::optional<QVariantMap> params = sendGoodsParams(&refusal);
+    if (!params) {
+        osgRefuse(refusal, errorBlock);
+        return;
+    }
     ECService::postWithUrl(
-        QString::fromLatin1(DeliveryOrderPath), requestVCName(), params,
+        QString::fromLatin1(DeliveryOrderPath), requestVCName(), *params,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (ECOrderOpReply::refused(response)) {
-                // The network layer only shows failures it recognises itself.
-                const QString text = ECOrderOpReply::failureText(response, QStringLiteral("发货失败，请稍后重试"));
-                PZToastPresenter::makeToastWithMessage(text);
-                if (errorBlock)
-                    errorBlock(text);
+                osgRefuse(ECOrderOpReply::failureText(response, QString::fromUtf8(kOSGFailedText)), errorBlock);
                 return;
             }
             if (successBlock)
-                successBlock(QStringLiteral("发货成功"));
+                successBlock(QString::fromUtf8(kOSGSuccessText));
+        },
+        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderSendGoodsViewModel::exchangeSendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock)
+{
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DeliveryExchangeApi), requestVCName(), exchangeSendGoodsParams(),
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // Only a "success" the server set to true means the exchange went out: a false one,
+            // or none, is a refusal inside a successful envelope.
+            if (!ECOrderOpReply::isTrue(response.data.toObject().value(QStringLiteral("success")))) {
+                osgRefuse(ECOrderOpReply::failureText(response, QString::fromUtf8(kOSGFailedText)), errorBlock);
+                return;
+            }
+            if (successBlock)
+                successBlock(QString::fromUtf8(kOSGSuccessText));
         },
         [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (errorBlock)

@@ -1,25 +1,68 @@
 #pragma once
-// Reports an order that needs no delivery as handed over to the buyer: the shipping request
-// without logistics and without lines. Made for a page (viewModelWithVC), whose request name the
-// request carries so it is cancelled with the page. Main thread; blocks run on the main thread.
+// Turns a filled-in shipment into one request: the order ship request (whole order, one package
+// of a split order, one period's package, or an order that needs no delivery, for which only
+// orderNo is set) or the exchange re-ship of an after-sale. The pages fill the fields from their
+// logistics form and goods list, then call one request; each call builds a fresh body from the
+// fields, which keep their values. Made for a page (viewModelWithVC), whose request name the
+// requests carry so they are cancelled with the page. Main thread; blocks run on the main thread.
 
+#include "ECExpressServiceModel.h"
+#include "ECExpressesModel.h"
+#include "ECOrderGoodsModel.h"
+#include "ECShippAddressModel.h"
 #include "QNBaseViewModel.h"
+#include "QNCommonCellModel.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class ECOrderSendGoodsViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
     static constexpr const char *DeliveryOrderPath = "ec/order/deliveryOrder";
+    static constexpr const char *DeliveryExchangeApi = "VAVIrezorir.rights.deliveryExchange";
+
+    using MessageBlock = std::function<void(const QString &message)>;
 
     Q_INVOKABLE explicit ECOrderSendGoodsViewModel(QObject *parent = nullptr);
 
     QString orderNo;
+    QString exchangeNo;            // the exchange after-sale's id, as decimal text
+    bool isNeedLogistics = false;  // the parcel goes with an express company
+    QString deliveryNo;            // the waybill number typed or scanned
+    QString deliveryType;          // sent with the exchange re-ship while not empty
+    QString deliveryOrderId;       // one existing package of the order, when one package is shipped
+    ECExpressesModel expressesModel;
+    ECShippAddressModel shippAddressModel;
+    ECExpressServiceModel serviceModel; // with the form's chosen selServiceType
+    // The lines to ship, each with its quantity (editDeliverySkuNum): the goods list's choice.
+    QList<ECOrderGoodsModel> deliveryOrderItemList;
+    bool isSplitPackage = false;   // the shipment is one package of a split order
 
-    // Success gets "发货成功"; failure the server's message (which the network layer also shows).
-    void sendGoodsSuccess(std::function<void(const QString &message)> successBlock,
-                          std::function<void(const QString &message)> errorBlock);
+    const QList<QNCommonCellModelPtr> &keyValues() const { return m_keyValues; }
+    // Keeps the rows; the last one loses its separator.
+    void setKeyValues(const QList<QNCommonCellModelPtr> &rows);
+
+    // Some line to ship has an after-sale in progress.
+    bool hasActivistGoods() const;
+
+    // Sends the ship request. Success gets "发货成功"; failure the server's message (which the
+    // network layer also shows), or the reason a chosen line cannot ship, toasted, with nothing
+    // sent.
+    void sendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock);
+    // Sends the exchange re-ship; success ("发货成功") only when the server says it happened.
+    void exchangeSendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock);
+
+    // The bodies the two requests send, without the common parameters. The ship body is absent
+    // when a chosen line cannot ship; `refusal` then says why.
+    std::optional<QVariantMap> sendGoodsParams(QString *refusal = nullptr) const;
+    QVariantMap exchangeSendGoodsParams() const;
+
+private:
+    QList<QNCommonCellModelPtr> m_keyValues;
 };
