@@ -33,6 +33,8 @@
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
+#include "ECOrderCyclePrepareVericationController.h"
+#include "ECOrderSelfPickPointBeachController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
@@ -114,6 +116,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
     registry.registerClass<ECOrderInvoiceController>();
+    registry.registerClass<ECOrderSelfPickPointBeachController>();
+    registry.registerClass<ECOrderCyclePrepareVericationController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();

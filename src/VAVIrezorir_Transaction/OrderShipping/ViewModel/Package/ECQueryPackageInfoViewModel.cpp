@@ -35,7 +35,11 @@ void ECQueryPackageInfoViewModel::loadDeliveryDetailSuccess(std::function<void()
                     errorBlock(QString::fromUtf8(kQPINoInfoMessage));
                 return;
             }
-            self->packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(response.data.toObject());
+            // The record reads "data" and "keyvalueData" side by side in the whole reply; an
+            // answer that nests both inside "data" is read from there.
+            const QJsonObject whole = response.responseDictionary;
+            self->packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(
+                whole.contains(QStringLiteral("keyvalueData")) ? whole : response.data.toObject());
             self->m_hasPackageInfo = true;
             if (successBlock)
                 successBlock();
