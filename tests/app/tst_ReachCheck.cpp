@@ -44,6 +44,8 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
+    QStringLiteral("ECRetrySendGoodsController"),
+    QStringLiteral("ECOrderCyclePrepareVericationController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -561,8 +561,37 @@ QJsonObject SandboxOrders::Private::cancelLogistics(const QJsonObject &param)
     if (entry->status() != kShipped || !known)
         return ordersSuccess(QJsonObject{{QStringLiteral("success"), false},
                                          {QStringLiteral("failReason"), QStringLiteral("物流单不存在或已取消")}});
-    entry->setLogisticsOrders({});
-    entry->record.insert(QStringLiteral("deliveryNo"), QString());
+    // The cancelled package's units are to ship again; with no package left, every unit is.
+    QJsonArray kept;
+    QJsonArray returned;
+    for (const QJsonValue &package : entry->logisticsOrders()) {
+        if (ordersText(package.toObject().value(QStringLiteral("id"))) == deliveryId)
+            returned = package.toObject().value(QStringLiteral("itemList")).toArray();
+        else
+            kept.append(package);
+    }
+    QJsonArray lines = entry->record.value(QStringLiteral("itemList")).toArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonObject line = lines.at(i).toObject();
+        qint64 back = 0;
+        if (kept.isEmpty()) {
+            back = ordersNumber(line.value(QStringLiteral("deliverySkuNum")));
+        } else {
+            for (const QJsonValue &item : returned) {
+                if (ordersText(item.toObject().value(QStringLiteral("itemId"))) == ordersText(line.value(QStringLiteral("itemId"))))
+                    back += ordersNumber(item.toObject().value(QStringLiteral("deliverySkuNum")));
+            }
+        }
+        if (back <= 0)
+            continue;
+        line.insert(QStringLiteral("unDeliverySkuNum"), ordersNumber(line.value(QStringLiteral("unDeliverySkuNum"))) + back);
+        line.insert(QStringLiteral("deliverySkuNum"), ordersNumber(line.value(QStringLiteral("deliverySkuNum"))) - back);
+        lines.replace(i, line);
+    }
+    entry->record.insert(QStringLiteral("itemList"), lines);
+    entry->setLogisticsOrders(kept);
+    entry->record.insert(QStringLiteral("deliveryNo"),
+                         kept.isEmpty() ? QString() : ordersText(kept.last().toObject().value(QStringLiteral("deliveryNo"))));
     entry->moveTo(kToShip, QStringLiteral("待发货"), {operation(3, QStringLiteral("发货"), kOrderRight)});
     return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
 }

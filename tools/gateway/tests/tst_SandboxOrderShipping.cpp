@@ -317,7 +317,7 @@ private slots:
     }
 
     // A split ship leaves the order to ship with what is left; the next ship forms package 2 and
-    // ends it. The client's cancellation of the logistics still finds the packages.
+    // ends it. Cancelling the logistics of package 2 gives its units back.
     void splitThenTheRest()
     {
         SosTestSandbox sandbox;
@@ -343,6 +343,10 @@ private slots:
                                                   {{"storeId", "7001"}, {"orderNo", orderNo},
                                                    {"deliveryId", packages.at(1).toObject().value("id")}});
         QCOMPARE(cancelled.value("data").toObject().value("success"), QJsonValue(true));
+        // Its units are to ship again; the first package stays.
+        QCOMPARE(sandbox.unitsLeft(orderNo), (QList<int>{2, 1, 2}));
+        QCOMPARE(sandbox.packages(orderNo).size(), 1);
+        QCOMPARE(sosStatusOf(sandbox.listed(orderNo)), 20);
     }
 
     // The ship detail: what is left, the packages (filtered by status when asked) and the rows.
