@@ -11,10 +11,12 @@
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
+#include "ECTestStore.h"
 #include "QNPersistedKeys.h"
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "SandboxOrders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -245,6 +247,65 @@ private slots:
         for (const ECOrderGoodsModel &line : model.delActivistGoods())
             ids << line.itemId;
         QCOMPARE(ids, kept);
+    }
+
+    // ---- Against the sandbox's orders
+
+    void sandboxShipDetails_data()
+    {
+        QTest::addColumn<QString>("orderNo");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<qint64>("orderSource");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("freeLines");
+        QTest::addColumn<int>("packages");
+        QTest::newRow("three ordinary lines") << "2026121800000001" << true << qint64(1) << 3 << 3 << 0;
+        // Two ordinary lines, a distribution line, one under after-sale, one package sent.
+        QTest::newRow("mixed lines") << "2026121800000031" << true << qint64(-1) << 4 << 3 << 1;
+        QTest::newRow("distribution channel, no split") << "2026121800000032" << false << qint64(201) << -1 << -1 << 0;
+    }
+    void sandboxShipDetails()
+    {
+        QFETCH(QString, orderNo);
+        QFETCH(bool, split);
+        QFETCH(qint64, orderSource);
+        QFETCH(int, lines);
+        QFETCH(int, freeLines);
+        QFETCH(int, packages);
+        gateway()->service<SandboxOrders>().reset();
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        auto model = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+        model->orderNo = orderNo;
+        QCOMPARE(load(*model).successes, 1);
+        const ECOrderBeatchSendModel &detail = model->deliveryDetailModel;
+        QCOMPARE(detail.orderNo, orderNo);
+        QCOMPARE(model->canSplitPackage(), split);
+        QVERIFY(model->canEnableSendGoods());
+        if (orderSource >= 0)
+            QCOMPARE(detail.orderSource, orderSource);
+        if (lines >= 0) {
+            QCOMPARE(detail.unDeliveryGoodsList.size(), lines);
+            QCOMPARE(model->delActivistGoods().size(), freeLines);
+        }
+        QCOMPARE(detail.logisticsOrderList.size(), packages);
+        for (const ECOrderGoodsModel &line : detail.unDeliveryGoodsList) {
+            QVERIFY(line.unDeliverySkuNum > 0);
+            if (line.rightsStatus == 1)
+                QCOMPARE(line.rightsStatusName, QStringLiteral("售后中"));
+        }
+    }
+
+    // A store-7002 session asking for 7001's order is refused by the server.
+    void sandboxRefusesAnotherStore()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), QStringLiteral("zoDud#work.order#all"));
+        auto model = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+        model->orderNo = QStringLiteral("2026121800000001");
+        const QDDOutcome outcome = load(*model);
+        QCOMPARE(outcome.failures, 1);
+        QVERIFY(!outcome.message.isEmpty());
+        QVERIFY(!model->hasDeliveryDetail());
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
     }
 
     // ---- Package info

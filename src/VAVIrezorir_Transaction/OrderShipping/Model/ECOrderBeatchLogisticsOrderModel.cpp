@@ -29,22 +29,22 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
     m_operationList = kept;
 }
 
-QVariantList ECOrderBeatchLogisticsOrderModel::keyValuesVariant() const
+QJsonArray ECOrderBeatchLogisticsOrderModel::keyValuesJson() const
 {
-    return ECShipRecordRows::toVariant(keyValues);
+    return ECShipRecordRows::toJson(keyValues);
 }
 
-void ECOrderBeatchLogisticsOrderModel::setKeyValuesVariant(const QVariantList &rows)
+void ECOrderBeatchLogisticsOrderModel::setKeyValuesJson(const QJsonArray &rows)
 {
-    keyValues = ECShipRecordRows::fromVariant(rows);
+    keyValues = ECShipRecordRows::fromJson(rows);
 }
 
-QVariantList ECOrderBeatchLogisticsOrderModel::parcelKeyValuesVariant() const
+QJsonArray ECOrderBeatchLogisticsOrderModel::parcelKeyValuesJson() const
 {
-    return ECShipRecordRows::toVariant(parcelKeyValues);
+    return ECShipRecordRows::toJson(parcelKeyValues);
 }
 
-void ECOrderBeatchLogisticsOrderModel::setParcelKeyValuesVariant(const QVariantList &rows)
+void ECOrderBeatchLogisticsOrderModel::setParcelKeyValuesJson(const QJsonArray &rows)
 {
-    parcelKeyValues = ECShipRecordRows::fromVariant(rows);
+    parcelKeyValues = ECShipRecordRows::fromJson(rows);
 }

@@ -15,7 +15,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantList>
+#include <QJsonArray>
 
 struct ECOrderBeatchLogisticsOrderModel : QNBaseModel
 {
@@ -37,8 +37,8 @@ struct ECOrderBeatchLogisticsOrderModel : QNBaseModel
     Q_PROPERTY(QString deliveryRemark MEMBER deliveryRemark)
     Q_PROPERTY(bool needRepeatDelivery MEMBER needRepeatDelivery)
     Q_PROPERTY(QList<ECOrderOpListModel> operationList READ operationList WRITE setOperationList)
-    Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
-    Q_PROPERTY(QVariantList parcelKeyValues READ parcelKeyValuesVariant WRITE setParcelKeyValuesVariant)
+    Q_PROPERTY(QJsonArray keyValues READ keyValuesJson WRITE setKeyValuesJson)
+    Q_PROPERTY(QJsonArray parcelKeyValues READ parcelKeyValuesJson WRITE setParcelKeyValuesJson)
     Q_PROPERTY(qint64 logisticsStatus MEMBER logisticsStatus)
     Q_PROPERTY(QString logisticsMessage MEMBER logisticsMessage)
     Q_PROPERTY(QString billType MEMBER billType)
@@ -91,10 +91,10 @@ public:
     // operation's right again.
     void setOperationList(const QList<ECOrderOpListModel> &operations);
 
-    QVariantList keyValuesVariant() const;
-    void setKeyValuesVariant(const QVariantList &rows);
-    QVariantList parcelKeyValuesVariant() const;
-    void setParcelKeyValuesVariant(const QVariantList &rows);
+    QJsonArray keyValuesJson() const;
+    void setKeyValuesJson(const QJsonArray &rows);
+    QJsonArray parcelKeyValuesJson() const;
+    void setParcelKeyValuesJson(const QJsonArray &rows);
 
     bool operator==(const ECOrderBeatchLogisticsOrderModel &) const = default;
 

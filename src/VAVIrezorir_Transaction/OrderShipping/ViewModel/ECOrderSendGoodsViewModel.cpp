@@ -3,6 +3,7 @@
 #include "ECGlobalVariable.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECShipGoodsChoice.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr qint64 kOSGDistributionGoods = 2;
 const char *const kOSGSuccessText = "发货成功";
 const char *const kOSGFailedText = "发货失败，请稍后重试";
-const char *const kOSGAfterSaleText = "订单中存在售后商品，请前往售后列表处理";
-const char *const kOSGDistributionText = "分销商品由供货商发货，请取消选择后再发货";
 
 void osgInsertText(QVariantMap &body, const char *key, const QString &value)
 {
@@ -38,18 +36,15 @@ QVariantMap osgSenderObject(const ECShippAddressModel &address)
     return json.toVariantMap();
 }
 
-// Why a chosen line cannot go into a ship, or an empty text when it can.
-QString osgRefusalOf(const ECOrderGoodsModel &line)
+// Why the quantity chosen for a line cannot ship, or an empty text when it can.
+QString osgQuantityRefusalOf(const ECOrderGoodsModel &line)
 {
-    if (line.rightsStatus != 0)
-        return QString::fromUtf8(kOSGAfterSaleText);
-    if (line.goodsSourceType == kOSGDistributionGoods)
-        return QString::fromUtf8(kOSGDistributionText);
     const qint64 quantity = line.editDeliverySkuNum();
-    if (quantity < 1 || (line.unDeliverySkuNum > 0 && quantity > line.unDeliverySkuNum)) {
-        const QString title = line.goodsTitle.isEmpty() ? QStringLiteral("商品") : QStringLiteral("「%1」").arg(line.goodsTitle);
-        return QStringLiteral("%1的发货数量应为1至%2件，请修改后再发货").arg(title).arg(qMax<qint64>(line.unDeliverySkuNum, 1));
-    }
+    const QString title = line.goodsTitle.isEmpty() ? QStringLiteral("商品") : QStringLiteral("「%1」").arg(line.goodsTitle);
+    if (line.unDeliverySkuNum <= 0 && quantity < 1)
+        return QStringLiteral("%1已没有待发货的数量，请取消选择").arg(title);
+    if (quantity < 1 || (line.unDeliverySkuNum > 0 && quantity > line.unDeliverySkuNum))
+        return QStringLiteral("%1的发货数量应为1至%2件，请修改后再发货").arg(title).arg(line.unDeliverySkuNum);
     return QString();
 }
 
@@ -89,10 +84,18 @@ std::optional<QVariantMap> ECOrderSendGoodsViewModel::sendGoodsParams(QString *r
     // A line that cannot ship is refused rather than left out: leaving it out would ship less
     // than the merchant chose, or an empty shipment when no line is left. A ship with no lines
     // at all (an order that needs no delivery, one period's package) stays as it is.
+    // Distribution and after-sale lines by the goods list's own rule, so list and request
+    // refuse alike.
+    const QString unshippable = ECShipGoodsChoice::unshippableMessage(deliveryOrderItemList);
+    if (!unshippable.isEmpty()) {
+        if (refusal)
+            *refusal = unshippable;
+        return std::nullopt;
+    }
     QVariantList lines;
     lines.reserve(deliveryOrderItemList.size());
     for (const ECOrderGoodsModel &line : deliveryOrderItemList) {
-        const QString why = osgRefusalOf(line);
+        const QString why = osgQuantityRefusalOf(line);
         if (!why.isEmpty()) {
             if (refusal)
                 *refusal = why;

@@ -15,7 +15,6 @@ ECEditSendGoodsNumVC::ECEditSendGoodsNumVC(QWidget *parent)
     : QNBaseViewController(parent), m_home(parent)
 {
     setObjectName(QStringLiteral("ECEditSendGoodsNumVC"));
-    setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     hide();
 }
@@ -76,6 +75,13 @@ void ECEditSendGoodsNumVC::hiddenSelf()
     hide();
     if (parentWidget() != m_home.data())
         setParent(m_home);
+}
+
+void ECEditSendGoodsNumVC::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    // The layer is the page dimmed, not a page of its own: no background of its own.
+    setAutoFillBackground(false);
 }
 
 void ECEditSendGoodsNumVC::placePopup()

@@ -39,6 +39,7 @@ public:
     ECEditSendGoodNumView *sendGoodNumView() const { return m_sendGoodNumView; }
 
 protected:
+    void viewDidLoad() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -2,12 +2,12 @@
 
 #include "ECShipRecordRows.h"
 
-QVariantList ECOrderBeatchKeyValueModel::keyValuesVariant() const
+QJsonArray ECOrderBeatchKeyValueModel::keyValuesJson() const
 {
-    return ECShipRecordRows::toVariant(keyValues);
+    return ECShipRecordRows::toJson(keyValues);
 }
 
-void ECOrderBeatchKeyValueModel::setKeyValuesVariant(const QVariantList &rows)
+void ECOrderBeatchKeyValueModel::setKeyValuesJson(const QJsonArray &rows)
 {
-    keyValues = ECShipRecordRows::fromVariant(rows);
+    keyValues = ECShipRecordRows::fromJson(rows);
 }

@@ -8,20 +8,20 @@
 #include "QNCommonCellModel.h"
 
 #include <QList>
-#include <QVariantList>
+#include <QJsonArray>
 
 struct ECOrderBeatchKeyValueModel : QNBaseModel
 {
     Q_GADGET
-    Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
+    Q_PROPERTY(QJsonArray keyValues READ keyValuesJson WRITE setKeyValuesJson)
     Q_PROPERTY(QList<ECOrderPackageKeyValueModel> logisticsOrderList MEMBER logisticsOrderList)
 
 public:
     QList<QNCommonCellModelPtr> keyValues;
     QList<ECOrderPackageKeyValueModel> logisticsOrderList;
 
-    QVariantList keyValuesVariant() const;
-    void setKeyValuesVariant(const QVariantList &rows);
+    QJsonArray keyValuesJson() const;
+    void setKeyValuesJson(const QJsonArray &rows);
 
     bool operator==(const ECOrderBeatchKeyValueModel &) const = default;
 };

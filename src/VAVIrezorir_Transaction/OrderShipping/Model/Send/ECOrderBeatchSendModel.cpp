@@ -2,12 +2,12 @@
 
 #include "ECShipRecordRows.h"
 
-QVariantList ECOrderBeatchSendModel::keyValuesVariant() const
+QJsonArray ECOrderBeatchSendModel::keyValuesJson() const
 {
-    return ECShipRecordRows::toVariant(keyValues);
+    return ECShipRecordRows::toJson(keyValues);
 }
 
-void ECOrderBeatchSendModel::setKeyValuesVariant(const QVariantList &rows)
+void ECOrderBeatchSendModel::setKeyValuesJson(const QJsonArray &rows)
 {
-    keyValues = ECShipRecordRows::fromVariant(rows);
+    keyValues = ECShipRecordRows::fromJson(rows);
 }

@@ -12,7 +12,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantList>
+#include <QJsonArray>
 
 struct ECOrderBeatchSendModel : QNBaseModel
 {
@@ -22,7 +22,7 @@ struct ECOrderBeatchSendModel : QNBaseModel
     Q_PROPERTY(bool canSplitPackage MEMBER canSplitPackage)
     Q_PROPERTY(QList<ECOrderBeatchLogisticsOrderModel> logisticsOrderList MEMBER logisticsOrderList)
     Q_PROPERTY(QList<ECOrderGoodsModel> unDeliveryGoodsList MEMBER unDeliveryGoodsList)
-    Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
+    Q_PROPERTY(QJsonArray keyValues READ keyValuesJson WRITE setKeyValuesJson)
     Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
     Q_PROPERTY(QString receiverName MEMBER receiverName)
     Q_PROPERTY(QString receiverAddress MEMBER receiverAddress)
@@ -46,8 +46,8 @@ public:
 
     bool isDistributionOrder() const { return orderSource == DistributionOrderSource; }
 
-    QVariantList keyValuesVariant() const;
-    void setKeyValuesVariant(const QVariantList &rows);
+    QJsonArray keyValuesJson() const;
+    void setKeyValuesJson(const QJsonArray &rows);
 
     bool operator==(const ECOrderBeatchSendModel &) const = default;
 };

@@ -2,12 +2,12 @@
 
 #include "ECShipRecordRows.h"
 
-QVariantList ECOrderPackageKeyValueModel::keyValuesVariant() const
+QJsonArray ECOrderPackageKeyValueModel::keyValuesJson() const
 {
-    return ECShipRecordRows::toVariant(keyValues);
+    return ECShipRecordRows::toJson(keyValues);
 }
 
-void ECOrderPackageKeyValueModel::setKeyValuesVariant(const QVariantList &rows)
+void ECOrderPackageKeyValueModel::setKeyValuesJson(const QJsonArray &rows)
 {
-    keyValues = ECShipRecordRows::fromVariant(rows);
+    keyValues = ECShipRecordRows::fromJson(rows);
 }

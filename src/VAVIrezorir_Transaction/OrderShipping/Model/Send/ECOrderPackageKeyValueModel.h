@@ -6,18 +6,18 @@
 #include "QNCommonCellModel.h"
 
 #include <QList>
-#include <QVariantList>
+#include <QJsonArray>
 
 struct ECOrderPackageKeyValueModel : QNBaseModel
 {
     Q_GADGET
-    Q_PROPERTY(QVariantList keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
+    Q_PROPERTY(QJsonArray keyValues READ keyValuesJson WRITE setKeyValuesJson)
 
 public:
     QList<QNCommonCellModelPtr> keyValues;
 
-    QVariantList keyValuesVariant() const;
-    void setKeyValuesVariant(const QVariantList &rows);
+    QJsonArray keyValuesJson() const;
+    void setKeyValuesJson(const QJsonArray &rows);
 
     bool operator==(const ECOrderPackageKeyValueModel &) const = default;
 };

@@ -1,39 +1,40 @@
 #pragma once
 // The key/value rows the shipping records carry ("keyValues" lists): held as shared rows, as the
-// pages' sections and cells share them, and handed to the model mapper as variant lists. Only
-// object elements become rows; anything else in the list is skipped. Stateless; main thread.
+// pages' sections and cells share them, and handed to the model mapper as the answer's JSON
+// array, which each row is mapped from directly (a long ship detail carries some hundred rows).
+// Only object elements become rows; anything else in the list is skipped. Stateless; main thread.
 
 #include "QNCommonCellModel.h"
+#include "QNModelMapper.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
-#include <QMetaType>
-#include <QVariant>
-#include <QVariantList>
 
 #include <memory>
 
 namespace ECShipRecordRows {
 
-inline QVariantList toVariant(const QList<QNCommonCellModelPtr> &rows)
+inline QJsonArray toJson(const QList<QNCommonCellModelPtr> &rows)
 {
-    QVariantList list;
-    list.reserve(rows.size());
+    QJsonArray array;
     for (const QNCommonCellModelPtr &row : rows) {
         if (row)
-            list.append(QVariant::fromValue(*row));
+            array.append(QNModelMapper::toJson(*row));
     }
-    return list;
+    return array;
 }
 
-inline QList<QNCommonCellModelPtr> fromVariant(const QVariantList &list)
+inline QList<QNCommonCellModelPtr> fromJson(const QJsonArray &array)
 {
     QList<QNCommonCellModelPtr> rows;
-    rows.reserve(list.size());
-    for (const QVariant &element : list) {
-        if (element.metaType() == QMetaType::fromType<QNCommonCellModel>())
-            rows.append(std::make_shared<QNCommonCellModel>(element.value<QNCommonCellModel>()));
-        else if (element.typeId() == QMetaType::QVariantMap)
-            rows.append(QNCommonCellModel::fromVariant(element.toMap()));
+    rows.reserve(array.size());
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
+            continue;
+        auto row = std::make_shared<QNCommonCellModel>();
+        QNModelMapper::mapInto(row.get(), QNCommonCellModel::staticMetaObject, element.toObject());
+        rows.append(row);
     }
     return rows;
 }
