@@ -36,6 +36,9 @@ QVariantList logisticsFormMenuEntries(const QStringList &titles)
 ECOrderLogisticsController::ECOrderLogisticsController(QWidget *parent)
     : QNBaseGeneralTableController(1, parent)
 {
+    // The form is measured by its rows alone: no hair-high header or footer of grouped lists.
+    tableView()->setTableHeaderViewHeight(0);
+    tableView()->setTableFooterViewHeight(0);
     setShoTopSpace(true);
     m_showEdit = true;
     m_isFirstLoad = true;
@@ -69,7 +72,7 @@ void ECOrderLogisticsController::setShowEdit(bool on)
 {
     m_showEdit = on;
     if (isViewLoaded())
-        tableView()->reloadData();
+        reloadForm();
 }
 
 void ECOrderLogisticsController::setIsDistribution(bool on)
@@ -78,14 +81,15 @@ void ECOrderLogisticsController::setIsDistribution(bool on)
     // A menu made from the earlier entries would offer the wrong ones.
     delete m_filterViewController.data();
     if (isViewLoaded())
-        tableView()->reloadData();
+        reloadForm();
 }
 
 void ECOrderLogisticsController::setShoTopSpace(bool on)
 {
     viewModel()->shoTopSpace = on;
-    if (isViewLoaded())
-        tableView()->reloadData();
+    // After creation the height changes with it (during creation the rows are not built yet).
+    if (!viewModel()->cellTypes.isEmpty())
+        viewModel()->upCellType();
 }
 
 void ECOrderLogisticsController::viewDidLoad()
@@ -114,12 +118,20 @@ QNBaseViewController *ECOrderLogisticsController::hostPage() const
 
 void ECOrderLogisticsController::showHostLoading()
 {
+    // Kept up across the defaults and the round after them: hiding and showing again in one
+    // turn would leave it hidden (the indicator comes and goes on a later turn).
+    if (m_loadingHeld)
+        return;
+    m_loadingHeld = true;
     if (QNBaseViewController *host = hostPage())
         host->showLoading();
 }
 
 void ECOrderLogisticsController::hideHostLoading()
 {
+    if (!m_loadingHeld)
+        return;
+    m_loadingHeld = false;
     if (QNBaseViewController *host = hostPage())
         host->hideLoading();
 }
@@ -159,8 +171,9 @@ void ECOrderLogisticsController::loadDefaultCourierCompany()
         [self](const QJsonValue &) {
             if (!self)
                 return;
-            self->hideHostLoading();
             self->beginQuantityCountAndServiceType();
+            if (!self->m_roundPending)
+                self->hideHostLoading();
             self->reloadForm();
         },
         [self](const QString &message) {

@@ -130,4 +130,6 @@ private:
     bool m_isFirstLoad = false;
     // A service / quota round is waiting for its answers (the host's loading indicator shows).
     bool m_roundPending = false;
+    // The form has its host's loading indicator up.
+    bool m_loadingHeld = false;
 };

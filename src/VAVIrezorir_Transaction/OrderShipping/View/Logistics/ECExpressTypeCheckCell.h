@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the company picker: the company's display name and, on the chosen entry, a check mark. The city-delivery page's list of outside delivery companies uses the same row.
+// One entry of the company picker: the company's display name and, on the chosen entry, a
+// check mark. The city-delivery page's list of outside delivery companies uses the same row.
 // Reused by its table; GUI thread.
 
 #include "QNBaseTableViewCell.h"

@@ -73,10 +73,14 @@ double ECOrderLogisticsCompanyCell::heightForWidth(double width, const QString &
     using namespace ECOrderLogisticsStyle;
     const QFontMetrics metrics(rowFont(kFontSize));
     const int detailWidth = logisticsCompanyDetailWidth(width, showArrows);
-    const int textHeight = detail.isEmpty() || detailWidth <= 0
-                               ? metrics.height()
-                               : metrics.boundingRect(QRect(0, 0, detailWidth, 10000), Qt::TextWordWrap, detail).height();
-    double height = qMax<double>(kRowHeight, 2 * kRowTextGap + textHeight);
+    // One line keeps the row's height; a name that wraps adds its further lines.
+    int extra = 0;
+    if (!detail.isEmpty() && detailWidth > 0) {
+        const int textHeight = metrics.boundingRect(QRect(0, 0, detailWidth, 10000), Qt::TextWordWrap, detail).height();
+        const int lines = qMax(1, qRound(double(textHeight) / metrics.lineSpacing()));
+        extra = (lines - 1) * metrics.lineSpacing();
+    }
+    double height = kRowHeight + qMax(0, extra);
     if (showsQuota)
         height += kQuotaHeight + kQuotaGap;
     return height;
@@ -127,6 +131,11 @@ void ECOrderLogisticsCompanyCell::setCompany(const std::optional<ECExpressesMode
     m_quotaShown = company && company->billTypeId == ECExpressesModel::BillTypeQuota;
     m_quotaLabel->setVisible(m_quotaShown);
     layoutParts();
+}
+
+int ECOrderLogisticsCompanyCell::detailRightMargin() const
+{
+    return m_showArrows ? ECOrderLogisticsStyle::kDetailRightWithArrow : ECOrderLogisticsStyle::kDetailRightWithoutArrow;
 }
 
 void ECOrderLogisticsCompanyCell::resizeEvent(QResizeEvent *event)

@@ -51,7 +51,7 @@ public:
     QLabel *arrowsImageView() const { return m_arrow; }
     QWidget *bottomLine() const { return m_bottomLine; }
     // The distance of the detail's right edge from the row's right edge.
-    int detailRightMargin() const { return m_showArrows ? 40 : 15; }
+    int detailRightMargin() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

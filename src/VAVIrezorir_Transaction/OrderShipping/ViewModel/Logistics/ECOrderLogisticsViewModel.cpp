@@ -151,6 +151,8 @@ void ECOrderLogisticsViewModel::queryDefaultExpressSuccessBlock(DataBlock succes
             const QJsonValue company = object.value(QStringLiteral("companyInfo"));
             if (company.isObject() && !company.toObject().isEmpty())
                 self->setExpressesModel(QNModelMapper::map<ECExpressesModel>(company.toObject()));
+            else
+                self->upCellType();
             if (successBlock)
                 successBlock(data);
         },
