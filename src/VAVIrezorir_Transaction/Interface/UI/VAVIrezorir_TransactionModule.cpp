@@ -13,6 +13,9 @@
 #include "ECOrderListHomeController.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSearchController.h"
+#include "ECOrderBeatchSendGoodsController.h"
+#include "ECOrderSendGoodsSingleController.h"
+#include "ECRetrySendGoodsController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -71,6 +74,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderOpBtnListViewModel>();
     // Order search.
     registry.registerClass<ECOrderSearchController>();
+    // Shipping: the whole order, a chosen part of it, and a package's waybill order again.
+    registry.registerClass<ECOrderSendGoodsSingleController>();
+    registry.registerClass<ECOrderBeatchSendGoodsController>();
+    registry.registerClass<ECRetrySendGoodsController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();

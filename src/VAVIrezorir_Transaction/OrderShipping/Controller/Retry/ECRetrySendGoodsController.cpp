@@ -1,0 +1,388 @@
+#include "ECRetrySendGoodsController.h"
+
+#include "ECGoodsBeatchedGoodsHCell.h"
+#include "ECOrderAlertNoticeView.h"
+#include "ECOrderAlertNoticeViewModel.h"
+#include "ECOrderLogisticsController.h"
+#include "ECOrderLogisticsViewModel.h"
+#include "ECQueryDeliveryDetailViewModel.h"
+#include "ECRetryExpressOrderViewModel.h"
+#include "ECShipPageLeave.h"
+#include "ECShipPageStyle.h"
+#include "ECSinglePackageEditViewModel.h"
+#include "PZIphoneAdaptation.h"
+#include "PZThemeManager.h"
+#include "QNAlertView.h"
+#include "QNCommonCell.h"
+#include "QNGeneralButtonsView.h"
+#include "QNHandOffMap.h"
+#include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
+#include "QNSVP.h"
+#include "QNTableViewCell.h"
+#include "UIResponder_Callback.h"
+#include "UIView_Extension.h"
+
+#include <QPalette>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace {
+constexpr int kRetryGoodsSection = 0;
+constexpr int kRetryFormSection = 1;
+constexpr int kRetryFactsSection = 2;
+const QString kRetryFormCellId = QStringLiteral("ECRetrySendGoodsFormCell");
+
+QWidget *retrySpacer(double height, const char *colourId)
+{
+    auto *view = new QWidget;
+    view->setFixedHeight(qMax(1, int(std::lround(height))));
+    if (colourId) {
+        view->setAutoFillBackground(true);
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QString::fromLatin1(colourId)));
+        view->setPalette(palette);
+    }
+    return view;
+}
+} // namespace
+
+ECRetrySendGoodsController *ECRetrySendGoodsController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECRetrySendGoodsController>(from, args, animated);
+}
+
+ECRetrySendGoodsController::Args ECRetrySendGoodsController::fromVariantMap(const QVariantMap &params,
+                                                                            QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    QNIndexPath path;
+    if (map.take("indexPath", path))
+        args.indexPath = path;
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECRetrySendGoodsController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECRetrySendGoodsController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    packageID = args.packageID;
+    filterType = args.filterType;
+    indexPath = args.indexPath;
+}
+
+ECRetrySendGoodsController::ECRetrySendGoodsController(QWidget *parent)
+    : QNBaseGeneralTableController(1, parent)
+{
+}
+
+ECRetrySendGoodsController::~ECRetrySendGoodsController() = default;
+
+ECQueryDeliveryDetailViewModel *ECRetrySendGoodsController::deliveryDetailViewModel()
+{
+    if (!m_deliveryDetailViewModel)
+        m_deliveryDetailViewModel = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+    return m_deliveryDetailViewModel.get();
+}
+
+ECSinglePackageEditViewModel *ECRetrySendGoodsController::packageEditViewModel()
+{
+    if (!m_packageEditViewModel)
+        m_packageEditViewModel = QNBaseViewModel::viewModelWithVC<ECSinglePackageEditViewModel>(this);
+    return m_packageEditViewModel.get();
+}
+
+ECRetryExpressOrderViewModel *ECRetrySendGoodsController::retryViewModel()
+{
+    if (!m_retryViewModel)
+        m_retryViewModel = QNBaseViewModel::viewModelWithVC<ECRetryExpressOrderViewModel>(this);
+    return m_retryViewModel.get();
+}
+
+ECOrderLogisticsController *ECRetrySendGoodsController::logisticsController()
+{
+    if (!m_logisticsController) {
+        auto *form = new ECOrderLogisticsController;
+        // The form's own top space only where no goods strip sits above it; the page fills it.
+        form->setShoTopSpace(!showsGoodsStrip());
+        form->isFillData = true;
+        QPointer<ECRetrySendGoodsController> self(this);
+        form->heightChangeBlock = [self](double) {
+            if (self)
+                self->tableView()->reloadData();
+        };
+        m_logisticsController = form;
+    }
+    return m_logisticsController;
+}
+
+void ECRetrySendGoodsController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    setWindowTitle(QStringLiteral("重新发单"));
+    tableView()->setSeparatorColor(Qt::transparent);
+    hideRefreshHeader();
+    loadDeliveryDetail();
+    loadNoticeMessage();
+}
+
+void ECRetrySendGoodsController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    layoutBottomBar();
+}
+
+void ECRetrySendGoodsController::loadDeliveryDetail()
+{
+    ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
+    detail->orderNo = orderNo;
+    showLoading();
+    QPointer<ECRetrySendGoodsController> self(this);
+    detail->loadDeliveryDetailSuccess(
+        [self] {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->deliveryDetailLoaded();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            QNSVP::showSVPWithType(ECShipPageStyle::kToastType, message, ECShipPageStyle::kToastSeconds, true, {});
+            self->hideLoading();
+        });
+}
+
+void ECRetrySendGoodsController::loadNoticeMessage()
+{
+    QPointer<ECRetrySendGoodsController> self(this);
+    ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(orderNo, [self](const QString &notice) {
+        if (!self || notice.isEmpty())
+            return;
+        auto *footer = ECOrderAlertNoticeView::xibView();
+        footer->setNotice(notice);
+        self->tableView()->setTableFooterView(footer);
+    });
+}
+
+void ECRetrySendGoodsController::deliveryDetailLoaded()
+{
+    const ECOrderBeatchSendModel &detail = deliveryDetailViewModel()->deliveryDetailModel;
+    if (detail.logisticsOrderList.isEmpty()) {
+        tableView()->reloadData();
+        return;
+    }
+    m_package.reset();
+    if (!packageID.isEmpty()) {
+        for (const ECOrderBeatchLogisticsOrderModel &package : detail.logisticsOrderList) {
+            if (package.ID == packageID) {
+                m_package = package;
+                break;
+            }
+        }
+    } else {
+        m_package = detail.logisticsOrderList.first();
+    }
+    ECSinglePackageEditViewModel *holder = packageEditViewModel();
+    if (m_package)
+        holder->setPackInfo(*m_package);
+    holder->setKeyValues(detail.keyValues);
+    addBottomBar();
+
+    ECOrderLogisticsViewModel *form = logisticsController()->viewModel();
+    if (m_package)
+        form->shippAddressModel = m_package->logisticsSender;
+    // The package went out with an electronic waybill: the form shows those rows.
+    form->setLogisticsbillType(2);
+    tableView()->reloadData();
+}
+
+void ECRetrySendGoodsController::addBottomBar()
+{
+    if (!m_bottomBar) {
+        m_bottomBar = new QWidget(this);
+        m_bottomBar->setObjectName(QStringLiteral("retryBar"));
+        m_bottomBar->setAutoFillBackground(true);
+        QPalette palette = m_bottomBar->palette();
+        palette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QString::fromLatin1(ECShipPageStyle::kWhite)));
+        m_bottomBar->setPalette(palette);
+    }
+    if (!m_buttonsView && m_package && !m_package->operationList().isEmpty()) {
+        QNGeneralButtonsModel button;
+        button.title = QStringLiteral("重新发单");
+        button.generalButtonType = QNGeneralButtonTypeFilled;
+        m_buttonsView = new QNGeneralButtonsView(QRect(0, 0, width(), ECShipPageStyle::kBarHeight), 0, {button},
+                                                 m_bottomBar);
+        QPointer<ECRetrySendGoodsController> self(this);
+        m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &) {
+            if (self)
+                self->retryExpressOrder();
+        });
+        m_buttonsView->show();
+    }
+    m_bottomBar->show();
+    layoutBottomBar();
+}
+
+void ECRetrySendGoodsController::layoutBottomBar()
+{
+    if (!m_bottomBar) {
+        tableView()->setGeometry(0, 0, width(), height());
+        return;
+    }
+    const int bar = ECShipPageStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECShipPageStyle::kBarSafeAreaExtra : 0);
+    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
+    if (m_buttonsView)
+        m_buttonsView->setGeometry(0, 0, width(), ECShipPageStyle::kBarHeight);
+    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
+    m_bottomBar->raise();
+}
+
+void ECRetrySendGoodsController::retryExpressOrder()
+{
+    ECOrderLogisticsController *form = logisticsController();
+    form->commitEditing();
+    if (!form->valiuelogisticsSign())
+        return;
+    QPointer<ECRetrySendGoodsController> self(this);
+    QNAlertView::ask(
+        [self](int index) {
+            if (self && index != 0)
+                self->sendRetry();
+        },
+        QString(), QStringLiteral("确认重新发单？"), QStringLiteral("取消"), {QStringLiteral("重新发单")});
+}
+
+void ECRetrySendGoodsController::sendRetry()
+{
+    showLoading();
+    ECOrderLogisticsViewModel *form = logisticsController()->viewModel();
+    ECRetryExpressOrderViewModel *retry = retryViewModel();
+    retry->orderNo = orderNo;
+    retry->isSplitPackage = false;
+    retry->isNeedLogistics = form->logisticsSignType() == 0;
+    retry->deliveryId = m_package ? m_package->ID : QString();
+    retry->expressesModel = form->expressesModel().value_or(ECExpressesModel());
+    retry->shippAddressModel = form->shippAddressModel;
+    retry->serviceModel = form->serviceModel().value_or(ECExpressServiceModel());
+    retry->deliveryNo = form->sacnNo;
+    QPointer<ECRetrySendGoodsController> self(this);
+    retry->retryExpressOrderSuccessBlock(
+        [self](const QString &) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->refreshOrderList();
+            ECShipPageLeave::whenSettled(self, [self] {
+                if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+                    nav->popViewControllerAnimated(true);
+            });
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            QNSVP::showSVPWithType(ECShipPageStyle::kToastType, message, ECShipPageStyle::kToastSeconds, true, {});
+            self->hideLoading();
+        });
+}
+
+void ECRetrySendGoodsController::refreshOrderList()
+{
+    QVariantMap params;
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    if (filterType.isValid() && !filterType.isNull())
+        params.insert(QStringLiteral("filterType"), filterType);
+    if (indexPath)
+        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this,
+        {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),
+         QStringLiteral("ECCyclePurchaseLogistcsViewController")},
+        params);
+}
+
+int ECRetrySendGoodsController::numberOfSectionsInTableView(QNTableView *)
+{
+    return deliveryDetailViewModel()->hasDeliveryDetail() ? 3 : 0;
+}
+
+int ECRetrySendGoodsController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    if (section == kRetryFactsSection)
+        return int(packageEditViewModel()->keyValues().size());
+    return 1;
+}
+
+QNTableViewCell *ECRetrySendGoodsController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                           const QNIndexPath &indexPath)
+{
+    if (indexPath.section == kRetryGoodsSection) {
+        ECGoodsBeatchedGoodsHCell *cell = ECGoodsBeatchedGoodsHCell::cellFromTableView(table);
+        cell->setDataList(m_package ? m_package->itemList : QList<ECOrderGoodsModel>());
+        return cell;
+    }
+    if (indexPath.section == kRetryFormSection) {
+        QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(kRetryFormCellId);
+        if (!cell)
+            cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kRetryFormCellId);
+        ECOrderLogisticsController *form = logisticsController();
+        // The form's view fills the cell; it moves with the cell the table hands out.
+        form->setParent(cell->contentView());
+        form->setGeometry(0, 0, width(), int(std::lround(form->viewModel()->viewHeitht)));
+        form->show();
+        return cell;
+    }
+    QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
+    const auto &rows = packageEditViewModel()->keyValues();
+    cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));
+    return cell;
+}
+
+double ECRetrySendGoodsController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    if (indexPath.section == kRetryGoodsSection)
+        return showsGoodsStrip() ? ECShipPageStyle::kGoodsStripHeight : ECShipPageStyle::kNoneHeight;
+    if (indexPath.section == kRetryFormSection)
+        return logisticsController()->viewModel()->viewHeitht;
+    const auto row = packageEditViewModel()->keyValues().value(indexPath.row);
+    return row ? row->cellHeight() : 0;
+}
+
+double ECRetrySendGoodsController::tableViewHeightForHeaderInSection(QNTableView *, int section)
+{
+    if (section == kRetryGoodsSection)
+        return showsGoodsStrip() ? ECShipPageStyle::kGoodsStripHeaderHeight : ECShipPageStyle::kNoneHeight;
+    if (section == kRetryFactsSection)
+        return ECShipPageStyle::kSpacerHeight;
+    return ECShipPageStyle::kNoneHeight;
+}
+
+double ECRetrySendGoodsController::tableViewHeightForFooterInSection(QNTableView *, int)
+{
+    return ECShipPageStyle::kNoneHeight;
+}
+
+QWidget *ECRetrySendGoodsController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    if (section == kRetryGoodsSection && showsGoodsStrip())
+        return retrySpacer(ECShipPageStyle::kGoodsStripHeaderHeight, ECShipPageStyle::kGreyFill);
+    if (section == kRetryFactsSection)
+        return UIView_Extension::tableViewSpaceView();
+    return UIView_Extension::tableViewNoneSpaceView();
+}
+
+QWidget *ECRetrySendGoodsController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    return UIView_Extension::tableViewNoneSpaceView();
+}

@@ -1,0 +1,573 @@
+// The shipping pages as a merchant uses them, against the sandbox gateway's order state: from
+// the 待发货 tab through an order's detail to "发货", a company chosen in the picker and the
+// waybill number scanned, the confirmation, and the order leaving the tab while the open detail
+// reads it again; a used-up quota refused in the picker; a split ship of two lines with one
+// quantity edited; a line under after-sale blocking the ship; the exchange re-ship; the pop rule
+// and the by-name parameters that may not switch the page's mode.
+
+#include "ECEditGateTextField.h"
+#include "ECExpressTypeController.h"
+#include "ECScanTrackingSnoController.h"
+#include "ECShippAddressController.h"
+#include "ECOrderBeatchSendGoodsController.h"
+#include "ECOrderDetailController.h"
+#include "ECOrderListController.h"
+#include "ECOrderListFooterView.h"
+#include "ECOrderLogisticsController.h"
+#include "ECOrderSendGoodsListCell.h"
+#include "ECOrderSendGoodsScanSnNo.h"
+#include "ECOrderSendGoodsSingleController.h"
+#include "ECOrdersGoodsListController.h"
+#include "ECEditSendGoodNumView.h"
+#include "ECEditSendGoodsNumVC.h"
+#include "ECAlertController.h"
+#include "ECScanTrackingSnoController.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "PZToastPresenter.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNCodeReader.h"
+#include "QNGeneralButtonsView.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNSVP.h"
+#include "QNScanFrameSource.h"
+#include "QNTestInput.h"
+#include "QNTestMain.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestTransfers.h"
+#include "SandboxOrders.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The after-sale list under a re-ship, under its own class name (the callback goes by it): it
+// only notes what it was told.
+class ECExchangeRightsListViewController : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit ECExchangeRightsListViewController(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+    Q_INVOKABLE void operationCallback(const QVariantMap &params) { received.append(params); }
+    QList<QVariantMap> received;
+};
+
+namespace {
+const QString kShipRoute = QStringLiteral("/zodud/ec/order/deliveryOrder");
+const QString kShipDetailRoute = QStringLiteral("/zodud/ec/order/queryDeliveryDetail");
+const QString kShipInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
+const QString kShipOrderDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
+const QString kShipExchangeApi = QStringLiteral("VAVIrezorir.rights.deliveryExchange");
+constexpr int kShipWaitMs = QNTestRunner::kPatienceMs;
+
+} // namespace
+
+class tst_ECOrderSendGoodsPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+    QWidget *top() const { return nav()->viewControllers().constLast(); }
+    // No push or pop running: a tap now opens its page instead of being dropped.
+    bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+
+    static QStringList shownOrders(ECOrderListController *page)
+    {
+        QStringList numbers;
+        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
+            numbers << page->viewModel()->orderAt(section)->orderNo;
+        return numbers;
+    }
+
+    ECOrderListController *openTab(int status, const QString &mustShow)
+    {
+        auto *page = new ECOrderListController;
+        page->filterType = status;
+        m_stage.push(page);
+        page->filtrateReloadData();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kShipWaitMs); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kShipWaitMs); }();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // The footer button of that order's operation, brought into view as a user scrolls to it.
+    static QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
+    {
+        const int section = int(shownOrders(page).indexOf(orderNo));
+        if (section < 0)
+            return nullptr;
+        QNTableView *table = page->tableView();
+        const int rows = table->numberOfRowsInSection(section);
+        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
+        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
+        ECOrderListFooterView *footer = nullptr;
+        const bool laidOut = QNTestRunner::waitFor([&] {
+            footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
+            return footer && footer->buttonsView();
+        });
+        if (!laidOut)
+            return nullptr;
+        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
+            if (button->currentTitle() == name && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    static QNButton *barButton(QWidget *bar, const QString &name)
+    {
+        if (!bar)
+            return nullptr;
+        for (QNButton *button : bar->findChildren<QNButton *>())
+            if (button->currentTitle() == name && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    static QPushButton *alertButton(const QString &title)
+    {
+        QNAlertController *alert = QNAlertView::lastPresented();
+        return alert ? alert->buttonWithTitle(title) : nullptr;
+    }
+
+    static bool alertShows(QWidget *alert, const QString &text)
+    {
+        if (!alert)
+            return false;
+        for (QLabel *label : alert->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible())
+                return true;
+        return false;
+    }
+
+    // The shipping page on top, its ship detail and its form's defaults in.
+    template<class Page = ECOrderSendGoodsSingleController>
+    Page *shipPageOnTop()
+    {
+        Page *page = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(top())) != nullptr, kShipWaitMs); }();
+        if (!page)
+            return nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kShipWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(page->tableHeaderView() != nullptr, kShipWaitMs); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kShipWaitMs); }();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // Taps the form's row of `key` (scrolled into view first).
+    static bool tapFormRow(QNBaseGeneralTableController *host, ECOrderLogisticsController *form, const QString &key)
+    {
+        const int row = form->rowOfCellType(key);
+        if (row < 0)
+            return false;
+        const QPoint inForm = form->tableView()->rectForRowAtIndexPath({0, row}).center().toPoint();
+        const QPoint inHost = form->tableView()->mapTo(host->tableView(), inForm);
+        host->tableView()->setContentOffsetY(qMax(0, host->tableView()->contentOffsetY() + inHost.y() - 200));
+        QCoreApplication::processEvents();
+        return QNTestTable::tapRow(form->tableView(), {0, row});
+    }
+
+    // Chooses the picker's entry shown as `title` ("顺丰速运-手填单号").
+    bool chooseCompany(QNBaseGeneralTableController *host, ECOrderLogisticsController *form, const QString &title,
+                       bool expectChosen = true)
+    {
+        if (!tapFormRow(host, form, QStringLiteral("courierCompany")))
+            return false;
+        ECExpressTypeController *picker = nullptr;
+        if (!QNTestRunner::waitFor([&] { return stackSettled() && (picker = qobject_cast<ECExpressTypeController *>(top())) != nullptr; }))
+            return false;
+        if (!QNTestRunner::waitFor([&] { return picker->viewModel()->dataList().size() >= 10 && !picker->isLoadingShown(); }))
+            return false;
+        int row = -1;
+        for (int i = 0; i < picker->viewModel()->dataList().size(); ++i)
+            if (picker->viewModel()->expressAt(i)->dispalyName() == title)
+                row = i;
+        if (row < 0 || !QNTestTable::tapRow(picker->tableView(), {0, row}))
+            return false;
+        if (!expectChosen)
+            return true;
+        return QNTestRunner::waitFor([&] { return stackSettled() && top() == host && !host->isLoadingShown(); });
+    }
+
+    // Scans `number` with the form's scan button: the scan page reads it off a code picture.
+    bool scanWaybill(ECOrderLogisticsController *form, const QString &number)
+    {
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        auto *cell = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        if (!cell || !QNTestInput::tap(cell->scanButton()))
+            return false;
+        ECScanTrackingSnoController *scan = nullptr;
+        if (!QNTestRunner::waitFor([&] { return stackSettled() && (scan = qobject_cast<ECScanTrackingSnoController *>(top())) != nullptr; }))
+            return false;
+        auto *source = new QNImageFrameSource;
+        scan->setFrameSource(source);
+        scan->startScan();
+        QImage photo(480, 360, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        QPainter(&photo).drawImage(140, 80, QNCodeReader::encodeQRCode(number, 200));
+        return QNTestRunner::waitFor([&] {
+            if (QPointer<ECScanTrackingSnoController>(scan) && top() == scan)
+                source->feed(photo);
+            return qobject_cast<ECScanTrackingSnoController *>(top()) == nullptr;
+        });
+    }
+
+    bool confirmAlert(const QString &question, const QString &button)
+    {
+        if (!QNTestRunner::waitFor([&] { return alertShows(QNAlertView::lastPresented(), question); }))
+            return false;
+        QPushButton *confirm = alertButton(button);
+        return confirm && QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
+    }
+
+    static ECOrderSendGoodsListCell *goodsRow(ECOrderSendGoodsSingleController *page, int row)
+    {
+        return page->goodsListController()->cellAt({0, row});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        VAVIrezorir_TransactionModule::registerModule();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_gateway->service<SandboxOrders>().reset();
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
+        PZToastPresenter::clearRecentMessages();
+        QNSVP::dismissAll();
+    }
+
+    void cleanup()
+    {
+        if (QNAlertController *alert = QNAlertView::lastPresented())
+            alert->deleteLater();
+        QNSVP::dismiss();
+    }
+
+    // 待发货 → the order's detail → "发货": the typed-number company chosen, the number scanned,
+    // confirmed; the order leaves the tab and the detail under the page reads it again.
+    void shipFromTheListThroughTheDetail()
+    {
+        const QString orderNo = QStringLiteral("2026121800000001");
+        ECOrderListController *list = openTab(20, orderNo);
+        const int section = int(shownOrders(list).indexOf(orderNo));
+        QN_TAP_ROW(list->tableView(), {section, 0});
+        ECOrderDetailController *detail = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((detail = qobject_cast<ECOrderDetailController *>(top())) != nullptr, kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(barButton(detail->buttonsView(), QStringLiteral("发货")) != nullptr, kShipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kShipWaitMs);
+        QN_TAP(barButton(detail->buttonsView(), QStringLiteral("发货")));
+
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("商品发货"));
+        QCOMPARE(page->orderNo, orderNo);
+        // Three ordinary lines, all chosen from the start; the form under them.
+        ECOrdersGoodsListController *goods = page->goodsListController();
+        QCOMPARE(goods->selectGoodsArray().size(), 3);
+        QVERIFY(goods->isVisible());
+        QCOMPARE(page->tableView()->tableHeaderViewHeight(),
+                 goods->viewHeight() + page->logisticsController()->viewModel()->viewHeitht);
+        QVERIFY(page->sendGoodBtn()->isEnabled());
+
+        ECOrderLogisticsController *form = page->logisticsController();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("顺丰速运-手填单号")));
+        QTRY_VERIFY_WITH_TIMEOUT(form->rowOfCellType(QStringLiteral("courierNumber")) >= 0, kShipWaitMs);
+        // The form grew or shrank: the header follows, the goods list keeps its height.
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->tableHeaderViewHeight(),
+                                  goods->viewHeight() + form->viewModel()->viewHeitht, kShipWaitMs);
+        QVERIFY(scanWaybill(form, QStringLiteral("SF1234567890")));
+        QCOMPARE(form->viewModel()->sacnNo, QStringLiteral("SF1234567890"));
+
+        const int detailReads = m_gateway->count(kShipOrderDetailRoute);
+        QN_TAP(page->sendGoodBtn());
+        QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipRoute), 1, kShipWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kShipRoute);
+        QCOMPARE(sent.value("orderNo").toString(), orderNo);
+        QCOMPARE(sent.value("isNeedLogistics").toBool(), true);
+        QCOMPARE(sent.value("deliveryCompanyCode").toString(), QStringLiteral("SF"));
+        QCOMPARE(sent.value("deliveryNo").toString(), QStringLiteral("SF1234567890"));
+        QCOMPARE(sent.value("deliveryOrderItemList").toArray().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("发货成功"), kShipWaitMs);
+
+        // Back on the detail, which reads the order again; the tab below drops the order.
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(detail), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kShipOrderDetailRoute) > detailReads, kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains(orderNo), kShipWaitMs);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 30);
+    }
+
+    // An electronic waybill whose quota is used up is refused in the picker: it stays open and
+    // the form keeps the company it had.
+    void usedUpQuotaIsRefused()
+    {
+        const QString orderNo = QStringLiteral("2026121800000001");
+        ECOrderListController *list = openTab(20, orderNo);
+        QN_TAP(operationButton(list, orderNo, QStringLiteral("发货")));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrderLogisticsController *form = page->logisticsController();
+        const auto before = form->viewModel()->expressesModel();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("中通快递-电子面单"), false));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("单号剩余量0"), kShipWaitMs);
+        QVERIFY(qobject_cast<ECExpressTypeController *>(top()));
+        QCOMPARE(form->viewModel()->expressesModel(), before);
+        QCOMPARE(m_gateway->count(kShipRoute), 0);
+    }
+
+    // Split ship: the second line left out, the third shipped with 1 of its 3 units; the order
+    // stays 待发货 with what is left, its row read again.
+    void splitShipWithAnEditedQuantity()
+    {
+        const QString orderNo = QStringLiteral("2026121800000001");
+        ECOrderListController *list = openTab(20, orderNo);
+        QN_TAP(operationButton(list, orderNo, QStringLiteral("拆包发货")));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrdersGoodsListController *goods = page->goodsListController();
+        QCOMPARE(goods->selectGoodsArray().size(), 3);
+
+        QN_TAP_ROW(goods->tableView(), {0, 1});
+        QTRY_COMPARE(goods->selectGoodsArray().size(), 2);
+        ECOrderSendGoodsListCell *third = goodsRow(page, 2);
+        QVERIFY(third);
+        QN_TAP(third->deliveryNumBgView());
+        ECEditSendGoodsNumVC *editor = goods->sendGoodsNumVC();
+        QTRY_VERIFY(editor->isShowing() && editor->sendGoodNumView());
+        QN_TYPE(editor->sendGoodNumView()->goodsNumTextField(), QStringLiteral("1"));
+        QN_TAP(editor->sendGoodNumView()->sureBtn());
+        QTRY_COMPARE(goods->selectGoodsArray().constLast().editDeliverySkuNum(), qint64(1));
+
+        ECOrderLogisticsController *form = page->logisticsController();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("顺丰速运-手填单号")));
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        QVERIFY(row >= 0);
+        auto *number = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        QVERIFY(number);
+        QN_TAP(number->textField());
+        QTest::keyClicks(number->textField(), QStringLiteral("SF0001"));
+        // Still typing: the ship tap takes the number in.
+        QN_TAP(page->sendGoodBtn());
+        QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipRoute), 1, kShipWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kShipRoute);
+        QCOMPARE(sent.value("deliveryNo").toString(), QStringLiteral("SF0001"));
+        QCOMPARE(sent.value("isSplitPackage").toBool(), true);
+        const QJsonArray lines = sent.value("deliveryOrderItemList").toArray();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).toObject().value("itemId").toString(), QStringLiteral("700000000001"));
+        QCOMPARE(lines.at(0).toObject().value("deliverySkuNum").toInteger(), 2);
+        QCOMPARE(lines.at(1).toObject().value("itemId").toString(), QStringLiteral("700000000003"));
+        QCOMPARE(lines.at(1).toObject().value("deliverySkuNum").toInteger(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kShipInfoRoute) >= 1, kShipWaitMs);
+        QCOMPARE(m_gateway->lastParam(kShipInfoRoute).value("orderNo").toString(), orderNo);
+        QVERIFY(shownOrders(list).contains(orderNo));
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 20);
+    }
+
+    // The line under after-sale cannot be chosen; when it is the only line to ship it is chosen
+    // from the start and the ship tap refuses before asking.
+    void afterSaleLineBlocksTheShip()
+    {
+        const QString orderNo = QStringLiteral("2026121800000031");
+        ECOrderListController *list = openTab(20, orderNo);
+        QN_TAP(operationButton(list, orderNo, QStringLiteral("发货")));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrdersGoodsListController *goods = page->goodsListController();
+        const QList<ECOrderGoodsModel> lines = goods->itemList();
+        int afterSale = -1;
+        int ordinary = 0;
+        for (const ECOrderGoodsModel &line : lines) {
+            if (line.goodsSourceType == 2)
+                continue;
+            if (line.rightsStatus == 1)
+                afterSale = ordinary;
+            ++ordinary;
+        }
+        QVERIFY(afterSale >= 0);
+        const auto chosen = goods->selectGoodsArray().size();
+        QN_TAP_ROW(goods->tableView(), {0, afterSale});
+        QCOMPARE(goods->selectGoodsArray().size(), chosen);
+        for (const ECOrderGoodsModel &line : goods->selectGoodsArray())
+            QCOMPARE(line.rightsStatus, qint64(0));
+
+        // Only the line under after-sale left to ship.
+        QJsonObject reply = m_gateway->service<SandboxOrders>().order(orderNo).value_or(QJsonObject());
+        QNSVP::dismissAll();
+        QVERIFY(m_stage.popToRoot());
+        const QJsonObject detail{{"errcode", "0"}, {"errmsg", "ok"},
+                                 {"data", QJsonObject{{"orderNo", orderNo}, {"canSplitPackage", true},
+                                                      {"unDeliveryGoodsList", QJsonArray{QJsonObject{
+                                                          {"itemId", "700000003104"}, {"skuId", "6000003104"},
+                                                          {"goodsTitle", "羊毛围巾"}, {"unDeliverySkuNum", 1},
+                                                          {"goodsSourceType", 1}, {"rightsStatus", 1},
+                                                          {"rightsStatusName", "售后中"}}}}}}};
+        m_gateway->setFixture(kShipDetailRoute, detail);
+        Q_UNUSED(reply);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = orderNo;
+        args.filterType = 20;
+        auto *single = new ECOrderSendGoodsSingleController;
+        single->setArgs(args);
+        m_stage.push(single);
+        QVERIFY(shipPageOnTop() == single);
+        QCOMPARE(single->goodsListController()->selectGoodsArray().size(), 1);
+        ECOrderLogisticsController *form = single->logisticsController();
+        QVERIFY(chooseCompany(single, form, QStringLiteral("顺丰速运-手填单号")));
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        auto *number = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        QVERIFY(number);
+        QN_TAP(number->textField());
+        QTest::keyClicks(number->textField(), QStringLiteral("SF0002"));
+        QN_TAP(single->sendGoodBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(alertShows(ECAlertController::lastPresented(), QStringLiteral("订单中存在售后商品，请前往售后列表处理")),
+                                 kShipWaitMs);
+        QVERIFY(alertShows(ECAlertController::lastPresented(), QStringLiteral("发货失败")));
+        QVERIFY(!alertShows(QNAlertView::lastPresented(), QStringLiteral("确定发货?")));
+        QCOMPARE(m_gateway->count(kShipRoute), 0);
+    }
+
+    // The exchange re-ship, opened by the after-sale pages: no goods list, the form at the top,
+    // the exchange's own order and id sent, the list told to refresh its status tab.
+    void exchangeReship()
+    {
+        auto *exchanges = new ECExchangeRightsListViewController;
+        m_stage.push(exchanges);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = QStringLiteral("2026121800000031");
+        args.isExchange = 1;
+        args.rightsModel.orderNo = 2026121800000031;
+        args.rightsModel.exchangeRightsId = 9001;
+        args.rightsModel.rightsNo = 8001;
+        args.filterType = 0;
+        QVERIFY(ECOrderSendGoodsSingleController::open(exchanges, args, false));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        QVERIFY(page->isExchangeMode());
+        // In exchange mode the button stays enabled whatever the lines are.
+        QVERIFY(page->sendGoodBtn()->isEnabled());
+        QVERIFY(!page->goodsListController()->isVisible());
+        QCOMPARE(page->logisticsController()->y(), 0);
+        QCOMPARE(page->tableView()->tableHeaderViewHeight(), page->logisticsController()->viewModel()->viewHeitht);
+
+        ECOrderLogisticsController *form = page->logisticsController();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("顺丰速运-手填单号")));
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        auto *number = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        QVERIFY(number);
+        QN_TAP(number->textField());
+        QTest::keyClicks(number->textField(), QStringLiteral("SF9001"));
+        QN_TAP(page->sendGoodBtn());
+        QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipExchangeApi), 1, kShipWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kShipExchangeApi);
+        QCOMPARE(sent.value("exchangeNo").toString(), QStringLiteral("9001"));
+        QCOMPARE(sent.value("deliveryMethod").toString(), QStringLiteral("1"));
+        QCOMPARE(sent.value("deliveryExchangeVo").toObject().value("deliveryNo").toString(), QStringLiteral("SF9001"));
+        QCOMPARE(m_gateway->count(kShipRoute), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(exchanges), kShipWaitMs);
+        QCOMPARE(exchanges->received.size(), 1);
+        QCOMPARE(exchanges->received.constFirst().value("operationType").toString(), QStringLiteral("listRefreshAllItem"));
+        QCOMPARE(exchanges->received.constFirst().value("status").toInt(), 0);
+        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("发货成功"));
+    }
+
+    // Parameters by name set the order, its list filter and place only: a route cannot switch
+    // the page into exchange mode or hand it an after-sale record.
+    void byNameParametersCannotSwitchTheMode()
+    {
+        auto *from = new ECExchangeRightsListViewController;
+        m_stage.push(from);
+        const QVariantMap params{{"orderNo", "2026121800000001"}, {"filterType", 20},
+                                 {"isExchange", 1}, {"status", 3},
+                                 {"rightsModel", QVariantMap{{"orderNo", qint64(2026121800000031)}, {"exchangeRightsId", 9001}}}};
+        QNJumpVCViewModel::viewController(from, QStringLiteral("ECOrderSendGoodsSingleController"), params);
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        QCOMPARE(page->orderNo, QStringLiteral("2026121800000001"));
+        QCOMPARE(page->filterType.toInt(), 20);
+        QVERIFY(!page->isExchangeMode());
+        QCOMPARE(page->rightsModel.exchangeRightsId, qint64(0));
+        QVERIFY(!page->status.isValid());
+        QVERIFY(page->goodsListController()->isVisible());
+    }
+
+    // After a ship the page closes, and a shipping page directly under it closes too.
+    void popRule_data()
+    {
+        QTest::addColumn<bool>("shipPageBelow");
+        QTest::newRow("list, then this page") << false;
+        QTest::newRow("a shipping page under this one") << true;
+    }
+
+    void popRule()
+    {
+        QFETCH(bool, shipPageBelow);
+        auto *base = new ECExchangeRightsListViewController;
+        m_stage.push(base);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = QStringLiteral("2026121800000001");
+        args.filterType = 20;
+        if (shipPageBelow) {
+            QVERIFY(ECOrderSendGoodsSingleController::open(base, args, false));
+            QVERIFY(shipPageOnTop());
+        }
+        QVERIFY(ECOrderBeatchSendGoodsController::open(top(), args, false));
+        ECOrderBeatchSendGoodsController *page = shipPageOnTop<ECOrderBeatchSendGoodsController>();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("拆包发货"));
+        QVERIFY(page->sendGoodBtn()->isEnabled());
+        // The split page's header leaves 15 points under the form once it changes height.
+        ECOrderLogisticsController *form = page->logisticsController();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("顺丰速运-手填单号")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->tableHeaderViewHeight(),
+                                  page->goodsListController()->viewHeight() + form->viewModel()->viewHeitht + 15,
+                                  kShipWaitMs);
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        auto *number = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        QVERIFY(number);
+        QN_TAP(number->textField());
+        QTest::keyClicks(number->textField(), QStringLiteral("SF0003"));
+        QN_TAP(page->sendGoodBtn());
+        QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipRoute), 1, kShipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(base), kShipWaitMs);
+    }
+};
+
+QN_TEST_MAIN(tst_ECOrderSendGoodsPage)
+#include "tst_ECOrderSendGoodsPage.moc"
