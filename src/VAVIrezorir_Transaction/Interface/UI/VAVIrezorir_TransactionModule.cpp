@@ -38,6 +38,7 @@
 #include "ECOrderInvoiceController.h"
 #include "ECOrderCyclePrepareVericationController.h"
 #include "ECOrderSelfPickPointBeachController.h"
+#include "ECOrderSendGoodsCycleController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
@@ -125,6 +126,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderInvoiceController>();
     registry.registerClass<ECOrderSelfPickPointBeachController>();
     registry.registerClass<ECOrderCyclePrepareVericationController>();
+    registry.registerClass<ECOrderSendGoodsCycleController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();

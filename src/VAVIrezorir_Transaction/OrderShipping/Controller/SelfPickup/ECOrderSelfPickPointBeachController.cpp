@@ -18,6 +18,7 @@
 #include "UIView_Extension.h"
 
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 void beachToast(const QString &message)
@@ -132,8 +133,12 @@ void ECOrderSelfPickPointBeachController::addTableHeaderView()
     pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kAssistSexId));
     m_tableHeaderView->setPalette(pal);
     m_tableHeaderView->resize(UIView_Extension::screenWidth(), height);
-    list->setParent(m_tableHeaderView);
-    list->setGeometry(0, 0, m_tableHeaderView->width(), height);
+    // The list is pinned to the top, left and right at its own full height.
+    auto *pin = new QVBoxLayout(m_tableHeaderView);
+    pin->setContentsMargins(0, 0, 0, 0);
+    pin->setSpacing(0);
+    list->setFixedHeight(height);
+    pin->addWidget(list, 0, Qt::AlignTop);
     list->show();
     tableView()->setTableHeaderView(m_tableHeaderView);
     layoutPage();
