@@ -108,10 +108,7 @@ void ECOrderCyclePrepareVericationController::viewDidLoad()
 void ECOrderCyclePrepareVericationController::addSendGoodsButton()
 {
     m_bottomBar = new QWidget(this);
-    m_bottomBar->setAutoFillBackground(true);
-    QPalette pal = m_bottomBar->palette();
-    pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
-    m_bottomBar->setPalette(pal);
+    QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     const QString title = prepareVericationType == StockUp ? QStringLiteral("备货完成") : QStringLiteral("核销");
     QPointer<ECOrderCyclePrepareVericationController> self(this);
     m_sendGoodBtn = new QNCommonCircularAffirmButton(

@@ -156,10 +156,7 @@ void ECOrderSendGoodsCycleController::addLogisticsView()
 void ECOrderSendGoodsCycleController::addSendGoodsButton()
 {
     m_bottomBar = new QWidget(this);
-    m_bottomBar->setAutoFillBackground(true);
-    QPalette pal = m_bottomBar->palette();
-    pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
-    m_bottomBar->setPalette(pal);
+    QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     const QString title = deliveryOrderId.isEmpty() ? QStringLiteral("发货") : QStringLiteral("重新发单");
     QPointer<ECOrderSendGoodsCycleController> self(this);
     m_sendGoodBtn = new QNCommonCircularAffirmButton(

@@ -128,10 +128,7 @@ void ECOrderSelfPickPointBeachController::addTableHeaderView()
     const int height = int(std::ceil(list->viewHeight()));
 
     m_tableHeaderView = new QWidget;
-    m_tableHeaderView->setAutoFillBackground(true);
-    QPalette pal = m_tableHeaderView->palette();
-    pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kAssistSexId));
-    m_tableHeaderView->setPalette(pal);
+    QNStylePalette::setBackground(m_tableHeaderView, ECOrderPickupStyle::theme(ECOrderPickupStyle::kAssistSexId));
     m_tableHeaderView->resize(UIView_Extension::screenWidth(), height);
     // The list is pinned to the top, left and right at its own full height.
     auto *pin = new QVBoxLayout(m_tableHeaderView);
@@ -147,10 +144,7 @@ void ECOrderSelfPickPointBeachController::addTableHeaderView()
 void ECOrderSelfPickPointBeachController::addSendGoodsButton()
 {
     m_bottomBar = new QWidget(this);
-    m_bottomBar->setAutoFillBackground(true);
-    QPalette pal = m_bottomBar->palette();
-    pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
-    m_bottomBar->setPalette(pal);
+    QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     QPointer<ECOrderSelfPickPointBeachController> self(this);
     m_sendGoodBtn = new QNCommonCircularAffirmButton(
         QRect(0, 0, 100, int(ECOrderPickupStyle::kButtonHeight)), QStringLiteral("备货"), QStringLiteral("备货"),

@@ -20,12 +20,8 @@ QWidget *stockupSpacer(double height, bool grey)
 {
     auto *view = new QWidget;
     view->resize(UIView_Extension::screenWidth(), qMax(1, int(height)));
-    if (grey) {
-        view->setAutoFillBackground(true);
-        QPalette pal = view->palette();
-        pal.setColor(QPalette::Window, ECOrderPickupStyle::theme(ECOrderPickupStyle::kAssistSexId));
-        view->setPalette(pal);
-    }
+    if (grey)
+        QNStylePalette::setBackground(view, ECOrderPickupStyle::theme(ECOrderPickupStyle::kAssistSexId));
     return view;
 }
 } // namespace

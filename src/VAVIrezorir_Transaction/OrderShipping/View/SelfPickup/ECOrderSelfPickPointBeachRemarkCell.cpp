@@ -17,10 +17,7 @@ ECOrderSelfPickPointBeachRemarkCell::ECOrderSelfPickPointBeachRemarkCell(CellSty
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    QNStylePalette::setBackground(this, Qt::white);
 
     m_titleLabel = new QLabel(contentView());
     m_titleLabel->setTextFormat(Qt::PlainText);

@@ -31,11 +31,7 @@ constexpr double kStockupFontSize = 13;
 
 void stockupFill(QWidget *view, const QColor &color)
 {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Button, color);
-    view->setPalette(pal);
+    QNStylePalette::setBackground(view, color, {QPalette::Button});
 }
 
 QLabel *stockupLabel(QWidget *parent, const char *hexColor, bool semibold = false)
