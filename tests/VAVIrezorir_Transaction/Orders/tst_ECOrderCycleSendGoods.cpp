@@ -120,14 +120,14 @@ class tst_ECOrderCycleSendGoods : public QObject
         return page;
     }
 
-    ECOrderSendGoodsCycleController *openByName(const QString &orderNo, const QString &deliveryOrderId = QString())
+    // As the order-operation table opens it; `extra` keys ride along as a by-name caller sends them.
+    ECOrderSendGoodsCycleController *openByName(const QString &orderNo, const QVariantMap &extra = {})
     {
         QVariantMap params{{"orderNo", orderNo},
                            {"filterType", qint64(20)},
                            {"indexPath", QVariant::fromValue(QNIndexPath::indexPathForRow(0, 0))},
                            {"cycleTypeName", QStringLiteral("每周一送")}};
-        if (!deliveryOrderId.isEmpty())
-            params.insert("deliveryOrderId", deliveryOrderId);
+        params.insert(extra);
         QNJumpVCViewModel::viewController(top(), QStringLiteral("ECOrderSendGoodsCycleController"), params);
         return pageOnTop();
     }
@@ -352,10 +352,24 @@ private slots:
         QCOMPARE(m_gateway->count(kCSGShipRoute), 0);
     }
 
-    // Re-send mode: the one package, no picker, the retry request with its id.
+    // A package id in a by-name parameter map never switches the page to re-send mode.
+    void byNameParametersCannotResend()
+    {
+        ECOrderSendGoodsCycleController *page = openByName(kCSGCycleOrder, {{"deliveryOrderId", "D201200001"}});
+        QVERIFY(page);
+        QVERIFY(page->deliveryOrderId.isEmpty());
+        QCOMPARE(page->cycleTypeName, QStringLiteral("每周一送"));
+        QCOMPARE(page->sendGoodBtn()->text(), QStringLiteral("发货"));
+        QCOMPARE(page->viewModel()->cyclePurchaseMenuTitles, (QStringList{"第3期", "第2期", "取消"}));
+    }
+
+    // Re-send mode, from an in-app caller: the one package, no picker, the retry with its id.
     void resendNamesItsPackage()
     {
-        ECOrderSendGoodsCycleController *page = openByName(kCSGCycleOrder, QStringLiteral("D201200001"));
+        ECOrderSendGoodsCycleController::open(top(), {kCSGCycleOrder, qint64(20), QNIndexPath::indexPathForRow(0, 0),
+                                                      QStringLiteral("每周一送"), QStringLiteral("D201200001")},
+                                              false);
+        ECOrderSendGoodsCycleController *page = pageOnTop();
         QVERIFY(page);
         QCOMPARE(page->sendGoodBtn()->text(), QStringLiteral("重新发单"));
         QTRY_VERIFY(periodCell(page));

@@ -27,6 +27,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
+#include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNCommonCircularAffirmButton.h"
 #include "QNGeneralButtonsView.h"
@@ -412,6 +413,37 @@ private slots:
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
         QN_TAP(page->sendGoodBtn());
         QVERIFY(QNTestToast::appears(QStringLiteral("请勾选商品进行备货")));
+    }
+
+    // A phone row dials its number; a plain row does nothing; a reply without a remark row
+    // sends no remark.
+    void rowTaps()
+    {
+        QList<QUrl> opened;
+        QNCallManagerVC::setUrlOpener([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        QJsonObject answer = spbAnswer({spbLine("a1", 1, 0, 2)});
+        QJsonObject keyvalueData = answer.value("keyvalueData").toObject();
+        QJsonArray rows = keyvalueData.value("keyValues").toArray();
+        rows.removeLast(); // no remark row
+        keyvalueData.insert("keyValues", rows);
+        answer.insert("keyvalueData", keyvalueData);
+        m_gateway->setFixture(kSPBPackageInfoApi, answer);
+        ECOrderSelfPickPointBeachController *page = openByName(QStringLiteral("2026121800000099"));
+        QVERIFY(page);
+        QCOMPARE(page->keyValues().size(), 2);
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), QNCallManagerVC::telUrlForPhone(QStringLiteral("13800000009")));
+        QNCallManagerVC::setUrlOpener({});
+
+        QVERIFY(stockUp(page));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kSPBStockUpRoute), 1, kSPBWaitMs);
+        QVERIFY(!m_gateway->lastParam(kSPBStockUpRoute).value("orderList").toArray().first().toObject().contains(
+            "deliveryRemark"));
     }
 
     // The server refuses: the page stays with its choice and remark for another try.

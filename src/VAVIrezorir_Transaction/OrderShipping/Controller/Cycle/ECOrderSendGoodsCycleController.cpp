@@ -15,7 +15,9 @@
 #include "QNCommonCell.h"
 #include "QNCommonCircularAffirmButton.h"
 #include "QNFilterViewController.h"
+#include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "UIResponder_Callback.h"
@@ -35,6 +37,41 @@ void cycleSendToast(const QString &message)
     QNSVP::showSVPWithType(ECOrderPickupStyle::kToastType, message, ECOrderPickupStyle::kToastSeconds, true, {});
 }
 } // namespace
+
+ECOrderSendGoodsCycleController *ECOrderSendGoodsCycleController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOrderSendGoodsCycleController>(from, args, animated);
+}
+
+ECOrderSendGoodsCycleController::Args ECOrderSendGoodsCycleController::fromVariantMap(const QVariantMap &params,
+                                                                                      QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    QNIndexPath path;
+    if (map.take("indexPath", path))
+        args.indexPath = path;
+    map.take("cycleTypeName", args.cycleTypeName);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderSendGoodsCycleController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderSendGoodsCycleController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    filterType = args.filterType;
+    m_indexPath = args.indexPath;
+    cycleTypeName = args.cycleTypeName;
+    deliveryOrderId = args.deliveryOrderId;
+}
 
 ECOrderSendGoodsCycleController::ECOrderSendGoodsCycleController(int, QWidget *parent)
     : QNBaseGeneralTableController(1, parent)

@@ -5,9 +5,10 @@
 // that package again ("重新发单"): only that period is offered and the retry request is used.
 // After success the order pages below are told which order changed and the page goes back.
 // Without a period to ship nothing is sent and the page says why.
-// Pushed by class name with "orderNo", "filterType", "indexPath", "cycleTypeName" and
-// "deliveryOrderId" (declared properties only). Owns its view models and the form; completions
-// do nothing once it is gone. GUI thread.
+// Pushed by class name from the order-operation table with "orderNo", "filterType", "indexPath"
+// and "cycleTypeName" only: re-send mode (the package id) comes from in-app callers through
+// open()/setArgs, never from a by-name parameter map. Owns its view models and the form;
+// completions do nothing once it is gone. GUI thread.
 
 #include "ECOrderCycleSendGoodsViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -15,6 +16,7 @@
 #include "QNIndexPath.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -31,13 +33,24 @@ class QNFilterViewController;
 class ECOrderSendGoodsCycleController : public QNBaseGeneralTableController
 {
     Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(QVariant filterType MEMBER filterType)
-    Q_PROPERTY(QNIndexPath indexPath READ indexPath WRITE setIndexPath)
-    Q_PROPERTY(QString cycleTypeName MEMBER cycleTypeName)
-    Q_PROPERTY(QString deliveryOrderId MEMBER deliveryOrderId)
 
 public:
+    struct Args
+    {
+        QString orderNo;
+        QVariant filterType;
+        std::optional<QNIndexPath> indexPath;
+        QString cycleTypeName;
+        // The package to send again; empty for a first shipment.
+        QString deliveryOrderId;
+    };
+    static ECOrderSendGoodsCycleController *open(QWidget *from, const Args &args, bool animated = true);
+    // The by-name openers' keys: "orderNo", "filterType", "indexPath", "cycleTypeName". Every
+    // other key is ignored, whatever the page holds under that name.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECOrderSendGoodsCycleController(int style = 1, QWidget *parent = nullptr);
     ~ECOrderSendGoodsCycleController() override;
