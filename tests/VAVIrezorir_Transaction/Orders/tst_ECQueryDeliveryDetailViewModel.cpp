@@ -337,6 +337,28 @@ private slots:
         QCOMPARE(failed.message, QStringLiteral("包裹不存在"));
         QCOMPARE(gateway()->lastParam(kQPIRoute).value("packageStatus").toInt(), 2);
         QCOMPARE(model->packageInfoModel.beatchModel.orderNo, QStringLiteral("O9"));
+        // Data that is no object is no package information.
+        gateway()->setFixture(kQPIRoute, qddAnswer(QStringLiteral("none")));
+        const QDDOutcome empty = load(*model);
+        QCOMPARE(empty.failures, 1);
+        QCOMPARE(empty.message, QStringLiteral("包裹信息加载失败，请稍后重试"));
+        QCOMPARE(model->packageInfoModel.beatchModel.orderNo, QStringLiteral("O9"));
+    }
+
+    // The sandbox's package info: the flag is a number there, and rows come beside the packages.
+    void sandboxPackageInfo()
+    {
+        gateway()->service<SandboxOrders>().reset();
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        auto model = QNBaseViewModel::viewModelWithVC<ECQueryPackageInfoViewModel>(this);
+        model->orderNo = QStringLiteral("2026121800000031");
+        QCOMPARE(load(*model).successes, 1);
+        const ECOrderBeatchModel &packages = model->packageInfoModel.beatchModel;
+        QCOMPARE(packages.orderNo, QStringLiteral("2026121800000031"));
+        QCOMPARE(packages.canSplitPackage, qint64(1));
+        QCOMPARE(packages.logisticsOrderList.size(), 1);
+        QVERIFY(!packages.unDeliveryGoodsList.isEmpty());
+        QVERIFY(!model->packageInfoModel.KeyValueModel.keyValues.isEmpty());
     }
 
     // ---- Package edit holder

@@ -1,6 +1,7 @@
 #pragma once
 // Asks the server for an order's packages with their display rows (the package-info query) and
-// keeps the latest answer as packageInfoModel. Only the answer to the latest request is applied.
+// keeps the latest answer as packageInfoModel: the packages under "data", the rows under
+// "keyvalueData", both inside the answer's data or beside each other in the envelope. Only the answer to the latest request is applied.
 // Made for a page (viewModelWithVC), whose request name the request carries. Main thread; blocks
 // run on the main thread.
 
