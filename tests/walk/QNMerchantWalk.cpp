@@ -9,6 +9,7 @@
 #include "AMWalkSteps.h"
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
+#include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
@@ -89,6 +90,7 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addOrderManagement(walk);
     ECPrintWalkSteps::addPrinting(walk, ECTransactionWalkSteps::orderDetailPrintEntry(walk));
     ECTransactionWalkSteps::addReceiverEditAndSearch(walk);
+    ECShippingWalkSteps::addShipping(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));

@@ -9,6 +9,7 @@
 #include "ECExpressTypeController.h"
 #include "ECScanTrackingSnoController.h"
 #include "ECShippAddressController.h"
+#include "ECOrderAlertNoticeView.h"
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderListController.h"
@@ -17,6 +18,8 @@
 #include "ECOrderSendGoodsListCell.h"
 #include "ECOrderSendGoodsScanSnNo.h"
 #include "ECOrderSendGoodsSingleController.h"
+#include "ECOrderSingleGoodsCell.h"
+#include "PZImageView.h"
 #include "ECOrdersGoodsListController.h"
 #include "ECEditSendGoodNumView.h"
 #include "ECEditSendGoodsNumVC.h"
@@ -27,6 +30,7 @@
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
 #include "QNAlertView.h"
+#include "QNCallManagerVC.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNCodeReader.h"
@@ -50,6 +54,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // The after-sale list under a re-ship, under its own class name (the callback goes by it): it
 // only notes what it was told.
@@ -524,6 +529,122 @@ private slots:
         QCOMPARE(page->rightsModel.exchangeRightsId, qint64(0));
         QVERIFY(!page->status.isValid());
         QVERIFY(page->goodsListController()->isVisible());
+    }
+
+    // The order's rows under the form: a phone row dials its number through the call manager,
+    // any other row does nothing; the order's notice becomes the table's footer.
+    void rowsNoticeAndDial()
+    {
+        const QString orderNo = QStringLiteral("2026121800000001");
+        m_gateway->setFixture(QStringLiteral("VAVIrezorir.order.checkOrderRange"),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}, {"data", QJsonObject{{"msg", "买家申请了修改地址"}}}});
+        const QJsonArray rows{QJsonObject{{"key", "收货人"}, {"value", "张三"}, {"type", "show"}},
+                              QJsonObject{{"key", "联系电话"}, {"value", "13800000006"}, {"type", "tel"}},
+                              QJsonObject{{"key", "备注"}, {"value", "13800000007"}, {"type", "show"}}};
+        m_gateway->setFixture(kShipDetailRoute,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
+                                          {"data", QJsonObject{{"orderNo", orderNo}, {"canSplitPackage", false},
+                                                               {"keyValues", rows},
+                                                               {"unDeliveryGoodsList", QJsonArray{QJsonObject{
+                                                                   {"itemId", "700000000001"}, {"skuId", "6000000001"},
+                                                                   {"goodsTitle", "纯棉 T 恤"}, {"unDeliverySkuNum", 2},
+                                                                   {"goodsSourceType", 2}, {"rightsStatus", 0}}}}}}});
+        QList<QUrl> dialled;
+        QNCallManagerVC::setUrlOpener([&dialled](const QUrl &url) {
+            dialled.append(url);
+            return true;
+        });
+        auto *base = new ECExchangeRightsListViewController;
+        m_stage.push(base);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = orderNo;
+        QVERIFY(ECOrderSendGoodsSingleController::open(base, args, false));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        // Only a distribution line is left: nothing this store can ship.
+        QVERIFY(!page->sendGoodBtn()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->tableFooterView() != nullptr, kShipWaitMs);
+        auto *notice = qobject_cast<ECOrderAlertNoticeView *>(page->tableView()->tableFooterView());
+        QVERIFY(notice);
+        QCOMPARE(notice->notice(), QStringLiteral("买家申请了修改地址"));
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 3);
+
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QTRY_COMPARE_WITH_TIMEOUT(dialled.size(), 1, kShipWaitMs);
+        QCOMPARE(dialled.constFirst().toString(), QStringLiteral("tel:13800000006"));
+        // The rows tapped before the phone row dialled nothing (the one dial is the phone's).
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
+        QCOMPARE(dialled.size(), 1);
+        QNCallManagerVC::setUrlOpener({});
+    }
+
+    // The ship detail refused: its message, no goods or form; a ship tap is stopped by the
+    // blank form and nothing is sent.
+    void shipDetailRefused()
+    {
+        m_gateway->setFixture(kShipDetailRoute, QJsonObject{{"errcode", "30001"}, {"errmsg", "订单不存在"}});
+        auto *base = new ECExchangeRightsListViewController;
+        m_stage.push(base);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = QStringLiteral("2026121800009999");
+        QVERIFY(ECOrderSendGoodsSingleController::open(base, args, false));
+        ECOrderSendGoodsSingleController *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECOrderSendGoodsSingleController *>(top())) != nullptr, kShipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("订单不存在"), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kShipWaitMs);
+        QVERIFY(!page->tableHeaderView());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(page->sendGoodBtn()->isEnabled());
+        QNSVP::dismissAll();
+        QN_TAP(page->sendGoodBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"), kShipWaitMs);
+        QVERIFY(!QNAlertView::lastPresented());
+        QCOMPARE(m_gateway->count(kShipRoute), 0);
+    }
+
+    // The single-goods row: its check picture by source and choice, the picture's inset with
+    // and without the check mark, and "x<count>".
+    void singleGoodsCell_data()
+    {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("showCheck");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("pictureLeft");
+        QTest::newRow("own goods, chosen") << qint64(1) << true << true << QStringLiteral("EX_Publick_Select") << 52;
+        QTest::newRow("own goods, not chosen") << qint64(1) << false << true << QStringLiteral("EX_Publick_UnSelect") << 52;
+        QTest::newRow("distribution goods") << qint64(2) << true << true << QStringLiteral("EX_Publick_Disable") << 52;
+        QTest::newRow("other source: no picture") << qint64(0) << true << false << QString() << 15;
+    }
+
+    void singleGoodsCell()
+    {
+        QFETCH(qint64, source);
+        QFETCH(bool, chosen);
+        QFETCH(bool, showCheck);
+        QFETCH(QString, picture);
+        QFETCH(int, pictureLeft);
+        auto line = std::make_shared<ECOrderGoodsModel>();
+        line->goodsTitle = QStringLiteral("纯棉 T 恤");
+        line->skuName = QStringLiteral("白色 M");
+        line->skuNum = QStringLiteral("3");
+        line->goodsSourceType = source;
+        line->isSelect = chosen;
+        ECOrderSingleGoodsCell cell;
+        cell.resize(375, 90);
+        cell.setShowCheck(showCheck);
+        cell.setGoodsModel(line);
+        QCOMPARE(cell.checkImage(), picture);
+        QCOMPARE(cell.goodsImageView()->x(), pictureLeft);
+        QCOMPARE(cell.checkImageView()->isVisibleTo(&cell), showCheck);
+        QCOMPARE(cell.countLabel()->text(), QStringLiteral("x3"));
+        QCOMPARE(cell.skuLabel()->text(), QStringLiteral("白色 M"));
+        QVERIFY(!cell.sepLine()->isVisibleTo(&cell));
+        cell.setShowSepLine(true);
+        QVERIFY(cell.sepLine()->isVisibleTo(&cell));
     }
 
     // After a ship the page closes, and a shipping page directly under it closes too.

@@ -25,6 +25,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -289,6 +290,31 @@ private slots:
                      qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact))));
         for (const QString &key : absent)
             QVERIFY2(!sent.contains(key), qPrintable(key));
+    }
+
+    // The sender's phone and address go to the platform whole but never into the log.
+    void senderMaskedInTheLog()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines.append(line); });
+        m_gateway->setFixture(kRetryApi, retryJson(R"({"errcode":"0","errmsg":"ok","data":{"success":true}})"));
+        auto model = QNBaseViewModel::viewModelWithVC<ECRetryExpressOrderViewModel>(this);
+        model->orderNo = kRetryOrder;
+        model->deliveryId = kRetryPackage;
+        model->isNeedLogistics = true;
+        model->expressesModel = QNModelMapper::map<ECExpressesModel>(
+            retryJson(R"({"companyCode":"SF","companyName":"顺丰速运","billTypeId":2,"accountId":1001})"));
+        model->shippAddressModel = QNModelMapper::map<ECShippAddressModel>(
+            retryJson(R"({"id":"502","address":"杭州市滨江区江南大道 200 号","mobile":"13900000002","name":"李仓管"})"));
+        const ECRetryOutcome outcome = send(*model);
+        QNLogging::setSink({});
+        QCOMPARE(outcome.successes, 1);
+        const QJsonObject sender = m_gateway->lastParam(kRetryApi).value("expressExtraInfo").toObject().value("logisticsSender").toObject();
+        QCOMPARE(sender.value("mobile").toString(), QStringLiteral("13900000002"));
+        const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY(log.contains(kRetryApi));
+        QVERIFY(!log.contains(QStringLiteral("13900000002")));
+        QVERIFY(!log.contains(QStringLiteral("江南大道")));
     }
 
     // Only a "success" that says yes is a sent waybill order; a false one, or none, is a

@@ -423,16 +423,10 @@ void ECOrderListController::operationCallback(const QVariantMap &params)
     const QVariant reportedType = params.value(QStringLiteral("filterType"));
     if (!filterType.isValid() || !reportedType.isValid() || !(filterType == reportedType))
         return;
-    const QString orderNo = params.value(QStringLiteral("orderNo")).toString();
     const ECOrderModelPtr order = viewModel()->orderAt(indexPath.section);
-    if (order && order->orderNo == orderNo) {
-        opListModelIndexPath(indexPath);
+    if (!order || order->orderNo != params.value(QStringLiteral("orderNo")).toString())
         return;
-    }
-    // The list was reloaded or paged since the page was opened: the order is found again by
-    // its number, never by the place it had.
-    if (!orderNo.isEmpty())
-        refreshOrderNumbered(orderNo);
+    opListModelIndexPath(indexPath);
 }
 
 void ECOrderListController::refreshOrderNumbered(const QString &orderNo)
