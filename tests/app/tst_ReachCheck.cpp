@@ -40,12 +40,9 @@ const QStringList kNotYetBuilt{
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
-    QStringLiteral("ECOrderSendGoodsCycleController"),
-    QStringLiteral("ECOrderSelfPickPointBeachController"),
     QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
-    QStringLiteral("ECOrderCyclePrepareVericationController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

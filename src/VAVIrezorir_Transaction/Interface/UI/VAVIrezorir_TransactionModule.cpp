@@ -36,6 +36,9 @@
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
+#include "ECOrderCyclePrepareVericationController.h"
+#include "ECOrderSelfPickPointBeachController.h"
+#include "ECOrderSendGoodsCycleController.h"
 #include "ECOpenBillScanGoodsCodeViewController.h"
 #include "ECPromotionListViewController.h"
 #include "ECSettlementConsumeAmountCell.h"
@@ -121,6 +124,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderDetailController>();
     // Order detail: the invoice page, opened by class name from the detail's invoice row.
     registry.registerClass<ECOrderInvoiceController>();
+    registry.registerClass<ECOrderSelfPickPointBeachController>();
+    registry.registerClass<ECOrderCyclePrepareVericationController>();
+    registry.registerClass<ECOrderSendGoodsCycleController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();
