@@ -70,7 +70,7 @@ ECOrderSendGoodsSingleController *shipWalkPage(const QNWalk &walk)
 
 namespace ECShippingWalkSteps {
 
-void addShipping(QNWalk &walk)
+void addShipping(QNWalk &walk, const std::function<void(QNWalk &)> &whileOnOrders)
 {
     walk.add(QStringLiteral("workbench before shipping"),
              [&walk] { return QNWalk::settled(walk.visibleNamed("ECWorkBenchBusinessHeaderController")); },
@@ -142,7 +142,15 @@ void addShipping(QNWalk &walk)
                  ECOrderSendGoodsSingleController *page = shipWalkPage(walk);
                  return page && !page->goodsListController()->sendGoodsNumVC()->isShowing();
              },
-             [&walk] { QNWalk::popToRoot(walk.visibleNamed("ECOrderSendGoodsSingleController")); });
+             [&walk] { QNWalk::pop(walk.visibleNamed("ECOrderSendGoodsSingleController")); });
+    if (whileOnOrders)
+        whileOnOrders(walk);
+    walk.add(QStringLiteral("order management left"),
+             [&walk] {
+                 QWidget *home = walk.visibleNamed("ECOrderListHomeController");
+                 return home && QNWalk::settled(home) && QNWalk::topOf(home) == home;
+             },
+             [&walk] { QNWalk::popToRoot(walk.visibleNamed("ECOrderListHomeController")); });
 }
 
 } // namespace ECShippingWalkSteps

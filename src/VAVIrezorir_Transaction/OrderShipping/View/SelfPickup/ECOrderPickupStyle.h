@@ -41,7 +41,7 @@ inline constexpr double kButtonTop = 10;
 inline constexpr double kButtonHeight = 40;
 inline constexpr double kArrowRowHeight = 44;
 inline constexpr double kRemarkRowHeight = 50;
-inline constexpr const char *kPlaceholderHex = "#CACCD1";
+inline constexpr const char *kPlaceholderHex = "CACCD1";
 inline constexpr int kToastType = 2;
 inline constexpr double kToastSeconds = 2.0;
 } // namespace ECOrderPickupStyle

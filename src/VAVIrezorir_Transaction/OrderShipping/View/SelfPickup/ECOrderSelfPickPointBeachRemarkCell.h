@@ -1,6 +1,6 @@
 #pragma once
 // The remark row of the stock-up page: a title and a borderless one-line field whose
-// placeholder is drawn in "#CACCD1". The page keeps one such cell for the life of the page, so
+// placeholder is drawn in "CACCD1". The page keeps one such cell for the life of the page, so
 // the typed remark survives every reload. Owned by the page; GUI thread.
 
 #include "QNBaseTableViewCell.h"
