@@ -11,6 +11,7 @@
 #include "ECCustomerDetailBehaviorRecordPopCell.h"
 #include "ECCustomerDetailBehaviorRecordPopController.h"
 #include "ECCustomerDetailBehaviorRecordViewModel.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -42,20 +43,6 @@ namespace {
 const QString kBehaviorListApi = QStringLiteral("ZODud.Customer.BehaviourRecordList");
 const QString kBehaviorStepsApi = QStringLiteral("ZODud.Customer.GetRecordDetailBySession");
 
-// The detail page as far as a tab needs it: a page holding the tab.
-class BehaviorTabHost : public QNBaseViewController
-{
-public:
-    ECCustomerDetailBehaviorRecordList *tab = new ECCustomerDetailBehaviorRecordList;
-    explicit BehaviorTabHost(qint64 wid)
-    {
-        tab->setCustomerWid(wid);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
-    }
-};
-
 // The fixture visit `i` (from 1) of customer `wid`: its start in seconds.
 qint64 behaviorVisitStart(int i, qint64 wid)
 {
@@ -75,8 +62,9 @@ class tst_ECCustomerDetailBehaviorTab : public QObject
 
     ECCustomerDetailBehaviorRecordList *openTab(qint64 wid, int rows)
     {
-        auto *host = m_stage.push(new BehaviorTabHost(wid));
-        ECCustomerDetailBehaviorRecordList *tab = host->tab;
+        auto *tab = new ECCustomerDetailBehaviorRecordList;
+        tab->setCustomerWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(rowsOf(tab), rows, QNTestRunner::kPatienceMs); }();
         return rowsOf(tab) == rows ? tab : nullptr;
     }
@@ -315,16 +303,18 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, toast);
         ECTestStore::actAsStoreOf(QStringLiteral("7002"));
-        auto *host = m_stage.push(new BehaviorTabHost(wid));
+        auto *tab = new ECCustomerDetailBehaviorRecordList;
+        tab->setCustomerWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kBehaviorListApi), 1, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kBehaviorListApi).value("storeId").toVariant().toString(), QStringLiteral("7002"));
         if (!toast.isEmpty())
             QVERIFY(QNTestToast::appears(toast));
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(host->tab), rows, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(tab), rows, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0, QNTestRunner::kPatienceMs);
-        QCOMPARE(rowsOf(host->tab), rows);
+        QCOMPARE(rowsOf(tab), rows);
         if (rows == 0)
-            QTRY_VERIFY_WITH_TIMEOUT(host->tab->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(tab->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
     }
 
     // An answer the tab cannot read says so and keeps the rows it had.

@@ -8,6 +8,7 @@
 #include "ECMyCustomerDetailBookingInfoCell.h"
 #include "ECMyCustomerDetailBookingInfoHeader.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -31,19 +32,6 @@
 namespace {
 const QString kBookingListRoute = QStringLiteral("/ec/book/queryCustomerBookInfoList");
 const QString kBookingSummaryRoute = QStringLiteral("/ec/book/queryCustomerBookGeneralInfo");
-
-class BookingTabHost : public QNBaseViewController
-{
-public:
-    ECMyCustomerDetailBookingInfoViewController *tab = new ECMyCustomerDetailBookingInfoViewController;
-    explicit BookingTabHost(qint64 wid)
-    {
-        tab->setQueryWid(wid);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
-    }
-};
 
 QStringList bookingFigures(ECMyCustomerDetailBookingInfoHeader *header)
 {
@@ -70,8 +58,10 @@ class tst_ECCustomerDetailBookingTab : public QObject
 
     ECMyCustomerDetailBookingInfoViewController *openTab(qint64 wid)
     {
-        auto *host = m_stage.push(new BookingTabHost(wid));
-        return host->tab;
+        auto *tab = new ECMyCustomerDetailBookingInfoViewController;
+        tab->setQueryWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
+        return tab;
     }
 
 private slots:

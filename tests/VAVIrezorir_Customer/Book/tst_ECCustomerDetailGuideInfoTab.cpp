@@ -7,6 +7,7 @@
 
 #include "QNTestMain.h"
 #include "ECMyCustomerDetailOpensViewController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -33,20 +34,6 @@
 namespace {
 const QString kGuideInfoTabRoute = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGuideInfo");
 
-// A page holding the tab alone, as the detail page's paged view holds it.
-class GuideInfoTabHost : public QNBaseViewController
-{
-public:
-    ECMyCustomerDetailOpensViewController *tab = new ECMyCustomerDetailOpensViewController;
-    explicit GuideInfoTabHost(qint64 wid)
-    {
-        tab->setQueryWid(wid);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
-    }
-};
-
 QJsonObject guideInfoTabRow(const QString &key, double upSpacing = 0, int style = 0)
 {
     return QJsonObject{{"key", key}, {"value", key + QStringLiteral("的值")}, {"type", "show"}, {"style", style},
@@ -65,12 +52,14 @@ class tst_ECCustomerDetailGuideInfoTab : public QObject
     // The tab shown with the customer's rows, once its one request has been answered.
     ECMyCustomerDetailOpensViewController *openTab(qint64 wid)
     {
-        auto *host = m_stage.push(new GuideInfoTabHost(wid));
-        if (!host || !QNTestRunner::waitFor([&] {
-                return host->tab->isVisible() && m_gateway->count(kGuideInfoTabRoute) == 1 && QNTestTransfers::running() == 0;
+        auto *tab = new ECMyCustomerDetailOpensViewController;
+        tab->setQueryWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
+        if (!QNTestRunner::waitFor([&] {
+                return tab->isVisible() && m_gateway->count(kGuideInfoTabRoute) == 1 && QNTestTransfers::running() == 0;
             }))
             return nullptr;
-        return host->tab;
+        return tab;
     }
 
     static bool emptyTextShown(QWidget *tab)
@@ -85,12 +74,8 @@ class tst_ECCustomerDetailGuideInfoTab : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

@@ -9,6 +9,7 @@
 #include "ECMyCustomerDetailDistributionHeaderView.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailDistributionViewModel.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -27,19 +28,6 @@
 
 namespace {
 const QString kPromoterTabRoute = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerTuikeInfo");
-
-class PromoterTabHost : public QNBaseViewController
-{
-public:
-    ECMyCustomerDetailDistributionViewController *tab = new ECMyCustomerDetailDistributionViewController;
-    explicit PromoterTabHost(qint64 wid)
-    {
-        tab->setQueryWid(wid);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
-    }
-};
 
 // What one load reported.
 struct PromoterTabLoad
@@ -60,13 +48,15 @@ class tst_ECCustomerDetailPromoterTab : public QObject
 
     ECMyCustomerDetailDistributionViewController *openTab(qint64 wid, int sections)
     {
-        auto *host = m_stage.push(new PromoterTabHost(wid));
-        if (!host || !QNTestRunner::waitFor([&] {
-                return host->tab->isVisible() && QNTestTransfers::running() == 0
-                    && host->tab->tableView()->numberOfSections() == sections && m_gateway->count(kPromoterTabRoute) > 0;
+        auto *tab = new ECMyCustomerDetailDistributionViewController;
+        tab->setQueryWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
+        if (!QNTestRunner::waitFor([&] {
+                return tab->isVisible() && QNTestTransfers::running() == 0
+                    && tab->tableView()->numberOfSections() == sections && m_gateway->count(kPromoterTabRoute) > 0;
             }))
             return nullptr;
-        return host->tab;
+        return tab;
     }
 
     static void load(ECMyCustomerDetailDistributionViewModel *model, bool refresh, PromoterTabLoad &outcome)
@@ -83,12 +73,8 @@ class tst_ECCustomerDetailPromoterTab : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

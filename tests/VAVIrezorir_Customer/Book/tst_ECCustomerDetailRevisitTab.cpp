@@ -10,6 +10,7 @@
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECMyCustomerDetailRevisitRecordCell.h"
 #include "ECMyCustomerDetailRevisitRecordViewModle.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -32,19 +33,6 @@
 
 namespace {
 const QString kRevisitTabApi = QStringLiteral("ZODud.guideCustomer.queryGuideVisitRecordList");
-
-class RevisitTabHost : public QNBaseViewController
-{
-public:
-    ECCustomerDetailRevisitRecordController *tab = new ECCustomerDetailRevisitRecordController;
-    explicit RevisitTabHost(qint64 wid)
-    {
-        tab->setQueryWid(wid);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
-    }
-};
 
 struct RevisitTabLoad
 {
@@ -70,13 +58,15 @@ class tst_ECCustomerDetailRevisitTab : public QObject
 
     ECCustomerDetailRevisitRecordController *openTab(qint64 wid, int rows)
     {
-        auto *host = m_stage.push(new RevisitTabHost(wid));
-        if (!host || !QNTestRunner::waitFor([&] {
-                return host->tab->isVisible() && QNTestTransfers::running() == 0
-                    && host->tab->tableView()->numberOfRowsInSection(0) == rows && m_gateway->count(kRevisitTabApi) > 0;
+        auto *tab = new ECCustomerDetailRevisitRecordController;
+        tab->setQueryWid(wid);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
+        if (!QNTestRunner::waitFor([&] {
+                return tab->isVisible() && QNTestTransfers::running() == 0
+                    && tab->tableView()->numberOfRowsInSection(0) == rows && m_gateway->count(kRevisitTabApi) > 0;
             }))
             return nullptr;
-        return host->tab;
+        return tab;
     }
 
     static void load(ECMyCustomerDetailRevisitRecordViewModle *model, bool refresh, RevisitTabLoad &outcome)
@@ -115,12 +105,8 @@ class tst_ECCustomerDetailRevisitTab : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

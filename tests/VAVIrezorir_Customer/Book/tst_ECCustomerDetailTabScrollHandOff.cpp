@@ -12,6 +12,7 @@
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailOpensViewController.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -34,31 +35,23 @@
 #include <QVBoxLayout>
 
 namespace {
-// A page holding one of the tabs alone, made by its class name as the detail page makes tabs.
-class TabHandOffHost : public QNBaseViewController
+// One of the tabs, made by its class name as the detail page makes tabs.
+ECCustomerDetailChildViewController *handOffTab(const QString &className, qint64 wid)
 {
-public:
-    ECCustomerDetailChildViewController *tab = nullptr;
-    TabHandOffHost(const QString &className, qint64 wid)
-    {
-        if (className == QLatin1String("ECCustomerDetailRevisitRecordController")) {
-            auto *revisit = new ECCustomerDetailRevisitRecordController;
-            revisit->setQueryWid(wid);
-            tab = revisit;
-        } else if (className == QLatin1String("ECMyCustomerDetailDistributionViewController")) {
-            auto *promoter = new ECMyCustomerDetailDistributionViewController;
-            promoter->setQueryWid(wid);
-            tab = promoter;
-        } else {
-            auto *guide = new ECMyCustomerDetailOpensViewController;
-            guide->setQueryWid(wid);
-            tab = guide;
-        }
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tab);
+    if (className == QLatin1String("ECCustomerDetailRevisitRecordController")) {
+        auto *revisit = new ECCustomerDetailRevisitRecordController;
+        revisit->setQueryWid(wid);
+        return revisit;
     }
-};
+    if (className == QLatin1String("ECMyCustomerDetailDistributionViewController")) {
+        auto *promoter = new ECMyCustomerDetailDistributionViewController;
+        promoter->setQueryWid(wid);
+        return promoter;
+    }
+    auto *guide = new ECMyCustomerDetailOpensViewController;
+    guide->setQueryWid(wid);
+    return guide;
+}
 } // namespace
 
 class tst_ECCustomerDetailTabScrollHandOff : public QObject
@@ -73,26 +66,13 @@ class tst_ECCustomerDetailTabScrollHandOff : public QObject
 
     ECCustomerDetailChildViewController *openTab(const QString &className)
     {
-        auto *host = m_stage.push(new TabHandOffHost(className, 1001));
-        if (!host || !QNTestRunner::waitFor([&] {
-                return host->tab->isVisible() && QNTestTransfers::running() == 0 && host->tab->tableView()->totalRows() > 0;
+        ECCustomerDetailChildViewController *tab = handOffTab(className, 1001);
+        ECTestCustomerDetail::pushTab(m_stage, tab);
+        if (!QNTestRunner::waitFor([&] {
+                return tab->isVisible() && QNTestTransfers::running() == 0 && tab->tableView()->totalRows() > 0;
             }))
             return nullptr;
-        return host->tab;
-    }
-
-    ECMyCustomerDetailViewController *openDetail(qint64 wid)
-    {
-        QNNavigationViewController *nav = m_stage.navigation();
-        QNJumpVCViewModel::viewController(nav->topViewController(), QStringLiteral("ECMyCustomerDetailViewController"), false,
-                                          {{QStringLiteral("queryWid"), wid}, {QStringLiteral("customerListType"), 2}});
-        ECMyCustomerDetailViewController *page = nullptr;
-        const bool shown = QNTestRunner::waitFor([&] {
-            page = qobject_cast<ECMyCustomerDetailViewController *>(nav->topViewController());
-            return page && !nav->isTransitionRunning() && !page->contentVCs().isEmpty() && !page->isLoadingShown()
-                && QNTestTransfers::running() == 0;
-        });
-        return shown ? page : nullptr;
+        return tab;
     }
 
     // A row of the page above the tabs whose middle shows in the outer table.
@@ -113,12 +93,8 @@ class tst_ECCustomerDetailTabScrollHandOff : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         VAVIrezorir_CustomerModule::registerModule();
         QNNotificationCenter::defaultCenter().addObserver(&m_observer, QStringLiteral("leaveTop"),
                                                           [this](const QNNotification &) { ++m_leaveTop; });
@@ -214,7 +190,7 @@ private slots:
     // scrolls with the outer table held, and back at the tab's top the outer table goes down.
     void handOffInTheDetailPage()
     {
-        ECMyCustomerDetailViewController *page = openDetail(1001);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(m_stage.navigation(), 1001);
         QVERIFY(page);
         const int index = int(page->titleArr().indexOf(QStringLiteral("回访记录")));
         QVERIFY(index > 0);

@@ -9,6 +9,7 @@
 #include "ECMyCustomerDetailBookingInfoHeader.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailViewController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -36,29 +37,11 @@ class tst_ECCustomerDetailTabsInPage : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    ECMyCustomerDetailViewController *openDetail(qint64 wid)
-    {
-        QNNavigationViewController *nav = m_stage.navigation();
-        QNJumpVCViewModel::viewController(nav->topViewController(), QStringLiteral("ECMyCustomerDetailViewController"), false,
-                                          {{QStringLiteral("queryWid"), wid}, {QStringLiteral("customerListType"), 2}});
-        ECMyCustomerDetailViewController *page = nullptr;
-        const bool shown = QNTestRunner::waitFor([&] {
-            page = qobject_cast<ECMyCustomerDetailViewController *>(nav->topViewController());
-            return page && !nav->isTransitionRunning() && !page->contentVCs().isEmpty() && !page->isLoadingShown()
-                && QNTestTransfers::running() == 0;
-        });
-        return shown ? page : nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         VAVIrezorir_CustomerModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
@@ -70,7 +53,7 @@ private slots:
 
     void behaviourTabListsTheCustomersVisits()
     {
-        ECMyCustomerDetailViewController *page = openDetail(1001);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(m_stage.navigation(), 1001);
         QVERIFY(page);
         auto *behaviour = qobject_cast<ECCustomerDetailBehaviorRecordList *>(page->contentVCs().value(0));
         QVERIFY(behaviour);
@@ -88,7 +71,7 @@ private slots:
 
     void bookingTabShowsTheCustomersBookings()
     {
-        ECMyCustomerDetailViewController *page = openDetail(1001);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(m_stage.navigation(), 1001);
         QVERIFY(page);
         const int index = int(page->titleArr().indexOf(QStringLiteral("预约信息")));
         QVERIFY(index > 0);

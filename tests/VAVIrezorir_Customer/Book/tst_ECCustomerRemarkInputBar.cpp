@@ -6,6 +6,7 @@
 // the line pitch of the text box.
 
 #include "QNTestMain.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTextInputView.h"
 #include "ECTextLinePositionModifier.h"
 #include "PZAlbumChooser.h"
@@ -20,7 +21,6 @@
 #include "QNTestToast.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,28 +122,6 @@ class tst_ECCustomerRemarkInputBar : public QObject
         QInputMethodEvent event;
         event.setCommitString(what);
         QCoreApplication::sendEvent(text, &event);
-    }
-
-    // Picks the named pictures in the album chooser the album button opens; `chosen` of them
-    // are expected to be taken.
-    bool pickPictures(ECTextInputView *bar, const QStringList &names, qsizetype chosen = -1)
-    {
-        const qsizetype before = bar->imageMArr().size();
-        if (!QNTestInput::tap(bar->photoAlbumBtn()))
-            return false;
-        PZAlbumChooser *chooser = nullptr;
-        if (!QNTestRunner::waitFor([&] { return (chooser = PZAlbumChooser::presented()) && !chooser->cells().isEmpty(); }))
-            return false;
-        for (const QString &name : names) {
-            for (PZAlbumCell *cell : chooser->cells()) {
-                if (QFileInfo(cell->asset().filePath).fileName() == name && !QNTestInput::tap(cell))
-                    return false;
-            }
-        }
-        if (!QNTestInput::tap(chooser->doneButton()))
-            return false;
-        const qsizetype expected = before + (chosen < 0 ? names.size() : chosen);
-        return QNTestRunner::waitFor([&] { return bar->imageMArr().size() == expected && !PZAlbumChooser::presented(); });
     }
 
     static QColor addColour(ECTextInputView *bar)
@@ -279,7 +257,7 @@ private slots:
         QVERIFY(!bar->isAddBtnSelected());
         QCOMPARE(addColour(bar), QColor(0x8A, 0x8A, 0x8F));
         if (pictures > 0)
-            QVERIFY(pickPictures(bar, {"red.png"}));
+            QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png"}));
         if (!text.isEmpty()) {
             QN_TAP(bar->textView());
             commit(bar->textView(), text);
@@ -314,11 +292,11 @@ private slots:
     {
         ECTextInputView *bar = openBar();
         QVERIFY(bar);
-        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png", "blue.png"}));
         QCOMPARE(bar->currentIndex(), 3);
         QCOMPARE(m_delegate.calls, QStringList({"button:0"}));
         // With three chosen, the chooser takes two more of the three offered.
-        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}, 2));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png", "blue.png"}, 2));
         QCOMPARE(bar->imageMArr().size(), 5);
         QCOMPARE(bar->currentIndex(), 5);
         QN_TAP(bar->photoAlbumBtn());
@@ -345,7 +323,7 @@ private slots:
     {
         ECTextInputView *bar = openBar();
         QVERIFY(bar);
-        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png", "blue.png"}));
         QN_TAP(bar->pictureDeleteButtons().at(1));
         QCOMPARE(bar->imageMArr().size(), 2);
         QCOMPARE(bar->imageMArr().at(0).pixelColor(0, 0), QColor(Qt::red));
@@ -369,8 +347,8 @@ private slots:
         QCOMPARE(bar->width(), 375);
         QCOMPARE(bar->bgImgView()->height(), 10);
         QCOMPARE(bar->bgInputView()->y(), 10);
-        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}));
-        QVERIFY(pickPictures(bar, {"red.png", "green.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png"}));
         const QList<int> lefts{15, 86, 158, 229, 300}; // 15 + 71.25 × c, to whole points
         QCOMPARE(bar->pictureViews().size(), 5);
         for (int i = 0; i < 5; ++i) {
@@ -423,7 +401,7 @@ private slots:
     {
         ECTextInputView *bar = openBar();
         QVERIFY(bar);
-        QVERIFY(pickPictures(bar, {"red.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "blue.png"}));
         QN_TYPE(bar->textView(), QStringLiteral("喜欢蓝色"));
         QVERIFY(bar->textView()->hasFocus());
         m_delegate.calls.clear();

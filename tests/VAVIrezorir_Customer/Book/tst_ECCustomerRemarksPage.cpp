@@ -8,6 +8,7 @@
 #include "ECCustomerRemarksCell.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECImagePickerController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "ECTSPhotoBrowser.h"
 #include "ECTextInputView.h"
@@ -33,7 +34,6 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLabel>
@@ -81,26 +81,6 @@ class tst_ECCustomerRemarksPage : public QObject
     {
         page->tableView()->scrollToRowAtIndexPath({0, row});
         return qobject_cast<ECCustomerRemarksCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
-    }
-
-    // Picks the named pictures in the album chooser the photo button opens.
-    bool pickPictures(ECTextInputView *bar, const QStringList &names)
-    {
-        const qsizetype before = bar->pictures().size();
-        if (!QNTestInput::tap(bar->photoButton()))
-            return false;
-        PZAlbumChooser *chooser = nullptr;
-        if (!QNTestRunner::waitFor([&] { return (chooser = PZAlbumChooser::presented()) && !chooser->cells().isEmpty(); }))
-            return false;
-        for (const QString &name : names) {
-            for (PZAlbumCell *cell : chooser->cells()) {
-                if (QFileInfo(cell->asset().filePath).fileName() == name && !QNTestInput::tap(cell))
-                    return false;
-            }
-        }
-        if (!QNTestInput::tap(chooser->doneButton()))
-            return false;
-        return QNTestRunner::waitFor([&] { return bar->pictures().size() == before + names.size(); });
     }
 
 private slots:
@@ -262,7 +242,7 @@ private slots:
         ECCustomerRemarksViewController *page = openPage(1003, 1);
         QVERIFY(page);
         ECTextInputView *bar = page->textInputView();
-        QVERIFY(pickPictures(bar, {"red.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "blue.png"}));
         QCOMPARE(bar->pictureDeleteButtons().size(), 2);
         QN_TYPE(bar->textView(), QStringLiteral("两张图"));
         QN_TAP(bar->addButton());
@@ -291,7 +271,7 @@ private slots:
         ECCustomerRemarksViewController *page = openPage(1003, 1);
         QVERIFY(page);
         ECTextInputView *bar = page->textInputView();
-        QVERIFY(pickPictures(bar, {"green.png", "red.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"green.png", "red.png"}));
         const QList<QImage> picked = bar->pictures();
         QN_TYPE(bar->textView(), QStringLiteral("不要丢"));
         SandboxGateway::Behaviour refused;
@@ -335,8 +315,8 @@ private slots:
         QVERIFY(now.endsWith(QStringLiteral("尾")));
 
         bar->restore(QString(), {});
-        QVERIFY(pickPictures(bar, {"red.png", "green.png", "blue.png"}));
-        QVERIFY(pickPictures(bar, {"red.png", "green.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png", "blue.png"}));
+        QVERIFY(ECTestCustomerDetail::pickPictures(bar, {"red.png", "green.png"}));
         QCOMPARE(bar->pictures().size(), 5);
         QN_TAP(bar->photoButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("最多只能选择5张照片")));

@@ -21,6 +21,7 @@
 #include "ECMyCustomerDetailViewModel.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECMyCustomerViewController.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZStatistics.h"
@@ -201,12 +202,8 @@ class tst_ECMyCustomerDetailActions : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         CTMediatorFallbackPage::install();
         QNMediatorRegistration::registerMediatorModule();
         VAVIrezorir_CustomerModule::registerModule();

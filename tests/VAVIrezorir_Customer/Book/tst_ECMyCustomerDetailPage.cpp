@@ -22,6 +22,7 @@
 #include "ECMyCustomerDetailViewController.h"
 #include "PZImageView.h"
 #include "QNRefreshControl.h"
+#include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -91,17 +92,9 @@ class tst_ECMyCustomerDetailPage : public QObject
     ECMyCustomerDetailViewController *openDetail(qint64 wid, qint64 listType = 2)
     {
         const int before = m_gateway->count(kCDPGeneralInfo);
-        QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECMyCustomerDetailViewController"),
-                                          false, {{QStringLiteral("queryWid"), wid}, {QStringLiteral("customerListType"), listType}});
-        ECMyCustomerDetailViewController *page = nullptr;
-        const bool shown = QNTestRunner::waitFor([&] {
-            page = qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController());
-            return page && !nav()->isTransitionRunning() && m_gateway->count(kCDPGeneralInfo) > before
-                && !page->isLoadingShown() && QNTestTransfers::running() == 0;
+        return ECTestCustomerDetail::openDetail(nav(), wid, listType, [&](ECMyCustomerDetailViewController *) {
+            return m_gateway->count(kCDPGeneralInfo) > before;
         });
-        if (!shown)
-            return nullptr;
-        return page;
     }
 
     template<class Cell>
@@ -145,12 +138,8 @@ class tst_ECMyCustomerDetailPage : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
         VAVIrezorir_CustomerModule::registerModule();
         auto &registry = QNClassRegistry::instance();
         for (const char *name : {"ECCustomerBasicInfoViewController", "ECMembersDetailViewController",

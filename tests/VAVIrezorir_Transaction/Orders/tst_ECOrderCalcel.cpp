@@ -5,6 +5,7 @@
 // drops it from its tab; a refusal leaves reason and text for another try; the notices follow
 // the order.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -68,33 +69,6 @@ class tst_ECOrderCalcel : public QObject
         if (nav()->isTransitionRunning())
             return nullptr;
         return qobject_cast<Page *>(nav()->topViewController());
-    }
-
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
-    static QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
-    {
-        const int section = int(shownOrders(page).indexOf(orderNo));
-        if (section < 0)
-            return nullptr;
-        QNTableView *table = page->tableView();
-        const int rows = table->numberOfRowsInSection(section);
-        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        QTest::qWait(20);
-        auto *footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-        if (!footer || !footer->buttonsView())
-            return nullptr;
-        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
     }
 
     static ECCancleReasonCell *reasonCell(ECOrderCalcelReasonController *page, int row)
@@ -170,22 +144,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all")));
         QTest::qWait(50);
         QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();
@@ -217,8 +184,8 @@ private slots:
         list->filterType = 10;
         m_stage.push(list);
         list->filtrateReloadData();
-        QTRY_VERIFY_WITH_TIMEOUT(shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
-        QN_TAP(operationButton(list, kCcUnpaidOrder, QStringLiteral("取消订单")));
+        QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
+        QN_TAP(ECTestOrders::operationButton(list, kCcUnpaidOrder, QStringLiteral("取消订单")));
         ECOrderCalcelController *page = nullptr;
         QTRY_VERIFY((page = settledTop<ECOrderCalcelController>()));
         QCOMPARE(page->windowTitle(), QStringLiteral("取消订单"));
@@ -258,7 +225,7 @@ private slots:
         // Back on the list, which read the order anew: cancelled, it has left the unpaid tab.
         QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECOrderListController>(), list, kCcWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCcInfoRoute), 1, kCcWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(kCcUnpaidOrder), kCcWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order(kCcUnpaidOrder)->value("orderStatusName").toString(), QStringLiteral("已取消"));
     }
 

@@ -5,6 +5,7 @@
 // of the order's kind; "更多" runs the entry chosen from its list; and the gateway refuses the
 // detail to a store without the right or for another store's order.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "ECTestPrinter.h"
 #include "QNTestMain.h"
@@ -140,14 +141,6 @@ class tst_ECOrderDetailController : public QObject
         return header && header->isRefreshing();
     }
 
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
     ECOrderDetailController *openDetail(const QString &orderNo)
     {
         auto *page = new ECOrderDetailController;
@@ -206,12 +199,6 @@ class tst_ECOrderDetailController : public QObject
         return nullptr;
     }
 
-    static QPushButton *alertButton(const QString &title)
-    {
-        QNAlertController *alert = QNAlertView::lastPresented();
-        return alert ? alert->buttonWithTitle(title) : nullptr;
-    }
-
     QList<QJsonObject> receiptRequests() const
     {
         return QNTestRequests::params(*m_gateway, QLatin1String(ECPrinterManager::kReceiptApi));
@@ -221,12 +208,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startGateway(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         VAVIrezorir_PublicModule::registerModule();
         VAVIrezorir_TransactionModule::registerModule();
         for (const QString &name : kODCOpenedPages) {
@@ -247,9 +230,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.order#shippingmanage")));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }
@@ -274,9 +255,9 @@ private slots:
         m_stage.push(list);
         list->filtrateReloadData();
         // The page's own first load and this one may both answer: tap once the list has settled.
-        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && shownOrders(list).contains("2026121800000006"),
+        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && ECTestOrders::shownOrders(list).contains("2026121800000006"),
                                  kODCWaitMs);
-        const int section = int(shownOrders(list).indexOf("2026121800000006"));
+        const int section = int(ECTestOrders::shownOrders(list).indexOf("2026121800000006"));
         // Tapped where the row is, not through its cell: a late answer may reload the list and
         // hand the cell to another row meanwhile.
         QN_TAP_ROW(list->tableView(), {section, 0});
@@ -320,16 +301,16 @@ private slots:
         m_stage.push(list);
         list->filtrateReloadData();
         // The page's own first load and this one may both answer: tap once the list has settled.
-        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && shownOrders(list).contains("2026121800000006"),
+        QTRY_VERIFY_WITH_TIMEOUT(!isRefreshing(list) && ECTestOrders::shownOrders(list).contains("2026121800000006"),
                                  kODCWaitMs);
-        const int section = int(shownOrders(list).indexOf("2026121800000006"));
+        const int section = int(ECTestOrders::shownOrders(list).indexOf("2026121800000006"));
         QN_TAP_ROW(list->tableView(), {section, 0});
         QTRY_VERIFY(!nav()->isTransitionRunning());
         auto *detail = qobject_cast<ECOrderDetailController *>(nav()->topViewController());
         QVERIFY(detail);
         QTRY_VERIFY_WITH_TIMEOUT(barButton(detail, "确认收货"), kODCWaitMs);
         QN_TAP(barButton(detail, "确认收货"));
-        QPushButton *confirm = alertButton(QStringLiteral("确认"));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确认"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
@@ -341,7 +322,7 @@ private slots:
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("操作成功"));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->lastParam(kODCInfoRoute).value("orderNo").toString(),
                                   QStringLiteral("2026121800000006"), kODCWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains("2026121800000006"), kODCWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains("2026121800000006"), kODCWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000006")->value("orderStatus").toInt(), 40);
     }
 
@@ -631,7 +612,7 @@ private slots:
         QNButton *ship = barButton(detail, "发货");
         QVERIFY(ship);
         QN_TAP(ship);
-        QPushButton *button = alertButton(answer);
+        QPushButton *button = ECTestOrders::alertButton(answer);
         QVERIFY(button);
         QN_SETTLE(button);
         QN_TAP(button);

@@ -4,6 +4,7 @@
 // replaces the typed one within the remark's limit and makes "保存" usable; a refused save keeps
 // the page open with the input.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -45,15 +46,6 @@ class tst_ECOrderDetailSign : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
-    ECOrderDetailController *openDetail(const QString &orderNo)
-    {
-        auto *page = new ECOrderDetailController;
-        page->orderNo = orderNo;
-        m_stage.push(page);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(page->viewModelDetail()->orderDetail && !page->isLoadingShown(), kODSWaitMs); }();
-        return page;
-    }
-
     // Through the detail's flag item, as the merchant opens it.
     ECOrderDetailSignController *openFlag(ECOrderDetailController *detail)
     {
@@ -71,22 +63,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all")));
         QNSVP::dismissAll();
     }
 
@@ -108,7 +93,7 @@ private slots:
     {
         QFETCH(int, colour);
         QFETCH(QString, remark);
-        ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000001"));
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000001"));
         QCOMPARE(detail->viewModelDetail()->orderDetail->flagRank, qint64(0));
         ECOrderDetailSignController *page = openFlag(detail);
         QVERIFY(page);
@@ -132,7 +117,7 @@ private slots:
         QVERIFY(item && !item->isTextItem());
         // And the next read of the order carries it.
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        ECOrderDetailController *again = openDetail(QStringLiteral("2026121800000001"));
+        ECOrderDetailController *again = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000001"));
         QCOMPARE(again->viewModelDetail()->orderDetail->flagRank, qint64(colour));
         QCOMPARE(again->viewModelDetail()->orderDetail->flagContent, remark);
         // Reopened, the flag page starts from the saved colour and remark.
@@ -147,7 +132,7 @@ private slots:
     void scannedRemark()
     {
         m_gateway->service<SandboxOrders>().reset();
-        ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000001"));
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000001"));
         detail->orderDetailSignCallback(2, QStringLiteral("旧备注"));
         ECOrderDetailSignController *page = openFlag(detail);
         QVERIFY(page);
@@ -174,7 +159,7 @@ private slots:
     // and remark.
     void refusedKeepsInput()
     {
-        ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000001"));
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000001"));
         ECOrderDetailSignController *page = openFlag(detail);
         QVERIFY(page);
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7002"));

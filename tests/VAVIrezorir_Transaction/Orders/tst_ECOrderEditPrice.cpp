@@ -6,6 +6,7 @@
 // next, a cut the server refuses shows its message and leaves the page, and changes left
 // unconfirmed show again when the edit is opened from the same row.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -109,41 +110,14 @@ class tst_ECOrderEditPrice : public QObject
         PZToastPresenter::clearRecentMessages();
     }
 
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
     ECOrderListController *openUnpaidTab()
     {
         auto *page = new ECOrderListController;
         page->filterType = 10;
         m_stage.push(page);
         page->filtrateReloadData();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(kEpUnpaidOrder), kEpWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::shownOrders(page).contains(kEpUnpaidOrder), kEpWaitMs); }();
         return page;
-    }
-
-    static QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
-    {
-        const int section = int(shownOrders(page).indexOf(orderNo));
-        if (section < 0)
-            return nullptr;
-        QNTableView *table = page->tableView();
-        const int rows = table->numberOfRowsInSection(section);
-        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        QTest::qWait(20);
-        auto *footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-        if (!footer || !footer->buttonsView())
-            return nullptr;
-        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
     }
 
     // The edit page once its slide has ended.
@@ -158,13 +132,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
         ECCurrencySetting::sharedmanager().setCurrencySign(kEpSign);
     }
 
@@ -172,9 +141,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all")));
         waitForToastToClear();
     }
 
@@ -503,7 +470,7 @@ private slots:
     void repriceFromTheListReachesTheRow()
     {
         ECOrderListController *list = openUnpaidTab();
-        QN_TAP(operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
         QTRY_VERIFY(topEditPage());
         ECOrderEditPriceController *page = topEditPage();
         QCOMPARE(page->tableView()->numberOfSections(), 3); // one line, tax, freight
@@ -533,7 +500,7 @@ private slots:
         // Back on the list, which read the order anew and shows the server's new amount.
         QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), list, kEpWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEpInfoRoute), 1, kEpWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(int(shownOrders(list).indexOf(kEpUnpaidOrder)))->paymentAmount,
+        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(int(ECTestOrders::shownOrders(list).indexOf(kEpUnpaidOrder)))->paymentAmount,
                                   155.0, kEpWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("155.00"));
         QVERIFY(PZToastPresenter::recentMessages().isEmpty());
@@ -576,7 +543,7 @@ private slots:
     void refusedCutShowsTheServerMessage()
     {
         ECOrderListController *list = openUnpaidTab();
-        QN_TAP(operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
         QTRY_VERIFY(topEditPage());
         ECOrderEditPriceController *page = topEditPage();
         bool done = false;
@@ -607,7 +574,7 @@ private slots:
     void unconfirmedChangesShowAgain()
     {
         ECOrderListController *list = openUnpaidTab();
-        QN_TAP(operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
         QTRY_VERIFY(topEditPage());
         ECOrderEditPriceFooterView *line = input(topEditPage(), 0);
         QVERIFY(line);
@@ -617,7 +584,7 @@ private slots:
         nav()->popViewControllerAnimated(false);
         QTRY_COMPARE(nav()->topViewController(), list);
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        QN_TAP(operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
         QTRY_VERIFY(topEditPage());
         ECOrderEditPriceFooterView *again = input(topEditPage(), 0);
         QVERIFY(again);

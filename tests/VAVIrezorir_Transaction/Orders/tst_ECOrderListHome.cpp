@@ -4,6 +4,7 @@
 // the tabs, the search opened with the tab model and source, the guide's own orders, the
 // near-one-year tip dismissed per user, and a failed tab request.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -105,22 +106,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
         storeUser("9");
         // The tip is dismissed for the user unless a test wants it.
         QNUserDefaults::setBool(true, ECOrderFilterViewModel::getSaveKey());

@@ -4,6 +4,7 @@
 // order as it was, a logistics cancellation without logistics orders sends nothing, a handover
 // re-reads and drops its order, and an operation that opens a page pushes it with its keys.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -64,81 +65,12 @@ class tst_ECOrderListOperations : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
-    ECOrderListController *openTab(int status, const QString &mustShow)
-    {
-        auto *page = new ECOrderListController;
-        page->filterType = status;
-        m_stage.push(page);
-        page->filtrateReloadData();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kOpsWaitMs); }();
-        // Both loads (the page's own and the refresh) have answered: no reload replaces the
-        // footers a test is about to tap.
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kOpsWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kOpsWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
-
-    // The footer button of that order's operation, brought into view as a user scrolls to it.
-    static QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
-    {
-        const int section = int(shownOrders(page).indexOf(orderNo));
-        if (section < 0)
-            return nullptr;
-        QNTableView *table = page->tableView();
-        const int rows = table->numberOfRowsInSection(section);
-        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        ECOrderListFooterView *footer = nullptr;
-        const bool laidOut = QNTestRunner::waitFor([&] {
-            footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-            return footer && footer->buttonsView();
-        });
-        if (!laidOut)
-            return nullptr;
-        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    static QPushButton *alertButton(const QString &title)
-    {
-        QNAlertController *alert = QNAlertView::lastPresented();
-        return alert ? alert->buttonWithTitle(title) : nullptr;
-    }
-
-    // The alert's title or message text, whichever holds `text`.
-    static bool alertShows(const QString &text)
-    {
-        QNAlertController *alert = QNAlertView::lastPresented();
-        if (!alert)
-            return false;
-        for (QLabel *label : alert->findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible())
-                return true;
-        return false;
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
         QNClassRegistry::instance().registerClass<OpsShipStandIn>(QStringLiteral("ECOrderSendGoodsSingleController"));
     }
 
@@ -146,10 +78,8 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
         // The merchant's store, with the rights of order handling and self-pickup.
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
         PZToastPresenter::clearRecentMessages();
         // A toast still on screen would hold the next one back in the queue.
         QNSVP::dismissAll();
@@ -164,13 +94,13 @@ private slots:
 
     void chargeOffDropsItsOrder()
     {
-        ECOrderListController *page = openTab(25, "2026121800000003");
-        QVERIFY(shownOrders(page).contains("2026121800000004"));
-        QNButton *button = operationButton(page, "2026121800000003", "核销");
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 25, "2026121800000003");
+        QVERIFY(ECTestOrders::shownOrders(page).contains("2026121800000004"));
+        QNButton *button = ECTestOrders::operationButton(page, "2026121800000003", "核销");
         QVERIFY(button);
         QN_TAP(button);
-        QVERIFY(alertShows(QStringLiteral("确认要核销该笔订单?核销后将不能取消。")));
-        QPushButton *confirm = alertButton(QStringLiteral("确定"));
+        QVERIFY(ECTestOrders::alertShows(QStringLiteral("确认要核销该笔订单?核销后将不能取消。")));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确定"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
@@ -178,9 +108,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOpsInfoRoute), 1, kOpsWaitMs);
         QCOMPARE(m_gateway->lastParam(kOpsInfoRoute).value("orderNo").toString(), QStringLiteral("2026121800000003"));
         // Charged off, the order has left the tab of orders waiting for pickup; the other stays.
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(page).contains("2026121800000003"), kOpsWaitMs);
-        QVERIFY(shownOrders(page).contains("2026121800000004"));
-        QCOMPARE(page->tableView()->numberOfSections(), int(shownOrders(page).size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(page).contains("2026121800000003"), kOpsWaitMs);
+        QVERIFY(ECTestOrders::shownOrders(page).contains("2026121800000004"));
+        QCOMPARE(page->tableView()->numberOfSections(), int(ECTestOrders::shownOrders(page).size()));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("核销完成"));
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000003")->value("orderStatus").toInt(), 40);
@@ -188,15 +118,15 @@ private slots:
 
     void chargeOffCancelledSendsNothing()
     {
-        ECOrderListController *page = openTab(25, "2026121800000003");
-        QN_TAP(operationButton(page, "2026121800000003", "核销"));
-        QPushButton *cancel = alertButton(QStringLiteral("取消"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 25, "2026121800000003");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000003", "核销"));
+        QPushButton *cancel = ECTestOrders::alertButton(QStringLiteral("取消"));
         QVERIFY(cancel);
         QN_SETTLE(cancel);
         QN_TAP(cancel);
         QTest::qWait(200);
         QCOMPARE(m_gateway->count(kOpsChargeOffRoute), 0);
-        QVERIFY(shownOrders(page).contains("2026121800000003"));
+        QVERIFY(ECTestOrders::shownOrders(page).contains("2026121800000003"));
     }
 
     // A pre-sale order before its shipping date: "取消" leaves everything, "确认" goes on.
@@ -210,10 +140,10 @@ private slots:
     void preSaleAsksBeforeShippingEarly()
     {
         QFETCH(bool, confirmEarly);
-        ECOrderListController *page = openTab(20, "2026121800000008");
-        QN_TAP(operationButton(page, "2026121800000008", "发货"));
-        QVERIFY(alertShows(QStringLiteral("此预售订单未到发货时间，确认提前发货？")));
-        QPushButton *answer = alertButton(confirmEarly ? QStringLiteral("确认") : QStringLiteral("取消"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000008");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000008", "发货"));
+        QVERIFY(ECTestOrders::alertShows(QStringLiteral("此预售订单未到发货时间，确认提前发货？")));
+        QPushButton *answer = ECTestOrders::alertButton(confirmEarly ? QStringLiteral("确认") : QStringLiteral("取消"));
         QVERIFY(answer);
         QN_SETTLE(answer);
         QN_TAP(answer);
@@ -232,8 +162,8 @@ private slots:
     // An order that ships normally opens the shipping page at once.
     void ordinaryShipOpensItsPage()
     {
-        ECOrderListController *page = openTab(20, "2026121800000001");
-        QN_TAP(operationButton(page, "2026121800000001", "发货"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000001");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000001", "发货"));
         OpsShipStandIn *ship = nullptr;
         QTRY_VERIFY((ship = qobject_cast<OpsShipStandIn *>(nav()->topViewController())));
         QCOMPARE(ship->orderNo, QStringLiteral("2026121800000001"));
@@ -242,45 +172,45 @@ private slots:
 
     void failedScanCodeBuyVerificationExplains()
     {
-        ECOrderListController *page = openTab(20, "2026121800000010");
-        QN_TAP(operationButton(page, "2026121800000010", "核销"));
-        QVERIFY(alertShows(QStringLiteral("确认要核销该笔订单?")));
-        QPushButton *confirm = alertButton(QStringLiteral("确认"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000010");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000010", "核销"));
+        QVERIFY(ECTestOrders::alertShows(QStringLiteral("确认要核销该笔订单?")));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确认"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOpsSweepCodeApi), 1, kOpsWaitMs);
         QPushButton *understood = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((understood = alertButton(QStringLiteral("我知道了"))), kOpsWaitMs);
-        QVERIFY(alertShows(QStringLiteral("扫码购核销失败")));
+        QTRY_VERIFY_WITH_TIMEOUT((understood = ECTestOrders::alertButton(QStringLiteral("我知道了"))), kOpsWaitMs);
+        QVERIFY(ECTestOrders::alertShows(QStringLiteral("扫码购核销失败")));
         QCOMPARE(QNAlertView::lastPresented()->buttons().size(), 1);
         QN_SETTLE(understood);
         QN_TAP(understood);
         QTRY_VERIFY(!QNAlertView::lastPresented());
         // The order stays as it was: not re-read, still in its tab.
         QCOMPARE(m_gateway->count(kOpsInfoRoute), 0);
-        QVERIFY(shownOrders(page).contains("2026121800000010"));
+        QVERIFY(ECTestOrders::shownOrders(page).contains("2026121800000010"));
         QTRY_VERIFY(!page->isLoadingShown());
     }
 
     void scanCodeBuyVerificationMovesItsOrderOn()
     {
-        ECOrderListController *page = openTab(20, "2026121800000009");
-        QN_TAP(operationButton(page, "2026121800000009", "核销"));
-        QPushButton *confirm = alertButton(QStringLiteral("确认"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000009");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000009", "核销"));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确认"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(page).contains("2026121800000009"), kOpsWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(page).contains("2026121800000009"), kOpsWaitMs);
         QCOMPARE(m_gateway->count(kOpsInfoRoute), 1);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("核销成功"));
     }
 
     void logisticsCancellationWithoutLogisticsOrdersSendsNothing()
     {
-        ECOrderListController *page = openTab(30, "2026121800000007");
-        QN_TAP(operationButton(page, "2026121800000007", "取消物流"));
-        QPushButton *confirm = alertButton(QStringLiteral("取消物流"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 30, "2026121800000007");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000007", "取消物流"));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("取消物流"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
@@ -288,27 +218,27 @@ private slots:
         QCOMPARE(m_gateway->count(kOpsCancelLogisticsApi), 0);
         QTRY_VERIFY(!page->isLoadingShown());
         // The page stays usable: the other order's cancellation goes through and drops it.
-        QN_TAP(operationButton(page, "2026121800000006", "取消物流"));
-        QPushButton *again = alertButton(QStringLiteral("取消物流"));
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000006", "取消物流"));
+        QPushButton *again = ECTestOrders::alertButton(QStringLiteral("取消物流"));
         QVERIFY(again);
         QN_SETTLE(again);
         QN_TAP(again);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOpsCancelLogisticsApi), 1, kOpsWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(page).contains("2026121800000006"), kOpsWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(page).contains("2026121800000006"), kOpsWaitMs);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("取消成功"));
     }
 
     void handoverReReadsItsOrder()
     {
-        ECOrderListController *page = openTab(20, "2026121800000005");
-        QN_TAP(operationButton(page, "2026121800000005", "确认交付"));
-        QVERIFY(alertShows(QStringLiteral("该订单商品无需配送,是否确认已交付给客户？")));
-        QPushButton *confirm = alertButton(QStringLiteral("确定"));
+        ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000005");
+        QN_TAP(ECTestOrders::operationButton(page, "2026121800000005", "确认交付"));
+        QVERIFY(ECTestOrders::alertShows(QStringLiteral("该订单商品无需配送,是否确认已交付给客户？")));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确定"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kOpsHandoverRoute), 1, kOpsWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(page).contains("2026121800000005"), kOpsWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(page).contains("2026121800000005"), kOpsWaitMs);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("发货成功"));
     }
 };

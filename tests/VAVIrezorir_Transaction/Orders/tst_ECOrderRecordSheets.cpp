@@ -4,6 +4,7 @@
 // sheet draws the policy's log with its colour rule and heights. Server markup in the record row
 // keeps only simple font markup (a table of cases); everything else shows as text.
 
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -56,15 +57,6 @@ class tst_ECOrderRecordSheets : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
-    ECOrderDetailController *openDetail(const QString &orderNo)
-    {
-        auto *page = new ECOrderDetailController;
-        page->orderNo = orderNo;
-        m_stage.push(page);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(page->viewModelDetail()->orderDetail && !page->isLoadingShown(), kORSWaitMs); }();
-        return page;
-    }
-
     static QPushButton *entryButton(ECOrderDetailController *page, const QString &title)
     {
         QNTableView *table = page->tableView();
@@ -115,22 +107,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all")));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }
@@ -197,7 +182,7 @@ private slots:
     // detail, which then shows its record row; the history sheet lists both, newest first.
     void extensionFromDetailAndHistory()
     {
-        ECOrderDetailController *detail = openDetail(QStringLiteral("2026121800000006"));
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000006"));
         QVERIFY(!detailHasRow(detail, -22));
         QVERIFY(extendOnce(detail, 1));
         QCOMPARE(m_gateway->lastParam(kORSDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));

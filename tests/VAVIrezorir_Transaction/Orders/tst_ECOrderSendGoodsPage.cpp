@@ -25,6 +25,7 @@
 #include "ECEditSendGoodsNumVC.h"
 #include "ECAlertController.h"
 #include "ECScanTrackingSnoController.h"
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -89,66 +90,6 @@ class tst_ECOrderSendGoodsPage : public QObject
     QWidget *top() const { return nav()->viewControllers().constLast(); }
     // No push or pop running: a tap now opens its page instead of being dropped.
     bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
-
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
-    ECOrderListController *openTab(int status, const QString &mustShow)
-    {
-        auto *page = new ECOrderListController;
-        page->filterType = status;
-        m_stage.push(page);
-        page->filtrateReloadData();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kShipWaitMs); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kShipWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
-
-    // The footer button of that order's operation, brought into view as a user scrolls to it.
-    static QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
-    {
-        const int section = int(shownOrders(page).indexOf(orderNo));
-        if (section < 0)
-            return nullptr;
-        QNTableView *table = page->tableView();
-        const int rows = table->numberOfRowsInSection(section);
-        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        ECOrderListFooterView *footer = nullptr;
-        const bool laidOut = QNTestRunner::waitFor([&] {
-            footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-            return footer && footer->buttonsView();
-        });
-        if (!laidOut)
-            return nullptr;
-        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    static QNButton *barButton(QWidget *bar, const QString &name)
-    {
-        if (!bar)
-            return nullptr;
-        for (QNButton *button : bar->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    static QPushButton *alertButton(const QString &title)
-    {
-        QNAlertController *alert = QNAlertView::lastPresented();
-        return alert ? alert->buttonWithTitle(title) : nullptr;
-    }
 
     static bool alertShows(QWidget *alert, const QString &text)
     {
@@ -238,7 +179,7 @@ class tst_ECOrderSendGoodsPage : public QObject
     {
         if (!QNTestRunner::waitFor([&] { return alertShows(QNAlertView::lastPresented(), question); }))
             return false;
-        QPushButton *confirm = alertButton(button);
+        QPushButton *confirm = ECTestOrders::alertButton(button);
         return confirm && QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
     }
 
@@ -251,22 +192,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }
@@ -283,15 +217,15 @@ private slots:
     void shipFromTheListThroughTheDetail()
     {
         const QString orderNo = QStringLiteral("2026121800000001");
-        ECOrderListController *list = openTab(20, orderNo);
-        const int section = int(shownOrders(list).indexOf(orderNo));
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, orderNo);
+        const int section = int(ECTestOrders::shownOrders(list).indexOf(orderNo));
         QN_TAP_ROW(list->tableView(), {section, 0});
         ECOrderDetailController *detail = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((detail = qobject_cast<ECOrderDetailController *>(top())) != nullptr, kShipWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(barButton(detail->buttonsView(), QStringLiteral("发货")) != nullptr, kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::barButton(detail->buttonsView(), QStringLiteral("发货")) != nullptr, kShipWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kShipWaitMs);
-        QN_TAP(barButton(detail->buttonsView(), QStringLiteral("发货")));
+        QN_TAP(ECTestOrders::barButton(detail->buttonsView(), QStringLiteral("发货")));
 
         ECOrderSendGoodsSingleController *page = shipPageOnTop();
         QVERIFY(page);
@@ -329,7 +263,7 @@ private slots:
         // Back on the detail, which reads the order again; the tab below drops the order.
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(detail), kShipWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kShipOrderDetailRoute) > detailReads, kShipWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownOrders(list).contains(orderNo), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(orderNo), kShipWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 30);
     }
 
@@ -338,8 +272,8 @@ private slots:
     void usedUpQuotaIsRefused()
     {
         const QString orderNo = QStringLiteral("2026121800000001");
-        ECOrderListController *list = openTab(20, orderNo);
-        QN_TAP(operationButton(list, orderNo, QStringLiteral("发货")));
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, orderNo);
+        QN_TAP(ECTestOrders::operationButton(list, orderNo, QStringLiteral("发货")));
         ECOrderSendGoodsSingleController *page = shipPageOnTop();
         QVERIFY(page);
         ECOrderLogisticsController *form = page->logisticsController();
@@ -356,8 +290,8 @@ private slots:
     void splitShipWithAnEditedQuantity()
     {
         const QString orderNo = QStringLiteral("2026121800000001");
-        ECOrderListController *list = openTab(20, orderNo);
-        QN_TAP(operationButton(list, orderNo, QStringLiteral("拆包发货")));
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, orderNo);
+        QN_TAP(ECTestOrders::operationButton(list, orderNo, QStringLiteral("拆包发货")));
         ECOrderSendGoodsSingleController *page = shipPageOnTop();
         QVERIFY(page);
         ECOrdersGoodsListController *goods = page->goodsListController();
@@ -399,7 +333,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kShipWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kShipInfoRoute) >= 1, kShipWaitMs);
         QCOMPARE(m_gateway->lastParam(kShipInfoRoute).value("orderNo").toString(), orderNo);
-        QVERIFY(shownOrders(list).contains(orderNo));
+        QVERIFY(ECTestOrders::shownOrders(list).contains(orderNo));
         QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 20);
     }
 
@@ -408,8 +342,8 @@ private slots:
     void afterSaleLineBlocksTheShip()
     {
         const QString orderNo = QStringLiteral("2026121800000031");
-        ECOrderListController *list = openTab(20, orderNo);
-        QN_TAP(operationButton(list, orderNo, QStringLiteral("发货")));
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, orderNo);
+        QN_TAP(ECTestOrders::operationButton(list, orderNo, QStringLiteral("发货")));
         ECOrderSendGoodsSingleController *page = shipPageOnTop();
         QVERIFY(page);
         ECOrdersGoodsListController *goods = page->goodsListController();

@@ -21,6 +21,7 @@
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestTransfers.h"
+#include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -77,58 +78,6 @@ class tst_ECOrderSendGoodsRetry : public QObject
         return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
     }
 
-    static QStringList shownOrders(ECOrderListController *page)
-    {
-        QStringList numbers;
-        for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
-            numbers << page->viewModel()->orderAt(section)->orderNo;
-        return numbers;
-    }
-
-    ECOrderListController *openTab(int status, const QString &mustShow)
-    {
-        auto *page = new ECOrderListController;
-        page->filterType = status;
-        m_stage.push(page);
-        page->filtrateReloadData();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kRetryWaitMs); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRetryWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRetryWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
-
-    static QNButton *footerButton(ECOrderListController *page, const QString &orderNo, const QString &name)
-    {
-        const int section = int(shownOrders(page).indexOf(orderNo));
-        if (section < 0)
-            return nullptr;
-        QNTableView *table = page->tableView();
-        const int rows = table->numberOfRowsInSection(section);
-        const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-        table->setContentOffsetY(qMax(0, int(last.top()) - 100));
-        ECOrderListFooterView *footer = nullptr;
-        if (!QNTestRunner::waitFor([&] {
-                footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
-                return footer && footer->buttonsView();
-            }))
-            return nullptr;
-        for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    static QNButton *barButton(QWidget *bar, const QString &name)
-    {
-        if (!bar)
-            return nullptr;
-        for (QNButton *button : bar->findChildren<QNButton *>())
-            if (button->currentTitle() == name && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
     ECRetrySendGoodsController *retryPageOnTop()
     {
         ECRetrySendGoodsController *page = nullptr;
@@ -172,17 +121,6 @@ class tst_ECOrderSendGoodsRetry : public QObject
         return QNTestRunner::waitFor([&] { return stackSettled() && top() == page && !page->isLoadingShown(); });
     }
 
-    static bool alertShows(const QString &text)
-    {
-        QNAlertController *alert = QNAlertView::lastPresented();
-        if (!alert)
-            return false;
-        for (QLabel *label : alert->findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible())
-                return true;
-        return false;
-    }
-
     ECRetryOutcome send(ECRetryExpressOrderViewModel &model)
     {
         ECRetryOutcome outcome;
@@ -196,22 +134,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        m_gateway->service<SandboxOrders>().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder"));
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
     }
@@ -356,8 +287,8 @@ private slots:
     // the page goes back and the list reads the order again.
     void retryFromTheOrderList()
     {
-        ECOrderListController *list = openTab(30, kRetryOrder);
-        QN_TAP(footerButton(list, kRetryOrder, QStringLiteral("重新发单")));
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, kRetryOrder);
+        QN_TAP(ECTestOrders::operationButton(list, kRetryOrder, QStringLiteral("重新发单")));
         ECRetrySendGoodsController *page = retryPageOnTop();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("重新发单"));
@@ -380,10 +311,10 @@ private slots:
         QN_TAP_ROW(menu->tableView(), {0, 0});
         QTRY_COMPARE(form->serviceModel()->selServiceType.expressServiceName, QStringLiteral("顺丰标快"));
 
-        QNButton *button = barButton(page->buttonsView(), QStringLiteral("重新发单"));
+        QNButton *button = ECTestOrders::barButton(page->buttonsView(), QStringLiteral("重新发单"));
         QVERIFY(button);
         QN_TAP(button);
-        QTRY_VERIFY_WITH_TIMEOUT(alertShows(QStringLiteral("确认重新发单？")), kRetryWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::alertShows(QStringLiteral("确认重新发单？")), kRetryWaitMs);
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("重新发单"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
@@ -416,10 +347,10 @@ private slots:
         QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 0}).height(), 90.0);
         QVERIFY(!page->logisticsController()->shoTopSpace());
         page->logisticsController()->viewModel()->setLogisticsSignType(1);
-        QNButton *button = barButton(page->buttonsView(), QStringLiteral("重新发单"));
+        QNButton *button = ECTestOrders::barButton(page->buttonsView(), QStringLiteral("重新发单"));
         QVERIFY(button);
         QN_TAP(button);
-        QTRY_VERIFY_WITH_TIMEOUT(alertShows(QStringLiteral("确认重新发单？")), kRetryWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::alertShows(QStringLiteral("确认重新发单？")), kRetryWaitMs);
         QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("重新发单"));
         QN_SETTLE(confirm);
         QN_TAP(confirm);
@@ -446,7 +377,7 @@ private slots:
         QVERIFY(!page->chosenPackage());
         QCOMPARE(page->tableView()->numberOfSections(), 3);
         QVERIFY(page->tableView()->numberOfRowsInSection(2) > 0);
-        QVERIFY(!barButton(page->bottomBar(), QStringLiteral("重新发单")));
+        QVERIFY(!ECTestOrders::barButton(page->bottomBar(), QStringLiteral("重新发单")));
         QVERIFY(m_stage.popToRoot());
 
         auto *again = new QNBaseViewController;

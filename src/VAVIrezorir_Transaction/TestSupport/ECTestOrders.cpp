@@ -1,0 +1,138 @@
+#include "ECTestOrders.h"
+
+#include "ECOrderDetailController.h"
+#include "ECOrderDetailViewModel.h"
+#include "ECOrderListController.h"
+#include "ECOrderListFooterView.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNAlertView.h"
+#include "QNButton.h"
+#include "QNGeneralButtonsView.h"
+#include "QNPageHarness.h"
+#include "QNTableView.h"
+#include "QNTestSession.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "SandboxOrders.h"
+#include "VAVIrezorir_TransactionModule.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace ECTestOrders {
+
+bool startGateway(QNPageHarness &harness, QTemporaryDir &dir)
+{
+    PZAnimationClock::setInstant(true);
+    if (!harness.start(dir)) {
+        qWarning("startGateway: the harness did not start");
+        return false;
+    }
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"))) {
+        qWarning("startGateway: the theme did not load");
+        return false;
+    }
+    return true;
+}
+
+bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
+{
+    if (!startGateway(harness, dir))
+        return false;
+    VAVIrezorir_TransactionModule::registerModule();
+    return true;
+}
+
+bool resetStage(QNPageHarness &harness, const QString &rights)
+{
+    if (!harness.reset())
+        return false;
+    harness.gateway()->service<SandboxOrders>().reset();
+    ECTestStore::actAsStore(rights);
+    return true;
+}
+
+QStringList shownOrders(ECOrderListController *page)
+{
+    QStringList numbers;
+    for (qsizetype section = 0; section < page->viewModel()->dataList().size(); ++section)
+        numbers << page->viewModel()->orderAt(section)->orderNo;
+    return numbers;
+}
+
+ECOrderListController *openTab(QNPageHarness &harness, int status, const QString &mustShow)
+{
+    auto *page = new ECOrderListController;
+    page->filterType = status;
+    harness.push(page);
+    page->filtrateReloadData();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(shownOrders(page).contains(mustShow), kPatienceMs); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kPatienceMs); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kPatienceMs); }();
+    QCoreApplication::processEvents();
+    return page;
+}
+
+ECOrderDetailController *openDetail(QNPageHarness &harness, const QString &orderNo)
+{
+    auto *page = new ECOrderDetailController;
+    page->orderNo = orderNo;
+    harness.push(page);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(page->viewModelDetail()->orderDetail && !page->isLoadingShown(), kPatienceMs); }();
+    return page;
+}
+
+QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name)
+{
+    const int section = int(shownOrders(page).indexOf(orderNo));
+    if (section < 0)
+        return nullptr;
+    QNTableView *table = page->tableView();
+    const int rows = table->numberOfRowsInSection(section);
+    const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
+    table->setContentOffsetY(qMax(0, int(last.top()) - 100));
+    ECOrderListFooterView *footer = nullptr;
+    const bool laidOut = QTest::qWaitFor([&] {
+        footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
+        return footer && footer->buttonsView();
+    }, kPatienceMs);
+    if (!laidOut)
+        return nullptr;
+    return barButton(footer->buttonsView(), name);
+}
+
+QNButton *barButton(QWidget *bar, const QString &name)
+{
+    if (!bar)
+        return nullptr;
+    for (QNButton *button : bar->findChildren<QNButton *>())
+        if (button->currentTitle() == name && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+QPushButton *alertButton(const QString &title)
+{
+    QNAlertController *alert = QNAlertView::lastPresented();
+    return alert ? alert->buttonWithTitle(title) : nullptr;
+}
+
+bool alertShows(const QString &text)
+{
+    QNAlertController *alert = QNAlertView::lastPresented();
+    if (!alert)
+        return false;
+    for (QLabel *label : alert->findChildren<QLabel *>())
+        if (label->text() == text && label->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace ECTestOrders
