@@ -27,6 +27,7 @@
 #include "ECScanTrackingSnoController.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
+#include "JWPrinter.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
@@ -34,7 +35,6 @@
 #include "QNCallManagerVC.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
-#include "QNCodeReader.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -152,7 +152,8 @@ class tst_ECOrderSendGoodsPage : public QObject
         return QNTestRunner::waitFor([&] { return stackSettled() && top() == host && !host->isLoadingShown(); });
     }
 
-    // Scans `number` with the form's scan button: the scan page reads it off a code picture.
+    // Scans `number` with the form's scan button: the scan page reads it off a Code 128 bar code,
+    // as waybills print it.
     bool scanWaybill(ECOrderLogisticsController *form, const QString &number)
     {
         const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
@@ -167,7 +168,12 @@ class tst_ECOrderSendGoodsPage : public QObject
         scan->startScan();
         QImage photo(480, 360, QImage::Format_RGB32);
         photo.fill(Qt::white);
-        QPainter(&photo).drawImage(140, 80, QNCodeReader::encodeQRCode(number, 200));
+        const QImage code = JWPrinterImage::barCodeImageWithInfo(number);
+        if (code.isNull())
+            return false;
+        // Whole modules only: a smoothed edge would blur the bars.
+        const int wide = code.width() * qMax(1, 400 / code.width());
+        QPainter(&photo).drawImage(QPoint((photo.width() - wide) / 2, 120), code.scaled(wide, 120));
         return QNTestRunner::waitFor([&] {
             if (QPointer<ECScanTrackingSnoController>(scan) && top() == scan)
                 source->feed(photo);
