@@ -1,24 +1,20 @@
 #include "ECRetrySendGoodsController.h"
 
 #include "ECGoodsBeatchedGoodsHCell.h"
-#include "ECOrderAlertNoticeView.h"
-#include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECRetryExpressOrderViewModel.h"
 #include "ECShipPageLeave.h"
+#include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
 #include "ECSinglePackageEditViewModel.h"
-#include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
 #include "QNAlertView.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
-#include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSVP.h"
 #include "QNTableViewCell.h"
 #include "UIResponder_Callback.h"
 #include "UIView_Extension.h"
@@ -56,16 +52,7 @@ ECRetrySendGoodsController *ECRetrySendGoodsController::open(QWidget *from, cons
 ECRetrySendGoodsController::Args ECRetrySendGoodsController::fromVariantMap(const QVariantMap &params,
                                                                             QStringList *taken)
 {
-    Args args;
-    QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
-    if (taken)
-        *taken = map.taken();
-    return args;
+    return ECShipPageSetUp::handOffArgs<Args>(params, taken);
 }
 
 QStringList ECRetrySendGoodsController::handOffParameters(const QVariantMap &params)
@@ -116,11 +103,7 @@ ECOrderLogisticsController *ECRetrySendGoodsController::logisticsController()
         // The form's own top space only where no goods strip sits above it; the page fills it.
         form->setShoTopSpace(!showsGoodsStrip());
         form->isFillData = true;
-        QPointer<ECRetrySendGoodsController> self(this);
-        form->heightChangeBlock = [self](double) {
-            if (self)
-                self->tableView()->reloadData();
-        };
+        ECShipPageSetUp::followFormHeight(form, this, [this](double) { tableView()->reloadData(); });
         m_logisticsController = form;
     }
     return m_logisticsController;
@@ -144,35 +127,13 @@ void ECRetrySendGoodsController::resizeEvent(QResizeEvent *event)
 
 void ECRetrySendGoodsController::loadDeliveryDetail()
 {
-    ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
-    detail->orderNo = orderNo;
-    showLoading();
-    QPointer<ECRetrySendGoodsController> self(this);
-    detail->loadDeliveryDetailSuccess(
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->deliveryDetailLoaded();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            QNSVP::showSVPWithType(ECShipPageStyle::kToastType, message, ECShipPageStyle::kToastSeconds, true, {});
-            self->hideLoading();
-        });
+    // Bound to the page by the loader: it runs only while the page lives.
+    ECShipPageSetUp::loadDeliveryDetail(this, deliveryDetailViewModel(), orderNo, [this] { deliveryDetailLoaded(); });
 }
 
 void ECRetrySendGoodsController::loadNoticeMessage()
 {
-    QPointer<ECRetrySendGoodsController> self(this);
-    ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(orderNo, [self](const QString &notice) {
-        if (!self || notice.isEmpty())
-            return;
-        auto *footer = ECOrderAlertNoticeView::xibView();
-        footer->setNotice(notice);
-        self->tableView()->setTableFooterView(footer);
-    });
+    ECShipPageSetUp::loadNoticeFooter(this, orderNo);
 }
 
 void ECRetrySendGoodsController::deliveryDetailLoaded()
@@ -209,14 +170,8 @@ void ECRetrySendGoodsController::deliveryDetailLoaded()
 
 void ECRetrySendGoodsController::addBottomBar()
 {
-    if (!m_bottomBar) {
-        m_bottomBar = new QWidget(this);
-        m_bottomBar->setObjectName(QStringLiteral("retryBar"));
-        m_bottomBar->setAutoFillBackground(true);
-        QPalette palette = m_bottomBar->palette();
-        palette.setColor(QPalette::Window, PZThemeManager::tm_colorWithID(QString::fromLatin1(ECShipPageStyle::kWhite)));
-        m_bottomBar->setPalette(palette);
-    }
+    if (!m_bottomBar)
+        m_bottomBar = ECShipPageSetUp::newBottomBar(this, QStringLiteral("retryBar"));
     if (!m_buttonsView && m_package && !m_package->operationList().isEmpty()) {
         QNGeneralButtonsModel button;
         button.title = QStringLiteral("重新发单");
@@ -240,12 +195,9 @@ void ECRetrySendGoodsController::layoutBottomBar()
         tableView()->setGeometry(0, 0, width(), height());
         return;
     }
-    const int bar = ECShipPageStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECShipPageStyle::kBarSafeAreaExtra : 0);
-    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar);
     if (m_buttonsView)
         m_buttonsView->setGeometry(0, 0, width(), ECShipPageStyle::kBarHeight);
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    m_bottomBar->raise();
 }
 
 void ECRetrySendGoodsController::retryExpressOrder()
@@ -291,7 +243,7 @@ void ECRetrySendGoodsController::sendRetry()
         [self](const QString &message) {
             if (!self)
                 return;
-            QNSVP::showSVPWithType(ECShipPageStyle::kToastType, message, ECShipPageStyle::kToastSeconds, true, {});
+            ECShipPageSetUp::toast(message);
             self->hideLoading();
         });
 }

@@ -2,24 +2,20 @@
 
 #include "ECAlertController.h"
 #include "ECCollectionDataViewModel.h"
-#include "ECOrderAlertNoticeView.h"
-#include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
 #include "ECOrdersGoodsListController.h"
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECShipPageLeave.h"
+#include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
-#include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
 #include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNCommonCircularAffirmButton.h"
-#include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSVP.h"
 #include "QNString.h"
 #include "UIResponder_Callback.h"
 #include "UIView_Extension.h"
@@ -60,16 +56,7 @@ ECOrderSendGoodsSingleController *ECOrderSendGoodsSingleController::open(QWidget
 ECOrderSendGoodsSingleController::Args ECOrderSendGoodsSingleController::fromVariantMap(const QVariantMap &params,
                                                                                         QStringList *taken)
 {
-    Args args;
-    QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
-    if (taken)
-        *taken = map.taken();
-    return args;
+    return ECShipPageSetUp::handOffArgs<Args>(params, taken);
 }
 
 QStringList ECOrderSendGoodsSingleController::handOffParameters(const QVariantMap &params)
@@ -120,11 +107,8 @@ ECOrderLogisticsController *ECOrderSendGoodsSingleController::logisticsControlle
         // An order of the distribution channel always goes with logistics.
         const ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
         form->setIsDistribution(detail->hasDeliveryDetail() && detail->deliveryDetailModel.isDistributionOrder());
-        QPointer<ECOrderSendGoodsSingleController> self(this);
-        form->heightChangeBlock = [self](double height) {
-            if (self)
-                self->reloadTableHeaderViewHeight(height);
-        };
+        ECShipPageSetUp::followFormHeight(form, this,
+                                          [this](double height) { reloadTableHeaderViewHeight(height); });
         m_logisticsController = form;
     }
     return m_logisticsController;
@@ -157,42 +141,21 @@ void ECOrderSendGoodsSingleController::resizeEvent(QResizeEvent *event)
 
 void ECOrderSendGoodsSingleController::toast(const QString &message)
 {
-    QNSVP::showSVPWithType(ECShipPageStyle::kToastType, message, ECShipPageStyle::kToastSeconds, true, {});
+    ECShipPageSetUp::toast(message);
 }
 
 void ECOrderSendGoodsSingleController::loadNoticeMessage()
 {
-    QPointer<ECOrderSendGoodsSingleController> self(this);
-    ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(orderNo, [self](const QString &notice) {
-        if (!self || notice.isEmpty())
-            return;
-        auto *footer = ECOrderAlertNoticeView::xibView();
-        footer->setNotice(notice);
-        self->tableView()->setTableFooterView(footer);
-    });
+    ECShipPageSetUp::loadNoticeFooter(this, orderNo);
 }
 
 void ECOrderSendGoodsSingleController::loadDeliveryDetail()
 {
-    ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
-    detail->orderNo = viewModel()->orderNo;
-    showLoading();
-    QPointer<ECOrderSendGoodsSingleController> self(this);
-    detail->loadDeliveryDetailSuccess(
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->viewModel()->deliveryOrderItemList =
-                self->deliveryDetailViewModel()->deliveryDetailModel.unDeliveryGoodsList;
-            self->upDataAndUI();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->toast(message);
-            self->hideLoading();
-        });
+    // Bound to the page by the loader: it runs only while the page lives.
+    ECShipPageSetUp::loadDeliveryDetail(this, deliveryDetailViewModel(), viewModel()->orderNo, [this] {
+        viewModel()->deliveryOrderItemList = deliveryDetailViewModel()->deliveryDetailModel.unDeliveryGoodsList;
+        upDataAndUI();
+    });
 }
 
 bool ECOrderSendGoodsSingleController::canEnableSendGoods()
@@ -274,11 +237,8 @@ void ECOrderSendGoodsSingleController::reloadTableHeaderViewHeight(double height
 
 void ECOrderSendGoodsSingleController::addSendGoodsButton()
 {
-    if (!m_bottomBar) {
-        m_bottomBar = new QWidget(this);
-        m_bottomBar->setObjectName(QStringLiteral("sendGoodsBar"));
-        shipPagePaint(m_bottomBar, ECShipPageStyle::kWhite);
-    }
+    if (!m_bottomBar)
+        m_bottomBar = ECShipPageSetUp::newBottomBar(this, QStringLiteral("sendGoodsBar"));
     if (!m_sendGoodBtn) {
         QPointer<ECOrderSendGoodsSingleController> self(this);
         m_sendGoodBtn = new QNCommonCircularAffirmButton(
@@ -300,13 +260,10 @@ void ECOrderSendGoodsSingleController::layoutBottomBar()
 {
     if (!m_bottomBar)
         return;
-    const int bar = ECShipPageStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECShipPageStyle::kBarSafeAreaExtra : 0);
-    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar);
     if (m_sendGoodBtn)
         m_sendGoodBtn->setGeometry(ECShipPageStyle::kButtonInset, ECShipPageStyle::kButtonTop,
                                    qMax(0, width() - 2 * ECShipPageStyle::kButtonInset), ECShipPageStyle::kButtonHeight);
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    m_bottomBar->raise();
 }
 
 void ECOrderSendGoodsSingleController::sendAction()

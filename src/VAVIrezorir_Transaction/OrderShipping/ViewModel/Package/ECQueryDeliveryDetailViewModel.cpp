@@ -1,10 +1,10 @@
 #include "ECQueryDeliveryDetailViewModel.h"
 
+#include "ECPackageQuery.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 namespace {
 constexpr qint64 kQDDDistributionGoods = 2;
@@ -19,36 +19,17 @@ ECQueryDeliveryDetailViewModel::ECQueryDeliveryDetailViewModel(QObject *parent)
 void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<void()> successBlock,
                                                                std::function<void(const QString &message)> errorBlock)
 {
-    QVariantMap params;
-    if (packageStatus != NoPackageStatus)
-        params.insert(QStringLiteral("packageStatus"), packageStatus);
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
-    const quint64 generation = ++m_generation;
-    QPointer<ECQueryDeliveryDetailViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(QueryDeliveryDetailPath), requestVCName(), params,
-        [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            // A reply without a ship detail would show an order with nothing to ship: say so and
-            // keep what was shown.
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock(QString::fromUtf8(kQDDNoDetailMessage));
-                return;
-            }
-            self->deliveryDetailModel = QNModelMapper::map<ECOrderBeatchSendModel>(response.data.toObject());
-            self->m_hasDeliveryDetail = true;
-            if (successBlock)
-                successBlock();
+    // `this` in the reader is safe: the completions call nothing once the view model has gone.
+    const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
+        this, &m_generation, kQDDNoDetailMessage,
+        [this](const QNResponse &response) {
+            deliveryDetailModel = QNModelMapper::map<ECOrderBeatchSendModel>(response.data.toObject());
+            m_hasDeliveryDetail = true;
         },
-        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock(response.message);
-        });
+        std::move(successBlock), std::move(errorBlock));
+    ECService::postWithUrl(QString::fromLatin1(QueryDeliveryDetailPath), requestVCName(),
+                           ECPackageQuery::parameters(orderNo, packageStatus, NoPackageStatus), done.success,
+                           done.fail);
 }
 
 bool ECQueryDeliveryDetailViewModel::canEnableSendGoods() const

@@ -1,0 +1,48 @@
+#include "ECPackageQuery.h"
+
+#include <QPointer>
+
+QVariantMap ECPackageQuery::parameters(const QString &orderNo, qint64 packageStatus, qint64 noStatus)
+{
+    QVariantMap params;
+    if (packageStatus != noStatus)
+        params.insert(QStringLiteral("packageStatus"), packageStatus);
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    return params;
+}
+
+ECPackageQuery::Completions ECPackageQuery::nextRequest(QObject *owner, quint64 *generation,
+                                                        const char *noDataMessage,
+                                                        std::function<void(const QNResponse &response)> read,
+                                                        std::function<void()> successBlock,
+                                                        std::function<void(const QString &message)> errorBlock)
+{
+    const quint64 asked = ++*generation;
+    QPointer<QObject> alive(owner);
+    // The counter is only read while `alive` holds: it belongs to the owner.
+    auto current = [alive, generation, asked] { return alive && *generation == asked; };
+    Completions completions;
+    completions.success = [current, noDataMessage, read, successBlock, errorBlock](const QNResponse &response) {
+        if (!current())
+            return;
+        // A reply without a data object would show an order with nothing in it: say so and keep
+        // what was shown.
+        if (!response.data.isObject()) {
+            if (errorBlock)
+                errorBlock(QString::fromUtf8(noDataMessage));
+            return;
+        }
+        if (read)
+            read(response);
+        if (successBlock)
+            successBlock();
+    };
+    completions.fail = [current, errorBlock](const QNResponse &response, const PZNetworkError &) {
+        if (!current())
+            return;
+        if (errorBlock)
+            errorBlock(response.message);
+    };
+    return completions;
+}
