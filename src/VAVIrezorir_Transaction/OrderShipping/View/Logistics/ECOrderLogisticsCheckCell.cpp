@@ -1,4 +1,4 @@
-#include "ECExpressTypeCheckCell.h"
+#include "ECOrderLogisticsCheckCell.h"
 
 #include "ECOrderLogisticsStyle.h"
 #include "QNImageAsset.h"
@@ -11,7 +11,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-ECExpressTypeCheckCell::ECExpressTypeCheckCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+namespace ECOrderLogisticsInternal {
+
+ECOrderLogisticsCheckCell::ECOrderLogisticsCheckCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     using namespace ECOrderLogisticsStyle;
@@ -34,7 +36,7 @@ ECExpressTypeCheckCell::ECExpressTypeCheckCell(CellStyle style, const QString &r
     setShowsSeparator(false);
 }
 
-double ECExpressTypeCheckCell::heightForTitle(double width, const QString &title)
+double ECOrderLogisticsCheckCell::heightForTitle(double width, const QString &title)
 {
     using namespace ECOrderLogisticsStyle;
     const int wrap = qMax(0, qMin(int(QNScreen::mainScreenWidth()) - kCheckTitleWrapInset,
@@ -46,13 +48,13 @@ double ECExpressTypeCheckCell::heightForTitle(double width, const QString &title
     return qMax<double>(kCheckRowHeight, textHeight + 2 * kRowInset);
 }
 
-void ECExpressTypeCheckCell::setIsCheck(bool check)
+void ECOrderLogisticsCheckCell::setIsCheck(bool check)
 {
     m_isCheck = check;
     m_cellCheckButton->setVisible(check);
 }
 
-void ECExpressTypeCheckCell::resizeEvent(QResizeEvent *event)
+void ECOrderLogisticsCheckCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
     using namespace ECOrderLogisticsStyle;
@@ -61,3 +63,5 @@ void ECExpressTypeCheckCell::resizeEvent(QResizeEvent *event)
     m_cellTitleLabel->setGeometry(kRowInset, 0, labelWidth, height());
     m_cellCheckButton->setGeometry(width() - kRowInset - kCheckSize, (height() - kCheckSize) / 2, kCheckSize, kCheckSize);
 }
+
+} // namespace ECOrderLogisticsInternal
