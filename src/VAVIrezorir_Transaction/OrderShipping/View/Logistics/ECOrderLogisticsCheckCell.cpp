@@ -1,5 +1,6 @@
 #include "ECOrderLogisticsCheckCell.h"
 
+#include "ECOrderLogisticsRow.h"
 #include "ECOrderLogisticsStyle.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -7,7 +8,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -21,10 +21,7 @@ ECOrderLogisticsCheckCell::ECOrderLogisticsCheckCell(CellStyle style, const QStr
     m_cellTitleLabel->setFont(rowFont(kCheckFontSize));
     m_cellTitleLabel->setWordWrap(true);
     m_cellTitleLabel->setTextFormat(Qt::PlainText);
-    QPalette palette = m_cellTitleLabel->palette();
-    palette.setColor(QPalette::WindowText, theme(kMainText));
-    palette.setColor(QPalette::Text, theme(kMainText));
-    m_cellTitleLabel->setPalette(palette);
+    ECOrderLogisticsRow::setTextColor(m_cellTitleLabel, theme(kMainText));
     m_cellCheckButton = new QPushButton(contentView());
     m_cellCheckButton->setFlat(true);
     m_cellCheckButton->setFocusPolicy(Qt::NoFocus);
