@@ -8,13 +8,13 @@
 
 #include "ECExpressTypeViewModel.h"
 #include "ECOrderLogisticsViewModel.h"
-#include "QNBaseGeneralTableController.h"
+#include "ECOrderLogisticsPickerController.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class ECExpressTypeController : public QNBaseGeneralTableController
+class ECExpressTypeController : public ECOrderLogisticsInternal::ECOrderLogisticsPickerController
 {
     Q_OBJECT
 public:
@@ -38,16 +38,9 @@ public:
     // The entry to check (compared by expressesID).
     std::optional<ECExpressesModel> defaultExpresModel;
 
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
-    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
-    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
-    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    // A list read on an earlier visit is shown as it is; pulling reads it again.
-    void tableHeaderBeginRefreshing() override;
 
 protected:
     void viewDidLoad() override;
@@ -56,7 +49,6 @@ private:
     void acceptExpress(const ECExpressesModel &company);
     static QString rowTitle(const ECExpressesModel &company);
 
-    std::shared_ptr<ECExpressTypeViewModel> m_viewModel;
     std::unique_ptr<ECOrderLogisticsViewModel> m_logisticsViewModel;
     bool m_checkingQuota = false;
 };

@@ -5,12 +5,12 @@
 // shows what the first one read. GUI thread; owned by its navigation stack.
 
 #include "ECShippAddressViewModel.h"
-#include "QNBaseGeneralTableController.h"
+#include "ECOrderLogisticsPickerController.h"
 
 #include <functional>
 #include <memory>
 
-class ECShippAddressController : public QNBaseGeneralTableController
+class ECShippAddressController : public ECOrderLogisticsInternal::ECOrderLogisticsPickerController
 {
     Q_OBJECT
 public:
@@ -30,22 +30,13 @@ public:
     // The address to check (compared by ID; an address without one checks nothing).
     ECShippAddressModel defaultShippAddressModel;
 
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
-    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
-    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
-    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    // A list read on an earlier visit is shown as it is; pulling reads it again.
-    void tableHeaderBeginRefreshing() override;
 
 protected:
     void viewDidLoad() override;
 
 private:
     static QString rowTitle(const ECShippAddressModel &address);
-
-    std::shared_ptr<ECShippAddressViewModel> m_viewModel;
 };

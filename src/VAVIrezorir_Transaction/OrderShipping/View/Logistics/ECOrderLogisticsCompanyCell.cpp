@@ -1,5 +1,6 @@
 #include "ECOrderLogisticsCompanyCell.h"
 
+#include "ECOrderLogisticsRow.h"
 #include "ECOrderLogisticsStyle.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -10,15 +11,6 @@
 #include <QPixmap>
 
 namespace {
-void logisticsCompanyTextColor(QLabel *label, const QColor &color)
-{
-    // Inside a table's viewport labels draw with the Text role, elsewhere with WindowText.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    label->setPalette(palette);
-}
-
 int logisticsCompanyDetailWidth(double rowWidth, bool showArrows)
 {
     using namespace ECOrderLogisticsStyle;
@@ -34,15 +26,9 @@ ECOrderLogisticsCompanyCell::ECOrderLogisticsCompanyCell(CellStyle style, const 
 {
     using namespace ECOrderLogisticsStyle;
     QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette background = content->palette();
-    background.setColor(QPalette::Window, theme(kWhite));
-    content->setPalette(background);
+    ECOrderLogisticsRow::paintWhite(content);
 
-    m_titleLabel = new QLabel(content);
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(rowFont(kFontSize));
-    logisticsCompanyTextColor(m_titleLabel, theme(kMainText));
+    m_titleLabel = ECOrderLogisticsRow::newTitleLabel(content);
     m_detailLabel = new QLabel(content);
     m_detailLabel->setTextFormat(Qt::PlainText);
     m_detailLabel->setFont(rowFont(kFontSize));
@@ -52,7 +38,7 @@ ECOrderLogisticsCompanyCell::ECOrderLogisticsCompanyCell(CellStyle style, const 
     m_quotaLabel->setTextFormat(Qt::PlainText);
     m_quotaLabel->setFont(rowFont(kQuotaFontSize));
     m_quotaLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    logisticsCompanyTextColor(m_quotaLabel, theme(kQuotaText));
+    ECOrderLogisticsRow::setTextColor(m_quotaLabel, theme(kQuotaText));
     m_quotaLabel->hide();
     m_arrow = new QLabel(content);
     m_arrow->setPixmap(QPixmap::fromImage(
@@ -102,7 +88,7 @@ void ECOrderLogisticsCompanyCell::setCellDetail(const QString &detail)
 void ECOrderLogisticsCompanyCell::setCellDetailColor(const QColor &color)
 {
     m_cellDetailColor = color;
-    logisticsCompanyTextColor(m_detailLabel, color);
+    ECOrderLogisticsRow::setTextColor(m_detailLabel, color);
 }
 
 void ECOrderLogisticsCompanyCell::setShowArrows(bool show)

@@ -1,6 +1,7 @@
 #include "ECOrderSendGoodsScanSnNo.h"
 
 #include "ECEditGateTextField.h"
+#include "ECOrderLogisticsRow.h"
 #include "ECOrderLogisticsStyle.h"
 #include "ECOrderLogisticsViewModel.h"
 #include "QNImageAsset.h"
@@ -17,18 +18,9 @@ ECOrderSendGoodsScanSnNo::ECOrderSendGoodsScanSnNo(CellStyle style, const QStrin
 {
     using namespace ECOrderLogisticsStyle;
     QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette background = content->palette();
-    background.setColor(QPalette::Window, theme(kWhite));
-    content->setPalette(background);
+    ECOrderLogisticsRow::paintWhite(content);
 
-    m_titleLabel = new QLabel(content);
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(rowFont(kFontSize));
-    QPalette title = m_titleLabel->palette();
-    title.setColor(QPalette::WindowText, theme(kMainText));
-    title.setColor(QPalette::Text, theme(kMainText));
-    m_titleLabel->setPalette(title);
+    m_titleLabel = ECOrderLogisticsRow::newTitleLabel(content);
 
     m_textField = new ECEditGateTextField(content);
     m_textField->setObjectName(QStringLiteral("sacnNoField"));

@@ -2,39 +2,19 @@
 // One entry of the sender-address picker: the address and, on the chosen entry, a check mark.
 // Reused by its table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
-#include "QNIndexPath.h"
+#include "ECOrderLogisticsCheckCell.h"
 
-class QLabel;
-class QPushButton;
-
-class ECShippAddressCheckCell : public QNBaseTableViewCell
+class ECShippAddressCheckCell : public ECOrderLogisticsInternal::ECOrderLogisticsCheckCell
 {
     Q_OBJECT
 public:
     explicit ECShippAddressCheckCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
-                QWidget *parent = nullptr);
+                                     QWidget *parent = nullptr)
+        : ECOrderLogisticsCheckCell(style, reuseIdentifier, parent)
+    {
+    }
     static ECShippAddressCheckCell *cellFromTableView(QNTableView *tableView)
     {
         return QNBaseTableViewCell::cellFromTableView<ECShippAddressCheckCell>(tableView);
     }
-
-    // The row's height at `width` for a title (it wraps at the screen width less 90 points).
-    static double heightForTitle(double width, const QString &title);
-
-    QNIndexPath indexPath;
-    bool isCheck() const { return m_isCheck; }
-    // Shows the check mark when true, hides it when false.
-    void setIsCheck(bool check);
-
-    QLabel *cellTitleLabel() const { return m_cellTitleLabel; }
-    QPushButton *cellCheckButton() const { return m_cellCheckButton; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    bool m_isCheck = false;
-    QLabel *m_cellTitleLabel = nullptr;
-    QPushButton *m_cellCheckButton = nullptr;
 };

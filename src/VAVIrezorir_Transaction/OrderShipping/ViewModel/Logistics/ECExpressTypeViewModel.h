@@ -5,13 +5,13 @@
 // thread; only the answer to the latest page request is applied.
 
 #include "ECExpressesModel.h"
-#include "QNBaseViewModel.h"
+#include "ECOrderLogisticsPagedViewModel.h"
 
 #include <memory>
 
 using ECExpressesModelPtr = std::shared_ptr<ECExpressesModel>;
 
-class ECExpressTypeViewModel : public QNBaseViewModel
+class ECExpressTypeViewModel : public ECOrderLogisticsInternal::ECOrderLogisticsPagedViewModel
 {
     Q_OBJECT
 public:
@@ -22,18 +22,10 @@ public:
 
     // Channel sent with every page request.
     quint64 expressChannel = 2;
-    // Entries received since the last refresh.
-    qint32 loadTotalCount = 0;
-    // Whether a first page has been applied, and whether the server has more after it.
-    bool hasLoaded = false;
-    bool haveMore = false;
 
     ECExpressesModelPtr expressAt(qsizetype row) const;
 
     // A refresh starts from page 1 and replaces the list; otherwise the next page is appended.
     // The completion reports more pages while fewer than the server's totalCount have come.
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
-
-private:
-    quint64 m_generation = 0;
 };

@@ -189,45 +189,37 @@ QVariantMap ECOrderLogisticsViewModel::quantityParams() const
 
 void ECOrderLogisticsViewModel::queryExpressServiceSuccessBlock(DataBlock successBlock, MessageBlock errorBlock)
 {
-    QPointer<ECOrderLogisticsViewModel> self(this);
-    const quint64 generation = m_companyGeneration;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(QueryExpressServiceApi), requestVCName(), serviceParams(),
-        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_companyGeneration)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock(QStringLiteral("服务类型数据格式错误"));
-                return;
-            }
-            self->setServiceModel(QNModelMapper::map<ECExpressServiceModel>(response.data.toObject()));
-            if (successBlock)
-                successBlock(response.data);
-        },
-        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_companyGeneration)
-                return;
-            if (errorBlock)
-                errorBlock(response.message);
-        });
+    queryForCompany(
+        QueryExpressServiceApi, serviceParams(), QStringLiteral("服务类型数据格式错误"),
+        [this](const QJsonObject &data) { setServiceModel(QNModelMapper::map<ECExpressServiceModel>(data)); },
+        std::move(successBlock), std::move(errorBlock));
 }
 
 void ECOrderLogisticsViewModel::queryExpressQuantitySuccessBlock(DataBlock successBlock, MessageBlock errorBlock)
 {
+    queryForCompany(
+        QueryExpressQuantityApi, quantityParams(), QStringLiteral("单号剩余量数据格式错误"),
+        [this](const QJsonObject &data) { quantityModel = QNModelMapper::map<ECExpressQuantityModel>(data); },
+        std::move(successBlock), std::move(errorBlock));
+}
+
+void ECOrderLogisticsViewModel::queryForCompany(const char *api, const QVariantMap &params, const QString &formatError,
+                                                std::function<void(const QJsonObject &data)> apply,
+                                                DataBlock successBlock, MessageBlock errorBlock)
+{
     QPointer<ECOrderLogisticsViewModel> self(this);
     const quint64 generation = m_companyGeneration;
     ECService::postWithLumexorUrl(
-        QString::fromLatin1(QueryExpressQuantityApi), requestVCName(), quantityParams(),
-        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+        QString::fromLatin1(api), requestVCName(), params,
+        [self, generation, formatError, apply, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || generation != self->m_companyGeneration)
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
-                    errorBlock(QStringLiteral("单号剩余量数据格式错误"));
+                    errorBlock(formatError);
                 return;
             }
-            self->quantityModel = QNModelMapper::map<ECExpressQuantityModel>(response.data.toObject());
+            apply(response.data.toObject());
             if (successBlock)
                 successBlock(response.data);
         },

@@ -131,6 +131,12 @@ public:
     QVariantMap quantityParams() const;
 
 private:
+    // Posts a query about the company in force; `apply` takes a reply object only while that
+    // company is still the one in force, and a reply that is no object fails with `formatError`.
+    void queryForCompany(const char *api, const QVariantMap &params, const QString &formatError,
+                         std::function<void(const QJsonObject &data)> apply, DataBlock successBlock,
+                         MessageBlock errorBlock);
+
     quint64 m_logisticsbillType = BillTypeNone;
     qint64 m_logisticsSignType = 0;
     QStringList m_orderMenuTitles;

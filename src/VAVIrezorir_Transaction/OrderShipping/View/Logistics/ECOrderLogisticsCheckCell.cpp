@@ -1,5 +1,6 @@
-#include "ECExpressTypeCheckCell.h"
+#include "ECOrderLogisticsCheckCell.h"
 
+#include "ECOrderLogisticsRow.h"
 #include "ECOrderLogisticsStyle.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -7,11 +8,12 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
-ECExpressTypeCheckCell::ECExpressTypeCheckCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+namespace ECOrderLogisticsInternal {
+
+ECOrderLogisticsCheckCell::ECOrderLogisticsCheckCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     using namespace ECOrderLogisticsStyle;
@@ -19,10 +21,7 @@ ECExpressTypeCheckCell::ECExpressTypeCheckCell(CellStyle style, const QString &r
     m_cellTitleLabel->setFont(rowFont(kCheckFontSize));
     m_cellTitleLabel->setWordWrap(true);
     m_cellTitleLabel->setTextFormat(Qt::PlainText);
-    QPalette palette = m_cellTitleLabel->palette();
-    palette.setColor(QPalette::WindowText, theme(kMainText));
-    palette.setColor(QPalette::Text, theme(kMainText));
-    m_cellTitleLabel->setPalette(palette);
+    ECOrderLogisticsRow::setTextColor(m_cellTitleLabel, theme(kMainText));
     m_cellCheckButton = new QPushButton(contentView());
     m_cellCheckButton->setFlat(true);
     m_cellCheckButton->setFocusPolicy(Qt::NoFocus);
@@ -34,7 +33,7 @@ ECExpressTypeCheckCell::ECExpressTypeCheckCell(CellStyle style, const QString &r
     setShowsSeparator(false);
 }
 
-double ECExpressTypeCheckCell::heightForTitle(double width, const QString &title)
+double ECOrderLogisticsCheckCell::heightForTitle(double width, const QString &title)
 {
     using namespace ECOrderLogisticsStyle;
     const int wrap = qMax(0, qMin(int(QNScreen::mainScreenWidth()) - kCheckTitleWrapInset,
@@ -46,13 +45,13 @@ double ECExpressTypeCheckCell::heightForTitle(double width, const QString &title
     return qMax<double>(kCheckRowHeight, textHeight + 2 * kRowInset);
 }
 
-void ECExpressTypeCheckCell::setIsCheck(bool check)
+void ECOrderLogisticsCheckCell::setIsCheck(bool check)
 {
     m_isCheck = check;
     m_cellCheckButton->setVisible(check);
 }
 
-void ECExpressTypeCheckCell::resizeEvent(QResizeEvent *event)
+void ECOrderLogisticsCheckCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
     using namespace ECOrderLogisticsStyle;
@@ -61,3 +60,5 @@ void ECExpressTypeCheckCell::resizeEvent(QResizeEvent *event)
     m_cellTitleLabel->setGeometry(kRowInset, 0, labelWidth, height());
     m_cellCheckButton->setGeometry(width() - kRowInset - kCheckSize, (height() - kCheckSize) / 2, kCheckSize, kCheckSize);
 }
+
+} // namespace ECOrderLogisticsInternal

@@ -1,0 +1,55 @@
+#include "ECOrderLogisticsPagedViewModel.h"
+
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace ECOrderLogisticsInternal {
+
+ECOrderLogisticsPagedViewModel::ECOrderLogisticsPagedViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECOrderLogisticsPagedViewModel::~ECOrderLogisticsPagedViewModel() = default;
+
+void ECOrderLogisticsPagedViewModel::loadPage(bool isHeader, const PagePost &post, const QString &listKey,
+                                              const QString &formatError, AppendList append,
+                                              CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECOrderLogisticsPagedViewModel> self(this);
+    post(
+        [self, generation, isHeader, listKey, formatError, append, completeBlock,
+         errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonObject page = response.data.toObject();
+            const QJsonValue list = page.value(listKey);
+            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
+                QNSVP::showSVPWithType(2, formatError, 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (isHeader) {
+                self->loadTotalCount = 0;
+                self->dataList().clear();
+            }
+            self->loadTotalCount += qint32(append(list.toArray()));
+            self->hasLoaded = true;
+            const qint64 total = page.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+            self->haveMore = self->loadTotalCount < total;
+            if (completeBlock)
+                completeBlock(self->haveMore);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+} // namespace ECOrderLogisticsInternal
