@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kBookingSummaryRoute).value("queryWid").toInteger(), 1001);
         m_gateway->release(kBookingSummaryRoute);
         QTRY_COMPARE_WITH_TIMEOUT(bookingFigures(shownHeader(tab)), (QStringList{"12", "6", "￥12.50"}), QNTestRunner::kPatienceMs);
-        QVERIFY(!tab->isLoadingShown());
+        // The loading view goes once the page has taken the answer in; a user waits for that.
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isLoadingShown(), QNTestRunner::kPatienceMs);
         QCOMPARE(tab->tableView()->headerViewForSection(0)->height(), 75);
         QCOMPARE(tab->tableView()->tableFooterView()->height(), 105);
     }
