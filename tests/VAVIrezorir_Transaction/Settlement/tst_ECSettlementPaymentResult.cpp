@@ -4,6 +4,7 @@
 
 #include "ECTestCart.h"
 #include "QNTestMain.h"
+#include "QNTestTransfers.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -144,6 +145,9 @@ private slots:
     }
     void init()
     {
+        // A request the case before left on its way would reach the sandbox after the reset and
+        // count for this case: let it land first.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QVERIFY(m_harness.reset());
         ECTestPrinter::reset();
         m_centrals.clear();

@@ -536,3 +536,11 @@ void ECOrderLogisticsController::sendGoodsScanSnNoCellEndEditSno(ECOrderSendGood
 {
     viewModel()->sacnNo = endEditSno;
 }
+
+// Out of line: the pages are only declared in the header, and a guarded pointer's conversion needs
+// the whole class.
+QNFilterViewController *ECOrderLogisticsController::filterViewController() const { return m_filterViewController; }
+QNFilterViewController *ECOrderLogisticsController::serviceTypeFilterController() const { return m_serviceTypeFilterController; }
+ECExpressTypeController *ECOrderLogisticsController::expressTypeController() const { return m_expressTypeController; }
+ECShippAddressController *ECOrderLogisticsController::shippAddressController() const { return m_shippAddressController; }
+ECScanTrackingSnoController *ECOrderLogisticsController::scanTrackingSnoController() const { return m_scanController; }

@@ -60,12 +60,12 @@ public:
 
     // The delivery-way menu (made on first use) and the service-type menu (made once per
     // company); null until made.
-    QNFilterViewController *filterViewController() const { return m_filterViewController; }
-    QNFilterViewController *serviceTypeFilterController() const { return m_serviceTypeFilterController; }
+    QNFilterViewController *filterViewController() const;
+    QNFilterViewController *serviceTypeFilterController() const;
     // The pickers and the scan page while they are open; null otherwise.
-    ECExpressTypeController *expressTypeController() const { return m_expressTypeController; }
-    ECShippAddressController *shippAddressController() const { return m_shippAddressController; }
-    ECScanTrackingSnoController *scanTrackingSnoController() const { return m_scanController; }
+    ECExpressTypeController *expressTypeController() const;
+    ECShippAddressController *shippAddressController() const;
+    ECScanTrackingSnoController *scanTrackingSnoController() const;
 
     // Takes in a waybill number still being typed, as the end of its editing would.
     void commitEditing();
