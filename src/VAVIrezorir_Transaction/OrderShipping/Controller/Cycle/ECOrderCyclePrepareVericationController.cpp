@@ -1,10 +1,8 @@
 #include "ECOrderCyclePrepareVericationController.h"
 
-#include "ECOrderAlertNoticeView.h"
-#include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
 #include "ECOrderPickupStyle.h"
-#include "PZIphoneAdaptation.h"
+#include "ECShipPageSetUp.h"
 #include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
@@ -111,17 +109,10 @@ void ECOrderCyclePrepareVericationController::addSendGoodsButton()
     QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     const QString title = prepareVericationType == StockUp ? QStringLiteral("备货完成") : QStringLiteral("核销");
     QPointer<ECOrderCyclePrepareVericationController> self(this);
-    m_sendGoodBtn = new QNCommonCircularAffirmButton(
-        QRect(0, 0, 100, int(ECOrderPickupStyle::kButtonHeight)), title, title,
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainOneId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainFourId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        [self](QAbstractButton *) {
-            if (self)
-                self->sendAction();
-        },
-        m_bottomBar);
+    m_sendGoodBtn = ECShipPageSetUp::newBarButton(m_bottomBar, title, [self] {
+        if (self)
+            self->sendAction();
+    });
     m_bottomBar->show();
     m_sendGoodBtn->show();
     layoutPage();
@@ -137,26 +128,12 @@ void ECOrderCyclePrepareVericationController::layoutPage()
 {
     if (!m_bottomBar)
         return;
-    const int bar = int(ECOrderPickupStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECOrderPickupStyle::kBarSafeArea : 0));
-    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
-    m_sendGoodBtn->setGeometry(int(ECOrderPickupStyle::kButtonInset), int(ECOrderPickupStyle::kButtonTop),
-                               qMax(0, width() - 2 * int(ECOrderPickupStyle::kButtonInset)),
-                               int(ECOrderPickupStyle::kButtonHeight));
-    if (tableView()->parentWidget() == this)
-        tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    m_bottomBar->raise();
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar, m_sendGoodBtn);
 }
 
 void ECOrderCyclePrepareVericationController::loadNoticeMessage()
 {
-    QPointer<ECOrderCyclePrepareVericationController> self(this);
-    ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(orderNo, [self](const QString &notice) {
-        if (!self || notice.isEmpty())
-            return;
-        ECOrderAlertNoticeView *view = ECOrderAlertNoticeView::xibView();
-        view->setNotice(notice);
-        self->tableView()->setTableFooterView(view);
-    });
+    ECShipPageSetUp::loadNoticeFooter(this, orderNo);
 }
 
 QNCommonCellModelPtr ECOrderCyclePrepareVericationController::rowAt(const QNIndexPath &indexPath) const

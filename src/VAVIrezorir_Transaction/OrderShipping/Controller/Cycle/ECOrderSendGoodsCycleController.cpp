@@ -1,15 +1,13 @@
 #include "ECOrderSendGoodsCycleController.h"
 
 #include "ECCollectionDataViewModel.h"
-#include "ECOrderAlertNoticeView.h"
-#include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
 #include "ECOrderPickupStyle.h"
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECRetryExpressOrderViewModel.h"
-#include "PZIphoneAdaptation.h"
+#include "ECShipPageSetUp.h"
 #include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
@@ -196,17 +194,10 @@ void ECOrderSendGoodsCycleController::addSendGoodsButton()
     QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     const QString title = deliveryOrderId.isEmpty() ? QStringLiteral("发货") : QStringLiteral("重新发单");
     QPointer<ECOrderSendGoodsCycleController> self(this);
-    m_sendGoodBtn = new QNCommonCircularAffirmButton(
-        QRect(0, 0, 100, int(ECOrderPickupStyle::kButtonHeight)), title, title,
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainOneId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainFourId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        [self](QAbstractButton *) {
-            if (self)
-                self->sendAction();
-        },
-        m_bottomBar);
+    m_sendGoodBtn = ECShipPageSetUp::newBarButton(m_bottomBar, title, [self] {
+        if (self)
+            self->sendAction();
+    });
     m_bottomBar->show();
     m_sendGoodBtn->show();
     layoutPage();
@@ -222,26 +213,12 @@ void ECOrderSendGoodsCycleController::layoutPage()
 {
     if (!m_bottomBar)
         return;
-    const int bar = int(ECOrderPickupStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECOrderPickupStyle::kBarSafeArea : 0));
-    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
-    m_sendGoodBtn->setGeometry(int(ECOrderPickupStyle::kButtonInset), int(ECOrderPickupStyle::kButtonTop),
-                               qMax(0, width() - 2 * int(ECOrderPickupStyle::kButtonInset)),
-                               int(ECOrderPickupStyle::kButtonHeight));
-    if (tableView()->parentWidget() == this)
-        tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    m_bottomBar->raise();
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar, m_sendGoodBtn);
 }
 
 void ECOrderSendGoodsCycleController::loadNoticeMessage()
 {
-    QPointer<ECOrderSendGoodsCycleController> self(this);
-    ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(orderNo, [self](const QString &notice) {
-        if (!self || notice.isEmpty())
-            return;
-        ECOrderAlertNoticeView *view = ECOrderAlertNoticeView::xibView();
-        view->setNotice(notice);
-        self->tableView()->setTableFooterView(view);
-    });
+    ECShipPageSetUp::loadNoticeFooter(this, orderNo);
 }
 
 QNCommonCellModelPtr ECOrderSendGoodsCycleController::rowAt(const QNIndexPath &indexPath) const

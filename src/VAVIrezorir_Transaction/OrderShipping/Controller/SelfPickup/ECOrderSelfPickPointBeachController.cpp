@@ -5,8 +5,8 @@
 #include "ECOrderPickupStyle.h"
 #include "ECOrderSelfPickPointBeachGoodsListController.h"
 #include "ECQueryPackageInfoViewModel.h"
+#include "ECShipPageSetUp.h"
 #include "ECAlertController.h"
-#include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
@@ -146,17 +146,10 @@ void ECOrderSelfPickPointBeachController::addSendGoodsButton()
     m_bottomBar = new QWidget(this);
     QNStylePalette::setBackground(m_bottomBar, ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId));
     QPointer<ECOrderSelfPickPointBeachController> self(this);
-    m_sendGoodBtn = new QNCommonCircularAffirmButton(
-        QRect(0, 0, 100, int(ECOrderPickupStyle::kButtonHeight)), QStringLiteral("备货"), QStringLiteral("备货"),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainOneId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainFourId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        ECOrderPickupStyle::theme(ECOrderPickupStyle::kMainWhiteId),
-        [self](QAbstractButton *) {
-            if (self)
-                self->sendAction();
-        },
-        m_bottomBar);
+    m_sendGoodBtn = ECShipPageSetUp::newBarButton(m_bottomBar, QStringLiteral("备货"), [self] {
+        if (self)
+            self->sendAction();
+    });
     m_bottomBar->show();
     m_sendGoodBtn->show();
     layoutPage();
@@ -172,14 +165,7 @@ void ECOrderSelfPickPointBeachController::layoutPage()
 {
     if (!m_bottomBar)
         return;
-    const int bar = int(ECOrderPickupStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECOrderPickupStyle::kBarSafeArea : 0));
-    m_bottomBar->setGeometry(0, height() - bar, width(), bar);
-    m_sendGoodBtn->setGeometry(int(ECOrderPickupStyle::kButtonInset), int(ECOrderPickupStyle::kButtonTop),
-                               qMax(0, width() - 2 * int(ECOrderPickupStyle::kButtonInset)),
-                               int(ECOrderPickupStyle::kButtonHeight));
-    if (tableView()->parentWidget() == this)
-        tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    m_bottomBar->raise();
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar, m_sendGoodBtn);
 }
 
 void ECOrderSelfPickPointBeachController::operationCallback(const QVariantMap &)

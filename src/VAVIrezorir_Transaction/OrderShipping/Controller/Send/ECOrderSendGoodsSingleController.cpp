@@ -241,15 +241,10 @@ void ECOrderSendGoodsSingleController::addSendGoodsButton()
         m_bottomBar = ECShipPageSetUp::newBottomBar(this, QStringLiteral("sendGoodsBar"));
     if (!m_sendGoodBtn) {
         QPointer<ECOrderSendGoodsSingleController> self(this);
-        m_sendGoodBtn = new QNCommonCircularAffirmButton(
-            QRect(0, 0, 100, ECShipPageStyle::kButtonHeight), QStringLiteral("发货"), QStringLiteral("发货"),
-            shipPageColor(ECShipPageStyle::kAccent), shipPageColor(ECShipPageStyle::kDisabled),
-            shipPageColor(ECShipPageStyle::kWhite), shipPageColor(ECShipPageStyle::kWhite),
-            [self](QAbstractButton *) {
-                if (self)
-                    self->sendAction();
-            },
-            m_bottomBar);
+        m_sendGoodBtn = ECShipPageSetUp::newBarButton(m_bottomBar, QStringLiteral("发货"), [self] {
+            if (self)
+                self->sendAction();
+        });
     }
     m_bottomBar->show();
     m_sendGoodBtn->show();
@@ -260,10 +255,7 @@ void ECOrderSendGoodsSingleController::layoutBottomBar()
 {
     if (!m_bottomBar)
         return;
-    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar);
-    if (m_sendGoodBtn)
-        m_sendGoodBtn->setGeometry(ECShipPageStyle::kButtonInset, ECShipPageStyle::kButtonTop,
-                                   qMax(0, width() - 2 * ECShipPageStyle::kButtonInset), ECShipPageStyle::kButtonHeight);
+    ECShipPageSetUp::layoutBottomBar(this, m_bottomBar, m_sendGoodBtn);
 }
 
 void ECOrderSendGoodsSingleController::sendAction()

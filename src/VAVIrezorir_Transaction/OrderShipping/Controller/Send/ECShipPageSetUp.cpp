@@ -8,6 +8,7 @@
 #include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNCommonCircularAffirmButton.h"
 #include "QNSVP.h"
 
 #include <QPalette>
@@ -63,12 +64,31 @@ QWidget *ECShipPageSetUp::newBottomBar(QWidget *page, const QString &objectName)
     return bar;
 }
 
-int ECShipPageSetUp::layoutBottomBar(QNBaseGeneralTableController *page, QWidget *bar)
+QNCommonCircularAffirmButton *ECShipPageSetUp::newBarButton(QWidget *bar, const QString &title,
+                                                           std::function<void()> tapped)
+{
+    const auto color = [](const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); };
+    return new QNCommonCircularAffirmButton(
+        QRect(0, 0, 100, ECShipPageStyle::kButtonHeight), title, title, color(ECShipPageStyle::kAccent),
+        color(ECShipPageStyle::kDisabled), color(ECShipPageStyle::kWhite), color(ECShipPageStyle::kWhite),
+        [tapped](QAbstractButton *) {
+            if (tapped)
+                tapped();
+        },
+        bar);
+}
+
+int ECShipPageSetUp::layoutBottomBar(QNBaseGeneralTableController *page, QWidget *bar, QWidget *button)
 {
     const int height =
         ECShipPageStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? ECShipPageStyle::kBarSafeAreaExtra : 0);
     bar->setGeometry(0, page->height() - height, page->width(), height);
-    page->tableView()->setGeometry(0, 0, page->width(), qMax(0, page->height() - height));
+    if (button)
+        button->setGeometry(ECShipPageStyle::kButtonInset, ECShipPageStyle::kButtonTop,
+                            qMax(0, page->width() - 2 * ECShipPageStyle::kButtonInset), ECShipPageStyle::kButtonHeight);
+    // A table handed to another parent is laid out there.
+    if (page->tableView()->parentWidget() == page)
+        page->tableView()->setGeometry(0, 0, page->width(), qMax(0, page->height() - height));
     bar->raise();
     return height;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The set-up the shipping page and the retry page share: the by-name parameters they take, the
-// ship-detail load under the loading indicator, the notice footer, the bottom bar and the
-// logistics form they embed. Each step binds its completions to the page, so nothing runs once
+// The set-up the shipping, retry, period and self-pickup pages share: the by-name parameters they
+// take, the ship-detail load under the loading indicator, the notice footer, the bottom bar with
+// its round button and the logistics form they embed. Each step binds its completions to the page, so nothing runs once
 // the page has gone. GUI thread.
 
 #include "QNHandOffMap.h"
@@ -15,6 +15,7 @@
 
 class ECOrderLogisticsController;
 class ECQueryDeliveryDetailViewModel;
+class QNCommonCircularAffirmButton;
 class QNBaseGeneralTableController;
 class QWidget;
 
@@ -49,9 +50,12 @@ void loadNoticeFooter(QNBaseGeneralTableController *page, const QString &orderNo
 // A new white bar on `page`, not yet placed.
 QWidget *newBottomBar(QWidget *page, const QString &objectName);
 
-// Puts `bar` along the page's bottom (taller by the safe area on a notched phone) and the table
-// above it, and returns the bar's height.
-int layoutBottomBar(QNBaseGeneralTableController *page, QWidget *bar);
+// The bar's round confirm button titled `title`, not yet placed; a tap runs `tapped`.
+QNCommonCircularAffirmButton *newBarButton(QWidget *bar, const QString &title, std::function<void()> tapped);
+
+// Puts `bar` along the page's bottom (taller by the safe area on a notched phone), `button`, when
+// given, across the bar and the table above it, and returns the bar's height.
+int layoutBottomBar(QNBaseGeneralTableController *page, QWidget *bar, QWidget *button = nullptr);
 
 // From now on the embedded form's height changes reach `heightChanged`, only while `page` lives.
 // Set last: the form's own set-up measures itself, before the page holds it.
