@@ -33,12 +33,7 @@ inline constexpr double kNoteHeight = 30;
 inline constexpr double kSpacerHeight = 10;
 inline constexpr double kNoneHeight = 0.01;
 
-// Pages.
-inline constexpr double kBarHeight = 60;
-inline constexpr double kBarSafeArea = 34;
-inline constexpr double kButtonInset = 15;
-inline constexpr double kButtonTop = 10;
-inline constexpr double kButtonHeight = 40;
+// Pages (their bottom bar follows the ship pages' metrics).
 inline constexpr double kArrowRowHeight = 44;
 inline constexpr double kRemarkRowHeight = 50;
 inline constexpr const char *kPlaceholderHex = "CACCD1";
