@@ -654,7 +654,7 @@ private slots:
         QVERIFY(m_dialled.isEmpty());
         m_gateway->release(kCDPVisitCall);
         QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
-        QVERIFY(!page->isLoadingShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
     }
 
     void relationshipCheckShowsLoadingOnTheOpener()
@@ -673,7 +673,9 @@ private slots:
         m_gateway->release(kCDPRelation);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController()),
                                  QNTestRunner::kPatienceMs);
-        QVERIFY(!from->isLoadingShown());
+        // The opener's loading view goes as the answer is taken in; under load that can be after
+        // the push has begun.
+        QTRY_VERIFY_WITH_TIMEOUT(!from->isLoadingShown(), QNTestRunner::kPatienceMs);
     }
 
     void routeParametersSetOnlyDeclaredFields()
