@@ -1,6 +1,6 @@
 #pragma once
 // One order line as the whole-order shipping page may list it: an optional check mark, the goods
-// picture, its tags and title (at most two lines), the specification, "x<count>" and a
+// picture, its tags and title (at most two lines), the SKU name, "x<count>" and a
 // separator. The check mark's picture follows the line's source and choice (checkImageName).
 // Its place on a page is open: no page lists it yet. GUI thread; owned and reused by its table.
 
