@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless (slow tests excluded unless
-# QN_SLOW_TESTS=1). The suite runs once more under a decimal-comma locale. The test build has no
-# debug information (a third of the compile time); build with QN_DEBUG_INFO=ON to debug a test.
+# QN_SLOW_TESTS=1). The suite runs under a decimal-comma locale (fr_FR), the stricter one for
+# number and date texts; the core libraries' tests run once more under the machine's own locale.
+# The test build has no debug information (a third of the compile time); build with
+# QN_DEBUG_INFO=ON to debug a test.
 #
 #   scripts/test.sh --sanitize [core]
 # builds the suite with AddressSanitizer (leaks reported) and UBSan into its own folder
@@ -10,6 +12,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QN_BUILD_DIR:-$root/build}"
+
+# The tests of the platform, foundation and service modules and the gateway's own, as a ctest
+# name expression.
+core_tests() {
+  echo "^($(cd "$root/tests" && ls Platform QNLibs PZNetworkService PZStatistics PZRemoteLog \
+    PZMediaCenterSDK PZAppConfig 2>/dev/null | sed -n 's/^\(tst_[A-Za-z0-9_]*\)\.cpp$/\1/p' | paste -sd'|')|tst_SandboxGateway|tst_SandboxAccountServer)\$"
+}
 
 sanitize=0
 scope=all
@@ -51,10 +60,7 @@ if [ "$sanitize" = 1 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp"
   filter=(-LE 'slow|build-rules')
-  if [ "$scope" = core ]; then
-    filter+=(-R "^($(cd "$root/tests" && ls Platform QNLibs PZNetworkService PZStatistics PZRemoteLog \
-      PZMediaCenterSDK PZAppConfig 2>/dev/null | sed -n 's/^\(tst_[A-Za-z0-9_]*\)\.cpp$/\1/p' | paste -sd'|')|tst_SandboxGateway|tst_SandboxAccountServer)\$")
-  fi
+  if [ "$scope" = core ]; then filter+=(-R "$(core_tests)"); fi
   ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${filter[@]}"
   t2=$(date +%s)
   echo "sanitized ($scope) build: $((t1 - t0)) s, tests: $((t2 - t1)) s"
@@ -68,13 +74,15 @@ export XDG_RUNTIME_DIR="$build/xdg-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 filter=(-LE slow)
-# The build-rule checks (configure and build small broken projects) do not depend on the locale.
-locale_filter=(-LE 'slow|build-rules')
-if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); locale_filter=(-LE build-rules); fi
+if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); fi
 
+# A decimal comma catches every number or date text made with the system locale where the
+# server and the screens expect a point; the build-rule checks (configure and build small
+# broken projects) and the core libraries then run under the machine's own locale as well.
 t0=$(date +%s)
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${filter[@]}"
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" \
+  "${filter[@]}" -E '^cmake_'
 t1=$(date +%s)
-LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${locale_filter[@]}"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE slow -R "$(core_tests)|^cmake_"
 t2=$(date +%s)
-echo "tests: $((t1 - t0)) s, tests under fr_FR: $((t2 - t1)) s"
+echo "tests under fr_FR: $((t1 - t0)) s, core and build-rule tests under the machine's locale: $((t2 - t1)) s"
