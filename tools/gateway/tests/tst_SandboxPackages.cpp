@@ -183,6 +183,8 @@ private slots:
             << "0" << 30 << QList<int>{23, 12, 11} << "D204500001" << 3 << QList<int>{11, 27, 28};
         QTest::newRow("re-send of every marked package") << "7001" << "2026121800000045" << "" << true << true
             << "0" << 30 << QList<int>{23, 12, 11} << "D204500001" << 4 << QList<int>{11};
+        QTest::newRow("re-send of a cycle period whose rider cancelled") << "7001" << "2026121800000047" << "D204700003" << true << false
+            << "0" << 20 << QList<int>{7, 23} << "D204700003" << 3 << QList<int>{11, 27, 28};
         QTest::newRow("re-send of a package not marked") << "7001" << "2026121800000044" << "D204400002" << true << false
             << SandboxPackages::CityCode << 30 << QList<int>{23, 12, 11} << "" << 0 << QList<int>{};
         QTest::newRow("package not waiting") << "7001" << "2026121800000044" << "D204400001" << false << false
@@ -693,6 +695,24 @@ private slots:
         QCOMPARE(pkgCode(chargeOff("SP204600001")), QString(SandboxOrders::StateChangedCode));
         QCOMPARE(pkgCode(chargeOff("SP204600002")), QStringLiteral("0"));
         QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+    }
+
+    // The gateway asks this service first for each of its routes (no earlier service claims one).
+    void gatewayRoutesThem()
+    {
+        SandboxGateway gateway;
+        for (const QString &route : {kPkgTestCompanies, kPkgTestCreate, kPkgTestCityDetail, kPkgTestOperate, kPkgTestUpdate,
+                                     kPkgTestNewTrace, kPkgTestOldTrace}) {
+            SandboxService *first = nullptr;
+            for (SandboxService *service : gateway.services()) {
+                if (service->handles(route)) {
+                    first = service;
+                    break;
+                }
+            }
+            QVERIFY2(dynamic_cast<SandboxPackages *>(first), qPrintable(route));
+        }
+        QCOMPARE(gateway.service<SandboxPackages>().stateKey(), QStringLiteral("packages"));
     }
 
     // The changes survive the gateway's state file.
