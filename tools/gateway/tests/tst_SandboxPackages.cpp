@@ -463,6 +463,19 @@ private slots:
         QVERIFY(pkgOps(done).isEmpty());
     }
 
+    // The whole order confirmed: every package on its way arrived with it.
+    void confirmsWholeCityOrder()
+    {
+        PkgTestSandbox sandbox;
+        const QString orderNo = QStringLiteral("2026121800000044");
+        QCOMPARE(pkgCode(sandbox.ask(kPkgTestConfirm, {{"orderNo", orderNo}})), QStringLiteral("0"));
+        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+        for (const char *id : {"D204400001", "D204400002"}) {
+            QCOMPARE(sandbox.package(orderNo, id).value("logisticsStatus").toInt(), 3);
+            QVERIFY(pkgOps(sandbox.package(orderNo, id)).isEmpty());
+        }
+    }
+
     void confirmsCyclePeriod()
     {
         PkgTestSandbox sandbox;
