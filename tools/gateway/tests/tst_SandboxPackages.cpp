@@ -710,6 +710,29 @@ private slots:
         QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
     }
 
+    // An order stocked up in parts is verified as a whole: its packages offer no verification of
+    // their own, and the order's one verification (naming its first package) completes it.
+    void stockedUpInPartsVerifiedAsAWhole()
+    {
+        PkgTestSandbox sandbox;
+        const QString orderNo = QStringLiteral("2026121800000035");
+        const auto stockUp = [&](const char *itemId, int units) {
+            const QJsonArray items{QJsonObject{{"itemId", itemId}, {"deliverySkuNum", units}}};
+            return pkgCode(sandbox.ask(QStringLiteral("/zodud/ec/selfPickup/batchStockUp"),
+                                       {{"orderList", QJsonArray{QJsonObject{{"orderNo", orderNo}, {"deliveryOrderItemList", items}}}}}));
+        };
+        QCOMPARE(stockUp("700000003501", 2), QStringLiteral("0"));
+        QCOMPARE(stockUp("700000003502", 3), QStringLiteral("0"));
+        const QJsonObject stocked = sandbox.listed(orderNo);
+        QCOMPARE(stocked.value("orderStatus").toInt(), 25);
+        const QJsonArray parts = stocked.value("deliveryDetail").toObject().value("selfPickupDetail").toObject()
+                                     .value("logisticsOrderList").toArray();
+        QCOMPARE(parts.size(), 2);
+        const QJsonObject entry{{"orderNo", orderNo}, {"selfPickupOrderIdList", QJsonArray{parts.first().toObject().value("referId")}}};
+        QCOMPARE(pkgCode(sandbox.ask(kPkgTestChargeOff, {{"orderList", QJsonArray{entry}}})), QStringLiteral("0"));
+        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+    }
+
     // The gateway asks this service first for each of its routes (no earlier service claims one).
     void gatewayRoutesThem()
     {
