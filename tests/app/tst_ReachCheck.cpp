@@ -40,7 +40,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
-    QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
     // Entries of the merged workbench whose route the table does not have yet.
