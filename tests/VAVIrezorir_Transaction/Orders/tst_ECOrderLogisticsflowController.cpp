@@ -10,6 +10,7 @@
 #include "ECLogisticsflowCell.h"
 #include "ECLogisticsflowCityController.h"
 #include "ECLogisticsflowController.h"
+#include "ECOrderListController.h"
 #include "ECOrderLogisticsflowController.h"
 #include "ECTestOrders.h"
 #include "PZThemeManager.h"
@@ -494,6 +495,27 @@ private slots:
         QN_TAP_ROW(table, {0, 2});
         QN_TAP_ROW(table, {0, 3});
         QTRY_COMPARE(m_dialled, QList<QUrl>{QUrl(QStringLiteral("tel:13900139000"))});
+    }
+
+    // "查看物流" on the list row of the city order 044: the city trace of its delivery, the
+    // rider's rows above the steps; a tap on the rider's phone row dials the rider.
+    void cityTraceFromTheOrderList()
+    {
+        gateway()->clearFixtures();
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, QStringLiteral("2026121800000044"));
+        QN_TAP(ECTestOrders::operationButton(list, QStringLiteral("2026121800000044"), QStringLiteral("查看物流")));
+        auto *page = pageOnTop<ECLogisticsflowCityController>();
+        QVERIFY(page);
+        QCOMPARE(gateway()->lastParam(kOLCityRoute).value("deliveryOrderNo").toString(), QStringLiteral("CD204400001"));
+        QStringList keys;
+        for (const QNCommonCellModelPtr &row : page->viewModel()->keyValues)
+            keys << row->key();
+        QCOMPARE(keys, (QStringList{"物流公司", "物流单号", "骑手姓名", "骑手电话"}));
+        QCOMPARE(page->viewModel()->keyValues.at(3)->value, QStringLiteral("13900139000"));
+        QVERIFY(page->tableView()->numberOfRowsInSection(1) > 0);
+        QN_TAP_ROW(page->tableView(), {0, 3});
+        QTRY_COMPARE(m_dialled, QList<QUrl>{QUrl(QStringLiteral("tel:13900139000"))});
+        QCOMPARE(page->windowTitle(), QStringLiteral("查看物流"));
     }
 
     // The router's express page: without "beginStar" nothing loads and the empty state shows;
