@@ -28,6 +28,7 @@
 #include "QNTestTable.h"
 #include "QNTestTransfers.h"
 #include "QN_Title_Detail_btn.h"
+#include "Target_VAVIrezorir_Transaction.h"
 #include "XXLinkLabel.h"
 
 #include <QClipboard>
@@ -533,13 +534,15 @@ private slots:
         QVERIFY(idle->tableView()->isEmptyDataSetVisible());
         QVERIFY(m_stage.popToRoot());
 
+        // Through the router's action, from its "superController".
         auto *again = new QNBaseViewController;
         m_stage.push(again);
-        QNJumpVCViewModel::viewController(
-            again, QStringLiteral("ECLogisticsflowController"),
-            {{"deliveryNo", "SF1000000041"}, {"deliveryCompanyCode", "SF"}, {"deliveryCompanyName", "顺丰速运"},
-             {"showDelivery", true}, {"beginStar", true}, {"isNewInterface", true}, {"orderNo", "2026121800000041"},
-             {"phoneNo", "13700137000"}, {"viewModel.isNewInterface", true}, {"objectName", "forged"}});
+        Target_VAVIrezorir_Transaction target;
+        target.Action_Logistics(
+            {{"superController", QVariant::fromValue<QObject *>(again)}, {"deliveryNo", "SF1000000041"},
+             {"deliveryCompanyCode", "SF"}, {"deliveryCompanyName", "顺丰速运"}, {"showDelivery", true},
+             {"beginStar", true}, {"isNewInterface", true}, {"orderNo", "2026121800000041"}, {"phoneNo", "13700137000"},
+             {"viewModel.isNewInterface", true}, {"objectName", "forged"}});
         auto *page = pageOnTop<ECLogisticsflowController>();
         QVERIFY(page);
         QCOMPARE(gateway()->count(kOLExpressApi), 0);
