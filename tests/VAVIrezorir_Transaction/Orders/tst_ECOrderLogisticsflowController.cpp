@@ -289,6 +289,16 @@ private slots:
         cell->setBaseModel(step);
         cell->setIndexPath({1, 3});
         QTRY_VERIFY(cell->cellTitlelabel()->isVisible() && cell->cellTitlelabel()->width() > 0);
+        // The time line runs through the dot: above it (not the first row) and below it.
+        const QRect dotRect = cell->cellImageView()->geometry();
+        const QRect above = cell->topFlowLineVIew()->geometry();
+        const QRect below = cell->bottomFlowLineView()->geometry();
+        QVERIFY(cell->topFlowLineVIew()->isVisible() && cell->bottomFlowLineView()->isVisible());
+        QCOMPARE(above.top(), 0);
+        QCOMPARE(above.bottom(), dotRect.top() - 1);
+        QCOMPARE(below.top(), dotRect.bottom() + 1);
+        QCOMPARE(below.bottom(), cell->height() - 1);
+        QCOMPARE(below.center().x(), dotRect.center().x());
         XXLinkLabel *label = cell->cellTitlelabel();
         QVERIFY(tapCharacter(label, 8));
         QTRY_COMPARE(recorder.numbers, QStringList{"0571-88886666"});
