@@ -41,7 +41,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
     QStringLiteral("ECSingleViewLogistcsController"),
-    QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),

@@ -16,6 +16,7 @@
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
+#include "ECPackageManagePageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -79,6 +80,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    // The express packages of an order, one tab each.
+    registry.registerClass<ECPackageManagePageController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
