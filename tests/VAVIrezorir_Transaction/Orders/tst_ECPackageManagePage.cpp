@@ -6,7 +6,9 @@
 // edit tab with its notice and its re-send, and the order detail's notice opening the failed
 // package's tab once.
 
+#include "ECDetailLogisticsNOCell.h"
 #include "ECOrderDetailController.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderListController.h"
 #include "ECOrderLogisticsController.h"
@@ -18,6 +20,7 @@
 #include "ECSinglePackageInfoController.h"
 #include "ECSinglePackageInfoViewModel.h"
 #include "ECTestOrders.h"
+#include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"
 #include "QNAlertView.h"
 #include "QNFilterViewController.h"
@@ -34,11 +37,15 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kPkgOrder = QStringLiteral("2026121800000041");
@@ -213,6 +220,30 @@ private slots:
         QVERIFY(ECTestOrders::barButton(bar, QStringLiteral("取消物流")));
         QVERIFY(first->bottomBGView()->isVisible());
         QCOMPARE(table->geometry().bottom() + 1, first->bottomBGView()->geometry().top());
+
+        // The package's trace in the footer: six steps, the footer as tall as the trace.
+        ECOrderLogisticsflowController *trace = first->logisticsflow();
+        QVERIFY(trace);
+        QCOMPARE(trace->deliveryNo, QStringLiteral("SF1000000041"));
+        QCOMPARE(trace->deliveryCompanyCode, QStringLiteral("SF"));
+        QCOMPARE(trace->orderNo, kPkgOrder);
+        QVERIFY(trace->isNewInterface);
+        QVERIFY(!trace->isCityDelivery);
+        QTRY_COMPARE_WITH_TIMEOUT(trace->viewModel()->dataList().size(), 6, kPkgWaitMs);
+        QTRY_VERIFY(trace->contentHeight > 0);
+        const int extra = PZIphoneAdaptation::isIPhoneX() ? 68 : 0;
+        // Within a point: the trace measures its rows again at the footer's final width.
+        QTRY_VERIFY(std::abs(first->tableFooterView()->height() - (trace->contentHeight + extra)) <= 1.0);
+        QCOMPARE(table->tableFooterView(), first->tableFooterView());
+
+        // The waybill row copies the package's number.
+        QGuiApplication::clipboard()->clear();
+        table->scrollToRowAtIndexPath({0, 2});
+        ECDetailLogisticsNOCell *waybill = nullptr;
+        QTRY_VERIFY((waybill = qobject_cast<ECDetailLogisticsNOCell *>(table->cellForRowAtIndexPath({0, 2}))) != nullptr);
+        QN_TAP(waybill->copyButton());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SF1000000041"));
 
         // The gift package holds goods under after-sale: no bar, though it offers 5 and 21.
         QVERIFY(tapTab(page, 2));

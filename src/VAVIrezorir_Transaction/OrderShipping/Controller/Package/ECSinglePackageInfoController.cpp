@@ -1,7 +1,9 @@
 #include "ECSinglePackageInfoController.h"
 
 #include "ECCancleLogisticsViewModel.h"
+#include "ECDetailLogisticsNOCell.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECPackageManagePageController.h"
 #include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
@@ -19,6 +21,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -180,10 +183,49 @@ void ECSinglePackageInfoController::cancleLogistics()
 
 void ECSinglePackageInfoController::addLogisticsFooterView()
 {
+    auto *trace = new ECOrderLogisticsflowController;
+    if (ECPackageManagePageController *page = packageManagePage)
+        trace->orderNo = page->orderNo;
+    trace->phoneNo = beatchModelsDetail.receiverMobile;
+    trace->isNewInterface = true;
+    trace->deliveryNo = packInfo.deliveryNo;
+    trace->isCityDelivery = packInfo.deliveryMethod == ECOrderBeatchLogisticsOrderModel::DeliveryMethodCityRider;
+    trace->deliveryCompanyCode = packInfo.deliveryCompanyCode;
+    m_logisticsflow = trace;
+
+    QPointer<ECSinglePackageInfoController> self(this);
+    trace->loadRequestData([self](const QList<ECLogisticsModel> &) {
+        if (self)
+            self->upTableViewFooterView();
+    });
+
+    // The footer clips the trace, pinned to its four edges, until the trace knows its height.
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("packageTraceFooter"));
+    footer->resize(int(QNBaseStyle::kPhoneWidth), 0);
+    auto *pin = new QVBoxLayout(footer);
+    pin->setContentsMargins(0, 0, 0, 0);
+    pin->addWidget(trace);
+    m_tableFooterView = footer;
+    tableView()->setTableFooterView(footer);
+    trace->show();
 }
 
 void ECSinglePackageInfoController::upTableViewFooterView()
 {
+    if (!m_logisticsflow || !m_tableFooterView)
+        return;
+    double height = m_logisticsflow->contentHeight;
+    if (PZIphoneAdaptation::isIPhoneX())
+        height += kPkgInfoSafeAreaFooterExtra;
+    const int footerHeight = int(std::lround(height));
+    m_tableFooterView->resize(int(QNBaseStyle::kPhoneWidth), footerHeight);
+    m_logisticsflow->setGeometry(0, 0, m_tableFooterView->width(), footerHeight);
+    // The whole trace scrolls with the tab.
+    m_logisticsflow->tableView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView()->setTableFooterView(m_tableFooterView);
+    tableView()->setTableFooterViewHeight(footerHeight);
+    tableView()->reloadData();
 }
 
 void ECSinglePackageInfoController::copyWaybillNumber()
@@ -215,6 +257,16 @@ QNTableViewCell *ECSinglePackageInfoController::tableViewCellForRowAtIndexPath(Q
     }
     const QList<QNCommonCellModelPtr> &rows = singlePackageInfoViewModel()->keyValues;
     const QNCommonCellModelPtr row = rows.value(indexPath.row - 1);
+    if (row && row->style == kPkgInfoWaybillRowStyle) {
+        ECDetailLogisticsNOCell *cell = ECDetailLogisticsNOCell::cellFromTableView(table);
+        cell->dataFill(row);
+        QPointer<ECSinglePackageInfoController> self(this);
+        cell->copyBlock = [self] {
+            if (self)
+                self->copyWaybillNumber();
+        };
+        return cell;
+    }
     auto *cell = qobject_cast<QNNormalMinCell *>(table->dequeueReusableCellWithIdentifier(kPkgInfoMinCellId));
     if (!cell) {
         cell = new QNNormalMinCell(QNTableViewCell::CellStyle::Default, kPkgInfoMinCellId);
@@ -233,14 +285,22 @@ double ECSinglePackageInfoController::minRowHeight(const QNCommonCellModelPtr &r
     const auto cached = m_rowHeights.constFind(row.get());
     if (cached != m_rowHeights.constEnd() && cached->first == width)
         return cached->second;
-    if (!m_measureCell) {
-        m_measureCell = std::make_unique<QNNormalMinCell>(QNTableViewCell::CellStyle::Default, kPkgInfoMinCellId);
-        m_measureCell->setFontSize(14);
+    double height = 0;
+    if (row->style == kPkgInfoWaybillRowStyle) {
+        ECDetailLogisticsNOCell measure;
+        measure.resize(width, measure.height());
+        measure.dataFill(row);
+        height = measure.heightForWidth(width);
+    } else {
+        if (!m_measureCell) {
+            m_measureCell = std::make_unique<QNNormalMinCell>(QNTableViewCell::CellStyle::Default, kPkgInfoMinCellId);
+            m_measureCell->setFontSize(14);
+        }
+        m_measureCell->setModel(row, index, count);
+        m_measureCell->resize(width, 44);
+        height = m_measureCell->heightForWidth(width);
+        m_measureCell->setModel(nullptr, 0, 0);
     }
-    m_measureCell->setModel(row, index, count);
-    m_measureCell->resize(width, 44);
-    const double height = m_measureCell->heightForWidth(width);
-    m_measureCell->setModel(nullptr, 0, 0);
     m_rowHeights.insert(row.get(), {width, height});
     return height;
 }

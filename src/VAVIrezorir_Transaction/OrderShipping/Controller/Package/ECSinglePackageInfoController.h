@@ -12,6 +12,7 @@
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"
+#include "ECOrderLogisticsflowController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QHash>
@@ -20,7 +21,6 @@
 #include <memory>
 
 class ECCancleLogisticsViewModel;
-class ECOrderLogisticsflowController;
 class ECPackageManagePageController;
 class ECSinglePackageInfoViewModel;
 class QNGeneralButtonsView;
@@ -41,6 +41,7 @@ public:
 
     ECSinglePackageInfoViewModel *singlePackageInfoViewModel();
     ECCancleLogisticsViewModel *cancleLogisticsViewModel();
+    ECOrderLogisticsflowController *logisticsflow() const { return m_logisticsflow; }
     QWidget *tableFooterView() const { return m_tableFooterView; }
     QWidget *bottomBGView() const { return m_bottomBGView; }
     QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
@@ -75,6 +76,7 @@ private:
 
     std::unique_ptr<ECSinglePackageInfoViewModel> m_singlePackageInfoViewModel;
     std::unique_ptr<ECCancleLogisticsViewModel> m_cancleLogisticsViewModel;
+    QPointer<ECOrderLogisticsflowController> m_logisticsflow;
     QPointer<QWidget> m_tableFooterView;
     QWidget *m_bottomBGView = nullptr;
     QPointer<QNGeneralButtonsView> m_buttonsView;
