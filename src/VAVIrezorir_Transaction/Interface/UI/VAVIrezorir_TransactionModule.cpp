@@ -16,6 +16,7 @@
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
+#include "ECEditLogisticsController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -79,6 +80,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    registry.registerClass<ECEditLogisticsController>();
+    registry.registerClass<ECEditBeatchLogisticsController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
