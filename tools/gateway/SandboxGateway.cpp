@@ -14,6 +14,7 @@
 #include "SandboxOrderEdits.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
+#include "SandboxPackages.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
@@ -422,6 +423,7 @@ struct SandboxGateway::Private
     SandboxOrderReceiver orderReceiver{orders};
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
+    SandboxPackages packages{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -525,6 +527,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
     services.append(&orderShipping);
+    services.append(&packages);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
