@@ -1,6 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOBShoppingCartCollectBillsViewController.h"
+#include "ECCitySendPackageManageController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
@@ -20,6 +21,9 @@
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
+#include "ECPackageManagePageController.h"
+#include "ECEditLogisticsController.h"
+#include "ECCityPackageManagePageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -83,6 +87,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    // The express packages of an order, one tab each.
+    registry.registerClass<ECPackageManagePageController>();
+    registry.registerClass<ECEditLogisticsController>();
+    registry.registerClass<ECEditBeatchLogisticsController>();
+    // Package pages of city-delivery orders (operation 23) and of self-pickup orders (26).
+    registry.registerClass<ECCityPackageManagePageController>();
+    // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
+    registry.registerClass<ECCitySendPackageManageController>();
     // Logistics traces: the embeddable trace, the router's express trace and the city trace.
     registry.registerClass<ECOrderLogisticsflowController>();
     registry.registerClass<ECLogisticsflowController>();
