@@ -255,9 +255,14 @@ private slots:
             << std::optional<QString>(QStringLiteral("App#work;zoDud#work.order#retry"))
             << QStringList{"zoDud#work.order#retry", "zoDud#work.order#cancel", "", "App#work"}
             << QStringList{"op0", "op2", "op3"};
-        QTest::newRow("code inside a longer stored code passes")
-            << std::optional<QString>(QStringLiteral("zoDud#work.order#allDelivery")) << QStringList{"work.order#all"}
-            << QStringList{"op0"};
+        // Codes are whole tokens of the stored string: a piece of a longer code grants nothing.
+        QTest::newRow("code inside a longer stored code is refused")
+            << std::optional<QString>(QStringLiteral("zoDud#work.order#allDelivery")) << QStringList{"work.order#all", "zoDud#work.order#all"}
+            << QStringList{};
+        QTest::newRow("whole codes between either separator pass")
+            << std::optional<QString>(QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder; App#work"))
+            << QStringList{"zoDud#work.order#all", "zoDud#work.ztorder", "App#work", "zoDud#work.order", "App#wor"}
+            << QStringList{"op0", "op1", "op2"};
         // The code is tested whole: a list of codes is not split into pieces.
         QTest::newRow("code with a separator is not split")
             << std::optional<QString>(QStringLiteral("zoDud#a;zoDud#b")) << QStringList{"zoDud#a;zoDud#c", "zoDud#a;zoDud#b"}

@@ -1,6 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOBShoppingCartCollectBillsViewController.h"
+#include "ECCitySendPackageManageController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
@@ -13,9 +14,16 @@
 #include "ECOrderListHomeController.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSearchController.h"
+#include "ECLogisticsflowCityController.h"
+#include "ECLogisticsflowController.h"
+#include "ECOrderLogisticsflowController.h"
+#include "ECSingleViewLogistcsController.h"
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
+#include "ECPackageManagePageController.h"
+#include "ECEditLogisticsController.h"
+#include "ECCityPackageManagePageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -79,6 +87,20 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    // The express packages of an order, one tab each.
+    registry.registerClass<ECPackageManagePageController>();
+    registry.registerClass<ECEditLogisticsController>();
+    registry.registerClass<ECEditBeatchLogisticsController>();
+    // Package pages of city-delivery orders (operation 23) and of self-pickup orders (26).
+    registry.registerClass<ECCityPackageManagePageController>();
+    // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
+    registry.registerClass<ECCitySendPackageManageController>();
+    // Logistics traces: the embeddable trace, the router's express trace and the city trace.
+    registry.registerClass<ECOrderLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowCityController>();
+    // The single package trace of an order that is not a city delivery.
+    registry.registerClass<ECSingleViewLogistcsController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();

@@ -5,7 +5,28 @@
 #include "QNString.h"
 #include "QNUserDefaults.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
 #include <optional>
+
+namespace {
+// The stored permission text lists whole codes, separated by ";" (as the server's list is
+// stored) or ",". A code grants only when it is one of them: "work.order#all" inside
+// "zoDud#work.order#allDelivery" grants nothing.
+QSet<QString> beatchPermissionTokens(const QString &stored)
+{
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    QSet<QString> tokens;
+    for (const QString &piece : stored.split(separators, Qt::SkipEmptyParts)) {
+        const QString token = piece.trimmed();
+        if (!token.isEmpty())
+            tokens.insert(token);
+    }
+    return tokens;
+}
+} // namespace
 
 QString ECOrderBeatchLogisticsOrderModel::expectDeliveryTime() const
 {
@@ -19,11 +40,18 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
     QList<ECOrderOpListModel> kept;
     kept.reserve(operations.size());
     // The stored string is deciphered at most once per write, and only when a code needs it.
-    std::optional<QString> permissions;
+    std::optional<QSet<QString>> granted;
     for (const ECOrderOpListModel &operation : operations) {
-        if (!operation.permissionCode.isEmpty() && !permissions)
-            permissions = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-        if (operation.isPermitted(permissions.value_or(QString())))
+        if (operation.permissionCode.isEmpty()) {
+            kept.append(operation);
+            continue;
+        }
+        if (!granted)
+            granted = beatchPermissionTokens(
+                QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()));
+        // A code that itself lists several is taken whole: every one of them must be granted.
+        const QSet<QString> needed = beatchPermissionTokens(operation.permissionCode);
+        if (!needed.isEmpty() && granted->contains(needed))
             kept.append(operation);
     }
     m_operationList = kept;

@@ -84,10 +84,13 @@ public:
     // "等待配送" while the stored text is null-like (absent, "null", "<null>", "(null)", "").
     QString expectDeliveryTime() const;
     void setExpectDeliveryTime(const QString &text) { m_expectDeliveryTime = text; }
+    // The time as the server sent it (empty while none is known).
+    QString expectDeliveryTimeStored() const { return m_expectDeliveryTime; }
 
     const QList<ECOrderOpListModel> &operationList() const { return m_operationList; }
-    // Keeps, in order, the operations without a permission code and those whose whole code
-    // occurs in the stored permission string. Only an interface gate: the server checks every
+    // Keeps, in order, the operations without a permission code and those whose code is one of
+    // the codes of the stored permission string (";" or "," between them; a code listing several
+    // needs them all). A code merely inside a longer stored one grants nothing. Only an interface gate: the server checks every
     // operation's right again.
     void setOperationList(const QList<ECOrderOpListModel> &operations);
 

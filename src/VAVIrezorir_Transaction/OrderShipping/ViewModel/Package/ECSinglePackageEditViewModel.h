@@ -7,8 +7,11 @@
 #include "ECOrderOpListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNGeneralButtonsModel.h"
 
 #include <QList>
+
+#include <optional>
 
 class ECSinglePackageEditViewModel : public QNBaseViewModel
 {
@@ -24,6 +27,12 @@ public:
     void setPackInfo(const ECOrderBeatchLogisticsOrderModel &package);
 
     const QList<ECOrderOpListModel> &operationList() const { return m_operationList; }
+
+    // One button per operation of the package's own list, in order, the last one primary. Each
+    // model's operationType holds its position, which names the tapped operation.
+    QList<QNGeneralButtonsModel> loadOpBtnsModel() const;
+    // The operation of the package's own list the button at `position` stands for.
+    std::optional<ECOrderOpListModel> operationOfButton(qsizetype position) const;
 
     const QList<QNCommonCellModelPtr> &keyValues() const { return m_keyValues; }
     // Keeps the rows with a separator under each but the last.

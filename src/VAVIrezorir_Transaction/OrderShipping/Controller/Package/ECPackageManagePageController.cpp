@@ -1,0 +1,243 @@
+#include "ECPackageManagePageController.h"
+
+#include "ECQueryDeliveryDetailViewModel.h"
+#include "ECSinglePackageEditController.h"
+#include "ECSinglePackageInfoController.h"
+#include "QNHandOffMap.h"
+#include "QNImageAsset.h"
+#include "QNPageMenuView.h"
+#include "QNPageOpen.h"
+#include "QNString.h"
+#include "UIResponder_Callback.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+constexpr double kPkgManageMenuHeight = 44;
+constexpr int kPkgManageBadgeSize = 20;
+
+// A package whose logistics order has to be sent again opens as the edit tab.
+bool pkgManageNeedsEdit(qint64 logisticsStatus)
+{
+    return logisticsStatus == 2 || logisticsStatus == 6 || logisticsStatus == 7;
+}
+
+// States 2 and 7 are failures the merchant must see; 6 only waits for a new waybill.
+bool pkgManageShowsBadge(qint64 logisticsStatus)
+{
+    return logisticsStatus == 2 || logisticsStatus == 7;
+}
+} // namespace
+
+ECPackageManagePageController *ECPackageManagePageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPackageManagePageController>(from, args, animated);
+}
+
+ECPackageManagePageController::Args ECPackageManagePageController::fromVariantMap(const QVariantMap &params,
+                                                                                  QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    QNIndexPath path;
+    if (map.take("indexPath", path))
+        args.indexPath = path;
+    map.take("isShowErrorType", args.isShowErrorType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPackageManagePageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPackageManagePageController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    filterType = args.filterType;
+    indexPath = args.indexPath;
+    isShowErrorType = args.isShowErrorType;
+}
+
+ECPackageManagePageController::ECPackageManagePageController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+}
+
+ECPackageManagePageController::~ECPackageManagePageController() = default;
+
+ECQueryDeliveryDetailViewModel *ECPackageManagePageController::deliveryDetailViewModel()
+{
+    if (!m_deliveryDetailViewModel)
+        m_deliveryDetailViewModel = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+    return m_deliveryDetailViewModel.get();
+}
+
+void ECPackageManagePageController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("包裹管理"));
+    deliveryDetailViewModel()->orderNo = orderNo;
+    loadDeliveryDetail();
+}
+
+void ECPackageManagePageController::loadDeliveryDetail()
+{
+    showLoading();
+    deliveryDetailViewModel()->orderNo = orderNo;
+    QPointer<ECPackageManagePageController> self(this);
+    deliveryDetailViewModel()->loadDeliveryDetailSuccess(
+        [self] {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->loadRequestDataUpToUI();
+        },
+        [self](const QString &) {
+            // The network layer has shown the message; the tabs stay as they were.
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECPackageManagePageController::loadRequestDataUpToUI()
+{
+    titlesArray.clear();
+    subViewControllersArray.clear();
+    const ECOrderBeatchSendModel &detail = deliveryDetailViewModel()->deliveryDetailModel;
+    const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.logisticsOrderList;
+    int target = selectedIndex();
+    // Compared unsigned: no tab chosen yet (-1) lands on the first as well.
+    if (!packages.isEmpty() && unsigned(target) > unsigned(packages.size() - 1))
+        target = 0;
+    for (qsizetype i = 0; i < packages.size(); ++i) {
+        const ECOrderBeatchLogisticsOrderModel &package = packages.at(i);
+        if (pkgManageNeedsEdit(package.logisticsStatus)) {
+            auto *tab = new ECSinglePackageEditController;
+            tab->packageManagePage = this;
+            tab->packInfo = package;
+            tab->beatchModelsDetail = detail;
+            subViewControllersArray.append(tab);
+            // The notice's failed package comes first, once: later loads keep the merchant's tab.
+            if (isShowErrorType) {
+                isShowErrorType = false;
+                target = int(i);
+            }
+        } else {
+            auto *tab = new ECSinglePackageInfoController;
+            tab->packageManagePage = this;
+            tab->packInfo = package;
+            tab->beatchModelsDetail = detail;
+            subViewControllersArray.append(tab);
+        }
+        titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
+                                                                   : package.packageName);
+    }
+    loadDataAndUI();
+    if (target >= 0 && target < titlesArray.size())
+        selectIndex(target);
+    rebuildBadges();
+}
+
+QStringList ECPackageManagePageController::pageTitles()
+{
+    return titlesArray;
+}
+
+QList<QWidget *> ECPackageManagePageController::pageSubControllers()
+{
+    menuViewHeight = subViewControllersArray.size() == 1 ? 0 : kPkgManageMenuHeight;
+    return subViewControllersArray;
+}
+
+double ECPackageManagePageController::getWidth(const QString &title)
+{
+    QFont font;
+    font.setPixelSize(16);
+    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, screenWidth(), 30), Qt::TextSingleLine, title);
+    return bounds.width();
+}
+
+QLabel *ECPackageManagePageController::badgeViewAtIndex(int index) const
+{
+    return m_badges.value(index).data();
+}
+
+void ECPackageManagePageController::rebuildBadges()
+{
+    for (const QPointer<QLabel> &badge : std::as_const(m_badges))
+        delete badge.data();
+    m_badges.clear();
+    const QList<ECOrderBeatchLogisticsOrderModel> &packages = deliveryDetailViewModel()->deliveryDetailModel.logisticsOrderList;
+    for (qsizetype i = 0; i < packages.size() && i < titlesArray.size(); ++i) {
+        if (!pkgManageShowsBadge(packages.at(i).logisticsStatus)) {
+            m_badges.append(nullptr);
+            continue;
+        }
+        auto *badge = new QLabel(menuView());
+        badge->setObjectName(QStringLiteral("packageBadge"));
+        badge->setFixedSize(kPkgManageBadgeSize, kPkgManageBadgeSize);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        badge->setAlignment(Qt::AlignCenter);
+        const QImage picture = QNImageAsset::imageFitting(QStringLiteral("ExclamationMark"),
+                                                          QSize(kPkgManageBadgeSize, kPkgManageBadgeSize));
+        badge->setPixmap(QPixmap::fromImage(picture));
+        badge->show();
+        m_badges.append(badge);
+    }
+    layoutBadges();
+}
+
+void ECPackageManagePageController::layoutBadges()
+{
+    const double itemWidth = menuItemWidth();
+    for (qsizetype i = 0; i < m_badges.size(); ++i) {
+        QLabel *badge = m_badges.at(i);
+        if (!badge)
+            continue;
+        // Just after the title's end, centred on the row.
+        const double x = itemWidth * double(i) + itemWidth / 2 + getWidth(titlesArray.value(i)) / 2;
+        const double y = (menuViewHeight - kPkgManageBadgeSize) / 2;
+        badge->move(int(std::lround(x)) - menuView()->scrollOffset(), int(std::lround(y)));
+        badge->setVisible(menuViewHeight > 0);
+    }
+}
+
+void ECPackageManagePageController::resizeEvent(QResizeEvent *event)
+{
+    QNBasePageController::resizeEvent(event);
+    layoutBadges();
+}
+
+void ECPackageManagePageController::operationCallback(const QVariantMap &)
+{
+    loadDeliveryDetail();
+}
+
+void ECPackageManagePageController::refreshData()
+{
+    loadDeliveryDetail();
+    refreshOrderDetail();
+}
+
+void ECPackageManagePageController::refreshOrderDetail()
+{
+    QVariantMap params;
+    if (filterType.isValid() && !filterType.isNull())
+        params.insert(QStringLiteral("filterType"), filterType);
+    if (indexPath)
+        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+}

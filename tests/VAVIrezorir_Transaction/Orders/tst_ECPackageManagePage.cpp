@@ -1,0 +1,467 @@
+// "包裹管理" against the sandbox gateway, acted on as a merchant does: opened from an order row's
+// "包裹管理", one tab per package with the right titles and the failed package's badge, the
+// information tab's goods strip, rows and bar (none where goods are under after-sale), the
+// logistics cancel (asked, sent, the tabs read again and the list told; "暂不取消" sends nothing;
+// a refusal without a reason says "取消失败"), the edit of the logistics, the failed package's
+// edit tab with its notice and its re-send, and the order detail's notice opening the failed
+// package's tab once.
+
+#include "ECDetailLogisticsNOCell.h"
+#include "ECOrderDetailController.h"
+#include "ECOrderLogisticsflowController.h"
+#include "ECOrderDetailNoticeView.h"
+#include "ECOrderListController.h"
+#include "ECOrderLogisticsController.h"
+#include "ECOrderLogisticsViewModel.h"
+#include "ECExpressTypeController.h"
+#include "ECExpressTypeViewModel.h"
+#include "ECPackageManagePageController.h"
+#include "ECSinglePackageEditController.h"
+#include "ECSinglePackageInfoController.h"
+#include "ECSinglePackageInfoViewModel.h"
+#include "ECTestOrders.h"
+#include "PZIphoneAdaptation.h"
+#include "PZToastPresenter.h"
+#include "QNAlertView.h"
+#include "QNFilterViewController.h"
+#include "QNGeneralButtonsView.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestMain.h"
+#include "QNTestTable.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+const QString kPkgOrder = QStringLiteral("2026121800000041");
+const QString kPkgDetailRoute = QStringLiteral("/zodud/ec/order/queryDeliveryDetail");
+const QString kPkgCancelApi = QStringLiteral("VAVIrezorir.order.cancelLogisticsOrder");
+const QString kPkgRetryApi = QStringLiteral("VAVIrezorir.order.retryExpressOrder");
+const QString kPkgListInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
+constexpr int kPkgWaitMs = QNTestRunner::kPatienceMs;
+
+QJsonObject pkgJson(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+} // namespace
+
+class tst_ECPackageManagePage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
+    bool stackSettled() const
+    {
+        QNNavigationViewController *stack = m_stage.navigation();
+        return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
+    }
+
+    // The package page on top, loaded: its tabs built, nothing in flight.
+    ECPackageManagePageController *packagePageOnTop(int tabs)
+    {
+        ECPackageManagePageController *page = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECPackageManagePageController *>(top())) != nullptr, kPkgWaitMs); }();
+        if (!page)
+            return nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kPkgWaitMs); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kPkgWaitMs); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown() && page->titles().size() == tabs, kPkgWaitMs); }();
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // Opened as the order list does it: its "包裹管理" on the 已发货 tab.
+    ECPackageManagePageController *openFromList(ECOrderListController **list = nullptr)
+    {
+        ECOrderListController *tab = ECTestOrders::openTab(m_stage, 30, kPkgOrder);
+        if (list)
+            *list = tab;
+        QNButton *button = ECTestOrders::operationButton(tab, kPkgOrder, QStringLiteral("包裹管理"));
+        if (!button || !QNTestInput::tap(button))
+            return nullptr;
+        return packagePageOnTop(3);
+    }
+
+    bool tapTab(ECPackageManagePageController *page, int index)
+    {
+        if (!QNTestInput::tap(page->menuView(), page->menuView()->itemRect(index).center().toPoint()))
+            return false;
+        return QNTestRunner::waitFor([&] { return page->selectedIndex() == index; });
+    }
+
+    template<class Tab>
+    static Tab *tabAt(ECPackageManagePageController *page, int index)
+    {
+        return qobject_cast<Tab *>(page->subControllers().value(index));
+    }
+
+    bool confirmAlert(const QString &question, const QString &button)
+    {
+        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
+            return false;
+        QPushButton *choice = ECTestOrders::alertButton(button);
+        return choice && QNTestInput::settle(choice) && QNTestInput::tap(choice);
+    }
+
+    bool chooseCompany(ECSinglePackageEditController *tab, const QString &title)
+    {
+        ECOrderLogisticsController *form = tab->logisticsController();
+        const int row = form->rowOfCellType(QStringLiteral("courierCompany"));
+        if (row < 0)
+            return false;
+        tab->tableView()->scrollToRowAtIndexPath({1, 0});
+        QCoreApplication::processEvents();
+        if (!QNTestTable::tapRow(form->tableView(), {0, row}))
+            return false;
+        ECExpressTypeController *picker = nullptr;
+        if (!QNTestRunner::waitFor([&] { return stackSettled() && (picker = qobject_cast<ECExpressTypeController *>(top())) != nullptr; }))
+            return false;
+        if (!QNTestRunner::waitFor([&] { return picker->viewModel()->dataList().size() >= 10 && !picker->isLoadingShown(); }))
+            return false;
+        int found = -1;
+        for (int i = 0; i < picker->viewModel()->dataList().size(); ++i)
+            if (picker->viewModel()->expressAt(i)->dispalyName() == title)
+                found = i;
+        if (found < 0 || !QNTestTable::tapRow(picker->tableView(), {0, found}))
+            return false;
+        return QNTestRunner::waitFor([&] { return stackSettled() && qobject_cast<ECPackageManagePageController *>(top()); });
+    }
+
+    bool chooseFirstService(ECSinglePackageEditController *tab)
+    {
+        ECOrderLogisticsController *form = tab->logisticsController();
+        const int row = form->rowOfCellType(QStringLiteral("serviceType"));
+        if (row < 0 || !QNTestTable::tapRow(form->tableView(), {0, row}))
+            return false;
+        QNFilterViewController *menu = nullptr;
+        if (!QNTestRunner::waitFor([&] { return (menu = form->serviceTypeFilterController()) && menu->isVisible(); }))
+            return false;
+        if (!QNTestTable::tapRow(menu->tableView(), {0, 0}))
+            return false;
+        return QNTestRunner::waitFor([&] { return form->viewModel()->serviceModel().has_value(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
+        m_gateway = m_stage.gateway();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
+        PZToastPresenter::clearRecentMessages();
+        QNSVP::dismissAll();
+    }
+
+    // Three packages: "包裹1", the failed "包裹2" (edit tab with its badge), "赠品包裹"; the first
+    // tab shows its goods, its rows over the order's and a bar of 修改物流 and 取消物流.
+    void tabsOfAnExpressOrder()
+    {
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("包裹管理"));
+        QCOMPARE(page->titles(), (QStringList{"包裹1", "包裹2", "赠品包裹"}));
+        QCOMPARE(page->menuViewHeight, 44.0);
+        QVERIFY(page->menuView()->isVisible());
+        QCOMPARE(page->selectedIndex(), 0);
+        QCOMPARE(m_gateway->lastParam(kPkgDetailRoute).value("orderNo").toString(), kPkgOrder);
+        QVERIFY(!m_gateway->lastParam(kPkgDetailRoute).contains("packageStatus"));
+
+        QVERIFY(tabAt<ECSinglePackageInfoController>(page, 0));
+        QVERIFY(tabAt<ECSinglePackageEditController>(page, 1));
+        QVERIFY(tabAt<ECSinglePackageInfoController>(page, 2));
+        QVERIFY(!page->badgeViewAtIndex(0));
+        QLabel *badge = page->badgeViewAtIndex(1);
+        QVERIFY(badge);
+        QVERIFY(badge->isVisible());
+        QCOMPARE(badge->size(), QSize(20, 20));
+        QVERIFY(!badge->pixmap().isNull());
+        QVERIFY(page->menuView()->itemRect(1).contains(badge->geometry().center()));
+        QVERIFY(!page->badgeViewAtIndex(2));
+
+        ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
+        QVERIFY(first->isVisible());
+        QNTableView *table = first->tableView();
+        // The strip, the package's three rows, then the order's rows (at least one).
+        QVERIFY(table->numberOfRowsInSection(0) >= 5);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 90.0);
+        const QList<QNCommonCellModelPtr> &rows = first->singlePackageInfoViewModel()->keyValues;
+        QCOMPARE(rows.at(0)->key(), QStringLiteral("物流公司"));
+        QCOMPARE(rows.at(1)->value, QStringLiteral("SF1000000041"));
+        QVERIFY(rows.at(3)->key().endsWith(QStringLiteral("：")));
+        QNGeneralButtonsView *bar = first->buttonsView();
+        QVERIFY(bar);
+        QVERIFY(ECTestOrders::barButton(bar, QStringLiteral("修改物流")));
+        QVERIFY(ECTestOrders::barButton(bar, QStringLiteral("取消物流")));
+        QVERIFY(first->bottomBGView()->isVisible());
+        QCOMPARE(table->geometry().bottom() + 1, first->bottomBGView()->geometry().top());
+
+        // The package's trace in the footer: six steps, the footer as tall as the trace.
+        ECOrderLogisticsflowController *trace = first->logisticsflow();
+        QVERIFY(trace);
+        QCOMPARE(trace->deliveryNo, QStringLiteral("SF1000000041"));
+        QCOMPARE(trace->deliveryCompanyCode, QStringLiteral("SF"));
+        QCOMPARE(trace->orderNo, kPkgOrder);
+        QVERIFY(trace->isNewInterface);
+        QVERIFY(!trace->isCityDelivery);
+        QTRY_COMPARE_WITH_TIMEOUT(trace->viewModel()->dataList().size(), 6, kPkgWaitMs);
+        QTRY_VERIFY(trace->contentHeight > 0);
+        const int extra = PZIphoneAdaptation::isIPhoneX() ? 68 : 0;
+        // Within a point: the trace measures its rows again at the footer's final width.
+        QTRY_VERIFY(std::abs(first->tableFooterView()->height() - (trace->contentHeight + extra)) <= 1.0);
+        QCOMPARE(table->tableFooterView(), first->tableFooterView());
+
+        // The waybill row copies the package's number.
+        QGuiApplication::clipboard()->clear();
+        table->scrollToRowAtIndexPath({0, 2});
+        ECDetailLogisticsNOCell *waybill = nullptr;
+        QTRY_VERIFY((waybill = qobject_cast<ECDetailLogisticsNOCell *>(table->cellForRowAtIndexPath({0, 2}))) != nullptr);
+        QN_TAP(waybill->copyButton());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SF1000000041"));
+
+        // The gift package holds goods under after-sale: no bar, though it offers 5 and 21.
+        QVERIFY(tapTab(page, 2));
+        ECSinglePackageInfoController *gift = tabAt<ECSinglePackageInfoController>(page, 2);
+        QVERIFY(gift->isVisible());
+        QVERIFY(gift->singlePackageInfoViewModel()->hasRightGoods());
+        QVERIFY(!gift->bottomBGView());
+        QCOMPARE(gift->tableView()->height(), gift->height());
+    }
+
+    // "取消物流" asks first; "暂不取消" sends nothing; "取消物流" cancels the package, the tabs are read
+    // again (one fewer) and the order list reads the order again.
+    void cancelLogistics()
+    {
+        ECOrderListController *list = nullptr;
+        ECPackageManagePageController *page = openFromList(&list);
+        QVERIFY(page);
+        ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
+        QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
+        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("暂不取消")));
+        QTRY_VERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
+        QCOMPARE(m_gateway->count(kPkgCancelApi), 0);
+
+        const int reads = m_gateway->count(kPkgDetailRoute);
+        const int listReads = m_gateway->count(kPkgListInfoRoute);
+        QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
+        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kPkgCancelApi), 1, kPkgWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kPkgCancelApi);
+        QCOMPARE(sent.value("orderNo").toString(), kPkgOrder);
+        QCOMPARE(sent.value("deliveryId").toString(), QStringLiteral("D204100001"));
+        QCOMPARE(sent.value("referId").toString(), QStringLiteral("RF204100001"));
+        QCOMPARE(sent.value("deliveryNo").toString(), QStringLiteral("SF1000000041"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kPkgDetailRoute) > reads, kPkgWaitMs);
+        QVERIFY(packagePageOnTop(2));
+        QCOMPARE(page->titles(), (QStringList{"包裹2", "赠品包裹"}));
+        QCOMPARE(page->selectedIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kPkgListInfoRoute) > listReads, kPkgWaitMs);
+        QCOMPARE(m_gateway->lastParam(kPkgListInfoRoute).value("orderNo").toString(), kPkgOrder);
+        // The success text is not shown.
+        QVERIFY(QNSVP::lastMessage() != QStringLiteral("取消成功"));
+    }
+
+    // A refusal inside the answer: its reason, or "取消失败" when it has none; the tabs stay.
+    void cancelRefused_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("without a reason") << QByteArray(R"({"errcode":"0","errmsg":"ok","data":{"success":false}})")
+                                          << QStringLiteral("取消失败");
+        QTest::newRow("with a reason")
+            << QByteArray(R"({"errcode":"0","errmsg":"ok","data":{"success":false,"failReason":"包裹已揽收，无法取消"}})")
+            << QStringLiteral("包裹已揽收，无法取消");
+    }
+    void cancelRefused()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kPkgCancelApi, pkgJson(answer.constData()));
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        const int reads = m_gateway->count(kPkgDetailRoute);
+        ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
+        QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
+        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), toast, kPkgWaitMs);
+        QTRY_VERIFY(!page->isLoadingShown() && !first->isLoadingShown());
+        QCOMPARE(m_gateway->count(kPkgDetailRoute), reads);
+        QCOMPARE(page->titles().size(), 3);
+        QCOMPARE(tabAt<ECSinglePackageInfoController>(page, 0), first);
+    }
+
+    // "修改物流" opens the package's logistics edit with the order, the package and the list's
+    // place.
+    void editLogistics()
+    {
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
+        QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("修改物流")));
+        QTRY_VERIFY_WITH_TIMEOUT(stackSettled() && top() != page, kPkgWaitMs);
+        QWidget *edit = top();
+        QCOMPARE(QString::fromLatin1(edit->metaObject()->className()), QStringLiteral("ECEditBeatchLogisticsController"));
+        QCOMPARE(edit->property("orderNo").toString(), kPkgOrder);
+        QCOMPARE(edit->property("packageID").toString(), QStringLiteral("D204100001"));
+    }
+
+    // An operation the tab does not handle answers "暂不支持此功能".
+    void unhandledOperation()
+    {
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
+        first->bottomBtnAction(7);
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("暂不支持此功能"));
+    }
+
+    // The failed package's tab: its goods, the electronic-waybill form with the package's sender,
+    // the error notice over "重新发单"; a complete form, asked and confirmed, sends the package again
+    // as part of a split shipment and the tabs come back with it as an information tab.
+    void resendTheFailedPackage()
+    {
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        ECSinglePackageEditController *edit = tabAt<ECSinglePackageEditController>(page, 1);
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->tableView()->numberOfSections(), 3);
+        QCOMPARE(edit->tableView()->rectForRowAtIndexPath({0, 0}).height(), 90.0);
+        ECOrderLogisticsViewModel *form = edit->logisticsController()->viewModel();
+        QCOMPARE(form->logisticsbillType(), quint64(2));
+        QCOMPARE(form->shippAddressModel.ID, QStringLiteral("502"));
+        ECOrderDetailNoticeView *notice = edit->noticeView();
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(notice->errorNoticeView()->isVisible());
+        QCOMPARE(notice->errorNoticeLabel()->text(), QStringLiteral("电子面单下单失败：收件人电话有误"));
+        QCOMPARE(notice->height(), 40);
+        QVERIFY(edit->bottomBarHeight() == 100 || edit->bottomBarHeight() == 134);
+
+        // Nothing chosen yet: the form says what is missing and nothing is asked.
+        QN_TAP(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
+        QTRY_VERIFY(!QNSVP::lastMessage().isEmpty());
+        QVERIFY(!ECTestOrders::alertShows(QStringLiteral("确认重新发单？")));
+
+        QVERIFY(chooseCompany(edit, QStringLiteral("顺丰速运-电子面单")));
+        QVERIFY(chooseFirstService(edit));
+        const int reads = m_gateway->count(kPkgDetailRoute);
+        QN_TAP(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
+        QVERIFY(confirmAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kPkgRetryApi), 1, kPkgWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kPkgRetryApi);
+        QCOMPARE(sent.value("orderNo").toString(), kPkgOrder);
+        QCOMPARE(sent.value("deliveryId").toString(), QStringLiteral("D204100002"));
+        QCOMPARE(sent.value("isSplitPackage").toBool(false), true);
+        QCOMPARE(sent.value("isNeedLogistics").toBool(false), true);
+        QCOMPARE(sent.value("expressExtraInfo").toObject().value("logisticsSender").toObject().value("id").toString(),
+                 QStringLiteral("502"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kPkgDetailRoute) > reads, kPkgWaitMs);
+        QVERIFY(packagePageOnTop(3));
+        QVERIFY(tabAt<ECSinglePackageInfoController>(page, 1));
+        QVERIFY(!page->badgeViewAtIndex(1));
+        // The merchant's tab is kept.
+        QCOMPARE(page->selectedIndex(), 1);
+    }
+
+    // A re-send the platform does not confirm: "重新发单失败", the tab and its form as they were.
+    void resendRefused()
+    {
+        m_gateway->setFixture(kPkgRetryApi, pkgJson(R"({"errcode":"0","errmsg":"ok","data":{}})"));
+        ECPackageManagePageController *page = openFromList();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        ECSinglePackageEditController *edit = tabAt<ECSinglePackageEditController>(page, 1);
+        edit->logisticsController()->viewModel()->setLogisticsSignType(1);
+        const int reads = m_gateway->count(kPkgDetailRoute);
+        QN_TAP(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
+        QVERIFY(confirmAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("重新发单失败"), kPkgWaitMs);
+        QTRY_VERIFY(!edit->isLoadingShown());
+        const QJsonObject sent = m_gateway->lastParam(kPkgRetryApi);
+        QCOMPARE(sent.value("isNeedLogistics").toBool(true), false);
+        QVERIFY(!sent.contains("expressExtraInfo"));
+        QCOMPARE(m_gateway->count(kPkgDetailRoute), reads);
+        QCOMPARE(tabAt<ECSinglePackageEditController>(page, 1), edit);
+        QCOMPARE(edit->logisticsController()->viewModel()->logisticsSignType(), 1);
+    }
+
+    // The order detail's logistics notice opens the failed package's tab; a later reload keeps the
+    // tab the merchant chose.
+    void openedFromTheDetailNotice()
+    {
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, kPkgOrder);
+        QVERIFY(detail);
+        ECOrderDetailNoticeView *notice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((notice = detail->findChild<ECOrderDetailNoticeView *>()) && notice->isVisible(), kPkgWaitMs);
+        QVERIFY(notice->errorsNoticeView()->isVisible());
+        QN_TAP(notice->noticeControl());
+        ECPackageManagePageController *page = packagePageOnTop(3);
+        QVERIFY(page);
+        QCOMPARE(page->selectedIndex(), 1);
+        QVERIFY(!page->isShowErrorType);
+        QVERIFY(tabAt<ECSinglePackageEditController>(page, 1)->isVisible());
+
+        QVERIFY(tapTab(page, 2));
+        const int reads = m_gateway->count(kPkgDetailRoute);
+        page->operationCallback({});
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kPkgDetailRoute) > reads, kPkgWaitMs);
+        QVERIFY(packagePageOnTop(3));
+        QCOMPARE(page->selectedIndex(), 2);
+    }
+
+    // By name the page takes only its own keys; a single package folds the tab row away.
+    void byNameAndSinglePackage()
+    {
+        m_gateway->setFixture(kPkgDetailRoute, pkgJson(R"({"errcode":"0","errmsg":"ok","data":{"orderNo":"O1",
+            "logisticsOrderList":[{"id":"P1","packageNum":4,"packageName":"","logisticsStatus":6,
+              "operationList":[{"operationType":22,"name":"重新发单"}],"logisticsMessage":"等待新的运单号"}]}})"));
+        auto *from = new QNBaseViewController;
+        m_stage.push(from);
+        QNJumpVCViewModel::viewController(from, QStringLiteral("ECPackageManagePageController"),
+                                          {{"orderNo", "O1"}, {"filterType", 30}, {"isShowErrorType", true},
+                                           {"deliveryDetailViewModel", "x"}, {"titlesArray", QStringList{"x"}}});
+        ECPackageManagePageController *page = packagePageOnTop(1);
+        QVERIFY(page);
+        QCOMPARE(page->orderNo, QStringLiteral("O1"));
+        QCOMPARE(page->filterType.toInt(), 30);
+        QCOMPARE(page->titles(), QStringList{"包裹4"});
+        QCOMPARE(page->menuViewHeight, 0.0);
+        QCOMPARE(page->selectedIndex(), 0);
+        // State 6 is an edit tab without a badge, its notice in the plain look.
+        ECSinglePackageEditController *edit = tabAt<ECSinglePackageEditController>(page, 0);
+        QVERIFY(edit);
+        QVERIFY(!page->badgeViewAtIndex(0));
+        QVERIFY(edit->noticeView() && edit->noticeView()->defaultNoticeView()->isVisible());
+        // Only the one operation: a bar of one button.
+        QVERIFY(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
+    }
+};
+
+QN_TEST_MAIN(tst_ECPackageManagePage)
+#include "tst_ECPackageManagePage.moc"
