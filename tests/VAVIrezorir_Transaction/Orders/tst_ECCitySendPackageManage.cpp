@@ -113,8 +113,20 @@ class tst_ECCitySendPackageManage : public QObject
 
     ECCitySendPackageManageController *openFromList(const QString &orderNo, int tabs, ECOrderListController **list)
     {
-        *list = ECTestOrders::openTab(m_stage, kCitySendWaitingTab, orderNo);
-        if (!*list || !QNTestInput::tap(ECTestOrders::operationButton(*list, orderNo, QStringLiteral("同城配送"))))
+        // The waiting tab searched for the order (it lies beyond the tab's first page).
+        auto *page = new ECOrderListController;
+        page->filterType = kCitySendWaitingTab;
+        page->searchType = 4;
+        page->searchString = orderNo;
+        m_stage.push(page);
+        page->filtrateReloadData();
+        *list = page;
+        if (!QNTestRunner::waitFor([&] {
+                return ECTestOrders::shownOrders(page).contains(orderNo) && QNTestTransfers::running() == 0
+                       && !page->isLoadingShown();
+            }))
+            return nullptr;
+        if ( !QNTestInput::tap(ECTestOrders::operationButton(*list, orderNo, QStringLiteral("同城配送"))))
             return nullptr;
         return frameOnTop(tabs);
     }
@@ -377,8 +389,7 @@ private slots:
         QNPlaceholderTextView *box = rider->headerView()->textView();
         QTRY_VERIFY(box->isVisible());
         QVERIFY(box->isPlaceHolderVisible());
-        QN_TAP(box);
-        QTest::keyClicks(box, QStringLiteral("放门卫"));
+        QN_TYPE(box, QStringLiteral("放门卫"), false);
         QCOMPARE(rider->headerView()->content(), QStringLiteral("放门卫"));
         QN_TAP(rider->sendGoodBtn());
         QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
@@ -455,9 +466,7 @@ private slots:
     {
         ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, kCitySendAgain);
         QVERIFY(detail);
-        QNButton *button = ECTestOrders::barButton(detail, QStringLiteral("重新发单"));
-        if (!button)
-            button = ECTestOrders::barButton(detail, QStringLiteral("同城配送"));
+        QNButton *button = ECTestOrders::barButton(detail, QStringLiteral("重新配送"));
         QVERIFY(button);
         QN_TAP(button);
         ECCitySendPackageManageController *frame = frameOnTop(1);
