@@ -249,8 +249,18 @@ private slots:
                 QCOMPARE(page->keyValues.value(0)->key(), QStringLiteral("配送时间"));
                 QCOMPARE(page->keyValues.size(), detail.keyValues.size() + 1);
             } else {
-                QCOMPARE(page->deliveryOrderId, detail.logisticsOrderList.at(i).ID);
-                QCOMPARE(page->goodsList.size(), detail.logisticsOrderList.at(i).itemList.size());
+                const ECOrderBeatchLogisticsOrderModel &package = detail.logisticsOrderList.at(i);
+                QCOMPARE(page->deliveryOrderId, package.ID);
+                QCOMPARE(page->goodsList.size(), package.itemList.size());
+                // A delivery-time row only for a package whose time is known.
+                const bool timed = !package.expectDeliveryTimeStored().isEmpty();
+                QCOMPARE(page->keyValues.size(), detail.keyValues.size() + (timed ? 1 : 0));
+                if (timed) {
+                    QCOMPARE(page->keyValues.last()->key(), QStringLiteral("配送时间"));
+                    QCOMPARE(page->keyValues.last()->value, package.expectDeliveryTimeStored());
+                }
+                for (const QNCommonCellModelPtr &row : page->keyValues.mid(0, detail.keyValues.size()))
+                    QVERIFY(row->key() != QStringLiteral("配送时间"));
             }
         }
         if (service) {
@@ -602,6 +612,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCitySendCreate), 1, kCitySendWaitMs);
         m_stage.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(stackSettled());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("发单成功")));
         m_gateway->release(kCitySendCreate);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kCitySendWaitMs);
         QCOMPARE(top(), static_cast<QWidget *>(opener));
