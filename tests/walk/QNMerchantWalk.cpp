@@ -10,6 +10,7 @@
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
 #include "ECLogisticsWalkSteps.h"
+#include "ECCitySendWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -96,6 +97,7 @@ void composeWalk(QNWalk &walk)
     ECShippingWalkSteps::addShipping(walk, [](QNWalk &orders) {
         ECSelfPickupWalkSteps::addStockUp(orders);
         ECLogisticsWalkSteps::addViewLogistics(orders);
+        ECCitySendWalkSteps::addCitySend(orders);
     });
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
