@@ -42,9 +42,7 @@ const QStringList kNotYetBuilt{
     // Pages of the order operations.
     QStringLiteral("ECPackageManagePageController"),
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECCityPackageManagePageController"),
     QStringLiteral("ECLogisticsflowCityController"),
-    QStringLiteral("ECSelfPickPackageManagePageController"),
     QStringLiteral("ECCycleCityControlController"),
     QStringLiteral("ECCyclePurchaseLogistcsViewController"),
     // Entries of the merged workbench whose route the table does not have yet.
