@@ -270,7 +270,7 @@ private slots:
         const auto marked = cityPackageNow(kCityRiderPackage);
         QVERIFY(marked);
         QVERIFY(marked->needRepeatDelivery);
-        QTRY_VERIFY_WITH_TIMEOUT(settled() && !list->isLoadingShown(), kCityWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && stackSettled() && !list->isLoadingShown(), kCityWaitMs);
         QNSVP::dismissAll();
         QNJumpVCViewModel::viewController(list, QStringLiteral("ECCityPackageManagePageController"),
                                           {{"orderNo", kCityOrder}, {"filterType", 30}});
@@ -306,13 +306,15 @@ private slots:
         const int reads = m_gateway->count(kCityListInfoRoute);
         const int details = m_gateway->count(kCityDetailRoute);
         QVERIFY(typeTip(sheet, QStringLiteral("3.5")));
+        // The tabs are rebuilt after the tip: the sheet goes with its tab.
+        QPointer<ECCitySinglePackageTipsViewController> guard(sheet);
         QN_TAP(sheet->confirmButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCityOperateApi), 1, kCityWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCityOperateApi);
         QCOMPARE(sent.value("operateType").toInteger(), 28);
         QCOMPARE(sent.value("tipFee"), QJsonValue(QStringLiteral("3.5")));
         QCOMPARE(sent.value("deliveryOrderNo").toString(), QStringLiteral("CD204400001"));
-        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isOnScreen(), kCityWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isOnScreen(), kCityWaitMs);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("操作成功"));
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kCityDetailRoute) > details, kCityWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), kCityWaitMs);
