@@ -24,6 +24,7 @@
 #include "ECPackageManagePageController.h"
 #include "ECEditLogisticsController.h"
 #include "ECCityPackageManagePageController.h"
+#include "ECSelfPickPackageManagePageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -93,6 +94,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECEditBeatchLogisticsController>();
     // Package pages of city-delivery orders (operation 23) and of self-pickup orders (26).
     registry.registerClass<ECCityPackageManagePageController>();
+    registry.registerClass<ECSelfPickPackageManagePageController>();
     // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
     registry.registerClass<ECCitySendPackageManageController>();
     // Logistics traces: the embeddable trace, the router's express trace and the city trace.

@@ -50,7 +50,10 @@ ECCitySinglePackageInfoController::ECCitySinglePackageInfoController(QWidget *pa
 {
 }
 
-ECCitySinglePackageInfoController::~ECCitySinglePackageInfoController() = default;
+ECCitySinglePackageInfoController::~ECCitySinglePackageInfoController()
+{
+    delete m_tipViewController.data();
+}
 
 ECSinglePackageInfoViewModel *ECCitySinglePackageInfoController::singlePackageInfoViewModel()
 {
@@ -258,8 +261,8 @@ void ECCitySinglePackageInfoController::cityGoodsAddTips(const ECOrderOpListMode
     if (!nav)
         return;
     if (!m_tipViewController)
-        m_tipViewController = std::make_unique<ECCitySinglePackageTipsViewController>();
-    ECCitySinglePackageTipsViewController *sheet = m_tipViewController.get();
+        m_tipViewController = new ECCitySinglePackageTipsViewController;
+    ECCitySinglePackageTipsViewController *sheet = m_tipViewController;
     sheet->singlePackageInfoViewModel = singlePackageInfoViewModel();
     sheet->opListModel = operation;
     sheet->pageManage = packageManagePage.data();

@@ -52,7 +52,7 @@ public:
     QWidget *bottomBGView() const { return m_bottomBGView; }
     QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
     ECOrderDetailNoticeView *noticeView() const { return m_noticeView; }
-    ECCitySinglePackageTipsViewController *tipViewController() const { return m_tipViewController.get(); }
+    ECCitySinglePackageTipsViewController *tipViewController() const { return m_tipViewController; }
 
     void addBottomView();
     void addGeneralButtons(double top);
@@ -93,7 +93,9 @@ private:
     QWidget *m_bottomBGView = nullptr;
     QPointer<QNGeneralButtonsView> m_buttonsView;
     QPointer<ECOrderDetailNoticeView> m_noticeView;
-    std::unique_ptr<ECCitySinglePackageTipsViewController> m_tipViewController;
+    // Owned by this tab; while on screen it is also a child of the navigation view, which may
+    // go first, hence the guard.
+    QPointer<ECCitySinglePackageTipsViewController> m_tipViewController;
     QPointer<QNNormalMinCell> m_measureCell;
     QHash<const QNCommonCellModel *, double> m_rowHeights;
     int m_noticeHeight = 0;

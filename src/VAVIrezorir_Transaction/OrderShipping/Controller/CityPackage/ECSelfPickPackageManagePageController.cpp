@@ -1,0 +1,149 @@
+#include "ECSelfPickPackageManagePageController.h"
+
+#include "ECQueryPackageInfoViewModel.h"
+#include "ECSelfPickSinglePackageInfoController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
+#include "QNString.h"
+#include "UIResponder_Callback.h"
+
+#include <QPointer>
+
+ECSelfPickPackageManagePageController *ECSelfPickPackageManagePageController::open(QWidget *from, const Args &args,
+                                                                                   bool animated)
+{
+    return qnOpenPage<ECSelfPickPackageManagePageController>(from, args, animated);
+}
+
+ECSelfPickPackageManagePageController::Args ECSelfPickPackageManagePageController::fromVariantMap(const QVariantMap &params,
+                                                                                                  QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    QNIndexPath path;
+    if (map.take("indexPath", path))
+        args.indexPath = path;
+    map.take("isShowErrorType", args.isShowErrorType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSelfPickPackageManagePageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSelfPickPackageManagePageController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    filterType = args.filterType;
+    indexPath = args.indexPath;
+    isShowErrorType = args.isShowErrorType;
+}
+
+ECSelfPickPackageManagePageController::ECSelfPickPackageManagePageController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+}
+
+ECSelfPickPackageManagePageController::~ECSelfPickPackageManagePageController() = default;
+
+ECQueryPackageInfoViewModel *ECSelfPickPackageManagePageController::packageInfoViewModel()
+{
+    if (!m_packageInfoViewModel)
+        m_packageInfoViewModel = QNBaseViewModel::viewModelWithVC<ECQueryPackageInfoViewModel>(this);
+    return m_packageInfoViewModel.get();
+}
+
+QList<QWidget *> ECSelfPickPackageManagePageController::subViewControllersArray() const
+{
+    QList<QWidget *> pages;
+    for (const QPointer<QWidget> &page : m_subViewControllersArray)
+        pages.append(page.data());
+    return pages;
+}
+
+QList<QWidget *> ECSelfPickPackageManagePageController::pageSubControllers()
+{
+    // One package needs no tab bar.
+    menuViewHeight = m_subViewControllersArray.size() == 1 ? 0 : 44;
+    return subViewControllersArray();
+}
+
+void ECSelfPickPackageManagePageController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("包裹管理"));
+    packageInfoViewModel()->orderNo = orderNo;
+    loadDeliveryDetail();
+}
+
+void ECSelfPickPackageManagePageController::loadDeliveryDetail()
+{
+    showLoading();
+    ECQueryPackageInfoViewModel *model = packageInfoViewModel();
+    model->orderNo = orderNo;
+    QPointer<ECSelfPickPackageManagePageController> self(this);
+    // The view model applies only the latest answer, so a reload overtaking another builds once.
+    model->loadDeliveryDetailSuccess(
+        [self] {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->loadRequestDataUpToUI();
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECSelfPickPackageManagePageController::loadRequestDataUpToUI()
+{
+    m_titlesArray.clear();
+    m_subViewControllersArray.clear();
+    const ECOrderBeatchPackageInfoModel &info = packageInfoViewModel()->packageInfoModel;
+    const QList<ECOrderBeatchLogisticsOrderModel> &packages = info.beatchModel.logisticsOrderList;
+    const QList<ECOrderPackageKeyValueModel> &rowGroups = info.KeyValueModel.logisticsOrderList;
+    if (quint64(selectedIndex()) > quint64(packages.size() - 1))
+        selectIndex(0);
+    for (qsizetype i = 0; i < packages.size(); ++i) {
+        const ECOrderBeatchLogisticsOrderModel &package = packages.at(i);
+        auto *page = new ECSelfPickSinglePackageInfoController;
+        page->packageManagePage = this;
+        page->packInfo = package;
+        if (i < rowGroups.size())
+            page->packKeyValue = rowGroups.at(i).keyValues;
+        m_subViewControllersArray.append(page);
+        m_titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
+                                                                    : package.packageName);
+    }
+    loadDataAndUI();
+}
+
+void ECSelfPickPackageManagePageController::refreshData()
+{
+    loadDeliveryDetail();
+    refreshOrderDetail();
+}
+
+void ECSelfPickPackageManagePageController::refreshOrderDetail()
+{
+    QVariantMap params;
+    if (filterType.isValid() && !filterType.isNull())
+        params.insert(QStringLiteral("filterType"), filterType);
+    if (indexPath)
+        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+}
+
+void ECSelfPickPackageManagePageController::operationCallback(const QVariantMap &)
+{
+    loadDeliveryDetail();
+}
