@@ -42,7 +42,6 @@ const QStringList kNotYetBuilt{
     // Pages of the order operations.
     QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
-    QStringLiteral("ECCitySendPackageManageController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -1,6 +1,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include "ECOBShoppingCartCollectBillsViewController.h"
+#include "ECCitySendPackageManageController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderEditIDCartController.h"
@@ -79,6 +80,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
+    registry.registerClass<ECCitySendPackageManageController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();

@@ -84,6 +84,8 @@ public:
     // "等待配送" while the stored text is null-like (absent, "null", "<null>", "(null)", "").
     QString expectDeliveryTime() const;
     void setExpectDeliveryTime(const QString &text) { m_expectDeliveryTime = text; }
+    // The time as the server sent it (empty while none is known).
+    QString expectDeliveryTimeStored() const { return m_expectDeliveryTime; }
 
     const QList<ECOrderOpListModel> &operationList() const { return m_operationList; }
     // Keeps, in order, the operations without a permission code and those whose code is one of

@@ -1,11 +1,14 @@
 #include "ECGoodsBeatchedGoodsHCell.h"
 
+#include "ECGoodsBeatchedGoodsItem.h"
 #include "ECShipGoodsStyle.h"
-#include "PZImageView.h"
-#include "UIImageView_ECExtension.h"
 
 #include <QLabel>
 #include <QScrollArea>
+
+namespace {
+constexpr int kGoodsStripInset = 15;
+} // namespace
 
 ECGoodsBeatchedGoodsHCell::ECGoodsBeatchedGoodsHCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
@@ -36,55 +39,49 @@ void ECGoodsBeatchedGoodsHCell::setShowCount(bool show)
     rebuild();
 }
 
-PZImageView *ECGoodsBeatchedGoodsHCell::imageViewAt(int index) const
+ECGoodsBeatchedGoodsItem *ECGoodsBeatchedGoodsHCell::imageViewAt(int index) const
 {
     return index >= 0 && index < m_images.size() ? m_images.at(index) : nullptr;
 }
 
 QLabel *ECGoodsBeatchedGoodsHCell::countLabelAt(int index) const
 {
-    return index >= 0 && index < m_counts.size() ? m_counts.at(index) : nullptr;
+    return index >= 0 && index < m_images.size() ? m_images.at(index)->countLabel() : nullptr;
 }
 
 void ECGoodsBeatchedGoodsHCell::rebuild()
 {
     using namespace ECShipGoodsStyle;
     const int count = int(m_dataList.size());
-    while (m_images.size() < count) {
-        auto *image = new PZImageView(m_stripContent);
-        image->setObjectName(QStringLiteral("goodsImage"));
-        auto *label = new QLabel(image);
-        label->setObjectName(QStringLiteral("goodsCount"));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(shipFont(11));
-        setTextColor(label, hex(kWhiteHex));
-        setBackground(label, hex(kDimHex));
-        m_images << image;
-        m_counts << label;
-    }
+    while (m_images.size() < count)
+        m_images << new ECGoodsBeatchedGoodsItem(m_stripContent);
     for (int i = 0; i < m_images.size(); ++i) {
-        PZImageView *image = m_images.at(i);
-        QLabel *label = m_counts.at(i);
+        ECGoodsBeatchedGoodsItem *item = m_images.at(i);
         if (i >= count) {
-            image->hide();
+            item->hide();
             continue;
         }
         const ECOrderGoodsModel &line = m_dataList.at(i);
-        image->setGeometry(i * (kStripPicture + kStripSpacing), 0, kStripPicture, kStripPicture);
-        UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(image, line.imageUrl);
-        label->setText(QStringLiteral("%1件").arg(line.deliverySkuNum));
-        label->setGeometry(0, kStripPicture - 16, kStripPicture, 16);
-        label->setVisible(m_showCount);
-        image->show();
+        item->setGeometry(i * (kStripPicture + kStripSpacing), 0, kStripPicture, kStripPicture);
+        item->setImageUrl(line.imageUrl);
+        item->countLabel()->setText(QStringLiteral("%1件").arg(line.deliverySkuNum));
+        item->setShowCount(m_showCount);
+        item->show();
     }
     const int width = count > 0 ? count * kStripPicture + (count - 1) * kStripSpacing : 0;
     m_stripContent->resize(width, kStripPicture);
+    layoutStrip();
+}
+
+void ECGoodsBeatchedGoodsHCell::layoutStrip()
+{
+    // The row's own width: a row not shown yet has no resized content view.
+    m_strip->setGeometry(kGoodsStripInset, kGoodsStripInset, qMax(0, width() - 2 * kGoodsStripInset),
+                         ECShipGoodsStyle::kStripPicture);
 }
 
 void ECGoodsBeatchedGoodsHCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
-    m_strip->setGeometry(ECShipGoodsStyle::kMargin, 10, qMax(0, contentView()->width() - 2 * ECShipGoodsStyle::kMargin),
-                         ECShipGoodsStyle::kStripPicture);
+    layoutStrip();
 }

@@ -1,0 +1,38 @@
+#pragma once
+// One picture of the package goods strip: the goods picture (60 × 60, through the app's image
+// loader, its shared placeholder while none has arrived) with the units band "N件" along its
+// bottom, shown only when showCount is on. GUI thread; owned and reused by the strip.
+
+#include <QString>
+#include <QWidget>
+
+class PZImageView;
+class QLabel;
+
+class ECGoodsBeatchedGoodsItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ECGoodsBeatchedGoodsItem(QWidget *parent = nullptr);
+
+    QString imageUrl() const { return m_imageUrl; }
+    // Stores the address and loads it into the picture; an empty one shows the placeholder.
+    void setImageUrl(const QString &url);
+    bool showCount() const { return m_showCount; }
+    void setShowCount(bool show);
+
+    // The band, made on first use.
+    QLabel *countLabel();
+    PZImageView *cellImageView() const { return m_cellImageView; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutBand();
+
+    QString m_imageUrl;
+    bool m_showCount = false;
+    PZImageView *m_cellImageView = nullptr;
+    QLabel *m_countLabel = nullptr;
+};

@@ -1,0 +1,144 @@
+#include "ECOrderCityViewModel.h"
+
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "QNLog.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace {
+constexpr qint64 kCityWaitingPeriod = 1;
+const char *const kCityNoSettingsMessage = "同城配送设置加载失败，请稍后重试";
+const char *const kCityNoOrderMessage = "订单号为空，无法发单";
+const char *const kCitySendFailedMessage = "发单失败";
+
+void cityRefusalToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+} // namespace
+
+ECOrderCityViewModel::ECOrderCityViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECOrderCityViewModel::viewDeliveryCompanyOrderdetaiSuccessBlock(
+    std::function<void()> successBlock, std::function<void(const QString &message)> errorBlock)
+{
+    const quint64 generation = ++m_lookupGeneration;
+    QPointer<ECOrderCityViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(DeliveryCompanyPath), requestVCName(), QVariantMap(),
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_lookupGeneration)
+                return;
+            if (!response.data.isObject()) {
+                // Nothing to read: the settings held stay, and the page falls back as on a failure.
+                cityRefusalToast(QString::fromUtf8(kCityNoSettingsMessage));
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kCityNoSettingsMessage));
+                return;
+            }
+            self->cityThirdLogisticsModel = QNModelMapper::map<ECCityThirdLogisticsModel>(response.data.toObject());
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_lookupGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+QVariantMap ECOrderCityViewModel::cityDeliveryParams() const
+{
+    QVariantMap entry;
+    entry.insert(QStringLiteral("orderNo"), orderNo);
+    if (deliveryOrderId.length() > 0)
+        entry.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
+    QVariantMap params;
+    params.insert(QStringLiteral("orderList"), QVariantList{entry});
+    if (remark)
+        params.insert(QStringLiteral("remark"), *remark);
+    params.insert(QStringLiteral("isRecreate"), isRecreate);
+    params.insert(QStringLiteral("selfDelivery"), selfDelivery);
+    return params;
+}
+
+void ECOrderCityViewModel::cityDeliverySendSuccess(std::function<void(const QString &message)> successBlock,
+                                                   std::function<void(const QString &message)> errorBlock)
+{
+    const auto refuse = [&errorBlock](const QString &message) {
+        cityRefusalToast(message);
+        if (errorBlock)
+            errorBlock(message);
+    };
+    if (orderNo.trimmed().isEmpty()) {
+        refuse(QString::fromUtf8(kCityNoOrderMessage));
+        return;
+    }
+    // A cycle purchase whose menu offers no period: sending would dispatch the whole order.
+    if (m_periodMenuBuilt && !hasDispatchablePeriod()) {
+        refuse(noDispatchablePeriodMessage());
+        return;
+    }
+    QPointer<ECOrderCityViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(CreateCityDeliveryPath), requestVCName(), cityDeliveryParams(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (ECOrderOpReply::refused(response)) {
+                // The envelope said yes, so the network layer showed nothing.
+                const QString message =
+                    ECOrderOpReply::failureText(response, QString::fromUtf8(kCitySendFailedMessage));
+                cityRefusalToast(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            if (successBlock)
+                successBlock(QStringLiteral("发单成功"));
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECOrderCityViewModel::setUpSelectedCycleNumArray()
+{
+    m_cyclePurchaseSelectedIndex = 0;
+    // A choice from an earlier menu names a period this one may no longer offer.
+    currentLogisticsModel.reset();
+    deliveryOrderId.clear();
+    cyclePurchaseMenuTitles.clear();
+    usePackageInfos.clear();
+    for (const ECOrderBeatchLogisticsOrderModel &period : logisticsOrderList) {
+        if (period.packageStatus != kCityWaitingPeriod)
+            continue;
+        cyclePurchaseMenuTitles.append(period.packageName);
+        usePackageInfos.append(period);
+        setCyclePurchaseSelectedIndex(usePackageInfos.size() - 1);
+    }
+    cyclePurchaseMenuTitles.append(QStringLiteral("取消"));
+    m_periodMenuBuilt = true;
+}
+
+void ECOrderCityViewModel::setCyclePurchaseSelectedIndex(qint64 index)
+{
+    if (index < 0 || index >= usePackageInfos.size())
+        return;
+    m_cyclePurchaseSelectedIndex = index;
+    currentLogisticsModel = usePackageInfos.at(index);
+    deliveryOrderId = currentLogisticsModel->ID;
+    QNLog(QStringLiteral("city delivery period chosen: %1").arg(deliveryOrderId));
+}

@@ -1,0 +1,151 @@
+// The package goods strip: one 60 × 60 picture per goods line inset 15 in a 90-high row, the
+// units band "N件" only with showCount, the shared placeholder for a line without a picture, and
+// pictures reused when the row is filled again.
+
+#include "QNTestMain.h"
+#include "ECGoodsBeatchedGoodsHCell.h"
+#include "ECGoodsBeatchedGoodsItem.h"
+#include "ECOrderGoodsModel.h"
+#include "PZImageView.h"
+#include "QNModelMapper.h"
+#include "UIImageView_QNExtension.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+ECOrderGoodsModel stripLine(const QString &imageUrl, qint64 units)
+{
+    ECOrderGoodsModel line;
+    line.imageUrl = imageUrl;
+    line.deliverySkuNum = units;
+    return line;
+}
+
+std::unique_ptr<ECGoodsBeatchedGoodsHCell> stripRow()
+{
+    std::unique_ptr<ECGoodsBeatchedGoodsHCell> cell(ECGoodsBeatchedGoodsHCell::cellFromTableView(nullptr));
+    cell->resize(375, 90);
+    return cell;
+}
+} // namespace
+
+class tst_ECGoodsBeatchedGoodsStrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandFollowsShowCount_data()
+    {
+        QTest::addColumn<bool>("showCount");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("express tab: band shown") << true << qint64(3) << "3件";
+        QTest::newRow("edit tab: no band") << false << qint64(3) << "3件";
+        QTest::newRow("one unit") << true << qint64(1) << "1件";
+    }
+    void bandFollowsShowCount()
+    {
+        QFETCH(bool, showCount);
+        QFETCH(qint64, units);
+        QFETCH(QString, band);
+        auto cell = stripRow();
+        // Pages set the flag together with the lines.
+        cell->setShowCount(showCount);
+        cell->setDataList({stripLine(QStringLiteral("https://img.example.com/a.png"), units)});
+        ECGoodsBeatchedGoodsItem *item = cell->imageViewAt(0);
+        QVERIFY(item);
+        QCOMPARE(item->showCount(), showCount);
+        QCOMPARE(item->countLabel()->isHidden(), !showCount);
+        QCOMPARE(item->countLabel()->text(), band);
+        QCOMPARE(item->imageUrl(), QStringLiteral("https://img.example.com/a.png"));
+        QCOMPARE(UIImageView_QNExtension::currentURLString(item->cellImageView()),
+                 QStringLiteral("https://img.example.com/a.png"));
+    }
+
+    // The band: white 10-point text, centred, on RGB (33, 33, 33) at 80 %, along the picture's
+    // bottom edge, 16 high.
+    void bandLook()
+    {
+        auto cell = stripRow();
+        cell->setShowCount(true);
+        cell->setDataList({stripLine(QString(), 2)});
+        ECGoodsBeatchedGoodsItem *item = cell->imageViewAt(0);
+        QLabel *band = item->countLabel();
+        QCOMPARE(band->parentWidget(), static_cast<QWidget *>(item->cellImageView()));
+        QCOMPARE(item->cellImageView()->geometry(), QRect(0, 0, 60, 60));
+        QCOMPARE(band->geometry(), QRect(0, 44, 60, 16));
+        QCOMPARE(band->alignment(), Qt::AlignCenter);
+        QCOMPARE(band->textFormat(), Qt::PlainText);
+        QCOMPARE(band->font().pixelSize(), 10);
+        QCOMPARE(band->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const QColor back = band->palette().color(QPalette::Window);
+        QCOMPARE(back.red(), 33);
+        QCOMPARE(back.green(), 33);
+        QCOMPARE(back.blue(), 33);
+        QCOMPARE(back.alpha(), 204);
+    }
+
+    // A line without a picture shows the loader's shared placeholder.
+    void noPictureShowsThePlaceholder()
+    {
+        auto cell = stripRow();
+        cell->setDataList({stripLine(QString(), 1)});
+        ECGoodsBeatchedGoodsItem *item = cell->imageViewAt(0);
+        QVERIFY(UIImageView_QNExtension::currentURLString(item->cellImageView()).isEmpty());
+        QCOMPARE(item->cellImageView()->image(), UIImageView_QNExtension::defaultPlaceholder());
+    }
+
+    // Inset 15 on every side of a 90-high row; wider than the row it scrolls sideways only.
+    void stripLayout()
+    {
+        auto cell = stripRow();
+        QList<ECOrderGoodsModel> lines;
+        for (int i = 0; i < 8; ++i)
+            lines << stripLine(QStringLiteral("https://img.example.com/%1.png").arg(i), i + 1);
+        cell->setDataList(lines);
+        QScrollArea *strip = cell->stripView();
+        QCOMPARE(strip->geometry(), QRect(15, 15, 345, 60));
+        QCOMPARE(strip->widget()->width(), 8 * 60 + 7 * 15);
+        QCOMPARE(strip->widget()->height(), 60);
+        QCOMPARE(strip->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(strip->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // The scroll range is the shown strip's.
+        cell->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cell.get()));
+        QTRY_COMPARE(strip->horizontalScrollBar()->maximum(), 8 * 60 + 7 * 15 - 345);
+        QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(i * 75, 0, 60, 60));
+    }
+
+    // An empty list: nothing in the white strip. A refilled row reuses its pictures, each set
+    // again for its new line.
+    void emptyAndReused()
+    {
+        auto cell = stripRow();
+        cell->setDataList({});
+        QVERIFY(!cell->imageViewAt(0));
+        QCOMPARE(cell->stripView()->widget()->width(), 0);
+
+        cell->setShowCount(true);
+        cell->setDataList({stripLine("https://img.example.com/a.png", 1), stripLine("https://img.example.com/b.png", 2)});
+        ECGoodsBeatchedGoodsItem *first = cell->imageViewAt(0);
+        ECGoodsBeatchedGoodsItem *second = cell->imageViewAt(1);
+        cell->setShowCount(false);
+        cell->setDataList({stripLine("https://img.example.com/c.png", 5)});
+        QCOMPARE(cell->imageViewAt(0), first);
+        QCOMPARE(cell->imageViewAt(1), second);
+        QVERIFY(second->isHidden());
+        QCOMPARE(first->imageUrl(), QStringLiteral("https://img.example.com/c.png"));
+        QCOMPARE(first->countLabel()->text(), QStringLiteral("5件"));
+        QVERIFY(first->countLabel()->isHidden());
+    }
+};
+
+QN_TEST_MAIN(tst_ECGoodsBeatchedGoodsStrip)
+#include "tst_ECGoodsBeatchedGoodsStrip.moc"
