@@ -60,6 +60,7 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
 #include "ECScanCollectViewController.h"
+#include "ECCycleCityControlController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -130,6 +131,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSelfPickPointBeachController>();
     registry.registerClass<ECOrderCyclePrepareVericationController>();
     registry.registerClass<ECOrderSendGoodsCycleController>();
+    // Cycle purchases: the city send of a period.
+    registry.registerClass<ECCycleCityControlController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();
