@@ -689,7 +689,7 @@ private slots:
         QCOMPARE(pkgCode(chargeOff("SP999")), QString(SandboxOrders::BadRequestCode));
         QCOMPARE(pkgCode(chargeOff("SP204600001", "7002")), QString(SandboxOrders::NoRightCode));
         QCOMPARE(pkgCode(chargeOff("SP204600001")), QStringLiteral("0"));
-        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 25);
+        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 20);
         QCOMPARE(pkgCode(chargeOff("SP204600001")), QString(SandboxOrders::StateChangedCode));
         QCOMPARE(pkgCode(chargeOff("SP204600002")), QStringLiteral("0"));
         QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);

@@ -14,6 +14,10 @@
 #include "ECOrderListHomeController.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSearchController.h"
+#include "ECLogisticsflowCityController.h"
+#include "ECLogisticsflowController.h"
+#include "ECOrderLogisticsflowController.h"
+#include "ECSingleViewLogistcsController.h"
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
@@ -83,6 +87,12 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECRetrySendGoodsController>();
     // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
     registry.registerClass<ECCitySendPackageManageController>();
+    // Logistics traces: the embeddable trace, the router's express trace and the city trace.
+    registry.registerClass<ECOrderLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowCityController>();
+    // The single package trace of an order that is not a city delivery.
+    registry.registerClass<ECSingleViewLogistcsController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();
