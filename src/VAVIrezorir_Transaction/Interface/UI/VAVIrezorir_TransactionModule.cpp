@@ -21,6 +21,7 @@
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
+#include "ECEditLogisticsController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -85,6 +86,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    registry.registerClass<ECEditLogisticsController>();
+    registry.registerClass<ECEditBeatchLogisticsController>();
     // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
     registry.registerClass<ECCitySendPackageManageController>();
     // Logistics traces: the embeddable trace, the router's express trace and the city trace.

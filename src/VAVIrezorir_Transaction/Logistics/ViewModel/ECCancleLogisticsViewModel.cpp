@@ -2,6 +2,7 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "QNModelMapper.h"
 
 #include <QJsonObject>
 
@@ -10,25 +11,37 @@ ECCancleLogisticsViewModel::ECCancleLogisticsViewModel(QObject *parent)
 {
 }
 
+QVariantMap ECCancleLogisticsViewModel::params() const
+{
+    QVariantMap body;
+    const auto put = [&body](const char *key, const QString &value) {
+        if (!value.isEmpty())
+            body.insert(QString::fromLatin1(key), value);
+    };
+    put("orderNo", orderNo);
+    put("deliveryId", deliveryId);
+    put("deliveryNo", deliveryNo);
+    put("referId", referId);
+    return body;
+}
+
 void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
     std::function<void(const QString &message)> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    const QVariantMap params{{QStringLiteral("orderNo"), orderNo},
-                             {QStringLiteral("deliveryId"), deliveryId},
-                             {QStringLiteral("referId"), referId},
-                             {QStringLiteral("deliveryNo"), deliveryNo}};
     ECService::postWithLumexorUrl(
-        QString::fromLatin1(ApiName), requestVCName(), params,
+        QString::fromLatin1(ApiName), requestVCName(), params(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // Only an explicit yes cancels: an answer without the flag has not said so.
-            const QJsonValue flag = response.data.toObject().value(QStringLiteral("success"));
-            if (ECOrderOpReply::isTrue(flag)) {
+            const QJsonObject data = response.data.toObject();
+            if (ECOrderOpReply::isTrue(data.value(QStringLiteral("success")))) {
                 if (successBlock)
                     successBlock(QStringLiteral("取消成功"));
                 return;
             }
+            const QString reason = QNModelMapper::textOf(data.value(QStringLiteral("failReason")));
+            const QString text = reason.trimmed().isEmpty() ? QStringLiteral("取消失败") : reason;
             if (errorBlock)
-                errorBlock(ECOrderOpReply::failureText(response, QStringLiteral("取消物流失败，请稍后重试")));
+                errorBlock(text);
         },
         [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (errorBlock)
