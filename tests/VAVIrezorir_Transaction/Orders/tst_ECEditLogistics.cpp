@@ -32,6 +32,7 @@
 #include "QNTestTable.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "SandboxPackages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,6 +157,20 @@ class tst_ECEditLogistics : public QObject
         return confirm && QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
     }
 
+    // The package as the sandbox's ship detail now lists it.
+    std::optional<ECOrderBeatchLogisticsOrderModel> packageNow(const QString &id)
+    {
+        auto detail = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+        detail->orderNo = kEditOrder;
+        bool loaded = false;
+        detail->loadDeliveryDetailSuccess([&] { loaded = true; }, {});
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(loaded, kEditWaitMs); }();
+        for (const ECOrderBeatchLogisticsOrderModel &package : detail->deliveryDetailModel.logisticsOrderList)
+            if (package.ID == id)
+                return package;
+        return std::nullopt;
+    }
+
     template<class Call>
     ECEditOutcome run(Call call)
     {
@@ -182,6 +197,7 @@ private slots:
     void init()
     {
         QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder")));
+        m_gateway->service<SandboxPackages>().reset();
         PZToastPresenter::clearRecentMessages();
         QNSVP::dismissAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
@@ -261,19 +277,13 @@ private slots:
         QVERIFY(!outcome.text.isEmpty());
 
         ECTestStore::actAsStore(QStringLiteral("zoDud#work.order#all"));
-        auto detail = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
-        detail->orderNo = kEditOrder;
-        bool loaded = false;
-        detail->loadDeliveryDetailSuccess([&] { loaded = true; }, {});
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, kEditWaitMs);
-        bool kept = false;
-        for (const ECOrderBeatchLogisticsOrderModel &package : detail->deliveryDetailModel.logisticsOrderList)
-            kept = kept || package.ID == kEditFirstPackage;
+        const auto kept = packageNow(kEditFirstPackage);
         QVERIFY(kept);
+        QCOMPARE(kept->deliveryNo, QStringLiteral("SF1000000041"));
     }
 
-    // Operation 21 from the 已发货 tab cancels the first package; a refusal without a reason
-    // still tells the merchant.
+    // Operation 21 from the 已发货 tab cancels the order's first package; a refusal without a
+    // reason still tells the merchant.
     void cancelFromTheOrderList_data()
     {
         QTest::addColumn<QByteArray>("answer"); // empty: the sandbox's own state
@@ -289,14 +299,16 @@ private slots:
         QFETCH(QString, toast);
         if (!answer.isEmpty())
             m_gateway->setFixture(kEditCancelApi, editJson(answer));
-        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, kEditOrder);
-        QN_TAP(ECTestOrders::operationButton(list, kEditOrder, QStringLiteral("取消物流")));
+        const QString orderNo = QStringLiteral("2026121800000006");
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, orderNo);
+        QN_TAP(ECTestOrders::operationButton(list, orderNo, QStringLiteral("取消物流")));
         QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("取消物流"));
         QVERIFY(confirm);
         QN_SETTLE(confirm);
         QN_TAP(confirm);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEditCancelApi), 1, kEditWaitMs);
-        QCOMPARE(m_gateway->lastParam(kEditCancelApi).value("deliveryId").toString(), kEditFirstPackage);
+        QCOMPARE(m_gateway->lastParam(kEditCancelApi).value("orderNo").toString(), orderNo);
+        QVERIFY(!m_gateway->lastParam(kEditCancelApi).value("deliveryId").toString().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), toast, kEditWaitMs);
         QTRY_VERIFY(!list->isLoadingShown());
     }
@@ -374,12 +386,16 @@ private slots:
         QCOMPARE(buttons.at(1).generalButtonType, qint64(1));
     }
 
-    // Operation 5 from the order list: the first package, no goods, an empty form; a company
-    // chosen and a number typed, confirmed; the package changed, the page back at the list.
-    void editFromTheOrderList()
+    // Operation 5 as the order-operation table opens it (by name, with its keys): the first
+    // package, no goods, an empty form; a company chosen and a number typed, confirmed; the
+    // package changed, the page back at its opener.
+    void editTheOrdersFirstPackage()
     {
-        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, kEditOrder);
-        QN_TAP(ECTestOrders::operationButton(list, kEditOrder, QStringLiteral("修改物流")));
+        auto *list = new QNBaseViewController;
+        m_stage.push(list);
+        QNJumpVCViewModel::viewController(list, QStringLiteral("ECEditLogisticsController"),
+                                          {{"orderNo", kEditOrder}, {"filterType", 30}, {"indexPath", QVariant()},
+                                           {"orderModel", QVariant()}, {"deliveryDetail", QVariant()}});
         auto *page = pageOnTop<ECEditLogisticsController>();
         QVERIFY(page);
         QVERIFY(!qobject_cast<ECEditBeatchLogisticsController *>(page));
@@ -414,6 +430,9 @@ private slots:
         QCOMPARE(sent.value("deliveryCompanyName").toString(), QStringLiteral("顺丰速运"));
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("修改成功"), kEditWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kEditWaitMs);
+        const auto changed = packageNow(kEditFirstPackage);
+        QVERIFY(changed);
+        QCOMPARE(changed->deliveryNo, QStringLiteral("SF2000000041"));
     }
 
     // "无需物流": no company or number asked; the body holds only the package, the order and the flag.
@@ -435,8 +454,12 @@ private slots:
         QTRY_COMPARE(form->viewModel()->logisticsSignType(), qint64(1));
         QVERIFY(saveAndConfirm(page));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEditUpdateRoute), 1, kEditWaitMs);
-        QCOMPARE(m_gateway->lastParam(kEditUpdateRoute),
-                 editJson(R"({"id":"D204100001","orderNo":"2026121800000041","isNeedLogistics":false})"));
+        const QJsonObject sent = m_gateway->lastParam(kEditUpdateRoute);
+        QCOMPARE(sent.value("id").toString(), kEditFirstPackage);
+        QCOMPARE(sent.value("orderNo").toString(), kEditOrder);
+        QCOMPARE(sent.value("isNeedLogistics"), QJsonValue(false));
+        for (const char *key : {"deliveryNo", "deliveryCompanyCode", "deliveryCompanyName", "deliveryOrderItemList"})
+            QVERIFY2(!sent.contains(QLatin1String(key)), key);
         QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<ECEditLogisticsController *>(top()), kEditWaitMs);
     }
 

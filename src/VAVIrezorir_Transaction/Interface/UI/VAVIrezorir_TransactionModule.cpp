@@ -22,6 +22,7 @@
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
 #include "ECEditLogisticsController.h"
+#include "ECCityPackageManagePageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -88,6 +89,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECRetrySendGoodsController>();
     registry.registerClass<ECEditLogisticsController>();
     registry.registerClass<ECEditBeatchLogisticsController>();
+    // Package pages of city-delivery orders (operation 23) and of self-pickup orders (26).
+    registry.registerClass<ECCityPackageManagePageController>();
     // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
     registry.registerClass<ECCitySendPackageManageController>();
     // Logistics traces: the embeddable trace, the router's express trace and the city trace.

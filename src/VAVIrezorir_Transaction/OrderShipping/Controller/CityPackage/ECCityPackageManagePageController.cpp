@@ -1,0 +1,234 @@
+#include "ECCityPackageManagePageController.h"
+
+#include "ECBeachCitySendGoodController.h"
+#include "ECBeachCityUserSendGoodController.h"
+#include "ECCitySinglePackageInfoController.h"
+#include "ECOrderCityViewModel.h"
+#include "ECQueryDeliveryDetailViewModel.h"
+#include "ECShipPageLeave.h"
+#include "QNCommonCellModel.h"
+#include "QNHandOffMap.h"
+#include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
+#include "QNString.h"
+#include "UIResponder_Callback.h"
+
+#include <QPointer>
+
+namespace {
+// The package pages list what has been shipped.
+constexpr qint64 kCityPackagesShipped = 2;
+} // namespace
+
+ECCityPackageManagePageController *ECCityPackageManagePageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCityPackageManagePageController>(from, args, animated);
+}
+
+ECCityPackageManagePageController::Args ECCityPackageManagePageController::fromVariantMap(const QVariantMap &params,
+                                                                                          QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    QNIndexPath path;
+    if (map.take("indexPath", path))
+        args.indexPath = path;
+    map.take("isShowErrorType", args.isShowErrorType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCityPackageManagePageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCityPackageManagePageController::setArgs(const Args &args)
+{
+    orderNo = args.orderNo;
+    filterType = args.filterType;
+    indexPath = args.indexPath;
+    isShowErrorType = args.isShowErrorType;
+}
+
+ECCityPackageManagePageController::ECCityPackageManagePageController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+}
+
+ECCityPackageManagePageController::~ECCityPackageManagePageController() = default;
+
+ECQueryDeliveryDetailViewModel *ECCityPackageManagePageController::deliveryDetailViewModel()
+{
+    if (!m_deliveryDetailViewModel)
+        m_deliveryDetailViewModel = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
+    return m_deliveryDetailViewModel.get();
+}
+
+ECOrderCityViewModel *ECCityPackageManagePageController::cityViewModel()
+{
+    if (!m_cityViewModel)
+        m_cityViewModel = QNBaseViewModel::viewModelWithVC<ECOrderCityViewModel>(this);
+    return m_cityViewModel.get();
+}
+
+QList<QWidget *> ECCityPackageManagePageController::subViewControllersArray() const
+{
+    QList<QWidget *> pages;
+    for (const QPointer<QWidget> &page : m_subViewControllersArray)
+        pages.append(page.data());
+    return pages;
+}
+
+void ECCityPackageManagePageController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("包裹管理"));
+    deliveryDetailViewModel()->orderNo = orderNo;
+    loadCityData();
+}
+
+void ECCityPackageManagePageController::loadCityData()
+{
+    const quint64 generation = ++m_loadGeneration;
+    showLoading();
+    QPointer<ECCityPackageManagePageController> self(this);
+    // The packages come next either way: without settings the re-send tabs are the own rider's.
+    const auto next = [self, generation] {
+        if (!self || generation != self->m_loadGeneration)
+            return;
+        self->hideLoading();
+        self->loadDeliveryDetail();
+    };
+    cityViewModel()->viewDeliveryCompanyOrderdetaiSuccessBlock(next, [next](const QString &) { next(); });
+}
+
+void ECCityPackageManagePageController::loadDeliveryDetail()
+{
+    const quint64 generation = m_loadGeneration;
+    ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
+    detail->orderNo = orderNo;
+    detail->packageStatus = kCityPackagesShipped;
+    showLoading();
+    QPointer<ECCityPackageManagePageController> self(this);
+    detail->loadDeliveryDetailSuccess(
+        [self, generation] {
+            if (!self)
+                return;
+            self->hideLoading();
+            if (generation == self->m_loadGeneration)
+                self->loadRequestDataUpToUI();
+        },
+        [self](const QString &) {
+            // The network layer has shown why; the tabs stay as they were.
+            if (self)
+                self->hideLoading();
+        });
+}
+
+QList<QNCommonCellModelPtr> ECCityPackageManagePageController::addExpectDeliveryTimeKeyValue(
+    const QList<QNCommonCellModelPtr> &rows, const QString &expectDeliveryTime)
+{
+    QList<QNCommonCellModelPtr> result;
+    for (const QNCommonCellModelPtr &row : rows) {
+        if (row)
+            result.append(row);
+    }
+    if (!QNString::isEmpty(expectDeliveryTime)) {
+        auto row = std::make_shared<QNCommonCellModel>();
+        row->setKey(QStringLiteral("配送时间"));
+        row->value = expectDeliveryTime;
+        row->setType(QStringLiteral("show"));
+        row->showUnderLine = true;
+        result.append(row);
+    }
+    return result;
+}
+
+void ECCityPackageManagePageController::loadRequestDataUpToUI()
+{
+    m_titlesArray.clear();
+    m_subViewControllersArray.clear();
+    const ECOrderBeatchSendModel &detail = deliveryDetailViewModel()->deliveryDetailModel;
+    const QList<ECOrderBeatchLogisticsOrderModel> &packages = detail.logisticsOrderList;
+    if (!packages.isEmpty() && quint64(selectedIndex()) > quint64(packages.size() - 1))
+        selectIndex(0);
+    const bool openThirdLogistics = cityViewModel()->openThirdLogistics();
+    for (const ECOrderBeatchLogisticsOrderModel &package : packages) {
+        const QList<QNCommonCellModelPtr> rows = addExpectDeliveryTimeKeyValue(detail.keyValues, package.expectDeliveryTime());
+        QWidget *tab = nullptr;
+        if (package.needRepeatDelivery) {
+            ECBaseBeachCitySendGoodsController::Args args;
+            args.keyValues = rows;
+            args.goodsList = package.itemList;
+            args.orderNo = orderNo;
+            args.filterType = filterType;
+            args.indexPath = indexPath;
+            args.isRecreate = true;
+            args.deliveryOrderId = package.ID;
+            args.logisticsMessage = package.logisticsMessage;
+            if (openThirdLogistics) {
+                auto *page = new ECBeachCitySendGoodController;
+                page->setArgs(args);
+                page->cityThirdLogisticsModel = cityViewModel()->cityThirdLogisticsModel;
+                tab = page;
+            } else {
+                auto *page = new ECBeachCityUserSendGoodController;
+                page->ECBaseBeachCitySendGoodsController::setArgs(args);
+                tab = page;
+            }
+        } else {
+            auto *page = new ECCitySinglePackageInfoController;
+            page->packageManagePage = this;
+            page->receiveKeyValue = rows;
+            page->packInfo = package;
+            page->beatchModelsDetail = detail;
+            tab = page;
+        }
+        m_subViewControllersArray.append(tab);
+        m_titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
+                                                                    : package.packageName);
+    }
+    loadDataAndUI();
+}
+
+void ECCityPackageManagePageController::refreshData()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    // The order is handed back while this page still stands on the stack: the list and the
+    // detail below are found through it, which they no longer are once it has been popped.
+    refreshOrderDetail();
+    QPointer<ECCityPackageManagePageController> self(this);
+    ECShipPageLeave::whenSettled(this, [self] {
+        QNNavigationViewController *nav = self ? QNNavigationViewController::navigationControllerOf(self) : nullptr;
+        if (!nav)
+            return;
+        const QList<QWidget *> stack = nav->viewControllers();
+        const qsizetype at = stack.indexOf(self.data());
+        if (at > 0)
+            nav->popToViewController(stack.at(at - 1), true);
+    });
+}
+
+void ECCityPackageManagePageController::refreshDataNoPop()
+{
+    loadCityData();
+}
+
+void ECCityPackageManagePageController::refreshOrderDetail()
+{
+    QVariantMap params;
+    if (filterType.isValid() && !filterType.isNull())
+        params.insert(QStringLiteral("filterType"), filterType);
+    if (indexPath)
+        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
+    if (!orderNo.isEmpty())
+        params.insert(QStringLiteral("orderNo"), orderNo);
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+}
