@@ -42,7 +42,6 @@ const QStringList kNotYetBuilt{
     // Pages of the order operations.
     QStringLiteral("ECPackageManagePageController"),
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECCityPackageManagePageController"),
     QStringLiteral("ECSelfPickPackageManagePageController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
