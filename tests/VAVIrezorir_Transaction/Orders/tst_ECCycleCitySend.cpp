@@ -414,17 +414,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(stackSettled() && top() == opener, kCCSWaitMs);
     }
 
+    // A refused, malformed or mistyped ship detail: a message, nothing embedded, no crash.
+    void failedShipDetailEmbedsNothing_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<bool>("wrongTypes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << "2001" << false << false << "订单不存在";
+        QTest::newRow("not JSON") << "" << true << false << "";
+        QTest::newRow("every field of another kind") << "" << false << true << "";
+    }
+
     void failedShipDetailEmbedsNothing()
     {
-        m_gateway->setFixture(kCCSDetail, QJsonObject{{"errcode", "2001"}, {"errmsg", "订单不存在"}});
+        QFETCH(QString, errcode);
+        QFETCH(bool, malformed);
+        QFETCH(bool, wrongTypes);
+        QFETCH(QString, message);
+        SandboxGateway::Behaviour fault;
+        fault.errcode = errcode;
+        fault.errmsg = message;
+        fault.malformedBody = malformed;
+        fault.wrongTypes = wrongTypes;
+        m_gateway->setBehaviour(kCCSDetail, fault);
         QNJumpVCViewModel::viewController(top(), QStringLiteral("ECCycleCityControlController"),
                                           {{"orderNo", QStringLiteral("2026121800000098")}});
         ECCycleCityControlController *control = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(stackSettled() && (control = qobject_cast<ECCycleCityControlController *>(top())), kCCSWaitMs);
-        QVERIFY(QNTestToast::appears(QStringLiteral("订单不存在")));
+        QVERIFY(QNTestToast::appears(message.isEmpty() ? QString() : message));
         QTRY_VERIFY(!control->isLoadingShown());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QVERIFY(!control->sendPage());
+        if (!wrongTypes)
+            QVERIFY(!control->sendPage());
     }
 };
 

@@ -213,8 +213,14 @@ void ECCyclePurchaseLogistcsViewController::refreshDataAndPop()
     // The pages below learn of the change before this one leaves: the order list and detail
     // re-read the order instead of showing a rider that is no longer there.
     refreshOrderDetail();
-    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
-        nav->popViewControllerAnimated(true);
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    // This page leaves, with whatever was pushed over it, found by identity.
+    const QList<QWidget *> stack = nav->viewControllers();
+    const qsizetype self = stack.indexOf(this);
+    if (self > 0)
+        nav->popToViewController(stack.at(self - 1), true);
 }
 
 void ECCyclePurchaseLogistcsViewController::refreshOrderDetail()
