@@ -39,11 +39,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToTransaction_right:parameter:"),
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Pages of the order operations.
-    // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECLogisticsflowCityController"),
-    QStringLiteral("ECCycleCityControlController"),
-    QStringLiteral("ECCyclePurchaseLogistcsViewController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -68,6 +68,8 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
 #include "ECScanCollectViewController.h"
+#include "ECCycleCityControlController.h"
+#include "ECCyclePurchaseLogistcsViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -151,6 +153,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSelfPickPointBeachController>();
     registry.registerClass<ECOrderCyclePrepareVericationController>();
     registry.registerClass<ECOrderSendGoodsCycleController>();
+    // Cycle purchases: the city send of a period and the period package tabs.
+    registry.registerClass<ECCycleCityControlController>();
+    registry.registerClass<ECCyclePurchaseLogistcsViewController>();
     // Order edits and records: receiver and ID card, flag.
     registry.registerClass<ECOrderEditIDCartController>();
     registry.registerClass<ECOrderDetailSignController>();
