@@ -12,6 +12,7 @@
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
+#include "SandboxRights.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxOrders.h"
@@ -422,6 +423,7 @@ struct SandboxGateway::Private
     SandboxOrderReceiver orderReceiver{orders};
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
+    SandboxRights rightsCases{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -525,6 +527,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
     services.append(&orderShipping);
+    services.append(&rightsCases);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
