@@ -37,6 +37,7 @@
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxRights.h"
@@ -187,11 +188,10 @@ private slots:
     {
         QVERIFY(ECTestOrders::resetStage(m_stage, kRdfRights));
         m_gateway->service<SandboxRights>().reset();
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        QNTestToast::clearAll();
     }
 
-    void cleanup() { QNSVP::dismissAll(); }
+    void cleanup() { QNTestToast::clearAll(); }
 
     // From the order detail's after-sale line to the case's record.
     void openedFromTheOrderDetail()
@@ -297,10 +297,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECRightsDetailViewController>(), detail, kRdfWaitMs);
         QNLogging::setSink({});
         const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY(log.contains(kRdfEntryApi));
         QVERIFY(!log.contains(QStringLiteral("11010519491231002X")));
         QVERIFY(!log.contains(QStringLiteral("张三")));
         QVERIFY(!log.contains(QStringLiteral("zhang@example.com")));
-        QVERIFY(QNSVP::recentMessages().contains(QStringLiteral("操作成功")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
         // Read again: the case now waits for the merchant's receipt, with the buyer's step.
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 2);
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -349,13 +350,13 @@ private slots:
         ECRightsDetailInputLogisticsViewController *entry = openEntry(detail);
         QVERIFY(entry);
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"));
+        QVERIFY(QNTestToast::appears(QStringLiteral("请选择快递公司")));
         QVERIFY(chooseTypedCompany(entry));
         QVERIFY(typeWaybill(entry, QStringLiteral("SF1234567890")));
         QN_TYPE(buyerRow(entry, 1)->textField(), QStringLiteral("12345"));
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
         QVERIFY(tapAlertButton(QStringLiteral("确定")));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("请输入正确的身份证号码")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("请输入正确的身份证号码")));
         QCOMPARE(m_gateway->count(kRdfEntryApi), 0);
 
         QN_TYPE(buyerRow(entry, 1)->textField(), QStringLiteral("110105194912310021"));
@@ -366,7 +367,7 @@ private slots:
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
         QVERIFY(tapAlertButton(QStringLiteral("确定")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfEntryApi), 1, kRdfWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("当前售后状态不能填写退货物流")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("当前售后状态不能填写退货物流")));
         QTRY_VERIFY(!entry->isLoadingShown());
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(entry));
         QCOMPARE(buyerRow(entry, 1)->inputStr(), QStringLiteral("110105194912310021"));
@@ -385,7 +386,7 @@ private slots:
         QVERIFY(name);
         QN_TYPE(name->textField(), QStringLiteral("一二三四五六七八九十十一"));
         QCOMPARE(name->inputStr(), QStringLiteral("一二三四五六七八九十"));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("最多 10 个字")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("最多 10 个字")));
     }
 
     // A flag chosen with a remark: saved, shown at once, and carried by the next read.
@@ -394,8 +395,11 @@ private slots:
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(detail);
-        QVERIFY(item && item->isTextItem());
-        QN_TAP(item->customView());
+        QVERIFY(item);
+        auto *flagButton = qobject_cast<QNButton *>(item->customView());
+        QVERIFY(flagButton);
+        QCOMPARE(flagButton->currentTitle(), QStringLiteral("标记"));
+        QN_TAP(flagButton);
         auto *sign = settledTop<ECRightsDetailSignViewController>();
         QVERIFY(sign);
         QVERIFY(!ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(2)));
@@ -412,7 +416,10 @@ private slots:
         // Shown without reading the case again.
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 1);
         QCOMPARE(detail->viewModel()->rightsDetailModel().flagRank, qint64(3));
-        QVERIFY(!QNNavigationViewController::rightBarButtonItem(detail)->isTextItem());
+        // The flag's picture instead of "标记".
+        auto *shown = qobject_cast<QNButton *>(QNNavigationViewController::rightBarButtonItem(detail)->customView());
+        QVERIFY(shown);
+        QVERIFY(shown->currentTitle().isEmpty());
         ECRightsDetailViewController *again = openCase(QStringLiteral("9101"));
         QVERIFY(again);
         QCOMPARE(again->viewModel()->rightsDetailModel().flagRank, qint64(3));
@@ -435,7 +442,7 @@ private slots:
         m_gateway->setBehaviour(kRdfFlagRoute, refuse);
         QN_TAP(sign->signButtonCollection().at(0));
         QN_TAP(sign->confirmButton());
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("标记失败")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("标记失败")));
         QTRY_VERIFY(!sign->isLoadingShown());
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(sign));
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(0)));
@@ -447,7 +454,7 @@ private slots:
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
         QN_TAP(barButton(detail, QStringLiteral("拒绝退货")));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("暂不支持此功能"));
+        QVERIFY(QNTestToast::appears(QStringLiteral("暂不支持此功能")));
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(detail));
     }
 
@@ -501,7 +508,7 @@ private slots:
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 1);
         QCOMPARE(detail->tableView()->numberOfSections(), 0);
         QVERIFY(!detail->buttonsView());
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("当前账号在该门店没有此操作的权限")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("当前账号在该门店没有此操作的权限")));
     }
 };
 

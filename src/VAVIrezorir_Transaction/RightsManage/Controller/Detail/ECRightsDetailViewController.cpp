@@ -209,6 +209,13 @@ void ECRightsDetailViewController::refreshData()
 void ECRightsDetailViewController::rightsDetailDataFillWithModel()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    // A re-read may offer other operations (an entered return leaves 10 behind): the bar is
+    // built anew from the case's list whenever that list changes.
+    if (m_buttonsView && m_barOperations != detail.operationList()) {
+        delete m_buttonsView.data();
+        m_buttonsView = nullptr;
+    }
+    m_barOperations = detail.operationList();
     if (!m_buttonsView && !detail.operationList().isEmpty()) {
         QList<QNGeneralButtonsModel> buttons;
         for (const ECRightsOperationModel &operation : detail.operationList())
@@ -226,10 +233,6 @@ void ECRightsDetailViewController::rightsDetailDataFillWithModel()
         });
         bar->show();
         m_buttonsView = bar;
-    }
-    if (m_buttonsView && detail.operationList().isEmpty()) {
-        m_buttonsView->deleteLater();
-        m_buttonsView = nullptr;
     }
     m_bottomHeight = m_buttonsView ? (PZIphoneAdaptation::isIPhoneX() ? ECRightsDetailStyle::kBarHeightWithSafeArea
                                                                       : ECRightsDetailStyle::kBarHeight)

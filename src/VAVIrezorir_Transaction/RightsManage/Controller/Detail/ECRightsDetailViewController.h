@@ -126,6 +126,7 @@ private:
     std::optional<QNIndexPath> m_indexPath;
     QPointer<QWidget> m_bottomBGView;
     QPointer<QNGeneralButtonsView> m_buttonsView;
+    QList<ECRightsOperationModel> m_barOperations; // what the bar was built from
     int m_bottomHeight = 0;
     QWidget *m_footerView = nullptr;
     QLabel *m_footerLabel = nullptr;
