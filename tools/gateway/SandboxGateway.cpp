@@ -15,6 +15,7 @@
 #include "SandboxRights.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
+#include "SandboxPackages.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
@@ -423,6 +424,7 @@ struct SandboxGateway::Private
     SandboxOrderReceiver orderReceiver{orders};
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
+    SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
@@ -527,6 +529,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
     services.append(&orderShipping);
+    services.append(&packages);
     services.append(&rightsCases);
 }
 
