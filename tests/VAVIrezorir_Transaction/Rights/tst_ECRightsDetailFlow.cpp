@@ -10,6 +10,9 @@
 #include "ECEditGateTextField.h"
 #include "ECExpressTypeController.h"
 #include "ECGoodsCell.h"
+#include "ECLogisticsModel.h"
+#include "ECLogisticsflowCell.h"
+#include "ECLogisticsflowController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
@@ -307,10 +310,20 @@ private slots:
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(cell);
         QCOMPARE(cell->rightsStatusLabel()->text(), QStringLiteral("待商家收货"));
-        auto *logistics = qobject_cast<ECRightsDetailNoneLogisticsTableViewCell *>(rowOfStyle(detail, -16));
-        QVERIFY(logistics);
-        QVERIFY(logistics->logisticsTitleLabel()->text().startsWith(QStringLiteral("买家已寄出退货")));
         QVERIFY(!barButton(detail, QStringLiteral("填写退货物流")));
+        // The latest step of the return shipment, as a trace step with its arrow; its text opens
+        // the shipment's trace.
+        auto *step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
+        QVERIFY(step);
+        QVERIFY(step->isShowArrow());
+        const auto shown = std::static_pointer_cast<ECLogisticsModel>(step->baseModel());
+        QVERIFY(shown);
+        QCOMPARE(shown->content, QStringLiteral("买家已寄出退货，等待商家收货"));
+        QVERIFY(!shown->time.isEmpty());
+        QN_TAP(step->cellTitlelabel());
+        auto *trace = settledTop<ECLogisticsflowController>();
+        QVERIFY(trace);
+        QCOMPARE(trace->deliveryNo, QStringLiteral("SF1234567890"));
     }
 
     // Returned at the store: no buyer section, the in-store question, nothing of the buyer sent.
