@@ -402,9 +402,17 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("最多 10 个字")));
     }
 
-    // A flag chosen with a remark: saved, shown at once, and carried by the next read.
+    // A flag chosen with a remark (or none): saved, shown at once, and carried by the next read.
+    void flagSavedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("third flag with a remark") << QStringLiteral("已电话联系");
+        QTest::newRow("third flag, empty remark") << QString();
+    }
+
     void flagSavedAndReadBack()
     {
+        QFETCH(QString, remark);
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(detail);
@@ -418,13 +426,15 @@ private slots:
         QVERIFY(!ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(2)));
         QN_SETTLE(sign->textView());
         QN_TAP(sign->signButtonCollection().at(2));
-        QN_TYPE(sign->textView(), QStringLiteral("已电话联系"));
+        if (!remark.isEmpty())
+            QN_TYPE(sign->textView(), remark);
         QN_TAP(sign->confirmButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfFlagRoute), 1, kRdfWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kRdfFlagRoute);
         QCOMPARE(sent.value("id").toVariant().toLongLong(), qint64(9101));
         QCOMPARE(sent.value("flagRank").toInt(), 3);
-        QCOMPARE(sent.value("flagContent").toString(), QStringLiteral("已电话联系"));
+        QVERIFY(sent.value("flagContent").isString());
+        QCOMPARE(sent.value("flagContent").toString(), remark);
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         // Shown without reading the case again.
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 1);
@@ -436,7 +446,7 @@ private slots:
         ECRightsDetailViewController *again = openCase(QStringLiteral("9101"));
         QVERIFY(again);
         QCOMPARE(again->viewModel()->rightsDetailModel().flagRank, qint64(3));
-        QCOMPARE(again->viewModel()->rightsDetailModel().flagContent, QStringLiteral("已电话联系"));
+        QCOMPARE(again->viewModel()->rightsDetailModel().flagContent, remark);
     }
 
     // A refused flag keeps the flag page with the choice.
@@ -460,6 +470,51 @@ private slots:
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(sign));
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(0)));
         QCOMPARE(detail->viewModel()->rightsDetailModel().flagRank, qint64(3));
+    }
+
+    // The entry's bar: one button per page operation, the compact bar from three on; none
+    // without operations, and then nothing can be sent.
+    void entryBar_data()
+    {
+        QTest::addColumn<int>("operations");
+        QTest::addColumn<int>("style");
+        QTest::newRow("one") << 1 << 0;
+        QTest::newRow("two") << 2 << 0;
+        QTest::newRow("three") << 3 << 1;
+        QTest::newRow("none") << 0 << -1;
+    }
+
+    void entryBar()
+    {
+        QFETCH(int, operations);
+        QFETCH(int, style);
+        QJsonArray list;
+        for (int i = 0; i < operations; ++i)
+            list.append(QJsonObject{{"name", QStringLiteral("操作%1").arg(i + 1)}, {"operationType", 13 + i},
+                                    {"permissionCode", ""}});
+        m_gateway->setFixture(kRdfOperationsApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                             {"data", QJsonObject{{"operations", list}}}});
+        ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
+        QVERIFY(detail);
+        ECRightsDetailInputLogisticsViewController *entry = openEntry(detail);
+        QVERIFY(entry);
+        if (style < 0) {
+            QVERIFY(!entry->buttonsView());
+            QCOMPARE(entry->tableView()->height(), entry->height());
+            return;
+        }
+        QVERIFY(entry->buttonsView());
+        QCOMPARE(entry->buttonsView()->buttonsViewStyle(), qint64(style));
+        // The second operation (14) refuses the permission.
+        if (operations >= 2) {
+            QVERIFY(chooseWay(entry, 1));
+            QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("操作2")));
+            QVERIFY(tapAlertButton(QStringLiteral("确定")));
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfEntryApi), 1, kRdfWaitMs);
+            const QJsonObject info = m_gateway->lastParam(kRdfEntryApi).value("deliveryInfo").toObject();
+            QVERIFY(info.contains("confirmPermission"));
+            QCOMPARE(info.value("confirmPermission").toBool(true), false);
+        }
     }
 
     void unhandledOperationSaysSo()
