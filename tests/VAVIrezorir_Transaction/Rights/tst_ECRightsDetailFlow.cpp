@@ -561,6 +561,11 @@ private slots:
         QVERIFY(page);
         page = settledTop<ECRightsDetailViewController>();
         QVERIFY(!page->buttonsView());
+        // Opened without a list tab or row: 0, 0 and row 0 of section 0.
+        QCOMPARE(page->viewModel()->status.toInt(), 0);
+        QCOMPARE(page->viewModel()->types.toInt(), 0);
+        QCOMPARE(page->viewModel()->indexPath, (std::optional<QNIndexPath>(QNIndexPath{0, 0})));
+        QVERIFY(page->viewModel()->status.isValid());
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(cell);
         QVERIFY(!cell->rightsOrderDetailView()->isVisible());
