@@ -12,6 +12,7 @@
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
+#include "SandboxRights.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -424,6 +425,7 @@ struct SandboxGateway::Private
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
     SandboxPackages packages{orders};
+    SandboxRights rightsCases{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -528,6 +530,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerInfo);
     services.append(&orderShipping);
     services.append(&packages);
+    services.append(&rightsCases);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -70,6 +70,10 @@
 #include "ECScanCollectViewController.h"
 #include "ECCycleCityControlController.h"
 #include "ECCyclePurchaseLogistcsViewController.h"
+#include "ECRightsDetailInputLogisticsViewController.h"
+#include "ECRightsDetailViewController.h"
+#include "ECRightsOperationViewModel.h"
+#include "QNAlertView.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -99,6 +103,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSelfPickPackageManagePageController>();
     // City delivery of an ordinary order: one tab per package, by the store's service or own rider.
     registry.registerClass<ECCitySendPackageManageController>();
+    // After-sale: the case's detail and its return-logistics entry, opened by class name; the
+    // operation flow asks its questions through the app's alert.
+    registry.registerClass<ECRightsDetailViewController>();
+    registry.registerClass<ECRightsDetailInputLogisticsViewController>();
+    ECRightsOperationViewModel::setQuestionPresenter(
+        [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
+           std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });
     // Logistics traces: the embeddable trace, the router's express trace and the city trace.
     registry.registerClass<ECOrderLogisticsflowController>();
     registry.registerClass<ECLogisticsflowController>();
