@@ -15,6 +15,7 @@
 #include "SandboxOrderEdits.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
+#include "SandboxPackages.h"
 #include "SandboxOrders.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
@@ -424,6 +425,7 @@ struct SandboxGateway::Private
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
     SandboxExchangeRights exchangeRights{orders};
+    SandboxPackages packages{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -532,6 +534,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     orderShipping.setExchangeKeeper({[this](const QString &id) { return exchangeRights.orderOf(id); },
                                      [this](const QString &id) { return exchangeRights.reshipRefusal(id); },
                                      [this](const QString &id) { exchangeRights.markReshipped(id); }});
+    services.append(&packages);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

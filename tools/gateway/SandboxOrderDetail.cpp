@@ -2,6 +2,7 @@
 
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrders.h"
+#include "SandboxPackages.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,9 +162,26 @@ QJsonObject sodAnswer(SandboxOrders &orders, const QString &routeKey, const QJso
                                {QStringLiteral("data"), sodDetail(record, extras)}};
         });
     }
-    return orders.actOnOrder(param, kSODOrderRight, [](QJsonObject &record) {
+    const QString deliveryOrderId = sodText(param.value(QStringLiteral("deliveryOrderId")));
+    return orders.actOnOrder(param, kSODOrderRight, [&deliveryOrderId](QJsonObject &record) {
+        // One package of a city delivery arrived: the package side judges it.
+        if (!deliveryOrderId.isEmpty()) {
+            if (std::optional<QJsonObject> refusal = SandboxPackages::confirmCityPackage(record, deliveryOrderId))
+                return *refusal;
+            return QJsonObject{{QStringLiteral("errcode"), QStringLiteral("0")},
+                               {QStringLiteral("errmsg"), QStringLiteral("success")},
+                               {QStringLiteral("data"), true}};
+        }
         if (record.value(QStringLiteral("orderStatus")).toInteger() != kSODShipped)
             return sodError(SandboxOrders::StateChangedCode, QStringLiteral("订单状态已变更，请刷新后重试"));
+        // A whole city delivery arrived: every package on its way did.
+        if (record.value(QStringLiteral("deliveryType")).toInteger() == 2) {
+            const QJsonArray packages = record.value(QStringLiteral("deliveryDetail")).toObject()
+                                            .value(QStringLiteral("logisticsDeliveryDetail")).toObject()
+                                            .value(QStringLiteral("logisticsOrderList")).toArray();
+            for (const QJsonValue &package : packages)
+                SandboxPackages::confirmCityPackage(record, sodText(package.toObject().value(QStringLiteral("id"))));
+        }
         record.insert(QStringLiteral("orderStatus"), kSODCompleted);
         record.insert(QStringLiteral("orderStatusName"), QStringLiteral("已完成"));
         record.insert(QStringLiteral("enableDelivery"), false);

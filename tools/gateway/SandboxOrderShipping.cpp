@@ -208,7 +208,17 @@ QJsonObject sosPackageRows(const QJsonObject &record)
         rows.append(sosRow(QStringLiteral("自提点电话"), phone, 0, QStringLiteral("tel")));
     rows.append(sosRow(QStringLiteral("备货数量"), QString(), -1));
     rows.append(sosRow(QStringLiteral("备注"), QString(), -2));
-    return {{QStringLiteral("keyValues"), rows}, {QStringLiteral("logisticsOrderList"), QJsonArray()}};
+    // The rows of each package, in package order, where the packages carry their own.
+    QJsonArray packageRows;
+    const QJsonArray packages = sosPackages(record);
+    const bool ownRows = std::any_of(packages.begin(), packages.end(), [](const QJsonValue &value) {
+        return value.toObject().contains(QStringLiteral("keyValues"));
+    });
+    if (ownRows) {
+        for (const QJsonValue &value : packages)
+            packageRows.append(QJsonObject{{QStringLiteral("keyValues"), value.toObject().value(QStringLiteral("keyValues")).toArray()}});
+    }
+    return {{QStringLiteral("keyValues"), rows}, {QStringLiteral("logisticsOrderList"), packageRows}};
 }
 
 } // namespace

@@ -415,6 +415,38 @@ std::optional<QJsonObject> pickupPeriods(QJsonObject &record, const QStringList 
     return std::nullopt;
 }
 
+// The verification of packages of a self-pickup order collected in parts, named by their
+// referIds (package status 2 -> 3, its verification no longer offered); the order is done
+// once every package is verified.
+std::optional<QJsonObject> pickupVerifyPackages(QJsonObject &record, const QStringList &ids)
+{
+    if (ids.isEmpty())
+        return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("请选择要核销的包裹"));
+    QJsonArray packages = pickupPackages(record);
+    for (const QString &id : ids) {
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < packages.size(); ++i) {
+            if (ordersText(packages.at(i).toObject().value(QStringLiteral("referId"))) == id)
+                index = i;
+        }
+        if (index < 0)
+            return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("自提单与订单不符"));
+        QJsonObject package = packages.at(index).toObject();
+        if (ordersNumber(package.value(QStringLiteral("packageStatus"))) != 2)
+            return ordersError(SandboxOrders::StateChangedCode, QStringLiteral("该包裹不在待核销状态"));
+        package.insert(QStringLiteral("packageStatus"), 3);
+        package.insert(QStringLiteral("operationList"), QJsonArray());
+        packages.replace(index, package);
+    }
+    pickupSetPackages(record, packages);
+    const bool done = std::none_of(packages.begin(), packages.end(), [](const QJsonValue &value) {
+        return ordersNumber(value.toObject().value(QStringLiteral("packageStatus"))) < 3;
+    });
+    if (done)
+        pickupMove(record, kCompleted, QStringLiteral("已完成"), {});
+    return std::nullopt;
+}
+
 // A stock-up of the chosen lines by their quantities: the units become a package waiting for
 // collection; the order waits for collection once no units are left.
 std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &request)
@@ -513,6 +545,12 @@ QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool charge
             if (std::optional<QJsonObject> refusal = pickupPeriods(record, ids, chargeOff))
                 return *refusal;
         } else {
+            if (chargeOff && pickupPackages(record).size() > 1) {
+                if (std::optional<QJsonObject> refusal = pickupVerifyPackages(record, ids))
+                    return *refusal;
+                moves.append({entry, record});
+                continue;
+            }
             if (!ids.isEmpty() && !ids.contains(entry->selfPickupOrderId()))
                 return ordersError(BadRequestCode, QStringLiteral("自提单与订单不符"));
             if (!chargeOff && !object.value(QStringLiteral("deliveryOrderItemList")).toArray().isEmpty()) {
@@ -558,9 +596,21 @@ QJsonObject SandboxOrders::Private::cancelLogistics(const QJsonObject &param)
             known = true;
     }
     // The platform answers this one in its data: {"success": false, "failReason": ...}.
-    if (entry->status() != kShipped || !known)
+    // A split order that is partly shipped is to ship (20) and still has packages to cancel.
+    if ((entry->status() != kShipped && entry->status() != kToShip) || !known)
         return ordersSuccess(QJsonObject{{QStringLiteral("success"), false},
                                          {QStringLiteral("failReason"), QStringLiteral("物流单不存在或已取消")}});
+    // A package holding goods under after-sale or the supplier's distribution goods stays: the
+    // platform refuses it without giving a reason.
+    for (const QJsonValue &package : entry->logisticsOrders()) {
+        if (ordersText(package.toObject().value(QStringLiteral("id"))) != deliveryId)
+            continue;
+        for (const QJsonValue &item : package.toObject().value(QStringLiteral("itemList")).toArray()) {
+            if (ordersNumber(item.toObject().value(QStringLiteral("rightsStatus"))) != 0
+                || ordersNumber(item.toObject().value(QStringLiteral("goodsSourceType"))) == 2)
+                return ordersSuccess(QJsonObject{{QStringLiteral("success"), false}});
+        }
+    }
     // The cancelled package's units are to ship again; with no package left, every unit is.
     QJsonArray kept;
     QJsonArray returned;
@@ -592,7 +642,31 @@ QJsonObject SandboxOrders::Private::cancelLogistics(const QJsonObject &param)
     entry->setLogisticsOrders(kept);
     entry->record.insert(QStringLiteral("deliveryNo"),
                          kept.isEmpty() ? QString() : ordersText(kept.last().toObject().value(QStringLiteral("deliveryNo"))));
-    entry->moveTo(kToShip, QStringLiteral("待发货"), {operation(3, QStringLiteral("发货"), kOrderRight)});
+    if (kept.isEmpty()) {
+        entry->moveTo(kToShip, QStringLiteral("待发货"), {operation(3, QStringLiteral("发货"), kOrderRight)});
+        return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
+    }
+    // Other packages are still on their way: the order is to ship again (as after a split ship)
+    // and keeps its package and trace operations, the trace following the first package that
+    // has a waybill.
+    QString waybillLeft;
+    for (const QJsonValue &package : kept) {
+        waybillLeft = ordersText(package.toObject().value(QStringLiteral("deliveryNo")));
+        if (!waybillLeft.isEmpty())
+            break;
+    }
+    QJsonArray operations{operation(3, QStringLiteral("发货"), kOrderRight)};
+    for (const QJsonValue &value : entry->record.value(QStringLiteral("operationList")).toArray()) {
+        QJsonObject op = value.toObject();
+        const qint64 type = ordersNumber(op.value(QStringLiteral("operationType")));
+        if (type == 3)
+            continue;
+        if (type == 12)
+            op.insert(QStringLiteral("parameter"), QJsonObject{{QStringLiteral("deliveryNo"), waybillLeft}});
+        operations.append(op);
+    }
+    entry->moveTo(kToShip, QStringLiteral("待发货"), operations);
+    entry->record.insert(QStringLiteral("deliveryNo"), waybillLeft);
     return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
 }
 
@@ -690,6 +764,12 @@ QJsonObject SandboxOrders::actOnOrder(const QJsonObject &param, const QString &r
     if (const QJsonObject *refusal = std::get_if<QJsonObject>(&found))
         return *refusal;
     return act(d->orders[std::get<qsizetype>(found)].record);
+}
+
+std::optional<QJsonObject> SandboxOrders::refuseRight(const QJsonObject &param, const QString &right) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->refuseRight(param, right);
 }
 
 QString SandboxOrders::fixturesDir() const

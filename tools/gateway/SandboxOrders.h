@@ -115,6 +115,8 @@ public:
     using OrderAction = std::function<QJsonObject(QJsonObject &record)>;
     QJsonObject actOnOrder(const QJsonObject &param, const QString &right, const OrderAction &act);
     QString fixturesDir() const;
+    // The acting store's refusal ("storeId" of `param` missing, or without `right`), or none.
+    std::optional<QJsonObject> refuseRight(const QJsonObject &param, const QString &right) const;
 
 private:
     struct Private;
