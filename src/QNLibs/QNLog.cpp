@@ -16,8 +16,10 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|sal
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region), a card photo's address gives the photo away, and a delivery address
 // (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in
-// "address", "identityCard") says where someone lives.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|[A-Za-z0-9_\-]*address))re";
+// "address", "identityCard") says where someone lives. A buyer's identity for a claim (the name
+// and number on the card, "buyerCertName", "buyerCertNo", and the payment account,
+// "buyerAlipayAccountNo") likewise.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno))re";
 QString keyPattern()
 {
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")

@@ -13,6 +13,7 @@
 #include "SandboxOpsTask.h"
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
+#include "SandboxRights.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -426,6 +427,7 @@ struct SandboxGateway::Private
     SandboxOrderShipping orderShipping{orders};
     SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
+    SandboxRights rightsCases{orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -535,6 +537,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                                      [this](const QString &id) { return exchangeRights.reshipRefusal(id); },
                                      [this](const QString &id) { exchangeRights.markReshipped(id); }});
     services.append(&packages);
+    services.append(&rightsCases);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -59,6 +59,10 @@
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECSendCustomerQRCodeViewController.h"
 #include "ECScanCollectViewController.h"
+#include "ECRightsDetailInputLogisticsViewController.h"
+#include "ECRightsDetailViewController.h"
+#include "ECRightsOperationViewModel.h"
+#include "QNAlertView.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
@@ -79,6 +83,13 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECOrderSendGoodsSingleController>();
     registry.registerClass<ECOrderBeatchSendGoodsController>();
     registry.registerClass<ECRetrySendGoodsController>();
+    // After-sale: the case's detail and its return-logistics entry, opened by class name; the
+    // operation flow asks its questions through the app's alert.
+    registry.registerClass<ECRightsDetailViewController>();
+    registry.registerClass<ECRightsDetailInputLogisticsViewController>();
+    ECRightsOperationViewModel::setQuestionPresenter(
+        [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
+           std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();

@@ -1,0 +1,517 @@
+#include "ECRightsDetailViewController.h"
+
+#include "ECRightsDetailNoneLogisticsTableViewCell.h"
+#include "ECRightsDetailSignViewController.h"
+#include "ECRightsDetailStyle.h"
+#include "ECRightsDetailViewModel.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "ECTSCustomMadeController.h"
+#include "ECTSGoodsCombinationController.h"
+#include "ECTSPhotoBrowser.h"
+#include "ECTitlePromptCell.h"
+#include "PZIphoneAdaptation.h"
+#include "QNBarButtonItem.h"
+#include "QNCommonCell.h"
+#include "QNGeneralButtonsView.h"
+#include "QNHandOffMap.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNSVP.h"
+#include "UIBarButtonItem_Extension.h"
+#include "UIView_Extension.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace {
+constexpr qint64 kRdvPictureStyle = -11;
+constexpr qint64 kRdvLogisticsStyle = -16;
+constexpr qint64 kRdvPromptStyle = -18;
+const QStringList kRdvFlagImages{QStringLiteral("ec_icon_red_mark"), QStringLiteral("ec_icon_yellow_mark"),
+                                 QStringLiteral("ec_icon_green_mark"), QStringLiteral("ec_icon_babyblue_mark"),
+                                 QStringLiteral("ec_icon_oldblue_mark")};
+const QStringList kRdvReloadEvents{QStringLiteral("refuseRights"), QStringLiteral("batchRightsHandleOne"),
+                                   QStringLiteral("batchRightsHandleAll"), QStringLiteral("commomRefresh")};
+
+void rdvToast(const QString &message)
+{
+    QNSVP::showSVPWithType(ECRightsDetailStyle::kToastType, message, ECRightsDetailStyle::kToastSeconds, true, nullptr);
+}
+
+void rdvPaint(QWidget *view, const char *colourId)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, ECRightsDetailStyle::theme(colourId));
+    view->setPalette(palette);
+}
+} // namespace
+
+ECRightsDetailViewController::Args ECRightsDetailViewController::fromVariantMap(const QVariantMap &params,
+                                                                                QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("rightsId", args.rightsId);
+    ECRightsModel row;
+    if (map.take("rightsModel", row))
+        args.rightsModel = row;
+    map.take("status", args.status);
+    map.take("types", args.types);
+    QNIndexPath at;
+    if (map.take("indexPath", at))
+        args.indexPath = at;
+    map.take("showOpBtns", args.showOpBtns);
+    map.take("isEnterOrderDetail", args.isEnterOrderDetail);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECRightsDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    setArgs(fromVariantMap(params, &taken));
+    return taken;
+}
+
+void ECRightsDetailViewController::setArgs(const Args &args)
+{
+    rightsId = args.rightsId;
+    m_rightsModel = args.rightsModel;
+    m_status = args.status;
+    m_types = args.types;
+    m_indexPath = args.indexPath;
+    showOpBtns = args.showOpBtns;
+    isEnterOrderDetail = args.isEnterOrderDetail;
+}
+
+ECRightsDetailViewController::ECRightsDetailViewController(QWidget *parent)
+    : QNBaseGeneralTableController(1, parent)
+{
+}
+
+ECRightsDetailViewController::~ECRightsDetailViewController() = default;
+
+QVariant ECRightsDetailViewController::status() const
+{
+    return m_status.isValid() && !m_status.isNull() ? m_status : QVariant(qint64(0));
+}
+
+QVariant ECRightsDetailViewController::types() const
+{
+    return m_types.isValid() && !m_types.isNull() ? m_types : QVariant(qint64(0));
+}
+
+ECRightsDetailViewModel *ECRightsDetailViewController::viewModel()
+{
+    if (!m_viewModel) {
+        m_viewModel = ECRightsDetailViewModel::initWithVC(this, rightsId);
+        m_viewModel->showOpBtns = showOpBtns;
+    }
+    return m_viewModel.get();
+}
+
+QWidget *ECRightsDetailViewController::bottomBGView()
+{
+    if (!m_bottomBGView) {
+        auto *view = new QWidget(this);
+        view->setObjectName(QStringLiteral("rightsDetailBottom"));
+        rdvPaint(view, ECRightsDetailStyle::kWhite);
+        m_bottomBGView = view;
+    }
+    return m_bottomBGView;
+}
+
+QWidget *ECRightsDetailViewController::spaceView()
+{
+    if (!m_spaceView) {
+        auto *view = new QWidget;
+        view->setFixedHeight(int(ECRightsDetailStyle::kSpacerHeight));
+        rdvPaint(view, ECRightsDetailStyle::kGreyFill);
+        m_spaceView = view;
+    }
+    return m_spaceView;
+}
+
+ECTSGoodsCombinationController *ECRightsDetailViewController::goodsCombinationController()
+{
+    if (!m_goodsCombinationController)
+        m_goodsCombinationController = new ECTSGoodsCombinationController(this);
+    return m_goodsCombinationController;
+}
+
+ECStatisticsDesMonostratumController *ECRightsDetailViewController::desMonostratumController()
+{
+    if (!m_desMonostratumController)
+        m_desMonostratumController = new ECStatisticsDesMonostratumController(this);
+    return m_desMonostratumController;
+}
+
+ECTSCustomMadeController *ECRightsDetailViewController::customMadeController()
+{
+    if (!m_customMadeController)
+        m_customMadeController = new ECTSCustomMadeController(this);
+    return m_customMadeController;
+}
+
+void ECRightsDetailViewController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    setUp();
+}
+
+void ECRightsDetailViewController::setUp()
+{
+    requestData();
+    ECRightsDetailViewModel *model = viewModel();
+    model->status = status();
+    model->indexPath = indexPath();
+    model->types = types();
+    setWindowTitle(QStringLiteral("售后详情"));
+    tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->setRowHeight(ECRightsDetailStyle::kRowHeight);
+    hideRefreshHeader();
+}
+
+void ECRightsDetailViewController::requestData()
+{
+    showLoading();
+    QPointer<ECRightsDetailViewController> self(this);
+    viewModel()->requestDetailSuccessBlock(
+        [self](const ECRightsDetailModel &) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->refreshData();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            // A refusal's message is the request layer's toast; an answer that is no case is ours.
+            if (message == ECRightsDetailViewModel::malformedAnswerText()
+                || message == ECRightsDetailViewModel::missingCaseText())
+                rdvToast(message);
+        });
+}
+
+void ECRightsDetailViewController::refreshData()
+{
+    tableView()->reloadData();
+    rightsDetailDataFillWithModel();
+}
+
+void ECRightsDetailViewController::rightsDetailDataFillWithModel()
+{
+    const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    if (!m_buttonsView && !detail.operationList().isEmpty()) {
+        QList<QNGeneralButtonsModel> buttons;
+        for (const ECRightsOperationModel &operation : detail.operationList())
+            buttons.append(QNGeneralButtonsModel::model(operation.name, QString::number(operation.operationType),
+                                                        QNGeneralButtonTypeOutlined));
+        QWidget *holder = bottomBGView();
+        auto *bar = new QNGeneralButtonsView(QRect(0, 0, width(), ECRightsDetailStyle::kBarHeight),
+                                             buttons.size() >= 3 ? 1 : 0, buttons, holder);
+        QPointer<ECRightsDetailViewController> self(this);
+        // The bar hands over the tapped model; its position in the list is the operation's.
+        bar->setActionBlock([self, buttons](qint64, const QNGeneralButtonsModel &model) {
+            if (!self)
+                return;
+            self->runOperationAt(buttons.indexOf(model));
+        });
+        bar->show();
+        m_buttonsView = bar;
+    }
+    if (m_buttonsView && detail.operationList().isEmpty()) {
+        m_buttonsView->deleteLater();
+        m_buttonsView = nullptr;
+    }
+    m_bottomHeight = m_buttonsView ? (PZIphoneAdaptation::isIPhoneX() ? ECRightsDetailStyle::kBarHeightWithSafeArea
+                                                                      : ECRightsDetailStyle::kBarHeight)
+                                   : 0;
+    layoutBottom();
+    refreshFooter();
+    refreshFlagButton();
+}
+
+void ECRightsDetailViewController::runOperationAt(qsizetype position)
+{
+    const QList<ECRightsOperationModel> &operations = viewModel()->rightsDetailModel().operationList();
+    if (position < 0 || position >= operations.size())
+        return;
+    const ECRightsModel row = ECRightsModel::fromDetail(viewModel()->rightsDetailModel());
+    QPointer<ECRightsDetailViewController> self(this);
+    const bool handled = viewModel()->rightsOperationAction(
+        row, operations.at(position).operationType,
+        [self](quint64 portType, const QString &pageName, const QVariantMap &params) {
+            if (self && portType == ECRightsOperationViewModel::PagePort)
+                QNJumpVCViewModel::viewController(self, pageName, true, params);
+        });
+    if (!handled)
+        rdvToast(QStringLiteral("暂不支持此功能"));
+}
+
+void ECRightsDetailViewController::layoutBottom()
+{
+    const int bar = m_bottomHeight;
+    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
+    if (!m_bottomBGView)
+        return;
+    m_bottomBGView->setVisible(bar > 0);
+    m_bottomBGView->setGeometry(0, height() - bar, width(), bar);
+    m_bottomBGView->raise();
+    if (m_buttonsView)
+        m_buttonsView->setGeometry(0, 0, width(), ECRightsDetailStyle::kBarHeight);
+}
+
+void ECRightsDetailViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    layoutBottom();
+}
+
+void ECRightsDetailViewController::refreshFooter()
+{
+    const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    const QString text = !detail.autoHandleText.isEmpty() ? detail.autoHandleText : detail.amountReturnFailReason;
+    if (text.isEmpty()) {
+        tableView()->setTableFooterView(nullptr);
+        return;
+    }
+    if (!m_footerView) {
+        m_footerView = new QWidget;
+        m_footerLabel = new QLabel(m_footerView);
+        m_footerLabel->setWordWrap(true);
+        m_footerLabel->setFont(ECRightsDetailStyle::font(13));
+        QPalette palette = m_footerLabel->palette();
+        palette.setColor(QPalette::WindowText, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGrey));
+        m_footerLabel->setPalette(palette);
+    }
+    m_footerLabel->setText(text);
+    const int w = tableView()->width() > 0 ? tableView()->width() : width();
+    const int labelWidth = qMax(0, w - 2 * ECRightsDetailStyle::kMargin);
+    const int labelHeight = m_footerLabel->heightForWidth(labelWidth) > 0 ? m_footerLabel->heightForWidth(labelWidth) : 20;
+    m_footerLabel->setGeometry(ECRightsDetailStyle::kMargin, 10, labelWidth, labelHeight);
+    m_footerView->resize(w, labelHeight + 20);
+    tableView()->setTableFooterView(m_footerView);
+    tableView()->setTableFooterViewHeight(labelHeight + 20);
+    m_footerView->show();
+}
+
+void ECRightsDetailViewController::refreshFlagButton()
+{
+    if (!viewModel()->hasDetail())
+        return;
+    const qint64 rank = viewModel()->rightsDetailModel().flagRank;
+    QPointer<ECRightsDetailViewController> self(this);
+    QNBarButtonItem *item = nullptr;
+    auto open = [self](QAbstractButton *) {
+        if (self)
+            self->intoSignViewController();
+    };
+    if (rank >= 1 && rank <= kRdvFlagImages.size()) {
+        const QString image = kRdvFlagImages.at(int(rank - 1));
+        item = UIBarButtonItem_Extension::itemWithImageName(image, image, open);
+    } else {
+        item = UIBarButtonItem_Extension::itemWithTitle(QStringLiteral("标记"),
+                                                        ECRightsDetailStyle::theme(ECRightsDetailStyle::kBlack), open);
+    }
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+}
+
+void ECRightsDetailViewController::requestSuccessfulWithIconId(qint64 iconId, const QString &refuseText)
+{
+    ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    detail.flagRank = iconId;
+    detail.flagContent = refuseText;
+    refreshFlagButton();
+}
+
+void ECRightsDetailViewController::intoSignViewController()
+{
+    const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    ECRightsDetailSignViewController::open(this, {detail.rightsId, detail.flagRank, detail.flagContent});
+}
+
+void ECRightsDetailViewController::operationCallback(const QVariantMap &params)
+{
+    const QString event = params.value(QStringLiteral("operationType")).toString();
+    if (kRdvReloadEvents.contains(event)) {
+        requestData();
+        return;
+    }
+    if (event == QLatin1String("turnIntoOrders"))
+        openOrder();
+}
+
+void ECRightsDetailViewController::openOrder()
+{
+    // Opened from the order detail: that order is right below.
+    if (isEnterOrderDetail) {
+        if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
+            nav->popViewControllerAnimated(true);
+        return;
+    }
+    const qint64 orderNo = viewModel()->rightsDetailModel().orderNo;
+    if (orderNo == 0)
+        return;
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailController"), true,
+                                      {{QStringLiteral("orderNo"), QString::number(orderNo)},
+                                       {QStringLiteral("isEnterRightsDetail"), true}});
+}
+
+void ECRightsDetailViewController::rightsCombinationCell(ECRightsDetailCommonTableViewCell *,
+                                                         const ECRightsDetailModel &data)
+{
+    ECTSGoodsCombinationController *pop = goodsCombinationController();
+    pop->orderNo = QString::number(data.orderNo);
+    pop->itemId = data.goods.orderItemId;
+    pop->show();
+}
+
+void ECRightsDetailViewController::customMadeCell(ECRightsDetailCommonTableViewCell *, const ECRightsDetailModel &data)
+{
+    ECTSCustomMadeController *pop = customMadeController();
+    pop->setKeyValues(data.rightsOuterCustomFieldVo.cloudCustomKeyValues);
+    pop->show();
+}
+
+void ECRightsDetailViewController::desImagesCell(ECECRighsDesImagesCell *cell, const QStringList &imageUrls, qint32 index)
+{
+    ECTSPhotoBrowser::showImages(imageUrls, index, cell);
+}
+
+void ECRightsDetailViewController::openLogistics()
+{
+    const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    const ECRightsDeliveryInfoModel &delivery = detail.deliveryInfo;
+    if (delivery.deliveryNo.isEmpty())
+        return;
+    QVariantMap params{{QStringLiteral("deliveryNo"), delivery.deliveryNo},
+                       {QStringLiteral("deliveryCompanyCode"), delivery.deliveryCompanyCode},
+                       {QStringLiteral("deliveryCompanyName"), delivery.deliveryCompany},
+                       {QStringLiteral("phoneNo"), detail.defaultReturnAddress.phone}};
+    if (delivery.deliveryType == ECRightsDeliveryInfoModel::CityDeliveryType)
+        params.insert(QStringLiteral("isCityDelivery"), true);
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECLogisticsflowController"), true, params);
+}
+
+int ECRightsDetailViewController::numberOfSectionsInTableView(QNTableView *)
+{
+    return viewModel()->numberOfSections();
+}
+
+int ECRightsDetailViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    if (section == 0)
+        return viewModel()->hasDetail() ? 1 : 0;
+    return int(viewModel()->keyValueSections().value(section - 1).size());
+}
+
+QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                             const QNIndexPath &indexPath)
+{
+    ECRightsDetailViewModel *model = viewModel();
+    if (indexPath.section == 0) {
+        ECRightsDetailCommonTableViewCell *cell = ECRightsDetailCommonTableViewCell::cellFromTableView(table);
+        cell->setDelegate(this);
+        cell->setShowOrderOp(showOpBtns);
+        cell->setDetailModel(model->rightsDetailModel());
+        return cell;
+    }
+    const QNCommonCellSection rows = model->keyValueSections().value(indexPath.section - 1);
+    const QNCommonCellModelPtr row = rows.value(indexPath.row);
+    const qint64 style = row ? row->style : 0;
+    if (style == kRdvPictureStyle) {
+        auto *cell = qobject_cast<ECECRighsDesImagesCell *>(
+            table->dequeueReusableCellWithIdentifier(QStringLiteral("ECECRighsDesImagesCell")));
+        if (!cell)
+            cell = new ECECRighsDesImagesCell;
+        cell->setDelegate(this);
+        cell->setRowModel(row);
+        cell->setImageUrls(model->reasonImageUrlList());
+        return cell;
+    }
+    if (style == kRdvLogisticsStyle) {
+        ECRightsDetailNoneLogisticsTableViewCell *cell = ECRightsDetailNoneLogisticsTableViewCell::cellFromTableView(table);
+        if (const std::optional<ECLogisticsModel> &step = model->logisticsModel())
+            cell->setUpLogisticsTitle(step->content + QLatin1Char('\n') + step->time);
+        else
+            cell->setUpLogisticsTitle(QString());
+        return cell;
+    }
+    if (style == kRdvPromptStyle) {
+        auto *cell = qobject_cast<ECTitlePromptCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("ECTitlePromptCell")));
+        if (!cell)
+            cell = new ECTitlePromptCell;
+        cell->setTitle(row ? row->key() : QString());
+        cell->setPrompt(row ? row->value : QString());
+        QPointer<ECRightsDetailViewController> self(this);
+        cell->promptBlock = [self](QPushButton *button) {
+            if (!self)
+                return;
+            const QStringList lines = self->viewModel()->rightsDetailModel().returnGoodsDes;
+            if (lines.isEmpty())
+                return;
+            const QPoint at = button->mapTo(self, QPoint(button->width() / 2, button->height()));
+            self->desMonostratumController()->showToController(self, lines, at.y());
+        };
+        return cell;
+    }
+    QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
+    cell->setModel(row, indexPath.row, int(rows.size()));
+    return cell;
+}
+
+double ECRightsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    if (indexPath.section == 0)
+        return ECRightsDetailCommonTableViewCell::cellHeightShowingOrder(showOpBtns);
+    const QNCommonCellModelPtr row = viewModel()->keyValueSections().value(indexPath.section - 1).value(indexPath.row);
+    if (!row)
+        return 0;
+    switch (row->style) {
+    case kRdvPictureStyle:
+        return ECRightsDetailStyle::kPictureRowHeight;
+    case kRdvLogisticsStyle:
+        return ECRightsDetailStyle::kLogisticsRowHeight;
+    case kRdvPromptStyle:
+        return ECRightsDetailStyle::kPromptRowHeight;
+    default:
+        return row->cellHeight();
+    }
+}
+
+double ECRightsDetailViewController::tableViewHeightForHeaderInSection(QNTableView *, int section)
+{
+    return section == 0 ? ECRightsDetailStyle::kNoneHeight : ECRightsDetailStyle::kSpacerHeight;
+}
+
+double ECRightsDetailViewController::tableViewHeightForFooterInSection(QNTableView *, int)
+{
+    return ECRightsDetailStyle::kNoneHeight;
+}
+
+QWidget *ECRightsDetailViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    if (section == 0)
+        return UIView_Extension::tableViewNoneSpaceView();
+    return UIView_Extension::tableViewSpaceView();
+}
+
+QWidget *ECRightsDetailViewController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    return UIView_Extension::tableViewNoneSpaceView();
+}
+
+void ECRightsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const QNCommonCellModelPtr row = viewModel()->keyValueSections().value(indexPath.section - 1).value(indexPath.row);
+    if (indexPath.section > 0 && row && row->style == kRdvLogisticsStyle && viewModel()->logisticsModel())
+        openLogistics();
+}

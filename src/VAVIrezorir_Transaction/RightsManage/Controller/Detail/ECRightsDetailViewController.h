@@ -1,0 +1,136 @@
+#pragma once
+// The after-sale detail page "售后详情": one case read from the server, drawn as the goods cell,
+// the case's key/value groups (picture row, return-logistics row with its latest step or "暂无物
+// 流信息", the prompt row with the return explanation), a footer with the automatic-handling
+// notice or the refund failure, the flag button in the navigation bar and, when the page offers
+// operations, the bottom bar of the operations the case keeps. An operation the page handles
+// (10: the return-logistics entry) opens its page; any other says "暂不支持此功能".
+//
+// Opened by class name (the order detail with "rightsId" and "isEnterOrderDetail", the router's
+// "rightDetail", the exchange detail, the after-sale list with "rightsModel", "status", "types"
+// and "indexPath", the guide pages with "showOpBtns" false): only those declared keys are read.
+// Pages below and above it reach it through operationCallback ("commomRefresh" and the list's
+// refresh events reload it; "turnIntoOrders" opens the case's order). Owns its view model and
+// pop-ups; request completions do nothing once the page has gone. GUI thread.
+
+#include "ECECRighsDesImagesCell.h"
+#include "ECRightsDetailCommonTableViewCell.h"
+#include "ECRightsModel.h"
+#include "ECRightsDetailViewModel.h"
+#include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
+#include "QNIndexPath.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class ECTSCustomMadeController;
+class ECTSGoodsCombinationController;
+class ECStatisticsDesMonostratumController;
+class QLabel;
+
+class ECRightsDetailViewController : public QNBaseGeneralTableController,
+                                     public ECRightsDetailCommonTableViewCellDelegate,
+                                     public ECRighsDesImagesCellDelegate
+{
+    Q_OBJECT
+
+public:
+    struct Args
+    {
+        QString rightsId;
+        std::optional<ECRightsModel> rightsModel;
+        QVariant status;
+        QVariant types;
+        std::optional<QNIndexPath> indexPath;
+        bool showOpBtns = true;
+        bool isEnterOrderDetail = false;
+    };
+    // The by-name openers' keys: "rightsId", "rightsModel", "status", "types", "indexPath",
+    // "showOpBtns", "isEnterOrderDetail".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
+    // The table is always grouped, whatever style is asked for.
+    Q_INVOKABLE explicit ECRightsDetailViewController(QWidget *parent = nullptr);
+    ~ECRightsDetailViewController() override;
+
+    QString rightsId;
+    bool showOpBtns = true;
+    bool isEnterOrderDetail = false;
+    // Defaults as the page reads them: an empty row, status and types 0, row 0 of section 0.
+    ECRightsModel rightsModel() const { return m_rightsModel.value_or(ECRightsModel()); }
+    QVariant status() const;
+    QVariant types() const;
+    QNIndexPath indexPath() const { return m_indexPath.value_or(QNIndexPath{0, 0}); }
+
+    ECRightsDetailViewModel *viewModel() override;
+    QWidget *bottomBGView();
+    QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
+    QLabel *footerLabel() const { return m_footerLabel; }
+    QWidget *spaceView();
+    ECTSGoodsCombinationController *goodsCombinationController();
+    ECStatisticsDesMonostratumController *desMonostratumController();
+    ECTSCustomMadeController *customMadeController();
+
+    void setUp();
+    void requestData();
+    void refreshData();
+    void rightsDetailDataFillWithModel();
+    // The flag page's report of a saved flag.
+    Q_INVOKABLE void requestSuccessfulWithIconId(qint64 iconId, const QString &refuseText);
+    void intoSignViewController();
+    Q_INVOKABLE void operationCallback(const QVariantMap &params);
+    // Runs the kept operation at `position` of the case's operations.
+    void runOperationAt(qsizetype position);
+    void tableHeaderBeginRefreshing() override {}
+
+    // Cell delegates.
+    void rightsCombinationCell(ECRightsDetailCommonTableViewCell *cell, const ECRightsDetailModel &data) override;
+    void customMadeCell(ECRightsDetailCommonTableViewCell *cell, const ECRightsDetailModel &data) override;
+    void desImagesCell(ECECRighsDesImagesCell *cell, const QStringList &imageUrls, qint32 index) override;
+    void openLogistics();
+
+    // Table answers.
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refreshFooter();
+    void refreshFlagButton();
+    void layoutBottom();
+    void openOrder();
+
+    std::unique_ptr<ECRightsDetailViewModel> m_viewModel;
+    std::optional<ECRightsModel> m_rightsModel;
+    QVariant m_status;
+    QVariant m_types;
+    std::optional<QNIndexPath> m_indexPath;
+    QPointer<QWidget> m_bottomBGView;
+    QPointer<QNGeneralButtonsView> m_buttonsView;
+    int m_bottomHeight = 0;
+    QWidget *m_footerView = nullptr;
+    QLabel *m_footerLabel = nullptr;
+    QPointer<QWidget> m_spaceView;
+    QPointer<ECTSGoodsCombinationController> m_goodsCombinationController;
+    QPointer<ECStatisticsDesMonostratumController> m_desMonostratumController;
+    QPointer<ECTSCustomMadeController> m_customMadeController;
+};

@@ -1,0 +1,104 @@
+#include "ECRightsDetailInputLogisticsViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+ECRightsDetailInputLogisticsViewModel::ECRightsDetailInputLogisticsViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECRightsDetailInputLogisticsViewModel::setOperationList(const QList<ECRightsOperationModel> &operations)
+{
+    QList<ECRightsOperationModel> kept;
+    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    for (const ECRightsOperationModel &operation : operations) {
+        if (operation.isPermitted(tokens))
+            kept.append(operation);
+    }
+    m_operationList = kept;
+}
+
+QList<QNGeneralButtonsModel> ECRightsDetailInputLogisticsViewModel::loadOpBtnsModel() const
+{
+    QList<QNGeneralButtonsModel> buttons;
+    for (const ECRightsOperationModel &operation : m_operationList)
+        buttons.append(QNGeneralButtonsModel::model(operation.name, QString::number(operation.operationType),
+                                                    QNGeneralButtonTypeOutlined));
+    return buttons;
+}
+
+void ECRightsDetailInputLogisticsViewModel::queryPageOperations(std::function<void()> successBlock,
+                                                                std::function<void(const QString &)> errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("pageType"), QStringLiteral("updateRightsDeliveryInfo")},
+                             {QStringLiteral("source"), QStringLiteral("App")}};
+    QPointer<ECRightsDetailInputLogisticsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(OperationsApi), requestVCName(), params,
+        [self, successBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonArray operations = response.data.toObject().value(QStringLiteral("operations")).toArray();
+            self->setOperationList(QNModelMapper::mapList<ECRightsOperationModel>(operations));
+            if (successBlock)
+                successBlock();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+QVariantMap ECRightsDetailInputLogisticsViewModel::updateParams() const
+{
+    QVariantMap info;
+    info.insert(QStringLiteral("deliverySource"), 1);
+    if (selectOpIndex >= 0 && selectOpIndex < m_operationList.size()) {
+        const qint64 type = m_operationList.at(selectOpIndex).operationType;
+        if (type == ECRightsOperationModel::ConfirmPermissionType)
+            info.insert(QStringLiteral("confirmPermission"), true);
+        else if (type == ECRightsOperationModel::RefusePermissionType)
+            info.insert(QStringLiteral("confirmPermission"), false);
+    }
+    const qint64 way = isNeedLogistics ? 1 : 3;
+    // Returned at the store, no freight is paid back.
+    info.insert(QStringLiteral("isShowFreightInsuranceInfo"), way == 3 ? false : isShowFreightInsuranceInfo);
+    // The buyer's identity only for the claim the page asked it for.
+    if (isShowFreightInsuranceInfo && isNeedLogistics) {
+        if (!buyerCertName.isEmpty())
+            info.insert(QStringLiteral("buyerCertName"), buyerCertName);
+        if (!buyerCertNo.isEmpty())
+            info.insert(QStringLiteral("buyerCertNo"), buyerCertNo);
+        if (!buyerAlipayAccountNo.isEmpty())
+            info.insert(QStringLiteral("buyerAlipayAccountNo"), buyerAlipayAccountNo);
+    }
+    info.insert(QStringLiteral("refundDeliveryType"), way);
+    if (way == 1) {
+        if (expressesModel) {
+            info.insert(QStringLiteral("deliveryCompanyCode"), expressesModel->companyCode);
+            info.insert(QStringLiteral("deliveryCompany"), expressesModel->companyName);
+        }
+        info.insert(QStringLiteral("deliveryNo"), deliveryNo.isNull() ? QString(QLatin1String("")) : deliveryNo);
+    }
+    return {{QStringLiteral("id"), rightsId}, {QStringLiteral("deliveryInfo"), info}};
+}
+
+void ECRightsDetailInputLogisticsViewModel::updateRightsDeliveryInfo(std::function<void(const QString &)> successBlock,
+                                                                     std::function<void(const QString &)> errorBlock)
+{
+    QPointer<ECRightsDetailInputLogisticsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(UpdateApi), requestVCName(), updateParams(),
+        [self, successBlock](const PZNetworkResponseModel &) {
+            if (self && successBlock)
+                successBlock(QStringLiteral("操作成功"));
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
