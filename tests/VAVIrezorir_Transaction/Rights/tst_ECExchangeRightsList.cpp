@@ -592,6 +592,29 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxExchangeRights>().exchange("9001")->value("exchangeStatus").toInt(), 2);
     }
 
+    // A search made while a reload is on its way is sent at once; the older answer, arriving
+    // after it, is dropped and the search's rows stay.
+    void searchDuringAReload()
+    {
+        ECExlHostPage *host = openHost({1});
+        QVERIFY(host);
+        ECExchangeRightsListViewController *list = host->lists.first();
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kExlListApi, hold);
+        const int before = m_gateway->count(kExlListApi);
+        QVERIFY(pullToRefresh(list->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kExlListApi), 1, kExlWaitMs);
+        list->searchListWithSearchKey(QStringLiteral("法式衬衫"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kExlListApi), before + 2, kExlWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownIds(list), (QStringList{"9002", "9007", "9012"}), kExlWaitMs);
+        m_gateway->release(kExlListApi);
+        QVERIFY(settled(list));
+        QCOMPARE(shownIds(list), (QStringList{"9002", "9007", "9012"}));
+        QCOMPARE(list->listViewModel()->allTotalCount, qint64(3));
+    }
+
     // A list answer of the wrong shape: a clear message, the rows kept.
     void malformedAnswerKeepsTheRows()
     {

@@ -31,7 +31,14 @@ void ECExchangeRightsListViewController::viewDidLoad()
 
 void ECExchangeRightsListViewController::refreshListData()
 {
-    tableHeaderBeginRefreshing();
+    // A reload asked for while one runs (a search typed during a pull) is sent anyway: the
+    // header would ignore it, and the running answer, which the view model now drops as stale,
+    // would show the list without the search.
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    if (header && header->isRefreshing())
+        loadData(true);
+    else
+        tableHeaderBeginRefreshing();
 }
 
 void ECExchangeRightsListViewController::searchListWithSearchKey(const QString &searchKey, qint64 searchType)
