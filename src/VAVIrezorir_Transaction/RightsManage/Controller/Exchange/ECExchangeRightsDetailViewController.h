@@ -49,6 +49,9 @@ public:
     QVariant status = qint64(0);
     QNIndexPath indexPath{0, 0};
     bool showOpBtns = true;
+    // Kept for the openers that hand them over; the page reads neither (it loads the record).
+    ECExchangeRightsModel exchangeRightsModel;
+    bool isEnterOrderDetail = false;
 
     ECExchangeRightsDetailViewModel *viewModel() override;
     QWidget *bottomBGView() const { return m_bottomBGView; }

@@ -102,7 +102,7 @@ double ECExchangeRightsDetailViewModel::heightForRowAtIndexPath(const QNIndexPat
     case -11:
         return kPictureRowHeight;
     case -16:
-        if (hasLogisticsModel && getLogisticsFlowCellHeightBlock)
+        if (logisticsModel && getLogisticsFlowCellHeightBlock)
             return getLogisticsFlowCellHeightBlock();
         return kEmptyLogisticsHeight;
     default:

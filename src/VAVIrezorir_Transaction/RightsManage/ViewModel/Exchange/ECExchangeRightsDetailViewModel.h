@@ -5,6 +5,7 @@
 // operations when the page shows none, and answers the table's heights. Owned by its page;
 // Widgets-free; main thread; only the answer to the latest load is applied.
 
+#include "ECCityLogisticsModel.h"
 #include "ECExchangeRightsDetailModel.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNCommonCellModel.h"
@@ -38,9 +39,9 @@ public:
     QString rightsId;
     std::shared_ptr<ECExchangeRightsDetailModel> rightsDetailModel;
     bool showOpBtns = true;
-    // A trace step for rows of style -16; nothing on this page sets one, so those rows keep the
-    // empty-logistics height.
-    bool hasLogisticsModel = false;
+    // A trace step for rows of style -16 (measured through the page's block); nothing on this
+    // page sets one, so those rows keep the empty-logistics height.
+    std::optional<ECLogisticsModel> logisticsModel;
 
     // Success gets the record (with the table rebuilt); failure the server's message.
     void requestDetailSuccessBlock(std::function<void(const ECExchangeRightsDetailModel &)> successBlock,
