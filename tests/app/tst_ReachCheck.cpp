@@ -43,6 +43,12 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
+    // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
+    QStringLiteral("ECCityPackageManagePageController"),
+    QStringLiteral("ECLogisticsflowCityController"),
+    QStringLiteral("ECSelfPickPackageManagePageController"),
+    QStringLiteral("ECCycleCityControlController"),
+    QStringLiteral("ECCyclePurchaseLogistcsViewController"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -44,7 +44,7 @@ class SandboxOrders;
 //   2026121800000045  city delivery whose rider cancelled: D204500001 CD204500001 is marked for
 //                     re-send (needRepeatDelivery, logisticsStatus 5, logisticsMessage),
 //                     operation 9; order operations 9 and 23
-//   2026121800000046  self-pickup 待核销 (25), operation 26: packages D204600001 and D204600002
+//   2026121800000046  self-pickup 待核销 (20), operation 26: packages D204600001 and D204600002
 //                     (referId SP204600001 / SP204600002, packageStatus 2, rows in keyValues),
 //                     each operation 15; "ec/selfPickup/batchChargeOff" with one referId verifies
 //                     that package (packageStatus 3, no operations); both verified: 已完成

@@ -221,7 +221,7 @@ private slots:
         QTest::newRow("delivery kinds in the order picked")
             << QList<QPoint>{{0, 2}, {0, 1}} << QJsonObject{{"orderTypes", QJsonArray{-1}}, {"deliveryTypes", QJsonArray{3, 2}}}
             << QStringList{"2026121800000002", "2026121800000003", "2026121800000004", "2026121800000013", "2026121800000021",
-                           "2026121800000034", "2026121800000035"};
+                           "2026121800000034", "2026121800000035", "2026121800000042", "2026121800000043", "2026121800000044"};
         QTest::newRow("value lists concatenate and replace the default order types")
             << QList<QPoint>{{1, 1}, {1, 0}} << QJsonObject{{"orderTypes", QJsonArray{99, 1, 2}}}
             << QStringList{};
