@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxGoodsCatalogue.h"
@@ -424,6 +425,7 @@ struct SandboxGateway::Private
     SandboxOrderReceiver orderReceiver{orders};
     SandboxOrderEdits orderEdits{orders};
     SandboxOrderShipping orderShipping{orders};
+    SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
     SandboxPushQueue pushes;
@@ -529,6 +531,11 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
     services.append(&orderShipping);
+    services.append(&exchangeRights);
+    // The exchange re-ship is the shipping's route over the exchanges kept here.
+    orderShipping.setExchangeKeeper({[this](const QString &id) { return exchangeRights.orderOf(id); },
+                                     [this](const QString &id) { return exchangeRights.reshipRefusal(id); },
+                                     [this](const QString &id) { exchangeRights.markReshipped(id); }});
     services.append(&packages);
     services.append(&rightsCases);
 }

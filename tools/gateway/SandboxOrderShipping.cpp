@@ -260,6 +260,7 @@ struct SandboxOrderShipping::Private
     QJsonArray addressList;
     QJsonObject defaults;
     QHash<QString, QJsonObject> exchanges; // exchange id -> its record (with "shipped")
+    ExchangeKeeper exchangeKeeper;
     int waybills = 0;
 };
 
@@ -587,10 +588,17 @@ QJsonObject SandboxOrderShipping::Private::exchange(const QJsonObject &param)
     QString orderNo;
     {
         std::lock_guard lock(mutex);
-        const auto it = exchanges.constFind(id);
-        if (id.isEmpty() || it == exchanges.cend())
-            return sosError(ExchangeCode, QStringLiteral("换货单不存在"));
-        orderNo = sosText(it->value(QStringLiteral("orderNo")));
+        if (exchangeKeeper.orderOf) {
+            const std::optional<QString> order = id.isEmpty() ? std::nullopt : exchangeKeeper.orderOf(id);
+            if (!order)
+                return sosError(ExchangeCode, QStringLiteral("换货单不存在"));
+            orderNo = *order;
+        } else {
+            const auto it = exchanges.constFind(id);
+            if (id.isEmpty() || it == exchanges.cend())
+                return sosError(ExchangeCode, QStringLiteral("换货单不存在"));
+            orderNo = sosText(it->value(QStringLiteral("orderNo")));
+        }
     }
     // The after-sale acts on its order: the same store, right and coverage checks.
     QJsonObject onOrder = param;
@@ -598,8 +606,14 @@ QJsonObject SandboxOrderShipping::Private::exchange(const QJsonObject &param)
     return orders.actOnOrder(onOrder, kSosOrderRight, [&](QJsonObject &) -> QJsonObject {
         std::lock_guard lock(mutex);
         QJsonObject &record = exchanges[id];
-        if (record.value(QStringLiteral("shipped")).toBool())
+        if (exchangeKeeper.refusal) {
+            const QString refusal = exchangeKeeper.refusal(id);
+            if (!refusal.isEmpty())
+                return sosError(ExchangeCode, refusal);
+            record.insert(QStringLiteral("exchangeRightsId"), id);
+        } else if (record.value(QStringLiteral("shipped")).toBool()) {
             return sosError(ExchangeCode, QStringLiteral("该换货单已发货"));
+        }
         const QString method = sosText(param.value(QStringLiteral("deliveryMethod")));
         if (method == QLatin1String("1")) {
             const QJsonObject vo = param.value(QStringLiteral("deliveryExchangeVo")).toObject();
@@ -616,6 +630,8 @@ QJsonObject SandboxOrderShipping::Private::exchange(const QJsonObject &param)
         }
         record.insert(QStringLiteral("deliveryMethod"), method);
         record.insert(QStringLiteral("shipped"), true);
+        if (exchangeKeeper.reshipped)
+            exchangeKeeper.reshipped(id);
         return sosSuccess(QJsonObject{{QStringLiteral("success"), true}});
     });
 }
@@ -775,6 +791,12 @@ QJsonObject SandboxOrderShipping::answer(const QString &routeKey, const QJsonObj
     if (route == kSosAddressApi)
         return d->addresses(param);
     return sosError("404", QStringLiteral("no such shipping route"));
+}
+
+void SandboxOrderShipping::setExchangeKeeper(ExchangeKeeper keeper)
+{
+    std::lock_guard lock(d->mutex);
+    d->exchangeKeeper = std::move(keeper);
 }
 
 void SandboxOrderShipping::reset()

@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class SandboxOrders;
 
@@ -98,6 +100,18 @@ public:
     QString stateKey() const override { return QStringLiteral("orderShipping"); }
     QJsonObject state() const override;
     void restoreState(const QJsonObject &state) override;
+
+    // Where the exchange after-sales live when the gateway keeps them in a service of their own
+    // (SandboxExchangeRights): the re-ship then finds the exchange's order there, is refused
+    // with its reason once the exchange no longer waits for one, and tells it after a re-ship.
+    // Unset, the fixtures' own exchanges answer. Called under this service's lock.
+    struct ExchangeKeeper
+    {
+        std::function<std::optional<QString>(const QString &id)> orderOf;
+        std::function<QString(const QString &id)> refusal; // empty: may be re-shipped
+        std::function<void(const QString &id)> reshipped;
+    };
+    void setExchangeKeeper(ExchangeKeeper keeper);
 
     // The e-waybill quota left on a channel's account.
     int quantity(const QString &channelCode, qint64 accountId) const;

@@ -15,6 +15,7 @@
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "SandboxExchangeRights.h"
 #include "SandboxOrders.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -55,6 +56,7 @@ bool resetStage(QNPageHarness &harness, const QString &rights)
     if (!harness.reset())
         return false;
     harness.gateway()->service<SandboxOrders>().reset();
+    harness.gateway()->service<SandboxExchangeRights>().reset();
     ECTestStore::actAsStore(rights);
     return true;
 }

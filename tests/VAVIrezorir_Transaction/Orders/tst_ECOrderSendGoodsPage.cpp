@@ -37,6 +37,7 @@
 #include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
+#include "ECExchangeRightsListViewController.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -57,23 +58,13 @@
 #include <QTest>
 #include <QUrl>
 
-// The after-sale list under a re-ship, under its own class name (the callback goes by it): it
-// only notes what it was told.
-class ECExchangeRightsListViewController : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit ECExchangeRightsListViewController(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    Q_INVOKABLE void operationCallback(const QVariantMap &params) { received.append(params); }
-    QList<QVariantMap> received;
-};
-
 namespace {
 const QString kShipRoute = QStringLiteral("/zodud/ec/order/deliveryOrder");
 const QString kShipDetailRoute = QStringLiteral("/zodud/ec/order/queryDeliveryDetail");
 const QString kShipInfoRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
 const QString kShipOrderDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kShipExchangeApi = QStringLiteral("VAVIrezorir.rights.deliveryExchange");
+const QString kShipExchangeListApi = QStringLiteral("VAVIrezorir.rights.getExchangeRightsList");
 constexpr int kShipWaitMs = QNTestRunner::kPatienceMs;
 
 } // namespace
@@ -410,8 +401,11 @@ private slots:
     // the exchange's own order and id sent, the list told to refresh its status tab.
     void exchangeReship()
     {
-        auto *exchanges = new ECExchangeRightsListViewController;
+        // The exchange list of status 0 below the page: the one the re-ship tells to reload.
+        auto *exchanges = ECExchangeRightsListViewController::initWithStatus(0);
         m_stage.push(exchanges);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipExchangeListApi), 1, kShipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
         ECOrderSendGoodsSingleController::Args args;
         args.orderNo = QStringLiteral("2026121800000031");
         args.isExchange = 1;
@@ -445,9 +439,15 @@ private slots:
         QCOMPARE(sent.value("deliveryExchangeVo").toObject().value("deliveryNo").toString(), QStringLiteral("SF9001"));
         QCOMPARE(m_gateway->count(kShipRoute), 0);
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(exchanges), kShipWaitMs);
-        QCOMPARE(exchanges->received.size(), 1);
-        QCOMPARE(exchanges->received.constFirst().value("operationType").toString(), QStringLiteral("listRefreshAllItem"));
-        QCOMPARE(exchanges->received.constFirst().value("status").toInt(), 0);
+        // Told "listRefreshAllItem" with status 0, the list reads its tab again and shows the
+        // exchange re-shipped.
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipExchangeListApi), 2, kShipWaitMs);
+        QCOMPARE(m_gateway->lastParam(kShipExchangeListApi).value("statuses").toInt(), 0);
+        QCOMPARE(m_gateway->lastParam(kShipExchangeListApi).value("pageIndex").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(exchanges->listViewModel()->rowOfExchange(9001) >= 0, kShipWaitMs);
+        QCOMPARE(exchanges->listViewModel()->rowAt(exchanges->listViewModel()->rowOfExchange(9001))->exchangeStatusName,
+                 QStringLiteral("待买家收货"));
         QCOMPARE(QNSVP::lastMessage(), QStringLiteral("发货成功"));
     }
 
@@ -455,7 +455,7 @@ private slots:
     // the page into exchange mode or hand it an after-sale record.
     void byNameParametersCannotSwitchTheMode()
     {
-        auto *from = new ECExchangeRightsListViewController;
+        auto *from = new QNBaseViewController;
         m_stage.push(from);
         const QVariantMap params{{"orderNo", "2026121800000001"}, {"filterType", 20},
                                  {"isExchange", 1}, {"status", 3},
@@ -494,7 +494,7 @@ private slots:
             dialled.append(url);
             return true;
         });
-        auto *base = new ECExchangeRightsListViewController;
+        auto *base = new QNBaseViewController;
         m_stage.push(base);
         ECOrderSendGoodsSingleController::Args args;
         args.orderNo = orderNo;
@@ -526,7 +526,7 @@ private slots:
     void shipDetailRefused()
     {
         m_gateway->setFixture(kShipDetailRoute, QJsonObject{{"errcode", "30001"}, {"errmsg", "订单不存在"}});
-        auto *base = new ECExchangeRightsListViewController;
+        auto *base = new QNBaseViewController;
         m_stage.push(base);
         ECOrderSendGoodsSingleController::Args args;
         args.orderNo = QStringLiteral("2026121800009999");
@@ -598,7 +598,7 @@ private slots:
     void popRule()
     {
         QFETCH(bool, shipPageBelow);
-        auto *base = new ECExchangeRightsListViewController;
+        auto *base = new QNBaseViewController;
         m_stage.push(base);
         ECOrderSendGoodsSingleController::Args args;
         args.orderNo = QStringLiteral("2026121800000001");

@@ -72,6 +72,8 @@
 #include "ECCyclePurchaseLogistcsViewController.h"
 #include "ECRightsDetailInputLogisticsViewController.h"
 #include "ECRightsDetailViewController.h"
+#include "ECExchangeRightsDetailViewController.h"
+#include "ECExchangeRightsListViewController.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
@@ -107,6 +109,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     // operation flow asks its questions through the app's alert.
     registry.registerClass<ECRightsDetailViewController>();
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
+    registry.registerClass<ECExchangeRightsDetailViewController>();
+    registry.registerClass<ECExchangeRightsListViewController>();
     ECRightsOperationViewModel::setQuestionPresenter(
         [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
            std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });

@@ -1,0 +1,180 @@
+#include "ECExchangeRightsHandleTableViewCell.h"
+
+#include "ECExchangeRightsStyle.h"
+#include "PZImageView.h"
+#include "QNGeneralButtonsView.h"
+#include "QNString.h"
+#include "UIImageView_QNExtension.h"
+#include "UIResponder_Callback.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+QLabel *exrCellLabel(QWidget *parent, const char *hexColor, double size = ECExchangeRightsStyle::kFontSize)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // server texts, never markup
+    label->setFont(ECExchangeRightsStyle::systemFont(size));
+    ECExchangeRightsStyle::setTextColor(label, ECExchangeRightsStyle::hex(hexColor));
+    return label;
+}
+} // namespace
+
+ECExchangeRightsHandleTableViewCell::ECExchangeRightsHandleTableViewCell(CellStyle style, const QString &reuseIdentifier,
+                                                                         QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    buildViews();
+}
+
+ECExchangeRightsHandleTableViewCell::~ECExchangeRightsHandleTableViewCell() = default;
+
+ECExchangeRightsHandleTableViewCell *ECExchangeRightsHandleTableViewCell::cellFromTableView(QNTableView *tableView)
+{
+    return QNBaseTableViewCell::cellFromTableView<ECExchangeRightsHandleTableViewCell>(tableView);
+}
+
+void ECExchangeRightsHandleTableViewCell::buildViews()
+{
+    setShowsSeparator(false);
+    QWidget *content = contentView();
+    QNStylePalette::setBackground(this, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kSpacerHex), {QPalette::Button});
+    QNStylePalette::setBackground(content, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kSpacerHex), {QPalette::Button});
+
+    m_rightsStyleLabel = exrCellLabel(content, ECExchangeRightsStyle::kTitleHex, ECExchangeRightsStyle::kStatusFontSize);
+    m_rightsStyleLabel->setObjectName(QStringLiteral("rightsStyleLabel"));
+    m_rightsStyleLabel->setAutoFillBackground(true);
+    QNStylePalette::setBackground(m_rightsStyleLabel, Qt::white, {QPalette::Button});
+    m_rightsStyleLabel->setContentsMargins(ECExchangeRightsStyle::kSide, 0, ECExchangeRightsStyle::kSide, 0);
+
+    m_rightsGoodsView = new QWidget(content);
+    m_rightsGoodsView->setObjectName(QStringLiteral("rightsGoodsView"));
+    m_rightsGoodsView->setAutoFillBackground(true);
+    QNStylePalette::setBackground(m_rightsGoodsView, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kGoodsBlockHex),
+                                  {QPalette::Button});
+    m_rightsImageView = new PZImageView(m_rightsGoodsView);
+    m_rightsImageView->setObjectName(QStringLiteral("rightsImageView"));
+    m_rightsGoodsTitleLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kTitleHex);
+    m_rightsGoodsTitleLabel->setWordWrap(true);
+    m_rightsGoodsTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rightGoodsSkuLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
+    m_rightGoodsAdressLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
+    m_rightsGoodsNumLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
+    m_rightsGoodsNumLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    m_bottomView = new QWidget(content);
+    m_bottomView->setObjectName(QStringLiteral("bottomView"));
+    m_bottomView->hide();
+    layoutViews();
+}
+
+void ECExchangeRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
+{
+    m_rightsModel = std::static_pointer_cast<ECExchangeRightsModel>(model);
+    const ECExchangeRightsModel empty;
+    const ECExchangeRightsModel &row = m_rightsModel ? *m_rightsModel : empty;
+    m_rightsStyleLabel->setText(row.exchangeStatusName);
+    const ECRightsGoodsModel &goods = row.goodModel;
+    UIImageView_QNExtension::qn_setImageWithURLString(m_rightsImageView, goods.imageUrl);
+    m_rightsGoodsTitleLabel->setText(goods.goodsTitle);
+    m_rightGoodsSkuLabel->setText(goods.skuName);
+    m_rightGoodsAdressLabel->setText(goods.warehouseName);
+    m_titleHeightCons = QNString::isEmpty(goods.skuName) ? ECExchangeRightsStyle::kTitleTwoLines
+                                                         : ECExchangeRightsStyle::kTitleOneLine;
+    m_rightsGoodsNumLabel->setText(goods.skuNum != 0 ? QStringLiteral("x%1").arg(goods.skuNum) : QString());
+
+    // The bar is made anew for each exchange shown: the row is reused.
+    delete m_buttonsView;
+    const QList<ECRightsOperationModel> operations = row.operationList();
+    if (operations.isEmpty()) {
+        m_bottomView->hide();
+        m_goodsViewBottomCons = 0;
+        layoutViews();
+        return;
+    }
+    m_bottomView->show();
+    m_goodsViewBottomCons = ECExchangeRightsStyle::kBarSpace;
+    QList<QNGeneralButtonsModel> models;
+    for (qsizetype i = operations.size() - 1; i >= 0; --i) {
+        const ECRightsOperationModel &operation = operations.at(i);
+        QNGeneralButtonsModel button;
+        button.generalButtonType = 4;
+        button.title = operation.name;
+        button.operationType = QString::number(operation.operationType);
+        const char *colour = i == 0 && operations.size() > 1 ? ECExchangeRightsStyle::kMainBlackId
+                                                             : ECExchangeRightsStyle::kMainOneId;
+        button.titleColor = ECExchangeRightsStyle::theme(colour);
+        button.boderColor = ECExchangeRightsStyle::theme(colour);
+        button.backgroundColor = ECExchangeRightsStyle::theme(ECExchangeRightsStyle::kMainWhiteId);
+        models.append(button);
+    }
+    m_buttonsView = new QNGeneralButtonsView(QRect(), 1, models, m_bottomView);
+    m_buttonsView->setObjectName(QStringLiteral("exchangeButtonsView"));
+    QPointer<ECExchangeRightsHandleTableViewCell> self(this);
+    m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &tapped) {
+        if (self)
+            self->buttonActionWithOperationType(tapped.operationType.toLongLong());
+    });
+    m_buttonsView->show();
+    layoutViews();
+}
+
+void ECExchangeRightsHandleTableViewCell::buttonActionWithOperationType(qint64 operationType)
+{
+    const QVariantMap params{{QStringLiteral("operationType"), QStringLiteral("cellOperationAction")},
+                             {QStringLiteral("buttonOperationType"), operationType},
+                             {QStringLiteral("cell"), QVariant::fromValue<QObject *>(this)},
+                             {QStringLiteral("status"), status}};
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this, {QStringLiteral("ECExchangeRightsListViewController")}, params);
+}
+
+void ECExchangeRightsHandleTableViewCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void ECExchangeRightsHandleTableViewCell::layoutViews()
+{
+    using namespace ECExchangeRightsStyle;
+    const int w = qMax(width(), 200);
+    const int statusTop = kRowGap;
+    m_rightsStyleLabel->setGeometry(0, statusTop, w, kStatusHeight);
+    const int goodsTop = statusTop + kStatusHeight;
+    m_rightsGoodsView->setGeometry(kSide, goodsTop, w - 2 * kSide, kGoodsHeight);
+    const int inner = m_rightsGoodsView->width();
+    m_rightsImageView->setGeometry(kRowGap, kRowGap, kImageSide, kImageSide);
+    const int textLeft = kRowGap * 2 + kImageSide;
+    const int numWidth = 50;
+    const int textWidth = qMax(40, inner - textLeft - numWidth - kRowGap);
+    m_rightsGoodsTitleLabel->setGeometry(textLeft, kRowGap, textWidth, m_titleHeightCons);
+    m_rightsGoodsNumLabel->setGeometry(inner - numWidth - kRowGap, kRowGap, numWidth, kLineHeight);
+    m_rightGoodsSkuLabel->setGeometry(textLeft, kRowGap + m_titleHeightCons + 4, textWidth, kLineHeight);
+    m_rightGoodsSkuLabel->setVisible(m_titleHeightCons == kTitleOneLine);
+    m_rightGoodsAdressLabel->setGeometry(textLeft, kRowGap + kTitleTwoLines + 4 + kLineHeight, textWidth, kLineHeight);
+    const int barTop = goodsTop + kGoodsHeight;
+    m_bottomView->setGeometry(0, barTop, w, qMax(0, m_goodsViewBottomCons));
+    if (m_buttonsView)
+        m_buttonsView->setGeometry(m_bottomView->rect());
+}
+
+void ECExchangeRightsHandleTableViewCell::mousePressEvent(QMouseEvent *event)
+{
+    // The gap at a row's top takes the touch so that neither the row nor the list acts on it.
+    if (event->position().y() <= ECExchangeRightsStyle::kTopDeadZone) {
+        event->accept();
+        return;
+    }
+    QNBaseTableViewCell::mousePressEvent(event);
+}
+
+void ECExchangeRightsHandleTableViewCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->position().y() <= ECExchangeRightsStyle::kTopDeadZone) {
+        event->accept();
+        return;
+    }
+    QNBaseTableViewCell::mouseReleaseEvent(event);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One row of an exchange list: the status text, the goods block (picture, title, SKU, warehouse,
+// quantity) and, when the exchange offers operations, their button bar, rebuilt whenever the row
+// shows another exchange. A button tap goes up to the list holding the row
+// ("cellOperationAction"). Touches in the row's top 20 points reach nothing (the gap between
+// rows). Built in code; owned by its table; GUI thread.
+
+#include "ECExchangeRightsModel.h"
+#include "QNBaseTableViewCell.h"
+
+#include <QPointer>
+#include <QVariant>
+
+#include <memory>
+
+class PZImageView;
+class QLabel;
+#include "QNGeneralButtonsView.h"
+
+class ECExchangeRightsHandleTableViewCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    explicit ECExchangeRightsHandleTableViewCell(CellStyle style = CellStyle::Default,
+                                                 const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
+    ~ECExchangeRightsHandleTableViewCell() override;
+
+    static ECExchangeRightsHandleTableViewCell *cellFromTableView(QNTableView *tableView);
+
+    std::shared_ptr<ECExchangeRightsModel> rightsModel() const { return m_rightsModel; }
+    QVariant status; // the list's status
+
+    QLabel *rightsStyleLabel() const { return m_rightsStyleLabel; }
+    QWidget *rightsGoodsView() const { return m_rightsGoodsView; }
+    PZImageView *rightsImageView() const { return m_rightsImageView; }
+    QLabel *rightsGoodsTitleLabel() const { return m_rightsGoodsTitleLabel; }
+    QLabel *rightGoodsSkuLabel() const { return m_rightGoodsSkuLabel; }
+    QLabel *rightGoodsAdressLabel() const { return m_rightGoodsAdressLabel; }
+    QLabel *rightsGoodsNumLabel() const { return m_rightsGoodsNumLabel; }
+    QWidget *bottomView() const { return m_bottomView; }
+    QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
+    // Space under the goods block for the button bar, and the goods title's height.
+    int GoodsViewBottomCons() const { return m_goodsViewBottomCons; }
+    int rightsGoodsTitileHeightCons() const { return m_titleHeightCons; }
+
+    // Tells the list holding the row which operation was tapped.
+    void buttonActionWithOperationType(qint64 operationType);
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void buildViews();
+    void layoutViews();
+
+    std::shared_ptr<ECExchangeRightsModel> m_rightsModel;
+    QLabel *m_rightsStyleLabel = nullptr;
+    QWidget *m_rightsGoodsView = nullptr;
+    PZImageView *m_rightsImageView = nullptr;
+    QLabel *m_rightsGoodsTitleLabel = nullptr;
+    QLabel *m_rightGoodsSkuLabel = nullptr;
+    QLabel *m_rightGoodsAdressLabel = nullptr;
+    QLabel *m_rightsGoodsNumLabel = nullptr;
+    QWidget *m_bottomView = nullptr;
+    QPointer<QNGeneralButtonsView> m_buttonsView;
+    int m_goodsViewBottomCons = 0;
+    int m_titleHeightCons = 17;
+};
