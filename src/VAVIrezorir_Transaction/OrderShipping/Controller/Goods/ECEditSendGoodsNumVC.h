@@ -7,14 +7,13 @@
 // each show starts from the line's current values. GUI thread; owned by the list page that made
 // it, while shown a child of the window.
 
+#include "ECEditSendGoodNumView.h"
 #include "ECOrderGoodsModel.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
 
 #include <functional>
-
-class ECEditSendGoodNumView;
 
 class ECEditSendGoodsNumVC : public QNBaseViewController
 {
