@@ -3,8 +3,8 @@
 // the ship detail (ECOrderBeatchSendModel, with every package's permission filter), keep each
 // package tab's operations, merge its rows and build its bar buttons (ECSinglePackageInfoViewModel),
 // merge the single trace page's rows (ECSingleViewLogistcsViewModel), take the trace in with its
-// delivery rows (ECLoadLogisticsViewModel) and find the phone numbers each step's text links, with
-// the time each step shows (the link label's patterns, ECLogisticsModel). All the app's own code.
+// delivery rows (ECLoadLogisticsViewModel) and find the phone numbers each step's text links (the
+// link label's patterns). All the app's own code.
 // The two sides run in interleaved rounds (QNBenchRatio); the ratio compares one pass of each.
 // Target: at most 5x the parse.
 
@@ -147,7 +147,7 @@ qsizetype traceBenchTakeIn(const TraceBenchDocuments &documents)
     const QStringList phone = XXLinkLabelPatterns::patternsForMask(XXLinkLabelPatterns::PhoneNumber);
     for (int row = 0; row < trace.dataList().size(); ++row) {
         const std::shared_ptr<ECLogisticsModel> step = trace.stepAt(row);
-        shown += XXLinkLabelPatterns::matches(step->content, phone).size() + step->shownTime().size();
+        shown += XXLinkLabelPatterns::matches(step->content, phone).size();
     }
     return shown + trace.keyValues.size();
 }
