@@ -41,8 +41,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECCityPackageManagePageController"),
-    QStringLiteral("ECLogisticsflowCityController"),
     QStringLiteral("ECSelfPickPackageManagePageController"),
     QStringLiteral("ECCycleCityControlController"),
     QStringLiteral("ECCyclePurchaseLogistcsViewController"),
