@@ -11,6 +11,7 @@
 // footer to contentHeight when the callback of loadRequestData() comes. A failed load changes
 // nothing and calls nothing back. Completions hold the page weakly. GUI thread.
 
+#include "ECLoadLogisticsViewModel.h"
 #include "ECLogisticsModel.h"
 #include "ECLogisticsflowCell.h"
 #include "QNBaseGeneralTableController.h"
@@ -23,8 +24,6 @@
 
 #include <functional>
 #include <memory>
-
-#include "ECLoadLogisticsViewModel.h"
 
 class ECLogisticsTraceTableController : public QNBaseGeneralTableController,
                                         public ECLogisticsflowCellDelegate,

@@ -10,6 +10,7 @@
 // view models, the footer and the embedded trace; completions hold the page weakly. GUI thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
+#include "ECSingleViewLogistcsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QHash>
@@ -22,7 +23,6 @@
 
 class ECOrderLogisticsflowController;
 class ECQueryDeliveryDetailViewModel;
-#include "ECSingleViewLogistcsViewModel.h"
 struct QNCommonCellModel;
 class QNNormalMinCell;
 

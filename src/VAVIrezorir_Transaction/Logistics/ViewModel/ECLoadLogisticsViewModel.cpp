@@ -89,6 +89,20 @@ void ECLoadLogisticsViewModel::applySteps(const QList<ECLogisticsModel> &steps)
     setDataList(rows);
 }
 
+void ECLoadLogisticsViewModel::takeExpressData(const QJsonObject &data)
+{
+    applySteps(QNModelMapper::mapList<ECLogisticsModel>(data.value(QStringLiteral("itemList")).toArray()));
+    loadKeyValuesArray(false);
+}
+
+void ECLoadLogisticsViewModel::takeCityData(const QJsonObject &data)
+{
+    cityLogisticsModel = QNModelMapper::map<ECCityLogisticsModel>(data);
+    applySteps(cityLogisticsModel.actionList);
+    loadKeyValuesArray(true);
+    loadCityKeyValuesArray();
+}
+
 QVariantMap ECLoadLogisticsViewModel::expressParameters() const
 {
     QVariantMap body;
@@ -119,9 +133,7 @@ void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successB
                 errorBlock(QString::fromUtf8(kTraceMalformedMessage));
             return;
         }
-        const QJsonValue items = response.data.toObject().value(QStringLiteral("itemList"));
-        self->applySteps(QNModelMapper::mapList<ECLogisticsModel>(items.toArray()));
-        self->loadKeyValuesArray(false);
+        self->takeExpressData(response.data.toObject());
         if (successBlock)
             successBlock(self->steps());
     };
@@ -156,10 +168,7 @@ void ECLoadLogisticsViewModel::cityLogisticsDetailSuccessBlock(SuccessBlock succ
                     errorBlock(QString::fromUtf8(kTraceMalformedMessage));
                 return;
             }
-            self->cityLogisticsModel = QNModelMapper::map<ECCityLogisticsModel>(response.data.toObject());
-            self->applySteps(self->cityLogisticsModel.actionList);
-            self->loadKeyValuesArray(true);
-            self->loadCityKeyValuesArray();
+            self->takeCityData(response.data.toObject());
             if (successBlock)
                 successBlock(self->steps());
         },

@@ -16,6 +16,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -57,6 +58,11 @@ public:
 
     // The body the express load sends, from the fields; absent values are left out.
     QVariantMap expressParameters() const;
+
+    // What a successful answer's data does: the steps replaced and the rows rebuilt (the express
+    // form; the city form with the city answer and the tip sheet's rows).
+    void takeExpressData(const QJsonObject &data);
+    void takeCityData(const QJsonObject &data);
 
     void logisticsDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
     void cityLogisticsDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);

@@ -1,5 +1,7 @@
 #include "XXLinkLabelPatterns.h"
 
+#include <QHash>
+
 namespace XXLinkLabelPatterns {
 
 // The patterns are written for the regular-expression engine in use: the mention's range of
@@ -32,6 +34,29 @@ QStringList patternsForMask(quint64 mask)
 QRegularExpression compile(const QString &pattern)
 {
     return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+}
+
+QList<XXLinkRange> matches(const QString &text, const QStringList &patterns)
+{
+    thread_local QHash<QString, QRegularExpression> compiled;
+    QList<XXLinkRange> found;
+    for (const QString &pattern : patterns) {
+        auto it = compiled.constFind(pattern);
+        if (it == compiled.constEnd()) {
+            // Patterns added one by one may be anything: keep the cache small.
+            if (compiled.size() > 64)
+                compiled.clear();
+            it = compiled.insert(pattern, compile(pattern));
+        }
+        if (!it->isValid())
+            continue;
+        QRegularExpressionMatchIterator each = it->globalMatch(text);
+        while (each.hasNext()) {
+            const QRegularExpressionMatch m = each.next();
+            found.append(XXLinkRange{m.capturedStart(), m.capturedLength()});
+        }
+    }
+    return found;
 }
 
 const QRegularExpression &webAddress()

@@ -231,16 +231,8 @@ void XXLinkLabel::rebuildText()
     const QString text = storage->toRawText();
 
     m_linkRangeStrings.clear();
-    for (const QString &pattern : std::as_const(m_regularPatterns)) {
-        const QRegularExpression expression = XXLinkLabelPatterns::compile(pattern);
-        if (!expression.isValid())
-            continue;
-        QRegularExpressionMatchIterator it = expression.globalMatch(text);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            m_linkRangeStrings << XXLinkRange{m.capturedStart(), m.capturedLength()}.toString();
-        }
-    }
+    for (const XXLinkRange &range : XXLinkLabelPatterns::matches(text, m_regularPatterns))
+        m_linkRangeStrings << range.toString();
     for (const XXLinkLabelModelPtr &piece : std::as_const(m_messageModels)) {
         if (!piece)
             continue;
