@@ -39,10 +39,7 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToTransaction_right:parameter:"),
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Pages of the order operations.
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECCityPackageManagePageController"),
-    QStringLiteral("ECLogisticsflowCityController"),
     QStringLiteral("ECSelfPickPackageManagePageController"),
     QStringLiteral("ECCycleCityControlController"),
     QStringLiteral("ECCyclePurchaseLogistcsViewController"),
