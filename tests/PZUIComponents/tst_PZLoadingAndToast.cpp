@@ -25,6 +25,7 @@ private Q_SLOTS:
     void loadingTextIsOptional_data();
     void loadingTextIsOptional();
     void destroyedViewReleasesLoading();
+    void hideRemovesTheViewsOwnLoading();
     void serviceSeamReachesWindowToast();
     void serviceSeamReachesSharedHud();
 
@@ -137,6 +138,34 @@ void tst_PZLoadingAndToast::destroyedViewReleasesLoading()
     PZLoadingView::showLoading(m_pageA);
     flush();
     QVERIFY(PZLoadingView::loadingViewOf(m_pageA));
+}
+
+// A page whose child page still shows its indicator hides its own one, not the child's.
+void tst_PZLoadingAndToast::hideRemovesTheViewsOwnLoading()
+{
+    auto *child = new QWidget(m_pageA);
+    child->setGeometry(0, 0, 375, 200);
+    child->show();
+    PZLoadingView::showLoading(child);
+    flush();
+    PZLoadingView *childLoading = PZLoadingView::loadingViewOf(child);
+    QVERIFY(childLoading);
+    // The child's indicator stays while the page starts its own.
+    PZLoadingView::hideLoading(m_pageB);
+    flush();
+    PZLoadingView::showLoading(m_pageA);
+    flush();
+    PZLoadingView *own = PZLoadingView::loadingViewOf(m_pageA);
+    QVERIFY(own);
+    QVERIFY(own != childLoading);
+    QCOMPARE(own->parentWidget(), m_pageA);
+    PZLoadingView::hideLoading(m_pageA);
+    flush();
+    QVERIFY(PZLoadingView::loadingViewOf(child) == childLoading);
+    QVERIFY(PZLoadingView::loadingViewOf(m_pageA) == childLoading);
+    PZLoadingView::hideLoading(child);
+    flush();
+    QVERIFY(!PZLoadingView::loadingViewOf(m_pageA));
 }
 
 void tst_PZLoadingAndToast::serviceSeamReachesWindowToast()

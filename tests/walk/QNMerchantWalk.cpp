@@ -11,6 +11,7 @@
 #include "ECPrintWalkSteps.h"
 #include "ECLogisticsWalkSteps.h"
 #include "ECCitySendWalkSteps.h"
+#include "ECPackageWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -98,6 +99,7 @@ void composeWalk(QNWalk &walk)
         ECSelfPickupWalkSteps::addStockUp(orders);
         ECLogisticsWalkSteps::addViewLogistics(orders);
         ECCitySendWalkSteps::addCitySend(orders);
+        ECPackageWalkSteps::addPackages(orders);
     });
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);

@@ -133,5 +133,14 @@ bool PZLoadingView::isShowing() { return g_showing.load(); }
 
 PZLoadingView *PZLoadingView::loadingViewOf(QWidget *view)
 {
+    // A view's own overlay first: a page holding child pages (tabs, an embedded trace) must hide
+    // its own indicator, not one a child page is still showing.
+    if (view) {
+        for (QObject *child : view->children()) {
+            auto *loading = qobject_cast<PZLoadingView *>(child);
+            if (loading && !loading->property("pz_removed").toBool())
+                return loading;
+        }
+    }
     return qobject_cast<PZLoadingView *>(UIView_PZ::viewWithTag(view, UIView_PZ::LoadingViewTag));
 }

@@ -7,6 +7,7 @@
 // package's tab once.
 
 #include "ECDetailLogisticsNOCell.h"
+#include "ECEditLogisticsController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderLogisticsflowController.h"
 #include "ECOrderDetailNoticeView.h"
@@ -325,10 +326,10 @@ private slots:
         ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
         QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("修改物流")));
         QTRY_VERIFY_WITH_TIMEOUT(stackSettled() && top() != page, kPkgWaitMs);
-        QWidget *edit = top();
-        QCOMPARE(QString::fromLatin1(edit->metaObject()->className()), QStringLiteral("ECEditBeatchLogisticsController"));
-        QCOMPARE(edit->property("orderNo").toString(), kPkgOrder);
-        QCOMPARE(edit->property("packageID").toString(), QStringLiteral("D204100001"));
+        auto *edit = qobject_cast<ECEditBeatchLogisticsController *>(top());
+        QVERIFY(edit);
+        QCOMPARE(edit->orderNo, kPkgOrder);
+        QCOMPARE(edit->packageID, QStringLiteral("D204100001"));
     }
 
     // An operation the tab does not handle answers "暂不支持此功能".
