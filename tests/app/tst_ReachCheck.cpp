@@ -42,7 +42,6 @@ const QStringList kNotYetBuilt{
     // Pages of the order operations.
     QStringLiteral("ECPackageManagePageController"),
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
-    QStringLiteral("ECLogisticsflowCityController"),
     QStringLiteral("ECCycleCityControlController"),
     QStringLiteral("ECCyclePurchaseLogistcsViewController"),
     // Entries of the merged workbench whose route the table does not have yet.
