@@ -11,7 +11,9 @@ class SandboxOrders;
 // the order in the detail shape (the server-composed rows in "keyValues", delivery details,
 // invoice rows, freight insurance, the notice strip, and the operations only the detail offers),
 // built anew from the order's current record on every read so edits made through any route
-// show; "ec/order/merchantConfirmReceived" completes a shipped order. The detail-only parts of
+// show; "ec/order/merchantConfirmReceived" completes a shipped order (a city order's packages on
+// their way arrive with it), or, with "deliveryOrderId", confirms that one city package arrived
+// (SandboxPackages::confirmCityPackage). The detail-only parts of
 // each fixture order come from fixtures "orderDetails.json" (keyed by order number). Both are
 // checked as every order operation (store, right, coverage). Stateless; thread-safe through
 // SandboxOrders.

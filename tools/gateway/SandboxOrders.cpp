@@ -415,6 +415,20 @@ std::optional<QJsonObject> pickupPeriods(QJsonObject &record, const QStringList 
     return std::nullopt;
 }
 
+// Whether the order's self-pickup packages are verified one by one: they offer the
+// verification (15) themselves, as packages collected in parts do. Packages of a stock-up in
+// parts offer nothing; the order's own verification completes them together.
+bool pickupVerifiedByPackage(const QJsonObject &record)
+{
+    const QJsonArray packages = pickupPackages(record);
+    return std::any_of(packages.begin(), packages.end(), [](const QJsonValue &package) {
+        const QJsonArray ops = package.toObject().value(QStringLiteral("operationList")).toArray();
+        return std::any_of(ops.begin(), ops.end(), [](const QJsonValue &op) {
+            return ordersNumber(op.toObject().value(QStringLiteral("operationType"))) == 15;
+        });
+    });
+}
+
 // The verification of packages of a self-pickup order collected in parts, named by their
 // referIds (package status 2 -> 3, its verification no longer offered); the order is done
 // once every package is verified.
@@ -545,7 +559,7 @@ QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool charge
             if (std::optional<QJsonObject> refusal = pickupPeriods(record, ids, chargeOff))
                 return *refusal;
         } else {
-            if (chargeOff && pickupPackages(record).size() > 1) {
+            if (chargeOff && pickupVerifiedByPackage(record)) {
                 if (std::optional<QJsonObject> refusal = pickupVerifyPackages(record, ids))
                     return *refusal;
                 moves.append({entry, record});

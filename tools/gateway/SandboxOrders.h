@@ -51,8 +51,19 @@
 //   2026121800000013  7001 city delivery (deliveryType 2), 20
 //   2026121800000021  7002 self-pickup, 25 (offers 15, which store 7002 has no right for)
 //   2026121800000022  7002 express, 20
+//   2026121800000041 to ...048  7001 packages after the ship: express packages in every
+//                     logistics state, city deliveries, split self-pickup and cycle purchases by
+//                     city delivery; SandboxPackages.h lists them
 //   2026121800000101 to ...123  7001 completed (40): with the above, the 已完成 tab has three
-//                     pages and 全部 (status 0) at store 7001 five.
+//                     pages and 全部 (status 0) at store 7001 six.
+//
+// "VAVIrezorir.order.cancelLogisticsOrder" {orderNo, deliveryId, deliveryNo?, referId?} cancels
+// one package of an order that is shipped or partly shipped: its units go back to the lines to
+// ship and the order is to ship again (20) with operation 3, keeping its package and trace
+// operations while other packages remain; a package holding goods under after-sale or
+// distribution goods is refused with data {success: false} and no reason, an unknown one with a
+// failReason. "ec/selfPickup/batchChargeOff" verifies the packages named by
+// selfPickupOrderIdList of an order collected in several packages, one by one.
 //
 // Lists ("ec/order/queryOrderList"): pages of "pageSize" (10) from "pageIndex" 1; body
 // "ecBizStoreId" "0" (or none) lists every store the acting store covers, another id that store;

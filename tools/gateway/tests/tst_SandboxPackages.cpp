@@ -183,6 +183,8 @@ private slots:
             << "0" << 30 << QList<int>{23, 12, 11} << "D204500001" << 3 << QList<int>{11, 27, 28};
         QTest::newRow("re-send of every marked package") << "7001" << "2026121800000045" << "" << true << true
             << "0" << 30 << QList<int>{23, 12, 11} << "D204500001" << 4 << QList<int>{11};
+        QTest::newRow("re-send of a cycle period whose rider cancelled") << "7001" << "2026121800000047" << "D204700003" << true << false
+            << "0" << 20 << QList<int>{7, 23} << "D204700003" << 3 << QList<int>{11, 27, 28};
         QTest::newRow("re-send of a package not marked") << "7001" << "2026121800000044" << "D204400002" << true << false
             << SandboxPackages::CityCode << 30 << QList<int>{23, 12, 11} << "" << 0 << QList<int>{};
         QTest::newRow("package not waiting") << "7001" << "2026121800000044" << "D204400001" << false << false
@@ -461,6 +463,19 @@ private slots:
         QVERIFY(pkgOps(done).isEmpty());
     }
 
+    // The whole order confirmed: every package on its way arrived with it.
+    void confirmsWholeCityOrder()
+    {
+        PkgTestSandbox sandbox;
+        const QString orderNo = QStringLiteral("2026121800000044");
+        QCOMPARE(pkgCode(sandbox.ask(kPkgTestConfirm, {{"orderNo", orderNo}})), QStringLiteral("0"));
+        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+        for (const char *id : {"D204400001", "D204400002"}) {
+            QCOMPARE(sandbox.package(orderNo, id).value("logisticsStatus").toInt(), 3);
+            QVERIFY(pkgOps(sandbox.package(orderNo, id)).isEmpty());
+        }
+    }
+
     void confirmsCyclePeriod()
     {
         PkgTestSandbox sandbox;
@@ -693,6 +708,47 @@ private slots:
         QCOMPARE(pkgCode(chargeOff("SP204600001")), QString(SandboxOrders::StateChangedCode));
         QCOMPARE(pkgCode(chargeOff("SP204600002")), QStringLiteral("0"));
         QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+    }
+
+    // An order stocked up in parts is verified as a whole: its packages offer no verification of
+    // their own, and the order's one verification (naming its first package) completes it.
+    void stockedUpInPartsVerifiedAsAWhole()
+    {
+        PkgTestSandbox sandbox;
+        const QString orderNo = QStringLiteral("2026121800000035");
+        const auto stockUp = [&](const char *itemId, int units) {
+            const QJsonArray items{QJsonObject{{"itemId", itemId}, {"deliverySkuNum", units}}};
+            return pkgCode(sandbox.ask(QStringLiteral("/zodud/ec/selfPickup/batchStockUp"),
+                                       {{"orderList", QJsonArray{QJsonObject{{"orderNo", orderNo}, {"deliveryOrderItemList", items}}}}}));
+        };
+        QCOMPARE(stockUp("700000003501", 2), QStringLiteral("0"));
+        QCOMPARE(stockUp("700000003502", 3), QStringLiteral("0"));
+        const QJsonObject stocked = sandbox.listed(orderNo);
+        QCOMPARE(stocked.value("orderStatus").toInt(), 25);
+        const QJsonArray parts = stocked.value("deliveryDetail").toObject().value("selfPickupDetail").toObject()
+                                     .value("logisticsOrderList").toArray();
+        QCOMPARE(parts.size(), 2);
+        const QJsonObject entry{{"orderNo", orderNo}, {"selfPickupOrderIdList", QJsonArray{parts.first().toObject().value("referId")}}};
+        QCOMPARE(pkgCode(sandbox.ask(kPkgTestChargeOff, {{"orderList", QJsonArray{entry}}})), QStringLiteral("0"));
+        QCOMPARE(sandbox.listed(orderNo).value("orderStatus").toInt(), 40);
+    }
+
+    // The gateway asks this service first for each of its routes (no earlier service claims one).
+    void gatewayRoutesThem()
+    {
+        SandboxGateway gateway;
+        for (const QString &route : {kPkgTestCompanies, kPkgTestCreate, kPkgTestCityDetail, kPkgTestOperate, kPkgTestUpdate,
+                                     kPkgTestNewTrace, kPkgTestOldTrace}) {
+            SandboxService *first = nullptr;
+            for (SandboxService *service : gateway.services()) {
+                if (service->handles(route)) {
+                    first = service;
+                    break;
+                }
+            }
+            QVERIFY2(dynamic_cast<SandboxPackages *>(first), qPrintable(route));
+        }
+        QCOMPARE(gateway.service<SandboxPackages>().stateKey(), QStringLiteral("packages"));
     }
 
     // The changes survive the gateway's state file.
