@@ -9,6 +9,7 @@
 #include "AMWalkSteps.h"
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
+#include "ECCitySendWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -92,7 +93,10 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addOrderManagement(walk);
     ECPrintWalkSteps::addPrinting(walk, ECTransactionWalkSteps::orderDetailPrintEntry(walk));
     ECTransactionWalkSteps::addReceiverEditAndSearch(walk);
-    ECShippingWalkSteps::addShipping(walk, [](QNWalk &orders) { ECSelfPickupWalkSteps::addStockUp(orders); });
+    ECShippingWalkSteps::addShipping(walk, [](QNWalk &orders) {
+        ECSelfPickupWalkSteps::addStockUp(orders);
+        ECCitySendWalkSteps::addCitySend(orders);
+    });
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));

@@ -113,8 +113,20 @@ class tst_ECCitySendPackageManage : public QObject
 
     ECCitySendPackageManageController *openFromList(const QString &orderNo, int tabs, ECOrderListController **list)
     {
-        *list = ECTestOrders::openTab(m_stage, kCitySendWaitingTab, orderNo);
-        if (!*list || !QNTestInput::tap(ECTestOrders::operationButton(*list, orderNo, QStringLiteral("同城配送"))))
+        // The waiting tab searched for the order (it lies beyond the tab's first page).
+        auto *page = new ECOrderListController;
+        page->filterType = kCitySendWaitingTab;
+        page->searchType = 4;
+        page->searchString = orderNo;
+        m_stage.push(page);
+        page->filtrateReloadData();
+        *list = page;
+        if (!QNTestRunner::waitFor([&] {
+                return ECTestOrders::shownOrders(page).contains(orderNo) && QNTestTransfers::running() == 0
+                       && !page->isLoadingShown();
+            }))
+            return nullptr;
+        if ( !QNTestInput::tap(ECTestOrders::operationButton(*list, orderNo, QStringLiteral("同城配送"))))
             return nullptr;
         return frameOnTop(tabs);
     }
@@ -237,8 +249,18 @@ private slots:
                 QCOMPARE(page->keyValues.value(0)->key(), QStringLiteral("配送时间"));
                 QCOMPARE(page->keyValues.size(), detail.keyValues.size() + 1);
             } else {
-                QCOMPARE(page->deliveryOrderId, detail.logisticsOrderList.at(i).ID);
-                QCOMPARE(page->goodsList.size(), detail.logisticsOrderList.at(i).itemList.size());
+                const ECOrderBeatchLogisticsOrderModel &package = detail.logisticsOrderList.at(i);
+                QCOMPARE(page->deliveryOrderId, package.ID);
+                QCOMPARE(page->goodsList.size(), package.itemList.size());
+                // A delivery-time row only for a package whose time is known.
+                const bool timed = !package.expectDeliveryTimeStored().isEmpty();
+                QCOMPARE(page->keyValues.size(), detail.keyValues.size() + (timed ? 1 : 0));
+                if (timed) {
+                    QCOMPARE(page->keyValues.last()->key(), QStringLiteral("配送时间"));
+                    QCOMPARE(page->keyValues.last()->value, package.expectDeliveryTimeStored());
+                }
+                for (const QNCommonCellModelPtr &row : page->keyValues.mid(0, detail.keyValues.size()))
+                    QVERIFY(row->key() != QStringLiteral("配送时间"));
             }
         }
         if (service) {
@@ -377,8 +399,7 @@ private slots:
         QNPlaceholderTextView *box = rider->headerView()->textView();
         QTRY_VERIFY(box->isVisible());
         QVERIFY(box->isPlaceHolderVisible());
-        QN_TAP(box);
-        QTest::keyClicks(box, QStringLiteral("放门卫"));
+        QN_TYPE(box, QStringLiteral("放门卫"), false);
         QCOMPARE(rider->headerView()->content(), QStringLiteral("放门卫"));
         QN_TAP(rider->sendGoodBtn());
         QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
@@ -455,9 +476,7 @@ private slots:
     {
         ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, kCitySendAgain);
         QVERIFY(detail);
-        QNButton *button = ECTestOrders::barButton(detail, QStringLiteral("重新发单"));
-        if (!button)
-            button = ECTestOrders::barButton(detail, QStringLiteral("同城配送"));
+        QNButton *button = ECTestOrders::barButton(detail, QStringLiteral("重新配送"));
         QVERIFY(button);
         QN_TAP(button);
         ECCitySendPackageManageController *frame = frameOnTop(1);
@@ -593,6 +612,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCitySendCreate), 1, kCitySendWaitMs);
         m_stage.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(stackSettled());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("发单成功")));
         m_gateway->release(kCitySendCreate);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kCitySendWaitMs);
         QCOMPARE(top(), static_cast<QWidget *>(opener));

@@ -139,7 +139,8 @@ void ECBaseBeachCitySendGoodsController::sendOrder()
     QPointer<ECBaseBeachCitySendGoodsController> self(this);
     model->cityDeliverySendSuccess(
         [self](const QString &message) {
-            if (!self)
+            // A page the user has already left (popped, not yet deleted) hears nothing either.
+            if (!self || !self->hostPage())
                 return;
             QNSVP::showSVPWithType(ECCitySendStyle::kToastType, message, ECCitySendStyle::kToastSeconds, true, {});
             self->hideLoading();
