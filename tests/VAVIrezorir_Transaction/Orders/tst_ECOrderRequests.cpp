@@ -125,9 +125,9 @@ private slots:
             << ecOrderRequestAnswer({{"success", false}, {"failReason", "骑手已接单，无法取消"}}) << false
             << "骑手已接单，无法取消";
         // The server did not say yes: nothing was cancelled, and the merchant is told so.
-        QTest::newRow("no flag") << ecOrderRequestAnswer({}) << false << "取消物流失败，请稍后重试";
+        QTest::newRow("no flag") << ecOrderRequestAnswer({}) << false << "取消失败";
         QTest::newRow("data not an object")
-            << QJsonObject{{"errcode", "0"}, {"errmsg", ""}, {"data", "yes"}} << false << "取消物流失败，请稍后重试";
+            << QJsonObject{{"errcode", "0"}, {"errmsg", ""}, {"data", "yes"}} << false << "取消失败";
         QTest::newRow("error answer") << ecOrderRequestError("物流单不存在") << false << "物流单不存在";
     }
     void cancelLogistics()
