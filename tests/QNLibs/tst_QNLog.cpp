@@ -84,6 +84,9 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("addresses under any key ending in address")
         << R"({"receiverAddress":"杭州市西湖区1号","senderAddress":"仓库2号","address":"3号","addressId":"77"})"
         << R"({"receiverAddress":"***","senderAddress":"***","address":"***","addressId":"77"})";
+    QTest::newRow("a buyer's identity for a freight claim")
+        << "{\"buyerCertName\":\"张三\",\"buyerCertNo\":\"110105491231002\",\"buyerAlipayAccountNo\":\"zhang@example.com\",\"deliveryNo\":\"SF1\"}"
+        << "{\"buyerCertName\":\"***\",\"buyerCertNo\":\"***\",\"buyerAlipayAccountNo\":\"***\",\"deliveryNo\":\"SF1\"}";
     QTest::newRow("order receiver's ID photos")
         << "{\"idCardExtraInfo\":{\"frontImg\":\"https://img/f.png\",\"behindImg\":\"b.png\"},\"receiverName\":\"张三\"}"
         << "{\"idCardExtraInfo\":{\"frontImg\":\"***\",\"behindImg\":\"***\"},\"receiverName\":\"张三\"}";
