@@ -40,7 +40,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Pages of the order operations.
-    QStringLiteral("ECSingleViewLogistcsController"),
     QStringLiteral("ECPackageManagePageController"),
     QStringLiteral("ECCitySendPackageManageController"),
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.

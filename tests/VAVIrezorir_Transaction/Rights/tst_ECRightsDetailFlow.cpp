@@ -10,6 +10,9 @@
 #include "ECEditGateTextField.h"
 #include "ECExpressTypeController.h"
 #include "ECGoodsCell.h"
+#include "ECLogisticsModel.h"
+#include "ECLogisticsflowCell.h"
+#include "ECLogisticsflowController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
@@ -37,6 +40,7 @@
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxRights.h"
@@ -187,11 +191,10 @@ private slots:
     {
         QVERIFY(ECTestOrders::resetStage(m_stage, kRdfRights));
         m_gateway->service<SandboxRights>().reset();
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        QNTestToast::clearAll();
     }
 
-    void cleanup() { QNSVP::dismissAll(); }
+    void cleanup() { QNTestToast::clearAll(); }
 
     // From the order detail's after-sale line to the case's record.
     void openedFromTheOrderDetail()
@@ -297,19 +300,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECRightsDetailViewController>(), detail, kRdfWaitMs);
         QNLogging::setSink({});
         const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY(log.contains(kRdfEntryApi));
         QVERIFY(!log.contains(QStringLiteral("11010519491231002X")));
         QVERIFY(!log.contains(QStringLiteral("张三")));
         QVERIFY(!log.contains(QStringLiteral("zhang@example.com")));
-        QVERIFY(QNSVP::recentMessages().contains(QStringLiteral("操作成功")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
         // Read again: the case now waits for the merchant's receipt, with the buyer's step.
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 2);
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(cell);
         QCOMPARE(cell->rightsStatusLabel()->text(), QStringLiteral("待商家收货"));
-        auto *logistics = qobject_cast<ECRightsDetailNoneLogisticsTableViewCell *>(rowOfStyle(detail, -16));
-        QVERIFY(logistics);
-        QVERIFY(logistics->logisticsTitleLabel()->text().startsWith(QStringLiteral("买家已寄出退货")));
         QVERIFY(!barButton(detail, QStringLiteral("填写退货物流")));
+        // The latest step of the return shipment, as a trace step with its arrow; its text opens
+        // the shipment's trace.
+        auto *step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
+        QVERIFY(step);
+        QVERIFY(step->isShowArrow());
+        const auto shown = std::static_pointer_cast<ECLogisticsModel>(step->baseModel());
+        QVERIFY(shown);
+        QCOMPARE(shown->content, QStringLiteral("买家已寄出退货，等待商家收货"));
+        QVERIFY(!shown->time.isEmpty());
+        QN_TAP(step->cellTitlelabel());
+        auto *trace = settledTop<ECLogisticsflowController>();
+        QVERIFY(trace);
+        QCOMPARE(trace->deliveryNo, QStringLiteral("SF1234567890"));
     }
 
     // Returned at the store: no buyer section, the in-store question, nothing of the buyer sent.
@@ -349,13 +363,13 @@ private slots:
         ECRightsDetailInputLogisticsViewController *entry = openEntry(detail);
         QVERIFY(entry);
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"));
+        QVERIFY(QNTestToast::appears(QStringLiteral("请选择快递公司")));
         QVERIFY(chooseTypedCompany(entry));
         QVERIFY(typeWaybill(entry, QStringLiteral("SF1234567890")));
         QN_TYPE(buyerRow(entry, 1)->textField(), QStringLiteral("12345"));
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
         QVERIFY(tapAlertButton(QStringLiteral("确定")));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("请输入正确的身份证号码")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("请输入正确的身份证号码")));
         QCOMPARE(m_gateway->count(kRdfEntryApi), 0);
 
         QN_TYPE(buyerRow(entry, 1)->textField(), QStringLiteral("110105194912310021"));
@@ -366,7 +380,7 @@ private slots:
         QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("提交")));
         QVERIFY(tapAlertButton(QStringLiteral("确定")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfEntryApi), 1, kRdfWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("当前售后状态不能填写退货物流")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("当前售后状态不能填写退货物流")));
         QTRY_VERIFY(!entry->isLoadingShown());
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(entry));
         QCOMPARE(buyerRow(entry, 1)->inputStr(), QStringLiteral("110105194912310021"));
@@ -385,38 +399,54 @@ private slots:
         QVERIFY(name);
         QN_TYPE(name->textField(), QStringLiteral("一二三四五六七八九十十一"));
         QCOMPARE(name->inputStr(), QStringLiteral("一二三四五六七八九十"));
-        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("最多 10 个字")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("最多 10 个字")));
     }
 
-    // A flag chosen with a remark: saved, shown at once, and carried by the next read.
+    // A flag chosen with a remark (or none): saved, shown at once, and carried by the next read.
+    void flagSavedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("third flag with a remark") << QStringLiteral("已电话联系");
+        QTest::newRow("third flag, empty remark") << QString();
+    }
+
     void flagSavedAndReadBack()
     {
+        QFETCH(QString, remark);
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(detail);
-        QVERIFY(item && item->isTextItem());
-        QN_TAP(item->customView());
+        QVERIFY(item);
+        auto *flagButton = qobject_cast<QNButton *>(item->customView());
+        QVERIFY(flagButton);
+        QCOMPARE(flagButton->currentTitle(), QStringLiteral("标记"));
+        QN_TAP(flagButton);
         auto *sign = settledTop<ECRightsDetailSignViewController>();
         QVERIFY(sign);
         QVERIFY(!ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(2)));
         QN_SETTLE(sign->textView());
         QN_TAP(sign->signButtonCollection().at(2));
-        QN_TYPE(sign->textView(), QStringLiteral("已电话联系"));
+        if (!remark.isEmpty())
+            QN_TYPE(sign->textView(), remark);
         QN_TAP(sign->confirmButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfFlagRoute), 1, kRdfWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kRdfFlagRoute);
         QCOMPARE(sent.value("id").toVariant().toLongLong(), qint64(9101));
         QCOMPARE(sent.value("flagRank").toInt(), 3);
-        QCOMPARE(sent.value("flagContent").toString(), QStringLiteral("已电话联系"));
+        QVERIFY(sent.value("flagContent").isString());
+        QCOMPARE(sent.value("flagContent").toString(), remark);
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         // Shown without reading the case again.
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 1);
         QCOMPARE(detail->viewModel()->rightsDetailModel().flagRank, qint64(3));
-        QVERIFY(!QNNavigationViewController::rightBarButtonItem(detail)->isTextItem());
+        // The flag's picture instead of "标记".
+        auto *shown = qobject_cast<QNButton *>(QNNavigationViewController::rightBarButtonItem(detail)->customView());
+        QVERIFY(shown);
+        QVERIFY(shown->currentTitle().isEmpty());
         ECRightsDetailViewController *again = openCase(QStringLiteral("9101"));
         QVERIFY(again);
         QCOMPARE(again->viewModel()->rightsDetailModel().flagRank, qint64(3));
-        QCOMPARE(again->viewModel()->rightsDetailModel().flagContent, QStringLiteral("已电话联系"));
+        QCOMPARE(again->viewModel()->rightsDetailModel().flagContent, remark);
     }
 
     // A refused flag keeps the flag page with the choice.
@@ -435,11 +465,56 @@ private slots:
         m_gateway->setBehaviour(kRdfFlagRoute, refuse);
         QN_TAP(sign->signButtonCollection().at(0));
         QN_TAP(sign->confirmButton());
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("标记失败")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("标记失败")));
         QTRY_VERIFY(!sign->isLoadingShown());
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(sign));
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(0)));
         QCOMPARE(detail->viewModel()->rightsDetailModel().flagRank, qint64(3));
+    }
+
+    // The entry's bar: one button per page operation, the compact bar from three on; none
+    // without operations, and then nothing can be sent.
+    void entryBar_data()
+    {
+        QTest::addColumn<int>("operations");
+        QTest::addColumn<int>("style");
+        QTest::newRow("one") << 1 << 0;
+        QTest::newRow("two") << 2 << 0;
+        QTest::newRow("three") << 3 << 1;
+        QTest::newRow("none") << 0 << -1;
+    }
+
+    void entryBar()
+    {
+        QFETCH(int, operations);
+        QFETCH(int, style);
+        QJsonArray list;
+        for (int i = 0; i < operations; ++i)
+            list.append(QJsonObject{{"name", QStringLiteral("操作%1").arg(i + 1)}, {"operationType", 13 + i},
+                                    {"permissionCode", ""}});
+        m_gateway->setFixture(kRdfOperationsApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                             {"data", QJsonObject{{"operations", list}}}});
+        ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
+        QVERIFY(detail);
+        ECRightsDetailInputLogisticsViewController *entry = openEntry(detail);
+        QVERIFY(entry);
+        if (style < 0) {
+            QVERIFY(!entry->buttonsView());
+            QCOMPARE(entry->tableView()->height(), entry->height());
+            return;
+        }
+        QVERIFY(entry->buttonsView());
+        QCOMPARE(entry->buttonsView()->buttonsViewStyle(), qint64(style));
+        // The second operation (14) refuses the permission.
+        if (operations >= 2) {
+            QVERIFY(chooseWay(entry, 1));
+            QN_TAP(ECTestOrders::barButton(entry->buttonsView(), QStringLiteral("操作2")));
+            QVERIFY(tapAlertButton(QStringLiteral("确定")));
+            QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfEntryApi), 1, kRdfWaitMs);
+            const QJsonObject info = m_gateway->lastParam(kRdfEntryApi).value("deliveryInfo").toObject();
+            QVERIFY(info.contains("confirmPermission"));
+            QCOMPARE(info.value("confirmPermission").toBool(true), false);
+        }
     }
 
     void unhandledOperationSaysSo()
@@ -447,7 +522,7 @@ private slots:
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
         QN_TAP(barButton(detail, QStringLiteral("拒绝退货")));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("暂不支持此功能"));
+        QVERIFY(QNTestToast::appears(QStringLiteral("暂不支持此功能")));
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(detail));
     }
 
@@ -486,6 +561,11 @@ private slots:
         QVERIFY(page);
         page = settledTop<ECRightsDetailViewController>();
         QVERIFY(!page->buttonsView());
+        // Opened without a list tab or row: 0, 0 and row 0 of section 0.
+        QCOMPARE(page->viewModel()->status.toInt(), 0);
+        QCOMPARE(page->viewModel()->types.toInt(), 0);
+        QCOMPARE(page->viewModel()->indexPath, (std::optional<QNIndexPath>(QNIndexPath{0, 0})));
+        QVERIFY(page->viewModel()->status.isValid());
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(cell);
         QVERIFY(!cell->rightsOrderDetailView()->isVisible());
@@ -501,7 +581,7 @@ private slots:
         QCOMPARE(m_gateway->count(kRdfDetailRoute), 1);
         QCOMPARE(detail->tableView()->numberOfSections(), 0);
         QVERIFY(!detail->buttonsView());
-        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("当前账号在该门店没有此操作的权限")), kRdfWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("当前账号在该门店没有此操作的权限")));
     }
 };
 

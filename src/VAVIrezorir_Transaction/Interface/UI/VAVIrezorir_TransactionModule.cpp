@@ -13,6 +13,10 @@
 #include "ECOrderListHomeController.h"
 #include "ECOrderOpBtnListViewModel.h"
 #include "ECOrderSearchController.h"
+#include "ECLogisticsflowCityController.h"
+#include "ECLogisticsflowController.h"
+#include "ECOrderLogisticsflowController.h"
+#include "ECSingleViewLogistcsController.h"
 #include "ECOrderBeatchSendGoodsController.h"
 #include "ECOrderSendGoodsSingleController.h"
 #include "ECRetrySendGoodsController.h"
@@ -94,6 +98,12 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECRightsOperationViewModel::setQuestionPresenter(
         [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
            std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });
+    // Logistics traces: the embeddable trace, the router's express trace and the city trace.
+    registry.registerClass<ECOrderLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowController>();
+    registry.registerClass<ECLogisticsflowCityController>();
+    // The single package trace of an order that is not a city delivery.
+    registry.registerClass<ECSingleViewLogistcsController>();
 
     // Counter billing: the container and its goods tab, opened by class name.
     registry.registerClass<ECOpenBillMainContainer>();

@@ -1,10 +1,10 @@
 #include "ECCityLogisticsModel.h"
 
-#include "QNString.h"
+#include <cmath>
 
-QString ECLogisticsModel::shownTime() const
+std::optional<qint64> ECCityLogisticsModel::feeCents(const std::optional<double> &fee)
 {
-    if (!QNString::isEmpty(actionTime))
-        return QNString::dateWithTimeIntervalString(actionTime, QStringLiteral("yyyy.MM.dd HH:mm:ss"));
-    return time;
+    if (!fee || !std::isfinite(*fee))
+        return std::nullopt;
+    return qint64(std::llround(*fee * 100.0));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The trace records the logistics pages build from their own answers: one trace step
-// (ECLogisticsModel) and a city delivery's rider, fees and steps (ECCityLogisticsModel, the data
-// of "ec/order/queryCityDeliveryDetail"). Values filled by the model mapper; main thread.
+// A city delivery as "ec/order/queryCityDeliveryDetail" answers it: company, rider, the steps
+// (ECLogisticsModel) and the fee ranges, each fee absent when the server sent none. Filled by
+// the model mapper; plain value; main thread.
 
+#include "ECLogisticsModel.h"
 #include "ECOptionalRecord.h"
 #include "QNBaseModel.h"
 
@@ -11,26 +12,6 @@
 #include <QString>
 
 #include <optional>
-
-struct ECLogisticsModel : QNBaseModel
-{
-    Q_GADGET
-    Q_PROPERTY(QString content MEMBER content)
-    Q_PROPERTY(QString time MEMBER time)
-    Q_PROPERTY(QString actionTime MEMBER actionTime)
-    // City traces name the step "actionName".
-    Q_CLASSINFO("qn.key.content", "content|actionName")
-
-public:
-    QString content;
-    QString time;       // already formatted
-    QString actionTime; // a time stamp
-
-    // The time a trace page shows: the stamp formatted when there is one, else time as it is.
-    QString shownTime() const;
-
-    bool operator==(const ECLogisticsModel &) const = default;
-};
 
 struct ECCityLogisticsModel : QNBaseModel
 {
@@ -51,7 +32,8 @@ public:
     QString deliveryStaffPhoneNum;
     QString abnormalDesc;
     QList<ECLogisticsModel> actionList;
-    // Fees in the currency's main unit; absent when the server gave none.
+    // Fees in the currency's main unit; absent when the server gave none. Compare them in
+    // cents (feeCents), never as raw doubles.
     std::optional<double> minDeliveryFee;
     std::optional<double> maxDeliveryFee;
     std::optional<double> minTipFee;
@@ -65,6 +47,9 @@ public:
     void setMinTipFeeJson(const QJsonValue &v) { ECOptionalRecord::assignNumber(minTipFee, v); }
     QJsonValue maxTipFeeJson() const { return ECOptionalRecord::numberToJson(maxTipFee); }
     void setMaxTipFeeJson(const QJsonValue &v) { ECOptionalRecord::assignNumber(maxTipFee, v); }
+
+    // A fee in whole cents, rounded half away from zero; absent stays absent.
+    static std::optional<qint64> feeCents(const std::optional<double> &fee);
 
     bool operator==(const ECCityLogisticsModel &) const = default;
 };

@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <cmath>
+
 namespace TxKit = ECTSKitStyle;
 
 namespace {
@@ -146,6 +148,29 @@ void XXLinkLabel::setLabelLineBreakMode(qint64 mode)
     setWordWrap(true);
 }
 
+void XXLinkLabel::setPreferredMaxLayoutWidth(double width)
+{
+    m_preferredMaxLayoutWidth = qMax(0.0, width);
+    m_textStorage->setTextWidth(layoutWidth(this->width()));
+    updateGeometry();
+    update();
+}
+
+double XXLinkLabel::layoutWidth(double width) const
+{
+    return m_preferredMaxLayoutWidth > 0 ? qMin(width, m_preferredMaxLayoutWidth) : width;
+}
+
+int XXLinkLabel::heightForWidth(int width) const
+{
+    if (m_textStorage->isEmpty())
+        return 0;
+    // Measured on a copy: the drawn text keeps its own width.
+    std::unique_ptr<QTextDocument> measured(m_textStorage->clone());
+    measured->setTextWidth(layoutWidth(width));
+    return int(std::ceil(measured->size().height()));
+}
+
 void XXLinkLabel::setMessageModels(const QList<XXLinkLabelModelPtr> &messageModels)
 {
     m_messageModels = messageModels;
@@ -237,7 +262,7 @@ void XXLinkLabel::rebuildText()
             linkLabelMerge(*storage, range.location, range.length, link);
         }
     }
-    storage->setTextWidth(width());
+    storage->setTextWidth(layoutWidth(width()));
     m_textStorage = std::move(storage);
     m_selectedRange = {};
     update();
@@ -246,7 +271,7 @@ void XXLinkLabel::rebuildText()
 void XXLinkLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    m_textStorage->setTextWidth(width());
+    m_textStorage->setTextWidth(layoutWidth(width()));
 }
 
 double XXLinkLabel::drawingOffsetY() const { return (height() - m_textStorage->size().height()) / 2.0; }

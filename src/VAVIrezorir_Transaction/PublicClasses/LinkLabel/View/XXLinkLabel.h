@@ -55,6 +55,13 @@ public:
     void addRegularString(const QString &pattern);
     const QStringList &regularPatterns() const { return m_regularPatterns; }
 
+    // The widest the text is laid out when it wraps (0: the label's width); a layout asks the
+    // label's height at a width through heightForWidth, which honours it.
+    double preferredMaxLayoutWidth() const { return m_preferredMaxLayoutWidth; }
+    void setPreferredMaxLayoutWidth(double width);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
     qint64 labelLineBreakMode() const { return m_labelLineBreakMode; }
     // Takes effect at the next rebuild of the text.
     void setLabelLineBreakMode(qint64 mode);
@@ -113,6 +120,7 @@ private:
     void handleTouchEnded();
     qint64 glyphIndexAt(const QPointF &textPoint) const;
     std::unique_ptr<QTextDocument> plainDocument(const QString &text) const;
+    double layoutWidth(double width) const;
 
     std::unique_ptr<QTextDocument> m_attributedText; // the text the label was given
     std::unique_ptr<QTextDocument> m_textStorage;    // what is drawn
@@ -120,6 +128,7 @@ private:
     quint64 m_regularType = 0;
     QStringList m_regularPatterns;
     qint64 m_labelLineBreakMode = ByWordWrapping;
+    double m_preferredMaxLayoutWidth = 0;
     QColor m_textColor;
     QColor m_linkTextColor;
     QColor m_selectedBackgroudColor;

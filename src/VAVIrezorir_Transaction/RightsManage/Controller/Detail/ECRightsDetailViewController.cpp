@@ -1,5 +1,6 @@
 #include "ECRightsDetailViewController.h"
 
+#include "ECLogisticsflowController.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
 #include "ECRightsDetailSignViewController.h"
 #include "ECRightsDetailStyle.h"
@@ -10,6 +11,7 @@
 #include "ECTSPhotoBrowser.h"
 #include "ECTitlePromptCell.h"
 #include "PZIphoneAdaptation.h"
+#include "QNCallManagerVC.h"
 #include "QNBarButtonItem.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
@@ -209,6 +211,13 @@ void ECRightsDetailViewController::refreshData()
 void ECRightsDetailViewController::rightsDetailDataFillWithModel()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
+    // A re-read may offer other operations (an entered return leaves 10 behind): the bar is
+    // built anew from the case's list whenever that list changes.
+    if (m_buttonsView && m_barOperations != detail.operationList()) {
+        delete m_buttonsView.data();
+        m_buttonsView = nullptr;
+    }
+    m_barOperations = detail.operationList();
     if (!m_buttonsView && !detail.operationList().isEmpty()) {
         QList<QNGeneralButtonsModel> buttons;
         for (const ECRightsOperationModel &operation : detail.operationList())
@@ -226,10 +235,6 @@ void ECRightsDetailViewController::rightsDetailDataFillWithModel()
         });
         bar->show();
         m_buttonsView = bar;
-    }
-    if (m_buttonsView && detail.operationList().isEmpty()) {
-        m_buttonsView->deleteLater();
-        m_buttonsView = nullptr;
     }
     m_bottomHeight = m_buttonsView ? (PZIphoneAdaptation::isIPhoneX() ? ECRightsDetailStyle::kBarHeightWithSafeArea
                                                                       : ECRightsDetailStyle::kBarHeight)
@@ -386,19 +391,30 @@ void ECRightsDetailViewController::desImagesCell(ECECRighsDesImagesCell *cell, c
     ECTSPhotoBrowser::showImages(imageUrls, index, cell);
 }
 
+void ECRightsDetailViewController::logisticsflowCellClickString(ECLogisticsflowCell *, const QString &data,
+                                                                const QNIndexPath &)
+{
+    QNCallManagerVC::call(data, this, nullptr);
+}
+
+void ECRightsDetailViewController::logisticsflowCellClickLabel(ECLogisticsflowCell *, const QNIndexPath &)
+{
+    openLogistics();
+}
+
 void ECRightsDetailViewController::openLogistics()
 {
-    const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
-    const ECRightsDeliveryInfoModel &delivery = detail.deliveryInfo;
+    const ECRightsDeliveryInfoModel &delivery = viewModel()->rightsDetailModel().deliveryInfo;
     if (delivery.deliveryNo.isEmpty())
         return;
-    QVariantMap params{{QStringLiteral("deliveryNo"), delivery.deliveryNo},
-                       {QStringLiteral("deliveryCompanyCode"), delivery.deliveryCompanyCode},
-                       {QStringLiteral("deliveryCompanyName"), delivery.deliveryCompany},
-                       {QStringLiteral("phoneNo"), detail.defaultReturnAddress.phone}};
-    if (delivery.deliveryType == ECRightsDeliveryInfoModel::CityDeliveryType)
-        params.insert(QStringLiteral("isCityDelivery"), true);
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECLogisticsflowController"), true, params);
+    ECLogisticsflowController::Args args;
+    args.deliveryNo = delivery.deliveryNo;
+    args.deliveryCompanyCode = delivery.deliveryCompanyCode;
+    args.deliveryCompanyName = delivery.deliveryCompany;
+    args.isCityDelivery = delivery.deliveryType == ECRightsDeliveryInfoModel::CityDeliveryType;
+    args.showDelivery = true;
+    args.beginStar = true;
+    ECLogisticsflowController::open(this, args);
 }
 
 int ECRightsDetailViewController::numberOfSectionsInTableView(QNTableView *)
@@ -438,11 +454,16 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         return cell;
     }
     if (style == kRdvLogisticsStyle) {
+        if (const std::optional<ECLogisticsModel> &step = model->logisticsModel()) {
+            ECLogisticsflowCell *cell = ECLogisticsflowCell::cellFromTableView(table);
+            cell->setIsShowArrow(true);
+            cell->setDelegate(this);
+            cell->setBaseModel(std::make_shared<ECLogisticsModel>(*step));
+            cell->setIndexPath({0, 0});
+            return cell;
+        }
         ECRightsDetailNoneLogisticsTableViewCell *cell = ECRightsDetailNoneLogisticsTableViewCell::cellFromTableView(table);
-        if (const std::optional<ECLogisticsModel> &step = model->logisticsModel())
-            cell->setUpLogisticsTitle(step->content + QLatin1Char('\n') + step->time);
-        else
-            cell->setUpLogisticsTitle(QString());
+        cell->setUpLogisticsTitle(QString());
         return cell;
     }
     if (style == kRdvPromptStyle) {
@@ -479,7 +500,8 @@ double ECRightsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableVie
     case kRdvPictureStyle:
         return ECRightsDetailStyle::kPictureRowHeight;
     case kRdvLogisticsStyle:
-        return ECRightsDetailStyle::kLogisticsRowHeight;
+        return viewModel()->logisticsModel() ? ECRightsDetailStyle::kLogisticsStepHeight
+                                             : ECRightsDetailStyle::kLogisticsRowHeight;
     case kRdvPromptStyle:
         return ECRightsDetailStyle::kPromptRowHeight;
     default:

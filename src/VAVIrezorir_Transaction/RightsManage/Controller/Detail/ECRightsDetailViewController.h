@@ -14,6 +14,7 @@
 // pop-ups; request completions do nothing once the page has gone. GUI thread.
 
 #include "ECECRighsDesImagesCell.h"
+#include "ECLogisticsflowCell.h"
 #include "ECRightsDetailCommonTableViewCell.h"
 #include "ECRightsModel.h"
 #include "ECRightsDetailViewModel.h"
@@ -37,7 +38,8 @@ class QLabel;
 
 class ECRightsDetailViewController : public QNBaseGeneralTableController,
                                      public ECRightsDetailCommonTableViewCellDelegate,
-                                     public ECRighsDesImagesCellDelegate
+                                     public ECRighsDesImagesCellDelegate,
+                                     public ECLogisticsflowCellDelegate
 {
     Q_OBJECT
 
@@ -96,6 +98,9 @@ public:
     void rightsCombinationCell(ECRightsDetailCommonTableViewCell *cell, const ECRightsDetailModel &data) override;
     void customMadeCell(ECRightsDetailCommonTableViewCell *cell, const ECRightsDetailModel &data) override;
     void desImagesCell(ECECRighsDesImagesCell *cell, const QStringList &imageUrls, qint32 index) override;
+    // The step's phone number dials; the step's text opens the return shipment's trace.
+    void logisticsflowCellClickString(ECLogisticsflowCell *cell, const QString &data, const QNIndexPath &indexPath) override;
+    void logisticsflowCellClickLabel(ECLogisticsflowCell *cell, const QNIndexPath &indexPath) override;
     void openLogistics();
 
     // Table answers.
@@ -126,6 +131,7 @@ private:
     std::optional<QNIndexPath> m_indexPath;
     QPointer<QWidget> m_bottomBGView;
     QPointer<QNGeneralButtonsView> m_buttonsView;
+    QList<ECRightsOperationModel> m_barOperations; // what the bar was built from
     int m_bottomHeight = 0;
     QWidget *m_footerView = nullptr;
     QLabel *m_footerLabel = nullptr;

@@ -34,6 +34,7 @@ constexpr double kGoodsCellHeight = 150;
 constexpr double kGoodsCellHeightWithoutOrder = 118;
 constexpr double kPictureRowHeight = 80;
 constexpr double kLogisticsRowHeight = 60;
+constexpr double kLogisticsStepHeight = 80;
 constexpr double kPromptRowHeight = 50;
 constexpr int kGoodsPicture = 70;
 constexpr int kMargin = 15;

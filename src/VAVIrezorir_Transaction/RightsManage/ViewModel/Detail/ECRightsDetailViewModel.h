@@ -8,7 +8,7 @@
 // answer whose data is no case leaves the record as it was and fails with
 // malformedAnswerText(). Owned by its page; main thread.
 
-#include "ECCityLogisticsModel.h"
+#include "ECLogisticsModel.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNCommonCellModel.h"

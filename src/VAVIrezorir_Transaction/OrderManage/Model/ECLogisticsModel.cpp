@@ -1,0 +1,10 @@
+#include "ECLogisticsModel.h"
+
+#include "QNString.h"
+
+QString ECLogisticsModel::shownTime() const
+{
+    if (!QNString::isEmpty(actionTime))
+        return QNString::dateWithTimeIntervalString(actionTime, QStringLiteral("yyyy.MM.dd HH:mm:ss"));
+    return time;
+}
