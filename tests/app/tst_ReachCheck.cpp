@@ -44,7 +44,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECCitySendPackageManageController"),
     // Pages of the operations of the city-delivery, self-pickup and cycle package fixture orders.
     QStringLiteral("ECCityPackageManagePageController"),
-    QStringLiteral("ECLogisticsflowCityController"),
     QStringLiteral("ECSelfPickPackageManagePageController"),
     QStringLiteral("ECCycleCityControlController"),
     QStringLiteral("ECCyclePurchaseLogistcsViewController"),
