@@ -39,6 +39,16 @@ void QNCommonCell::setDisclosureIndicator(bool on)
     update();
 }
 
+double QNCommonCell::heightOfRow(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex)
+{
+    if (!model)
+        return 0;
+    QNCommonCell measure;
+    measure.setModel(model, currenttIndex, maxIndex);
+    measure.setModel(nullptr, 0, 0);
+    return model->cellHeight();
+}
+
 void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex)
 {
     // Back to the construction look first, so nothing of an earlier row shows through.

@@ -33,6 +33,9 @@ public:
 
     // A reused "QNCommonCell" of the table, or a new one.
     static QNCommonCell *cellFromTableView(QNTableView *tableView);
+    // The height of `model` as the row at `currenttIndex` of `maxIndex` rows: the table asks
+    // before any cell has applied the row, so it is measured the way a cell applies it.
+    static double heightOfRow(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex);
 
     // Applies `model`, the row at `currenttIndex` of a section of `maxIndex` rows.
     void setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex);

@@ -494,13 +494,8 @@ double ECOrderDetailController::tableViewHeightForRowAtIndexPath(QNTableView *ta
     if (!row)
         return kCollapsedRowHeight;
     switch (row->style) {
-    case 0: {
-        // Measured the way the cell applies the row; the height is kept in the row.
-        QNCommonCell measure;
-        measure.setModel(row, path.row, tableViewNumberOfRowsInSection(table, path.section));
-        measure.setModel(nullptr, 0, 0);
-        return row->cellHeight();
-    }
+    case 0:
+        return QNCommonCell::heightOfRow(row, path.row, tableViewNumberOfRowsInSection(table, path.section));
     case -1: {
         ECOrderGoodsDetailGoodsCell *measure = orderGoodsDetailGoodsCell();
         if (measure->cellHeight() < 0) {
