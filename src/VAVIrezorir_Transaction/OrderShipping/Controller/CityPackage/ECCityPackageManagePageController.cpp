@@ -36,10 +36,7 @@ QStringList ECCityPackageManagePageController::handOffParameters(const QVariantM
 
 void ECCityPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECCityPackageManagePageController::ECCityPackageManagePageController(QWidget *parent)

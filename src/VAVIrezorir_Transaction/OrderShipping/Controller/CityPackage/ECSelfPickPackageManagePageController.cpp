@@ -25,10 +25,7 @@ QStringList ECSelfPickPackageManagePageController::handOffParameters(const QVari
 
 void ECSelfPickPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECSelfPickPackageManagePageController::ECSelfPickPackageManagePageController(QWidget *parent)

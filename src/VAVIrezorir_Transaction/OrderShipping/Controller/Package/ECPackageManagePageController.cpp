@@ -48,10 +48,7 @@ QStringList ECPackageManagePageController::handOffParameters(const QVariantMap &
 
 void ECPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECPackageManagePageController::ECPackageManagePageController(QWidget *parent)

@@ -40,6 +40,16 @@ public:
     // The order's keys plus "isShowErrorType"; `taken` receives the keys that were read.
     static ECPackageTabsArgs fromVariantMap(const QVariantMap &params, QStringList *taken);
 
+    // Copies the opening keys onto a page's fields of the same names.
+    template<class Page>
+    static void setArgs(Page &page, const ECPackageTabsArgs &args)
+    {
+        page.orderNo = args.orderNo;
+        page.filterType = args.filterType;
+        page.indexPath = args.indexPath;
+        page.isShowErrorType = args.isShowErrorType;
+    }
+
     // A package's tab: its name, else "包裹N".
     static QString tabTitle(const ECOrderBeatchLogisticsOrderModel &package);
     // The tab row's height: one package needs none.
