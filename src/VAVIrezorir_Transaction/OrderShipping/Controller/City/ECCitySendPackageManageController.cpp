@@ -4,6 +4,7 @@
 #include "ECBeachCityUserSendGoodController.h"
 #include "ECOrderCityViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
+#include "ECPackageTabsPage.h"
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
 #include "QNString.h"
@@ -34,11 +35,7 @@ ECCitySendPackageManageController::Args ECCitySendPackageManageController::fromV
 {
     Args args;
     QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
+    ECPackageTabsPage::takeOrderKeys(map, args.orderNo, args.filterType, args.indexPath);
     map.take("expectDeliveryTime", args.expectDeliveryTime);
     map.take("isRecreate", args.isRecreate);
     if (taken)
@@ -83,12 +80,7 @@ ECQueryDeliveryDetailViewModel *ECCitySendPackageManageController::deliveryDetai
 
 QList<QWidget *> ECCitySendPackageManageController::subViewControllersArray() const
 {
-    QList<QWidget *> pages;
-    for (const QPointer<QWidget> &page : m_subViewControllersArray) {
-        if (page)
-            pages.append(page);
-    }
-    return pages;
+    return ECPackageTabsPage::pages(m_subViewControllersArray, ECPackageTabsPage::GonePages::Drop);
 }
 
 void ECCitySendPackageManageController::viewDidLoad()
@@ -170,9 +162,7 @@ void ECCitySendPackageManageController::buildTabs()
             args.goodsList = package.itemList;
             args.deliveryOrderId = package.ID;
             m_subViewControllersArray.append(makeTab(args));
-            m_titlesArray.append(QNString::isEmpty(package.packageName)
-                                     ? QStringLiteral("包裹%1").arg(package.packageNum)
-                                     : package.packageName);
+            m_titlesArray.append(ECPackageTabsPage::tabTitle(package));
         }
     } else {
         ECBaseBeachCitySendGoodsController::Args args = common;

@@ -4,6 +4,7 @@
 #include "ECCityUserSendGoodController.h"
 #include "ECOrderCityViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
+#include "ECPackageTabsPage.h"
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
 
@@ -17,11 +18,7 @@ ECCycleCityControlController::Args ECCycleCityControlController::fromVariantMap(
 {
     Args args;
     QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
+    ECPackageTabsPage::takeOrderKeys(map, args.orderNo, args.filterType, args.indexPath);
     map.take("keyValues", args.keyValues);
     if (taken)
         *taken = map.taken();

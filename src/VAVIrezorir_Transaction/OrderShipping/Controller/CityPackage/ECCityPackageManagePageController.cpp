@@ -7,11 +7,9 @@
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECShipPageLeave.h"
 #include "QNCommonCellModel.h"
-#include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
 #include "QNString.h"
-#include "UIResponder_Callback.h"
 
 #include <QPointer>
 
@@ -28,17 +26,7 @@ ECCityPackageManagePageController *ECCityPackageManagePageController::open(QWidg
 ECCityPackageManagePageController::Args ECCityPackageManagePageController::fromVariantMap(const QVariantMap &params,
                                                                                           QStringList *taken)
 {
-    Args args;
-    QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
-    map.take("isShowErrorType", args.isShowErrorType);
-    if (taken)
-        *taken = map.taken();
-    return args;
+    return ECPackageTabsPage::fromVariantMap(params, taken);
 }
 
 QStringList ECCityPackageManagePageController::handOffParameters(const QVariantMap &params)
@@ -48,10 +36,7 @@ QStringList ECCityPackageManagePageController::handOffParameters(const QVariantM
 
 void ECCityPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECCityPackageManagePageController::ECCityPackageManagePageController(QWidget *parent)
@@ -77,10 +62,7 @@ ECOrderCityViewModel *ECCityPackageManagePageController::cityViewModel()
 
 QList<QWidget *> ECCityPackageManagePageController::subViewControllersArray() const
 {
-    QList<QWidget *> pages;
-    for (const QPointer<QWidget> &page : m_subViewControllersArray)
-        pages.append(page.data());
-    return pages;
+    return ECPackageTabsPage::pages(m_subViewControllersArray, ECPackageTabsPage::GonePages::Keep);
 }
 
 void ECCityPackageManagePageController::viewDidLoad()
@@ -189,8 +171,7 @@ void ECCityPackageManagePageController::loadRequestDataUpToUI()
             tab = page;
         }
         m_subViewControllersArray.append(tab);
-        m_titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
-                                                                    : package.packageName);
+        m_titlesArray.append(ECPackageTabsPage::tabTitle(package));
     }
     loadDataAndUI();
 }
@@ -222,13 +203,5 @@ void ECCityPackageManagePageController::refreshDataNoPop()
 
 void ECCityPackageManagePageController::refreshOrderDetail()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
-    UIResponder_Callback::performOperationWithCallbackControllers(
-        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+    ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath);
 }

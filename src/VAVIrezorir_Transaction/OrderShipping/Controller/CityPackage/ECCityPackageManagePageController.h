@@ -12,6 +12,7 @@
 // refreshDataNoPop() rebuilds the tabs (the tip sheet calls it through the meta-object). Owns its
 // view models and tabs; completions are bound to the page. GUI thread.
 
+#include "ECPackageTabsPage.h"
 #include "QNBasePageController.h"
 #include "QNIndexPath.h"
 
@@ -33,13 +34,7 @@ class ECCityPackageManagePageController : public QNBasePageController
 {
     Q_OBJECT
 public:
-    struct Args
-    {
-        QString orderNo;
-        QVariant filterType;
-        std::optional<QNIndexPath> indexPath;
-        bool isShowErrorType = false;
-    };
+    using Args = ECPackageTabsArgs;
     static ECCityPackageManagePageController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "filterType", "indexPath", "isShowErrorType".
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);

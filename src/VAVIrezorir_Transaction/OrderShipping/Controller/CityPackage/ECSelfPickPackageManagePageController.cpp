@@ -2,10 +2,7 @@
 
 #include "ECQueryPackageInfoViewModel.h"
 #include "ECSelfPickSinglePackageInfoController.h"
-#include "QNHandOffMap.h"
 #include "QNPageOpen.h"
-#include "QNString.h"
-#include "UIResponder_Callback.h"
 
 #include <QPointer>
 
@@ -18,17 +15,7 @@ ECSelfPickPackageManagePageController *ECSelfPickPackageManagePageController::op
 ECSelfPickPackageManagePageController::Args ECSelfPickPackageManagePageController::fromVariantMap(const QVariantMap &params,
                                                                                                   QStringList *taken)
 {
-    Args args;
-    QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
-    map.take("isShowErrorType", args.isShowErrorType);
-    if (taken)
-        *taken = map.taken();
-    return args;
+    return ECPackageTabsPage::fromVariantMap(params, taken);
 }
 
 QStringList ECSelfPickPackageManagePageController::handOffParameters(const QVariantMap &params)
@@ -38,10 +25,7 @@ QStringList ECSelfPickPackageManagePageController::handOffParameters(const QVari
 
 void ECSelfPickPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECSelfPickPackageManagePageController::ECSelfPickPackageManagePageController(QWidget *parent)
@@ -60,16 +44,12 @@ ECQueryPackageInfoViewModel *ECSelfPickPackageManagePageController::packageInfoV
 
 QList<QWidget *> ECSelfPickPackageManagePageController::subViewControllersArray() const
 {
-    QList<QWidget *> pages;
-    for (const QPointer<QWidget> &page : m_subViewControllersArray)
-        pages.append(page.data());
-    return pages;
+    return ECPackageTabsPage::pages(m_subViewControllersArray, ECPackageTabsPage::GonePages::Keep);
 }
 
 QList<QWidget *> ECSelfPickPackageManagePageController::pageSubControllers()
 {
-    // One package needs no tab bar.
-    menuViewHeight = m_subViewControllersArray.size() == 1 ? 0 : 44;
+    menuViewHeight = ECPackageTabsPage::tabBarHeight(m_subViewControllersArray.size());
     return subViewControllersArray();
 }
 
@@ -118,8 +98,7 @@ void ECSelfPickPackageManagePageController::loadRequestDataUpToUI()
         if (i < rowGroups.size())
             page->packKeyValue = rowGroups.at(i).keyValues;
         m_subViewControllersArray.append(page);
-        m_titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
-                                                                    : package.packageName);
+        m_titlesArray.append(ECPackageTabsPage::tabTitle(package));
     }
     loadDataAndUI();
 }
@@ -132,15 +111,7 @@ void ECSelfPickPackageManagePageController::refreshData()
 
 void ECSelfPickPackageManagePageController::refreshOrderDetail()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
-    UIResponder_Callback::performOperationWithCallbackControllers(
-        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+    ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath);
 }
 
 void ECSelfPickPackageManagePageController::operationCallback(const QVariantMap &)

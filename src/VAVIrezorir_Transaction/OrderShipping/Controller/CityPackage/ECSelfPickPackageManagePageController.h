@@ -8,6 +8,7 @@
 // that names it in a hand-back makes it reload (operationCallback). Owns its view model and tabs;
 // completions are bound to the page. GUI thread.
 
+#include "ECPackageTabsPage.h"
 #include "QNBasePageController.h"
 #include "QNIndexPath.h"
 
@@ -27,13 +28,7 @@ class ECSelfPickPackageManagePageController : public QNBasePageController
 {
     Q_OBJECT
 public:
-    struct Args
-    {
-        QString orderNo;
-        QVariant filterType;
-        std::optional<QNIndexPath> indexPath;
-        bool isShowErrorType = false;
-    };
+    using Args = ECPackageTabsArgs;
     static ECSelfPickPackageManagePageController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "filterType", "indexPath", "isShowErrorType".
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);

@@ -13,6 +13,7 @@
 #include "QNCommonCell.h"
 #include "QNCommonCircularAffirmButton.h"
 #include "QNFilterViewController.h"
+#include "ECPackageTabsPage.h"
 #include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
@@ -46,11 +47,7 @@ ECOrderSendGoodsCycleController::Args ECOrderSendGoodsCycleController::fromVaria
 {
     Args args;
     QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
+    ECPackageTabsPage::takeOrderKeys(map, args.orderNo, args.filterType, args.indexPath);
     map.take("cycleTypeName", args.cycleTypeName);
     if (taken)
         *taken = map.taken();

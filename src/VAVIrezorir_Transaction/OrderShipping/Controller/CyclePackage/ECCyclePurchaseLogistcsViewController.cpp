@@ -6,12 +6,12 @@
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
+#include "ECPackageTabsPage.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
 #include "QNPageOpen.h"
-#include "UIResponder_Callback.h"
 
 #include <QEvent>
 #include <QFont>
@@ -28,7 +28,6 @@ constexpr int kCyclePageMoreWidth = 50;
 constexpr int kCyclePageMoreHeight = 44;
 constexpr int kCyclePageMoreIconSide = 24;
 constexpr int kCyclePageMoreThreshold = 5;
-constexpr double kCyclePageMenuHeight = 44;
 constexpr double kCyclePageTitleFont = 16;
 constexpr double kCyclePageTitleInset = 30;
 
@@ -54,11 +53,7 @@ ECCyclePurchaseLogistcsViewController::fromVariantMap(const QVariantMap &params,
 {
     Args args;
     QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
+    ECPackageTabsPage::takeOrderKeys(map, args.orderNo, args.filterType, args.indexPath);
     map.take("currentCycleNum", args.currentCycleNum);
     map.take("cycleTypeName", args.cycleTypeName);
     map.take("isShowErrorType", args.isShowErrorType);
@@ -109,11 +104,7 @@ ECCyclePurchaseLogistcsViewModel *ECCyclePurchaseLogistcsViewController::logisti
 
 QList<ECCyclePurchaseLogisticsDetailViewController *> ECCyclePurchaseLogistcsViewController::subViewControllersArray() const
 {
-    QList<ECCyclePurchaseLogisticsDetailViewController *> pages;
-    for (const auto &page : m_subViewControllersArray)
-        if (page)
-            pages.append(page);
-    return pages;
+    return ECPackageTabsPage::pages(m_subViewControllersArray, ECPackageTabsPage::GonePages::Drop);
 }
 
 QWidget *ECCyclePurchaseLogistcsViewController::badgeAt(int index) const
@@ -135,7 +126,7 @@ void ECCyclePurchaseLogistcsViewController::setUpUI()
 {
     QNBasePageController::setUpUI();
     // The base's look resets the bar to its default height; one period needs no bar at all.
-    menuViewHeight = m_titlesArray.size() == 1 ? 0 : kCyclePageMenuHeight;
+    menuViewHeight = ECPackageTabsPage::tabBarHeight(m_titlesArray.size());
     relayoutParts();
 }
 
@@ -146,12 +137,9 @@ QStringList ECCyclePurchaseLogistcsViewController::pageTitles()
 
 QList<QWidget *> ECCyclePurchaseLogistcsViewController::pageSubControllers()
 {
-    menuViewHeight = m_subViewControllersArray.size() == 1 ? 0 : kCyclePageMenuHeight;
-    QList<QWidget *> pages;
-    for (const auto &page : m_subViewControllersArray)
-        if (page)
-            pages.append(page);
-    return pages;
+    menuViewHeight = ECPackageTabsPage::tabBarHeight(m_subViewControllersArray.size());
+    const QList<ECCyclePurchaseLogisticsDetailViewController *> pages = subViewControllersArray();
+    return QList<QWidget *>(pages.begin(), pages.end());
 }
 
 void ECCyclePurchaseLogistcsViewController::loadDeliveryDetail()
@@ -225,18 +213,10 @@ void ECCyclePurchaseLogistcsViewController::refreshDataAndPop()
 
 void ECCyclePurchaseLogistcsViewController::refreshOrderDetail()
 {
-    QVariantMap params;
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    UIResponder_Callback::performOperationWithCallbackControllers(
-        this,
-        {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),
-         QStringLiteral("ECPackageManagePageController")},
-        params);
+    ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath,
+                                     {QStringLiteral("ECOrderListController"),
+                                      QStringLiteral("ECOrderDetailController"),
+                                      QStringLiteral("ECPackageManagePageController")});
 }
 
 void ECCyclePurchaseLogistcsViewController::operationCallback(const QVariantMap &)

@@ -3,12 +3,9 @@
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECSinglePackageEditController.h"
 #include "ECSinglePackageInfoController.h"
-#include "QNHandOffMap.h"
 #include "QNImageAsset.h"
 #include "QNPageMenuView.h"
 #include "QNPageOpen.h"
-#include "QNString.h"
-#include "UIResponder_Callback.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,7 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kPkgManageMenuHeight = 44;
 constexpr int kPkgManageBadgeSize = 20;
 
 // A package whose logistics order has to be sent again opens as the edit tab.
@@ -42,17 +38,7 @@ ECPackageManagePageController *ECPackageManagePageController::open(QWidget *from
 ECPackageManagePageController::Args ECPackageManagePageController::fromVariantMap(const QVariantMap &params,
                                                                                   QStringList *taken)
 {
-    Args args;
-    QNHandOffMap map(params);
-    map.take("orderNo", args.orderNo);
-    map.take("filterType", args.filterType);
-    QNIndexPath path;
-    if (map.take("indexPath", path))
-        args.indexPath = path;
-    map.take("isShowErrorType", args.isShowErrorType);
-    if (taken)
-        *taken = map.taken();
-    return args;
+    return ECPackageTabsPage::fromVariantMap(params, taken);
 }
 
 QStringList ECPackageManagePageController::handOffParameters(const QVariantMap &params)
@@ -62,10 +48,7 @@ QStringList ECPackageManagePageController::handOffParameters(const QVariantMap &
 
 void ECPackageManagePageController::setArgs(const Args &args)
 {
-    orderNo = args.orderNo;
-    filterType = args.filterType;
-    indexPath = args.indexPath;
-    isShowErrorType = args.isShowErrorType;
+    ECPackageTabsPage::setArgs(*this, args);
 }
 
 ECPackageManagePageController::ECPackageManagePageController(QWidget *parent)
@@ -139,8 +122,7 @@ void ECPackageManagePageController::loadRequestDataUpToUI()
             tab->beatchModelsDetail = detail;
             subViewControllersArray.append(tab);
         }
-        titlesArray.append(QNString::isEmpty(package.packageName) ? QStringLiteral("包裹%1").arg(package.packageNum)
-                                                                   : package.packageName);
+        titlesArray.append(ECPackageTabsPage::tabTitle(package));
     }
     loadDataAndUI();
     if (target >= 0 && target < titlesArray.size())
@@ -155,7 +137,7 @@ QStringList ECPackageManagePageController::pageTitles()
 
 QList<QWidget *> ECPackageManagePageController::pageSubControllers()
 {
-    menuViewHeight = subViewControllersArray.size() == 1 ? 0 : kPkgManageMenuHeight;
+    menuViewHeight = ECPackageTabsPage::tabBarHeight(subViewControllersArray.size());
     return subViewControllersArray;
 }
 
@@ -231,13 +213,5 @@ void ECPackageManagePageController::refreshData()
 
 void ECPackageManagePageController::refreshOrderDetail()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
-    UIResponder_Callback::performOperationWithCallbackControllers(
-        this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+    ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath);
 }

@@ -15,6 +15,7 @@
 // the page. GUI thread.
 
 #include "ECOrderBeatchSendModel.h"
+#include "ECPackageTabsPage.h"
 #include "QNBasePageController.h"
 #include "QNIndexPath.h"
 
@@ -36,13 +37,7 @@ class ECPackageManagePageController : public QNBasePageController
     Q_OBJECT
 
 public:
-    struct Args
-    {
-        QString orderNo;
-        QVariant filterType;
-        std::optional<QNIndexPath> indexPath;
-        bool isShowErrorType = false;
-    };
+    using Args = ECPackageTabsArgs;
     static ECPackageManagePageController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "filterType", "indexPath", "isShowErrorType".
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
