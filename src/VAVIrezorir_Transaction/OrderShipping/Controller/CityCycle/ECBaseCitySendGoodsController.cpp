@@ -1,5 +1,6 @@
 #include "ECBaseCitySendGoodsController.h"
 
+#include "ECCitySendOrder.h"
 #include "ECOrderCityViewModel.h"
 #include "ECOrderPickupStyle.h"
 #include "ECShipPageSetUp.h"
@@ -131,23 +132,7 @@ QString ECBaseCitySendGoodsController::periodDeliveryOrderId()
 
 void ECBaseCitySendGoodsController::sendOrder()
 {
-    ECOrderCityViewModel *model = viewModel();
-    model->isRecreate = isRecreate;
-    model->orderNo = orderNo;
-    showLoading();
-    QPointer<ECBaseCitySendGoodsController> self(this);
-    model->cityDeliverySendSuccess(
-        [self](const QString &message) {
-            if (!self)
-                return;
-            QNSVP::showSVPWithType(ECOrderPickupStyle::kToastType, message, ECOrderPickupStyle::kToastSeconds, true, {});
-            self->hideLoading();
-            self->opListVC();
-        },
-        [self](const QString &) {
-            if (self)
-                self->hideLoading();
-        });
+    ECCitySendOrder::send(this, viewModel(), isRecreate, orderNo, [this] { opListVC(); });
 }
 
 void ECBaseCitySendGoodsController::opListVC()
@@ -158,13 +143,7 @@ void ECBaseCitySendGoodsController::opListVC()
 
 void ECBaseCitySendGoodsController::refreshOrderList()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
+    const QVariantMap params = ECCitySendOrder::handBackParams(orderNo, filterType, indexPath);
     UIResponder_Callback::performOperationWithCallbackControllers(
         this,
         {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),
