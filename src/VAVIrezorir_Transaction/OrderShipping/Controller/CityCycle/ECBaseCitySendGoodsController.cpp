@@ -4,6 +4,7 @@
 #include "ECOrderCityViewModel.h"
 #include "ECOrderPickupStyle.h"
 #include "ECShipPageSetUp.h"
+#include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNFilterViewController.h"
@@ -120,6 +121,18 @@ bool ECBaseCitySendGoodsController::canSend()
         return false;
     }
     return true;
+}
+
+void ECBaseCitySendGoodsController::askSend(std::function<void()> confirmed)
+{
+    QPointer<ECBaseCitySendGoodsController> self(this);
+    QNAlertView::ask(
+        [self, confirmed](int index) {
+            if (self && index != 0 && confirmed)
+                confirmed();
+        },
+        QString(), isRecreate ? QStringLiteral("确定重新发单?") : QStringLiteral("确定发单?"), QStringLiteral("取消"),
+        {isRecreate ? QStringLiteral("重新发单") : QStringLiteral("发单")});
 }
 
 QString ECBaseCitySendGoodsController::periodDeliveryOrderId()
