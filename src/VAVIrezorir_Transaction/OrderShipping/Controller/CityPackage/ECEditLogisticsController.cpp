@@ -328,9 +328,8 @@ QNTableViewCell *ECEditLogisticsController::tableViewCellForRowAtIndexPath(QNTab
 {
     if (indexPath.section == kEditGoodsSection)
         return goodsListCell(table);
-    if (indexPath.section == kEditFormSection) {
+    if (indexPath.section == kEditFormSection)
         return ECEmbeddedLogisticsForm::cell(table, kEditFormCellId, logisticsController(), width());
-    }
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const QList<QNCommonCellModelPtr> &rows = viewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));

@@ -231,9 +231,8 @@ QNTableViewCell *ECSinglePackageEditController::tableViewCellForRowAtIndexPath(Q
         cell->setDataList(packInfo.itemList);
         return cell;
     }
-    if (indexPath.section == kPkgEditFormSection) {
+    if (indexPath.section == kPkgEditFormSection)
         return ECEmbeddedLogisticsForm::cell(table, kPkgEditFormCellId, logisticsController(), width());
-    }
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const auto &rows = singlePackageEditViewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));

@@ -269,9 +269,8 @@ QNTableViewCell *ECRetrySendGoodsController::tableViewCellForRowAtIndexPath(QNTa
         cell->setDataList(m_package ? m_package->itemList : QList<ECOrderGoodsModel>());
         return cell;
     }
-    if (indexPath.section == kRetryFormSection) {
+    if (indexPath.section == kRetryFormSection)
         return ECEmbeddedLogisticsForm::cell(table, kRetryFormCellId, logisticsController(), width());
-    }
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const auto &rows = packageEditViewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));
