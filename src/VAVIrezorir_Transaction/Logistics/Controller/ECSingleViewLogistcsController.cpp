@@ -3,6 +3,7 @@
 #include "ECDetailLogisticsNOCell.h"
 #include "ECLogisticsStyle.h"
 #include "ECOrderLogisticsflowController.h"
+#include "ECPackageTraceFooter.h"
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECSingleViewLogistcsViewModel.h"
 #include "PZIphoneAdaptation.h"
@@ -17,7 +18,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -25,7 +25,6 @@ namespace Style = ECLogisticsStyle;
 
 namespace {
 constexpr qint64 kSingleTraceNumberStyle = -13;
-constexpr qint64 kSingleTraceCityMethod = 3;
 // Twice the bottom inset of a device with a home indicator.
 constexpr double kSingleTraceSafeAreaExtra = 68;
 const QString kSingleTraceMinCellId = QStringLiteral("QNNormalMinCell");
@@ -145,28 +144,16 @@ void ECSingleViewLogistcsController::upDataAndUI()
 void ECSingleViewLogistcsController::addLogisticsFooterView()
 {
     const ECOrderBeatchLogisticsOrderModel &package = *m_currentLogisticsOrderModel;
-    auto *trace = new ECOrderLogisticsflowController;
+    auto *trace =
+        ECPackageTraceFooter::newTrace(orderNo, deliveryDetailViewModel()->deliveryDetailModel.receiverMobile, package);
     m_logisticsflow = trace;
-    trace->orderNo = orderNo;
-    trace->phoneNo = deliveryDetailViewModel()->deliveryDetailModel.receiverMobile;
-    trace->isNewInterface = true;
-    trace->isCityDelivery = package.deliveryMethod == kSingleTraceCityMethod;
-    trace->deliveryNo = package.deliveryNo;
-    trace->deliveryCompanyCode = package.deliveryCompanyCode;
     QPointer<ECSingleViewLogistcsController> self(this);
     trace->loadRequestData([self](const QList<ECLogisticsModel> &) {
         if (self)
             self->upTableViewFooterView();
     });
 
-    auto *footer = new QWidget;
-    footer->resize(int(QNScreen::mainScreenWidth()), 0);
-    auto *pin = new QVBoxLayout(footer);
-    pin->setContentsMargins(0, 0, 0, 0);
-    pin->addWidget(trace);
-    m_tableFooterView = footer;
-    tableView()->setTableFooterView(footer);
-    trace->show();
+    m_tableFooterView = ECPackageTraceFooter::pinInFooter(tableView(), trace, int(QNScreen::mainScreenWidth()));
 }
 
 void ECSingleViewLogistcsController::upTableViewFooterView()

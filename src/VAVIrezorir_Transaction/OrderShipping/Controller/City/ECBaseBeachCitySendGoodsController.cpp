@@ -1,5 +1,6 @@
 #include "ECBaseBeachCitySendGoodsController.h"
 
+#include "ECCitySendOrder.h"
 #include "ECCitySendStyle.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECOrderDetailNoticeView.h"
@@ -10,7 +11,6 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNNavigationViewController.h"
-#include "QNSVP.h"
 #include "QNString.h"
 #include "UIResponder_Callback.h"
 
@@ -132,25 +132,9 @@ void ECBaseBeachCitySendGoodsController::reportSendTap()
 
 void ECBaseBeachCitySendGoodsController::sendOrder()
 {
-    ECOrderCityViewModel *model = viewModel();
-    model->isRecreate = isRecreate;
-    model->orderNo = orderNo;
-    showLoading();
-    QPointer<ECBaseBeachCitySendGoodsController> self(this);
-    model->cityDeliverySendSuccess(
-        [self](const QString &message) {
-            // A page the user has already left (popped, not yet deleted) hears nothing either.
-            if (!self || !self->hostPage())
-                return;
-            QNSVP::showSVPWithType(ECCitySendStyle::kToastType, message, ECCitySendStyle::kToastSeconds, true, {});
-            self->hideLoading();
-            self->opListVC();
-        },
-        [self](const QString &) {
-            // The message has been shown; the page stays as it was, ready to send again.
-            if (self)
-                self->hideLoading();
-        });
+    // A page the user has already left (popped, not yet deleted) hears nothing either.
+    ECCitySendOrder::send(
+        this, viewModel(), isRecreate, orderNo, [this] { opListVC(); }, [this] { return hostPage() != nullptr; });
 }
 
 void ECBaseBeachCitySendGoodsController::opListVC()
@@ -161,13 +145,7 @@ void ECBaseBeachCitySendGoodsController::opListVC()
 
 void ECBaseBeachCitySendGoodsController::refreshOrderList()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
+    const QVariantMap params = ECCitySendOrder::handBackParams(orderNo, filterType, indexPath);
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
 }

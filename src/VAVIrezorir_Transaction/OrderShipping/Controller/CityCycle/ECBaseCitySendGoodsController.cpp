@@ -1,8 +1,10 @@
 #include "ECBaseCitySendGoodsController.h"
 
+#include "ECCitySendOrder.h"
 #include "ECOrderCityViewModel.h"
 #include "ECOrderPickupStyle.h"
 #include "ECShipPageSetUp.h"
+#include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNFilterViewController.h"
@@ -121,6 +123,18 @@ bool ECBaseCitySendGoodsController::canSend()
     return true;
 }
 
+void ECBaseCitySendGoodsController::askSend(std::function<void()> confirmed)
+{
+    QPointer<ECBaseCitySendGoodsController> self(this);
+    QNAlertView::ask(
+        [self, confirmed](int index) {
+            if (self && index != 0 && confirmed)
+                confirmed();
+        },
+        QString(), isRecreate ? QStringLiteral("确定重新发单?") : QStringLiteral("确定发单?"), QStringLiteral("取消"),
+        {isRecreate ? QStringLiteral("重新发单") : QStringLiteral("发单")});
+}
+
 QString ECBaseCitySendGoodsController::periodDeliveryOrderId()
 {
     if (!deliveryOrderId.isEmpty())
@@ -131,23 +145,7 @@ QString ECBaseCitySendGoodsController::periodDeliveryOrderId()
 
 void ECBaseCitySendGoodsController::sendOrder()
 {
-    ECOrderCityViewModel *model = viewModel();
-    model->isRecreate = isRecreate;
-    model->orderNo = orderNo;
-    showLoading();
-    QPointer<ECBaseCitySendGoodsController> self(this);
-    model->cityDeliverySendSuccess(
-        [self](const QString &message) {
-            if (!self)
-                return;
-            QNSVP::showSVPWithType(ECOrderPickupStyle::kToastType, message, ECOrderPickupStyle::kToastSeconds, true, {});
-            self->hideLoading();
-            self->opListVC();
-        },
-        [self](const QString &) {
-            if (self)
-                self->hideLoading();
-        });
+    ECCitySendOrder::send(this, viewModel(), isRecreate, orderNo, [this] { opListVC(); });
 }
 
 void ECBaseCitySendGoodsController::opListVC()
@@ -158,13 +156,7 @@ void ECBaseCitySendGoodsController::opListVC()
 
 void ECBaseCitySendGoodsController::refreshOrderList()
 {
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
-    if (indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-    if (!orderNo.isEmpty())
-        params.insert(QStringLiteral("orderNo"), orderNo);
+    const QVariantMap params = ECCitySendOrder::handBackParams(orderNo, filterType, indexPath);
     UIResponder_Callback::performOperationWithCallbackControllers(
         this,
         {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,8 @@ public:
 
     // Whether the send may go: on a first dispatch the menu must offer a period (else a toast).
     bool canSend();
+    // Asks to send (again, on a re-send); `confirmed` runs on yes, only while the page lives.
+    void askSend(std::function<void()> confirmed);
     // The chosen period's package id on a first dispatch, the handed-in one on a re-send.
     QString periodDeliveryOrderId();
 

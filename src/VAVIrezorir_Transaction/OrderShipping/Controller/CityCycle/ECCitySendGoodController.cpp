@@ -7,7 +7,6 @@
 #include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
 #include "PZIphoneAdaptation.h"
-#include "QNAlertView.h"
 #include "QNGeneralButtonsView.h"
 #include "QNPageOpen.h"
 #include "QN_Title_Detail_Arrows.h"
@@ -119,14 +118,7 @@ void ECCitySendGoodController::sendGoodsButtonAction(int tag)
     }
     if (!canSend())
         return;
-    QPointer<ECCitySendGoodController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (self && index != 0)
-                self->sendGoods();
-        },
-        QString(), isRecreate ? QStringLiteral("确定重新发单?") : QStringLiteral("确定发单?"), QStringLiteral("取消"),
-        {isRecreate ? QStringLiteral("重新发单") : QStringLiteral("发单")});
+    askSend([this] { sendGoods(); });
 }
 
 void ECCitySendGoodController::sendGoods()

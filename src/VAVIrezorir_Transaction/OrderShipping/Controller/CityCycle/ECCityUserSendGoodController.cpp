@@ -6,7 +6,6 @@
 #include "ECOrderPickupStyle.h"
 #include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
-#include "QNAlertView.h"
 #include "QNCommonCircularAffirmButton.h"
 #include "QNPageOpen.h"
 #include "UIView_Extension.h"
@@ -90,14 +89,7 @@ void ECCityUserSendGoodController::sendAction()
 {
     if (!canSend())
         return;
-    QPointer<ECCityUserSendGoodController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (self && index != 0)
-                self->sendGoods();
-        },
-        QString(), isRecreate ? QStringLiteral("确定重新发单?") : QStringLiteral("确定发单?"), QStringLiteral("取消"),
-        {isRecreate ? QStringLiteral("重新发单") : QStringLiteral("发单")});
+    askSend([this] { sendGoods(); });
 }
 
 void ECCityUserSendGoodController::sendGoods()

@@ -203,20 +203,28 @@ void ECCitySinglePackageInfoController::cityGoodsConfirmReceived()
     detail->merchantConfirmReceived(
         packInfo.ID,
         [self](const QString &message) {
-            if (!self)
-                return;
-            self->m_operating = false;
-            self->hideLoading();
-            if (self->packageManagePage)
-                self->packageManagePage->refreshData();
-            cityPackageToast(message);
+            if (self)
+                self->operationSucceeded(message);
         },
         [self](const QString &) {
-            if (!self)
-                return;
-            self->m_operating = false;
-            self->hideLoading();
+            if (self)
+                self->operationFailed();
         });
+}
+
+void ECCitySinglePackageInfoController::operationSucceeded(const QString &message)
+{
+    m_operating = false;
+    hideLoading();
+    if (packageManagePage)
+        packageManagePage->refreshData();
+    cityPackageToast(message);
+}
+
+void ECCitySinglePackageInfoController::operationFailed()
+{
+    m_operating = false;
+    hideLoading();
 }
 
 void ECCitySinglePackageInfoController::cityGoodsCancel(const ECOrderOpListModel &operation)
@@ -234,20 +242,13 @@ void ECCitySinglePackageInfoController::cityGoodsCancel(const ECOrderOpListModel
             if (!self)
                 return;
             QTimer::singleShot(kCityCancelSettleMs, self, [self, message] {
-                if (!self)
-                    return;
-                self->m_operating = false;
-                self->hideLoading();
-                if (self->packageManagePage)
-                    self->packageManagePage->refreshData();
-                cityPackageToast(message);
+                if (self)
+                    self->operationSucceeded(message);
             });
         },
         [self](const QString &) {
-            if (!self)
-                return;
-            self->m_operating = false;
-            self->hideLoading();
+            if (self)
+                self->operationFailed();
         });
 }
 

@@ -85,6 +85,9 @@ private:
     void layoutBottomBar();
     int barHeight() const;
     void ask(const QString &title, const QString &message, std::function<void()> confirmed);
+    // A rider operation's answer is in: the tab takes the next one; a success hands the order back.
+    void operationSucceeded(const QString &message);
+    void operationFailed();
 
     std::unique_ptr<ECSinglePackageInfoViewModel> m_singlePackageInfoViewModel;
     std::unique_ptr<ECOrderDetailViewModel> m_viewModelDetail;

@@ -1,5 +1,6 @@
 #include "ECEditLogisticsController.h"
 
+#include "ECEmbeddedLogisticsForm.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
 #include "ECOrderDistributionGoodsDesCell.h"
 #include "ECOrderLogisticsController.h"
@@ -23,8 +24,6 @@
 
 #include <QPalette>
 #include <QResizeEvent>
-
-#include <cmath>
 
 namespace {
 constexpr int kEditGoodsSection = 0;
@@ -87,15 +86,13 @@ ECQueryDeliveryDetailViewModel *ECEditLogisticsController::deliveryDetailViewMod
 ECOrderLogisticsController *ECEditLogisticsController::logisticsController()
 {
     if (!m_logisticsController) {
-        auto *form = new ECOrderLogisticsController;
-        form->setShoTopSpace(!showPackageGoods());
         // Started empty: no default company is looked up, the merchant enters both again.
-        form->isFillData = true;
-        form->viewModel()->expressChannel = 0;
-        form->viewModel()->setLogisticsbillType(ECOrderLogisticsViewModel::BillTypeTyped);
-        form->setIsDistribution(deliveryDetailViewModel()->deliveryDetailModel.isDistributionOrder());
-        ECShipPageSetUp::followFormHeight(form, this, [this](double) { tableView()->reloadData(); });
-        m_logisticsController = form;
+        m_logisticsController =
+            ECEmbeddedLogisticsForm::create(this, !showPackageGoods(), [this](ECOrderLogisticsController *form) {
+                form->viewModel()->expressChannel = 0;
+                form->viewModel()->setLogisticsbillType(ECOrderLogisticsViewModel::BillTypeTyped);
+                form->setIsDistribution(deliveryDetailViewModel()->deliveryDetailModel.isDistributionOrder());
+            });
     }
     return m_logisticsController;
 }
@@ -331,17 +328,8 @@ QNTableViewCell *ECEditLogisticsController::tableViewCellForRowAtIndexPath(QNTab
 {
     if (indexPath.section == kEditGoodsSection)
         return goodsListCell(table);
-    if (indexPath.section == kEditFormSection) {
-        QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(kEditFormCellId);
-        if (!cell)
-            cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kEditFormCellId);
-        ECOrderLogisticsController *form = logisticsController();
-        // The form's view fills the cell; it moves with the cell the table hands out.
-        form->setParent(cell->contentView());
-        form->setGeometry(0, 0, width(), int(std::lround(form->viewModel()->viewHeitht)));
-        form->show();
-        return cell;
-    }
+    if (indexPath.section == kEditFormSection)
+        return ECEmbeddedLogisticsForm::cell(table, kEditFormCellId, logisticsController(), width());
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const QList<QNCommonCellModelPtr> &rows = viewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));

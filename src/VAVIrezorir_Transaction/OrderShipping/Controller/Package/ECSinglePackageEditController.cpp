@@ -1,5 +1,6 @@
 #include "ECSinglePackageEditController.h"
 
+#include "ECEmbeddedLogisticsForm.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderLogisticsController.h"
@@ -11,7 +12,6 @@
 #include "ECSinglePackageEditViewModel.h"
 #include "PZIphoneAdaptation.h"
 #include "PZThemeManager.h"
-#include "QNAlertView.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNTableViewCell.h"
@@ -69,13 +69,8 @@ ECRetryExpressOrderViewModel *ECSinglePackageEditController::retryExpressOrderVi
 
 ECOrderLogisticsController *ECSinglePackageEditController::logisticsController()
 {
-    if (!m_logisticsController) {
-        auto *form = new ECOrderLogisticsController;
-        form->setShoTopSpace(false);
-        form->isFillData = true;
-        ECShipPageSetUp::followFormHeight(form, this, [this](double) { tableView()->reloadData(); });
-        m_logisticsController = form;
-    }
+    if (!m_logisticsController)
+        m_logisticsController = ECEmbeddedLogisticsForm::create(this, false);
     return m_logisticsController;
 }
 
@@ -185,13 +180,7 @@ void ECSinglePackageEditController::bottomBtnAction(qsizetype position)
 
 void ECSinglePackageEditController::askRetry()
 {
-    QPointer<ECSinglePackageEditController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (self && index != 0)
-                self->retryExpressOrder();
-        },
-        QString(), QStringLiteral("确认重新发单？"), QStringLiteral("取消"), {QStringLiteral("重新发单")});
+    ECEmbeddedLogisticsForm::askRetry(this, [this] { retryExpressOrder(); });
 }
 
 void ECSinglePackageEditController::retryExpressOrder()
@@ -202,11 +191,7 @@ void ECSinglePackageEditController::retryExpressOrder()
     retry->isSplitPackage = true;
     retry->orderNo = packageManagePage ? packageManagePage->orderNo : beatchModelsDetail.orderNo;
     retry->deliveryId = packInfo.ID;
-    retry->isNeedLogistics = form->logisticsSignType() == 0;
-    retry->expressesModel = form->expressesModel().value_or(ECExpressesModel());
-    retry->shippAddressModel = form->shippAddressModel;
-    retry->serviceModel = form->serviceModel().value_or(ECExpressServiceModel());
-    retry->deliveryNo = form->sacnNo;
+    ECEmbeddedLogisticsForm::fillRetry(retry, form);
     QPointer<ECSinglePackageEditController> self(this);
     retry->retryExpressOrderSuccessBlock(
         [self](const QString &) {
@@ -246,17 +231,8 @@ QNTableViewCell *ECSinglePackageEditController::tableViewCellForRowAtIndexPath(Q
         cell->setDataList(packInfo.itemList);
         return cell;
     }
-    if (indexPath.section == kPkgEditFormSection) {
-        QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(kPkgEditFormCellId);
-        if (!cell)
-            cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kPkgEditFormCellId);
-        ECOrderLogisticsController *form = logisticsController();
-        // The form's view fills the cell; it moves with the cell the table hands out.
-        form->setParent(cell->contentView());
-        form->setGeometry(0, 0, width(), int(std::lround(form->viewModel()->viewHeitht)));
-        form->show();
-        return cell;
-    }
+    if (indexPath.section == kPkgEditFormSection)
+        return ECEmbeddedLogisticsForm::cell(table, kPkgEditFormCellId, logisticsController(), width());
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const auto &rows = singlePackageEditViewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));

@@ -5,6 +5,7 @@
 #include "ECGoodsBeatchedGoodsHCell.h"
 #include "ECOrderLogisticsflowController.h"
 #include "ECPackageManagePageController.h"
+#include "ECPackageTraceFooter.h"
 #include "ECShipPageSetUp.h"
 #include "ECShipPageStyle.h"
 #include "ECSinglePackageInfoViewModel.h"
@@ -21,7 +22,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -183,14 +183,9 @@ void ECSinglePackageInfoController::cancleLogistics()
 
 void ECSinglePackageInfoController::addLogisticsFooterView()
 {
-    auto *trace = new ECOrderLogisticsflowController;
-    if (ECPackageManagePageController *page = packageManagePage)
-        trace->orderNo = page->orderNo;
-    trace->phoneNo = beatchModelsDetail.receiverMobile;
-    trace->isNewInterface = true;
-    trace->deliveryNo = packInfo.deliveryNo;
-    trace->isCityDelivery = packInfo.deliveryMethod == ECOrderBeatchLogisticsOrderModel::DeliveryMethodCityRider;
-    trace->deliveryCompanyCode = packInfo.deliveryCompanyCode;
+    ECPackageManagePageController *page = packageManagePage;
+    auto *trace = ECPackageTraceFooter::newTrace(page ? page->orderNo : QString(), beatchModelsDetail.receiverMobile,
+                                                 packInfo);
     m_logisticsflow = trace;
 
     QPointer<ECSinglePackageInfoController> self(this);
@@ -199,16 +194,8 @@ void ECSinglePackageInfoController::addLogisticsFooterView()
             self->upTableViewFooterView();
     });
 
-    // The footer clips the trace, pinned to its four edges, until the trace knows its height.
-    auto *footer = new QWidget;
-    footer->setObjectName(QStringLiteral("packageTraceFooter"));
-    footer->resize(int(QNBaseStyle::kPhoneWidth), 0);
-    auto *pin = new QVBoxLayout(footer);
-    pin->setContentsMargins(0, 0, 0, 0);
-    pin->addWidget(trace);
-    m_tableFooterView = footer;
-    tableView()->setTableFooterView(footer);
-    trace->show();
+    m_tableFooterView = ECPackageTraceFooter::pinInFooter(tableView(), trace, int(QNBaseStyle::kPhoneWidth),
+                                                          QStringLiteral("packageTraceFooter"));
 }
 
 void ECSinglePackageInfoController::upTableViewFooterView()

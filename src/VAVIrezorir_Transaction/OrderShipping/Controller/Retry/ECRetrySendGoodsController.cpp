@@ -1,5 +1,6 @@
 #include "ECRetrySendGoodsController.h"
 
+#include "ECEmbeddedLogisticsForm.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
@@ -10,7 +11,6 @@
 #include "ECShipPageStyle.h"
 #include "ECSinglePackageEditViewModel.h"
 #include "PZThemeManager.h"
-#include "QNAlertView.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNNavigationViewController.h"
@@ -98,14 +98,9 @@ ECRetryExpressOrderViewModel *ECRetrySendGoodsController::retryViewModel()
 
 ECOrderLogisticsController *ECRetrySendGoodsController::logisticsController()
 {
-    if (!m_logisticsController) {
-        auto *form = new ECOrderLogisticsController;
-        // The form's own top space only where no goods strip sits above it; the page fills it.
-        form->setShoTopSpace(!showsGoodsStrip());
-        form->isFillData = true;
-        ECShipPageSetUp::followFormHeight(form, this, [this](double) { tableView()->reloadData(); });
-        m_logisticsController = form;
-    }
+    // The form's own top space only where no goods strip sits above it; the page fills it.
+    if (!m_logisticsController)
+        m_logisticsController = ECEmbeddedLogisticsForm::create(this, !showsGoodsStrip());
     return m_logisticsController;
 }
 
@@ -206,13 +201,7 @@ void ECRetrySendGoodsController::retryExpressOrder()
     form->commitEditing();
     if (!form->valiuelogisticsSign())
         return;
-    QPointer<ECRetrySendGoodsController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (self && index != 0)
-                self->sendRetry();
-        },
-        QString(), QStringLiteral("确认重新发单？"), QStringLiteral("取消"), {QStringLiteral("重新发单")});
+    ECEmbeddedLogisticsForm::askRetry(this, [this] { sendRetry(); });
 }
 
 void ECRetrySendGoodsController::sendRetry()
@@ -222,12 +211,8 @@ void ECRetrySendGoodsController::sendRetry()
     ECRetryExpressOrderViewModel *retry = retryViewModel();
     retry->orderNo = orderNo;
     retry->isSplitPackage = false;
-    retry->isNeedLogistics = form->logisticsSignType() == 0;
     retry->deliveryId = m_package ? m_package->ID : QString();
-    retry->expressesModel = form->expressesModel().value_or(ECExpressesModel());
-    retry->shippAddressModel = form->shippAddressModel;
-    retry->serviceModel = form->serviceModel().value_or(ECExpressServiceModel());
-    retry->deliveryNo = form->sacnNo;
+    ECEmbeddedLogisticsForm::fillRetry(retry, form);
     QPointer<ECRetrySendGoodsController> self(this);
     retry->retryExpressOrderSuccessBlock(
         [self](const QString &) {
@@ -284,17 +269,8 @@ QNTableViewCell *ECRetrySendGoodsController::tableViewCellForRowAtIndexPath(QNTa
         cell->setDataList(m_package ? m_package->itemList : QList<ECOrderGoodsModel>());
         return cell;
     }
-    if (indexPath.section == kRetryFormSection) {
-        QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(kRetryFormCellId);
-        if (!cell)
-            cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, kRetryFormCellId);
-        ECOrderLogisticsController *form = logisticsController();
-        // The form's view fills the cell; it moves with the cell the table hands out.
-        form->setParent(cell->contentView());
-        form->setGeometry(0, 0, width(), int(std::lround(form->viewModel()->viewHeitht)));
-        form->show();
-        return cell;
-    }
+    if (indexPath.section == kRetryFormSection)
+        return ECEmbeddedLogisticsForm::cell(table, kRetryFormCellId, logisticsController(), width());
     QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
     const auto &rows = packageEditViewModel()->keyValues();
     cell->setModel(rows.value(indexPath.row), indexPath.row, int(rows.size()));
