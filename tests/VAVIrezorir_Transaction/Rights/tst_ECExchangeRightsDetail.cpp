@@ -5,6 +5,7 @@
 // case, and the router's entry with only an id (parameters outside its own keys ignored).
 
 #include "CTMediator.h"
+#include "ECRightsPageTest.h"
 #include "ECExchangeRightsDetailCommonTableViewCell.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
@@ -63,17 +64,10 @@ QJsonObject exdAnswer(const QJsonArray &operations, const QJsonArray &rows = {})
 }
 } // namespace
 
-class tst_ECExchangeRightsDetail : public QObject
+class tst_ECExchangeRightsDetail : public ECRightsPageTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    SandboxGateway *m_gateway = nullptr;
-
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    QWidget *top() const { return nav()->viewControllers().constLast(); }
-    bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
 
     bool settled(ECExchangeRightsDetailViewController *page)
     {
@@ -108,29 +102,11 @@ class tst_ECExchangeRightsDetail : public QObject
 
     static QAbstractButton *barButton(ECExchangeRightsDetailViewController *page, const QString &title)
     {
-        if (!page->buttonsView())
-            return nullptr;
-        for (QAbstractButton *button : page->buttonsView()->findChildren<QAbstractButton *>())
-            if (button->text() == title && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    bool answerAlert(const QString &question, const QString &button)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *choice = ECTestOrders::alertButton(button);
-        return choice && QNTestInput::settle(choice) && QNTestInput::tap(choice);
+        return barButtonTitled(page->buttonsView(), title);
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
-        m_gateway = m_stage.gateway();
-    }
+    void initTestCase() { QVERIFY(startStage()); }
 
     void cleanupTestCase() { m_stage.finish(); }
 

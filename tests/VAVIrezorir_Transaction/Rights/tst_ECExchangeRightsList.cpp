@@ -13,6 +13,7 @@
 #include "ECOrderLogisticsViewModel.h"
 #include "ECOrderSendGoodsScanSnNo.h"
 #include "ECOrderSendGoodsSingleController.h"
+#include "ECRightsPageTest.h"
 #include "ECTestOrders.h"
 #include "PZImageView.h"
 #include "QNAlertView.h"
@@ -89,17 +90,10 @@ private:
     QList<qint64> m_statuses;
 };
 
-class tst_ECExchangeRightsList : public QObject
+class tst_ECExchangeRightsList : public ECRightsPageTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    SandboxGateway *m_gateway = nullptr;
-
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    QWidget *top() const { return nav()->viewControllers().constLast(); }
-    bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
 
     static QStringList shownIds(ECExchangeRightsListViewController *list)
     {
@@ -141,12 +135,7 @@ class tst_ECExchangeRightsList : public QObject
     static QAbstractButton *rowButton(ECExchangeRightsListViewController *list, int row, const QString &title)
     {
         ECExchangeRightsHandleTableViewCell *cell = rowCell(list, row);
-        if (!cell || !cell->buttonsView())
-            return nullptr;
-        for (QAbstractButton *button : cell->buttonsView()->findChildren<QAbstractButton *>())
-            if (button->text() == title && button->isVisible())
-                return button;
-        return nullptr;
+        return cell ? barButtonTitled(cell->buttonsView(), title) : nullptr;
     }
 
     static bool wheelToEnd(QNTableView *table)
@@ -155,14 +144,6 @@ class tst_ECExchangeRightsList : public QObject
             if (!QNTestInput::scroll(table->viewport(), QPoint(0, -720)))
                 return false;
         return true;
-    }
-
-    bool answerAlert(const QString &question, const QString &button)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *choice = ECTestOrders::alertButton(button);
-        return choice && QNTestInput::settle(choice) && QNTestInput::tap(choice);
     }
 
     // Back to the top as a user wheels up, then the pull that reloads.
@@ -175,12 +156,7 @@ class tst_ECExchangeRightsList : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
-        m_gateway = m_stage.gateway();
-    }
+    void initTestCase() { QVERIFY(startStage()); }
 
     void cleanupTestCase() { m_stage.finish(); }
 

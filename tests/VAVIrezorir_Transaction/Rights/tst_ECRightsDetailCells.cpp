@@ -8,6 +8,7 @@
 #include "ECRightsDetailCommonTableViewCell.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
 #include "ECRightsDetailViewController.h"
+#include "ECRightsPageTest.h"
 #include "ECTSCustomMadeController.h"
 #include "ECTSGoodsCombinationController.h"
 #include "ECTSPhotoBrowser.h"
@@ -61,15 +62,10 @@ QJsonObject rdcCase(qint64 id, qint64 skuNum, const QJsonArray &pictures, const 
 }
 } // namespace
 
-class tst_ECRightsDetailCells : public QObject
+class tst_ECRightsDetailCells : public ECRightsPageTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    SandboxGateway *m_gateway = nullptr;
-
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
     ECRightsDetailViewController *openWith(const QJsonObject &data)
     {
@@ -101,12 +97,7 @@ class tst_ECRightsDetailCells : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
-        m_gateway = m_stage.gateway();
-    }
+    void initTestCase() { QVERIFY(startStage()); }
 
     void cleanupTestCase() { m_stage.finish(); }
 

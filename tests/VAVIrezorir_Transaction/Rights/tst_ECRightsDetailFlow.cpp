@@ -24,6 +24,7 @@
 #include "ECRightsDetailSignViewController.h"
 #include "ECRightsDetailViewController.h"
 #include "ECRightsLogisticsInputCell.h"
+#include "ECRightsPageTest.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
@@ -61,15 +62,10 @@ const QString kRdfRights = QStringLiteral("zoDud#work.order#all;zoDud#work.right
 constexpr int kRdfWaitMs = ECTestOrders::kPatienceMs;
 } // namespace
 
-class tst_ECRightsDetailFlow : public QObject
+class tst_ECRightsDetailFlow : public ECRightsPageTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    SandboxGateway *m_gateway = nullptr;
-
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
     template<class Page>
     Page *settledTop()
@@ -178,12 +174,7 @@ class tst_ECRightsDetailFlow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
-        m_gateway = m_stage.gateway();
-    }
+    void initTestCase() { QVERIFY(startStage()); }
 
     void cleanupTestCase() { m_stage.finish(); }
 

@@ -1,23 +1,10 @@
 #include "ECRightsDetailModel.h"
 
-#include "ECTransactionGlobalVariable.h"
 #include "QNModelMapper.h"
 
 void ECRightsDetailModel::setOperationList(const QList<ECRightsOperationModel> &operations)
 {
-    QList<ECRightsOperationModel> kept;
-    if (!operations.isEmpty()) {
-        const QStringList tokens = ECRightsOperationModel::permissionTokens();
-        for (const ECRightsOperationModel &operation : operations) {
-            if (!operation.isPermitted(tokens))
-                continue;
-            if (operation.operationType == ECRightsOperationModel::OfflineTransferType
-                && !ECTransactionGlobalVariable::sharedECTransactionGlobalVariable().hasRightOfflinetransfer())
-                continue;
-            kept.append(operation);
-        }
-    }
-    m_operationList = kept;
+    m_operationList = ECRightsOperationModel::keptForUser(operations);
 }
 
 QJsonArray ECRightsDetailModel::reasonImageUrlListJson() const

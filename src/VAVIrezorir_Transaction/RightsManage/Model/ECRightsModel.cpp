@@ -1,26 +1,14 @@
 #include "ECRightsModel.h"
 
 #include "ECRightsDetailModel.h"
-#include "ECTransactionGlobalVariable.h"
 
 void ECRightsModel::setOperationList(const QList<ECRightsOperationModel> &operations)
 {
-    QList<ECRightsOperationModel> kept;
-    if (!operations.isEmpty()) {
-        const QStringList tokens = ECRightsOperationModel::permissionTokens();
-        for (const ECRightsOperationModel &operation : operations) {
-            if (!operation.isPermitted(tokens))
-                continue;
-            if (operation.operationType == ECRightsOperationModel::OfflineTransferType
-                && !ECTransactionGlobalVariable::sharedECTransactionGlobalVariable().hasRightOfflinetransfer())
-                continue;
-            // The return logistics are entered on the detail page only.
-            if (operation.operationType == ECRightsOperationModel::ReturnLogisticsType)
-                continue;
-            kept.append(operation);
-        }
-    }
-    m_operationList = kept;
+    m_operationList = ECRightsOperationModel::keptForUser(operations);
+    // The return logistics are entered on the detail page only.
+    m_operationList.removeIf([](const ECRightsOperationModel &operation) {
+        return operation.operationType == ECRightsOperationModel::ReturnLogisticsType;
+    });
 }
 
 ECRightsModel ECRightsModel::fromDetail(const ECRightsDetailModel &detail)

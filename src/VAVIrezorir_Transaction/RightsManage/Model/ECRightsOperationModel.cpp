@@ -1,5 +1,6 @@
 #include "ECRightsOperationModel.h"
 
+#include "ECTransactionGlobalVariable.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -23,4 +24,21 @@ bool ECRightsOperationModel::isPermitted(const QStringList &tokens) const
 {
     const QString code = permissionCode.trimmed();
     return code.isEmpty() || tokens.contains(code);
+}
+
+QList<ECRightsOperationModel> ECRightsOperationModel::keptForUser(const QList<ECRightsOperationModel> &operations)
+{
+    QList<ECRightsOperationModel> kept;
+    if (operations.isEmpty())
+        return kept;
+    const QStringList tokens = permissionTokens();
+    for (const ECRightsOperationModel &operation : operations) {
+        if (!operation.isPermitted(tokens))
+            continue;
+        if (operation.operationType == OfflineTransferType
+            && !ECTransactionGlobalVariable::sharedECTransactionGlobalVariable().hasRightOfflinetransfer())
+            continue;
+        kept.append(operation);
+    }
+    return kept;
 }

@@ -10,6 +10,7 @@
 
 #include "QNBaseModel.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,9 @@ public:
     static QStringList permissionTokens();
     // No code, or the code equal to one of `tokens` (surrounding blanks ignored).
     bool isPermitted(const QStringList &tokens) const;
+    // The operations of `operations` the signed-in user may run, in their order: the permitted
+    // ones, offline transfer only with the store's right to it.
+    static QList<ECRightsOperationModel> keptForUser(const QList<ECRightsOperationModel> &operations);
 
     bool operator==(const ECRightsOperationModel &) const = default;
 };

@@ -4,9 +4,9 @@
 #include "ECGlobalVariable.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
+#include "ECRightsDetailBottomBar.h"
 #include "ECRightsDetailInputLogisticsViewModel.h"
 #include "ECRightsDetailStyle.h"
-#include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
@@ -24,14 +24,6 @@
 namespace {
 const QString kRilNotice = QStringLiteral(
     "本单退换货可赔付运费给买家，需上传买家身份证和支付宝账号，用于理赔打款，不填写或信息与买家真实信息不符，将导致无法赔付运费");
-
-void rilPaint(QWidget *view, const QColor &colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
 
 QVariant rilNumberOrZero(const QVariant &value)
 {
@@ -121,7 +113,7 @@ QWidget *ECRightsDetailInputLogisticsViewController::bottomBGView()
     if (!m_bottomBGView) {
         auto *view = new QWidget(this);
         view->setObjectName(QStringLiteral("returnLogisticsBottom"));
-        rilPaint(view, ECRightsDetailStyle::theme(ECRightsDetailStyle::kWhite));
+        ECRightsDetailStyle::paint(view, ECRightsDetailStyle::theme(ECRightsDetailStyle::kWhite));
         m_bottomBGView = view;
     }
     return m_bottomBGView;
@@ -175,7 +167,7 @@ void ECRightsDetailInputLogisticsViewController::addTableHeaderView()
     ECOrderLogisticsController *form = logisticsController();
     if (!m_tableHeaderView) {
         m_tableHeaderView = new QWidget;
-        rilPaint(m_tableHeaderView, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGreyFill));
+        ECRightsDetailStyle::paint(m_tableHeaderView, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGreyFill));
         form->setParent(m_tableHeaderView);
     }
     const double height = form->viewModel()->viewHeitht;
@@ -213,7 +205,7 @@ void ECRightsDetailInputLogisticsViewController::addTableFooterView()
 {
     if (!m_footerView) {
         m_footerView = new QWidget;
-        rilPaint(m_footerView, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGreyFill));
+        ECRightsDetailStyle::paint(m_footerView, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGreyFill));
         m_noticeLabel = new QLabel(m_footerView);
         m_noticeLabel->setWordWrap(true);
         m_noticeLabel->setFont(ECRightsDetailStyle::font(15));
@@ -241,22 +233,14 @@ void ECRightsDetailInputLogisticsViewController::addBottomView()
     if (buttons.isEmpty())
         return;
     QWidget *holder = bottomBGView();
-    m_bottomHeight = PZIphoneAdaptation::isIPhoneX() ? ECRightsDetailStyle::kBarHeightWithSafeArea
-                                                     : ECRightsDetailStyle::kBarHeight;
-    auto *bar = new QNGeneralButtonsView(QRect(0, 0, width(), ECRightsDetailStyle::kBarHeight),
-                                         buttons.size() >= 3 ? 1 : 0, buttons, holder);
+    m_bottomHeight = ECRightsDetailBottomBar::height();
     QPointer<ECRightsDetailInputLogisticsViewController> self(this);
-    // The bar hands over the tapped model; its position in the list is the operation's.
-    bar->setActionBlock([self, buttons](qint64, const QNGeneralButtonsModel &model) {
-        if (!self)
-            return;
-        const qsizetype position = buttons.indexOf(model);
-        if (position < 0)
+    auto *bar = ECRightsDetailBottomBar::build(holder, width(), buttons, [self](qsizetype position) {
+        if (!self || position < 0)
             return;
         self->viewModel()->selectOpIndex = position;
         self->sendAction();
     });
-    bar->show();
     holder->show();
     m_buttonsView = bar;
     layoutBottom();
@@ -264,13 +248,7 @@ void ECRightsDetailInputLogisticsViewController::addBottomView()
 
 void ECRightsDetailInputLogisticsViewController::layoutBottom()
 {
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - m_bottomHeight));
-    if (!m_bottomBGView)
-        return;
-    m_bottomBGView->setGeometry(0, height() - m_bottomHeight, width(), m_bottomHeight);
-    m_bottomBGView->raise();
-    if (m_buttonsView)
-        m_buttonsView->setGeometry(0, 0, width(), ECRightsDetailStyle::kBarHeight);
+    ECRightsDetailBottomBar::layout(this, tableView(), m_bottomBGView, m_buttonsView, m_bottomHeight);
 }
 
 void ECRightsDetailInputLogisticsViewController::resizeEvent(QResizeEvent *event)
@@ -440,7 +418,7 @@ QWidget *ECRightsDetailInputLogisticsViewController::tableViewViewForHeaderInSec
     auto *header = new QWidget;
     header->resize(w, int(ECRightsDetailStyle::kBuyerHeaderHeight));
     auto *panel = new QWidget(header);
-    rilPaint(panel, ECRightsDetailStyle::theme(ECRightsDetailStyle::kWhite));
+    ECRightsDetailStyle::paint(panel, ECRightsDetailStyle::theme(ECRightsDetailStyle::kWhite));
     panel->setGeometry(0, 10, w, 50);
     auto *title = new QLabel(QStringLiteral("买家信息"), panel);
     title->setFont(ECRightsDetailStyle::font(15));
@@ -449,7 +427,7 @@ QWidget *ECRightsDetailInputLogisticsViewController::tableViewViewForHeaderInSec
     title->setPalette(palette);
     title->setGeometry(m, 0, qMax(0, w - 2 * m), 50);
     auto *line = new QWidget(panel);
-    rilPaint(line, ECRightsDetailStyle::buyerLine());
+    ECRightsDetailStyle::paint(line, ECRightsDetailStyle::buyerLine());
     line->setGeometry(m, 49, qMax(0, w - 2 * m), 1);
     return header;
 }

@@ -1,6 +1,7 @@
 #include "ECRightsDetailViewController.h"
 
 #include "ECLogisticsflowController.h"
+#include "ECRightsDetailBottomBar.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
 #include "ECRightsDetailSignViewController.h"
 #include "ECRightsDetailStyle.h"
@@ -10,7 +11,6 @@
 #include "ECTSGoodsCombinationController.h"
 #include "ECTSPhotoBrowser.h"
 #include "ECTitlePromptCell.h"
-#include "PZIphoneAdaptation.h"
 #include "QNCallManagerVC.h"
 #include "QNBarButtonItem.h"
 #include "QNCommonCell.h"
@@ -46,10 +46,7 @@ void rdvToast(const QString &message)
 
 void rdvPaint(QWidget *view, const char *colourId)
 {
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, ECRightsDetailStyle::theme(colourId));
-    view->setPalette(palette);
+    ECRightsDetailStyle::paint(view, ECRightsDetailStyle::theme(colourId));
 }
 } // namespace
 
@@ -223,22 +220,13 @@ void ECRightsDetailViewController::rightsDetailDataFillWithModel()
         for (const ECRightsOperationModel &operation : detail.operationList())
             buttons.append(QNGeneralButtonsModel::model(operation.name, QString::number(operation.operationType),
                                                         QNGeneralButtonTypeOutlined));
-        QWidget *holder = bottomBGView();
-        auto *bar = new QNGeneralButtonsView(QRect(0, 0, width(), ECRightsDetailStyle::kBarHeight),
-                                             buttons.size() >= 3 ? 1 : 0, buttons, holder);
         QPointer<ECRightsDetailViewController> self(this);
-        // The bar hands over the tapped model; its position in the list is the operation's.
-        bar->setActionBlock([self, buttons](qint64, const QNGeneralButtonsModel &model) {
-            if (!self)
-                return;
-            self->runOperationAt(buttons.indexOf(model));
+        m_buttonsView = ECRightsDetailBottomBar::build(bottomBGView(), width(), buttons, [self](qsizetype position) {
+            if (self)
+                self->runOperationAt(position);
         });
-        bar->show();
-        m_buttonsView = bar;
     }
-    m_bottomHeight = m_buttonsView ? (PZIphoneAdaptation::isIPhoneX() ? ECRightsDetailStyle::kBarHeightWithSafeArea
-                                                                      : ECRightsDetailStyle::kBarHeight)
-                                   : 0;
+    m_bottomHeight = m_buttonsView ? ECRightsDetailBottomBar::height() : 0;
     layoutBottom();
     refreshFooter();
     refreshFlagButton();
@@ -263,15 +251,9 @@ void ECRightsDetailViewController::runOperationAt(qsizetype position)
 
 void ECRightsDetailViewController::layoutBottom()
 {
-    const int bar = m_bottomHeight;
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
-    if (!m_bottomBGView)
-        return;
-    m_bottomBGView->setVisible(bar > 0);
-    m_bottomBGView->setGeometry(0, height() - bar, width(), bar);
-    m_bottomBGView->raise();
-    if (m_buttonsView)
-        m_buttonsView->setGeometry(0, 0, width(), ECRightsDetailStyle::kBarHeight);
+    if (m_bottomBGView)
+        m_bottomBGView->setVisible(m_bottomHeight > 0);
+    ECRightsDetailBottomBar::layout(this, tableView(), m_bottomBGView, m_buttonsView, m_bottomHeight);
 }
 
 void ECRightsDetailViewController::resizeEvent(QResizeEvent *event)

@@ -104,36 +104,33 @@ void ECExchangeRightsDetailViewController::viewDidLoad()
 void ECExchangeRightsDetailViewController::requestData()
 {
     showLoading();
-    QPointer<ECExchangeRightsDetailViewController> self(this);
-    viewModel()->requestDetailSuccessBlock(
-        [self](const ECExchangeRightsDetailModel &record) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->refreshData(record);
-        },
-        [self](const QString &) {
-            // The request service has shown the reason; the page keeps what it showed.
-            if (self)
-                self->hideLoading();
-        });
+    requestDetail(nullptr);
 }
 
 void ECExchangeRightsDetailViewController::requestDataAgain()
 {
+    requestDetail([this] {
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            this, {QStringLiteral("ECExchangeRightsListViewController")},
+            {{QStringLiteral("operationType"), QStringLiteral("listRefreshAllItem")},
+             {QStringLiteral("status"), status}});
+    });
+}
+
+void ECExchangeRightsDetailViewController::requestDetail(std::function<void()> afterShown)
+{
     QPointer<ECExchangeRightsDetailViewController> self(this);
     viewModel()->requestDetailSuccessBlock(
-        [self](const ECExchangeRightsDetailModel &record) {
+        [self, afterShown = std::move(afterShown)](const ECExchangeRightsDetailModel &record) {
             if (!self)
                 return;
             self->hideLoading();
             self->refreshData(record);
-            UIResponder_Callback::performOperationWithCallbackControllers(
-                self, {QStringLiteral("ECExchangeRightsListViewController")},
-                {{QStringLiteral("operationType"), QStringLiteral("listRefreshAllItem")},
-                 {QStringLiteral("status"), self->status}});
+            if (afterShown)
+                afterShown();
         },
         [self](const QString &) {
+            // The request service has shown the reason; the page keeps what it showed.
             if (self)
                 self->hideLoading();
         });

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,8 @@ protected:
 
 private:
     void requestData();
+    // Reads the exchange again and shows it; `afterShown` runs once it is shown.
+    void requestDetail(std::function<void()> afterShown);
     void refreshData(const ECExchangeRightsDetailModel &record);
     void rightsDetailDataFillWithModel(const ECExchangeRightsDetailModel &record);
     void refreshFooterViewWithModel(const ECExchangeRightsDetailModel &record);

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 namespace ECRightsDetailStyle {
 inline constexpr const char *kWhite = "kMain_white";
@@ -18,6 +20,14 @@ inline constexpr const char *kLine = "kAssist_seven";
 inline QColor goodsPanel() { return QNStyleKit::hex("F9F9F9", Qt::white); }
 inline QColor buyerLine() { return QNStyleKit::hex("E1E0E6", Qt::lightGray); }
 inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
+// Fills a view's background with one colour.
+inline void paint(QWidget *view, const QColor &colour)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+}
 inline QFont font(double size, bool bold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));

@@ -5,6 +5,7 @@
 // GUI thread.
 
 #include "ECExchangeRightsDetailModel.h"
+#include "ECExchangeRightsGoodsBlock.h"
 #include "QNBaseTableViewCell.h"
 
 class PZImageView;
@@ -24,14 +25,14 @@ public:
 
     QLabel *rightsNoLabel() const { return m_rightsNoLabel; }
     QLabel *rightsStatusLabel() const { return m_rightsStatusLabel; }
-    QWidget *rightsGoodsView() const { return m_rightsGoodsView; }
-    PZImageView *rightsGoodsImageView() const { return m_rightsGoodsImageView; }
-    QLabel *rightsGoodsTitleLabel() const { return m_rightsGoodsTitleLabel; }
-    QLabel *rightsGoodsSkuLabel() const { return m_rightsGoodsSkuLabel; }
-    QLabel *rightsGoodsAddressLabel() const { return m_rightsGoodsAddressLabel; }
-    QLabel *rightsGoodsNumLabel() const { return m_rightsGoodsNumLabel; }
+    QWidget *rightsGoodsView() const { return m_goods.view; }
+    PZImageView *rightsGoodsImageView() const { return m_goods.imageView; }
+    QLabel *rightsGoodsTitleLabel() const { return m_goods.titleLabel; }
+    QLabel *rightsGoodsSkuLabel() const { return m_goods.skuLabel; }
+    QLabel *rightsGoodsAddressLabel() const { return m_goods.addressLabel; }
+    QLabel *rightsGoodsNumLabel() const { return m_goods.numLabel; }
     QPushButton *rightsDetailView() const { return m_rightsDetailView; }
-    int rightsGoodsTitleLabelCons() const { return m_titleHeightCons; }
+    int rightsGoodsTitleLabelCons() const { return m_goods.titleHeight; }
 
     // The strip was tapped: the page opens the after-sale case.
     void tapViewAction();
@@ -47,11 +48,5 @@ private:
     QPushButton *m_rightsDetailView = nullptr;
     QLabel *m_rightsNoLabel = nullptr;
     QLabel *m_rightsStatusLabel = nullptr;
-    QWidget *m_rightsGoodsView = nullptr;
-    PZImageView *m_rightsGoodsImageView = nullptr;
-    QLabel *m_rightsGoodsTitleLabel = nullptr;
-    QLabel *m_rightsGoodsSkuLabel = nullptr;
-    QLabel *m_rightsGoodsAddressLabel = nullptr;
-    QLabel *m_rightsGoodsNumLabel = nullptr;
-    int m_titleHeightCons = 17;
+    ECExchangeRightsGoodsBlock m_goods;
 };

@@ -3,23 +3,10 @@
 #include "ECExchangeRightsStyle.h"
 #include "PZImageView.h"
 #include "QNGeneralButtonsView.h"
-#include "QNString.h"
-#include "UIImageView_QNExtension.h"
 #include "UIResponder_Callback.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-
-namespace {
-QLabel *exrCellLabel(QWidget *parent, const char *hexColor, double size = ECExchangeRightsStyle::kFontSize)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText); // server texts, never markup
-    label->setFont(ECExchangeRightsStyle::systemFont(size));
-    ECExchangeRightsStyle::setTextColor(label, ECExchangeRightsStyle::hex(hexColor));
-    return label;
-}
-} // namespace
 
 ECExchangeRightsHandleTableViewCell::ECExchangeRightsHandleTableViewCell(CellStyle style, const QString &reuseIdentifier,
                                                                          QWidget *parent)
@@ -42,26 +29,14 @@ void ECExchangeRightsHandleTableViewCell::buildViews()
     QNStylePalette::setBackground(this, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kSpacerHex), {QPalette::Button});
     QNStylePalette::setBackground(content, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kSpacerHex), {QPalette::Button});
 
-    m_rightsStyleLabel = exrCellLabel(content, ECExchangeRightsStyle::kTitleHex, ECExchangeRightsStyle::kStatusFontSize);
+    m_rightsStyleLabel = ECExchangeRightsCellLabel(content, ECExchangeRightsStyle::kTitleHex, ECExchangeRightsStyle::kStatusFontSize);
     m_rightsStyleLabel->setObjectName(QStringLiteral("rightsStyleLabel"));
     m_rightsStyleLabel->setAutoFillBackground(true);
     QNStylePalette::setBackground(m_rightsStyleLabel, Qt::white, {QPalette::Button});
     m_rightsStyleLabel->setContentsMargins(ECExchangeRightsStyle::kSide, 0, ECExchangeRightsStyle::kSide, 0);
 
-    m_rightsGoodsView = new QWidget(content);
-    m_rightsGoodsView->setObjectName(QStringLiteral("rightsGoodsView"));
-    m_rightsGoodsView->setAutoFillBackground(true);
-    QNStylePalette::setBackground(m_rightsGoodsView, ECExchangeRightsStyle::hex(ECExchangeRightsStyle::kGoodsBlockHex),
-                                  {QPalette::Button});
-    m_rightsImageView = new PZImageView(m_rightsGoodsView);
-    m_rightsImageView->setObjectName(QStringLiteral("rightsImageView"));
-    m_rightsGoodsTitleLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kTitleHex);
-    m_rightsGoodsTitleLabel->setWordWrap(true);
-    m_rightsGoodsTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_rightGoodsSkuLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
-    m_rightGoodsAdressLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
-    m_rightsGoodsNumLabel = exrCellLabel(m_rightsGoodsView, ECExchangeRightsStyle::kSubTextHex);
-    m_rightsGoodsNumLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_goods.build(content);
+    m_goods.imageView->setObjectName(QStringLiteral("rightsImageView"));
 
     m_bottomView = new QWidget(content);
     m_bottomView->setObjectName(QStringLiteral("bottomView"));
@@ -75,14 +50,7 @@ void ECExchangeRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
     const ECExchangeRightsModel empty;
     const ECExchangeRightsModel &row = m_rightsModel ? *m_rightsModel : empty;
     m_rightsStyleLabel->setText(row.exchangeStatusName);
-    const ECRightsGoodsModel &goods = row.goodModel;
-    UIImageView_QNExtension::qn_setImageWithURLString(m_rightsImageView, goods.imageUrl);
-    m_rightsGoodsTitleLabel->setText(goods.goodsTitle);
-    m_rightGoodsSkuLabel->setText(goods.skuName);
-    m_rightGoodsAdressLabel->setText(goods.warehouseName);
-    m_titleHeightCons = QNString::isEmpty(goods.skuName) ? ECExchangeRightsStyle::kTitleTwoLines
-                                                         : ECExchangeRightsStyle::kTitleOneLine;
-    m_rightsGoodsNumLabel->setText(goods.skuNum != 0 ? QStringLiteral("x%1").arg(goods.skuNum) : QString());
+    m_goods.fill(row.goodModel);
 
     // The bar is made anew for each exchange shown: the row is reused.
     delete m_buttonsView;
@@ -143,17 +111,7 @@ void ECExchangeRightsHandleTableViewCell::layoutViews()
     const int statusTop = kRowGap;
     m_rightsStyleLabel->setGeometry(0, statusTop, w, kStatusHeight);
     const int goodsTop = statusTop + kStatusHeight;
-    m_rightsGoodsView->setGeometry(kSide, goodsTop, w - 2 * kSide, kGoodsHeight);
-    const int inner = m_rightsGoodsView->width();
-    m_rightsImageView->setGeometry(kRowGap, kRowGap, kImageSide, kImageSide);
-    const int textLeft = kRowGap * 2 + kImageSide;
-    const int numWidth = 50;
-    const int textWidth = qMax(40, inner - textLeft - numWidth - kRowGap);
-    m_rightsGoodsTitleLabel->setGeometry(textLeft, kRowGap, textWidth, m_titleHeightCons);
-    m_rightsGoodsNumLabel->setGeometry(inner - numWidth - kRowGap, kRowGap, numWidth, kLineHeight);
-    m_rightGoodsSkuLabel->setGeometry(textLeft, kRowGap + m_titleHeightCons + 4, textWidth, kLineHeight);
-    m_rightGoodsSkuLabel->setVisible(m_titleHeightCons == kTitleOneLine);
-    m_rightGoodsAdressLabel->setGeometry(textLeft, kRowGap + kTitleTwoLines + 4 + kLineHeight, textWidth, kLineHeight);
+    m_goods.layout(w, goodsTop);
     const int barTop = goodsTop + kGoodsHeight;
     m_bottomView->setGeometry(0, barTop, w, qMax(0, m_goodsViewBottomCons));
     if (m_buttonsView)

@@ -5,6 +5,7 @@
 // ("cellOperationAction"). Touches in the row's top 20 points reach nothing (the gap between
 // rows). Built in code; owned by its table; GUI thread.
 
+#include "ECExchangeRightsGoodsBlock.h"
 #include "ECExchangeRightsModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -31,17 +32,17 @@ public:
     QVariant status; // the list's status
 
     QLabel *rightsStyleLabel() const { return m_rightsStyleLabel; }
-    QWidget *rightsGoodsView() const { return m_rightsGoodsView; }
-    PZImageView *rightsImageView() const { return m_rightsImageView; }
-    QLabel *rightsGoodsTitleLabel() const { return m_rightsGoodsTitleLabel; }
-    QLabel *rightGoodsSkuLabel() const { return m_rightGoodsSkuLabel; }
-    QLabel *rightGoodsAdressLabel() const { return m_rightGoodsAdressLabel; }
-    QLabel *rightsGoodsNumLabel() const { return m_rightsGoodsNumLabel; }
+    QWidget *rightsGoodsView() const { return m_goods.view; }
+    PZImageView *rightsImageView() const { return m_goods.imageView; }
+    QLabel *rightsGoodsTitleLabel() const { return m_goods.titleLabel; }
+    QLabel *rightGoodsSkuLabel() const { return m_goods.skuLabel; }
+    QLabel *rightGoodsAdressLabel() const { return m_goods.addressLabel; }
+    QLabel *rightsGoodsNumLabel() const { return m_goods.numLabel; }
     QWidget *bottomView() const { return m_bottomView; }
     QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
     // Space under the goods block for the button bar, and the goods title's height.
     int GoodsViewBottomCons() const { return m_goodsViewBottomCons; }
-    int rightsGoodsTitileHeightCons() const { return m_titleHeightCons; }
+    int rightsGoodsTitileHeightCons() const { return m_goods.titleHeight; }
 
     // Tells the list holding the row which operation was tapped.
     void buttonActionWithOperationType(qint64 operationType);
@@ -58,14 +59,8 @@ private:
 
     std::shared_ptr<ECExchangeRightsModel> m_rightsModel;
     QLabel *m_rightsStyleLabel = nullptr;
-    QWidget *m_rightsGoodsView = nullptr;
-    PZImageView *m_rightsImageView = nullptr;
-    QLabel *m_rightsGoodsTitleLabel = nullptr;
-    QLabel *m_rightGoodsSkuLabel = nullptr;
-    QLabel *m_rightGoodsAdressLabel = nullptr;
-    QLabel *m_rightsGoodsNumLabel = nullptr;
+    ECExchangeRightsGoodsBlock m_goods;
     QWidget *m_bottomView = nullptr;
     QPointer<QNGeneralButtonsView> m_buttonsView;
     int m_goodsViewBottomCons = 0;
-    int m_titleHeightCons = 17;
 };
