@@ -2,7 +2,9 @@
 // The stage the order-management page tests share: the harness started against the sandbox
 // gateway with the "zodud" and "lumexor" businesses and the theme loaded, the gateway's orders
 // put back before each test, and what a test reads or taps on the order pages (the orders a tab
-// shows, an order's footer operation, a bar button, the alert's text and buttons). GUI thread.
+// shows, an order's footer operation, a bar button, the alert's text and buttons) and on the
+// shipping pages they open (the loaded page on top, a page tab, the company picker, a package as
+// the ship detail lists it). GUI thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 
@@ -15,15 +17,15 @@ struct QMetaObject;
 
 class ECOrderDetailController;
 class ECOrderListController;
-class QNButton;
 class QJsonObject;
 class QNBasePageController;
 class QNBaseViewController;
+class QNButton;
 class QNPageHarness;
 class QPushButton;
-class SandboxGateway;
 class QTemporaryDir;
 class QWidget;
+class SandboxGateway;
 
 namespace ECTestOrders {
 inline constexpr int kPatienceMs = 30000;
