@@ -16,6 +16,7 @@
 #include "QNUserDefaults.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,15 +177,12 @@ BENCHMARK(BM_ShipDetailMapRowsAndBody)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QN_SECURE_STORAGE_BACKEND", "memory");
+    qnbench::prepareOffscreen();
     // Rows measure their key texts, which needs the GUI's fonts.
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
     // The packages' permission filter reads the signed-in user's codes, as in the app.
     QTemporaryDir home;
-    QNUserDefaults::setStandardPathForTesting(home.filePath(QStringLiteral("defaults.ini")));
-    QNUserDefaults::setEncryptStr(QStringLiteral("App#work;zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
+    qnbench::signIn(home, QStringLiteral("App#work;zoDud#work.order#all"));
 
     const QByteArray body = shipDetailBody();
     const QJsonDocument parsed = shipDetailParse(body);

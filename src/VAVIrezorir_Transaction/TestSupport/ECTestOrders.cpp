@@ -1,18 +1,28 @@
 #include "ECTestOrders.h"
 
+#include "ECExpressTypeController.h"
+#include "ECExpressTypeViewModel.h"
+#include "ECExpressesModel.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
+#include "ECQueryDeliveryDetailViewModel.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNAlertView.h"
+#include "QNBasePageController.h"
+#include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
+#include "QNNavigationViewController.h"
+#include "QNPageMenuView.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxExchangeRights.h"
@@ -20,6 +30,7 @@
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -135,6 +146,86 @@ bool alertShows(const QString &text)
         if (label->text() == text && label->isVisible())
             return true;
     return false;
+}
+
+bool answerAlert(const QString &question, const QString &title)
+{
+    if (!QTest::qWaitFor([&] { return alertShows(question); }, kPatienceMs))
+        return false;
+    QPushButton *button = alertButton(title);
+    return button && QNTestInput::settle(button) && QNTestInput::tap(button);
+}
+
+QWidget *topPage(const QNPageHarness &harness)
+{
+    return harness.navigation()->viewControllers().constLast();
+}
+
+bool stackSettled(const QNPageHarness &harness)
+{
+    QNNavigationViewController *stack = harness.navigation();
+    return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
+}
+
+QNBaseViewController *loadedTop(QNPageHarness &harness, const QMetaObject &type)
+{
+    QNBaseViewController *page = nullptr;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(type.cast(page = qobject_cast<QNBaseViewController *>(topPage(harness))) != nullptr,
+                                 kPatienceMs);
+    }();
+    if (!type.cast(page))
+        return nullptr;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(stackSettled(harness), kPatienceMs); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kPatienceMs); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0 && !page->isLoadingShown(), kPatienceMs); }();
+    QCoreApplication::processEvents();
+    return page;
+}
+
+bool tapPageTab(QNBasePageController *page, int index)
+{
+    QNPageMenuView *menu = page->menuView();
+    return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint())
+        && QTest::qWaitFor([&] { return page->selectedIndex() == index; }, kPatienceMs);
+}
+
+bool pickCompany(QNPageHarness &harness, const QString &title)
+{
+    ECExpressTypeController *picker = nullptr;
+    if (!QTest::qWaitFor([&] { return stackSettled(harness) && (picker = qobject_cast<ECExpressTypeController *>(topPage(harness))) != nullptr; }, kPatienceMs))
+        return false;
+    if (!QTest::qWaitFor([&] { return picker->viewModel()->dataList().size() >= 10 && !picker->isLoadingShown(); }, kPatienceMs))
+        return false;
+    int row = -1;
+    for (int i = 0; i < picker->viewModel()->dataList().size(); ++i)
+        if (picker->viewModel()->expressAt(i)->dispalyName() == title)
+            row = i;
+    return row >= 0 && QNTestTable::tapRow(picker->tableView(), {0, row});
+}
+
+std::optional<ECOrderBeatchLogisticsOrderModel> shippedPackage(const void *owner, const QString &orderNo,
+                                                               const QString &id)
+{
+    auto detail = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(owner);
+    detail->orderNo = orderNo;
+    bool loaded = false;
+    detail->loadDeliveryDetailSuccess([&] { loaded = true; }, {});
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(loaded, kPatienceMs); }();
+    for (const ECOrderBeatchLogisticsOrderModel &package : detail->deliveryDetailModel.logisticsOrderList)
+        if (package.ID == id)
+            return package;
+    return std::nullopt;
+}
+
+QJsonObject cityBusiness(const SandboxGateway &gateway, const QString &route)
+{
+    const QJsonObject sent = gateway.lastParam(route);
+    QJsonObject kept;
+    for (const QString &key : {"orderList", "remark", "isRecreate", "selfDelivery", "deliveryCompany"})
+        if (sent.contains(key))
+            kept.insert(key, sent.value(key));
+    return kept;
 }
 
 } // namespace ECTestOrders

@@ -2,18 +2,30 @@
 // The stage the order-management page tests share: the harness started against the sandbox
 // gateway with the "zodud" and "lumexor" businesses and the theme loaded, the gateway's orders
 // put back before each test, and what a test reads or taps on the order pages (the orders a tab
-// shows, an order's footer operation, a bar button, the alert's text and buttons). GUI thread.
+// shows, an order's footer operation, a bar button, the alert's text and buttons) and on the
+// shipping pages they open (the loaded page on top, a page tab, the company picker, a package as
+// the ship detail lists it). GUI thread.
+
+#include "ECOrderBeatchLogisticsOrderModel.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+struct QMetaObject;
+
 class ECOrderDetailController;
 class ECOrderListController;
+class QJsonObject;
+class QNBasePageController;
+class QNBaseViewController;
 class QNButton;
 class QNPageHarness;
 class QPushButton;
 class QTemporaryDir;
 class QWidget;
+class SandboxGateway;
 
 namespace ECTestOrders {
 inline constexpr int kPatienceMs = 30000;
@@ -54,4 +66,41 @@ ECOrderDetailController *openDetail(QNPageHarness &harness, const QString &order
 
 // Whether the last presented alert shows `text` as its title or message.
 [[nodiscard]] bool alertShows(const QString &text);
+
+// Once an alert shows `question`, its button `title` tapped as a user does; false when the alert
+// or the button never shows.
+[[nodiscard]] bool answerAlert(const QString &question, const QString &title);
+
+// The page on top of the harness's stack.
+[[nodiscard]] QWidget *topPage(const QNPageHarness &harness);
+
+// No push or pop running: a tap now opens its page instead of being dropped.
+[[nodiscard]] bool stackSettled(const QNPageHarness &harness);
+
+// The page of `type` on top of the stack, once no push or pop runs, every transfer has answered
+// and its loading indicator is gone. Fails the running test (and gives nullptr) when that does
+// not happen.
+QNBaseViewController *loadedTop(QNPageHarness &harness, const QMetaObject &type);
+
+template<class Page>
+Page *pageOnTop(QNPageHarness &harness)
+{
+    return static_cast<Page *>(loadedTop(harness, Page::staticMetaObject));
+}
+
+// The tab `index` of `page`'s menu tapped, and waited for until it is the selected one.
+[[nodiscard]] bool tapPageTab(QNBasePageController *page, int index);
+
+// On the company picker a tap opened, once it lists the companies, the row titled `title`
+// tapped. False when the picker, its list or that row never shows.
+[[nodiscard]] bool pickCompany(QNPageHarness &harness, const QString &title);
+
+// The package `id` of `orderNo` as the gateway's ship detail, asked for on behalf of `owner`,
+// now lists it. Fails the running test when the detail does not load.
+[[nodiscard]] std::optional<ECOrderBeatchLogisticsOrderModel> shippedPackage(const void *owner, const QString &orderNo,
+                                                                             const QString &id);
+
+// What the last request on `route` sent of the city delivery's business keys (and the company
+// key that must never be there).
+[[nodiscard]] QJsonObject cityBusiness(const SandboxGateway &gateway, const QString &route);
 } // namespace ECTestOrders

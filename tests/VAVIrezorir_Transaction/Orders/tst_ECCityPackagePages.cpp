@@ -61,29 +61,15 @@ class tst_ECCityPackagePages : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
-    bool stackSettled() const
-    {
-        QNNavigationViewController *stack = m_stage.navigation();
-        return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
-    }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
     static bool settled()
     {
         return QNTestTransfers::running() == 0;
     }
 
     template<class Page>
-    Page *pageOnTop()
-    {
-        Page *page = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(top())) != nullptr, kCityWaitMs); }();
-        if (!page)
-            return nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kCityWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(settled() && !page->isLoadingShown(), kCityWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
+    Page *pageOnTop() { return ECTestOrders::pageOnTop<Page>(m_stage); }
 
     // The order list's "包裹管理" of `orderNo` on the tab of `status`, and the page it opens.
     template<class Page>
@@ -120,13 +106,6 @@ class tst_ECCityPackagePages : public QObject
         return texts;
     }
 
-    bool confirmAlert(const QString &title, const QString &button)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(title); }))
-            return false;
-        QPushButton *confirm = ECTestOrders::alertButton(button);
-        return confirm && QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
-    }
 
     // The tip sheet opened from the rider tab's "加小费", its rows in.
     ECCitySinglePackageTipsViewController *openTipSheet(ECCitySinglePackageInfoController *tab)
@@ -158,15 +137,7 @@ class tst_ECCityPackagePages : public QObject
 
     std::optional<ECOrderBeatchLogisticsOrderModel> cityPackageNow(const QString &id)
     {
-        auto detail = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
-        detail->orderNo = kCityOrder;
-        bool loaded = false;
-        detail->loadDeliveryDetailSuccess([&] { loaded = true; }, {});
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(loaded, kCityWaitMs); }();
-        for (const ECOrderBeatchLogisticsOrderModel &package : detail->deliveryDetailModel.logisticsOrderList)
-            if (package.ID == id)
-                return package;
-        return std::nullopt;
+        return ECTestOrders::shippedPackage(this, kCityOrder, id);
     }
 
 private slots:
@@ -234,7 +205,7 @@ private slots:
         QVERIFY(traceLoaded(rider));
         const int reads = m_gateway->count(kCityListInfoRoute);
         QN_TAP(ECTestOrders::barButton(rider->buttonsView(), QStringLiteral("确认送达")));
-        QVERIFY(confirmAlert(QStringLiteral("确认送达？"), QStringLiteral("确认")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认送达？"), QStringLiteral("确认")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCityConfirmRoute), 1, kCityWaitMs);
         QCOMPARE(m_gateway->lastParam(kCityConfirmRoute).value("deliveryOrderId").toString(), kCityRiderPackage);
         QCOMPARE(m_gateway->lastParam(kCityConfirmRoute).value("orderNo").toString(), kCityOrder);
@@ -257,7 +228,7 @@ private slots:
         QN_TAP(ECTestOrders::barButton(rider->buttonsView(), QStringLiteral("取消配送")));
         QVERIFY(ECTestOrders::alertShows(
             QStringLiteral("待配送的物流单取消不收取任何费用， 配送中的物流单取消时物流商可能会少量收取违约金")));
-        QVERIFY(confirmAlert(QStringLiteral("确认取消物流配送？"), QStringLiteral("确认")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认取消物流配送？"), QStringLiteral("确认")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCityOperateApi), 1, kCityWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCityOperateApi);
         QCOMPARE(sent.value("operateType").toInteger(), 27);
@@ -401,7 +372,7 @@ private slots:
 
         const int infos = m_gateway->count(kSelfPickInfoApi);
         QN_TAP(verify);
-        QVERIFY(confirmAlert(QStringLiteral("确认要核销该笔订单?核销后将不能取消。"), QStringLiteral("确定")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认要核销该笔订单?核销后将不能取消。"), QStringLiteral("确定")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kSelfPickChargeOffRoute), 1, kCityWaitMs);
         const QJsonArray orders = m_gateway->lastParam(kSelfPickChargeOffRoute).value("orderList").toArray();
         QCOMPARE(orders.size(), 1);

@@ -71,12 +71,8 @@ class tst_ECCitySendPackageManage : public QObject
     SandboxGateway *m_gateway = nullptr;
     QList<QUrl> m_dialled;
 
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
-    bool stackSettled() const
-    {
-        QNNavigationViewController *stack = m_stage.navigation();
-        return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
-    }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
 
     // The frame on top with its tabs built and nothing more on its way.
     ECCitySendPackageManageController *frameOnTop(int tabs)
@@ -102,14 +98,6 @@ class tst_ECCitySendPackageManage : public QObject
             frame->subViewControllersArray().value(frame->selectedIndex()));
     }
 
-    // Taps the alert's button `title` once it shows `question`.
-    bool answer(const QString &question, const QString &title)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *button = ECTestOrders::alertButton(title);
-        return button && QNTestInput::settle(button) && QNTestInput::tap(button);
-    }
 
     ECCitySendPackageManageController *openFromList(const QString &orderNo, int tabs, ECOrderListController **list)
     {
@@ -131,16 +119,7 @@ class tst_ECCitySendPackageManage : public QObject
         return frameOnTop(tabs);
     }
 
-    QJsonObject business(const QString &route) const
-    {
-        // The business keys, and a company key that must never be there.
-        const QJsonObject sent = m_gateway->lastParam(route);
-        QJsonObject kept;
-        for (const QString &key : {"orderList", "remark", "isRecreate", "selfDelivery", "deliveryCompany"})
-            if (sent.contains(key))
-                kept.insert(key, sent.value(key));
-        return kept;
-    }
+    QJsonObject business(const QString &route) const { return ECTestOrders::cityBusiness(*m_gateway, route); }
 
     ECBeachCitySendGoodController *pushServicePage(const ECBaseBeachCitySendGoodsController::Args &args)
     {
@@ -324,7 +303,7 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("发货详情"));
         const int rowReads = m_gateway->count(kCitySendRowRead);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCitySendCreate), 1, kCitySendWaitMs);
         QCOMPARE(business(kCitySendCreate),
                  (QJsonObject{{"orderList", QJsonArray{QJsonObject{{"orderNo", kCitySendWhole}}}},
@@ -358,7 +337,7 @@ private slots:
         QVERIFY(!package.isEmpty());
         const int detailReads = m_gateway->count(QStringLiteral("/zodud/ec/order/queryOrderDetail"));
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCitySendCreate), 1, kCitySendWaitMs);
         QCOMPARE(business(kCitySendCreate).value("orderList"),
                  QJsonValue(QJsonArray{QJsonObject{{"orderNo", kCitySendSplit}, {"deliveryOrderId", package}}}));
@@ -402,7 +381,7 @@ private slots:
         QN_TYPE(box, QStringLiteral("放门卫"), false);
         QCOMPARE(rider->headerView()->content(), QStringLiteral("放门卫"));
         QN_TAP(rider->sendGoodBtn());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCitySendCreate), 1, kCitySendWaitMs);
         QCOMPARE(business(kCitySendCreate),
                  (QJsonObject{{"orderList", QJsonArray{QJsonObject{{"orderNo", kCitySendWhole}}}},
@@ -429,7 +408,7 @@ private slots:
         QVERIFY(!rider->fromThird);
         QCOMPARE(rider->tableView()->numberOfRowsInSection(0), 1);
         QN_TAP(rider->sendGoodBtn());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCitySendCreate), 1, kCitySendWaitMs);
         const QJsonObject sent = business(kCitySendCreate);
         QVERIFY(sent.contains("remark"));
@@ -448,7 +427,7 @@ private slots:
         auto *page = qobject_cast<ECBeachCitySendGoodController *>(shownTab(frame));
         QVERIFY(page);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("取消")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("取消")));
         QTRY_VERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
         QCOMPARE(m_gateway->count(kCitySendCreate), 0);
 
@@ -457,7 +436,7 @@ private slots:
         refused.errmsg = QStringLiteral("包裹不是待配送状态");
         m_gateway->setBehaviour(kCitySendCreate, refused);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QVERIFY(QNTestToast::appears(QStringLiteral("包裹不是待配送状态")));
         QTRY_VERIFY(!page->isLoadingShown());
         QTRY_VERIFY(stackSettled());
@@ -467,7 +446,7 @@ private slots:
         // Sent again once the server takes it.
         m_gateway->clearBehaviours();
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kCitySendWaitMs);
     }
 
@@ -487,7 +466,7 @@ private slots:
         QVERIFY(page->isRecreate);
         QCOMPARE(page->sendButton()->text(), QStringLiteral("重新发单"));
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCitySendCreate), 1, kCitySendWaitMs);
         const QJsonObject sent = business(kCitySendCreate);
         QCOMPARE(sent.value("isRecreate"), QJsonValue(true));
@@ -584,7 +563,7 @@ private slots:
         held.times = 1;
         m_gateway->setBehaviour(kCitySendCreate, held);
         QN_TAP(rider->sendGoodBtn());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCitySendCreate), 1, kCitySendWaitMs);
         auto *late = new QNBaseViewController;
         m_stage.navigation()->pushViewController(late, false);
@@ -608,7 +587,7 @@ private slots:
         held.times = 1;
         m_gateway->setBehaviour(kCitySendCreate, held);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCitySendCreate), 1, kCitySendWaitMs);
         m_stage.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(stackSettled());

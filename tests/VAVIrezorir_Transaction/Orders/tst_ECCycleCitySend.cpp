@@ -78,8 +78,8 @@ class tst_ECCycleCitySend : public QObject
     QList<QUrl> m_dialled;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    QWidget *top() const { return nav()->viewControllers().constLast(); }
-    bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
 
     // The cycle city send page on top with its page embedded and nothing more on its way.
     ECCycleCityControlController *controlOnTop()
@@ -105,23 +105,8 @@ class tst_ECCycleCitySend : public QObject
         return controlOnTop();
     }
 
-    bool answer(const QString &question, const QString &title)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *button = ECTestOrders::alertButton(title);
-        return button && QNTestInput::settle(button) && QNTestInput::tap(button);
-    }
 
-    QJsonObject business(const QString &route) const
-    {
-        const QJsonObject sent = m_gateway->lastParam(route);
-        QJsonObject kept;
-        for (const QString &key : {"orderList", "remark", "isRecreate", "selfDelivery", "deliveryCompany"})
-            if (sent.contains(key))
-                kept.insert(key, sent.value(key));
-        return kept;
-    }
+    QJsonObject business(const QString &route) const { return ECTestOrders::cityBusiness(*m_gateway, route); }
 
     static QN_Title_Detail_Arrows *periodCell(QNTableView *table, const QNIndexPath &path)
     {
@@ -213,7 +198,7 @@ private slots:
 
         const int detailReads = m_gateway->count(kCCSOrderDetail);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCCSCreate), 1, kCCSWaitMs);
         QCOMPARE(business(kCCSCreate),
                  (QJsonObject{{"orderList", QJsonArray{QJsonObject{{"orderNo", kCCSCycle}, {"deliveryOrderId", "D204700004"}}}},
@@ -268,7 +253,7 @@ private slots:
         QCOMPARE(rowValue(page->keyValues, "送达时间"), time);
 
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCCSCreate), 1, kCCSWaitMs);
         const QJsonArray list = business(kCCSCreate).value("orderList").toArray();
         QCOMPARE(list.first().toObject().value("deliveryOrderId").toString(), sent);
@@ -296,7 +281,7 @@ private slots:
         QVERIFY(box->isPlaceHolderVisible());
         QN_TYPE(box, QStringLiteral("放门卫"));
         QN_TAP(rider->sendGoodBtn());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCCSCreate), 1, kCCSWaitMs);
         QCOMPARE(business(kCCSCreate),
                  (QJsonObject{{"orderList", QJsonArray{QJsonObject{{"orderNo", kCCSCycle}, {"deliveryOrderId", "D204700004"}}}},
@@ -327,7 +312,7 @@ private slots:
         QTRY_COMPARE(m_dialled.size(), 1);
         QVERIFY(m_dialled.first().toString().contains(QStringLiteral("13800000006")));
         QN_TAP(rider->sendGoodBtn());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCCSCreate), 1, kCCSWaitMs);
         const QJsonObject sent = business(kCCSCreate);
         QVERIFY(sent.contains("remark"));
@@ -359,14 +344,14 @@ private slots:
         auto *page = qobject_cast<ECCitySendGoodController *>(control->sendPage());
         QVERIFY(page);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("取消")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("取消")));
         QCOMPARE(m_gateway->count(kCCSCreate), 0);
         SandboxGateway::Behaviour refused;
         refused.errcode = QStringLiteral("30020");
         refused.errmsg = QStringLiteral("该期不能同城配送");
         m_gateway->setBehaviour(kCCSCreate, refused);
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QVERIFY(QNTestToast::appears(QStringLiteral("该期不能同城配送")));
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(top(), static_cast<QWidget *>(control));
@@ -405,7 +390,7 @@ private slots:
         QN_TAP_ROW(page->tableView(), {1, 1});
         QVERIFY(!page->existingPeriodMenu());
         QN_TAP(page->sendButton());
-        QVERIFY(answer(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCCSCreate), 1, kCCSWaitMs);
         QCOMPARE(business(kCCSCreate),
                  (QJsonObject{{"orderList", QJsonArray{QJsonObject{{"orderNo", kCCSCycle}, {"deliveryOrderId", "D204700003"}}}},

@@ -100,8 +100,8 @@ class tst_ECCyclePurchaseLogistics : public QObject
     SandboxGateway *m_gateway = nullptr;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    QWidget *top() const { return nav()->viewControllers().constLast(); }
-    bool stackSettled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
 
     // The package page on top with `tabs` tabs and nothing more on its way.
     ECCyclePurchaseLogistcsViewController *pageOnTop(int tabs)
@@ -157,19 +157,10 @@ class tst_ECCyclePurchaseLogistics : public QObject
         return titles;
     }
 
-    bool answer(const QString &question, const QString &title)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *button = ECTestOrders::alertButton(title);
-        return button && QNTestInput::settle(button) && QNTestInput::tap(button);
-    }
 
-    bool tapTab(ECCyclePurchaseLogistcsViewController *page, int index)
+    static bool tapTab(ECCyclePurchaseLogistcsViewController *page, int index)
     {
-        QNPageMenuView *menu = page->menuView();
-        return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint())
-            && QNTestRunner::waitFor([&] { return page->selectedIndex() == index; });
+        return ECTestOrders::tapPageTab(page, index);
     }
 
 private slots:
@@ -319,7 +310,7 @@ private slots:
         const int shipReads = m_gateway->count(kCPLDetail);
         const int detailReads = m_gateway->count(kCPLOrderDetail);
         QN_TAP(confirm);
-        QVERIFY(answer(QStringLiteral("确认送达？"), QStringLiteral("确认")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认送达？"), QStringLiteral("确认")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCPLConfirm), 1, kCPLWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCPLConfirm);
         QCOMPARE(sent.value("orderNo").toString(), kCPLCityCycle);
@@ -345,7 +336,7 @@ private slots:
         QN_TAP(cancel);
         QVERIFY(ECTestOrders::alertShows(
             QStringLiteral("待配送的物流单取消不收取任何费用， 配送中的物流单取消时物流商可能会少量收取违约金")));
-        QVERIFY(answer(QStringLiteral("确认取消物流配送？"), QStringLiteral("确认")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认取消物流配送？"), QStringLiteral("确认")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCPLRider), 1, kCPLWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCPLRider);
         QCOMPARE(sent.value("deliveryOrderNo").toString(), QStringLiteral("CD204700002"));
@@ -434,7 +425,7 @@ private slots:
         QVERIFY(service);
         const int shipReads = m_gateway->count(kCPLDetail);
         QN_TAP(service->sendButton());
-        QVERIFY(answer(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定重新发单?"), QStringLiteral("重新发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCPLCreate), 1, kCPLWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCPLCreate);
         QCOMPARE(sent.value("orderList").toArray(),
@@ -517,7 +508,7 @@ private slots:
         ECCyclePurchaseLogisticsDetailViewController *period = shown(page);
         QCOMPARE(period->buttonsView()->buttonsViewStyle(), qint64(1));
         QN_TAP(ECTestOrders::barButton(period->buttonsView(), QStringLiteral("取消物流")));
-        QVERIFY(answer(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCPLCancel), 1, kCPLWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kCPLCancel);
         QCOMPARE(sent.value("orderNo").toString(), kCPLExpressCycle);

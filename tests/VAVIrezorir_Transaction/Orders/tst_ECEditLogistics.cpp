@@ -9,7 +9,6 @@
 #include "ECEditGateTextField.h"
 #include "ECEditLogisticsController.h"
 #include "ECEditLogisticsViewModel.h"
-#include "ECExpressTypeController.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
 #include "ECOrderListController.h"
 #include "ECOrderLogisticsController.h"
@@ -69,26 +68,11 @@ class tst_ECEditLogistics : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
-    bool stackSettled() const
-    {
-        QNNavigationViewController *stack = m_stage.navigation();
-        return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
-    }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
 
     template<class Page>
-    Page *pageOnTop()
-    {
-        Page *page = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(top())) != nullptr, kEditWaitMs); }();
-        if (!page)
-            return nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kEditWaitMs); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kEditWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kEditWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
+    Page *pageOnTop() { return ECTestOrders::pageOnTop<Page>(m_stage); }
 
     // The edit page opened from a plain page, the way a package tab opens it by name.
     ECEditLogisticsController *openBeatch(const QString &packageID)
@@ -116,18 +100,7 @@ class tst_ECEditLogistics : public QObject
 
     bool chooseCompany(ECEditLogisticsController *host, const QString &title)
     {
-        if (!tapFormRow(host, QStringLiteral("courierCompany")))
-            return false;
-        ECExpressTypeController *picker = nullptr;
-        if (!QNTestRunner::waitFor([&] { return stackSettled() && (picker = qobject_cast<ECExpressTypeController *>(top())) != nullptr; }))
-            return false;
-        if (!QNTestRunner::waitFor([&] { return picker->viewModel()->dataList().size() >= 10 && !picker->isLoadingShown(); }))
-            return false;
-        int row = -1;
-        for (int i = 0; i < picker->viewModel()->dataList().size(); ++i)
-            if (picker->viewModel()->expressAt(i)->dispalyName() == title)
-                row = i;
-        if (row < 0 || !QNTestTable::tapRow(picker->tableView(), {0, row}))
+        if (!tapFormRow(host, QStringLiteral("courierCompany")) || !ECTestOrders::pickCompany(m_stage, title))
             return false;
         return QNTestRunner::waitFor([&] { return stackSettled() && top() == host && !host->isLoadingShown(); });
     }
@@ -151,24 +124,13 @@ class tst_ECEditLogistics : public QObject
         QNButton *save = ECTestOrders::barButton(page->buttonsView(), QStringLiteral("保存"));
         if (!save || !QNTestInput::tap(save))
             return false;
-        if (!QNTestRunner::waitFor([] { return ECTestOrders::alertShows(QStringLiteral("确定修改?")); }))
-            return false;
-        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("修改"));
-        return confirm && QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
+        return ECTestOrders::answerAlert(QStringLiteral("确定修改?"), QStringLiteral("修改"));
     }
 
     // The package as the sandbox's ship detail now lists it.
     std::optional<ECOrderBeatchLogisticsOrderModel> packageNow(const QString &id)
     {
-        auto detail = QNBaseViewModel::viewModelWithVC<ECQueryDeliveryDetailViewModel>(this);
-        detail->orderNo = kEditOrder;
-        bool loaded = false;
-        detail->loadDeliveryDetailSuccess([&] { loaded = true; }, {});
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(loaded, kEditWaitMs); }();
-        for (const ECOrderBeatchLogisticsOrderModel &package : detail->deliveryDetailModel.logisticsOrderList)
-            if (package.ID == id)
-                return package;
-        return std::nullopt;
+        return ECTestOrders::shippedPackage(this, kEditOrder, id);
     }
 
     template<class Call>

@@ -18,7 +18,6 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNJumpVCViewModel.h"
-#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
@@ -115,22 +114,9 @@ class tst_ECOrderLogisticsflowController : public QObject
     QList<QUrl> m_dialled;
 
     SandboxGateway *gateway() const { return m_stage.gateway(); }
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
 
     template<class Page>
-    Page *pageOnTop()
-    {
-        Page *page = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(top())) != nullptr, kOLWaitMs); }();
-        if (!page)
-            return nullptr;
-        QNNavigationViewController *stack = m_stage.navigation();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!stack->viewTransitionInProgress() && !stack->isTransitionRunning(), kOLWaitMs); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kOLWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kOLWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
-    }
+    Page *pageOnTop() { return ECTestOrders::pageOnTop<Page>(m_stage); }
 
     // The step text of a visible step cell.
     static XXLinkLabel *stepLabel(ECLogisticsTraceTableController *page, int row)

@@ -14,7 +14,6 @@
 #include "ECOrderListController.h"
 #include "ECOrderLogisticsController.h"
 #include "ECOrderLogisticsViewModel.h"
-#include "ECExpressTypeController.h"
 #include "ECExpressTypeViewModel.h"
 #include "ECPackageManagePageController.h"
 #include "ECSinglePackageEditController.h"
@@ -70,12 +69,8 @@ class tst_ECPackageManagePage : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
-    bool stackSettled() const
-    {
-        QNNavigationViewController *stack = m_stage.navigation();
-        return !stack->viewTransitionInProgress() && !stack->isTransitionRunning();
-    }
+    QWidget *top() const { return ECTestOrders::topPage(m_stage); }
+    bool stackSettled() const { return ECTestOrders::stackSettled(m_stage); }
 
     // The package page on top, loaded: its tabs built, nothing in flight.
     ECPackageManagePageController *packagePageOnTop(int tabs)
@@ -103,11 +98,9 @@ class tst_ECPackageManagePage : public QObject
         return packagePageOnTop(3);
     }
 
-    bool tapTab(ECPackageManagePageController *page, int index)
+    static bool tapTab(ECPackageManagePageController *page, int index)
     {
-        if (!QNTestInput::tap(page->menuView(), page->menuView()->itemRect(index).center().toPoint()))
-            return false;
-        return QNTestRunner::waitFor([&] { return page->selectedIndex() == index; });
+        return ECTestOrders::tapPageTab(page, index);
     }
 
     template<class Tab>
@@ -116,13 +109,6 @@ class tst_ECPackageManagePage : public QObject
         return qobject_cast<Tab *>(page->subControllers().value(index));
     }
 
-    bool confirmAlert(const QString &question, const QString &button)
-    {
-        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }))
-            return false;
-        QPushButton *choice = ECTestOrders::alertButton(button);
-        return choice && QNTestInput::settle(choice) && QNTestInput::tap(choice);
-    }
 
     bool chooseCompany(ECSinglePackageEditController *tab, const QString &title)
     {
@@ -132,18 +118,7 @@ class tst_ECPackageManagePage : public QObject
             return false;
         tab->tableView()->scrollToRowAtIndexPath({1, 0});
         QCoreApplication::processEvents();
-        if (!QNTestTable::tapRow(form->tableView(), {0, row}))
-            return false;
-        ECExpressTypeController *picker = nullptr;
-        if (!QNTestRunner::waitFor([&] { return stackSettled() && (picker = qobject_cast<ECExpressTypeController *>(top())) != nullptr; }))
-            return false;
-        if (!QNTestRunner::waitFor([&] { return picker->viewModel()->dataList().size() >= 10 && !picker->isLoadingShown(); }))
-            return false;
-        int found = -1;
-        for (int i = 0; i < picker->viewModel()->dataList().size(); ++i)
-            if (picker->viewModel()->expressAt(i)->dispalyName() == title)
-                found = i;
-        if (found < 0 || !QNTestTable::tapRow(picker->tableView(), {0, found}))
+        if (!QNTestTable::tapRow(form->tableView(), {0, row}) || !ECTestOrders::pickCompany(m_stage, title))
             return false;
         return QNTestRunner::waitFor([&] { return stackSettled() && qobject_cast<ECPackageManagePageController *>(top()); });
     }
@@ -264,14 +239,14 @@ private slots:
         QVERIFY(page);
         ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
         QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
-        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("暂不取消")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("暂不取消")));
         QTRY_VERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
         QCOMPARE(m_gateway->count(kPkgCancelApi), 0);
 
         const int reads = m_gateway->count(kPkgDetailRoute);
         const int listReads = m_gateway->count(kPkgListInfoRoute);
         QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
-        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kPkgCancelApi), 1, kPkgWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kPkgCancelApi);
         QCOMPARE(sent.value("orderNo").toString(), kPkgOrder);
@@ -309,7 +284,7 @@ private slots:
         const int reads = m_gateway->count(kPkgDetailRoute);
         ECSinglePackageInfoController *first = tabAt<ECSinglePackageInfoController>(page, 0);
         QN_TAP(ECTestOrders::barButton(first->buttonsView(), QStringLiteral("取消物流")));
-        QVERIFY(confirmAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("取消物流后发货信息将不做保存"), QStringLiteral("取消物流")));
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), toast, kPkgWaitMs);
         QTRY_VERIFY(!page->isLoadingShown() && !first->isLoadingShown());
         QCOMPARE(m_gateway->count(kPkgDetailRoute), reads);
@@ -373,7 +348,7 @@ private slots:
         QVERIFY(chooseFirstService(edit));
         const int reads = m_gateway->count(kPkgDetailRoute);
         QN_TAP(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
-        QVERIFY(confirmAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kPkgRetryApi), 1, kPkgWaitMs);
         const QJsonObject sent = m_gateway->lastParam(kPkgRetryApi);
         QCOMPARE(sent.value("orderNo").toString(), kPkgOrder);
@@ -401,7 +376,7 @@ private slots:
         edit->logisticsController()->viewModel()->setLogisticsSignType(1);
         const int reads = m_gateway->count(kPkgDetailRoute);
         QN_TAP(ECTestOrders::barButton(edit->buttonsView(), QStringLiteral("重新发单")));
-        QVERIFY(confirmAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确认重新发单？"), QStringLiteral("重新发单")));
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("重新发单失败"), kPkgWaitMs);
         QTRY_VERIFY(!edit->isLoadingShown());
         const QJsonObject sent = m_gateway->lastParam(kPkgRetryApi);

@@ -17,7 +17,6 @@
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNCallManagerVC.h"
-#include "QNNavigationViewController.h"
 #include "QNNormalMinCell.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"
@@ -88,20 +87,10 @@ class tst_ECSingleViewLogistcsController : public QObject
     QList<QUrl> m_dialled;
 
     SandboxGateway *gateway() const { return m_stage.gateway(); }
-    QWidget *top() const { return m_stage.navigation()->viewControllers().constLast(); }
 
     ECSingleViewLogistcsController *pageOnTop()
     {
-        ECSingleViewLogistcsController *page = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECSingleViewLogistcsController *>(top())) != nullptr, kSVWaitMs); }();
-        if (!page)
-            return nullptr;
-        QNNavigationViewController *stack = m_stage.navigation();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!stack->viewTransitionInProgress() && !stack->isTransitionRunning(), kSVWaitMs); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kSVWaitMs); }();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kSVWaitMs); }();
-        QCoreApplication::processEvents();
-        return page;
+        return ECTestOrders::pageOnTop<ECSingleViewLogistcsController>(m_stage);
     }
 
     // The page for an order of the given ship-detail answer, pushed by name as the dispatcher does.

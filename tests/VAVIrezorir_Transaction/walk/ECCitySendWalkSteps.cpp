@@ -4,6 +4,7 @@
 #include "ECCitySendPackageManageController.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
+#include "ECWalkOrderList.h"
 #include "QNBasePageController.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
@@ -18,11 +19,7 @@ const QString kCitySendWalkTab = QStringLiteral("待发货");
 // The fixture city-delivery orders waiting for their city send.
 const QStringList kCitySendWalkOrders{QStringLiteral("2026121800000042"), QStringLiteral("2026121800000043")};
 
-ECOrderListController *citySendWalkTab(const QNWalk &walk)
-{
-    auto *tab = qobject_cast<ECOrderListController *>(walk.visibleNamed("ECOrderListController"));
-    return tab && tab->filterType == QVariant(20) ? tab : nullptr;
-}
+ECOrderListController *citySendWalkTab(const QNWalk &walk) { return ECWalkOrderList::visibleTab(walk, 20); }
 
 // The "同城配送" under one of the orders, brought into view as a user scrolls to it; further
 // pages come in as the user scrolls past the last order.
@@ -31,26 +28,12 @@ QWidget *citySendWalkButton(QNWalk &walk)
     ECOrderListController *tab = citySendWalkTab(walk);
     if (!tab || !QNWalk::settled(tab) || tab->tableView()->refreshHeader()->isRefreshing())
         return nullptr;
-    int section = -1;
-    for (qsizetype i = 0; i < tab->viewModel()->dataList().size() && section < 0; ++i)
-        if (kCitySendWalkOrders.contains(tab->viewModel()->orderAt(i)->orderNo))
-            section = int(i);
+    const int section = ECWalkOrderList::sectionOf(tab, kCitySendWalkOrders);
     if (section < 0) {
         walk.scroll(tab->tableView()->viewport(), QPoint(0, -480));
         return nullptr;
     }
-    if (auto *footer = qobject_cast<ECOrderListFooterView *>(tab->tableView()->footerViewForSection(section))) {
-        if (footer->buttonsView()) {
-            for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-                if (button->currentTitle() == QStringLiteral("同城配送")
-                    && QNUserInput::whyUnreachable(button).isEmpty())
-                    return button;
-        }
-    }
-    const int rows = tab->tableView()->numberOfRowsInSection(section);
-    const QRectF last = tab->tableView()->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-    tab->tableView()->setContentOffsetY(qMax(0, int(last.top()) - 100));
-    return nullptr;
+    return ECWalkOrderList::footerButton(tab, section, QStringLiteral("同城配送"));
 }
 
 // The send page once its tabs are built and its tab has laid out.

@@ -4,6 +4,7 @@
 #include "ECOrderListFooterView.h"
 #include "ECOrderLogisticsflowController.h"
 #include "ECSingleViewLogistcsController.h"
+#include "ECWalkOrderList.h"
 #include "QNBasePageController.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
@@ -18,11 +19,7 @@ namespace {
 const QString kTraceWalkOrder = QStringLiteral("2026121800000041");
 const QString kTraceWalkTab = QStringLiteral("已发货");
 
-ECOrderListController *traceWalkTab(const QNWalk &walk)
-{
-    auto *tab = qobject_cast<ECOrderListController *>(walk.visibleNamed("ECOrderListController"));
-    return tab && tab->filterType == QVariant(30) ? tab : nullptr;
-}
+ECOrderListController *traceWalkTab(const QNWalk &walk) { return ECWalkOrderList::visibleTab(walk, 30); }
 
 // The order's "查看物流", scrolled into view as a user looks for it.
 QWidget *traceWalkButton(const QNWalk &walk)
@@ -30,23 +27,10 @@ QWidget *traceWalkButton(const QNWalk &walk)
     ECOrderListController *tab = traceWalkTab(walk);
     if (!tab || !QNWalk::settled(tab) || tab->isLoadingShown() || tab->tableView()->refreshHeader()->isRefreshing())
         return nullptr;
-    int section = -1;
-    for (qsizetype i = 0; i < tab->viewModel()->dataList().size(); ++i)
-        if (tab->viewModel()->orderAt(i)->orderNo == kTraceWalkOrder)
-            section = int(i);
+    const int section = ECWalkOrderList::sectionOf(tab, {kTraceWalkOrder});
     if (section < 0)
         return nullptr;
-    if (auto *footer = qobject_cast<ECOrderListFooterView *>(tab->tableView()->footerViewForSection(section))) {
-        if (footer->buttonsView()) {
-            for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-                if (button->currentTitle() == QStringLiteral("查看物流") && QNUserInput::whyUnreachable(button).isEmpty())
-                    return button;
-        }
-    }
-    const int rows = tab->tableView()->numberOfRowsInSection(section);
-    const QRectF last = tab->tableView()->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-    tab->tableView()->setContentOffsetY(qMax(0, int(last.top()) - 100));
-    return nullptr;
+    return ECWalkOrderList::footerButton(tab, section, QStringLiteral("查看物流"));
 }
 
 // The trace page with its rows and its loaded trace in the footer.

@@ -5,6 +5,7 @@
 #include "ECOrderListFooterView.h"
 #include "ECPackageManagePageController.h"
 #include "ECSinglePackageInfoController.h"
+#include "ECWalkOrderList.h"
 #include "QNBasePageController.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
@@ -19,11 +20,7 @@ namespace {
 const QString kPackageWalkOrder = QStringLiteral("2026121800000041");
 const QString kPackageWalkTab = QStringLiteral("已发货");
 
-ECOrderListController *packageWalkTab(const QNWalk &walk)
-{
-    auto *tab = qobject_cast<ECOrderListController *>(walk.visibleNamed("ECOrderListController"));
-    return tab && tab->filterType == QVariant(30) ? tab : nullptr;
-}
+ECOrderListController *packageWalkTab(const QNWalk &walk) { return ECWalkOrderList::visibleTab(walk, 30); }
 
 // The order's "包裹管理", scrolled into view as a user looks for it.
 QWidget *packageWalkOrderButton(QNWalk &walk)
@@ -31,26 +28,13 @@ QWidget *packageWalkOrderButton(QNWalk &walk)
     ECOrderListController *tab = packageWalkTab(walk);
     if (!tab || !QNWalk::settled(tab) || tab->tableView()->refreshHeader()->isRefreshing())
         return nullptr;
-    int section = -1;
-    for (qsizetype i = 0; i < tab->viewModel()->dataList().size(); ++i)
-        if (tab->viewModel()->orderAt(i)->orderNo == kPackageWalkOrder)
-            section = int(i);
+    const int section = ECWalkOrderList::sectionOf(tab, {kPackageWalkOrder});
     if (section < 0) {
         // Further down: the next page of the tab.
         walk.scroll(tab->tableView()->viewport(), QPoint(0, -240));
         return nullptr;
     }
-    if (auto *footer = qobject_cast<ECOrderListFooterView *>(tab->tableView()->footerViewForSection(section))) {
-        if (footer->buttonsView()) {
-            for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-                if (button->currentTitle() == QStringLiteral("包裹管理") && QNUserInput::whyUnreachable(button).isEmpty())
-                    return button;
-        }
-    }
-    const int rows = tab->tableView()->numberOfRowsInSection(section);
-    const QRectF last = tab->tableView()->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-    tab->tableView()->setContentOffsetY(qMax(0, int(last.top()) - 100));
-    return nullptr;
+    return ECWalkOrderList::footerButton(tab, section, QStringLiteral("包裹管理"));
 }
 
 ECPackageManagePageController *packageWalkPage(const QNWalk &walk)

@@ -11,6 +11,7 @@
 #include "ECOrdersGoodsListController.h"
 #include "ECScanTrackingSnoController.h"
 #include "ECShippAddressController.h"
+#include "ECWalkOrderList.h"
 #include "QNBasePageController.h"
 #include "QNFilterViewController.h"
 #include "QNButton.h"
@@ -27,11 +28,7 @@ namespace {
 // The fixture order with three lines to ship, split allowed.
 const QString kShipWalkOrder = QStringLiteral("2026121800000001");
 
-ECOrderListController *shipWalkTab(const QNWalk &walk)
-{
-    auto *tab = qobject_cast<ECOrderListController *>(walk.visibleNamed("ECOrderListController"));
-    return tab && tab->filterType == QVariant(20) ? tab : nullptr;
-}
+ECOrderListController *shipWalkTab(const QNWalk &walk) { return ECWalkOrderList::visibleTab(walk, 20); }
 
 // The "发货" button under the order, scrolled into view as a user looks for it.
 QWidget *shipWalkOrderButton(QNWalk &walk)
@@ -39,23 +36,10 @@ QWidget *shipWalkOrderButton(QNWalk &walk)
     ECOrderListController *tab = shipWalkTab(walk);
     if (!tab || !QNWalk::settled(tab) || tab->tableView()->refreshHeader()->isRefreshing())
         return nullptr;
-    int section = -1;
-    for (qsizetype i = 0; i < tab->viewModel()->dataList().size(); ++i)
-        if (tab->viewModel()->orderAt(i)->orderNo == kShipWalkOrder)
-            section = int(i);
+    const int section = ECWalkOrderList::sectionOf(tab, {kShipWalkOrder});
     if (section < 0)
         return nullptr;
-    if (auto *footer = qobject_cast<ECOrderListFooterView *>(tab->tableView()->footerViewForSection(section))) {
-        if (footer->buttonsView()) {
-            for (QNButton *button : footer->buttonsView()->findChildren<QNButton *>())
-                if (button->currentTitle() == QStringLiteral("发货") && QNUserInput::whyUnreachable(button).isEmpty())
-                    return button;
-        }
-    }
-    const int rows = tab->tableView()->numberOfRowsInSection(section);
-    const QRectF last = tab->tableView()->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-    tab->tableView()->setContentOffsetY(qMax(0, int(last.top()) - 100));
-    return nullptr;
+    return ECWalkOrderList::footerButton(tab, section, QStringLiteral("发货"));
 }
 
 ECOrderSendGoodsSingleController *shipWalkPage(const QNWalk &walk)
