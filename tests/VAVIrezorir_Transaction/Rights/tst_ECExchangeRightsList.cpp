@@ -482,10 +482,11 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("success false, no reason") << 2 << QJsonObject() << QString();
-        QTest::newRow("no data") << 0 << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QString();
+        // A refusal without a reason still tells the merchant that nothing was cancelled.
+        QTest::newRow("success false, no reason") << 2 << QJsonObject() << QStringLiteral("取消失败");
+        QTest::newRow("no data") << 0 << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QStringLiteral("取消失败");
         QTest::newRow("success of the wrong kind")
-            << 0 << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"success", "no"}}}} << QString();
+            << 0 << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"success", "no"}}}} << QStringLiteral("取消失败");
         QTest::newRow("refused with a reason")
             << 0 << QJsonObject{{"errcode", "30021"}, {"errmsg", "该换货单当前状态不可取消发货"}}
             << QStringLiteral("该换货单当前状态不可取消发货");

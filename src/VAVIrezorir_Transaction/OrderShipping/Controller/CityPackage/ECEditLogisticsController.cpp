@@ -342,8 +342,8 @@ double ECEditLogisticsController::tableViewHeightForRowAtIndexPath(QNTableView *
         return packageGoodsHeight();
     if (indexPath.section == kEditFormSection)
         return logisticsController()->viewModel()->viewHeitht;
-    const QNCommonCellModelPtr row = viewModel()->keyValues().value(indexPath.row);
-    return row ? row->cellHeight() : 0;
+    const QList<QNCommonCellModelPtr> &rows = viewModel()->keyValues();
+    return QNCommonCell::heightOfRow(rows.value(indexPath.row), indexPath.row, int(rows.size()));
 }
 
 double ECEditLogisticsController::tableViewHeightForHeaderInSection(QNTableView *, int section)

@@ -178,8 +178,8 @@ double ECSelfPickSinglePackageInfoController::tableViewHeightForRowAtIndexPath(Q
 {
     if (indexPath.row == 0)
         return ECCityPackageStyle::kGoodsStripHeight;
-    const QNCommonCellModelPtr row = singlePackageInfoViewModel()->keyValues.value(indexPath.row - 1);
-    return row ? row->cellHeight() : 0;
+    const auto &rows = singlePackageInfoViewModel()->keyValues;
+    return QNCommonCell::heightOfRow(rows.value(indexPath.row - 1), indexPath.row - 1, int(rows.size()) - 1);
 }
 
 double ECSelfPickSinglePackageInfoController::tableViewHeightForHeaderInSection(QNTableView *, int)

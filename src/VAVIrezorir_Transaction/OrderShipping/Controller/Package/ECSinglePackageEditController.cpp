@@ -245,8 +245,8 @@ double ECSinglePackageEditController::tableViewHeightForRowAtIndexPath(QNTableVi
         return ECShipPageStyle::kGoodsStripHeight;
     if (indexPath.section == kPkgEditFormSection)
         return logisticsController()->viewModel()->viewHeitht;
-    const auto row = singlePackageEditViewModel()->keyValues().value(indexPath.row);
-    return row ? row->cellHeight() : 0;
+    const auto &rows = singlePackageEditViewModel()->keyValues();
+    return QNCommonCell::heightOfRow(rows.value(indexPath.row), indexPath.row, int(rows.size()));
 }
 
 double ECSinglePackageEditController::tableViewHeightForHeaderInSection(QNTableView *, int section)

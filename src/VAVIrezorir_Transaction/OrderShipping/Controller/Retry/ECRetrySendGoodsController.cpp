@@ -283,8 +283,8 @@ double ECRetrySendGoodsController::tableViewHeightForRowAtIndexPath(QNTableView 
         return showsGoodsStrip() ? ECShipPageStyle::kGoodsStripHeight : ECShipPageStyle::kNoneHeight;
     if (indexPath.section == kRetryFormSection)
         return logisticsController()->viewModel()->viewHeitht;
-    const auto row = packageEditViewModel()->keyValues().value(indexPath.row);
-    return row ? row->cellHeight() : 0;
+    const auto &rows = packageEditViewModel()->keyValues();
+    return QNCommonCell::heightOfRow(rows.value(indexPath.row), indexPath.row, int(rows.size()));
 }
 
 double ECRetrySendGoodsController::tableViewHeightForHeaderInSection(QNTableView *, int section)

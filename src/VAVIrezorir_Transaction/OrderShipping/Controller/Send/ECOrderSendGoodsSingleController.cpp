@@ -451,8 +451,7 @@ QNTableViewCell *ECOrderSendGoodsSingleController::tableViewCellForRowAtIndexPat
 double ECOrderSendGoodsSingleController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const auto &rows = viewModel()->keyValues();
-    const auto row = rows.value(indexPath.row);
-    return row ? row->cellHeight() : 0;
+    return QNCommonCell::heightOfRow(rows.value(indexPath.row), indexPath.row, int(rows.size()));
 }
 
 double ECOrderSendGoodsSingleController::tableViewHeightForHeaderInSection(QNTableView *, int)

@@ -3,6 +3,7 @@
 #include "ECExchangeRightsDetailCommonTableViewCell.h"
 #include "ECExchangeRightsStyle.h"
 #include "ECOrderSendGoodsSingleController.h"
+#include "ECShipPageSetUp.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
@@ -242,9 +243,12 @@ void ECExchangeRightsDetailViewController::buttonHandleActionWithOperationType(q
                     if (self)
                         self->requestDataAgain();
                 },
-                [self](const QString &) {
-                    if (self)
-                        self->hideLoading();
+                [self](const QString &message) {
+                    if (!self)
+                        return;
+                    // A refusal without a reason still says that nothing was cancelled.
+                    self->hideLoading();
+                    ECShipPageSetUp::toast(message.trimmed().isEmpty() ? QStringLiteral("取消失败") : message);
                 });
         });
 }

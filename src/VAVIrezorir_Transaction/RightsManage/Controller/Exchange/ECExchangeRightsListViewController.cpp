@@ -3,6 +3,7 @@
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsHandleTableViewCell.h"
 #include "ECOrderSendGoodsSingleController.h"
+#include "ECShipPageSetUp.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 
@@ -117,10 +118,12 @@ void ECExchangeRightsListViewController::cancelDelivery(qint64 type, const ECExc
             self->hideLoading();
             self->refreshListData();
         },
-        [self](const QString &) {
-            // A refused request has had its toast from the request service; the row stays.
-            if (self)
-                self->hideLoading();
+        [self](const QString &message) {
+            if (!self)
+                return;
+            // A refusal without a reason still says that nothing was cancelled; the row stays.
+            self->hideLoading();
+            ECShipPageSetUp::toast(message.trimmed().isEmpty() ? QStringLiteral("取消失败") : message);
         });
 }
 
