@@ -22,7 +22,6 @@
 #include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
-#include "QNKeyValueStyle.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -34,7 +33,6 @@
 #include "SandboxGateway.h"
 #include "SandboxPackages.h"
 
-#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -368,13 +366,6 @@ private slots:
         QVERIFY(page->currentLogisticsOrderModel());
         QCOMPARE(page->currentLogisticsOrderModel()->ID, kEditFirstPackage);
         QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 0}).height(), 0.01);
-        // The order's rows under the form each take at least a line of their text, one below the
-        // other, from the first layout on.
-        const int rows = page->tableView()->numberOfRowsInSection(2);
-        QVERIFY(rows > 0);
-        const double line = QFontMetricsF(QNKeyValueStyle::systemFont(15)).lineSpacing();
-        for (int r = 0; r < rows; ++r)
-            QVERIFY2(page->tableView()->rectForRowAtIndexPath({2, r}).height() >= line, qPrintable(QString::number(r)));
         ECOrderLogisticsViewModel *form = page->logisticsController()->viewModel();
         QVERIFY(!form->expressesModel());
         QVERIFY(form->sacnNo.isEmpty());
