@@ -43,9 +43,16 @@ double QNCommonCell::heightOfRow(const QNCommonCellModelPtr &model, int currentt
 {
     if (!model)
         return 0;
-    QNCommonCell measure;
-    measure.setModel(model, currenttIndex, maxIndex);
-    measure.setModel(nullptr, 0, 0);
+    if (model->textHeight == 0) {
+        // A cell is built only for a row no cell has measured yet; the height stays in the row.
+        QNCommonCell measure;
+        measure.setModel(model, currenttIndex, maxIndex);
+        measure.setModel(nullptr, 0, 0);
+    } else {
+        // The first and last marks follow the row's place, as applying it sets them.
+        model->isTop = currenttIndex == 0;
+        model->isBottom = currenttIndex == maxIndex - 1;
+    }
     return model->cellHeight();
 }
 
