@@ -855,7 +855,8 @@ void SandboxRights::restoreState(const QJsonObject &state)
     if (cases.isEmpty())
         return;
     std::lock_guard lock(d->mutex);
-    d->cases.clear();
+    // Saved cases replace their fixtures; fixture cases added since the state was saved stay.
+    d->loadCases();
     for (const QJsonValue &element : cases) {
         const QJsonObject record = element.toObject();
         if (const std::optional<qint64> id = srNumber(record.value(QStringLiteral("id"))))

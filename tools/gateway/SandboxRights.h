@@ -163,6 +163,8 @@ public:
     bool changesState() const override { return true; }
     QString stateKey() const override { return QStringLiteral("rights"); }
     QJsonObject state() const override;
+    // The saved cases over the fixtures' (a state saved before a fixture case was added still
+    // lists that case).
     void restoreState(const QJsonObject &state) override;
 
     // The case as the detail read answers it now.

@@ -860,6 +860,22 @@ private slots:
         QCOMPARE(restored.listRecord(9201)->value("rightsStatus").toInt(), 1);
         QVERIFY(!restored.listRecord(opened));
     }
+
+    // A state file written before the list cases existed keeps its case and gains the rest.
+    void olderStateKeepsTheFixtureCases()
+    {
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        SandboxRights rights(orders);
+        QJsonObject flagged = *rights.rightsCase(9101);
+        flagged.insert("flagRank", 4);
+        flagged.insert("acceptsReturnLogistics", true);
+        rights.restoreState({{"cases", QJsonArray{flagged}}});
+        QCOMPARE(rights.rightsCase(9101)->value("flagRank").toInt(), 4);
+        QCOMPARE(srtList(rights, {}).value("data").toObject().value("totalCount").toInt(), 53);
+        // An empty state changes nothing.
+        rights.restoreState({});
+        QCOMPARE(rights.rightsCase(9101)->value("flagRank").toInt(), 4);
+    }
 };
 
 QN_TEST_MAIN(tst_SandboxRights)
