@@ -105,8 +105,9 @@ bool ECGlobalVariable::verifyPhoneNumber(const QString &text)
 
 bool ECGlobalVariable::verifyIDCard(const QString &text)
 {
+    // Month 01-12 and day 01-31: no card carries a month or a day 00.
     static const QRegularExpression pattern(QStringLiteral(
-        "\\A(?:(^[1-9][0-9]{7}((0[0-9])|(1[0-2]))(([012][0-9])|3[0-1])[0-9]{3}$)"
-        "|(^[1-9][0-9]{5}[1-9][0-9]{3}((0[0-9])|(1[0-2]))(([012][0-9])|3[0-1])(([0-9]{4})|[0-9]{3}[Xx])$))\\z"));
+        "\\A(?:(^[1-9][0-9]{7}((0[1-9])|(1[0-2]))((0[1-9])|([12][0-9])|3[0-1])[0-9]{3}$)"
+        "|(^[1-9][0-9]{5}[1-9][0-9]{3}((0[1-9])|(1[0-2]))((0[1-9])|([12][0-9])|3[0-1])(([0-9]{4})|[0-9]{3}[Xx])$))\\z"));
     return ecGlobalWholeMatch(pattern, text);
 }

@@ -220,6 +220,12 @@ private slots:
         QTest::newRow("id 15 digits") << 1 << "110101900307123" << true;
         QTest::newRow("id month 13") << 1 << "110101199013071234" << false;
         QTest::newRow("id day 32") << 1 << "110101199003321234" << false;
+        QTest::newRow("id 18 month 00") << 1 << "110101199000071234" << false;
+        QTest::newRow("id 18 day 00") << 1 << "110101199003001234" << false;
+        QTest::newRow("id 15 month 00") << 1 << "110101900007123" << false;
+        QTest::newRow("id 15 day 00") << 1 << "110101900300123" << false;
+        QTest::newRow("id day 31") << 1 << "110101199012311234" << true;
+        QTest::newRow("id day 10") << 1 << "110101199001101234" << true;
         QTest::newRow("id leading zero") << 1 << "010101199003071234" << false;
         QTest::newRow("id with bar for a day digit") << 1 << "110101199003|11234" << false;
         QTest::newRow("id 17 digits") << 1 << "11010119900307123" << false;

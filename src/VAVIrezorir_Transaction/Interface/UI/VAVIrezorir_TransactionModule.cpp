@@ -54,6 +54,7 @@
 #include "ECSettlementConsumeAmountVC.h"
 #include "ECSettlementNotesCell.h"
 #include "ECSettlementNotesVC.h"
+#include "ECSettlementAddIDCardViewController.h"
 #include "ECEditWholeOrderDiscountViewController.h"
 #include "ECSettlementSingleGoodsCell.h"
 #include "ECSettlementTotalDiscountVC.h"
@@ -200,6 +201,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementTotalDiscountVC>();
     // The whole-order discount editor, opened by class name with its view model's key paths.
     registry.registerClass<ECEditWholeOrderDiscountViewController>();
+    // The new-ID-card page of cross-border orders, opened by class name.
+    registry.registerClass<ECSettlementAddIDCardViewController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
