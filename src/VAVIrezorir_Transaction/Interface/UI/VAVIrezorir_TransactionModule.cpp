@@ -62,6 +62,8 @@
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementSingleCustomFieldCell.h"
+#include "ECExpressInfoViewController.h"
+#include "ECSelectExpressViewController.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
@@ -142,6 +144,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleCustomFieldCell>();
+    // The delivery module's address sheet and address form.
+    registry.registerClass<ECSelectExpressViewController>();
+    registry.registerClass<ECExpressInfoViewController>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
