@@ -14,6 +14,8 @@
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
 #include "SandboxRights.h"
+#include "SandboxAddressBook.h"
+#include "SandboxCustomOptions.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -428,6 +430,8 @@ struct SandboxGateway::Private
     SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
+    SandboxAddressBook addressBook{fixturesDir};
+    SandboxCustomOptions customOptions{fixturesDir};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -538,6 +542,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                                      [this](const QString &id) { exchangeRights.markReshipped(id); }});
     services.append(&packages);
     services.append(&rightsCases);
+    services.append(&addressBook);
+    services.append(&customOptions);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -62,6 +62,9 @@
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementSingleCustomFieldCell.h"
+#include "ECExpressInfoViewController.h"
+#include "ECSelectExpressViewController.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
@@ -141,6 +144,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules the settlement pages create by class name, and their rows.
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleCustomFieldCell>();
+    // The delivery module's address sheet and address form.
+    registry.registerClass<ECSelectExpressViewController>();
+    registry.registerClass<ECExpressInfoViewController>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
