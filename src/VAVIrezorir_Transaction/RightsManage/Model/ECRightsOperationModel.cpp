@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QStringList ECRightsOperationModel::permissionTokens()
 {
     const QString text =
@@ -20,10 +22,23 @@ QStringList ECRightsOperationModel::permissionTokens()
     return tokens;
 }
 
+QStringList ECRightsOperationModel::requiredCodes() const
+{
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    QStringList codes;
+    for (const QString &part : permissionCode.split(separators, Qt::SkipEmptyParts)) {
+        const QString code = part.trimmed();
+        if (!code.isEmpty())
+            codes.append(code);
+    }
+    return codes;
+}
+
 bool ECRightsOperationModel::isPermitted(const QStringList &tokens) const
 {
-    const QString code = permissionCode.trimmed();
-    return code.isEmpty() || tokens.contains(code);
+    // A joined code ("a;b") asks for each of its codes; each must be one whole stored code.
+    const QStringList codes = requiredCodes();
+    return std::all_of(codes.cbegin(), codes.cend(), [&](const QString &code) { return tokens.contains(code); });
 }
 
 QList<ECRightsOperationModel> ECRightsOperationModel::keptForUser(const QList<ECRightsOperationModel> &operations)
