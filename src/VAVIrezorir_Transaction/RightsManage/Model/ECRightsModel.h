@@ -5,6 +5,7 @@
 // return-logistics entry (10), which only the detail page offers. A value filled by the model
 // mapper (or made from a detail record); main thread.
 
+#include "ECOrderGoodsModel.h"
 #include "ECRightsGoodsModel.h"
 #include "ECRightsOperationModel.h"
 #include "QNBaseModel.h"
@@ -19,6 +20,10 @@ struct ECRightsModel : QNBaseModel
     Q_GADGET
     Q_PROPERTY(qint64 rightsId MEMBER rightsId)
     Q_PROPERTY(qint64 orderNo MEMBER orderNo)
+    Q_PROPERTY(QString rightsTypeLabel MEMBER rightsTypeLabel)
+    Q_PROPERTY(qint64 orderRightsSource MEMBER orderRightsSource)
+    Q_PROPERTY(qint64 defaultAddressType MEMBER defaultAddressType)
+    Q_PROPERTY(qint64 businessTypes MEMBER businessTypes)
     Q_PROPERTY(qint64 rightsStatus MEMBER rightsStatus)
     Q_PROPERTY(qint64 actualRightsStatus MEMBER actualRightsStatus)
     Q_PROPERTY(qint64 rightsType MEMBER rightsType)
@@ -35,6 +40,12 @@ struct ECRightsModel : QNBaseModel
 public:
     qint64 rightsId = 0;
     qint64 orderNo = 0;
+    QString rightsTypeLabel;
+    qint64 orderRightsSource = 0;
+    qint64 defaultAddressType = 0;
+    qint64 businessTypes = 0;
+    QList<ECOrderGoodsBizInfoModel> bizInfoList_;
+    void setBizInfoList(const QList<ECOrderGoodsBizInfoModel> &l) { bizInfoList_ = l; businessTypes = 1; for (auto &b : l) if (b.bizType == 12 || b.bizType == 13 || b.bizType == 32) { businessTypes = 2; break; } }
     qint64 rightsStatus = 0;
     qint64 actualRightsStatus = 0;
     qint64 rightsType = 0;
