@@ -38,21 +38,21 @@
 #include <QTest>
 
 namespace {
-const QString kRdpDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
-const QString kRdpRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
-constexpr int kRdpWaitMs = ECTestOrders::kPatienceMs;
+const QString kRdPageDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
+const QString kRdPageRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
+constexpr int kRdPageWaitMs = ECTestOrders::kPatienceMs;
 
-QJsonObject rdpAnswer(const QJsonValue &data)
+QJsonObject rdPageAnswer(const QJsonValue &data)
 {
     return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
 }
 
-QJsonObject rdpRow(const QString &key, qint64 style, qint64 upSpacing = 0)
+QJsonObject rdPageRow(const QString &key, qint64 style, qint64 upSpacing = 0)
 {
     return {{"key", key}, {"value", key + QStringLiteral("的内容")}, {"style", style}, {"upSpacing", upSpacing}};
 }
 
-QJsonObject rdpCase(const QJsonArray &rows, const QJsonArray &operations = {})
+QJsonObject rdPageCase(const QJsonArray &rows, const QJsonArray &operations = {})
 {
     return {{"id", 9101},
             {"orderNo", "2026121800000031"},
@@ -64,7 +64,7 @@ QJsonObject rdpCase(const QJsonArray &rows, const QJsonArray &operations = {})
             {"keyValueInfo", QJsonObject{{"keyValues", rows}}}};
 }
 
-QJsonArray rdpOperations(int count)
+QJsonArray rdPageOperations(int count)
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i)
@@ -84,9 +84,9 @@ class tst_ECRightsDetailPage : public ECRightsPageTest
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECRightsDetailViewController *>(nav()->topViewController()))
                                          && stackSettled(),
-                                     kRdpWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdpWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdpWaitMs);
+                                     kRdPageWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdPageWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdPageWaitMs);
         }();
         QCoreApplication::processEvents();
         return page;
@@ -94,7 +94,7 @@ class tst_ECRightsDetailPage : public ECRightsPageTest
 
     ECRightsDetailViewController *openWith(const QJsonValue &data, const QVariantMap &extra = {})
     {
-        m_gateway->setFixture(kRdpDetailRoute, rdpAnswer(data));
+        m_gateway->setFixture(kRdPageDetailRoute, rdPageAnswer(data));
         QVariantMap params = extra;
         params.insert(QStringLiteral("rightsId"), QStringLiteral("9101"));
         QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"), true,
@@ -132,7 +132,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRdpRights));
+        QVERIFY(ECTestOrders::resetStage(m_stage, kRdPageRights));
         m_gateway->service<SandboxRights>().reset();
         QNTestToast::clearAll();
     }
@@ -143,12 +143,12 @@ private slots:
     // cell at its height; a style the page does not know is an empty row of no height.
     void sectionsAndRowStyles()
     {
-        QJsonObject fold = rdpRow(QStringLiteral("退款明细"), 2);
-        fold.insert("content", QJsonArray{rdpRow(QStringLiteral("现金"), 0), rdpRow(QStringLiteral("余额"), 0)});
-        const QJsonArray rows{rdpRow(QStringLiteral("售后类型"), 0),  fold,
-                              rdpRow(QStringLiteral("凭证"), -11, 5), rdpRow(QStringLiteral("退货物流"), -16),
-                              rdpRow(QStringLiteral("退货说明"), -18, 3), rdpRow(QStringLiteral("未知"), 7)};
-        ECRightsDetailViewController *page = openWith(rdpCase(rows));
+        QJsonObject fold = rdPageRow(QStringLiteral("退款明细"), 2);
+        fold.insert("content", QJsonArray{rdPageRow(QStringLiteral("现金"), 0), rdPageRow(QStringLiteral("余额"), 0)});
+        const QJsonArray rows{rdPageRow(QStringLiteral("售后类型"), 0),  fold,
+                              rdPageRow(QStringLiteral("凭证"), -11, 5), rdPageRow(QStringLiteral("退货物流"), -16),
+                              rdPageRow(QStringLiteral("退货说明"), -18, 3), rdPageRow(QStringLiteral("未知"), 7)};
+        ECRightsDetailViewController *page = openWith(rdPageCase(rows));
         QVERIFY(page);
         QNTableView *table = page->tableView();
         QCOMPARE(table->numberOfSections(), 4);
@@ -197,7 +197,7 @@ private slots:
     {
         QFETCH(bool, delivery);
         QFETCH(double, firstGap);
-        QJsonObject data = rdpCase({rdpRow(QStringLiteral("一"), 0), rdpRow(QStringLiteral("二"), 0, 10)});
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0), rdPageRow(QStringLiteral("二"), 0, 10)});
         if (delivery)
             data.insert("deliveryInfo", QJsonObject{{"deliveryNo", "SF1"}});
         ECRightsDetailViewController *page = openWith(data);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(model->heightForHeaderInSection(2), 10.0);
         QCOMPARE(model->viewForHeaderInSection(1, [] { return static_cast<QWidget *>(nullptr); }), nullptr);
 
-        QJsonObject bare = rdpCase({});
+        QJsonObject bare = rdPageCase({});
         bare.remove("keyValueInfo");
         page = openWith(bare);
         QVERIFY(page);
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, autoText);
         QFETCH(QString, failReason);
         QFETCH(QString, shown);
-        QJsonObject data = rdpCase({rdpRow(QStringLiteral("一"), 0)});
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
         if (!autoText.isEmpty())
             data.insert("autoHandleText", autoText);
         if (!failReason.isEmpty())
@@ -263,15 +263,15 @@ private slots:
         QFETCH(int, count);
         QFETCH(qint64, style);
         QFETCH(QList<qint64>, types);
-        ECRightsDetailViewController *page = openWith(rdpCase({rdpRow(QStringLiteral("一"), 0)}));
+        ECRightsDetailViewController *page = openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}));
         QVERIFY(page);
         QVERIFY(!page->buttonsView());
         QCOMPARE(page->tableView()->height(), page->height());
 
-        m_gateway->setFixture(kRdpDetailRoute, rdpAnswer(rdpCase({rdpRow(QStringLiteral("一"), 0)}, rdpOperations(count))));
+        m_gateway->setFixture(kRdPageDetailRoute, rdPageAnswer(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}, rdPageOperations(count))));
         sendFromAbove({{QStringLiteral("operationType"), QStringLiteral("commomRefresh")},
                        {QStringLiteral("rightsId"), qint64(9101)}});
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdpDetailRoute), 2, kRdpWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdPageDetailRoute), 2, kRdPageWaitMs);
         nav()->popViewControllerAnimated(false);
         page = settledDetail();
         QVERIFY(page->buttonsView());
@@ -308,7 +308,7 @@ private slots:
     {
         QFETCH(qint64, rank);
         QFETCH(QString, image);
-        QJsonObject data = rdpCase({rdpRow(QStringLiteral("一"), 0)});
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
         data.insert("flagRank", rank);
         ECRightsDetailViewController *page = openWith(data);
         QVERIFY(page);
@@ -326,14 +326,14 @@ private slots:
         page->requestSuccessfulWithIconId(5, QStringLiteral("已处理"));
         button = qobject_cast<QNButton *>(QNNavigationViewController::rightBarButtonItem(page)->customView());
         QCOMPARE(button->currentImage(), QNImageAsset::imageNamed(QStringLiteral("ec_icon_oldblue_mark")));
-        QCOMPARE(m_gateway->count(kRdpDetailRoute), 1);
+        QCOMPARE(m_gateway->count(kRdPageDetailRoute), 1);
     }
 
     // Opened without operations: no bar, no flag button, the summary without the order link.
     void openedWithoutOperations()
     {
         ECRightsDetailViewController *page =
-            openWith(rdpCase({rdpRow(QStringLiteral("一"), 0)}, rdpOperations(2)), {{QStringLiteral("showOpBtns"), false}});
+            openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}, rdPageOperations(2)), {{QStringLiteral("showOpBtns"), false}});
         QVERIFY(page);
         QVERIFY(!page->buttonsView());
         QVERIFY(!QNNavigationViewController::rightBarButtonItem(page));
@@ -348,7 +348,7 @@ private slots:
     {
         QTest::addColumn<QString>("rights");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("e-commerce order right") << kRdpRights << true;
+        QTest::newRow("e-commerce order right") << kRdPageRights << true;
         QTest::newRow("shop order right") << QStringLiteral("dezuDuz#shop.order#all;zoDud#work.rights#all") << true;
         QTest::newRow("a longer code is no right") << QStringLiteral("zoDud#work.order#allx;zoDud#work.rights#all") << false;
         QTest::newRow("no order right") << QStringLiteral("zoDud#work.rights#all") << false;
@@ -360,7 +360,7 @@ private slots:
         QFETCH(bool, opens);
         QVERIFY(ECTestOrders::resetStage(m_stage, rights));
         m_gateway->service<SandboxRights>().reset();
-        ECRightsDetailViewController *page = openWith(rdpCase({rdpRow(QStringLiteral("一"), 0)}));
+        ECRightsDetailViewController *page = openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}));
         QVERIFY(page);
         auto *summary = qobject_cast<ECRightsDetailCommonTableViewCell *>(cellAt(page, {0, 0}));
         QVERIFY(summary);
@@ -372,11 +372,11 @@ private slots:
         }
         ECOrderDetailController *order = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((order = qobject_cast<ECOrderDetailController *>(nav()->topViewController())) != nullptr,
-                                 kRdpWaitMs);
+                                 kRdPageWaitMs);
         QCOMPARE(order->orderNo, QStringLiteral("2026121800000031"));
         QVERIFY(order->isEnterRightsDetail);
-        QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kRdpWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdpWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stackSettled(), kRdPageWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdPageWaitMs);
     }
 
     void hasAuthCode_data()
@@ -389,7 +389,7 @@ private slots:
                                       << true;
         QTest::newRow("part of a code") << QStringLiteral("zoDud#work.rights#all") << QStringLiteral("zoDud#work.rights#al")
                                         << false;
-        QTest::newRow("joined, both held") << kRdpRights << QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all")
+        QTest::newRow("joined, both held") << kRdPageRights << QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all")
                                            << true;
         QTest::newRow("joined, one held") << QStringLiteral("zoDud#work.rights#all")
                                           << QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all") << false;
@@ -426,17 +426,17 @@ private slots:
         QFETCH(QString, event);
         QFETCH(QVariant, rightsId);
         QFETCH(bool, reads);
-        ECRightsDetailViewController *page = openWith(rdpCase({rdpRow(QStringLiteral("一"), 0)}));
+        ECRightsDetailViewController *page = openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}));
         QVERIFY(page);
         QVariantMap params{{QStringLiteral("operationType"), event}, {QStringLiteral("status"), qint64(0)},
                            {QStringLiteral("types"), qint64(0)}};
         if (rightsId.isValid())
             params.insert(QStringLiteral("rightsId"), rightsId);
-        m_gateway->setFixture(kRdpDetailRoute, rdpAnswer(rdpCase({rdpRow(QStringLiteral("一"), 0), rdpRow(QStringLiteral("二"), 0, 5)})));
+        m_gateway->setFixture(kRdPageDetailRoute, rdPageAnswer(rdPageCase({rdPageRow(QStringLiteral("一"), 0), rdPageRow(QStringLiteral("二"), 0, 5)})));
         sendFromAbove(params);
-        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdpWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdpWaitMs);
-        QCOMPARE(m_gateway->count(kRdpDetailRoute), reads ? 2 : 1);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdPageWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdPageWaitMs);
+        QCOMPARE(m_gateway->count(kRdPageDetailRoute), reads ? 2 : 1);
         QCOMPARE(page->tableView()->numberOfSections(), reads ? 3 : 2);
     }
 
@@ -455,7 +455,7 @@ private slots:
         QFETCH(QByteArray, answer);
         const QJsonObject odd = QJsonDocument::fromJson(answer).object();
         // First read: nothing to show but the message.
-        m_gateway->setFixture(kRdpDetailRoute, odd);
+        m_gateway->setFixture(kRdPageDetailRoute, odd);
         QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"), true,
                                           {{QStringLiteral("rightsId"), QStringLiteral("9101")}});
         ECRightsDetailViewController *page = settledDetail();
@@ -469,15 +469,15 @@ private slots:
         QNTestToast::clearAll();
 
         // A later read with such an answer keeps the case shown, its bar and its flag.
-        QJsonObject data = rdpCase({rdpRow(QStringLiteral("一"), 0)}, rdpOperations(2));
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)}, rdPageOperations(2));
         data.insert("flagRank", 3);
         page = openWith(data);
         QVERIFY(page);
-        m_gateway->setFixture(kRdpDetailRoute, odd);
+        m_gateway->setFixture(kRdPageDetailRoute, odd);
         sendFromAbove({{QStringLiteral("operationType"), QStringLiteral("refuseRights")}});
         QVERIFY(QNTestToast::appears(QStringLiteral("售后详情数据有误，请稍后重试")));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdpWaitMs);
-        QCOMPARE(m_gateway->count(kRdpDetailRoute), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdPageWaitMs);
+        QCOMPARE(m_gateway->count(kRdPageDetailRoute), 3);
         QCOMPARE(page->tableView()->numberOfSections(), 2);
         QVERIFY(page->buttonsView());
         QCOMPARE(page->viewModel()->rightsDetailModel().rightsId, qint64(9101));

@@ -4,14 +4,26 @@
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 QStringList ECRightsOperationModel::permissionTokens()
 {
-    const QString text =
-        QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+    // Every record of a list page asks while it is mapped: the codes are decrypted and split
+    // once per stored text, not once per record.
+    static QMutex cacheMutex;
+    static std::optional<QString> cachedStored;
+    static QStringList cachedTokens;
+    const QString key = QString::fromLatin1(AMJurisdictionKeys);
+    const std::optional<QString> stored = QNUserDefaults::strForKey(key);
+    QMutexLocker lock(&cacheMutex);
+    if (cachedStored == stored)
+        return cachedTokens;
+    const QString text = QNUserDefaults::decryptStrForKey(key).value_or(QString());
     static const QRegularExpression separators(QStringLiteral("[;,]"));
     QStringList tokens;
     for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
@@ -19,6 +31,8 @@ QStringList ECRightsOperationModel::permissionTokens()
         if (!token.isEmpty())
             tokens.append(token);
     }
+    cachedStored = stored;
+    cachedTokens = tokens;
     return tokens;
 }
 

@@ -335,14 +335,12 @@ void ECRightsDetailViewController::buttonHandleActionWithOperationType(qint64 op
 {
     ECRightsDetailViewModel *model = viewModel();
     QPointer<ECRightsDetailViewController> self(this);
-    const bool handled = model->rightsOperationAction(
-        ECRightsModel::fromDetail(model->rightsDetailModel()), operationType,
+    model->operationActionWithLocationType(
+        ECRightsOperationViewModel::DetailLocation, operationType, model->indexPath.value_or(QNIndexPath{0, 0}),
         [self, operationType](quint64 portType, const QString &pushVCName, const QVariantMap &params) {
             if (self)
                 self->operationActionWithPortType(portType, pushVCName, params, operationType);
         });
-    if (!handled)
-        rdvToast(QStringLiteral("暂不支持此功能"));
 }
 
 void ECRightsDetailViewController::operationActionWithPortType(quint64 portType, const QString &pushVCName,
@@ -360,9 +358,20 @@ void ECRightsDetailViewController::operationActionWithPortType(quint64 portType,
         operationActionWithOperationType(operationType);
 }
 
-void ECRightsDetailViewController::operationActionWithOperationType(qint64)
+void ECRightsDetailViewController::operationActionWithOperationType(qint64 operationType)
 {
-    requestDataAgain();
+    showLoading();
+    QPointer<ECRightsDetailViewController> self(this);
+    viewModel()->operationActionWithLocationType(
+        ECRightsOperationViewModel::DetailLocation, operationType, std::nullopt,
+        [self](const ECRightsOperationViewModel::OperationResult &) {
+            if (self)
+                self->requestDataAgain();
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
 }
 
 void ECRightsDetailViewController::requestDataAgain()

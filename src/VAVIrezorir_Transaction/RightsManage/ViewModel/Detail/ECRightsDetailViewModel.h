@@ -53,6 +53,11 @@ public:
     bool showOpBtns = true;
 
     bool hasDetail() const { return m_hasDetail; }
+    // The case the operations run on, once read.
+    std::optional<ECRightsDetailModel> rightsDetailRecord() const override
+    {
+        return m_hasDetail ? std::optional<ECRightsDetailModel>(*m_detail) : std::nullopt;
+    }
     // The record, also the head of dataList() (one object: a flag written here is seen there).
     const ECRightsDetailModel &rightsDetailModel() const { return *m_detail; }
     ECRightsDetailModel &rightsDetailModel() { return *m_detail; }
