@@ -74,6 +74,8 @@
 #include "ECRightsDetailViewController.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
+#include "ECRightsListViewController.h"
+#include "ECRightsManageViewController.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
@@ -111,6 +113,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();
     registry.registerClass<ECExchangeRightsListViewController>();
+    registry.registerClass<ECRightsManageViewController>();
+    registry.registerClass<ECRightsListViewController>();
     ECRightsOperationViewModel::setQuestionPresenter(
         [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
            std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });
