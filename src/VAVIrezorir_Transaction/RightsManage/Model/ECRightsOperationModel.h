@@ -37,7 +37,10 @@ public:
     // The signed-in user's permission codes, split out of the stored text (codes are joined
     // with ";"; a "," is read as a separator too). Empty when none are stored.
     static QStringList permissionTokens();
-    // No code, or the code equal to one of `tokens` (surrounding blanks ignored).
+    // The codes of permissionCode: one, or several joined with ";" (or ","), blanks trimmed.
+    QStringList requiredCodes() const;
+    // No code, or every code of requiredCodes() equal to one of `tokens`: a joined code needs
+    // each of its codes, and a code that merely occurs inside a stored one grants nothing.
     bool isPermitted(const QStringList &tokens) const;
     // The operations of `operations` the signed-in user may run, in their order: the permitted
     // ones, offline transfer only with the store's right to it.

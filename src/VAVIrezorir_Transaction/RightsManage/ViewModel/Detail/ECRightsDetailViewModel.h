@@ -39,6 +39,11 @@ public:
     bool showOpBtns = true;
 
     bool hasDetail() const { return m_hasDetail; }
+    // The case the operations run on, once read.
+    std::optional<ECRightsDetailModel> rightsDetailRecord() const override
+    {
+        return m_hasDetail ? std::optional<ECRightsDetailModel>(m_detail) : std::nullopt;
+    }
     const ECRightsDetailModel &rightsDetailModel() const { return m_detail; }
     ECRightsDetailModel &rightsDetailModel() { return m_detail; }
     const QStringList &reasonImageUrlList() const { return m_reasonImageUrlList; }
