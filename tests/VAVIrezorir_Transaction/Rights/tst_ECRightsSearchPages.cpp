@@ -27,10 +27,10 @@
 #include <QTest>
 
 namespace {
-const QString kRspListPath = QStringLiteral("/zodud/ec/rights/rightsList");
-const QString kRspRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
+const QString kRsearchListPath = QStringLiteral("/zodud/ec/rights/rightsList");
+const QString kRsearchRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
 
-QList<ECOrderTypesItemModel> rspStatuses(int count)
+QList<ECOrderTypesItemModel> rsearchStatuses(int count)
 {
     static const QStringList names{"待处理", "待买家退货", "待商家收货", "退款中", "已完成", "已关闭", "退款失败"};
     QList<ECOrderTypesItemModel> statuses;
@@ -51,7 +51,7 @@ class tst_ECRightsSearchPages : public ECRightsPageTest
     ECRightsSearchViewController *openEntry(qint64 type, int statuses = 7)
     {
         auto *root = top();
-        ECRightsSearchViewController *page = ECRightsSearchViewController::open(root, {rspStatuses(statuses), type}, false);
+        ECRightsSearchViewController *page = ECRightsSearchViewController::open(root, {rsearchStatuses(statuses), type}, false);
         if (!page || !QNTestRunner::waitFor([&] { return stackSettled() && top() == page && page->isVisible(); }))
             return nullptr;
         return page;
@@ -72,7 +72,7 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRspRights));
+        QVERIFY(ECTestOrders::resetStage(m_stage, kRsearchRights));
         QNTestToast::clearAll();
     }
 
@@ -97,7 +97,7 @@ private slots:
         const QList<ECRightsSearchCollectionViewCell *> cells = page->searchCollectView()->cells();
         QCOMPARE(cells.size(), 7);
         for (int i = 0; i < cells.size(); ++i) {
-            QCOMPARE(cells.at(i)->cellTitleButton()->currentTitle(), rspStatuses(7).at(i).name);
+            QCOMPARE(cells.at(i)->cellTitleButton()->currentTitle(), rsearchStatuses(7).at(i).name);
             QCOMPARE(cells.at(i)->cellSepLine()->isHidden(), i == 2 || i == 5);
             QVERIFY(cells.at(i)->isVisible());
         }
@@ -123,15 +123,15 @@ private slots:
     {
         ECRightsSearchViewController *page = openEntry(1);
         QVERIFY(page);
-        const int before = m_gateway->count(kRspListPath);
+        const int before = m_gateway->count(kRsearchListPath);
         QVERIFY(QNTestInput::type(page->textField(), QStringLiteral("2026121800000004")));
         QVERIFY(QNTestInput::tap(page->searchButton()));
         ECRightsSearchListViewController *result = resultOnTop();
         QVERIFY(result);
         QCOMPARE(result->windowTitle(), QStringLiteral("搜索订单"));
         QCOMPARE(result->textField()->text(), QStringLiteral("2026121800000004"));
-        QTRY_COMPARE(m_gateway->count(kRspListPath), before + 1);
-        const QJsonObject sent = m_gateway->lastParam(kRspListPath);
+        QTRY_COMPARE(m_gateway->count(kRsearchListPath), before + 1);
+        const QJsonObject sent = m_gateway->lastParam(kRsearchListPath);
         QCOMPARE(sent.value("keyWord").toString(), QStringLiteral("2026121800000004"));
         QCOMPARE(sent.value("searchType").toInt(), 1);
         QVERIFY(!sent.contains("rightsStatus"));
@@ -148,7 +148,7 @@ private slots:
         // The return key searches as the button does.
         QVERIFY(QNTestInput::key(page->textField(), Qt::Key_Return));
         QVERIFY(resultOnTop());
-        QTRY_COMPARE(m_gateway->count(kRspListPath), before + 2);
+        QTRY_COMPARE(m_gateway->count(kRsearchListPath), before + 2);
     }
 
     // A status shortcut: its name in the title and its value sent; a chosen type is sent too,
@@ -164,13 +164,13 @@ private slots:
         QTRY_COMPARE(page->typeBtn()->currentTitle(), QStringLiteral("外部订单编号"));
         QTRY_VERIFY(!menu->isVisible());
         QVERIFY(QNTestInput::type(page->textField(), QStringLiteral("WX20261218")));
-        const int before = m_gateway->count(kRspListPath);
+        const int before = m_gateway->count(kRsearchListPath);
         QVERIFY(QNTestInput::tap(page->searchCollectView()->cells().at(1)->cellTitleButton()));
         ECRightsSearchListViewController *result = resultOnTop();
         QVERIFY(result);
         QCOMPARE(result->windowTitle(), QStringLiteral("搜索待买家退货订单"));
-        QTRY_COMPARE(m_gateway->count(kRspListPath), before + 1);
-        QJsonObject sent = m_gateway->lastParam(kRspListPath);
+        QTRY_COMPARE(m_gateway->count(kRsearchListPath), before + 1);
+        QJsonObject sent = m_gateway->lastParam(kRsearchListPath);
         QCOMPARE(sent.value("rightsStatus").toInt(), 2);
         QCOMPARE(sent.value("searchType").toInt(), 5);
         QCOMPARE(sent.value("keyWord").toString(), QStringLiteral("WX20261218"));
@@ -182,10 +182,10 @@ private slots:
         QTRY_VERIFY(again && again->isVisible() && !again->isAnimating());
         QN_TAP_ROW(again->tableView(), {0, 1}); // "订单编号"
         QTRY_VERIFY(!again->isVisible());
-        QCOMPARE(m_gateway->count(kRspListPath), before + 1);
+        QCOMPARE(m_gateway->count(kRsearchListPath), before + 1);
         QVERIFY(QNTestInput::tap(result->searchButton()));
-        QTRY_COMPARE(m_gateway->count(kRspListPath), before + 2);
-        sent = m_gateway->lastParam(kRspListPath);
+        QTRY_COMPARE(m_gateway->count(kRsearchListPath), before + 2);
+        sent = m_gateway->lastParam(kRsearchListPath);
         QCOMPARE(sent.value("searchType").toInt(), 2);
         QCOMPARE(sent.value("rightsStatus").toInt(), 2);
     }
@@ -195,15 +195,15 @@ private slots:
     {
         ECRightsSearchViewController *page = openEntry(1);
         QVERIFY(page);
-        const int before = m_gateway->count(kRspListPath);
+        const int before = m_gateway->count(kRsearchListPath);
         QVERIFY(QNTestInput::tap(page->searchButton()));
         ECRightsSearchListViewController *result = resultOnTop();
         QVERIFY(result);
-        QCOMPARE(m_gateway->count(kRspListPath), before);
+        QCOMPARE(m_gateway->count(kRsearchListPath), before);
         QCOMPARE(result->rightsListViewController()->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(QNTestInput::tap(result->searchButton()));
         QVERIFY(QNTestTransfers::running() == 0);
-        QCOMPARE(m_gateway->count(kRspListPath), before);
+        QCOMPARE(m_gateway->count(kRsearchListPath), before);
     }
 
     // The exchange kind embeds the exchange list, which runs the search.

@@ -136,12 +136,17 @@ void ECRightsListViewController::operationActionWithOperationType(qint64 operati
     QPointer<ECRightsListViewController> self(this);
     m_listViewModel->operationActionWithLocationType(
         ECRightsOperationViewModel::ListLocation, operationType, source,
-        [self, rightsId](const std::optional<ECRightsModel> &fresh) {
+        [self, rightsId](const ECRightsOperationViewModel::OperationResult &result) {
             if (!self)
                 return;
             self->hideLoading();
-            if (fresh)
-                self->refreshListEachItemWithRightsModel(*fresh, rightsId);
+            if (result.change == ECRightsOperationViewModel::RowChange::Reload) {
+                // Done on the server but not read again: the row cannot be trusted any more.
+                self->beginPullRefresh();
+                return;
+            }
+            if (result.rightsModel)
+                self->refreshListEachItemWithRightsModel(*result.rightsModel, rightsId);
         },
         [self](const QString &) {
             // The network layer showed the message; the row stays as it was.

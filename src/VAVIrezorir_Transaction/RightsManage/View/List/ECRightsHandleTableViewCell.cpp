@@ -99,8 +99,8 @@ void ECRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
     m_rightsTypeLabel->setText(QNString::isEmpty(row.rightsTypeLabel)
                                    ? QString()
                                    : QStringLiteral("售后类型：%1").arg(row.rightsTypeLabel));
-    m_rightsGoodsDesLabel->setText(row.distributionRightsStatusName);
-    const bool distribution = !row.distributionRightsStatusName.isEmpty();
+    m_rightsGoodsDesLabel->setText(row.distributionRightsStatusName());
+    const bool distribution = !row.distributionRightsStatusName().isEmpty();
     m_rightsPriceLabelBotmCon = distribution ? ECRightsListStyle::kPriceBottomDistribution
                                              : ECRightsListStyle::kPriceBottomPlain;
     m_rightsPriceBGViewHeightCon = distribution ? ECRightsListStyle::kPriceAreaDistribution

@@ -188,6 +188,15 @@ void ECRightsListViewModel::handleRefreshListWithRightsModel(const ECRightsModel
         complete(0);
 }
 
+std::optional<ECRightsModel> ECRightsListViewModel::rightsRowAt(const QNIndexPath &path)
+{
+    const std::shared_ptr<ECRightsModel> row = rowAt(path.row);
+    if (!row)
+        return std::nullopt;
+    indexPath = path;
+    return *row;
+}
+
 bool ECRightsListViewModel::acceptsEvent(const QVariantMap &params) const
 {
     return rlvmInteger(params.value(QStringLiteral("status"))) == rlvmInteger(status)

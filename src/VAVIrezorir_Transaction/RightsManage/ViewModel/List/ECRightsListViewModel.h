@@ -77,6 +77,10 @@ public:
     void handleRefreshListWithRightsModel(const ECRightsModel &rightsModel, const QNIndexPath &indexPath,
                                           const std::function<void(int)> &complete);
 
+    // The row at indexPath's row, for the operations of location 0 (the view model's indexPath
+    // becomes that one).
+    std::optional<ECRightsModel> rightsRowAt(const QNIndexPath &indexPath) override;
+
     // Whether an event of another page, with its "status" and "types", is meant for this list.
     bool acceptsEvent(const QVariantMap &params) const;
 
