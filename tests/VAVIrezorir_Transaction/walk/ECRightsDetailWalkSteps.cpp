@@ -51,12 +51,7 @@ void addRightsDetail(QNWalk &list)
 {
     QNWalk &walk = list;
     walk.add(QStringLiteral("after-sale list with its cases"), [&walk] { return rightsWalkFirstRow(walk) != nullptr; },
-             [&walk] {
-                 // The case number line at the top of the row opens the case; the row's buttons
-                 // lie further down.
-                 QNTableViewCell *row = rightsWalkFirstRow(walk);
-                 walk.tap(row, QPoint(row->width() / 2, qMin(15, row->height() / 4)));
-             });
+             [&walk] { walk.tapRow(rightsWalkListTable(walk), 0, 0); });
     walk.add(QStringLiteral("after-sale detail"), [&walk] { return rightsWalkDetail(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("rights-detail"));

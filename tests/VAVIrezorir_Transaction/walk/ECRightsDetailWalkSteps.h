@@ -5,7 +5,7 @@
 class QNWalk;
 
 namespace ECRightsDetailWalkSteps {
-// From the after-sale list (its rows shown, the list on top): a tap on the first case's number
-// row, the detail once its case has been read (saved as "rights-detail"), then back to the list.
+// From the after-sale list (its rows shown, the list on top): a tap on the first case's row,
+// the detail once its case has been read (saved as "rights-detail"), then back to the list.
 void addRightsDetail(QNWalk &list);
 } // namespace ECRightsDetailWalkSteps

@@ -101,6 +101,13 @@ ECRightsDetailViewController::ECRightsDetailViewController(QWidget *parent)
 
 ECRightsDetailViewController::~ECRightsDetailViewController() = default;
 
+void ECRightsDetailViewController::setRightsModel(const ECRightsModel &rightsModel)
+{
+    if (QString::number(rightsModel.rightsId) != rightsId.trimmed())
+        return;
+    m_rightsModel = rightsModel;
+}
+
 QVariant ECRightsDetailViewController::status() const
 {
     return m_status.isValid() && !m_status.isNull() ? m_status : QVariant(qint64(0));
@@ -268,7 +275,7 @@ void ECRightsDetailViewController::resizeEvent(QResizeEvent *event)
 void ECRightsDetailViewController::refreshFooterViewWithModel()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
-    tableView()->setTableFooterView(nullptr);
+    // The note is one view set again each time (the table deletes a footer it is told to drop).
     const int w = tableView()->width() > 0 ? tableView()->width() : width();
     if (!m_footerView) {
         m_footerView = new QWidget;

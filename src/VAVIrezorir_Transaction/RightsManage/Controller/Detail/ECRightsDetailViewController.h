@@ -73,6 +73,9 @@ public:
     bool isEnterOrderDetail = false;
     // Defaults as the page reads them: an empty row, status and types 0, row 0 of section 0.
     ECRightsModel rightsModel() const { return m_rightsModel.value_or(ECRightsModel()); }
+    // The list's fresh record of this page's case (the list calls it by name after a re-read);
+    // another case's record is ignored.
+    Q_INVOKABLE void setRightsModel(const ECRightsModel &rightsModel);
     QVariant status() const;
     QVariant types() const;
     QNIndexPath indexPath() const { return m_indexPath.value_or(QNIndexPath{0, 0}); }
@@ -152,8 +155,8 @@ private:
     QPointer<QWidget> m_bottomBGView;
     QPointer<QNGeneralButtonsView> m_buttonsView;
     int m_bottomHeight = 0;
-    QWidget *m_footerView = nullptr;
-    QLabel *m_footerLabel = nullptr;
+    QPointer<QWidget> m_footerView; // the table owns it once set
+    QPointer<QLabel> m_footerLabel;
     QPointer<QWidget> m_spaceView;
     std::unique_ptr<ECLogisticsflowCell> m_logisticsflowCell;
     std::unique_ptr<QNCommonFoldCell> m_measureFoldCell;
