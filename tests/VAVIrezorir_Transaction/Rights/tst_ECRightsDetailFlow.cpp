@@ -508,13 +508,24 @@ private slots:
         }
     }
 
-    void unhandledOperationSaysSo()
+    // An operation the after-sale flow sends nothing for asks its question and, whatever the
+    // answer, leaves the case as it was.
+    void unhandledOperationSendsNothing()
     {
+        QJsonObject data = *m_gateway->service<SandboxRights>().rightsCase(9101);
+        data.insert("operationList", QJsonArray{QJsonObject{{"name", QStringLiteral("联系买家")}, {"operationType", 11},
+                                                            {"permissionCode", ""}}});
+        m_gateway->setFixture(kRdfDetailRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9101"));
         QVERIFY(detail);
-        QN_TAP(barButton(detail, QStringLiteral("拒绝退货")));
-        QVERIFY(QNTestToast::appears(QStringLiteral("暂不支持此功能")));
+        m_gateway->clearReceived();
+        QN_TAP(barButton(detail, QStringLiteral("联系买家")));
+        QVERIFY(tapAlertButton(QStringLiteral("取消")));
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRdfWaitMs);
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(detail));
+        for (const SandboxGateway::Received &request : m_gateway->received())
+            QVERIFY2(!request.routeKey.contains(QLatin1String("ec/rights/")), qPrintable(request.routeKey));
+        QCOMPARE(m_gateway->service<SandboxRights>().rightsCase(9101)->value("rightsStatus").toInt(), 2);
     }
 
     // Kept operations follow the user's permission codes as whole codes.

@@ -78,7 +78,11 @@
 #include "ECRightsDetailViewController.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
+#include "ECRightsListViewController.h"
+#include "ECRightsManageViewController.h"
 #include "ECRightsOperationViewModel.h"
+#include "ECRightsRefuseViewController.h"
+#include "ECRightsStatusViewController.h"
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
@@ -115,6 +119,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();
     registry.registerClass<ECExchangeRightsListViewController>();
+    registry.registerClass<ECRightsManageViewController>();
+    registry.registerClass<ECRightsListViewController>();
+    // After-sale operations: the refuse-reason page and a suit's agree/refuse confirmation.
+    registry.registerClass<ECRightsRefuseViewController>();
+    registry.registerClass<ECRightsStatusViewController>();
     ECRightsOperationViewModel::setQuestionPresenter(
         [](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
            std::function<void(int)> answer) { QNAlertView::ask(std::move(answer), title, message, cancel, buttons); });

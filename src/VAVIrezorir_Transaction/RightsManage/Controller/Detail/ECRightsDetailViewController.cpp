@@ -10,15 +10,18 @@
 #include "ECTSCustomMadeController.h"
 #include "ECTSGoodsCombinationController.h"
 #include "ECTSPhotoBrowser.h"
+#include "ECRightsOperationModel.h"
 #include "ECTitlePromptCell.h"
 #include "QNCallManagerVC.h"
 #include "QNBarButtonItem.h"
 #include "QNCommonCell.h"
+#include "QNCommonFoldCell.h"
 #include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "UIResponder_Callback.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
 
@@ -30,14 +33,16 @@
 #include <cmath>
 
 namespace {
-constexpr qint64 kRdvPictureStyle = -11;
-constexpr qint64 kRdvLogisticsStyle = -16;
-constexpr qint64 kRdvPromptStyle = -18;
+constexpr qint64 kRdvPictureStyle = ECRightsDetailViewModel::PictureStyle;
+constexpr qint64 kRdvLogisticsStyle = ECRightsDetailViewModel::LogisticsStyle;
+constexpr qint64 kRdvPromptStyle = ECRightsDetailViewModel::PromptStyle;
+constexpr qint64 kRdvFoldStyle = ECRightsDetailViewModel::FoldStyle;
+constexpr qint64 kRdvKeyValueStyle = ECRightsDetailViewModel::KeyValueStyle;
 const QStringList kRdvFlagImages{QStringLiteral("ec_icon_red_mark"), QStringLiteral("ec_icon_yellow_mark"),
                                  QStringLiteral("ec_icon_green_mark"), QStringLiteral("ec_icon_babyblue_mark"),
                                  QStringLiteral("ec_icon_oldblue_mark")};
 const QStringList kRdvReloadEvents{QStringLiteral("refuseRights"), QStringLiteral("batchRightsHandleOne"),
-                                   QStringLiteral("batchRightsHandleAll"), QStringLiteral("commomRefresh")};
+                                   QStringLiteral("batchRightsHandleAll")};
 
 void rdvToast(const QString &message)
 {
@@ -96,6 +101,13 @@ ECRightsDetailViewController::ECRightsDetailViewController(QWidget *parent)
 
 ECRightsDetailViewController::~ECRightsDetailViewController() = default;
 
+void ECRightsDetailViewController::setRightsModel(const ECRightsModel &rightsModel)
+{
+    if (QString::number(rightsModel.rightsId) != rightsId.trimmed())
+        return;
+    m_rightsModel = rightsModel;
+}
+
 QVariant ECRightsDetailViewController::status() const
 {
     return m_status.isValid() && !m_status.isNull() ? m_status : QVariant(qint64(0));
@@ -124,6 +136,15 @@ QWidget *ECRightsDetailViewController::bottomBGView()
         m_bottomBGView = view;
     }
     return m_bottomBGView;
+}
+
+ECLogisticsflowCell *ECRightsDetailViewController::logisticsflowCell()
+{
+    if (!m_logisticsflowCell) {
+        m_logisticsflowCell.reset(ECLogisticsflowCell::xibView());
+        m_logisticsflowCell->setIsShowArrow(true);
+    }
+    return m_logisticsflowCell.get();
 }
 
 QWidget *ECRightsDetailViewController::spaceView()
@@ -208,45 +229,34 @@ void ECRightsDetailViewController::refreshData()
 void ECRightsDetailViewController::rightsDetailDataFillWithModel()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
-    // A re-read may offer other operations (an entered return leaves 10 behind): the bar is
-    // built anew from the case's list whenever that list changes.
-    if (m_buttonsView && m_barOperations != detail.operationList()) {
+    // Every read builds the bar anew from the case's operations, or drops it.
+    if (m_buttonsView) {
         delete m_buttonsView.data();
         m_buttonsView = nullptr;
     }
-    m_barOperations = detail.operationList();
-    if (!m_buttonsView && !detail.operationList().isEmpty()) {
+    const QList<ECRightsOperationModel> &operations = detail.operationList();
+    if (!operations.isEmpty()) {
         QList<QNGeneralButtonsModel> buttons;
-        for (const ECRightsOperationModel &operation : detail.operationList())
-            buttons.append(QNGeneralButtonsModel::model(operation.name, QString::number(operation.operationType),
-                                                        QNGeneralButtonTypeOutlined));
+        for (qsizetype i = 0; i < operations.size(); ++i)
+            buttons.append(QNGeneralButtonsModel::model(
+                operations.at(i).name, QString::number(operations.at(i).operationType),
+                i + 1 == operations.size() ? QNGeneralButtonTypeFilled : QNGeneralButtonTypeNormal));
+        m_buttonsView = ECRightsDetailBottomBar::build(bottomBGView(), width(), buttons, [](qsizetype) {});
         QPointer<ECRightsDetailViewController> self(this);
-        m_buttonsView = ECRightsDetailBottomBar::build(bottomBGView(), width(), buttons, [self](qsizetype position) {
+        m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &model) {
             if (self)
-                self->runOperationAt(position);
+                self->buttonHandleActionWithOperationType(model.operationType.toLongLong());
         });
+        m_bottomHeight = ECRightsDetailBottomBar::height();
+    } else {
+        m_bottomHeight = 0;
+        if (m_bottomBGView)
+            m_bottomBGView->deleteLater();
+        m_bottomBGView = nullptr;
     }
-    m_bottomHeight = m_buttonsView ? ECRightsDetailBottomBar::height() : 0;
     layoutBottom();
-    refreshFooter();
-    refreshFlagButton();
-}
-
-void ECRightsDetailViewController::runOperationAt(qsizetype position)
-{
-    const QList<ECRightsOperationModel> &operations = viewModel()->rightsDetailModel().operationList();
-    if (position < 0 || position >= operations.size())
-        return;
-    const ECRightsModel row = ECRightsModel::fromDetail(viewModel()->rightsDetailModel());
-    QPointer<ECRightsDetailViewController> self(this);
-    const bool handled = viewModel()->rightsOperationAction(
-        row, operations.at(position).operationType,
-        [self](quint64 portType, const QString &pageName, const QVariantMap &params) {
-            if (self && portType == ECRightsOperationViewModel::PagePort)
-                QNJumpVCViewModel::viewController(self, pageName, true, params);
-        });
-    if (!handled)
-        rdvToast(QStringLiteral("暂不支持此功能"));
+    refreshFooterViewWithModel();
+    addBarButtonItemWithFlagRank(detail.flagRank);
 }
 
 void ECRightsDetailViewController::layoutBottom()
@@ -262,47 +272,49 @@ void ECRightsDetailViewController::resizeEvent(QResizeEvent *event)
     layoutBottom();
 }
 
-void ECRightsDetailViewController::refreshFooter()
+void ECRightsDetailViewController::refreshFooterViewWithModel()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
-    const QString text = !detail.autoHandleText.isEmpty() ? detail.autoHandleText : detail.amountReturnFailReason;
-    if (text.isEmpty()) {
-        tableView()->setTableFooterView(nullptr);
-        return;
-    }
+    // The note is one view set again each time (the table deletes a footer it is told to drop).
+    const int w = tableView()->width() > 0 ? tableView()->width() : width();
     if (!m_footerView) {
         m_footerView = new QWidget;
+        m_footerView->setObjectName(QStringLiteral("rightsDetailFooter"));
         m_footerLabel = new QLabel(m_footerView);
         m_footerLabel->setWordWrap(true);
-        m_footerLabel->setFont(ECRightsDetailStyle::font(13));
+        m_footerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_footerLabel->setFont(ECRightsDetailStyle::font(ECRightsDetailStyle::kFooterFontSize));
         QPalette palette = m_footerLabel->palette();
-        palette.setColor(QPalette::WindowText, ECRightsDetailStyle::theme(ECRightsDetailStyle::kGrey));
+        palette.setColor(QPalette::WindowText, ECRightsDetailStyle::theme(ECRightsDetailStyle::kFooterText));
         m_footerLabel->setPalette(palette);
     }
+    // The automatic-handling notice wins over the refund failure; neither leaves an empty band.
+    const QString text = !detail.autoHandleText.isEmpty() ? detail.autoHandleText : detail.amountReturnFailReason;
     m_footerLabel->setText(text);
-    const int w = tableView()->width() > 0 ? tableView()->width() : width();
+    m_footerLabel->setVisible(!text.isEmpty());
     const int labelWidth = qMax(0, w - 2 * ECRightsDetailStyle::kMargin);
-    const int labelHeight = m_footerLabel->heightForWidth(labelWidth) > 0 ? m_footerLabel->heightForWidth(labelWidth) : 20;
-    m_footerLabel->setGeometry(ECRightsDetailStyle::kMargin, 10, labelWidth, labelHeight);
-    m_footerView->resize(w, labelHeight + 20);
+    m_footerView->resize(w, ECRightsDetailStyle::kFooterHeight);
+    m_footerLabel->setGeometry(ECRightsDetailStyle::kMargin,
+                               (ECRightsDetailStyle::kFooterHeight - ECRightsDetailStyle::kFooterLabelHeight) / 2,
+                               labelWidth, ECRightsDetailStyle::kFooterLabelHeight);
     tableView()->setTableFooterView(m_footerView);
-    tableView()->setTableFooterViewHeight(labelHeight + 20);
+    tableView()->setTableFooterViewHeight(ECRightsDetailStyle::kFooterHeight);
     m_footerView->show();
 }
 
-void ECRightsDetailViewController::refreshFlagButton()
+void ECRightsDetailViewController::addBarButtonItemWithFlagRank(qint64 flagRank)
 {
-    if (!viewModel()->hasDetail())
+    if (!showOpBtns)
         return;
-    const qint64 rank = viewModel()->rightsDetailModel().flagRank;
     QPointer<ECRightsDetailViewController> self(this);
     QNBarButtonItem *item = nullptr;
     auto open = [self](QAbstractButton *) {
         if (self)
             self->intoSignViewController();
     };
-    if (rank >= 1 && rank <= kRdvFlagImages.size()) {
-        const QString image = kRdvFlagImages.at(int(rank - 1));
+    // A rank outside the five marks shows as no flag.
+    if (flagRank >= 1 && flagRank <= kRdvFlagImages.size()) {
+        const QString image = kRdvFlagImages.at(int(flagRank - 1));
         item = UIBarButtonItem_Extension::itemWithImageName(image, image, open);
     } else {
         item = UIBarButtonItem_Extension::itemWithTitle(QStringLiteral("标记"),
@@ -316,13 +328,92 @@ void ECRightsDetailViewController::requestSuccessfulWithIconId(qint64 iconId, co
     ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
     detail.flagRank = iconId;
     detail.flagContent = refuseText;
-    refreshFlagButton();
+    addBarButtonItemWithFlagRank(iconId);
 }
 
 void ECRightsDetailViewController::intoSignViewController()
 {
     const ECRightsDetailModel &detail = viewModel()->rightsDetailModel();
-    ECRightsDetailSignViewController::open(this, {detail.rightsId, detail.flagRank, detail.flagContent});
+    const qint64 rank = detail.flagRank >= 0 && detail.flagRank <= kRdvFlagImages.size() ? detail.flagRank : 0;
+    ECRightsDetailSignViewController::open(this, {detail.rightsId, rank, detail.flagContent});
+}
+
+void ECRightsDetailViewController::buttonHandleActionWithOperationType(qint64 operationType)
+{
+    ECRightsDetailViewModel *model = viewModel();
+    QPointer<ECRightsDetailViewController> self(this);
+    model->operationActionWithLocationType(
+        ECRightsOperationViewModel::DetailLocation, operationType, model->indexPath.value_or(QNIndexPath{0, 0}),
+        [self, operationType](quint64 portType, const QString &pushVCName, const QVariantMap &params) {
+            if (self)
+                self->operationActionWithPortType(portType, pushVCName, params, operationType);
+        });
+}
+
+void ECRightsDetailViewController::operationActionWithPortType(quint64 portType, const QString &pushVCName,
+                                                               QVariantMap params, qint64 operationType)
+{
+    if (portType == ECRightsOperationViewModel::PagePort) {
+        // The opened page reports to the list this page came from, with this page's row.
+        params.insert(QStringLiteral("status"), status());
+        params.insert(QStringLiteral("types"), types());
+        params.insert(QStringLiteral("rightsModel"), QVariant::fromValue(rightsModel()));
+        QNJumpVCViewModel::viewController(this, pushVCName, true, params);
+        return;
+    }
+    if (portType == ECRightsOperationViewModel::RequestPort)
+        operationActionWithOperationType(operationType);
+}
+
+void ECRightsDetailViewController::operationActionWithOperationType(qint64 operationType)
+{
+    showLoading();
+    QPointer<ECRightsDetailViewController> self(this);
+    viewModel()->operationActionWithLocationType(
+        ECRightsOperationViewModel::DetailLocation, operationType, std::nullopt,
+        [self](const ECRightsOperationViewModel::OperationResult &) {
+            if (self)
+                self->requestDataAgain();
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECRightsDetailViewController::requestDataAgain()
+{
+    showLoading();
+    QPointer<ECRightsDetailViewController> self(this);
+    viewModel()->requestDetailSuccessBlock(
+        [self](const ECRightsDetailModel &) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->refreshData();
+            self->refreshListAllItem(false);
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            if (message == ECRightsDetailViewModel::malformedAnswerText()
+                || message == ECRightsDetailViewModel::missingCaseText())
+                rdvToast(message);
+        });
+}
+
+void ECRightsDetailViewController::refreshListAllItem(bool all)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("operationType"),
+                  all ? QStringLiteral("listRefreshAllItem") : QStringLiteral("listRefreshOneItem"));
+    params.insert(QStringLiteral("status"), status());
+    params.insert(QStringLiteral("types"), types());
+    if (!all)
+        params.insert(QStringLiteral("rightsModel"), QVariant::fromValue(rightsModel()));
+    UIResponder_Callback::performOperationWithCallbackControllers(this, {QStringLiteral("ECRightsListViewController")},
+                                                                  params);
 }
 
 void ECRightsDetailViewController::operationCallback(const QVariantMap &params)
@@ -332,11 +423,37 @@ void ECRightsDetailViewController::operationCallback(const QVariantMap &params)
         requestData();
         return;
     }
+    if (event == QLatin1String("commomRefresh")) {
+        // Another case's entry (a page of another detail in the stack) is not this page's.
+        bool numeric = false;
+        const qint64 id = params.value(QStringLiteral("rightsId")).toLongLong(&numeric);
+        if (numeric && id != 0 && QString::number(id) == rightsId.trimmed())
+            requestData();
+        return;
+    }
     if (event == QLatin1String("turnIntoOrders"))
-        openOrder();
+        turnIntoOrders();
 }
 
-void ECRightsDetailViewController::openOrder()
+bool ECRightsDetailViewController::hasAuthCode(const QString &code)
+{
+    const QStringList parts = code.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (code.trimmed().isEmpty())
+        return true;
+    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    bool any = false;
+    for (const QString &part : parts) {
+        const QString wanted = part.trimmed();
+        if (wanted.isEmpty())
+            continue;
+        if (!tokens.contains(wanted))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void ECRightsDetailViewController::turnIntoOrders()
 {
     // Opened from the order detail: that order is right below.
     if (isEnterOrderDetail) {
@@ -344,12 +461,13 @@ void ECRightsDetailViewController::openOrder()
             nav->popViewControllerAnimated(true);
         return;
     }
-    const qint64 orderNo = viewModel()->rightsDetailModel().orderNo;
-    if (orderNo == 0)
+    if (!hasAuthCode(QStringLiteral("zoDud#work.order#all")) && !hasAuthCode(QStringLiteral("dezuDuz#shop.order#all"))) {
+        rdvToast(QStringLiteral("您没有订单管理权限"));
         return;
+    }
+    const qint64 orderNo = viewModel()->rightsDetailModel().orderNo;
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailController"), true,
-                                      {{QStringLiteral("orderNo"), QString::number(orderNo)},
-                                       {QStringLiteral("isEnterRightsDetail"), true}});
+                                      {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("isEnterRightsDetail"), 1}});
 }
 
 void ECRightsDetailViewController::rightsCombinationCell(ECRightsDetailCommonTableViewCell *,
@@ -386,6 +504,8 @@ void ECRightsDetailViewController::logisticsflowCellClickLabel(ECLogisticsflowCe
 
 void ECRightsDetailViewController::openLogistics()
 {
+    if (!viewModel()->logisticsModel())
+        return;
     const ECRightsDeliveryInfoModel &delivery = viewModel()->rightsDetailModel().deliveryInfo;
     if (delivery.deliveryNo.isEmpty())
         return;
@@ -406,9 +526,7 @@ int ECRightsDetailViewController::numberOfSectionsInTableView(QNTableView *)
 
 int ECRightsDetailViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
-    if (section == 0)
-        return viewModel()->hasDetail() ? 1 : 0;
-    return int(viewModel()->keyValueSections().value(section - 1).size());
+    return viewModel()->numberOfRowsInSection(section);
 }
 
 QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
@@ -417,14 +535,30 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
     ECRightsDetailViewModel *model = viewModel();
     if (indexPath.section == 0) {
         ECRightsDetailCommonTableViewCell *cell = ECRightsDetailCommonTableViewCell::cellFromTableView(table);
-        cell->setDelegate(this);
         cell->setShowOrderOp(showOpBtns);
+        cell->setDelegate(this);
         cell->setDetailModel(model->rightsDetailModel());
         return cell;
     }
-    const QNCommonCellSection rows = model->keyValueSections().value(indexPath.section - 1);
-    const QNCommonCellModelPtr row = rows.value(indexPath.row);
-    const qint64 style = row ? row->style : 0;
+    const int count = model->numberOfRowsInSection(indexPath.section);
+    const QNCommonCellModelPtr row = model->rowAt(indexPath);
+    const qint64 style = row ? row->style : -1;
+    if (style == kRdvFoldStyle) {
+        QNCommonFoldCell *cell = QNCommonFoldCell::cellFromTableView(table);
+        cell->reSetModel(row, row->content);
+        QPointer<ECRightsDetailViewController> self(this);
+        cell->tapAction = [self](QNCommonFoldCell *) {
+            // Folding changes the row's height: measure again.
+            if (self)
+                self->tableView()->reloadData();
+        };
+        return cell;
+    }
+    if (style == kRdvKeyValueStyle) {
+        QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
+        cell->setModel(row, indexPath.row, count);
+        return cell;
+    }
     if (style == kRdvPictureStyle) {
         auto *cell = qobject_cast<ECECRighsDesImagesCell *>(
             table->dequeueReusableCellWithIdentifier(QStringLiteral("ECECRighsDesImagesCell")));
@@ -436,11 +570,11 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         return cell;
     }
     if (style == kRdvLogisticsStyle) {
-        if (const std::optional<ECLogisticsModel> &step = model->logisticsModel()) {
+        if (const std::shared_ptr<ECLogisticsModel> &step = model->logisticsModel()) {
             ECLogisticsflowCell *cell = ECLogisticsflowCell::cellFromTableView(table);
-            cell->setIsShowArrow(true);
             cell->setDelegate(this);
-            cell->setBaseModel(std::make_shared<ECLogisticsModel>(*step));
+            cell->setIsShowArrow(true);
+            cell->setBaseModel(step);
             cell->setIndexPath({0, 0});
             return cell;
         }
@@ -452,48 +586,61 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         auto *cell = qobject_cast<ECTitlePromptCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("ECTitlePromptCell")));
         if (!cell)
             cell = new ECTitlePromptCell;
-        cell->setTitle(row ? row->key() : QString());
-        cell->setPrompt(row ? row->value : QString());
+        cell->setModel(row, indexPath.row, count);
         QPointer<ECRightsDetailViewController> self(this);
-        cell->promptBlock = [self](QPushButton *button) {
+        cell->callback = [self](QPushButton *button) {
             if (!self)
                 return;
-            const QStringList lines = self->viewModel()->rightsDetailModel().returnGoodsDes;
-            if (lines.isEmpty())
-                return;
-            const QPoint at = button->mapTo(self, QPoint(button->width() / 2, button->height()));
-            self->desMonostratumController()->showToController(self, lines, at.y());
+            const QPoint centre = button->mapTo(self, QPoint(button->width() / 2, button->height() / 2));
+            self->desMonostratumController()->showToController(self, self->viewModel()->rightsDetailModel().returnGoodsDes,
+                                                               centre.y() + 15);
         };
         return cell;
     }
-    QNCommonCell *cell = QNCommonCell::cellFromTableView(table);
-    cell->setModel(row, indexPath.row, int(rows.size()));
+    // A style the page does not draw is an empty row of no height.
+    auto *cell = qobject_cast<QNTableViewCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("rightsDetailEmpty")));
+    if (!cell)
+        cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, QStringLiteral("rightsDetailEmpty"));
     return cell;
+}
+
+double ECRightsDetailViewController::foldRowHeight(const QNCommonCellModelPtr &row)
+{
+    const int w = tableView()->viewport()->width() > 0 ? tableView()->viewport()->width() : width();
+    if (!m_measureFoldCell)
+        m_measureFoldCell = std::make_unique<QNCommonFoldCell>();
+    m_measureFoldCell->resize(w, m_measureFoldCell->height());
+    m_measureFoldCell->reSetModel(row, row->content);
+    return m_measureFoldCell->heightForWidth(w);
 }
 
 double ECRightsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
-    if (indexPath.section == 0)
-        return ECRightsDetailCommonTableViewCell::cellHeightShowingOrder(showOpBtns);
-    const QNCommonCellModelPtr row = viewModel()->keyValueSections().value(indexPath.section - 1).value(indexPath.row);
-    if (!row)
-        return 0;
-    switch (row->style) {
-    case kRdvPictureStyle:
-        return ECRightsDetailStyle::kPictureRowHeight;
-    case kRdvLogisticsStyle:
-        return viewModel()->logisticsModel() ? ECRightsDetailStyle::kLogisticsStepHeight
-                                             : ECRightsDetailStyle::kLogisticsRowHeight;
-    case kRdvPromptStyle:
-        return ECRightsDetailStyle::kPromptRowHeight;
-    default:
-        return row->cellHeight();
+    ECRightsDetailViewModel *model = viewModel();
+    QPointer<ECRightsDetailViewController> self(this);
+    const double height = model->heightForRowAtIndexPath(indexPath, [self]() -> double {
+        if (!self || !self->viewModel()->logisticsModel())
+            return 0;
+        // One prototype measures the step; the height stays in the step for later asks.
+        return self->autoAdjustedCell(self->logisticsflowCell(), self->viewModel()->logisticsModel());
+    });
+    if (height == ECRightsDetailViewModel::AutomaticHeight) {
+        const QNCommonCellModelPtr row = model->rowAt(indexPath);
+        return row ? foldRowHeight(row) : 0;
     }
+    if (indexPath.section > 0) {
+        const QNCommonCellModelPtr row = model->rowAt(indexPath);
+        // A key/value row not drawn yet is measured the way its cell will draw it.
+        if (row && row->style == kRdvKeyValueStyle && height <= 0)
+            return QNCommonCell::heightOfRow(row, indexPath.row, model->numberOfRowsInSection(indexPath.section));
+    }
+    return height;
 }
 
 double ECRightsDetailViewController::tableViewHeightForHeaderInSection(QNTableView *, int section)
 {
-    return section == 0 ? ECRightsDetailStyle::kNoneHeight : ECRightsDetailStyle::kSpacerHeight;
+    const double height = viewModel()->heightForHeaderInSection(section);
+    return height > 0 ? height : ECRightsDetailStyle::kNoneHeight;
 }
 
 double ECRightsDetailViewController::tableViewHeightForFooterInSection(QNTableView *, int)
@@ -503,9 +650,8 @@ double ECRightsDetailViewController::tableViewHeightForFooterInSection(QNTableVi
 
 QWidget *ECRightsDetailViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    if (section == 0)
-        return UIView_Extension::tableViewNoneSpaceView();
-    return UIView_Extension::tableViewSpaceView();
+    QWidget *gap = viewModel()->viewForHeaderInSection(section, [] { return UIView_Extension::tableViewSpaceView(); });
+    return gap ? gap : UIView_Extension::tableViewNoneSpaceView();
 }
 
 QWidget *ECRightsDetailViewController::tableViewViewForFooterInSection(QNTableView *, int)
@@ -515,7 +661,7 @@ QWidget *ECRightsDetailViewController::tableViewViewForFooterInSection(QNTableVi
 
 void ECRightsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
-    const QNCommonCellModelPtr row = viewModel()->keyValueSections().value(indexPath.section - 1).value(indexPath.row);
-    if (indexPath.section > 0 && row && row->style == kRdvLogisticsStyle && viewModel()->logisticsModel())
+    const QNCommonCellModelPtr row = viewModel()->rowAt(indexPath);
+    if (row && row->style == kRdvLogisticsStyle && viewModel()->logisticsModel())
         openLogistics();
 }

@@ -1,17 +1,20 @@
 #pragma once
-// The after-sale detail page "售后详情": one case read from the server, drawn as the goods cell,
-// the case's key/value groups (picture row, return-logistics row with its latest step or "暂无物
-// 流信息", the prompt row with the return explanation), a footer with the automatic-handling
-// notice or the refund failure, the flag button in the navigation bar and, when the page offers
-// operations, the bottom bar of the operations the case keeps. An operation the page handles
-// (10: the return-logistics entry) opens its page; any other says "暂不支持此功能".
+// The after-sale detail page "售后详情": one case read from the server, drawn as the summary cell,
+// the case's key/value groups (plain and foldable rows, the picture row, the return-logistics
+// row with its latest step or "暂无物流信息", the returned-goods row with its explanation), a
+// note under the table (the automatic-handling notice or the refund failure), the flag button
+// in the navigation bar and, when the case offers operations, the bottom bar of the operations
+// the user's codes keep. A tapped operation goes through the after-sale operation flow of its
+// view model: a page to open gets the page's own status, types and row, a confirmed request is
+// sent, the case read again and the after-sale list below told ("listRefreshOneItem").
 //
 // Opened by class name (the order detail with "rightsId" and "isEnterOrderDetail", the router's
 // "rightDetail", the exchange detail, the after-sale list with "rightsModel", "status", "types"
 // and "indexPath", the guide pages with "showOpBtns" false): only those declared keys are read.
-// Pages below and above it reach it through operationCallback ("commomRefresh" and the list's
-// refresh events reload it; "turnIntoOrders" opens the case's order). Owns its view model and
-// pop-ups; request completions do nothing once the page has gone. GUI thread.
+// Pages above it reach it through operationCallback ("refuseRights", "batchRightsHandleOne",
+// "batchRightsHandleAll" read the case again, "commomRefresh" too when it names this case;
+// "turnIntoOrders" opens the case's order). Owns its view model and pop-ups; request
+// completions do nothing once the page has gone. GUI thread.
 
 #include "ECECRighsDesImagesCell.h"
 #include "ECLogisticsflowCell.h"
@@ -32,6 +35,7 @@
 #include <optional>
 
 class ECTSCustomMadeController;
+class QNCommonFoldCell;
 class ECTSGoodsCombinationController;
 class ECStatisticsDesMonostratumController;
 class QLabel;
@@ -69,6 +73,9 @@ public:
     bool isEnterOrderDetail = false;
     // Defaults as the page reads them: an empty row, status and types 0, row 0 of section 0.
     ECRightsModel rightsModel() const { return m_rightsModel.value_or(ECRightsModel()); }
+    // The list's fresh record of this page's case (the list calls it by name after a re-read);
+    // another case's record is ignored.
+    Q_INVOKABLE void setRightsModel(const ECRightsModel &rightsModel);
     QVariant status() const;
     QVariant types() const;
     QNIndexPath indexPath() const { return m_indexPath.value_or(QNIndexPath{0, 0}); }
@@ -82,16 +89,34 @@ public:
     ECStatisticsDesMonostratumController *desMonostratumController();
     ECTSCustomMadeController *customMadeController();
 
+    // The one trace cell that measures the return-logistics row.
+    ECLogisticsflowCell *logisticsflowCell();
+    QWidget *footerView() const { return m_footerView; }
+
     void setUp();
     void requestData();
     void refreshData();
     void rightsDetailDataFillWithModel();
+    void refreshFooterViewWithModel();
+    void addBarButtonItemWithFlagRank(qint64 flagRank);
     // The flag page's report of a saved flag.
     Q_INVOKABLE void requestSuccessfulWithIconId(qint64 iconId, const QString &refuseText);
     void intoSignViewController();
+    // A bar button: the operation flow prepares `operationType` for the case.
+    void buttonHandleActionWithOperationType(qint64 operationType);
+    // What the flow answered: 1 opens `pushVCName`, 0 sends the confirmed operation.
+    void operationActionWithPortType(quint64 portType, const QString &pushVCName, QVariantMap params,
+                                     qint64 operationType);
+    void operationActionWithOperationType(qint64 operationType);
+    // Reads the case again after an operation the page sent, then tells the list.
+    void requestDataAgain();
+    // Tells the after-sale list below: one row (the page's rightsModel) or all of them.
+    void refreshListAllItem(bool all);
     Q_INVOKABLE void operationCallback(const QVariantMap &params);
-    // Runs the kept operation at `position` of the case's operations.
-    void runOperationAt(qsizetype position);
+    void turnIntoOrders();
+    // Whether the signed-in user holds `code`: each ";"-joined part as one whole code; an
+    // empty code is held.
+    static bool hasAuthCode(const QString &code);
     void tableHeaderBeginRefreshing() override {}
 
     // Cell delegates.
@@ -119,10 +144,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void refreshFooter();
-    void refreshFlagButton();
     void layoutBottom();
-    void openOrder();
+    double foldRowHeight(const QNCommonCellModelPtr &row);
 
     std::unique_ptr<ECRightsDetailViewModel> m_viewModel;
     std::optional<ECRightsModel> m_rightsModel;
@@ -131,11 +154,12 @@ private:
     std::optional<QNIndexPath> m_indexPath;
     QPointer<QWidget> m_bottomBGView;
     QPointer<QNGeneralButtonsView> m_buttonsView;
-    QList<ECRightsOperationModel> m_barOperations; // what the bar was built from
     int m_bottomHeight = 0;
-    QWidget *m_footerView = nullptr;
-    QLabel *m_footerLabel = nullptr;
+    QPointer<QWidget> m_footerView; // the table owns it once set
+    QPointer<QLabel> m_footerLabel;
     QPointer<QWidget> m_spaceView;
+    std::unique_ptr<ECLogisticsflowCell> m_logisticsflowCell;
+    std::unique_ptr<QNCommonFoldCell> m_measureFoldCell;
     QPointer<ECTSGoodsCombinationController> m_goodsCombinationController;
     QPointer<ECStatisticsDesMonostratumController> m_desMonostratumController;
     QPointer<ECTSCustomMadeController> m_customMadeController;

@@ -16,8 +16,8 @@
 namespace {
 constexpr int kRdcNumberRow = 40;
 constexpr int kRdcPanel = 90;
-constexpr int kRdcOrderStrip = 40;
-constexpr int kRdcSepStrip = 10;
+constexpr int kRdcOrderStrip = 45;
+constexpr int kRdcSepStrip = 20;
 
 QLabel *rdcLabel(QWidget *parent, double size, const char *colour, bool bold = false)
 {

@@ -16,6 +16,7 @@ inline constexpr const char *kGrey = "kMain_four";
 inline constexpr const char *kAccent = "kMain_one";
 inline constexpr const char *kGreyFill = "kAssist_sex";
 inline constexpr const char *kLine = "kAssist_seven";
+inline constexpr const char *kFooterText = "kAssist_one";
 
 inline QColor goodsPanel() { return QNStyleKit::hex("F9F9F9", Qt::white); }
 inline QColor buyerLine() { return QNStyleKit::hex("E1E0E6", Qt::lightGray); }
@@ -47,6 +48,10 @@ constexpr double kLogisticsRowHeight = 60;
 constexpr double kLogisticsStepHeight = 80;
 constexpr double kPromptRowHeight = 50;
 constexpr int kGoodsPicture = 70;
+// The note under the table: a 56-point band with a 36-point label.
+constexpr int kFooterHeight = 56;
+constexpr int kFooterLabelHeight = 36;
+constexpr double kFooterFontSize = 14;
 constexpr int kMargin = 15;
 
 // The evidence pictures.
@@ -58,6 +63,7 @@ constexpr int kPicture = 60;
 constexpr double kInputRowHeight = 50;
 constexpr double kBuyerHeaderHeight = 60;
 constexpr int kInputTitleWidth = 90;
+constexpr int kInputFieldMinWidth = 100;
 
 constexpr int kToastType = 2;
 constexpr double kToastSeconds = 2.0;

@@ -1,44 +1,57 @@
 #include "ECTitlePromptCell.h"
 
-#include "ECRightsDetailStyle.h"
+#include "QNImageAsset.h"
 
+#include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
-#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 
 ECTitlePromptCell::ECTitlePromptCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : QNCommonCell(style, reuseIdentifier, parent)
 {
-    m_titleLabel = new QLabel(contentView());
-    m_titleLabel->setFont(ECRightsDetailStyle::font(14));
-    m_promptButton = new QPushButton(contentView());
-    m_promptButton->setFlat(true);
-    m_promptButton->setFont(ECRightsDetailStyle::font(14));
-    QPalette palette = m_promptButton->palette();
-    palette.setColor(QPalette::ButtonText, ECRightsDetailStyle::theme(ECRightsDetailStyle::kAccent));
-    m_promptButton->setPalette(palette);
-    connect(m_promptButton, &QPushButton::clicked, this, [this] {
-        if (promptBlock)
-            promptBlock(m_promptButton);
-    });
+    m_promptBtn = new QPushButton(contentView());
+    m_promptBtn->setObjectName(QStringLiteral("promptBtn"));
+    m_promptBtn->setFlat(true);
+    m_promptBtn->setFocusPolicy(Qt::NoFocus);
+    m_promptBtn->setFixedSize(kPromptSize, kPromptSize);
+    m_promptBtn->setIconSize(QSize(kPromptSize, kPromptSize));
+    m_promptBtn->setIcon(QIcon(QPixmap::fromImage(
+        QNImageAsset::imageNamed(QStringLiteral("ECStatistics_Des"), QSize(kPromptSize, kPromptSize)))));
+    m_promptBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    connect(m_promptBtn, &QPushButton::clicked, this, [this] { showGoodsDes(); });
 }
 
-void ECTitlePromptCell::setTitle(const QString &title)
+void ECTitlePromptCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex)
 {
-    m_titleLabel->setText(title);
+    QNCommonCell::setModel(model, currenttIndex, maxIndex);
+    placePrompt();
 }
 
-void ECTitlePromptCell::setPrompt(const QString &prompt)
+void ECTitlePromptCell::showGoodsDes()
 {
-    m_promptButton->setText(prompt.isEmpty() ? QStringLiteral("查看") : prompt);
+    if (callback)
+        callback(m_promptBtn);
 }
 
 void ECTitlePromptCell::resizeEvent(QResizeEvent *event)
 {
-    QNBaseTableViewCell::resizeEvent(event);
-    const int w = contentView()->width();
-    const int h = contentView()->height();
-    const int m = ECRightsDetailStyle::kMargin;
-    m_titleLabel->setGeometry(m, 0, qMax(0, w / 2 - m), h);
-    m_promptButton->setGeometry(w - m - 80, (h - 30) / 2, 80, 30);
+    QNCommonCell::resizeEvent(event);
+    placePrompt();
+}
+
+void ECTitlePromptCell::placePrompt()
+{
+    // Right after the title's text, which may be narrower than its label.
+    const QLabel *title = titleLabel();
+    int right = title ? title->geometry().left() : 0;
+    if (title) {
+        const int textWidth = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        right += qMin(title->geometry().width(), textWidth);
+    }
+    const int x = qMin(right + kPromptGap, qMax(0, contentView()->width() - kPromptSize));
+    m_promptBtn->move(x, (contentView()->height() - kPromptSize) / 2);
+    m_promptBtn->raise();
+    m_promptBtn->show();
 }

@@ -1,33 +1,36 @@
 #pragma once
-// A row with a title and a prompt button at its right end (the after-sale detail's "退货说明"
-// row). A tap on the button runs promptBlock with the button, so the page can open its
-// explanation list at it. Owned by its table; GUI thread.
+// A key/value row with an explanation button right after its title (the after-sale detail's
+// returned-goods row). A tap on the button runs callback with the button, so the page can open
+// its explanation list at it. Owned by its table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
+#include "QNCommonCell.h"
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
 
-class ECTitlePromptCell : public QNBaseTableViewCell
+class ECTitlePromptCell : public QNCommonCell
 {
     Q_OBJECT
 public:
+    static constexpr int kPromptSize = 25;
+    static constexpr int kPromptGap = 10;
+
     explicit ECTitlePromptCell(CellStyle style = CellStyle::Default,
                                const QString &reuseIdentifier = QStringLiteral("ECTitlePromptCell"),
                                QWidget *parent = nullptr);
 
-    void setTitle(const QString &title);
-    void setPrompt(const QString &prompt);
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QPushButton *promptButton() const { return m_promptButton; }
-    std::function<void(QPushButton *button)> promptBlock;
+    // Fills the row as the key/value row does, then places the button after the title.
+    void setModel(const QNCommonCellModelPtr &model, int currenttIndex, int maxIndex);
+    QPushButton *promptBtn() const { return m_promptBtn; }
+    std::function<void(QPushButton *button)> callback;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_titleLabel = nullptr;
-    QPushButton *m_promptButton = nullptr;
+    void showGoodsDes();
+    void placePrompt();
+
+    QPushButton *m_promptBtn = nullptr;
 };

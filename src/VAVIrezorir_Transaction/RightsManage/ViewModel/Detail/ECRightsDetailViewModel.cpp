@@ -1,9 +1,19 @@
 #include "ECRightsDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNCommonCellSectionModel.h"
 #include "QNModelMapper.h"
 
 #include <QPointer>
+
+namespace {
+constexpr double kRdvmSummaryWithOrder = 175;
+constexpr double kRdvmSummary = 150;
+constexpr double kRdvmPictures = 80;
+constexpr double kRdvmNoStep = 86;
+constexpr double kRdvmPrompt = 55;
+constexpr double kRdvmGap = 10;
+} // namespace
 
 ECRightsDetailViewModel::ECRightsDetailViewModel(QObject *parent)
     : ECRightsOperationViewModel(parent)
@@ -28,18 +38,20 @@ bool ECRightsDetailViewModel::applyDetailData(const QJsonValue &data)
     // A case the server did not name is no case: keep the one shown.
     if (detail.rightsId == 0 && !object.contains(QStringLiteral("id")))
         return false;
-    dataList().clear();
     if (!showOpBtns)
         detail.setOperationList({});
     m_reasonImageUrlList = detail.reasonImageUrlList;
-    const ECRightsDeliveryInfoModel &delivery = detail.deliveryInfo;
-    if (!delivery.deliveryMsg.isEmpty() && !delivery.deliveryMsgTime.isEmpty()) {
-        ECLogisticsModel step;
-        step.content = delivery.deliveryMsg;
-        step.time = delivery.deliveryMsgTime;
-        m_logisticsModel = step;
-    } else {
-        m_logisticsModel.reset();
+    m_hasDeliveryInfo = object.value(QStringLiteral("deliveryInfo")).isObject();
+    if (m_hasDeliveryInfo) {
+        const ECRightsDeliveryInfoModel &delivery = detail.deliveryInfo;
+        if (!delivery.deliveryMsg.isEmpty() && !delivery.deliveryMsgTime.isEmpty()) {
+            auto step = std::make_shared<ECLogisticsModel>();
+            step->content = delivery.deliveryMsg;
+            step->time = delivery.deliveryMsgTime;
+            m_logisticsModel = step;
+        } else {
+            m_logisticsModel.reset();
+        }
     }
     QList<QNCommonCellSection> sections;
     for (const QNCommonCellModelPtr &row : detail.keyValueInfo.keyValues) {
@@ -50,9 +62,76 @@ bool ECRightsDetailViewModel::applyDetailData(const QJsonValue &data)
         sections.last().append(row);
     }
     m_sections = sections;
-    m_detail = detail;
+    m_detail = std::make_shared<ECRightsDetailModel>(std::move(detail));
     m_hasDetail = true;
+    QList<QNBaseModelPtr> &list = dataList();
+    list.clear();
+    list.append(m_detail);
+    for (const QNCommonCellSection &rows : std::as_const(m_sections)) {
+        auto section = std::make_shared<QNCommonCellSectionModel>();
+        section->rows = rows;
+        list.append(section);
+    }
     return true;
+}
+
+int ECRightsDetailViewModel::numberOfRowsInSection(int section) const
+{
+    if (!m_hasDetail || section < 0)
+        return 0;
+    if (section == 0)
+        return 1;
+    return int(m_sections.value(section - 1).size());
+}
+
+QNCommonCellModelPtr ECRightsDetailViewModel::rowAt(const QNIndexPath &indexPath) const
+{
+    if (indexPath.section <= 0 || indexPath.section > m_sections.size())
+        return nullptr;
+    return m_sections.at(indexPath.section - 1).value(indexPath.row);
+}
+
+double ECRightsDetailViewModel::heightForRowAtIndexPath(const QNIndexPath &indexPath,
+                                                        const std::function<double()> &getLogisticsFlowCellHeightBlock) const
+{
+    if (indexPath.section == 0)
+        return showOpBtns ? kRdvmSummaryWithOrder : kRdvmSummary;
+    const QNCommonCellModelPtr row = rowAt(indexPath);
+    if (!row)
+        return 0;
+    switch (row->style) {
+    case KeyValueStyle:
+        return row->cellHeight();
+    case FoldStyle:
+        return AutomaticHeight;
+    case PictureStyle:
+        return kRdvmPictures;
+    case LogisticsStyle:
+        if (m_logisticsModel && getLogisticsFlowCellHeightBlock)
+            return getLogisticsFlowCellHeightBlock();
+        return m_logisticsModel ? 0 : kRdvmNoStep;
+    case PromptStyle:
+        return kRdvmPrompt;
+    default:
+        return 0;
+    }
+}
+
+double ECRightsDetailViewModel::heightForHeaderInSection(int section) const
+{
+    if (section <= 0)
+        return 0;
+    if (section == 1)
+        return m_hasDeliveryInfo ? kRdvmGap : 0;
+    return kRdvmGap;
+}
+
+QWidget *ECRightsDetailViewModel::viewForHeaderInSection(int section,
+                                                         const std::function<QWidget *()> &getSectionViewBlock) const
+{
+    if (heightForHeaderInSection(section) <= 0 || !getSectionViewBlock)
+        return nullptr;
+    return getSectionViewBlock();
 }
 
 void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const ECRightsDetailModel &)> successBlock,
@@ -81,7 +160,7 @@ void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const
                 return;
             }
             if (successBlock)
-                successBlock(self->m_detail);
+                successBlock(*self->m_detail);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self || generation != self->m_generation)

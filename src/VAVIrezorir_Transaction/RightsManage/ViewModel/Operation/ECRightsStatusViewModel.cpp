@@ -1,0 +1,117 @@
+#include "ECRightsStatusViewModel.h"
+
+#include "ECRightsOperationViewModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace {
+QString rsvReason(const QString &reason)
+{
+    // An empty reason is sent as an empty text, never left out.
+    return reason.isNull() ? QStringLiteral("") : reason;
+}
+} // namespace
+
+ECRightsStatusViewModel::ECRightsStatusViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECRightsStatusViewModel::~ECRightsStatusViewModel() = default;
+
+bool ECRightsStatusViewModel::applyQueryData(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue list = object.value(QStringLiteral("rightsOrderDetailVoList"));
+    if (!list.isUndefined() && !list.isNull() && !list.isArray())
+        return false;
+    m_rightsStatusModel = QNModelMapper::map<ECRightsStatusModel>(object);
+    m_goods = m_rightsStatusModel.rightsOrderDetailVoList;
+    for (ECRightStatusGoodsModel &goods : m_goods)
+        goods.isShowLine = true;
+    if (!m_goods.isEmpty())
+        m_goods.last().isShowLine = false;
+    QList<QNBaseModelPtr> rows;
+    for (const ECRightStatusGoodsModel &goods : std::as_const(m_goods))
+        rows.append(std::make_shared<ECRightStatusGoodsModel>(goods));
+    setDataList(rows);
+    return true;
+}
+
+void ECRightsStatusViewModel::queryRelatedRightsOrderWithRightsId(qint64 rightsId, qint64 orderNo,
+                                                                  DoneBlock successBlock, MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECRightsStatusViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(QueryPath), requestVCName(),
+        {{QStringLiteral("rightsId"), rightsId}, {QStringLiteral("orderNo"), orderNo}},
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!self->applyQueryData(response.data)) {
+                QNSVP::showSVPWithType(2, malformedAnswerText(), 2.0, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedAnswerText());
+                return;
+            }
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && generation == self->m_generation && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECRightsStatusViewModel::agreeWithRightsId(qint64 rightsId, qint64 rightsType, DoneBlock successBlock,
+                                                MessageBlock errorBlock)
+{
+    ECRightsOperationViewModel::postRightsOperation(
+        this, QString::fromLatin1(ECRightsOperationViewModel::AgreePath), requestVCName(),
+        {{QStringLiteral("id"), rightsId}, {QStringLiteral("rightsType"), rightsType}}, std::move(successBlock),
+        std::move(errorBlock));
+}
+
+void ECRightsStatusViewModel::batchAgreeWithRightsId(qint64, qint64, DoneBlock successBlock, MessageBlock errorBlock)
+{
+    QVariantList list;
+    for (const ECRightStatusGoodsModel &goods : std::as_const(m_goods))
+        list.append(QVariantMap{{QStringLiteral("id"), goods.rightsId}, {QStringLiteral("rightsType"), goods.rightsType}});
+    ECRightsOperationViewModel::postRightsOperation(this, QString::fromLatin1(BatchAgreePath), requestVCName(),
+                                                    {{QStringLiteral("agreeRightsOrderInputVoList"), list}},
+                                                    std::move(successBlock), std::move(errorBlock));
+}
+
+void ECRightsStatusViewModel::refuseWithRightsId(qint64 rightsId, const QString &refuseReason, DoneBlock successBlock,
+                                                 MessageBlock errorBlock)
+{
+    ECRightsOperationViewModel::postRightsOperation(
+        this, QString::fromLatin1(ECRightsOperationViewModel::RefusePath), QString::fromLatin1(OwnerName),
+        {{QStringLiteral("id"), rightsId},
+         {QStringLiteral("refusedReason"), rsvReason(refuseReason)},
+         {QStringLiteral("cancelType"), 2}},
+        std::move(successBlock), std::move(errorBlock));
+}
+
+void ECRightsStatusViewModel::batchRefuseWithRightsId(qint64, const QString &refuseReason, DoneBlock successBlock,
+                                                      MessageBlock errorBlock)
+{
+    QVariantList list;
+    for (const ECRightStatusGoodsModel &goods : std::as_const(m_goods))
+        list.append(QVariantMap{{QStringLiteral("id"), goods.rightsId},
+                                {QStringLiteral("refusedReason"), rsvReason(refuseReason)},
+                                {QStringLiteral("cancelType"), 2}});
+    ECRightsOperationViewModel::postRightsOperation(this, QString::fromLatin1(BatchRefusePath),
+                                                    QString::fromLatin1(OwnerName),
+                                                    {{QStringLiteral("cancelRightsOrderInputVoList"), list}},
+                                                    std::move(successBlock), std::move(errorBlock));
+}
