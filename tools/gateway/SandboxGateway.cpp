@@ -14,6 +14,7 @@
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
 #include "SandboxRights.h"
+#include "SandboxRightsApply.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -428,6 +429,7 @@ struct SandboxGateway::Private
     SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
+    SandboxRightsApply rightsApply{fixturesDir, orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -538,6 +540,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                                      [this](const QString &id) { exchangeRights.markReshipped(id); }});
     services.append(&packages);
     services.append(&rightsCases);
+    services.append(&rightsApply);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
