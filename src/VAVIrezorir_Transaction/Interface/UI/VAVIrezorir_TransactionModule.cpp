@@ -72,6 +72,7 @@
 #include "ECCyclePurchaseLogistcsViewController.h"
 #include "ECRightsDetailInputLogisticsViewController.h"
 #include "ECRightsDetailViewController.h"
+#include "ECRightsMerchantsLaunchedRightsController.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
 #include "ECRightsOperationViewModel.h"
@@ -108,6 +109,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     // After-sale: the case's detail and its return-logistics entry, opened by class name; the
     // operation flow asks its questions through the app's alert.
     registry.registerClass<ECRightsDetailViewController>();
+    registry.registerClass<ECRightsMerchantsLaunchedRightsController>();
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();
     registry.registerClass<ECExchangeRightsListViewController>();
