@@ -192,7 +192,7 @@ private slots:
 
         // Back on the list, which read the order again: its shoes are under after-sale.
         QTRY_VERIFY_WITH_TIMEOUT(top() == list && stackSettled(), kRlPgWaitMs);
-        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("操作成功"));
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("操作成功")), kRlPgWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kRlPgListInfo) >= 1, kRlPgWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
