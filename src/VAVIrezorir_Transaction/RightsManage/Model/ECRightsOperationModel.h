@@ -5,8 +5,9 @@
 //
 // isPermitted() is the interface gate of every after-sale operation list: a code is granted only
 // when it is one whole code of the stored permission text, never when it merely occurs inside a
-// longer one ("…#rights#all" does not grant "…#rights#al"). The gateway checks every operation's
-// right again.
+// longer one ("…#rights#all" does not grant "…#rights#al"), and an operation asking for codes
+// joined with ";" needs each of them, wherever they stand in the stored text. The gateway checks
+// every operation's right again.
 
 #include "QNBaseModel.h"
 
@@ -37,7 +38,10 @@ public:
     // The signed-in user's permission codes, split out of the stored text (codes are joined
     // with ";"; a "," is read as a separator too). Empty when none are stored.
     static QStringList permissionTokens();
-    // No code, or the code equal to one of `tokens` (surrounding blanks ignored).
+    // The codes of permissionCode: one, or several joined with ";" (or ","), blanks trimmed.
+    QStringList requiredCodes() const;
+    // No code, or every code of requiredCodes() equal to one of `tokens`: a joined code needs
+    // each of its codes, and a code that merely occurs inside a stored one grants nothing.
     bool isPermitted(const QStringList &tokens) const;
     // The operations of `operations` the signed-in user may run, in their order: the permitted
     // ones, offline transfer only with the store's right to it.
