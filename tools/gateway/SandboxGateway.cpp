@@ -541,6 +541,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&packages);
     services.append(&rightsCases);
     services.append(&rightsApply);
+    // A merchant-started refund opens its case in the after-sale lists.
+    rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

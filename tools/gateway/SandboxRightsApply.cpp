@@ -176,6 +176,7 @@ struct SandboxRightsApply::Private
     mutable std::mutex mutex;           // guards opener and nextCase
     CaseOpener opener;
     qint64 nextCase = kSraFirstCase;
+    qint64 lastOpened = 0; // the opener's id of the last case, 0 when it gave none
 
     void load(const QString &dir);
     QJsonObject good(const QJsonObject &line, const SraLineRule &rule, const SraEntry *entry) const;
@@ -355,19 +356,13 @@ QJsonObject SandboxRightsApply::Private::apply(const SraOrderRule &rule, QJsonOb
     }
     QJsonObject first;
     for (const SraEntry &entry : entries) {
-        const qsizetype at = sraLineIndex(lines, entry.id);
-        QJsonObject line = lines.at(at).toObject();
-        line.insert(QStringLiteral("rightsStatus"), kSraUnderRights);
-        line.insert(QStringLiteral("rightsStatusName"), QStringLiteral("售后中"));
-        line.insert(QStringLiteral("rightsOrderId"), QString::number(caseId));
-        lines[at] = line;
-        if (first.isEmpty())
-            first = line;
+        first = lines.at(sraLineIndex(lines, entry.id)).toObject();
+        break;
     }
-    record.insert(QStringLiteral("itemList"), lines);
     if (open) {
-        open(QJsonObject{
+        const qint64 opened = open(QJsonObject{
             {"id", caseId},
+            {"storeId", sraText(param.value(QStringLiteral("storeId")))},
             {"orderNo", record.value(QStringLiteral("orderNo"))},
             {"rightsStatus", 1},
             {"rightsStatusName", QStringLiteral("待商家处理")},
@@ -381,7 +376,21 @@ QJsonObject SandboxRightsApply::Private::apply(const SraOrderRule &rule, QJsonOb
                                   {"skuNum", sraInt(first.value(QStringLiteral("skuNum")))},
                                   {"orderItemId", sraText(first.value(QStringLiteral("id")))}}},
         });
+        if (opened > 0) {
+            caseId = opened;
+            std::lock_guard lock(mutex);
+            lastOpened = opened;
+        }
     }
+    for (const SraEntry &entry : entries) {
+        const qsizetype at = sraLineIndex(lines, entry.id);
+        QJsonObject line = lines.at(at).toObject();
+        line.insert(QStringLiteral("rightsStatus"), kSraUnderRights);
+        line.insert(QStringLiteral("rightsStatusName"), QStringLiteral("售后中"));
+        line.insert(QStringLiteral("rightsOrderId"), QString::number(caseId));
+        lines[at] = line;
+    }
+    record.insert(QStringLiteral("itemList"), lines);
     return SandboxJsonText::success(QJsonObject{{"rightsId", caseId}, {"refundAmount", sraFormat(totalCents)}});
 }
 
@@ -407,13 +416,14 @@ void SandboxRightsApply::setCaseOpener(CaseOpener opener)
 qint64 SandboxRightsApply::lastCaseId() const
 {
     std::lock_guard lock(d->mutex);
-    return d->nextCase - 1;
+    return d->lastOpened > 0 ? d->lastOpened : d->nextCase - 1;
 }
 
 void SandboxRightsApply::reset()
 {
     std::lock_guard lock(d->mutex);
     d->nextCase = kSraFirstCase;
+    d->lastOpened = 0;
 }
 
 QJsonObject SandboxRightsApply::answer(const QString &routeKey, const QJsonObject &body)

@@ -60,8 +60,9 @@ public:
     static constexpr const char *LinkedCode = "30034";       // linked goods left out
     static constexpr const char *NotOfferedCode = "30035";   // the order takes no merchant refund
 
-    // Opens the case of a submission; gets the new case's list record.
-    using CaseOpener = std::function<void(const QJsonObject &listRecord)>;
+    // Opens the case of a submission from its list record; answers the case's id (0: the
+    // service's own id stands).
+    using CaseOpener = std::function<qint64(const QJsonObject &listRecord)>;
 
     SandboxRightsApply(const QString &fixturesDir, SandboxOrders &orders);
     ~SandboxRightsApply();
@@ -80,7 +81,7 @@ public:
 
     // Set once while the gateway is built, before any request.
     void setCaseOpener(CaseOpener opener);
-    // The case ids handed out so far (9501 onwards), for tests.
+    // The id of the last case opened (the opener's, else the service's own from 9501 on).
     qint64 lastCaseId() const;
     void reset() override;
 

@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
+#include "SandboxRights.h"
 #include "SandboxRightsApply.h"
 
 #include <QJsonArray>
@@ -44,6 +45,11 @@ QJsonObject sraTGood(const QJsonObject &answer, const QString &id)
             return good.toObject();
     }
     return {};
+}
+
+QString SandboxJsonTextOf(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString::number(value.toInteger());
 }
 
 QJsonObject sraTLine(const SandboxOrders &orders, const QString &id)
@@ -147,7 +153,7 @@ private slots:
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
         SandboxRightsApply apply(SandboxGateway::defaultFixturesDir(), orders);
         int opened = 0;
-        apply.setCaseOpener([&opened](const QJsonObject &) { ++opened; });
+        apply.setCaseOpener([&opened](const QJsonObject &) { ++opened; return qint64(0); });
         const std::optional<QJsonObject> before = orders.order(kSraTOrder);
         const QJsonObject answer = apply.answer(kSraTApply, body);
         QCOMPARE(answer.value("errcode").toString(), errcode);
@@ -161,7 +167,10 @@ private slots:
         SandboxOrders orders(SandboxGateway::defaultFixturesDir());
         SandboxRightsApply apply(SandboxGateway::defaultFixturesDir(), orders);
         QList<QJsonObject> cases;
-        apply.setCaseOpener([&cases](const QJsonObject &record) { cases.append(record); });
+        apply.setCaseOpener([&cases](const QJsonObject &record) {
+            cases.append(record);
+            return qint64(9999);
+        });
         QJsonObject body = sraTBody({sraTItem(kSraTShoes, 2, "100.10", 1), sraTItem(kSraTGift, 1, "0.00", 1)});
         QJsonObject param = body.value("param").toObject();
         param.insert("refundMethod", 1);
@@ -175,7 +184,7 @@ private slots:
         QCOMPARE(sraTLine(orders, kSraTGift).value("rightsStatus").toInt(), 1);
         QCOMPARE(sraTLine(orders, kSraTSocks).value("rightsStatus").toInt(), 0);
         QCOMPARE(cases.size(), 1);
-        QCOMPARE(cases.first().value("id").toInteger(), apply.lastCaseId());
+        QCOMPARE(apply.lastCaseId(), 9999);
         QCOMPARE(cases.first().value("orderNo").toString(), kSraTOrder);
         QCOMPARE(cases.first().value("refundAmount").toString(), QStringLiteral("100.10"));
         QCOMPARE(cases.first().value("goods").toObject().value("goodsTitle").toString(), QStringLiteral("帆布鞋"));
@@ -187,6 +196,20 @@ private slots:
         // A selection now marks it so.
         QVERIFY(sraTGood(apply.answer(kSraTCashier, sraTBody({sraTItem(kSraTShoes, 1, "", 1)})), kSraTShoes)
                     .value("alreadyRights").toBool());
+    }
+
+    void submissionOpensACaseInTheLists()
+    {
+        SandboxOrders orders(SandboxGateway::defaultFixturesDir());
+        SandboxRights rights(orders);
+        SandboxRightsApply apply(SandboxGateway::defaultFixturesDir(), orders);
+        apply.setCaseOpener([&rights](const QJsonObject &record) { return rights.openMerchantCase(record); });
+        QCOMPARE(apply.answer(kSraTApply, sraTBody({sraTItem(kSraTSocks, 1, "", 1)})).value("errcode").toString(),
+                 QStringLiteral("0"));
+        const std::optional<QJsonObject> opened = rights.listRecord(apply.lastCaseId());
+        QVERIFY(opened);
+        QCOMPARE(SandboxJsonTextOf(opened->value("orderNo")), kSraTOrder);
+        QCOMPARE(sraTLine(orders, kSraTSocks).value("rightsOrderId").toString(), QString::number(apply.lastCaseId()));
     }
 
     void everyLineRefundedIsAllRights()

@@ -1,7 +1,5 @@
 #include "ECRightsMerchantsLaunchedRightsModel.h"
 
-#include <QRegularExpression>
-
 namespace {
 constexpr qint64 kRlDistributionSource = 2;
 } // namespace
@@ -26,16 +24,7 @@ void ECRightsMerchantsLaunchedRightsModel::setItemList(const QList<ECRightsMLRig
 
 bool ECRightsMerchantsLaunchedRightsModel::isOffered(const ECRightsOperationModel &operation, const QStringList &tokens)
 {
-    // Whole codes only: a code merely inside a longer one grants nothing, and a joined code
-    // needs each of its parts.
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    const QStringList parts = operation.permissionCode.split(separators, Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const QString code = part.trimmed();
-        if (!code.isEmpty() && !tokens.contains(code))
-            return false;
-    }
-    return true;
+    return operation.isPermitted(tokens);
 }
 
 void ECRightsMerchantsLaunchedRightsModel::setOperationList(const QList<ECRightsOperationModel> &operations)
