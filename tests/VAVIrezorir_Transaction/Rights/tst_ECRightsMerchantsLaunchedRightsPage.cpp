@@ -6,6 +6,7 @@
 
 #include "ECOrderListController.h"
 #include "ECRightsMerchantsLaunchedRightsController.h"
+#include "ECRightsMerchantsLaunchedRightsOpBtn.h"
 #include "ECRightsMerchantsLaunchedRightsViewModel.h"
 #include "ECRightsPageTest.h"
 #include "PZAnimationClock.h"
@@ -251,6 +252,28 @@ private slots:
             QN_KEY(field, Qt::Key_Backspace);
             QCOMPARE(field->text(), QString());
         }
+    }
+
+    // A type option reports a tap only while it is not the chosen one.
+    void typeOptionReportsOnce()
+    {
+        Page *page = openByName();
+        QVERIFY(page);
+        auto *option = new ECRightsMerchantsLaunchedRightsOpBtn(page);
+        option->setRightsTypeModel({{}, 2, QStringLiteral("退货退款")});
+        option->setGeometry(20, 120, 160, 40);
+        option->raise();
+        option->show();
+        QList<qint64> reported;
+        option->setRightsOpBtnBlock([&reported](ECRightsMerchantsLaunchedRightsOpBtn *, const ECRightsMLRightsItemRightsTypeModel &type) {
+            reported.append(type.lable);
+        });
+        QCOMPARE(option->titleLabel()->text(), QStringLiteral("退货退款"));
+        QN_TAP(option->btn());
+        QVERIFY(option->isSelect());
+        QN_TAP(option->btn());
+        QCOMPARE(reported, QList<qint64>{2});
+        delete option;
     }
 
     void refusedSubmissionKeepsTheChoices()
