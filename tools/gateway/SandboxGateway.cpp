@@ -16,6 +16,7 @@
 #include "SandboxRights.h"
 #include "SandboxAddressBook.h"
 #include "SandboxCustomOptions.h"
+#include "SandboxRightsApply.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -432,6 +433,7 @@ struct SandboxGateway::Private
     SandboxRights rightsCases{orders};
     SandboxAddressBook addressBook{fixturesDir};
     SandboxCustomOptions customOptions{fixturesDir};
+    SandboxRightsApply rightsApply{fixturesDir, orders};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -544,6 +546,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&rightsCases);
     services.append(&addressBook);
     services.append(&customOptions);
+    services.append(&rightsApply);
+    // A merchant-started refund opens its case in the after-sale lists.
+    rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -38,7 +38,7 @@ private slots:
         const QJsonObject all = orders.answer("/zodud/ec/order/queryOrderList", soBody(soListParam("7001", 0, 1, 100)));
         QCOMPARE(all.value("errcode").toString(), QStringLiteral("0"));
         const QJsonArray list = all.value("data").toObject().value("pageList").toArray();
-        QCOMPARE(all.value("data").toObject().value("totalCount").toInt(), 51); // 7001 covers 7002
+        QCOMPARE(all.value("data").toObject().value("totalCount").toInt(), 52); // 7001 covers 7002
         QSet<QString> numbers;
         for (const QJsonValue &value : list) {
             const QJsonObject order = value.toObject();

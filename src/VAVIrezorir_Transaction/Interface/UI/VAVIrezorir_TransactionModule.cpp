@@ -76,6 +76,7 @@
 #include "ECCyclePurchaseLogistcsViewController.h"
 #include "ECRightsDetailInputLogisticsViewController.h"
 #include "ECRightsDetailViewController.h"
+#include "ECRightsMerchantsLaunchedRightsController.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
 #include "ECRightsListViewController.h"
@@ -116,6 +117,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     // After-sale: the case's detail and its return-logistics entry, opened by class name; the
     // operation flow asks its questions through the app's alert.
     registry.registerClass<ECRightsDetailViewController>();
+    registry.registerClass<ECRightsMerchantsLaunchedRightsController>();
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();
     registry.registerClass<ECExchangeRightsListViewController>();

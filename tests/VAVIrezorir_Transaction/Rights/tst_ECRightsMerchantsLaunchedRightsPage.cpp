@@ -1,0 +1,304 @@
+// The page "商家发起售后" as a merchant uses it against the sandbox gateway: operation 25 on an
+// order of the order list opens it; lines are selected (a suit pulls its other half along, with
+// the promotion's notice), a line's type, quantity and amount are changed within the server's
+// bounds; the submission asks first, then the list reads the order again and shows its lines
+// under after-sale; a refused submission shows the server's message and keeps the choices.
+
+#include "ECOrderListController.h"
+#include "ECRightsMerchantsLaunchedRightsController.h"
+#include "ECRightsMerchantsLaunchedRightsOpBtn.h"
+#include "ECRightsMerchantsLaunchedRightsViewModel.h"
+#include "ECRightsPageTest.h"
+#include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
+#include "QNFilterViewController.h"
+#include "QNIndexPath.h"
+#include "QNJumpVCViewModel.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+#include "QNTestMain.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "SandboxGateway.h"
+#include "SandboxOrders.h"
+#include "SandboxRightsApply.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+const QString kRlPgOrder = QStringLiteral("2026121800000051");
+const QString kRlPgApply = QStringLiteral("VAVIrezorir.order.applyRights");
+const QString kRlPgCashier = QStringLiteral("VAVIrezorir.order.createCashierRightsPage");
+const QString kRlPgListInfo = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
+constexpr qint64 kRlPgTop = 800000005101;
+constexpr qint64 kRlPgTrousers = 800000005102;
+constexpr qint64 kRlPgShoes = 800000005103;
+constexpr int kRlPgWaitMs = ECTestOrders::kPatienceMs;
+} // namespace
+
+class tst_ECRightsMerchantsLaunchedRightsPage : public ECRightsPageTest
+{
+    Q_OBJECT
+
+    using Page = ECRightsMerchantsLaunchedRightsController;
+
+    Page *openByName()
+    {
+        QNJumpVCViewModel::viewController(top(), QStringLiteral("ECRightsMerchantsLaunchedRightsController"),
+                                          {{"orderNo", kRlPgOrder}, {"filterType", 20}});
+        return loadedPage();
+    }
+
+    Page *loadedPage()
+    {
+        Page *page = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(top())) && stackSettled(), kRlPgWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) > 0 && !page->isLoadingShown()
+                                         && QNTestTransfers::running() == 0,
+                                     kRlPgWaitMs);
+        }();
+        return page;
+    }
+
+    // Waits for the page's request to be answered and its indicator gone.
+    static bool answered(Page *page)
+    {
+        return QNTestRunner::waitFor([page] { return QNTestTransfers::running() == 0 && !page->isLoadingShown(); });
+    }
+
+    static ECRightsMerchantsLaunchedRightsCell *cell(Page *page, qint64 id)
+    {
+        ECRightsMerchantsLaunchedRightsCell *found = nullptr;
+        (void)QNTestRunner::waitFor([&] { return (found = page->cellOfLine(id)) && found->isVisible(); });
+        return found;
+    }
+
+    static ECRightsMLRightsItemPtr line(Page *page, qint64 id) { return page->rightsViewModel()->fillterOlItemModel(id); }
+
+    // The order list's tab scrolled, as a user does, until it shows `orderNo`.
+    bool scrollListTo(ECOrderListController *list, const QString &orderNo)
+    {
+        for (int turn = 0; turn < 20 && !ECTestOrders::shownOrders(list).contains(orderNo); ++turn) {
+            if (!QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -2400)))
+                return false;
+            (void)QNTestRunner::waitFor([] { return QNTestTransfers::running() == 0; });
+        }
+        return ECTestOrders::shownOrders(list).contains(orderNo);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(startStage());
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        m_gateway->clearFixtures();
+        m_gateway->clearReceived();
+        QNSVP::dismissAll();
+        PZToastPresenter::clearRecentMessages();
+        QNSVP::clearRecentMessages();
+    }
+
+    void fromTheOrderListToAfterSale()
+    {
+        auto *list = new ECOrderListController;
+        list->filterType = 20;
+        m_stage.push(list);
+        list->filtrateReloadData();
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).isEmpty() && QNTestTransfers::running() == 0, kRlPgWaitMs);
+        QVERIFY(scrollListTo(list, kRlPgOrder));
+        // Opened as the order's operation 25 opens it, with the row's place in this tab.
+        const int section = int(ECTestOrders::shownOrders(list).indexOf(kRlPgOrder));
+        QNJumpVCViewModel::viewController(list, QStringLiteral("ECRightsMerchantsLaunchedRightsController"),
+                                          {{"orderNo", kRlPgOrder},
+                                           {"filterType", 20},
+                                           {"indexPath", QVariant::fromValue(QNIndexPath::indexPathForRow(0, section))},
+                                           {"deliveryDetail", QVariant()}});
+        Page *page = loadedPage();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("商家发起售后"));
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 4);
+        // Two of the three operations are the user's: a two-button bar.
+        QVERIFY(page->bottomBGView() && page->bottomBGView()->isVisible());
+        QCOMPARE(page->buttonsView()->buttonsViewStyle(), 0);
+
+        // Nothing chosen yet: no confirmation.
+        QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("确认退款")));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选择商品"));
+
+        ECRightsMerchantsLaunchedRightsCell *shoes = cell(page, kRlPgShoes);
+        QVERIFY(shoes);
+        QN_TAP(shoes->goodsView());
+        QVERIFY(answered(page));
+        shoes = cell(page, kRlPgShoes);
+        QVERIFY(line(page, kRlPgShoes)->isSelect);
+        QVERIFY(shoes->rightsTypeView()->isVisible());
+        QCOMPARE(shoes->cellRightsTypeLabel()->text(), QStringLiteral("仅退款"));
+        QCOMPARE(shoes->cellMoneyTextField()->text(), ECRightsMerchantsLaunchedRightsCell::currencySignStr() + "239.80");
+        QCOMPARE(shoes->cellMoneyDesLabel()->text(), QStringLiteral("最多可退￥239.80"));
+
+        // The type from the sheet.
+        QN_TAP(shoes->rightsTypeView());
+        QNFilterViewController *sheet = nullptr;
+        QTRY_VERIFY((sheet = m_stage.window()->findChild<QNFilterViewController *>()) && sheet->isVisible()
+                    && !sheet->isAnimating());
+        QN_TAP_ROW(sheet->tableView(), {0, 1});
+        QVERIFY(answered(page));
+        shoes = cell(page, kRlPgShoes);
+        QCOMPARE(shoes->cellRightsTypeLabel()->text(), QStringLiteral("退货退款"));
+
+        // The quantity: above the largest is refused at once, one unit recalculates the amount.
+        QN_TAP(shoes->textFieldTouchView());
+        QN_TYPE(shoes->returnNumTextField(), QStringLiteral("3"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("超出最大可售后数量"));
+        QCOMPARE(shoes->returnNumTextField()->text(), QStringLiteral("2"));
+        QN_TYPE(shoes->returnNumTextField(), QStringLiteral("1"));
+        QN_KEY(shoes->returnNumTextField(), Qt::Key_Return);
+        QVERIFY(answered(page));
+        shoes = cell(page, kRlPgShoes);
+        QCOMPARE(m_gateway->lastParam(kRlPgCashier).value("orderItemList").toArray().at(0).toObject().value("rightsSkuNum").toInt(), 1);
+        QCOMPARE(shoes->cellMoneyTextField()->text(), ECRightsMerchantsLaunchedRightsCell::currencySignStr() + "119.90");
+
+        // The amount: a third decimal is refused without a word, above the largest it is lowered.
+        QN_TYPE(shoes->cellMoneyTextField(), QStringLiteral("100.505"));
+        QCOMPARE(shoes->cellMoneyTextField()->text(), QStringLiteral("100.50"));
+        QN_KEY(shoes->cellMoneyTextField(), Qt::Key_Return);
+        QVERIFY(answered(page));
+        QCOMPARE(line(page, kRlPgShoes)->edditApplyAmount, QStringLiteral("100.50"));
+        QCOMPARE(m_gateway->lastParam(kRlPgCashier).value("orderItemList").toArray().at(0).toObject().value("applyAmount").toString(),
+                 QStringLiteral("100.50"));
+
+        // "取消" sends nothing; "确定" submits.
+        QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("确认退款")));
+        QVERIFY(answerAlert(QStringLiteral("确认发起售后？"), QStringLiteral("取消")));
+        QCOMPARE(m_gateway->count(kRlPgApply), 0);
+        QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("确认退款")));
+        QVERIFY(answerAlert(QStringLiteral("确认发起售后？"), QStringLiteral("确定")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRlPgApply), 1, kRlPgWaitMs);
+        const QJsonObject sent = m_gateway->lastParam(kRlPgApply);
+        QCOMPARE(sent.value("confirmPermission").toBool(), true);
+        const QJsonArray items = sent.value("orderItemList").toArray();
+        QCOMPARE(items.size(), 2); // the shoes and their gift
+        QCOMPARE(items.at(0).toObject(),
+                 (QJsonObject{{"itemId", kRlPgShoes}, {"rightsType", 2}, {"applyAmount", "100.50"}, {"rightsSkuNum", 1}}));
+
+        // Back on the list, which read the order again: its shoes are under after-sale.
+        QTRY_VERIFY_WITH_TIMEOUT(top() == list && stackSettled(), kRlPgWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("操作成功")), kRlPgWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kRlPgListInfo) >= 1, kRlPgWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const int section = int(ECTestOrders::shownOrders(list).indexOf(kRlPgOrder));
+                if (section < 0)
+                    return false;
+                for (const auto &goods : list->viewModel()->orderAt(section)->itemList)
+                    if (goods.goodsTitle == QStringLiteral("帆布鞋"))
+                        return goods.rightsStatus == 1 && goods.rightsStatusName == QStringLiteral("售后中");
+                return false;
+            }(),
+            kRlPgWaitMs);
+    }
+
+    void suitComesTogetherWithItsNotice()
+    {
+        Page *page = openByName();
+        QVERIFY(page);
+        QN_TAP(cell(page, kRlPgTop)->goodsView());
+        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("优惠套装商品发货前需一同退款")));
+        QVERIFY(answered(page));
+        QVERIFY(line(page, kRlPgTop)->isSelect && line(page, kRlPgTrousers)->isSelect);
+        QVERIFY(cell(page, kRlPgTrousers)->returnGoodsView()->isVisible());
+        // The suit's quantity is fixed: the field takes no touches.
+        QN_TAP(cell(page, kRlPgTrousers)->textFieldTouchView());
+        QVERIFY(!cell(page, kRlPgTrousers)->returnNumTextField()->hasFocus());
+        // Either half takes the whole suit out.
+        QN_TAP(cell(page, kRlPgTrousers)->goodsView());
+        QVERIFY(answered(page));
+        QVERIFY(page->rightsViewModel()->seletItems().isEmpty());
+        QVERIFY(!cell(page, kRlPgTop)->returnGoodsView()->isVisible());
+    }
+
+    void amountTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a lone zero") << "0" << "0.";
+        QTest::newRow("a point first") << "." << "0.";
+        QTest::newRow("third decimal") << "1.234" << "1.23";
+        QTest::newRow("letters") << "1a" << "1";
+    }
+    void amountTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Page *page = openByName();
+        QVERIFY(page);
+        QN_TAP(cell(page, kRlPgShoes)->goodsView());
+        QVERIFY(answered(page));
+        QLineEdit *field = cell(page, kRlPgShoes)->cellMoneyTextField();
+        QN_TYPE(field, typed);
+        QCOMPARE(field->text(), shown);
+        if (shown == QLatin1String("0.")) {
+            // Deleting the point after a single zero empties the field.
+            QN_KEY(field, Qt::Key_Backspace);
+            QCOMPARE(field->text(), QString());
+        }
+    }
+
+    // A type option reports a tap only while it is not the chosen one.
+    void typeOptionReportsOnce()
+    {
+        Page *page = openByName();
+        QVERIFY(page);
+        auto *option = new ECRightsMerchantsLaunchedRightsOpBtn(page);
+        option->setRightsTypeModel({{}, 2, QStringLiteral("退货退款")});
+        option->setGeometry(20, 120, 160, 40);
+        option->raise();
+        option->show();
+        QList<qint64> reported;
+        option->setRightsOpBtnBlock([&reported](ECRightsMerchantsLaunchedRightsOpBtn *, const ECRightsMLRightsItemRightsTypeModel &type) {
+            reported.append(type.lable);
+        });
+        QCOMPARE(option->titleLabel()->text(), QStringLiteral("退货退款"));
+        QN_TAP(option->btn());
+        QVERIFY(option->isSelect());
+        QN_TAP(option->btn());
+        QCOMPARE(reported, QList<qint64>{2});
+        delete option;
+    }
+
+    void refusedSubmissionKeepsTheChoices()
+    {
+        Page *page = openByName();
+        QVERIFY(page);
+        QN_TAP(cell(page, kRlPgShoes)->goodsView());
+        QVERIFY(answered(page));
+        // Meanwhile the shoes went under after-sale elsewhere.
+        const QJsonObject other{{"param", QJsonObject{{"storeId", "7001"},
+                                                      {"orderNo", kRlPgOrder},
+                                                      {"orderItemList", QJsonArray{QJsonObject{{"itemId", kRlPgShoes}, {"rightsSkuNum", 1}}}}}}};
+        QCOMPARE(m_gateway->service<SandboxRightsApply>().answer(kRlPgApply, other).value("errcode").toString(), QStringLiteral("0"));
+        QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("提交申请")));
+        QVERIFY(answerAlert(QStringLiteral("确认发起售后？"), QStringLiteral("确定")));
+        QTRY_VERIFY_WITH_TIMEOUT(PZToastPresenter::recentMessages().contains(QStringLiteral("帆布鞋已在售后中"))
+                                     || QNSVP::recentMessages().contains(QStringLiteral("帆布鞋已在售后中")),
+                                 kRlPgWaitMs);
+        QVERIFY(answered(page));
+        QCOMPARE(top(), static_cast<QWidget *>(page));
+        QVERIFY(line(page, kRlPgShoes)->isSelect);
+        QCOMPARE(page->rightsViewModel()->seletItems().size(), 1);
+        QCOMPARE(m_gateway->lastParam(kRlPgApply).value("confirmPermission").toBool(), false);
+    }
+};
+
+QN_TEST_MAIN(tst_ECRightsMerchantsLaunchedRightsPage)
+#include "tst_ECRightsMerchantsLaunchedRightsPage.moc"
