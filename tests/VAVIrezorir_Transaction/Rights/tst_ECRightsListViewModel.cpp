@@ -197,7 +197,7 @@ private slots:
     }
 
     // A re-read case keeps its row (replaced) while its status is the list's, else the row goes;
-    // the list of every status never keeps one; a row outside the list changes nothing.
+    // the list of every status keeps it whatever its status; a row outside the list changes nothing.
     void reReadRow_data()
     {
         QTest::addColumn<qint64>("listStatus");
@@ -207,7 +207,7 @@ private slots:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::newRow("status kept") << qint64(1) << qint64(1) << 1 << 1 << QList<qint64>{11, 12, 13};
         QTest::newRow("status moved on") << qint64(1) << qint64(2) << 1 << 0 << QList<qint64>{11, 13};
-        QTest::newRow("every status") << qint64(-100) << qint64(-100) << 0 << 0 << QList<qint64>{12, 13};
+        QTest::newRow("every status keeps it") << qint64(-100) << qint64(7) << 1 << 1 << QList<qint64>{11, 12, 13};
         QTest::newRow("no such row") << qint64(1) << qint64(1) << 5 << -1 << QList<qint64>{11, 12, 13};
     }
     void reReadRow()
