@@ -351,6 +351,21 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxRights>().rightsCase(9212)->value("rightsStatus").toInt(), 1);
     }
 
+    // Refusing a case the buyer asked to refund opens the reason page, told the list's status
+    // and types.
+    void refuseOpensReasonPage()
+    {
+        ECRightsManageViewController *page = openManage({{"value", 1}});
+        QVERIFY(page);
+        ECRightsListViewController *list = shownList(page);
+        const int row = int(shownIds(list).indexOf(9212));
+        QAbstractButton *refuse = barButtonTitled(rowCell(list, row)->buttonsView(), QStringLiteral("拒绝退款"));
+        QVERIFY(refuse);
+        QN_TAP(refuse);
+        QTRY_VERIFY(stackSettled() && top() != page);
+        QCOMPARE(QLatin1String(top()->metaObject()->className()), QLatin1String("ECRightsRefuseViewController"));
+    }
+
     // Events of other pages: another status or other types change nothing; the list's own
     // reload it, re-read one case or drop it once it moved on.
     void events()
