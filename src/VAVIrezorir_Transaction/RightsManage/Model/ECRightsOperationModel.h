@@ -5,8 +5,9 @@
 //
 // isPermitted() is the interface gate of every after-sale operation list: a code is granted only
 // when it is one whole code of the stored permission text, never when it merely occurs inside a
-// longer one ("…#rights#all" does not grant "…#rights#al"). The gateway checks every operation's
-// right again.
+// longer one ("…#rights#all" does not grant "…#rights#al"), and an operation asking for codes
+// joined with ";" needs each of them, wherever they stand in the stored text. The gateway checks
+// every operation's right again.
 
 #include "QNBaseModel.h"
 
