@@ -8,9 +8,11 @@
 
 #include "ECCurrencySetting.h"
 #include "ECRightsDetailViewController.h"
+#include "ECRightsOperationViewModel.h"
 #include "ECRightsPageTest.h"
 #include "ECRightsRefuseViewController.h"
 #include "QNJumpVCViewModel.h"
+#include "QNModelMapper.h"
 #include "QNPlaceholderTextView.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
@@ -38,6 +40,17 @@ constexpr qint64 kRrpRefusable = 9201;
 constexpr qint64 kRrpRefusableOrder = 2026121800000101;
 const QString kRrpNotice = QStringLiteral("该订单有商品正在售后中，核销后将自动取消售后");
 constexpr int kRrpWaitMs = ECTestOrders::kPatienceMs;
+
+// The list's rows as the list view model answers them to the dispatcher.
+class RrpRows : public ECRightsOperationViewModel
+{
+public:
+    QList<ECRightsModel> rows;
+    std::optional<ECRightsModel> rightsRowAt(const QNIndexPath &at) override
+    {
+        return at.row >= 0 && at.row < rows.size() ? std::optional<ECRightsModel>(rows.at(at.row)) : std::nullopt;
+    }
+};
 } // namespace
 
 class tst_ECRightsRefusePage : public ECRightsPageTest
@@ -152,7 +165,8 @@ private slots:
             QCOMPARE(page->statusLabel()->text(), QStringLiteral("退货退款"));
             QCOMPARE(page->priceLabel()->text(), QStringLiteral("¥12.50"));
         } else {
-            QVERIFY(!page->refuseView() || !page->refuseView()->isVisible());
+            QVERIFY(!page->refuseView());
+            QVERIFY(!page->statusLabel());
         }
         if (notice.isEmpty()) {
             QVERIFY(!page->noticeVIew()->isVisible());
@@ -200,6 +214,42 @@ private slots:
         QVERIFY(record);
         QCOMPARE(record->value("rightsStatus").toInt(), 8);
         QTRY_COMPARE_WITH_TIMEOUT(detail->viewModel()->rightsDetailModel().rightsStatus, qint64(8), kRrpWaitMs);
+    }
+
+    // The dispatcher's refusal of a list row opens this page, which refuses the case.
+    void fromTheDispatcher()
+    {
+        ECRightsDetailViewController *detail = openDetail();
+        QVERIFY(detail);
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(kRrpRefusable);
+        QVERIFY(record);
+        RrpRows rows;
+        rows.status = 1;
+        rows.types = 0;
+        rows.rows = {QNModelMapper::map<ECRightsModel>(*record)};
+        QString pageName;
+        QVariantMap params;
+        rows.operationActionWithLocationType(0, 5, QNIndexPath{0, 0},
+                                             [&](quint64 port, const QString &name, const QVariantMap &p) {
+                                                 if (port == 1) {
+                                                     pageName = name;
+                                                     params = p;
+                                                 }
+                                             });
+        QCOMPARE(pageName, QStringLiteral("ECRightsRefuseViewController"));
+        // The list adds its own tab before it opens the page.
+        params.insert(QStringLiteral("status"), 1);
+        params.insert(QStringLiteral("types"), 0);
+        QVERIFY(QNJumpVCViewModel::viewController(detail, pageName, true, params));
+        ECRightsRefuseViewController *page = settledTop<ECRightsRefuseViewController>();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("拒绝仅退款"));
+        QCOMPARE(page->priceLabel()->text(), QStringLiteral("¥129.00"));
+        QVERIFY(typeReason(page, QStringLiteral("已超过售后期")));
+        QVERIFY(QNTestInput::tap(page->confirmButton()));
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
+        QCOMPARE(m_gateway->lastParam(kRrpRefuseRoute).value("refusedReason").toString(), QStringLiteral("已超过售后期"));
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(kRrpRefusable)->value("rightsStatus").toInt(), 8);
     }
 
     // A refused request: the server's message, the page and its reason stay, no event.
