@@ -36,7 +36,6 @@ namespace {
 const QStringList kNotYetBuilt{
     // Pages of the e-commerce workbench's entries.
     QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("goToTransaction_right:parameter:"),
     QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Entries of the merged workbench whose route the table does not have yet.

@@ -12,6 +12,7 @@
 #include "ECLogisticsWalkSteps.h"
 #include "ECCitySendWalkSteps.h"
 #include "ECPackageWalkSteps.h"
+#include "ECRightsWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -101,6 +102,7 @@ void composeWalk(QNWalk &walk)
         ECCitySendWalkSteps::addCitySend(orders);
         ECPackageWalkSteps::addPackages(orders);
     });
+    ECRightsWalkSteps::addRightsManagement(walk, nullptr);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));

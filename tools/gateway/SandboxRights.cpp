@@ -515,9 +515,12 @@ struct SandboxRights::Private
             return srStale();
         if (std::optional<QJsonObject> refusal = refuseOperation(param, *operation))
             return refusal;
-        if (route == kSrAgreeRoute && param.contains(QStringLiteral("rightsType"))
-            && srNumber(param.value(QStringLiteral("rightsType"))) != srInt(record, QStringLiteral("rightsType")))
-            return srError(MismatchCode, QStringLiteral("售后类型与售后单不符"));
+        // A page that knows no type sends 0; any other type must be the case's.
+        if (route == kSrAgreeRoute) {
+            const qint64 type = srNumber(param.value(QStringLiteral("rightsType"))).value_or(0);
+            if (type != 0 && type != srInt(record, QStringLiteral("rightsType")))
+                return srError(MismatchCode, QStringLiteral("售后类型与售后单不符"));
+        }
         if (route == kSrOfflineRefundRoute
             && srNumber(param.value(QStringLiteral("rightsStatus"))) != srInt(record, QStringLiteral("rightsStatus")))
             return srStale();
@@ -602,8 +605,8 @@ struct SandboxRights::Private
     QJsonObject related(const QJsonObject &param)
     {
         return actOnCase(param, QStringLiteral("rightsId"), [&](QJsonObject &record) {
-            if (param.contains(QStringLiteral("orderNo"))
-                && srText(param.value(QStringLiteral("orderNo"))) != srText(record.value(QStringLiteral("orderNo"))))
+            const qint64 orderNo = srNumber(param.value(QStringLiteral("orderNo"))).value_or(0);
+            if (orderNo != 0 && orderNo != srInt(record, QStringLiteral("orderNo")))
                 return srError(MismatchCode, QStringLiteral("订单与售后单不符"));
             const QString suit = srSandbox(record).value(QStringLiteral("suit")).toString();
             QJsonArray group{groupGoods(record)};

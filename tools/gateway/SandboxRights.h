@@ -107,13 +107,14 @@ class SandboxOrders;
 //   "ec/rights/rightsInfo" {id}: data the case's list record now
 //   "ec/rights/rightsDetail" {id}: data the case's detail record now (its goods line, refund
 //       account, return address when it has one, key/value rows, pictures and flag)
-//   "ec/rights/agreeRights" {id, rightsType (must be the case's)}: operation 1 or 2
+//   "ec/rights/agreeRights" {id, rightsType (the case's, or 0 when the page knows none)}:
+//       operation 1 or 2
 //   "ec/rights/rightsConfirmDeliveryGoods" {id}: 3
 //   "ec/rights/offlineRefund" {id, rightsStatus}: 4
 //   "ec/rights/refuseRights" {id, cancelType 2, refusedReason?}: 5
 //   "ec/rights/rightsRefundAgain" {rightsId}: 6
 //   "ec/rights/changeToRefundOffline" {rightsId}: 7
-//   "ec/rights/queryRelatedRightsOrder" {rightsId, orderNo (the case's)}: data {bizMessage,
+//   "ec/rights/queryRelatedRightsOrder" {rightsId, orderNo (the case's, or 0)}: data {bizMessage,
 //       rightsOrderDetailVoList: the case first, then the rest of its suit; a case of no suit
 //       alone with an empty bizMessage}
 //   "ec/rights/batchAgreeRightsOrder" {agreeRightsOrderInputVoList [{id, rightsType}]} and

@@ -12,9 +12,16 @@
 #include "SandboxOrders.h"
 #include "SandboxRights.h"
 
+#include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,6 +74,29 @@ QStringList srtKeys(const QJsonObject &detail)
     for (const QJsonValue &row : detail.value("keyValueInfo").toObject().value("keyValues").toArray())
         keys << row.toObject().value("key").toString();
     return keys;
+}
+
+// A request signed with the gateway's session, as the app sends it; answers the reply's JSON.
+QJsonObject srtPost(SandboxGateway &gateway, const QString &path, const QJsonObject &param)
+{
+    const SandboxGateway::Session session = gateway.session();
+    const QJsonObject body{{"param", param}, {"timestamp", "1700000000000"}};
+    const QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(QUrl(gateway.baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("token", session.token.toUtf8());
+    request.setRawHeader("sign", SandboxGateway::expectedSign(bytes, session.token, QStringLiteral("1700000000000"),
+                                                              session.signSalt).toUtf8());
+    QNetworkReply *reply = manager.post(request, bytes);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
 }
 
 QJsonObject srtList(SandboxRights &rights, QJsonObject param, int page = 1)
@@ -561,6 +591,8 @@ private slots:
         QTest::newRow("agree, the refund fails")
             << kSrtAgree << QJsonObject{{"id", 9214}, {"rightsType", 2}} << 5 << "退款失败" << QList<int>{6, 7}
             << "NOTENOUGH";
+        QTest::newRow("agree from a page that knows no type")
+            << kSrtAgree << QJsonObject{{"id", 9203}, {"rightsType", 0}} << 2 << "待买家退货" << QList<int>{10} << "";
         QTest::newRow("agree with joined codes both held")
             << kSrtAgree << QJsonObject{{"id", 9211}, {"rightsType", 2}} << 7 << "退款成功" << QList<int>{} << "";
         QTest::newRow("confirm a return") << kSrtConfirm << QJsonObject{{"id", 9222}} << 7 << "退款成功" << QList<int>{} << "";
@@ -859,6 +891,45 @@ private slots:
         restored.reset();
         QCOMPARE(restored.listRecord(9201)->value("rightsStatus").toInt(), 1);
         QVERIFY(!restored.listRecord(opened));
+    }
+
+    // Over the loopback gateway: an agree moves the case, and a restarted gateway still has it
+    // moved (the state file), until a fresh start.
+    void gatewayKeepsTheMoveAcrossARestart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("gateway-state.json"));
+        const SandboxGateway::Session session{QStringLiteral("10006"), QStringLiteral("tok-rights-1"),
+                                              QStringLiteral("salt-rights-1"), QStringLiteral("refresh-rights-1"),
+                                              QStringLiteral("K1234567890ABCDE"), 7200};
+        {
+            SandboxGateway gateway;
+            QVERIFY(gateway.setStateFile(path));
+            QVERIFY(gateway.start(0));
+            gateway.setSession(session);
+            const QJsonObject first = srtPost(gateway, kSrtList, {{"storeId", "7001"}, {"pageIndex", 1}, {"pageSize", 10},
+                                                                  {"rightsStatus", 1}, {"ecBizStoreId", "0"}});
+            QCOMPARE(first.value("data").toObject().value("totalCount").toInt(), 17);
+            QCOMPARE(srtPost(gateway, kSrtAgree.mid(6), {{"storeId", "7001"}, {"id", 9201}, {"rightsType", 2}})
+                         .value("errcode").toString(),
+                     QStringLiteral("0"));
+            const QJsonObject info = srtPost(gateway, kSrtInfo, {{"storeId", "7001"}, {"id", 9201}});
+            QCOMPARE(info.value("data").toObject().value("rightsStatusName").toString(), QStringLiteral("退款成功"));
+            // Another store's forged refuse over the wire is refused too.
+            QCOMPARE(srtPost(gateway, kSrtRefuse, {{"storeId", "7003"}, {"id", 9202}, {"cancelType", 2}})
+                         .value("errcode").toString(),
+                     QString::fromLatin1(SandboxOrders::OtherStoreCode));
+            gateway.stop();
+        }
+        SandboxGateway restarted;
+        QVERIFY(restarted.setStateFile(path));
+        QCOMPARE(restarted.service<SandboxRights>().listRecord(9201)->value("rightsStatus").toInt(), 7);
+        QCOMPARE(restarted.service<SandboxRights>().listRecord(9202)->value("rightsStatus").toInt(), 1);
+        QVERIFY(QFile::remove(path));
+        SandboxGateway fresh;
+        QVERIFY(fresh.setStateFile(path));
+        QCOMPARE(fresh.service<SandboxRights>().listRecord(9201)->value("rightsStatus").toInt(), 1);
     }
 
     // A state file written before the list cases existed keeps its case and gains the rest.

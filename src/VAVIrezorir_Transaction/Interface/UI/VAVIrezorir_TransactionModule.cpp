@@ -74,6 +74,8 @@
 #include "ECRightsDetailViewController.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsListViewController.h"
+#include "ECRightsListViewController.h"
+#include "ECRightsManageViewController.h"
 #include "ECRightsOperationViewModel.h"
 #include "ECRightsRefuseViewController.h"
 #include "ECRightsStatusViewController.h"
@@ -113,6 +115,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();
     registry.registerClass<ECExchangeRightsListViewController>();
+    registry.registerClass<ECRightsManageViewController>();
+    registry.registerClass<ECRightsListViewController>();
     // After-sale operations: the refuse-reason page and a suit's agree/refuse confirmation.
     registry.registerClass<ECRightsRefuseViewController>();
     registry.registerClass<ECRightsStatusViewController>();
