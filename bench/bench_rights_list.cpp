@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,7 +150,7 @@ BENCHMARK(BM_RightsListTakeIn)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qnbench::prepareOffscreen();
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     // The rows' operation filter reads the signed-in user's codes, as in the app.
     QTemporaryDir home;
     qnbench::signIn(home, QStringLiteral("App#work;zoDud#work.rights#all"));

@@ -15,6 +15,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "SandboxRights.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,6 +161,7 @@ private slots:
     {
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, ECTestOrders::kPatienceMs);
         useRights(kRdpRights);
+        m_gateway->service<SandboxRights>().reset();
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
         QNSVP::dismissAll();
@@ -647,6 +649,78 @@ private slots:
         QCOMPARE(int(result->change), change);
         QCOMPARE(result->message, message);
         QVERIFY(!result->rightsModel);
+    }
+
+    // The sandbox's cases: each operation moves its case, and the list is told whether the row
+    // stays in its tab.
+    void onTheSandbox_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<qint64>("operation");
+        QTest::addColumn<qint64>("tab");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<qint64>("status");
+        const int drop = int(ECRightsOperationViewModel::RowChange::Drop);
+        const int replace = int(ECRightsOperationViewModel::RowChange::Replace);
+        QTest::newRow("9201 agreed leaves 待商家处理") << qint64(9201) << qint64(1) << qint64(1) << drop << qint64(7);
+        QTest::newRow("9201 agreed stays in 全部") << qint64(9201) << qint64(1) << qint64(-100) << replace << qint64(7);
+        QTest::newRow("9201 agreed stays in 退款成功") << qint64(9201) << qint64(1) << qint64(7) << replace << qint64(7);
+        QTest::newRow("9203 return agreed") << qint64(9203) << qint64(2) << qint64(1) << drop << qint64(2);
+        QTest::newRow("9201 refused") << qint64(9201) << qint64(5) << qint64(1) << drop << qint64(8);
+        QTest::newRow("9222 goods arrived") << qint64(9222) << qint64(3) << qint64(3) << drop << qint64(7);
+        QTest::newRow("9235 paid offline") << qint64(9235) << qint64(4) << qint64(6) << drop << qint64(7);
+        QTest::newRow("9230 refunded again") << qint64(9230) << qint64(6) << qint64(5) << drop << qint64(7);
+        QTest::newRow("9231 offline transfer") << qint64(9231) << qint64(7) << qint64(5) << drop << qint64(6);
+    }
+
+    void onTheSandbox()
+    {
+        QFETCH(qint64, id);
+        QFETCH(qint64, operation);
+        QFETCH(qint64, tab);
+        QFETCH(int, change);
+        QFETCH(qint64, status);
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(id);
+        QVERIFY(record);
+        auto model = QNBaseViewModel::viewModelWithVC<RdpModel>(this);
+        model->status = tab;
+        model->types = 0;
+        std::optional<ECRightsOperationViewModel::OperationResult> result;
+        QStringList failures;
+        model->operationActionWithLocationType(
+            0, operation, std::optional<ECRightsModel>(QNModelMapper::map<ECRightsModel>(*record)),
+            [&](const ECRightsOperationViewModel::OperationResult &r) { result = r; },
+            [&](const QString &text) { failures << text; });
+        QTRY_VERIFY_WITH_TIMEOUT(result || !failures.isEmpty(), ECTestOrders::kPatienceMs);
+        QCOMPARE(failures, QStringList());
+        QCOMPARE(int(result->change), change);
+        QVERIFY(result->rightsModel);
+        QCOMPARE(result->rightsModel->rightsId, id);
+        QCOMPARE(result->rightsModel->rightsStatus, status);
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(id)->value("rightsStatus").toVariant().toLongLong(),
+                 status);
+    }
+
+    // An operation the case no longer offers is refused by the server: its message, the row kept.
+    void staleOperationOnTheSandbox()
+    {
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(9241);
+        QVERIFY(record);
+        auto model = QNBaseViewModel::viewModelWithVC<RdpModel>(this);
+        model->status = 7;
+        std::optional<ECRightsOperationViewModel::OperationResult> result;
+        QStringList failures;
+        model->operationActionWithLocationType(
+            0, 1, std::optional<ECRightsModel>(QNModelMapper::map<ECRightsModel>(*record)),
+            [&](const ECRightsOperationViewModel::OperationResult &r) { result = r; },
+            [&](const QString &text) { failures << text; });
+        QTRY_VERIFY_WITH_TIMEOUT(result || !failures.isEmpty(), ECTestOrders::kPatienceMs);
+        QVERIFY(!result);
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(!failures.first().isEmpty());
+        QVERIFY(QNTestToast::appears(failures.first()));
+        QCOMPARE(m_gateway->count(rdpRoute("ec/rights/rightsInfo")), 0);
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(9241)->value("rightsStatus").toInt(), 7);
     }
 
     // The view model gone before the answer: nothing is called.

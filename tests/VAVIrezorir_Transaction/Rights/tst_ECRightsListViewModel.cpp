@@ -4,11 +4,14 @@
 // definition (kinds by the user's codes, the current kind, filter groups per kind, the tab to
 // select) and the per-user key of the closed tip; the search types per kind.
 
+#include "ECRightsHandleTableViewCell.h"
 #include "ECRightsListViewModel.h"
 #include "ECRightsManageViewModel.h"
 #include "ECRightsPageTest.h"
 #include "ECRightsSearchViewModel.h"
 #include "ECTestOrders.h"
+#include "PZThemeManager.h"
+#include "QNGeneralButtonsView.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNTestMain.h"
@@ -20,7 +23,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QString kRlvListPath = QStringLiteral("/zodud/ec/rights/rightsList");
@@ -197,7 +204,7 @@ private slots:
     }
 
     // A re-read case keeps its row (replaced) while its status is the list's, else the row goes;
-    // the list of every status never keeps one; a row outside the list changes nothing.
+    // the list of every status keeps it whatever its status; a row outside the list changes nothing.
     void reReadRow_data()
     {
         QTest::addColumn<qint64>("listStatus");
@@ -207,7 +214,7 @@ private slots:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::newRow("status kept") << qint64(1) << qint64(1) << 1 << 1 << QList<qint64>{11, 12, 13};
         QTest::newRow("status moved on") << qint64(1) << qint64(2) << 1 << 0 << QList<qint64>{11, 13};
-        QTest::newRow("every status") << qint64(-100) << qint64(-100) << 0 << 0 << QList<qint64>{12, 13};
+        QTest::newRow("every status keeps it") << qint64(-100) << qint64(7) << 1 << 1 << QList<qint64>{11, 12, 13};
         QTest::newRow("no such row") << qint64(1) << qint64(1) << 5 << -1 << QList<qint64>{11, 12, 13};
     }
     void reReadRow()
@@ -245,6 +252,58 @@ private slots:
                                         {"distributionRightsStatusName", "分销处理中"}};
         model->dataList().append(std::make_shared<ECRightsModel>(QNModelMapper::map<ECRightsModel>(withOperation)));
         QCOMPARE(model->calculatorRowHeightWithIndexPath({0, 0}), 250.0);
+    }
+
+    // The row's bar: one model per kept operation from the last to the first, the first of two
+    // or more in "kMain_black" and the others in "kMain_one"; none without operations; the
+    // visible buttons stop at four, the fourth "更多".
+    void rowButtons_data()
+    {
+        QTest::addColumn<int>("operations");
+        QTest::addColumn<QStringList>("colours");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("none") << 0 << QStringList() << QStringList();
+        QTest::newRow("one") << 1 << QStringList{"kMain_one"} << QStringList{"操作1"};
+        QTest::newRow("two") << 2 << QStringList{"kMain_one", "kMain_black"} << QStringList{"操作2", "操作1"};
+        QTest::newRow("five") << 5 << QStringList{"kMain_one", "kMain_one", "kMain_one", "kMain_one", "kMain_black"}
+                              << QStringList{"操作5", "操作4", "操作3", "更多"};
+    }
+    void rowButtons()
+    {
+        QFETCH(int, operations);
+        QFETCH(QStringList, colours);
+        QFETCH(QStringList, visible);
+        QJsonArray list;
+        for (int i = 1; i <= operations; ++i)
+            list.append(QJsonObject{{"name", QStringLiteral("操作%1").arg(i)}, {"operationType", i}, {"permissionCode", ""}});
+        auto row = std::make_shared<ECRightsModel>(
+            QNModelMapper::map<ECRightsModel>(QJsonObject{{"id", 1}, {"operationList", list}, {"skuNum", 0}, {"refundAmount", 0.125}}));
+        ECRightsHandleTableViewCell cell;
+        cell.resize(375, int(row->cellHeight));
+        cell.setBaseModel(row);
+        QCOMPARE(cell.rightsGoodsNumLabel()->text(), QString());
+        QCOMPARE(cell.rightsPriceLabel()->text(), QStringLiteral("0.12"));
+        QCOMPARE(cell.rightsTypeLabel()->text(), QString());
+        if (operations == 0) {
+            QVERIFY(!cell.buttonsView());
+            QVERIFY(cell.bottomView()->isHidden());
+            return;
+        }
+        QVERIFY(cell.buttonsView());
+        QVERIFY(!cell.bottomView()->isHidden());
+        const QList<QNGeneralButtonsModel> models = cell.buttonsView()->buttonsModels();
+        QCOMPARE(models.size(), operations);
+        for (int i = 0; i < models.size(); ++i) {
+            QCOMPARE(models.at(i).operationType, QString::number(operations - i));
+            QCOMPARE(models.at(i).titleColor, PZThemeManager::tm_colorWithID(colours.at(i)));
+        }
+        QStringList shown;
+        for (QAbstractButton *button : cell.buttonsView()->findChildren<QAbstractButton *>())
+            if (!button->isHidden() && !button->text().isEmpty())
+                shown << button->text();
+        std::sort(shown.begin(), shown.end());
+        std::sort(visible.begin(), visible.end());
+        QCOMPARE(shown, visible);
     }
 
     // A page answer without its data (or with a list that is no list) fails with a message and

@@ -8,9 +8,11 @@
 
 #include "ECCurrencySetting.h"
 #include "ECRightsDetailViewController.h"
+#include "ECRightsOperationViewModel.h"
 #include "ECRightsPageTest.h"
 #include "ECRightsRefuseViewController.h"
 #include "QNJumpVCViewModel.h"
+#include "QNModelMapper.h"
 #include "QNPlaceholderTextView.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
@@ -30,11 +32,25 @@ namespace {
 const QString kRrpRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
 const QString kRrpRefuseRoute = QStringLiteral("/zodud/ec/rights/refuseRights");
 const QString kRrpDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
-// Case 9102 lies on order 2026121800000004, whose notice the sandbox answers.
+// Case 9102 lies on order 2026121800000004, whose notice the sandbox answers; case 9201 waits
+// for the merchant and may be refused.
 constexpr qint64 kRrpCase = 9102;
 constexpr qint64 kRrpOrder = 2026121800000004;
+constexpr qint64 kRrpRefusable = 9201;
+constexpr qint64 kRrpRefusableOrder = 2026121800000101;
 const QString kRrpNotice = QStringLiteral("该订单有商品正在售后中，核销后将自动取消售后");
 constexpr int kRrpWaitMs = ECTestOrders::kPatienceMs;
+
+// The list's rows as the list view model answers them to the dispatcher.
+class RrpRows : public ECRightsOperationViewModel
+{
+public:
+    QList<ECRightsModel> rows;
+    std::optional<ECRightsModel> rightsRowAt(const QNIndexPath &at) override
+    {
+        return at.row >= 0 && at.row < rows.size() ? std::optional<ECRightsModel>(rows.at(at.row)) : std::nullopt;
+    }
+};
 } // namespace
 
 class tst_ECRightsRefusePage : public ECRightsPageTest
@@ -55,22 +71,23 @@ class tst_ECRightsRefusePage : public ECRightsPageTest
         return page;
     }
 
-    ECRightsDetailViewController *openDetail()
+    ECRightsDetailViewController *openDetail(qint64 id = kRrpRefusable)
     {
         if (!QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"),
-                                               true, {{QStringLiteral("rightsId"), QString::number(kRrpCase)}}))
+                                               true, {{QStringLiteral("rightsId"), QString::number(id)}}))
             return nullptr;
         return settledTop<ECRightsDetailViewController>();
     }
 
     // The refuse page as the dispatcher opens it from the detail page.
-    ECRightsRefuseViewController *openRefuse(QWidget *from, qint64 rightsType, qint64 orderNo = kRrpOrder)
+    ECRightsRefuseViewController *openRefuse(QWidget *from, qint64 rightsType, qint64 orderNo = kRrpRefusableOrder,
+                                             qint64 id = kRrpRefusable)
     {
         ECRightsModel model;
-        model.rightsId = kRrpCase;
+        model.rightsId = id;
         model.orderNo = orderNo;
         model.rightsType = rightsType;
-        const QVariantMap params{{QStringLiteral("rightsId"), kRrpCase},
+        const QVariantMap params{{QStringLiteral("rightsId"), id},
                                  {QStringLiteral("orderNo"), orderNo},
                                  {QStringLiteral("statusString"), QStringLiteral("退货退款")},
                                  {QStringLiteral("refundString"), QStringLiteral("12.50")},
@@ -127,7 +144,7 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::newRow("refund with notice") << qint64(1) << kRrpOrder << true << kRrpNotice;
         QTest::newRow("exchange") << qint64(5) << kRrpOrder << false << kRrpNotice;
-        QTest::newRow("order without notice") << qint64(1) << qint64(2026121800000031) << true << QString();
+        QTest::newRow("order without notice") << qint64(1) << kRrpRefusableOrder << true << QString();
     }
 
     void shows()
@@ -136,9 +153,9 @@ private slots:
         QFETCH(qint64, orderNo);
         QFETCH(bool, panel);
         QFETCH(QString, notice);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRrpCase);
         QVERIFY(detail);
-        ECRightsRefuseViewController *page = openRefuse(detail, rightsType, orderNo);
+        ECRightsRefuseViewController *page = openRefuse(detail, rightsType, orderNo, kRrpCase);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("拒绝退货退款"));
         QVERIFY(page->objectName() != QLatin1String("forged"));
@@ -148,7 +165,8 @@ private slots:
             QCOMPARE(page->statusLabel()->text(), QStringLiteral("退货退款"));
             QCOMPARE(page->priceLabel()->text(), QStringLiteral("¥12.50"));
         } else {
-            QVERIFY(!page->refuseView() || !page->refuseView()->isVisible());
+            QVERIFY(!page->refuseView());
+            QVERIFY(!page->statusLabel());
         }
         if (notice.isEmpty()) {
             QVERIFY(!page->noticeVIew()->isVisible());
@@ -174,8 +192,6 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        m_gateway->setFixture(kRrpRefuseRoute,
-                              QJsonDocument::fromJson(R"({"errcode":"0","errmsg":"ok","data":true})").object());
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
         ECRightsRefuseViewController *page = openRefuse(detail, 1);
@@ -188,12 +204,52 @@ private slots:
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         QCOMPARE(m_gateway->count(kRrpRefuseRoute), 1);
         const QJsonObject param = m_gateway->lastParam(kRrpRefuseRoute);
-        QCOMPARE(param.value("id").toVariant().toLongLong(), kRrpCase);
+        QCOMPARE(param.value("id").toVariant().toLongLong(), kRrpRefusable);
         QVERIFY(param.value("refusedReason").isString());
         QCOMPARE(param.value("refusedReason").toString(), sent);
         QCOMPARE(param.value("cancelType").toInt(), 2);
-        // The event reached the detail page: it read its case again.
+        // The event reached the detail page: it read its case again, now closed.
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kRrpDetailRoute) > reads, kRrpWaitMs);
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(kRrpRefusable);
+        QVERIFY(record);
+        QCOMPARE(record->value("rightsStatus").toInt(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(detail->viewModel()->rightsDetailModel().rightsStatus, qint64(8), kRrpWaitMs);
+    }
+
+    // The dispatcher's refusal of a list row opens this page, which refuses the case.
+    void fromTheDispatcher()
+    {
+        ECRightsDetailViewController *detail = openDetail();
+        QVERIFY(detail);
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(kRrpRefusable);
+        QVERIFY(record);
+        RrpRows rows;
+        rows.status = 1;
+        rows.types = 0;
+        rows.rows = {QNModelMapper::map<ECRightsModel>(*record)};
+        QString pageName;
+        QVariantMap params;
+        rows.operationActionWithLocationType(0, 5, QNIndexPath{0, 0},
+                                             [&](quint64 port, const QString &name, const QVariantMap &p) {
+                                                 if (port == 1) {
+                                                     pageName = name;
+                                                     params = p;
+                                                 }
+                                             });
+        QCOMPARE(pageName, QStringLiteral("ECRightsRefuseViewController"));
+        // The list adds its own tab before it opens the page.
+        params.insert(QStringLiteral("status"), 1);
+        params.insert(QStringLiteral("types"), 0);
+        QVERIFY(QNJumpVCViewModel::viewController(detail, pageName, true, params));
+        ECRightsRefuseViewController *page = settledTop<ECRightsRefuseViewController>();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("拒绝仅退款"));
+        QCOMPARE(page->priceLabel()->text(), QStringLiteral("¥129.00"));
+        QVERIFY(typeReason(page, QStringLiteral("已超过售后期")));
+        QVERIFY(QNTestInput::tap(page->confirmButton()));
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
+        QCOMPARE(m_gateway->lastParam(kRrpRefuseRoute).value("refusedReason").toString(), QStringLiteral("已超过售后期"));
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(kRrpRefusable)->value("rightsStatus").toInt(), 8);
     }
 
     // A refused request: the server's message, the page and its reason stay, no event.
@@ -216,8 +272,6 @@ private slots:
         QCOMPARE(m_gateway->count(kRrpDetailRoute), reads);
         // The merchant tries again once the server takes it.
         m_gateway->clearBehaviours();
-        m_gateway->setFixture(kRrpRefuseRoute,
-                              QJsonDocument::fromJson(R"({"errcode":"0","errmsg":"ok","data":true})").object());
         QVERIFY(QNTestInput::tap(page->confirmButton()));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         QCOMPARE(m_gateway->lastParam(kRrpRefuseRoute).value("refusedReason").toString(), QStringLiteral("缺少配件"));
@@ -226,8 +280,6 @@ private slots:
     // Back while the refusal is on its way: it still reaches the server, nobody is told.
     void leavingDoesNotCancel()
     {
-        m_gateway->setFixture(kRrpRefuseRoute,
-                              QJsonDocument::fromJson(R"({"errcode":"0","errmsg":"ok","data":true})").object());
         SandboxGateway::Behaviour hold;
         hold.hold = true;
         m_gateway->setBehaviour(kRrpRefuseRoute, hold);
@@ -245,6 +297,7 @@ private slots:
         m_gateway->release(kRrpRefuseRoute);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRrpWaitMs);
         QCOMPARE(m_gateway->count(kRrpRefuseRoute), 1);
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(kRrpRefusable)->value("rightsStatus").toInt(), 8);
         QCOMPARE(m_gateway->count(kRrpDetailRoute), reads);
     }
 };

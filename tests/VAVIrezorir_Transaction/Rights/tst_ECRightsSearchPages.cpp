@@ -5,6 +5,7 @@
 // back after returning, and the exchange kind's embedded exchange list.
 
 #include "ECExchangeRightsListViewController.h"
+#include "ECRightsHandleTableViewCell.h"
 #include "ECRightsListViewController.h"
 #include "ECRightsPageTest.h"
 #include "ECRightsSearchCollectionView.h"
@@ -23,6 +24,7 @@
 #include "SandboxGateway.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -188,6 +190,35 @@ private slots:
         sent = m_gateway->lastParam(kRsearchListPath);
         QCOMPARE(sent.value("searchType").toInt(), 2);
         QCOMPARE(sent.value("rightsStatus").toInt(), 2);
+    }
+
+    // A case found by its number over every status: agreed from its row, it stays in the list
+    // with its new status and without the operation it no longer offers.
+    void agreeKeepsRowInEveryStatus()
+    {
+        ECRightsSearchViewController *page = openEntry(1);
+        QVERIFY(page);
+        QVERIFY(QNTestInput::type(page->textField(), QStringLiteral("9203")));
+        QVERIFY(QNTestInput::tap(page->searchButton()));
+        ECRightsSearchListViewController *result = resultOnTop();
+        QVERIFY(result);
+        ECRightsListViewController *list = result->rightsListViewController();
+        QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) == 1 && QNTestTransfers::running() == 0);
+        QCOMPARE(list->listViewModel()->rowAt(0)->rightsId, qint64(9203));
+        auto *cell = qobject_cast<ECRightsHandleTableViewCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QCOMPARE(cell->rightsStyleLabel()->text(), QStringLiteral("待商家处理"));
+        QAbstractButton *agree = barButtonTitled(cell->buttonsView(), QStringLiteral("同意退货"));
+        QVERIFY(agree);
+        QVERIFY(QNTestInput::tap(agree));
+        QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QTRY_COMPARE(list->listViewModel()->rowAt(0) ? list->listViewModel()->rowAt(0)->rightsStatus : 0, qint64(2));
+        QTRY_VERIFY(QNTestTransfers::running() == 0 && !list->isLoadingShown());
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 1);
+        cell = qobject_cast<ECRightsHandleTableViewCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QCOMPARE(cell->rightsStyleLabel()->text(), QStringLiteral("待买家退货"));
+        QVERIFY(!barButtonTitled(cell->buttonsView(), QStringLiteral("同意退货")));
     }
 
     // An empty text opens a result page whose list sends nothing and stays empty.

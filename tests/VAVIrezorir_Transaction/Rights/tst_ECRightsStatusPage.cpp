@@ -1,5 +1,6 @@
 // The suit confirmation page as the merchant uses it, against the sandbox gateway and through
-// real input: opened by name over a case's detail, it lists the group (the current goods, the
+// real input: opened by name over a case's detail (the sandbox's suit S1: cases 9207, 9208 and
+// the gift 9209 on order 2026121800000110; case 9201 alone), it lists the group (the current goods, the
 // explanation, the others; only the last row without its line) with the refund sentence or the
 // refuse footer; the current case alone or the whole group is agreed or refused (each case with
 // its own kind, every one with the reason), the detail below reads its case again and the page
@@ -39,39 +40,13 @@ const QString kRspBatchAgreeRoute = QStringLiteral("/zodud/ec/rights/batchAgreeR
 const QString kRspRefuseRoute = QStringLiteral("/zodud/ec/rights/refuseRights");
 const QString kRspBatchRefuseRoute = QStringLiteral("/zodud/ec/rights/batchCancelRightsOrder");
 const QString kRspDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
-constexpr qint64 kRspCase = 9102;
-constexpr qint64 kRspOrder = 2026121800000004;
-const QString kRspMessage = QStringLiteral("以下商品与当前商品为组合商品，需一起处理");
-const QString kRspSentence = QStringLiteral("确认退款后, 30.00元现金 / 0元余额 / 0积分 将会退返至买家账户");
+constexpr qint64 kRspSuit = 9207;
+constexpr qint64 kRspSuitOrder = 2026121800000110;
+constexpr qint64 kRspAlone = 9201;
+constexpr qint64 kRspAloneOrder = 2026121800000101;
+const QString kRspMessage = QStringLiteral("以下商品为组合商品，需与当前商品一起处理");
+const QString kRspSentence = QStringLiteral("确认退款后, 199.00元现金 / 0元余额 / 0积分 将会退返至买家账户");
 constexpr int kRspWaitMs = ECTestOrders::kPatienceMs;
-
-QJsonObject rspOk()
-{
-    return QJsonDocument::fromJson(R"({"errcode":"0","errmsg":"ok","data":true})").object();
-}
-
-// A group answer of `count` cases, the current one first; the gift (the third) carries a
-// substitute price note.
-QJsonObject rspGroup(int count)
-{
-    QJsonArray list;
-    for (int i = 0; i < count; ++i) {
-        QJsonObject goods{{"id", kRspCase + i * 100},
-                          {"orderNo", QString::number(kRspOrder)},
-                          {"rightsType", i == 1 ? 1 : 2},
-                          {"goodsTitle", QStringLiteral("组合商品%1").arg(i + 1)},
-                          {"skuName", QStringLiteral("规格%1").arg(i + 1)},
-                          {"refundAmount", 30.0 - 10 * i},
-                          {"skuNum", i + 1},
-                          {"bizInfoList", QJsonArray{QJsonObject{{"bizType", 32}}}}};
-        if (i == 2)
-            goods.insert("tagInfo", QJsonObject{{"insteadPrice", true}, {"insteadPriceDes", QStringLiteral("赠品")}});
-        list.append(goods);
-    }
-    return {{"errcode", "0"},
-            {"errmsg", "ok"},
-            {"data", QJsonObject{{"bizMessage", kRspMessage}, {"rightsOrderDetailVoList", list}}}};
-}
 } // namespace
 
 class tst_ECRightsStatusPage : public ECRightsPageTest
@@ -92,24 +67,25 @@ class tst_ECRightsStatusPage : public ECRightsPageTest
         return page;
     }
 
-    ECRightsDetailViewController *openDetail()
+    ECRightsDetailViewController *openDetail(qint64 id = kRspSuit)
     {
         if (!QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"),
-                                               true, {{QStringLiteral("rightsId"), QString::number(kRspCase)}}))
+                                               true, {{QStringLiteral("rightsId"), QString::number(id)}}))
             return nullptr;
         return settledTop<ECRightsDetailViewController>();
     }
 
     // The page as the dispatcher opens it (plus the opener's status, types and record).
-    ECRightsStatusViewController *openStatus(QWidget *from, int rightsStatus)
+    ECRightsStatusViewController *openStatus(QWidget *from, int rightsStatus, qint64 id = kRspSuit,
+                                             qint64 orderNo = kRspSuitOrder, qint64 rightsType = 2)
     {
         ECRightsModel model;
-        model.rightsId = kRspCase;
-        model.orderNo = kRspOrder;
-        model.rightsType = 2;
+        model.rightsId = id;
+        model.orderNo = orderNo;
+        model.rightsType = rightsType;
         QVariantMap params{{QStringLiteral("rightsStatus"), rightsStatus},
-                           {QStringLiteral("rightsId"), kRspCase},
-                           {QStringLiteral("orderNo"), kRspOrder},
+                           {QStringLiteral("rightsId"), id},
+                           {QStringLiteral("orderNo"), orderNo},
                            {QStringLiteral("rightsModel"), QVariant::fromValue(model)},
                            {QStringLiteral("status"), 1},
                            {QStringLiteral("types"), 0}};
@@ -117,7 +93,7 @@ class tst_ECRightsStatusPage : public ECRightsPageTest
             params.insert(QStringLiteral("agreeTitle"), kRspSentence);
         } else {
             params.insert(QStringLiteral("statusString"), QStringLiteral("仅退款"));
-            params.insert(QStringLiteral("refundString"), QStringLiteral("30.00"));
+            params.insert(QStringLiteral("refundString"), QStringLiteral("199.00"));
         }
         if (!QNJumpVCViewModel::viewController(from, QStringLiteral("ECRightsStatusViewController"), true, params))
             return nullptr;
@@ -146,6 +122,12 @@ class tst_ECRightsStatusPage : public ECRightsPageTest
         return QNTestInput::settle(input) && QNTestInput::type(input, text);
     }
 
+    qint64 statusOf(qint64 id) const
+    {
+        const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(id);
+        return record ? record->value("rightsStatus").toVariant().toLongLong() : -1;
+    }
+
     static QList<qint64> idsOf(const QJsonArray &list)
     {
         QList<qint64> ids;
@@ -172,26 +154,23 @@ private slots:
         m_gateway->clearBehaviours();
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
         ECCurrencySetting::sharedmanager().setCurrencyName(QStringLiteral("元"));
-        for (const QString &route : {kRspAgreeRoute, kRspBatchAgreeRoute, kRspRefuseRoute, kRspBatchRefuseRoute})
-            m_gateway->setFixture(route, rspOk());
         QNSVP::dismissAll();
         QNTestToast::clearAll();
     }
 
     void cleanup() { QNTestToast::clearAll(); }
 
-    // A group of three on the agree page: rows, lines, texts, header and buttons.
+    // The suit of three on the agree page: rows, lines, texts, header and buttons.
     void groupOfThree()
     {
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(3));
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 1);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("同意退款"));
         const QJsonObject query = m_gateway->lastParam(kRspQueryRoute);
-        QCOMPARE(query.value("rightsId").toVariant().toLongLong(), kRspCase);
-        QCOMPARE(query.value("orderNo").toVariant().toLongLong(), kRspOrder);
+        QCOMPARE(query.value("rightsId").toVariant().toLongLong(), kRspSuit);
+        QCOMPARE(query.value("orderNo").toVariant().toLongLong(), kRspSuitOrder);
         QNTableView *table = page->tableView();
         QCOMPARE(table->numberOfSections(), 2);
         QCOMPARE(table->numberOfRowsInSection(0), 2);
@@ -200,9 +179,9 @@ private slots:
         QVERIFY(page->headerView()->isVisible());
         ECRightsGroupGoodsCell *current = goodsAt(page, {0, 0});
         QVERIFY(current);
-        QCOMPARE(current->goodsNameLabel()->text(), QStringLiteral("组合商品1"));
-        QCOMPARE(current->goodsStyleLabel()->text(), QStringLiteral("规格1"));
-        QCOMPARE(current->goodsPriceLabel()->text(), QStringLiteral("¥30.00"));
+        QCOMPARE(current->goodsNameLabel()->text(), QStringLiteral("秋冬套装 · 连帽卫衣"));
+        QCOMPARE(current->goodsStyleLabel()->text(), QStringLiteral("黑色 L"));
+        QCOMPARE(current->goodsPriceLabel()->text(), QStringLiteral("¥199.00"));
         QCOMPARE(current->goodsCountLabel()->text(), QStringLiteral("x1"));
         QVERIFY(current->lineView()->isVisible());
         auto *text = qobject_cast<ECRightsGroupTextCell *>(table->cellForRowAtIndexPath({0, 1}));
@@ -210,32 +189,35 @@ private slots:
         QCOMPARE(text->titleLabel()->text(), kRspMessage);
         ECRightsGroupGoodsCell *second = goodsAt(page, {1, 0});
         QVERIFY(second);
-        QCOMPARE(second->goodsNameLabel()->text(), QStringLiteral("组合商品2"));
-        QCOMPARE(second->goodsPriceLabel()->text(), QStringLiteral("¥20.00"));
+        QCOMPARE(second->goodsNameLabel()->text(), QStringLiteral("秋冬套装 · 羊毛围巾"));
         QVERIFY(second->lineView()->isVisible());
         ECRightsGroupGoodsCell *gift = goodsAt(page, {1, 1});
         QVERIFY(gift);
-        QCOMPARE(gift->goodsPriceLabel()->text(), QStringLiteral("赠品"));
-        QCOMPARE(gift->goodsCountLabel()->text(), QStringLiteral("x3"));
+        QCOMPARE(gift->goodsNameLabel()->text(), QStringLiteral("【赠品】礼品盒"));
+        QCOMPARE(gift->goodsPriceLabel()->text(), QStringLiteral("¥0.00"));
         QVERIFY(!gift->lineView()->isVisible());
         QVERIFY(barButtonTitled(page->buttonsView(), QStringLiteral("仅处理当前商品")));
         QVERIFY(barButtonTitled(page->buttonsView(), QStringLiteral("全部处理")));
     }
 
-    // Agree with the current case or the whole group; each ends on the detail, read again.
+    // Agree with the current case or the whole suit; each ends on the detail, read again, and
+    // the server moved exactly those cases.
     void agree_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("route");
-        QTest::newRow("the current case") << QStringLiteral("仅处理当前商品") << kRspAgreeRoute;
-        QTest::newRow("the whole group") << QStringLiteral("全部处理") << kRspBatchAgreeRoute;
+        QTest::addColumn<QList<qint64>>("moved");
+        QTest::newRow("the current case") << QStringLiteral("仅处理当前商品") << kRspAgreeRoute
+                                          << QList<qint64>{kRspSuit};
+        QTest::newRow("the whole suit") << QStringLiteral("全部处理") << kRspBatchAgreeRoute
+                                        << QList<qint64>{kRspSuit, 9208, 9209};
     }
 
     void agree()
     {
         QFETCH(QString, button);
         QFETCH(QString, route);
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(3));
+        QFETCH(QList<qint64>, moved);
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 1);
@@ -246,49 +228,63 @@ private slots:
         QCOMPARE(m_gateway->count(route), 1);
         const QJsonObject sent = m_gateway->lastParam(route);
         if (route == kRspAgreeRoute) {
-            QCOMPARE(sent.value("id").toVariant().toLongLong(), kRspCase);
+            QCOMPARE(sent.value("id").toVariant().toLongLong(), kRspSuit);
             QCOMPARE(sent.value("rightsType").toInt(), 2);
         } else {
-            // Every case of the group, each with its own kind.
-            const QJsonArray list = sent.value("agreeRightsOrderInputVoList").toArray();
-            QCOMPARE(idsOf(list), (QList<qint64>{kRspCase, kRspCase + 100, kRspCase + 200}));
-            QCOMPARE(list.at(0).toObject().value("rightsType").toInt(), 2);
-            QCOMPARE(list.at(1).toObject().value("rightsType").toInt(), 1);
-            QCOMPARE(list.at(2).toObject().value("rightsType").toInt(), 2);
+            QCOMPARE(idsOf(sent.value("agreeRightsOrderInputVoList").toArray()), moved);
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kRspDetailRoute) > reads, kRspWaitMs);
+        // Agreed refunds are paid back at once (7); the rest still waits (1).
+        for (const qint64 id : {kRspSuit, qint64(9208), qint64(9209)})
+            QCOMPARE(statusOf(id), moved.contains(id) ? 7 : 1);
     }
 
-    // A group of one on the refuse page: one goods row without its line, "取消" / "确认".
-    void refuseOne()
+    // The whole suit is sent with each case's own kind, whatever the current record says.
+    void agreeAllSendsEachKind()
     {
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(1));
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
-        ECRightsStatusViewController *page = openStatus(detail, 2);
+        ECRightsStatusViewController *page = openStatus(detail, 1, kRspSuit, kRspSuitOrder, 1);
+        QVERIFY(page);
+        QVERIFY(tapBar(page, QStringLiteral("全部处理")));
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
+        const QJsonArray list = m_gateway->lastParam(kRspBatchAgreeRoute).value("agreeRightsOrderInputVoList").toArray();
+        QCOMPARE(list.size(), 3);
+        for (const QJsonValue &each : list)
+            QCOMPARE(each.toObject().value("rightsType").toInt(), 2);
+    }
+
+    // A case alone on the refuse page: one goods row without its line, "取消" / "确认".
+    void refuseOne()
+    {
+        ECRightsDetailViewController *detail = openDetail(kRspAlone);
+        QVERIFY(detail);
+        ECRightsStatusViewController *page = openStatus(detail, 2, kRspAlone, kRspAloneOrder);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("拒绝退款"));
         QCOMPARE(page->tableView()->numberOfSections(), 1);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
         ECRightsGroupGoodsCell *only = goodsAt(page, {0, 0});
         QVERIFY(only);
+        QCOMPARE(only->goodsNameLabel()->text(), QStringLiteral("羊毛围巾"));
         QVERIFY(!only->lineView()->isVisible());
         ECRightsStatusFooterView *footer = page->footerView();
         QCOMPARE(footer->statusLabel()->text(), QStringLiteral("仅退款"));
-        QCOMPARE(footer->priceLabel()->text(), QStringLiteral("¥30.00"));
-        QTRY_VERIFY_WITH_TIMEOUT(footer->noticeBgView()->isVisible(), kRspWaitMs);
-        QCOMPARE(footer->noticeLabel()->text(), QStringLiteral("该订单有商品正在售后中，核销后将自动取消售后"));
+        QCOMPARE(footer->priceLabel()->text(), QStringLiteral("¥199.00"));
+        // This order has no notice: its panel stays hidden.
+        QVERIFY(!footer->noticeBgView()->isVisible());
         QVERIFY(barButtonTitled(page->buttonsView(), QStringLiteral("取消")));
         QVERIFY(typeReason(page, QStringLiteral("商品已拆封")));
         QVERIFY(tapBar(page, QStringLiteral("确认")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         const QJsonObject sent = m_gateway->lastParam(kRspRefuseRoute);
-        QCOMPARE(sent.value("id").toVariant().toLongLong(), kRspCase);
+        QCOMPARE(sent.value("id").toVariant().toLongLong(), kRspAlone);
         QCOMPARE(sent.value("refusedReason").toString(), QStringLiteral("商品已拆封"));
         QCOMPARE(sent.value("cancelType").toInt(), 2);
+        QCOMPARE(statusOf(kRspAlone), 8);
     }
 
-    // The whole group refused with one reason; an empty reason is sent empty.
+    // The whole suit refused with one reason; an empty reason is sent empty.
     void refuseAll_data()
     {
         QTest::addColumn<QString>("reason");
@@ -299,7 +295,6 @@ private slots:
     void refuseAll()
     {
         QFETCH(QString, reason);
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(3));
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 2);
@@ -310,39 +305,37 @@ private slots:
         QVERIFY(tapBar(page, QStringLiteral("全部处理")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         const QJsonArray list = m_gateway->lastParam(kRspBatchRefuseRoute).value("cancelRightsOrderInputVoList").toArray();
-        QCOMPARE(idsOf(list), (QList<qint64>{kRspCase, kRspCase + 100, kRspCase + 200}));
+        QCOMPARE(idsOf(list), (QList<qint64>{kRspSuit, 9208, 9209}));
         for (const QJsonValue &each : list) {
             QVERIFY(each.toObject().value("refusedReason").isString());
             QCOMPARE(each.toObject().value("refusedReason").toString(), reason);
             QCOMPARE(each.toObject().value("cancelType").toInt(), 2);
         }
+        for (const qint64 id : {kRspSuit, qint64(9208), qint64(9209)})
+            QCOMPARE(statusOf(id), 8);
     }
 
     // "取消" goes back and sends nothing.
     void cancel()
     {
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(1));
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspAlone);
         QVERIFY(detail);
-        ECRightsStatusViewController *page = openStatus(detail, 1);
+        ECRightsStatusViewController *page = openStatus(detail, 1, kRspAlone, kRspAloneOrder);
         QVERIFY(page);
         QVERIFY(tapBar(page, QStringLiteral("取消")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         QCOMPARE(m_gateway->count(kRspAgreeRoute), 0);
+        QCOMPARE(statusOf(kRspAlone), 1);
     }
 
-    // A failed query: nothing to handle, no bar.
+    // A failed query (an order that is not the case's, refused by the server): no bar.
     void queryFails()
     {
-        SandboxGateway::Behaviour refusal;
-        refusal.errcode = QStringLiteral("30020");
-        refusal.errmsg = QStringLiteral("售后单不存在");
-        m_gateway->setBehaviour(kRspQueryRoute, refusal);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspAlone);
         QVERIFY(detail);
-        ECRightsStatusViewController *page = openStatus(detail, 1);
+        ECRightsStatusViewController *page = openStatus(detail, 1, kRspAlone, kRspSuitOrder);
         QVERIFY(page);
-        QVERIFY(QNTestToast::appears(QStringLiteral("售后单不存在")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("订单与售后单不符")));
         QCOMPARE(page->tableView()->numberOfSections(), 0);
         QVERIFY(!page->buttonsView());
     }
@@ -350,10 +343,10 @@ private slots:
     // A refused operation: the message, the page and the reason stay; a second try goes through.
     void operationFails()
     {
-        m_gateway->setFixture(kRspQueryRoute, rspGroup(3));
         SandboxGateway::Behaviour refusal;
         refusal.errcode = QStringLiteral("30021");
         refusal.errmsg = QStringLiteral("售后单状态已变更");
+        refusal.times = 1;
         m_gateway->setBehaviour(kRspBatchRefuseRoute, refusal);
         ECRightsDetailViewController *detail = openDetail();
         QVERIFY(detail);
@@ -364,10 +357,11 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("售后单状态已变更")));
         QCOMPARE(settledTop<ECRightsStatusViewController>(), page);
         QCOMPARE(page->footerView()->textView()->toPlainText(), QStringLiteral("不同意"));
-        m_gateway->clearBehaviours();
+        QCOMPARE(statusOf(kRspSuit), 1);
         QVERIFY(tapBar(page, QStringLiteral("全部处理")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
         QCOMPARE(m_gateway->count(kRspBatchRefuseRoute), 2);
+        QCOMPARE(statusOf(kRspSuit), 8);
     }
 };
 

@@ -161,6 +161,8 @@ void ECRightsManageViewController::refreshData()
     // to show first is selected.
     m_buildingTabs = true;
     loadDataAndUI();
+    // The statuses' names run to five characters: a fifth of the screen would overlap them.
+    showDynamicItemMinWidth(ECRightsListStyle::kTabMinWidth);
     m_buildingTabs = false;
     addBarButtonItem();
     if (numbersOfChildControllers() == 0)

@@ -161,6 +161,8 @@ void ECRightsRefuseViewController::setUpUI()
         column->removeWidget(m_refuseView);
         m_refuseView->deleteLater();
         m_refuseView = nullptr;
+        m_statusLabel = nullptr;
+        m_priceLabel = nullptr;
     }
 
     m_bottomViewConstraint = Style::kBottomHeight + (PZIphoneAdaptation::isIPhoneX() ? Style::kBottomSafeArea : 0);
@@ -237,6 +239,9 @@ void ECRightsRefuseViewController::loadNoticeMessage()
 
 void ECRightsRefuseViewController::confirmButtonAction()
 {
+    // One refusal at a time.
+    if (isLoadingShown())
+        return;
     showLoading();
     QPointer<ECRightsRefuseViewController> self(this);
     refuseViewModel()->requestWithRightsId(

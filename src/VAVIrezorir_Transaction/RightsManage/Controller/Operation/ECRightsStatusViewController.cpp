@@ -268,6 +268,9 @@ void ECRightsStatusViewController::buttonAction(qint64 operationType)
             nav->popViewControllerAnimated(true);
         return;
     }
+    // One operation at a time.
+    if (isLoadingShown())
+        return;
     QPointer<ECRightsStatusViewController> self(this);
     auto done = [self](bool batch) {
         return [self, batch] {

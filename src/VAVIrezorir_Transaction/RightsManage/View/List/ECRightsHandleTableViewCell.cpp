@@ -116,6 +116,7 @@ void ECRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
     m_rightsPriceLabel->setText(QNString::formatTwoDecimals(row.refundAmount));
     m_givenLabel->setText(row.tagInfo.insteadPrice ? row.tagInfo.insteadPriceDes : QString());
     createButtomView();
+    layoutViews();
 }
 
 void ECRightsHandleTableViewCell::createButtomView()
@@ -213,7 +214,8 @@ void ECRightsHandleTableViewCell::layoutViews()
     const int priceTop = priceArea - int(m_rightsPriceLabelBotmCon) - kLineHeight;
     m_rightsGoodsDesLabel->setGeometry(kSide, 0, w - 2 * kSide, qMax(0, priceTop));
     m_rightsGoodsDesLabel->setVisible(!m_rightsGoodsDesLabel->text().isEmpty());
-    const int priceWidth = 90;
+    // The amount sits right after its caption at the row's right edge.
+    const int priceWidth = qMin(w / 2, m_rightsPriceLabel->fontMetrics().horizontalAdvance(m_rightsPriceLabel->text()) + 2);
     m_rightsPriceLabel->setGeometry(w - kSide - priceWidth, priceTop, priceWidth, kLineHeight);
     m_rightsPriceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_rightsPriceTextLabel->setGeometry(kSide, priceTop, w - 2 * kSide - priceWidth, kLineHeight);

@@ -44,6 +44,7 @@ inline constexpr double kToastSeconds = 2.0;
 inline constexpr double kTitleMenuWidth = 150;
 inline constexpr double kTitleMenuHeight = 44;
 inline constexpr double kTipsHeight = 30;
+inline constexpr double kTabMinWidth = 96; // five characters of 16 points and their margins
 
 // Search pages: the search row, and the grid of status shortcuts.
 inline constexpr int kSearchRowHeight = 50;

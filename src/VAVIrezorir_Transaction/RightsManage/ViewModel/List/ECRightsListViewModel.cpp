@@ -175,9 +175,9 @@ void ECRightsListViewModel::handleRefreshListWithRightsModel(const ECRightsModel
 {
     if (indexPath.row < 0 || indexPath.row >= dataList().size())
         return;
-    // The list of every status never matches: a case that changed always leaves it.
-    const qint64 listStatus = rlvmInteger(status);
-    if (listStatus != kAllStatus && rightsModel.rightsStatus == listStatus) {
+    // The list of every status keeps a case whatever its new status: it still belongs there,
+    // and the user sees what the operation made of it.
+    if (rowChangeFor(status, rightsModel) == RowChange::Replace) {
         dataList()[indexPath.row] = std::make_shared<ECRightsModel>(rightsModel);
         if (complete)
             complete(1);

@@ -3,7 +3,8 @@
 // status), 10 a page, narrowed by the management page's filter picks and, once set, by a search
 // that stays for every later load. A refresh starts from page 1 and replaces the rows; a later
 // page is appended; only the answer to the latest load is applied. A case re-read after an
-// operation replaces its row while it keeps the list's status and leaves the list otherwise.
+// operation replaces its row while it keeps the list's status (always in the list of every
+// status) and leaves the list otherwise.
 // The operations of a row run through the after-sale operation base, which reads the row here.
 // Owned by its list page; Widgets-free; main thread.
 
