@@ -12,6 +12,7 @@
 #include "ECLogisticsWalkSteps.h"
 #include "ECCitySendWalkSteps.h"
 #include "ECPackageWalkSteps.h"
+#include "ECRightsDetailWalkSteps.h"
 #include "ECRightsWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
@@ -102,7 +103,7 @@ void composeWalk(QNWalk &walk)
         ECCitySendWalkSteps::addCitySend(orders);
         ECPackageWalkSteps::addPackages(orders);
     });
-    ECRightsWalkSteps::addRightsManagement(walk, nullptr);
+    ECRightsWalkSteps::addRightsManagement(walk, [](QNWalk &list) { ECRightsDetailWalkSteps::addRightsDetail(list); });
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
