@@ -17,10 +17,11 @@
 
 #include <cmath>
 
-namespace {
-using namespace ECRightsLaunchedStyle;
+namespace RlCell = ECRightsLaunchedStyle;
 
-constexpr int kRlCellTextLeft = kMargin * 2 + kCheck + kPicture + 10;
+namespace {
+
+constexpr int kRlCellTextLeft = RlCell::kMargin * 2 + RlCell::kCheck + RlCell::kPicture + 10;
 constexpr double kRlCellTitleSize = 14;
 constexpr double kRlCellSmallSize = 12;
 
@@ -28,8 +29,8 @@ QLabel *rlCellLabel(QWidget *parent, double size, const char *colour)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText); // server texts, never markup
-    label->setFont(font(size));
-    textColour(label, colour);
+    label->setFont(RlCell::font(size));
+    RlCell::textColour(label, colour);
     return label;
 }
 
@@ -43,7 +44,7 @@ int rlCellWrappedHeight(const QString &text, double size, int width)
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetrics metrics(font(size));
+    const QFontMetrics metrics(RlCell::font(size));
     return metrics.boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, text).height();
 }
 
@@ -58,39 +59,39 @@ ECRightsMerchantsLaunchedRightsCell::ECRightsMerchantsLaunchedRightsCell(CellSty
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = this;
-    paint(content, theme(kWhite));
+    RlCell::paint(content, RlCell::theme(RlCell::kWhite));
     m_goodsView = new QWidget(content);
     m_goodsView->setObjectName(QStringLiteral("goodsView"));
     m_goodsView->installEventFilter(this);
     m_check = new QLabel(m_goodsView);
     m_image = new PZImageView(m_goodsView);
-    m_title = rlCellLabel(m_goodsView, kRlCellTitleSize, kTitle);
+    m_title = rlCellLabel(m_goodsView, kRlCellTitleSize, RlCell::kTitle);
     m_title->setWordWrap(true);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_count = rlCellLabel(m_goodsView, kRlCellSmallSize, kUntyped);
+    m_count = rlCellLabel(m_goodsView, kRlCellSmallSize, RlCell::kUntyped);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_price = rlCellLabel(m_goodsView, kRlCellTitleSize, kTitle);
+    m_price = rlCellLabel(m_goodsView, kRlCellTitleSize, RlCell::kTitle);
     for (QWidget *child : {static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_image),
                            static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_count),
                            static_cast<QWidget *>(m_price)})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_fee = rlCellLabel(content, kRlCellSmallSize, kUntyped);
+    m_fee = rlCellLabel(content, kRlCellSmallSize, RlCell::kUntyped);
     m_fee->setWordWrap(true);
     m_typeTopLine = new QWidget(content);
-    paint(m_typeTopLine, theme(kLine));
+    RlCell::paint(m_typeTopLine, RlCell::theme(RlCell::kLine));
     m_typeView = new QWidget(content);
     m_typeView->setObjectName(QStringLiteral("rightsTypeView"));
     m_typeView->installEventFilter(this);
-    m_typeTitle = rlCellLabel(m_typeView, kRlCellTitleSize, kTitle);
+    m_typeTitle = rlCellLabel(m_typeView, kRlCellTitleSize, RlCell::kTitle);
     m_typeTitle->setText(QStringLiteral("售后类型"));
     m_typeTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_typeLabel = rlCellLabel(m_typeView, kRlCellTitleSize, kType);
+    m_typeLabel = rlCellLabel(m_typeView, kRlCellTitleSize, RlCell::kType);
     m_typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_typeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_returnView = new QWidget(content);
-    m_returnLabel = rlCellLabel(m_returnView, kRlCellTitleSize, kTitle);
+    m_returnLabel = rlCellLabel(m_returnView, kRlCellTitleSize, RlCell::kTitle);
     m_numField = new QLineEdit(m_returnView);
     m_numField->setObjectName(QStringLiteral("returnNumTextField"));
     m_numField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -105,9 +106,9 @@ ECRightsMerchantsLaunchedRightsCell::ECRightsMerchantsLaunchedRightsCell(CellSty
     m_touchView->setObjectName(QStringLiteral("textFieldTouchView"));
     m_touchView->installEventFilter(this);
 
-    m_moneyTitle = rlCellLabel(content, kRlCellTitleSize, kTitle);
+    m_moneyTitle = rlCellLabel(content, kRlCellTitleSize, RlCell::kTitle);
     m_moneyLine = new QWidget(content);
-    paint(m_moneyLine, theme(kLine));
+    RlCell::paint(m_moneyLine, RlCell::theme(RlCell::kLine));
     m_moneyField = new QLineEdit(content);
     m_moneyField->setObjectName(QStringLiteral("cellMoneyTextField"));
     m_moneyField->setFrame(false);
@@ -117,7 +118,7 @@ ECRightsMerchantsLaunchedRightsCell::ECRightsMerchantsLaunchedRightsCell(CellSty
     m_moneyField->installEventFilter(this);
     connect(m_moneyField, &QLineEdit::textEdited, this, [this](const QString &text) { moneyChanged(text); });
     connect(m_moneyField, &QLineEdit::editingFinished, this, [this] { textFieldDidEndEdit(); });
-    m_moneyDes = rlCellLabel(content, kRlCellSmallSize, kUntyped);
+    m_moneyDes = rlCellLabel(content, kRlCellSmallSize, RlCell::kUntyped);
     m_moneyDes->setWordWrap(true);
 }
 
@@ -128,18 +129,18 @@ ECRightsMLRightsItemPtr ECRightsMerchantsLaunchedRightsCell::line() const
 
 double ECRightsMerchantsLaunchedRightsCell::heightFor(const ECRightsMLRightsItemModel &line, int width)
 {
-    double height = kGoodsHeight;
+    double height = RlCell::kGoodsHeight;
     if (!line.isSelect)
         return height;
-    const int textWidth = width - 2 * kMargin;
+    const int textWidth = width - 2 * RlCell::kMargin;
     const int fee = rlCellWrappedHeight(rlCellText(line.lastRefundGoodsDetail), kRlCellSmallSize, textWidth);
     if (fee > 0)
-        height += fee + 2 * kFeePadding;
+        height += fee + 2 * RlCell::kFeePadding;
     if (!line.rightsTypeList().isEmpty())
-        height += kRowHeight;
-    height += kRowHeight;
-    height += kMoneyTitleTop + kMoneyTitleHeight + kSeparator + kMoneyFieldHeight;
-    height += kMoneyDesTop + rlCellWrappedHeight(rlCellText(line.refundDetail), kRlCellSmallSize, textWidth) + kMoneyDesBottom;
+        height += RlCell::kRowHeight;
+    height += RlCell::kRowHeight;
+    height += RlCell::kMoneyTitleTop + RlCell::kMoneyTitleHeight + RlCell::kSeparator + RlCell::kMoneyFieldHeight;
+    height += RlCell::kMoneyDesTop + rlCellWrappedHeight(rlCellText(line.refundDetail), kRlCellSmallSize, textWidth) + RlCell::kMoneyDesBottom;
     return std::ceil(height);
 }
 
@@ -160,12 +161,12 @@ void ECRightsMerchantsLaunchedRightsCell::dataFill(const QNBaseModelPtr &model)
     m_typeLabel->setText(item->selectRightsTypeModel ? item->selectRightsTypeModel->value : QString());
     m_returnLabel->setText(selected ? QStringLiteral("退款数量") : QString());
     m_numField->setText(QString::number(item->editRightsSkuNum()));
-    textColour(m_numField, item->isEditedRightsSkuNum ? kTyped : kUntyped);
+    RlCell::textColour(m_numField, item->isEditedRightsSkuNum ? RlCell::kTyped : RlCell::kUntyped);
     m_moneyTitle->setText(selected ? QStringLiteral("退款金额") : QString());
     m_moneyField->setText(item->edditApplyAmount.isEmpty()
                               ? currencySignStr() + QStringLiteral("-")
                               : currencySignStr() + QNString::formatTwoDecimals(item->edditApplyAmount.toDouble()));
-    textColour(m_moneyField, item->isEdited ? kTyped : kUntyped);
+    RlCell::textColour(m_moneyField, item->isEdited ? RlCell::kTyped : RlCell::kUntyped);
     m_moneyDes->setText(selected ? rlCellText(item->refundDetail) : QString());
     m_filling = false;
     layoutViews();
@@ -182,55 +183,55 @@ void ECRightsMerchantsLaunchedRightsCell::layoutViews()
     const ECRightsMLRightsItemPtr item = line();
     const bool selected = item && item->isSelect;
     const int w = width();
-    m_goodsView->setGeometry(0, 0, w, kGoodsHeight);
-    m_check->setGeometry(kMargin, (kGoodsHeight - kCheck) / 2, kCheck, kCheck);
-    m_image->setGeometry(kMargin * 2 + kCheck, kMargin, kPicture, kPicture);
-    const int textWidth = qMax(40, w - kRlCellTextLeft - kMargin - 50);
-    m_title->setGeometry(kRlCellTextLeft, kMargin, textWidth, 40);
-    m_count->setGeometry(w - kMargin - 50, kMargin, 50, 20);
-    m_price->setGeometry(kRlCellTextLeft, kMargin + 50, textWidth, 20);
+    m_goodsView->setGeometry(0, 0, w, RlCell::kGoodsHeight);
+    m_check->setGeometry(RlCell::kMargin, (RlCell::kGoodsHeight - RlCell::kCheck) / 2, RlCell::kCheck, RlCell::kCheck);
+    m_image->setGeometry(RlCell::kMargin * 2 + RlCell::kCheck, RlCell::kMargin, RlCell::kPicture, RlCell::kPicture);
+    const int textWidth = qMax(40, w - kRlCellTextLeft - RlCell::kMargin - 50);
+    m_title->setGeometry(kRlCellTextLeft, RlCell::kMargin, textWidth, 40);
+    m_count->setGeometry(w - RlCell::kMargin - 50, RlCell::kMargin, 50, 20);
+    m_price->setGeometry(kRlCellTextLeft, RlCell::kMargin + 50, textWidth, 20);
 
-    double y = kGoodsHeight;
-    const int innerWidth = w - 2 * kMargin;
+    double y = RlCell::kGoodsHeight;
+    const int innerWidth = w - 2 * RlCell::kMargin;
     const int fee = selected ? rlCellWrappedHeight(m_fee->text(), kRlCellSmallSize, innerWidth) : 0;
     if (fee > 0) {
-        y += kFeePadding;
-        m_fee->setGeometry(kMargin, int(y), innerWidth, fee);
-        y += fee + kFeePadding;
+        y += RlCell::kFeePadding;
+        m_fee->setGeometry(RlCell::kMargin, int(y), innerWidth, fee);
+        y += fee + RlCell::kFeePadding;
     }
     m_fee->setVisible(fee > 0);
     const bool hasTypes = item && !item->rightsTypeList().isEmpty();
-    const int typeHeight = selected && hasTypes ? kRowHeight : 0;
-    m_typeTopLine->setGeometry(kMargin, int(y), innerWidth, 1);
+    const int typeHeight = selected && hasTypes ? RlCell::kRowHeight : 0;
+    m_typeTopLine->setGeometry(RlCell::kMargin, int(y), innerWidth, 1);
     m_typeTopLine->setVisible(selected && fee == 0);
     m_typeView->setGeometry(0, int(y), w, typeHeight);
     m_typeView->setVisible(typeHeight > 0);
-    m_typeTitle->setGeometry(kMargin, 0, 100, kRowHeight);
-    m_typeLabel->setGeometry(w - kMargin - 200, 0, 200, kRowHeight);
+    m_typeTitle->setGeometry(RlCell::kMargin, 0, 100, RlCell::kRowHeight);
+    m_typeLabel->setGeometry(w - RlCell::kMargin - 200, 0, 200, RlCell::kRowHeight);
     y += typeHeight;
 
-    m_returnView->setGeometry(0, int(y), w, selected ? kRowHeight : 0);
+    m_returnView->setGeometry(0, int(y), w, selected ? RlCell::kRowHeight : 0);
     m_returnView->setVisible(selected);
-    m_returnLabel->setGeometry(kMargin, 0, 100, kRowHeight);
-    m_numField->setGeometry(w - kMargin - kFieldWidth, 10, kFieldWidth, kRowHeight - 20);
+    m_returnLabel->setGeometry(RlCell::kMargin, 0, 100, RlCell::kRowHeight);
+    m_numField->setGeometry(w - RlCell::kMargin - RlCell::kFieldWidth, 10, RlCell::kFieldWidth, RlCell::kRowHeight - 20);
     m_touchView->setGeometry(m_numField->geometry());
     if (selected)
-        y += kRowHeight;
+        y += RlCell::kRowHeight;
 
-    const int moneyTop = selected ? kMoneyTitleTop : 0;
-    const int moneyTitle = selected ? kMoneyTitleHeight : 0;
+    const int moneyTop = selected ? RlCell::kMoneyTitleTop : 0;
+    const int moneyTitle = selected ? RlCell::kMoneyTitleHeight : 0;
     y += moneyTop;
-    m_moneyTitle->setGeometry(kMargin, int(y), innerWidth, moneyTitle);
+    m_moneyTitle->setGeometry(RlCell::kMargin, int(y), innerWidth, moneyTitle);
     m_moneyTitle->setVisible(selected);
     y += moneyTitle;
-    m_moneyLine->setGeometry(kMargin, int(y), innerWidth, 1);
+    m_moneyLine->setGeometry(RlCell::kMargin, int(y), innerWidth, 1);
     m_moneyLine->setVisible(selected);
-    y += selected ? kSeparator : 0;
-    m_moneyField->setGeometry(kMargin, int(y), innerWidth, selected ? kMoneyFieldHeight : 0);
+    y += selected ? RlCell::kSeparator : 0;
+    m_moneyField->setGeometry(RlCell::kMargin, int(y), innerWidth, selected ? RlCell::kMoneyFieldHeight : 0);
     m_moneyField->setVisible(selected);
-    y += selected ? kMoneyFieldHeight : 0;
+    y += selected ? RlCell::kMoneyFieldHeight : 0;
     const int des = selected ? rlCellWrappedHeight(m_moneyDes->text(), kRlCellSmallSize, innerWidth) : 0;
-    m_moneyDes->setGeometry(kMargin, int(y + (selected ? kMoneyDesTop : 0)), innerWidth, des);
+    m_moneyDes->setGeometry(RlCell::kMargin, int(y + (selected ? RlCell::kMoneyDesTop : 0)), innerWidth, des);
     m_moneyDes->setVisible(selected && des > 0);
 }
 
@@ -387,7 +388,7 @@ bool ECRightsMerchantsLaunchedRightsCell::textFieldShouldBeginEditing(QLineEdit 
         return false;
     if (field == m_numField) {
         item->isEditedRightsSkuNum = true;
-        textColour(m_numField, kTyped);
+        RlCell::textColour(m_numField, RlCell::kTyped);
         oldRightsSkuNum = item->editRightsSkuNum();
         return true;
     }
@@ -402,7 +403,7 @@ bool ECRightsMerchantsLaunchedRightsCell::textFieldShouldBeginEditing(QLineEdit 
 
 void ECRightsMerchantsLaunchedRightsCell::textFieldWillEdit()
 {
-    textColour(m_moneyField, kTyped);
+    RlCell::textColour(m_moneyField, RlCell::kTyped);
     const QString rest = removeMoney(m_moneyField->text());
     // "-" stands for no amount yet; the merchant starts from an empty field.
     setTextFiledValue(rest == QLatin1String("-") ? QString() : rest);
@@ -419,7 +420,7 @@ void ECRightsMerchantsLaunchedRightsCell::textFieldDidEndEdit()
         cents = maxCents;
     const QString amount = QNString::formatTwoDecimals(double(cents) / 100.0);
     m_moneyField->setText(currencySignStr() + amount);
-    textColour(m_moneyField, kTyped);
+    RlCell::textColour(m_moneyField, RlCell::kTyped);
     item->edditApplyAmount = amount;
     item->isEdited = true;
     item->lastEditType = ECRightsMLRightsItemModel::EditAmount;
