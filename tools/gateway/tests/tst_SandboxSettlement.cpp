@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(pay.value("maxUsePoints").toInt(), 5000);
         QCOMPARE(pay.value("discountInfo").toObject().value("couponDiscountAmount").toString(), QStringLiteral("20.00"));
         QCOMPARE(data.value("buyerInfo").toObject().value("wid").toInteger(), 5001001);
-        QCOMPARE(data.value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray().size(), 2);
+        QCOMPARE(data.value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray().size(), 3); // merchant delivery, self-pickup, city delivery
         QCOMPARE(data.value("commodity").toArray().first().toObject().value("goodsTitle").toString(), QStringLiteral("牛津纺衬衫"));
         QVERIFY(data.value("commitOrderSwitches").toObject().value("enableCommit").toBool());
     }

@@ -45,6 +45,10 @@
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementDistributionTimeCell.h"
 #include "ECVirtualGoodsDeliveryTypeCell.h"
+#include "ECSettlementAddAddressCell.h"
+#include "ECSettlementAddressDetailCell.h"
+#include "ECSettlementInvaildAddreddInfoCell.h"
+#include "ECSettlementSelfPickupInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOrderCyclePrepareVericationController.h"
@@ -193,6 +197,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement delivery and personnel rows shared by both modules.
     ECSettlementBaseSubViewController::registerCellClass<ECVirtualGoodsDeliveryTypeCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDistributionTimeCell>();
+    // Settlement modules: delivery (address, warning, self-pickup rows).
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementAddressDetailCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementAddAddressCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementInvaildAddreddInfoCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSelfPickupInfoCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
