@@ -14,6 +14,8 @@
 #include "SandboxOrderDetail.h"
 #include "SandboxOrderEdits.h"
 #include "SandboxRights.h"
+#include "SandboxAddressBook.h"
+#include "SandboxCustomOptions.h"
 #include "SandboxOrderReceiver.h"
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
@@ -428,6 +430,8 @@ struct SandboxGateway::Private
     SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
+    SandboxAddressBook addressBook{fixturesDir};
+    SandboxCustomOptions customOptions{fixturesDir};
     SandboxPushQueue pushes;
     SandboxCarts carts{fixturesDir};
     SandboxPayments payments;
@@ -492,6 +496,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     managerAuth.attachTo(settlement);
     // Confirm orders are priced from the carts: they go with them.
     carts.setResetHook([this] { settlement.reset(); });
+    // A confirm order's receiver addresses are the buyer's address book.
+    settlement.setAddressLookup([this](qint64 buyer, qint64 id) { return addressBook.address(buyer, id); },
+                                [this](qint64 buyer) { return addressBook.addresses(buyer); });
     // Commits that wait for the customer's agreement use the balance checks of the QR service,
     // whose steps reach the device through the push queue.
     payQr.attach([this] { return address(); }, &pushes);
@@ -538,6 +545,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                                      [this](const QString &id) { exchangeRights.markReshipped(id); }});
     services.append(&packages);
     services.append(&rightsCases);
+    services.append(&addressBook);
+    services.append(&customOptions);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const

@@ -67,6 +67,7 @@
 #include "ECSettlementTotalGoodsHeaderCell.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
+#include "ECSettlementSingleCustomFieldCell.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
@@ -146,6 +147,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules the settlement pages create by class name, and their rows.
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleCustomFieldCell>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();

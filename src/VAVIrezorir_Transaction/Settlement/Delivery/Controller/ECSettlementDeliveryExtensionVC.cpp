@@ -369,7 +369,9 @@ void ECSettlementDeliveryExtensionVC::handleSelectAreaZoneWithModel(const ECSett
 void ECSettlementDeliveryExtensionVC::handleClickCustomFieldActionWithModel(const ECSettlementDeliveryExtensionModel &row,
                                                                            const QVariantMap &params)
 {
-    ECOBCustomFieldDeliveryModel field = row.customField;
+    if (!row.customField)
+        return;
+    ECOBCustomFieldDeliveryModel field = *row.customField;
     const int kind = field.customFieldType;
     if ((kind >= ECOBCustomFieldDeliveryModel::KindText && kind <= ECOBCustomFieldDeliveryModel::KindEmail)
         || kind == ECOBCustomFieldDeliveryModel::KindTick) {

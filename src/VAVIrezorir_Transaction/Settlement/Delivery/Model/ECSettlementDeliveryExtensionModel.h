@@ -2,7 +2,7 @@
 // One row of the settlement's delivery module: the receiver address (or the invitation to add
 // one), the unservable-address warning, the delivery time, the self-pickup point, phone and
 // name, or one custom order field (cellType). Rebuilt from every answer; the cells send a copy
-// of it upward, and the module finds its own row again by identity (kind, and the field's
+// of it upward (a custom-field row's field stays shared), and the module finds its own row again by identity (kind, and the field's
 // position for custom fields). Value; main thread.
 
 #include "ECOBCustomFieldMapModel.h"
@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 struct ECSettlementDeliveryExtensionModel : ECSettlementBaseSubModel
@@ -36,6 +37,10 @@ public:
         CustomFieldCell = 5,
         InvalidAddressCell = 6,
         PickupPointCell = 7,
+        // The same kinds under the names the custom field cell uses.
+        DeliveryTimeCell = DistributionTimeCell,
+        PickUpMobileCell = PickupPhoneCell,
+        PickUpNameCell = PickupNameCell,
     };
 
     qint64 cellType = AddressCell;
@@ -44,8 +49,9 @@ public:
     bool hasRedDot = false;
     // Dial zone as shown ("+86").
     QString areaZone;
-    // The field this row shows (kind 5); the module hands it back with the user's edit.
-    ECOBCustomFieldDeliveryModel customField;
+    // The field this row shows (kind 5), shared with the cell so what the cell measures stays on
+    // the field the module hands back with the user's edit.
+    std::shared_ptr<ECOBCustomFieldDeliveryModel> customField;
     // A two-column delivery time: its first and second value.
     QString selectedDate;
     QString selectedTime;

@@ -42,7 +42,7 @@ ECSettlementDeliveryExtensionViewModel::rowMatching(const ECSettlementDeliveryEx
         if (!candidate || candidate->cellType != row.cellType)
             continue;
         if (row.cellType == ECSettlementDeliveryExtensionModel::CustomFieldCell
-            && candidate->customField.sort != row.customField.sort)
+            && (!candidate->customField || !row.customField || candidate->customField->sort != row.customField->sort))
             continue;
         return candidate;
     }
@@ -193,7 +193,7 @@ void ECSettlementDeliveryExtensionViewModel::addCustomFieldCellModel(QList<ECOBC
         // The page puts an edited field back at this position, whatever the server numbered it.
         fields[i].sort = i;
         auto row = newRow(ECSettlementDeliveryExtensionModel::CustomFieldCell, kDeCustomFieldCell, kDeRowHeight);
-        row->customField = fields.at(i);
+        row->customField = std::make_shared<ECOBCustomFieldDeliveryModel>(fields.at(i));
     }
 }
 

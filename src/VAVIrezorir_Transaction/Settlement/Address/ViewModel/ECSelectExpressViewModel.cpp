@@ -1,0 +1,69 @@
+#include "ECSelectExpressViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+ECSelectExpressViewModel::ECSelectExpressViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QList<ECSelectExpressModel> ECSelectExpressViewModel::addressesOf(const QJsonObject &data)
+{
+    QList<ECSelectExpressModel> list;
+    for (const QJsonValue &row : data.value(QStringLiteral("addressList")).toArray()) {
+        if (row.isObject())
+            list.append(QNModelMapper::map<ECSelectExpressModel>(row.toObject()));
+    }
+    return list;
+}
+
+bool ECSelectExpressViewModel::hasNextOf(const QJsonObject &data)
+{
+    const QJsonValue value = data.value(QStringLiteral("hasNext"));
+    if (value.isBool())
+        return value.toBool();
+    if (value.isString())
+        return value.toString() == QLatin1String("true") || value.toString() == QLatin1String("1");
+    return value.isDouble() && value.toDouble() != 0;
+}
+
+QString ECSelectExpressViewModel::cursorAfter(const QJsonObject &data, const QString &current)
+{
+    const QJsonValue value = data.value(QStringLiteral("nextStartCursorId"));
+    if (value.isNull())
+        return current;
+    if (value.isUndefined())
+        return QString();
+    return QNModelMapper::textOf(value);
+}
+
+void ECSelectExpressViewModel::requestAddressList(std::function<void(bool success)> completion)
+{
+    const QVariantMap params{{QStringLiteral("ecBizWid"), ecBizWid}, {QStringLiteral("size"), ListSize}};
+    const quint64 generation = ++m_generation;
+    QPointer<ECSelectExpressViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ListPath), requestVCName(), params,
+        [self, completion, generation](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!response.data.isObject()) {
+                if (completion)
+                    completion(false);
+                return;
+            }
+            const QJsonObject data = response.data.toObject();
+            self->dataSource = addressesOf(data);
+            self->hasNext = hasNextOf(data);
+            self->nextStartCursorId = cursorAfter(data, self->nextStartCursorId);
+            if (completion)
+                completion(true);
+        },
+        [self, completion, generation](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (completion)
+                completion(false);
+        });
+}
