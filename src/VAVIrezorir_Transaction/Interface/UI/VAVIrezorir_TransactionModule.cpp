@@ -43,6 +43,8 @@
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
+#include "ECSettlementDistributionTimeCell.h"
+#include "ECVirtualGoodsDeliveryTypeCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOrderCyclePrepareVericationController.h"
@@ -188,6 +190,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementPersonnelInfoCell>();
+    // Settlement delivery and personnel rows shared by both modules.
+    ECSettlementBaseSubViewController::registerCellClass<ECVirtualGoodsDeliveryTypeCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDistributionTimeCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();
