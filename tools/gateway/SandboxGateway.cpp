@@ -29,6 +29,9 @@
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxCustomerInfo.h"
+#include "SandboxIdentityCards.h"
+#include "SandboxCashierGuides.h"
+#include "SandboxPickupSites.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -454,6 +457,9 @@ struct SandboxGateway::Private
     SandboxCustomerDetail customerDetail{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
+    SandboxIdentityCards identityCards{fixturesDir};
+    SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxPickupSites pickupSites{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -537,6 +543,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
+    services.append(&identityCards);
+    services.append(&cashierGuides);
+    services.append(&pickupSites);
     services.append(&orderShipping);
     services.append(&exchangeRights);
     // The exchange re-ship is the shipping's route over the exchanges kept here.
