@@ -64,6 +64,12 @@
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementSelectGuideViewController.h"
+#include "ECSettlementSearchGuideViewController.h"
+#include "ECSettlementIDCardInfoViewController.h"
+#include "ECSettlementShowIDCardCell.h"
+#include "ECSettlementNoIDCardCell.h"
+#include "ECSelectPickPointViewController.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
@@ -142,6 +148,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Settlement modules the settlement pages create by class name, and their rows.
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
+    // The personnel module's pages (guide picker and search, ID-card list), its ID-card rows and
+    // the pickup-point sheet the delivery module opens.
+    registry.registerClass<ECSettlementSelectGuideViewController>();
+    registry.registerClass<ECSettlementSearchGuideViewController>();
+    registry.registerClass<ECSettlementIDCardInfoViewController>();
+    registry.registerClass<ECSelectPickPointViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementShowIDCardCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNoIDCardCell>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();
