@@ -69,6 +69,12 @@
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementSingleCustomFieldCell.h"
 #include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementSelectGuideViewController.h"
+#include "ECSettlementSearchGuideViewController.h"
+#include "ECSettlementIDCardInfoViewController.h"
+#include "ECSettlementShowIDCardCell.h"
+#include "ECSettlementNoIDCardCell.h"
+#include "ECSelectPickPointViewController.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
@@ -148,6 +154,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleCustomFieldCell>();
+    // The personnel module's pages (guide picker and search, ID-card list), its ID-card rows and
+    // the pickup-point sheet the delivery module opens.
+    registry.registerClass<ECSettlementSelectGuideViewController>();
+    registry.registerClass<ECSettlementSearchGuideViewController>();
+    registry.registerClass<ECSettlementIDCardInfoViewController>();
+    registry.registerClass<ECSelectPickPointViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementShowIDCardCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNoIDCardCell>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();

@@ -2,6 +2,8 @@
 
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECOBMoreLevelCustomFieldViewController.h"
+#include "ECSelectPickPointViewController.h"
 #include "ECSelectTimerView.h"
 #include "ECSelectedAreaViewController.h"
 #include "ECSettlementDeliveryExtensionViewModel.h"
@@ -27,12 +29,8 @@
 namespace {
 const QString kDeSheetName = QStringLiteral("ECSelectExpressViewController");
 const QString kDeFormName = QStringLiteral("ECExpressInfoViewController");
-const QString kDePickPointName = QStringLiteral("ECSelectPickPointViewController");
-const QString kDeMoreLevelName = QStringLiteral("ECOBMoreLevelCustomFieldViewController");
 
-using DeSiteBlock = std::function<void(const QVariant &site)>;
 using DeCustomerBlock = std::function<void(const QVariant &, const QVariant &, qint64)>;
-using DeDismissBlock = std::function<void(const QVariantMap &)>;
 
 // Calls a no-argument show method the page declares; false when it has none.
 bool deInvokeShow(QObject *page, const char *method, QWidget *argument = nullptr)
@@ -324,27 +322,18 @@ void ECSettlementDeliveryExtensionVC::handleClickDeliveryTimeActionWithIndexPath
 
 void ECSettlementDeliveryExtensionVC::handleClickPickupPointCellAction()
 {
+    auto *sheet = new ECSelectPickPointViewController;
+    sheet->latitude = latitude;
+    sheet->longitude = longitude;
+    // Setting the site starts the sheet's first request.
+    sheet->setSiteId(deliveryViewModel()->siteId);
     QPointer<ECSettlementDeliveryExtensionVC> self(this);
-    QVariantMap params{{QStringLiteral("latitude"), latitude},
-                       {QStringLiteral("longitude"), longitude},
-                       {QStringLiteral("siteId"), deliveryViewModel()->siteId}};
-    params.insert(QStringLiteral("pickPointBlock"), QVariant::fromValue(DeSiteBlock([self](const QVariant &site) {
-                      if (!self)
-                          return;
-                      const qint64 siteId = recordValue(site, "siteId").toLongLong();
-                      const QString siteName = recordValue(site, "siteName").toString();
-                      self->reportEdit(QStringLiteral("pickuppoint"),
-                                       QVariantMap{{QStringLiteral("siteId"), siteId}, {QStringLiteral("siteName"), siteName}});
-                  })));
-    QWidget *sheet = QNJumpVCViewModel::needJumpToVCName(kDePickPointName, params);
-    if (!sheet) {
-        QNJumpVCViewModel::showMissingPage(this, kDePickPointName);
-        return;
-    }
-    if (!deInvokeShow(sheet, "show")) {
-        QNLog(QStringLiteral("the pickup-point sheet has no show"));
-        delete sheet;
-    }
+    sheet->pickPointBlock = [self](const ECSelectPickPointModel &site) {
+        if (self)
+            self->reportEdit(QStringLiteral("pickuppoint"),
+                             QVariantMap{{QStringLiteral("siteId"), site.siteId}, {QStringLiteral("siteName"), site.siteName}});
+    };
+    sheet->show();
 }
 
 void ECSettlementDeliveryExtensionVC::handleSelectAreaZoneWithModel(const ECSettlementDeliveryExtensionModel &row)
@@ -484,24 +473,17 @@ void ECSettlementDeliveryExtensionVC::openMoreLevelCustomField(const ECOBCustomF
     params.insert(QStringLiteral("selectedCustomFields"), field.selectedCustomFields);
     params.insert(QStringLiteral("title"), field.name);
     QPointer<ECSettlementDeliveryExtensionVC> self(this);
-    params.insert(QStringLiteral("dismissBlock"), QVariant::fromValue(DeDismissBlock([self, field](const QVariantMap &d) {
-                      if (!self)
-                          return;
-                      // A close that hands back no text chose nothing.
-                      if (!d.contains(QStringLiteral("text")))
-                          return;
-                      ECOBCustomFieldDeliveryModel edited = field;
-                      edited.selectedCustomFields = d.value(QStringLiteral("selectedCustomFields")).toList();
-                      edited.setValue(d.value(QStringLiteral("text")).toString());
-                      self->reportEdit(QStringLiteral("customField"), QVariant::fromValue(edited));
-                  })));
-    QWidget *popup = QNJumpVCViewModel::needJumpToVCName(kDeMoreLevelName, params);
-    if (!popup) {
-        QNJumpVCViewModel::showMissingPage(this, kDeMoreLevelName);
-        return;
-    }
-    if (!deInvokeShow(popup, "showFromParentVc", settlementPage())) {
-        QNLog(QStringLiteral("the option picker has no showFromParentVc"));
-        delete popup;
-    }
+    auto *popup = ECOBMoreLevelCustomFieldViewController::controllerWithParams(params, [self, field](const QVariantMap &d) {
+        if (!self)
+            return;
+        // A close that hands back no text chose nothing.
+        if (!d.contains(QStringLiteral("text")))
+            return;
+        ECOBCustomFieldDeliveryModel edited = field;
+        edited.selectedCustomFields = d.value(QStringLiteral("selectedCustomFields")).toList();
+        edited.setValue(d.value(QStringLiteral("text")).toString());
+        self->reportEdit(QStringLiteral("customField"), QVariant::fromValue(edited));
+    });
+    if (popup)
+        popup->showFromParentVc(settlementPage());
 }

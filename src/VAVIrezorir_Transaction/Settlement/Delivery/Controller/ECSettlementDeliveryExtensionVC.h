@@ -5,9 +5,9 @@
 // order state: every choice goes to the settlement page as an edit ("address", "customer",
 // "pickuppoint", "getLocation", "pickUpMobile", "pickUpMobileZone", "pickUpName",
 // "deliveryDateTime", "customField"), and the page rebuilds the module from its next answer.
-// The pages it opens are opened by class name: the address sheet and form call back the
-// delegate answers below by name, the pickup-point sheet its "pickPointBlock". Created by the
-// settlement page by class name, a child of it; GUI thread.
+// The address sheet and form are opened by class name and call back the delegate answers below
+// by name; the pickup-point sheet, the delivery-time picker and the multi-level option picker
+// are made here. Created by the settlement page by class name, a child of it; GUI thread.
 
 #include "ECSettlementBaseSubViewController.h"
 #include "ECSettlementDeliveryExtensionModel.h"
