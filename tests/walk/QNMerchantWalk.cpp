@@ -15,6 +15,7 @@
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
+#include "ECSettlementDeliveryWalkSteps.h"
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
@@ -105,6 +106,8 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addCashSaleAndGoods(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
+    ECSettlementDeliveryWalkSteps::addDeliverySale(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));

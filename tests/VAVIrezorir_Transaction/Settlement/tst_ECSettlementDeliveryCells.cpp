@@ -1,10 +1,14 @@
 // The rows the settlement's personnel and delivery modules share: the title-and-detail row,
 // the delivery-time row (asterisk only when a time is required, the chosen time), and the
-// fixed delivery row of a virtual-goods bill.
+// fixed delivery row of a virtual-goods bill; the delivery-time picker's columns, preselection
+// and confirm, which never hands back half a choice.
 
 #include "QNTestMain.h"
 #include "ECSettlementDeliveryExtensionModel.h"
 #include "ECSettlementDistributionTimeCell.h"
+#include "ECSettlementDistributionTimeController.h"
+#include "PZAnimationClock.h"
+#include "QNTestInput.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECVirtualGoodsDeliveryTypeCell.h"
 #include "QNClassRegistry.h"
@@ -31,7 +35,11 @@ class tst_ECSettlementDeliveryCells : public QObject
     }
 
 private slots:
-    void initTestCase() { VAVIrezorir_TransactionModule::registerModule(); }
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        VAVIrezorir_TransactionModule::registerModule();
+    }
 
     void cellsAreMadeByClassName_data()
     {
@@ -105,6 +113,69 @@ private slots:
         QCOMPARE(cell->detailLabel()->geometry().top(), 15 + 19 + 5);
         QCOMPARE(cell->detailLabel()->geometry().height(), 17);
         QCOMPARE(cell->deliveryLabel()->geometry().right(), cell->detailLabel()->geometry().right());
+    }
+
+    // Month-and-day offers: the first value's days fill the second column; choosing another
+    // first value replaces them; a previous choice no longer offered selects nothing, and a
+    // confirm then hands nothing back, as with no offers at all.
+    void timePickerColumnsAndConfirm()
+    {
+        QWidget host;
+        host.resize(375, 812);
+        host.show();
+        const QList<ECOBDeliveryDatetimeListModel> offers = [] {
+            ECOBDeliveryDatetimeListModel may;
+            may.date = QStringLiteral("5");
+            may.time = {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("20")};
+            ECOBDeliveryDatetimeListModel june;
+            june.date = QStringLiteral("6");
+            june.time = {QStringLiteral("1")};
+            return QList<ECOBDeliveryDatetimeListModel>{may, june};
+        }();
+        QList<QStringList> handed;
+        auto open = [&](const QList<ECOBDeliveryDatetimeListModel> &list, const QString &date, const QString &time) {
+            auto *picker = new ECSettlementDistributionTimeController;
+            picker->setTitlesForPickView({QStringLiteral("月"), QStringLiteral("日")});
+            picker->setDataSource(list);
+            picker->configSelectedDate(date, time);
+            picker->didClickConfirmBlock = [&handed](const QString &d, const QString &t) { handed.append({d, t}); };
+            picker->showFromParentVc(&host);
+            return picker;
+        };
+
+        ECSettlementDistributionTimeController *picker = open(offers, QString(), QString());
+        QTRY_VERIFY(picker->isPresented());
+        QCOMPARE(picker->dateList(), (QStringList{"5", "6"}));
+        QCOMPARE(picker->selectedDate(), QStringLiteral("5"));
+        QCOMPARE(picker->selectedTime(), QStringLiteral("10"));
+        QCOMPARE(picker->numberOfRowsInSection(1), 3);
+        picker->pickerView()->selectRow(2, 1);
+        picker->pickerView()->selectRow(1, 0);
+        // June has one day: its column shows it and it is what goes back.
+        QCOMPARE(picker->timeList(), (QStringList{"1"}));
+        QCOMPARE(picker->selectedTime(), QStringLiteral("1"));
+        QN_TAP(picker->confirmButton());
+        QTRY_COMPARE(handed, (QList<QStringList>{{"6", "1"}}));
+
+        // Reopened with a choice the server still offers: that choice.
+        picker = open(offers, QStringLiteral("5"), QStringLiteral("12"));
+        QTRY_VERIFY(picker->isPresented());
+        QCOMPARE(picker->selectedDate(), QStringLiteral("5"));
+        QCOMPARE(picker->selectedTime(), QStringLiteral("12"));
+        QN_TAP(picker->cancelButton());
+        QTRY_VERIFY(!picker->isPresented());
+        QCOMPARE(handed.size(), 1);
+
+        // A first value no longer offered, and no offers at all: confirm changes nothing.
+        for (const auto &list : {offers, QList<ECOBDeliveryDatetimeListModel>()}) {
+            picker = open(list, QStringLiteral("7"), QStringLiteral("3"));
+            QTRY_VERIFY(picker->isPresented());
+            QCOMPARE(picker->selectedDate(), QString());
+            QCOMPARE(picker->timeList(), QStringList());
+            QN_TAP(picker->confirmButton());
+            QTRY_VERIFY(!picker->isPresented());
+            QCOMPARE(handed.size(), 1);
+        }
     }
 };
 

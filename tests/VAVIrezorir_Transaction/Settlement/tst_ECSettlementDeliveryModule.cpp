@@ -28,6 +28,8 @@
 #include "ECSettlementSelfPickupInfoCell.h"
 #include "ECSettlementSingleCustomFieldCell.h"
 #include "LocationManager.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNFilterViewController.h"
 #include "QNNavigationViewController.h"
@@ -209,6 +211,8 @@ private slots:
             delete sheet;
         for (auto *zones : m_harness.window()->findChildren<ECSelectedAreaViewController *>())
             delete zones;
+        for (auto *alert : m_harness.window()->findChildren<QNAlertController *>())
+            delete alert;
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxCarts>().reset();
         gateway()->clearBehaviours();
@@ -255,6 +259,15 @@ private slots:
             auto *add = cellOf<ECSettlementAddAddressCell>(page, Kind::AddAddressCell);
             QVERIFY(add);
             QCOMPARE(module(page)->deliveryViewModel()->rows().first()->cellHeight, 50.0);
+            // Without a customer the form cannot open: the cashier is asked to choose one first.
+            QN_TAP(add);
+            QTRY_VERIFY(QNAlertView::lastPresented());
+            QCOMPARE(QNAlertView::lastPresented()->message(), QStringLiteral("请先选择客户，再添加收货地址"));
+            QPushButton *cancel = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("取消"));
+            QVERIFY(cancel);
+            QN_TAP(cancel);
+            QTRY_VERIFY(!QNAlertView::lastPresented());
+            QVERIFY(topPage<ECOpenBillSettlementViewController>());
         }
         auto *time = cellOf<ECSettlementDistributionTimeCell>(page, Kind::DistributionTimeCell);
         QVERIFY(time);
@@ -478,6 +491,37 @@ private slots:
         QTRY_COMPARE(page->viewModel()->responseModel().customFieldArray->first().value(), QStringLiteral("12楼"));
         QCOMPARE(gateway()->count(kDmSettleApi), before);
         QTRY_COMPARE(module(page)->deliveryViewModel()->rows().last()->customField->value(), QStringLiteral("12楼"));
+    }
+
+    // City delivery's custom fields keep the server's order with their positions renumbered; a
+    // tick sends "1" and the page stores it; a message about the tick row without a text (a tap
+    // beside the box) leaves the field as it is.
+    void tickFieldWithoutTextChangesNothing()
+    {
+        ECOpenBillSettlementViewController *page = bringToSettlement();
+        QVERIFY(page);
+        QVERIFY(switchDeliveryType(page, QStringLiteral("同城配送")));
+        QTRY_COMPARE(rowOf(page, Kind::CustomFieldCell, 10) >= 0, true);
+        const auto rows = module(page)->deliveryViewModel()->rows();
+        QList<qint64> sorts;
+        std::shared_ptr<ECSettlementDeliveryExtensionModel> tick;
+        for (const auto &row : rows) {
+            if (row->cellType != Kind::CustomFieldCell)
+                continue;
+            sorts << row->customField->sort;
+            if (row->customField->customFieldType == ECOBCustomFieldDeliveryModel::KindTick)
+                tick = row;
+        }
+        QCOMPARE(sorts, (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QVERIFY(tick);
+        QCOMPARE(tick->customField->value(), QStringLiteral("0"));
+        QSignalSpy edits(module(page), &ECSettlementDeliveryExtensionVC::editReported);
+        module(page)->operationCallback({{"model", QVariant::fromValue(*tick)}});
+        QCOMPARE(edits.size(), 0);
+        module(page)->operationCallback({{"model", QVariant::fromValue(*tick)}, {"text", "1"}});
+        QCOMPARE(edits.size(), 1);
+        QTRY_COMPARE(page->viewModel()->responseModel().customFieldArray->at(int(tick->customField->sort)).value(),
+                     QStringLiteral("1"));
     }
 };
 
