@@ -13,6 +13,8 @@
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECPresentationOverlay.h"
+#include "ECExpressAddressListViewController.h"
+#include "ECSelectExpressViewController.h"
 #include "ECSelectPickPointViewController.h"
 #include "ECSelectedAreaViewController.h"
 #include "ECSettlementAddAddressCell.h"
@@ -146,7 +148,7 @@ class tst_ECSettlementDeliveryModule : public QObject
     QNFilterViewController *openSheet() const
     {
         QNFilterViewController *sheet = nullptr;
-        QNTestRunner::waitFor([&] {
+        (void)QNTestRunner::waitFor([&] {
             for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
                 if (candidate->isVisible() && !candidate->isAnimating())
                     sheet = candidate;
@@ -522,6 +524,27 @@ private slots:
         QCOMPARE(edits.size(), 1);
         QTRY_COMPARE(page->viewModel()->responseModel().customFieldArray->at(int(tick->customField->sort)).value(),
                      QStringLiteral("1"));
+    }
+
+    // A touch on the address row opens the customer's address sheet; the row chosen there is
+    // the order's address after the new answer.
+    void addressChosenOnTheSheet()
+    {
+        ECOpenBillSettlementViewController *page = bringToSettlement();
+        QVERIFY(page);
+        auto *address = cellOf<ECSettlementAddressDetailCell>(page, Kind::AddressCell);
+        QVERIFY(address);
+        QN_TAP(address);
+        ECSelectExpressViewController *sheet = nullptr;
+        QTRY_VERIFY((sheet = m_harness.window()->findChild<ECSelectExpressViewController *>()) && sheet->isVisible()
+                    && sheet->listController());
+        QCOMPARE(sheet->viewModel()->ecBizWid, qint64(5001001));
+        QTRY_VERIFY(sheet->listController()->tableView()->numberOfRowsInSection(0) > 3);
+        const int before = gateway()->count(kDmSettleApi);
+        QN_TAP_ROW(sheet->listController()->tableView(), {0, 2});
+        QVERIFY(repriced(page, before));
+        QCOMPARE(lastBiz().value("receiverAddressId").toVariant().toLongLong(), qint64(9003));
+        QTRY_COMPARE(cellOf<ECSettlementAddressDetailCell>(page, Kind::AddressCell)->titleLabel()->text(), QStringLiteral("王五"));
     }
 };
 

@@ -68,6 +68,8 @@
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "ECSettlementDeliveryExtensionVC.h"
 #include "ECSettlementSingleCustomFieldCell.h"
+#include "ECExpressInfoViewController.h"
+#include "ECSelectExpressViewController.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementSelectGuideViewController.h"
 #include "ECSettlementSearchGuideViewController.h"
@@ -162,6 +164,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSelectPickPointViewController>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementShowIDCardCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementNoIDCardCell>();
+    // The delivery module's address sheet and address form.
+    registry.registerClass<ECSelectExpressViewController>();
+    registry.registerClass<ECExpressInfoViewController>();
     registry.registerClass<ECSettlementReceivablesVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivablesCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementReceivableStartPriceCell>();

@@ -3,6 +3,7 @@
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOBMoreLevelCustomFieldViewController.h"
+#include "ECSelectExpressViewController.h"
 #include "ECSelectPickPointViewController.h"
 #include "ECSelectTimerView.h"
 #include "ECSelectedAreaViewController.h"
@@ -22,25 +23,14 @@
 #include "WBPhotoPickerVC.h"
 
 #include <QDateTime>
-#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QTimer>
 
 namespace {
-const QString kDeSheetName = QStringLiteral("ECSelectExpressViewController");
 const QString kDeFormName = QStringLiteral("ECExpressInfoViewController");
 
 using DeCustomerBlock = std::function<void(const QVariant &, const QVariant &, qint64)>;
 
-// Calls a no-argument show method the page declares; false when it has none.
-bool deInvokeShow(QObject *page, const char *method, QWidget *argument = nullptr)
-{
-    if (!page)
-        return false;
-    if (argument)
-        return QMetaObject::invokeMethod(page, method, Qt::DirectConnection, Q_ARG(QWidget *, argument));
-    return QMetaObject::invokeMethod(page, method, Qt::DirectConnection);
-}
 } // namespace
 
 ECSettlementDeliveryExtensionVC::ECSettlementDeliveryExtensionVC(QWidget *parent)
@@ -187,17 +177,25 @@ void ECSettlementDeliveryExtensionVC::reloadRow(const std::shared_ptr<ECSettleme
 
 void ECSettlementDeliveryExtensionVC::handleClickSelectAddress()
 {
-    QObject *created = QNClassRegistry::instance().create(kDeSheetName);
-    if (!created) {
-        QNJumpVCViewModel::showMissingPage(this, kDeSheetName);
-        return;
-    }
-    QNJumpVCViewModel::applyParameters(created, {{QStringLiteral("delegate"), QVariant::fromValue<QObject *>(this)},
-                                                 {QStringLiteral("viewModel.ecBizWid"), deliveryViewModel()->customerWid}});
-    if (!deInvokeShow(created, "show")) {
-        QNLog(QStringLiteral("the address sheet has no show"));
-        delete created;
-    }
+    auto *sheet = new ECSelectExpressViewController;
+    sheet->delegate = this;
+    sheet->viewModel()->ecBizWid = deliveryViewModel()->customerWid;
+    sheet->show();
+}
+
+void ECSettlementDeliveryExtensionVC::didSelectCellInfo(const ECSelectExpressModel &model)
+{
+    didSelectCellInfo(QVariant::fromValue(model));
+}
+
+void ECSettlementDeliveryExtensionVC::editDataInfo(const ECSelectExpressModel &model)
+{
+    editDataInfo(QVariant::fromValue(model));
+}
+
+void ECSettlementDeliveryExtensionVC::getAddressInfo(const ECExpressInfoModel &model)
+{
+    getAddressInfo(QVariant::fromValue(model));
 }
 
 void ECSettlementDeliveryExtensionVC::didSelectCellInfo(const QVariant &model)

@@ -5,10 +5,12 @@
 // order state: every choice goes to the settlement page as an edit ("address", "customer",
 // "pickuppoint", "getLocation", "pickUpMobile", "pickUpMobileZone", "pickUpName",
 // "deliveryDateTime", "customField"), and the page rebuilds the module from its next answer.
-// The address sheet and form are opened by class name and call back the delegate answers below
-// by name; the pickup-point sheet, the delivery-time picker and the multi-level option picker
-// are made here. Created by the settlement page by class name, a child of it; GUI thread.
+// The address sheet (made here) and the address form (opened by class name) call back the
+// delegate answers below by name; the pickup-point sheet, the delivery-time picker and the
+// multi-level option picker are made here. Created by the settlement page by class name, a child of it; GUI thread.
 
+#include "ECExpressInfoModel.h"
+#include "ECSelectExpressModel.h"
 #include "ECSettlementBaseSubViewController.h"
 #include "ECSettlementDeliveryExtensionModel.h"
 
@@ -49,6 +51,10 @@ public:
     Q_INVOKABLE void editDataInfo(const QVariant &model);
     Q_INVOKABLE void addNewAddress();
     Q_INVOKABLE void getAddressInfo(const QVariant &model);
+    // The same answers as the sheet and the form send them, with their own records.
+    Q_INVOKABLE void didSelectCellInfo(const ECSelectExpressModel &model);
+    Q_INVOKABLE void editDataInfo(const ECSelectExpressModel &model);
+    Q_INVOKABLE void getAddressInfo(const ECExpressInfoModel &model);
 
     // ---- Row actions.
     void handleClickSelectAddress();
