@@ -17,6 +17,7 @@
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
+#include "ECSettlementDeliveryWalkSteps.h"
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
@@ -108,6 +109,8 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addCashSaleAndGoods(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
+    ECSettlementDeliveryWalkSteps::addDeliverySale(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));

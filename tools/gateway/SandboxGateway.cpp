@@ -30,6 +30,9 @@
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
 #include "SandboxCustomerInfo.h"
+#include "SandboxIdentityCards.h"
+#include "SandboxCashierGuides.h"
+#include "SandboxPickupSites.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -456,6 +459,9 @@ struct SandboxGateway::Private
     SandboxCustomerDetail customerDetail{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
+    SandboxIdentityCards identityCards{fixturesDir};
+    SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxPickupSites pickupSites{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -498,6 +504,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     managerAuth.attachTo(settlement);
     // Confirm orders are priced from the carts: they go with them.
     carts.setResetHook([this] { settlement.reset(); });
+    // A confirm order's receiver addresses are the buyer's address book.
+    settlement.setAddressLookup([this](qint64 buyer, qint64 id) { return addressBook.address(buyer, id); },
+                                [this](qint64 buyer) { return addressBook.addresses(buyer); });
     // Commits that wait for the customer's agreement use the balance checks of the QR service,
     // whose steps reach the device through the push queue.
     payQr.attach([this] { return address(); }, &pushes);
@@ -536,6 +545,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
+    services.append(&identityCards);
+    services.append(&cashierGuides);
+    services.append(&pickupSites);
     services.append(&orderShipping);
     services.append(&exchangeRights);
     // The exchange re-ship is the shipping's route over the exchanges kept here.

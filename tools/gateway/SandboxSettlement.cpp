@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <mutex>
@@ -186,6 +187,7 @@ struct SettlePricing
     qint64 maxBalance = 0;
     qint64 balanceCents = 0;
     int deliveryType = 1;
+    QStringList unableReasons; // what keeps the order from being committed
     qint64 freightCents = 0;
     qint64 discountCents = 0;
     qint64 orderCents = 0;
@@ -250,6 +252,11 @@ struct SandboxSettlement::Private
     SandboxCarts &carts;
     mutable std::mutex mutex;
     QJsonObject fixture;
+    QJsonObject guides_;
+    QSet<qint64> crossBorderGoods;
+    QHash<qint64, qint64> timeKinds; // delivery type -> time kind a test set
+    SandboxSettlement::AddressLookup addressLookup;
+    SandboxSettlement::AddressListLookup addressesLookup;
     QHash<QString, ConfirmOrder> orders;
     QHash<QString, SettleTicket> tickets;
     QStringList ticketOrder;
@@ -261,6 +268,15 @@ struct SandboxSettlement::Private
     void load()
     {
         fixture = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("settlement.json")));
+        // Read by path: the guides' names, when the cashier guides' file is there.
+        guides_ = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("cashierGuides.json")));
+        crossBorderGoods.clear();
+        const QJsonObject goods = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("billing_goods.json")));
+        for (const QJsonValue &value : goods.value(QStringLiteral("goods")).toArray()) {
+            if (value.toObject().value(QStringLiteral("isCrossBorder")).toBool())
+                crossBorderGoods.insert(settleNumber(value.toObject().value(QStringLiteral("goodsId"))));
+        }
+        timeKinds.clear();
         orders.clear();
         tickets.clear();
         ticketOrder.clear();
@@ -603,36 +619,189 @@ struct SandboxSettlement::Private
         p.orderCents = p.remaining + p.freightCents;
     }
 
-    // Delivery: the types on offer, the one in use, the pickup site chosen, guide and address.
-    QJsonObject deliveryInfo(const SettlePricing &p) const
+    // The guide's record: its name (and job number) from the cashier guides of the store when
+    // that file lists the guide, else a name made from the id.
+    QJsonObject guideRecord(qint64 guide, const QString &storeId) const
+    {
+        QJsonObject record{{"guiderWid", guide}, {"guiderName", QStringLiteral("导购%1").arg(guide)}, {"isOpenGuide", true}};
+        const QJsonArray guides = guides_.value(QStringLiteral("stores")).toObject().value(storeId).toArray();
+        for (const QJsonValue &value : guides) {
+            const QJsonObject entry = value.toObject();
+            if (settleNumber(entry.value(QStringLiteral("guiderWid"))) != guide)
+                continue;
+            record.insert(QStringLiteral("guiderName"), entry.value(QStringLiteral("guiderName")));
+            if (entry.contains(QStringLiteral("jobNumber")))
+                record.insert(QStringLiteral("jobNumber"), entry.value(QStringLiteral("jobNumber")));
+            break;
+        }
+        return record;
+    }
+
+    // The buyer's address `id`, from the address book when one is attached, else from the
+    // buyer's own fixture addresses; none for an address the buyer does not hold.
+    std::optional<QJsonObject> buyerAddress(const SettlePricing &p, qint64 id) const
+    {
+        if (addressLookup)
+            return addressLookup(p.buyerWid, id);
+        for (const QJsonValue &value : p.member.value(QStringLiteral("addresses")).toArray()) {
+            if (settleNumber(value.toObject().value(QStringLiteral("id"))) == id)
+                return value.toObject();
+        }
+        return std::nullopt;
+    }
+
+    QJsonArray buyerAddresses(const SettlePricing &p) const
+    {
+        if (addressesLookup)
+            return addressesLookup(p.buyerWid);
+        return p.member.value(QStringLiteral("addresses")).toArray();
+    }
+
+    static bool settleUnservable(const QJsonObject &address)
+    {
+        return address.value(QStringLiteral("unservable")).toBool() || address.value(QStringLiteral("outOfRange")).toBool()
+               || (address.contains(QStringLiteral("deliverable")) && !address.value(QStringLiteral("deliverable")).toBool(true));
+    }
+
+    // The chosen time when the type offers it ([code] of a fixed list, [first, second] of the
+    // two-column kinds); empty otherwise.
+    static QJsonArray settleOfferedTime(const QJsonObject &type, const QJsonArray &chosen)
+    {
+        const qint64 kind = settleNumber(type.value(QStringLiteral("deliveryDatetimeType")));
+        if (kind == 1 && chosen.size() == 1) {
+            for (const QJsonValue &option : type.value(QStringLiteral("fixedDeliveryDatetimeResponseVoList")).toArray()) {
+                if (settleText(option.toObject().value(QStringLiteral("code"))) == settleText(chosen.at(0)))
+                    return chosen;
+            }
+        } else if (kind != 0 && kind != 1 && chosen.size() == 2) {
+            for (const QJsonValue &offer : type.value(QStringLiteral("deliveryDatetimeList")).toArray()) {
+                const QJsonObject entry = offer.toObject();
+                if (settleText(entry.value(QStringLiteral("date"))) == settleText(chosen.at(0))
+                    && entry.value(QStringLiteral("time")).toArray().contains(chosen.at(1)))
+                    return chosen;
+            }
+        }
+        return QJsonArray();
+    }
+
+    // A delivery type as offered: its time kind (the fixture's, or the one a test set) with
+    // that kind's offers, and the cashier's time when it is on offer.
+    QJsonObject offeredType(const QJsonObject &fixtureType, bool selected, const QJsonArray &chosenTime) const
+    {
+        QJsonObject type = fixtureType;
+        const qint64 code = settleNumber(type.value(QStringLiteral("deliveryType")));
+        qint64 kind = settleNumber(type.value(QStringLiteral("deliveryDatetimeType")));
+        if (timeKinds.contains(code))
+            kind = timeKinds.value(code);
+        if (code == kSettleSelfPickup)
+            kind = 0; // picked up in the store: no delivery time
+        type.insert(QStringLiteral("deliveryDatetimeType"), kind);
+        const QJsonObject offers = fixture.value(QStringLiteral("deliveryTimeOffers")).toObject().value(QString::number(kind)).toObject();
+        type.remove(QStringLiteral("fixedDeliveryDatetimeResponseVoList"));
+        type.remove(QStringLiteral("deliveryDatetimeList"));
+        if (kind == 1)
+            type.insert(QStringLiteral("fixedDeliveryDatetimeResponseVoList"), offers.value(QStringLiteral("fixed")));
+        else if (kind != 0)
+            type.insert(QStringLiteral("deliveryDatetimeList"), offers.value(QStringLiteral("list")));
+        type.insert(QStringLiteral("isSelected"), selected);
+        type.insert(QStringLiteral("selectedDatetimeList"), selected ? settleOfferedTime(type, chosenTime) : QJsonArray());
+        return type;
+    }
+
+    bool hasCrossBorderGoods(const SettlePricing &p) const
+    {
+        for (const QJsonValue &line : p.data.value(QStringLiteral("commodity")).toArray()) {
+            if (crossBorderGoods.contains(settleNumber(line.toObject().value(QStringLiteral("goodsId")))))
+                return true;
+        }
+        return false;
+    }
+
+    // Delivery: the types on offer, the one in use with its time, the pickup site (chosen, or
+    // the nearest to the position sent), guide, receiver address and the buyer's ID card.
+    QJsonObject deliveryInfo(SettlePricing &p) const
     {
         QJsonArray deliveryTypes;
+        const QJsonArray chosenTime = p.biz.value(QStringLiteral("selectedDatetimeList")).toArray();
+        QJsonObject selectedType;
         for (const QJsonValue &value : fixture.value(QStringLiteral("deliveryTypes")).toArray()) {
-            QJsonObject type = value.toObject();
-            type.insert(QStringLiteral("isSelected"), settleNumber(type.value(QStringLiteral("deliveryType"))) == p.deliveryType);
+            const bool selected = settleNumber(value.toObject().value(QStringLiteral("deliveryType"))) == p.deliveryType;
+            const QJsonObject type = offeredType(value.toObject(), selected, chosenTime);
+            if (selected)
+                selectedType = type;
             deliveryTypes.append(type);
         }
         QJsonObject site{{"selfPickupSiteId", 0}, {"enableSelectSelfPickup", true}};
         const qint64 siteId = settleNumber(p.biz.value(QStringLiteral("selfPickupSiteId")));
+        const double latitude = p.biz.value(QStringLiteral("latitude")).toDouble();
+        const double longitude = p.biz.value(QStringLiteral("longitude")).toDouble();
+        const bool hasPosition = latitude != 0 || longitude != 0;
+        double nearest = -1;
         for (const QJsonValue &value : fixture.value(QStringLiteral("selfPickupSites")).toArray()) {
-            if (p.deliveryType == kSettleSelfPickup && siteId != 0
-                && settleNumber(value.toObject().value(QStringLiteral("selfPickupSiteId"))) == siteId)
-                site = value.toObject();
+            if (p.deliveryType != kSettleSelfPickup)
+                break;
+            const QJsonObject candidate = value.toObject();
+            if (siteId != 0) {
+                if (settleNumber(candidate.value(QStringLiteral("selfPickupSiteId"))) == siteId)
+                    site = candidate;
+                continue;
+            }
+            if (!hasPosition)
+                continue;
+            const double dLat = candidate.value(QStringLiteral("latitude")).toDouble() - latitude;
+            const double dLng = candidate.value(QStringLiteral("longitude")).toDouble() - longitude;
+            const double distance = dLat * dLat + dLng * dLng;
+            if (nearest < 0 || distance < nearest) {
+                nearest = distance;
+                site = candidate;
+            }
         }
+        const bool toAddress = p.deliveryType == 1 || p.deliveryType == 2;
+        const bool oversea = hasCrossBorderGoods(p);
         QJsonObject bizInfo{{"enableFreight", p.deliveryType != kSettleSelfPickup},
                             {"selfPickUpSiteInfo", site},
-                            {"hasOverseaGoods", false},
+                            {"hasOverseaGoods", oversea},
                             {"deliveryTypeList", deliveryTypes},
-                            {"customFieldMap", fixture.value(QStringLiteral("customFieldMap"))},
-                            {"receiverAddressList", p.member.value(QStringLiteral("addresses")).toArray()}};
+                            {"customFieldMap", fixture.value(QStringLiteral("customFieldMap"))}};
         if (p.biz.value(QStringLiteral("isSelectGuide")).toBool(true)) {
             const qint64 guide = settleNumber(p.biz.value(QStringLiteral("guideWidId")), settleNumber(p.wid));
-            bizInfo.insert(QStringLiteral("guideInfo"),
-                           QJsonObject{{"guiderWid", guide}, {"guiderName", QStringLiteral("导购%1").arg(guide)}, {"isOpenGuide", true}});
+            bizInfo.insert(QStringLiteral("guideInfo"), guideRecord(guide, p.storeId));
         }
+        // The chosen address leads the list; without a choice the buyer's first one does.
+        QJsonArray addresses = buyerAddresses(p);
         const qint64 addressId = settleNumber(p.biz.value(QStringLiteral("receiverAddressId")), -1);
-        if (addressId >= 0)
-            bizInfo.insert(QStringLiteral("deliverToAddress"), addressId == 9001);
+        if (addressId >= 0) {
+            const std::optional<QJsonObject> chosen = buyerAddress(p, addressId);
+            if (chosen) {
+                QJsonArray ordered{*chosen};
+                for (const QJsonValue &value : addresses) {
+                    if (settleNumber(value.toObject().value(QStringLiteral("id"))) != addressId)
+                        ordered.append(value);
+                }
+                addresses = ordered;
+            }
+            // An address the buyer does not hold is never delivered to.
+            bizInfo.insert(QStringLiteral("deliverToAddress"), chosen.has_value() && !settleUnservable(*chosen));
+        } else if (toAddress && !addresses.isEmpty()) {
+            bizInfo.insert(QStringLiteral("deliverToAddress"), !settleUnservable(addresses.at(0).toObject()));
+        }
+        bizInfo.insert(QStringLiteral("receiverAddressList"), addresses);
+        if (oversea) {
+            // The card travels back as the cashier sent it; it is never written to the log.
+            const QJsonObject card = p.biz.value(QStringLiteral("idCardInfo")).toObject();
+            QJsonObject echoed;
+            for (const char *key : {"idCardId", "idCardName", "idCardNo", "idCardFrontUrl", "idCardBackUrl"}) {
+                if (card.contains(QLatin1String(key)))
+                    echoed.insert(QLatin1String(key), card.value(QLatin1String(key)));
+            }
+            echoed.insert(QStringLiteral("authenticated"), !echoed.value(QStringLiteral("idCardId")).toVariant().toString().isEmpty()
+                                                               || !echoed.value(QStringLiteral("idCardNo")).toString().isEmpty());
+            bizInfo.insert(QStringLiteral("idCardInfo"), echoed);
+        }
+        // A type that requires a delivery time cannot be committed without one.
+        if (selectedType.value(QStringLiteral("requiredCustomDatetime")).toBool()
+            && selectedType.value(QStringLiteral("selectedDatetimeList")).toArray().isEmpty())
+            p.unableReasons.append(QStringLiteral("请选择配送时间"));
         return bizInfo;
     }
 
@@ -702,6 +871,8 @@ struct SandboxSettlement::Private
         QJsonArray factors;
         if (empty)
             factors.append(QJsonObject{{"unableCommitReason", QStringLiteral("请选择商品")}});
+        for (const QString &reason : p.unableReasons)
+            factors.append(QJsonObject{{"unableCommitReason", reason}});
         QJsonObject &data = p.data;
         data.insert(QStringLiteral("commodity"), commodity);
         data.insert(QStringLiteral("giftList"), QJsonArray());
@@ -721,7 +892,7 @@ struct SandboxSettlement::Private
         data.insert(QStringLiteral("paymentInfo"), payment);
         data.insert(QStringLiteral("confirmOrderBizInfo"), bizInfo);
         data.insert(QStringLiteral("commitOrderSwitches"),
-                    QJsonObject{{"enableCommit", !empty}, {"unableFactorList", factors}});
+                    QJsonObject{{"enableCommit", factors.isEmpty()}, {"unableFactorList", factors}});
         data.insert(QStringLiteral("validBizResult"), QJsonObject{{"validSuccess", true}, {"validBizType", 0}});
         data.insert(QStringLiteral("needMembershipCommitOrder"), false);
     }
@@ -905,10 +1076,7 @@ struct SandboxSettlement::Private
         const bool isSelectGuide = biz.value(QStringLiteral("isSelectGuide")).toBool(true);
         if (isSelectGuide) {
             const qint64 guide = settleNumber(biz.value(QStringLiteral("guideWidId")), settleNumber(wid));
-            data.insert(QStringLiteral("confirmOrderBizInfo"),
-                        QJsonObject{{"guideInfo", QJsonObject{{"guiderWid", guide},
-                                                              {"guiderName", QStringLiteral("导购%1").arg(guide)},
-                                                              {"isOpenGuide", true}}}});
+            data.insert(QStringLiteral("confirmOrderBizInfo"), QJsonObject{{"guideInfo", guideRecord(guide, storeId)}});
         }
 
         ConfirmOrder order;
@@ -978,6 +1146,19 @@ void SandboxSettlement::setWholeOrderDiscountCheck(WholeOrderDiscountCheck check
 {
     std::lock_guard lock(d->mutex);
     d->wholeOrderCheck = std::move(check);
+}
+
+void SandboxSettlement::setAddressLookup(AddressLookup address, AddressListLookup addresses)
+{
+    std::lock_guard lock(d->mutex);
+    d->addressLookup = std::move(address);
+    d->addressesLookup = std::move(addresses);
+}
+
+void SandboxSettlement::setDeliveryDatetimeType(qint64 deliveryType, qint64 kind)
+{
+    std::lock_guard lock(d->mutex);
+    d->timeKinds.insert(deliveryType, kind);
 }
 
 void SandboxSettlement::setRefuseCoupons(bool refuse)

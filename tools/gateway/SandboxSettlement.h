@@ -2,6 +2,7 @@
 
 #include "SandboxService.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,19 @@ class SandboxCarts;
 //            the envelope's "globalTicket"); settleExternalDiscount() ends the wait and gives
 //            the instruction the push service carries; the ticket query then answers the price
 //   coupon codes CODE10 (10.00) and CODE5 (5.00), for any buyer
+//
+// Delivery: types 1 商家配送 (a fixed list of times, "deliveryTimeOffers" 1), 3 到店自提 (no time;
+// sites "selfPickupSites", the one chosen or else the nearest to a position sent) and 2 同城配送
+// (date and time slot, required: without one the order cannot be committed, "请选择配送时间");
+// setDeliveryDatetimeType() switches a type to another kind (2: month and day). A chosen time
+// the type does not offer is dropped. The chosen receiver address (address book, else the
+// buyer's fixture addresses) leads "receiverAddressList"; "deliverToAddress" is false for an
+// address marked unservable or one the buyer does not hold. City delivery offers a custom field
+// of every kind (text, phone, ID card, number, e-mail, image, time, date, date and time,
+// multi-level choice, tick option), the ID card one required. The guide's name comes from
+// "cashierGuides.json" when it lists the guide. Goods flagged "isCrossBorder" in
+// "billing_goods.json" (80011 黑巧克力) mark "hasOverseaGoods"; the request's ID card is then echoed into
+// "idCardInfo" (never logged).
 //
 // An update without a goods line is refused ("请选择商品").
 //
@@ -100,6 +114,15 @@ public:
     // updates of it keep the mark. False for an unknown key.
     bool setManagerAuthorised(const QString &confirmOrderKey);
     void setWholeOrderDiscountCheck(WholeOrderDiscountCheck check);
+
+    // Where the buyers' receiver addresses come from (the address book); without one, the
+    // buyer's "addresses" of the fixture. An address marked "unservable" is not delivered to.
+    using AddressLookup = std::function<std::optional<QJsonObject>(qint64 buyerWid, qint64 addressId)>;
+    using AddressListLookup = std::function<QJsonArray(qint64 buyerWid)>;
+    void setAddressLookup(AddressLookup address, AddressListLookup addresses);
+    // Gives a delivery type another delivery-time kind (0 none, 1 a fixed list, 2 month and
+    // day, 3 date and time slot) with that kind's offers, until the next reset.
+    void setDeliveryDatetimeType(qint64 deliveryType, qint64 kind);
 
     // While on, every coupon or coupon code in use is refused (validBizType 3).
     void setRefuseCoupons(bool refuse);

@@ -327,10 +327,10 @@ private slots:
         QVERIFY(page);
         QCOMPARE(gateway()->count(kSettleApi), 1);
 
-        // Personnel and delivery have no rows yet: they take no room and leave no gap.
+        // Personnel: guide, customer and delivery type, 50 each, without cross-border goods.
         auto *personnel = page->findChild<ECSettlementPersonnelInfoVC *>();
         QVERIFY(personnel);
-        QCOMPARE(personnel->height(), 0);
+        QCOMPARE(personnel->height(), 150);
         auto *bar = page->findChild<ECSettlementReceivablesVC *>();
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->geometry().bottom() + 1, page->height());

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -420,8 +421,19 @@ void addBillingToCollection(QNWalk &walk)
              walk.save(QStringLiteral("settlement-coupons"));
              walk.tap(QNWalk::backButtonOf(walk.visibleNamed("ECSettlementCouponListContainer")));
          }},
+        // The delivery rows above push the deduction block down: the cashier scrolls to it.
         {QStringLiteral("settlement page after the coupons"),
          [&walk] { return !walk.visibleNamed("ECSettlementCouponListContainer") && txWalkSettlementReady(walk); },
+         [&walk] {
+             QWidget *page = walk.visibleNamed("ECOpenBillSettlementViewController");
+             auto *scroll = page ? page->findChild<QScrollArea *>() : nullptr;
+             walk.scroll(scroll ? scroll->viewport() : nullptr, QPoint(0, -480));
+         }},
+        {QStringLiteral("settlement whole-order discount row"),
+         [&walk] {
+             return txWalkSettlementReady(walk)
+                    && QNWalk::rowLabelled(walk.visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("整单优惠"), "QNTableViewCell");
+         },
          [&walk] {
              walk.tap(QNWalk::rowLabelled(walk.visibleNamed("ECSettlementDeductionInfoVC"), QStringLiteral("整单优惠"), "QNTableViewCell"));
          }},

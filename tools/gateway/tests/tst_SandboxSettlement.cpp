@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(pay.value("maxUsePoints").toInt(), 5000);
         QCOMPARE(pay.value("discountInfo").toObject().value("couponDiscountAmount").toString(), QStringLiteral("20.00"));
         QCOMPARE(data.value("buyerInfo").toObject().value("wid").toInteger(), 5001001);
-        QCOMPARE(data.value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray().size(), 2);
+        QCOMPARE(data.value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray().size(), 3); // merchant delivery, self-pickup, city delivery
         QCOMPARE(data.value("commodity").toArray().first().toObject().value("goodsTitle").toString(), QStringLiteral("牛津纺衬衫"));
         QVERIFY(data.value("commitOrderSwitches").toObject().value("enableCommit").toBool());
     }
@@ -330,6 +330,118 @@ private slots:
         param.insert("confirmOrderKey", "CONSUME999999");
         QVERIFY(m_settlement->answer(SandboxSettlement::ConsumeApi, {{"param", param}}, kSettleWid).value("errcode").toString()
                 != QLatin1String("0"));
+    }
+
+    // The delivery part of the confirm order for the request's choices: the selected type, its
+    // time when on offer, the receiver address leading the list and whether it can be served,
+    // the pickup site (chosen, or the nearest to a position), the guide's name, cross-border goods
+    // with the ID card echoed, and whether the order may be committed.
+    void deliveryChoices_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("expected");
+        auto biz = [](const QJsonObject &choices) {
+            QJsonObject req{{"isSelectGuide", true}, {"deliveryType", 1}};
+            for (auto it = choices.begin(); it != choices.end(); ++it)
+                req.insert(it.key(), it.value());
+            return QJsonObject{{"ecBizWid", 5001001}, {"confirmBizInfoReq", req}};
+        };
+        QTest::newRow("fixed-list time offered") << biz({{"selectedDatetimeList", QJsonArray{"WEEKEND"}}})
+                                                 << "selected.selectedDatetimeList" << QJsonValue(QJsonArray{"WEEKEND"});
+        QTest::newRow("time not on offer dropped") << biz({{"selectedDatetimeList", QJsonArray{"MIDNIGHT"}}})
+                                                   << "selected.selectedDatetimeList" << QJsonValue(QJsonArray());
+        QTest::newRow("merchant delivery time kind") << biz({}) << "selected.deliveryDatetimeType" << QJsonValue(1);
+        QTest::newRow("city delivery requires a time") << biz({{"deliveryType", 2}}) << "enableCommit" << QJsonValue(false);
+        QTest::newRow("city delivery with a slot")
+            << biz({{"deliveryType", 2}, {"selectedDatetimeList", QJsonArray{"2026-12-21", "14:00-18:00"}}}) << "enableCommit"
+            << QJsonValue(true);
+        QTest::newRow("slot of another date dropped")
+            << biz({{"deliveryType", 2}, {"selectedDatetimeList", QJsonArray{"2026-12-21", "18:00-21:00"}}})
+            << "selected.selectedDatetimeList" << QJsonValue(QJsonArray());
+        QTest::newRow("city delivery offers every field kind") << biz({{"deliveryType", 2}}) << "cityFields" << QJsonValue(11);
+        QTest::newRow("self-pickup has no time") << biz({{"deliveryType", 3}}) << "selected.deliveryDatetimeType" << QJsonValue(0);
+        QTest::newRow("chosen address leads") << biz({{"receiverAddressId", 9003}}) << "firstAddress" << QJsonValue("9003");
+        QTest::newRow("served address") << biz({{"receiverAddressId", 9001}}) << "deliverToAddress" << QJsonValue(true);
+        QTest::newRow("unservable address") << biz({{"receiverAddressId", 9002}}) << "deliverToAddress" << QJsonValue(false);
+        QTest::newRow("address the buyer does not hold") << biz({{"receiverAddressId", 777}}) << "deliverToAddress" << QJsonValue(false);
+        QTest::newRow("no address chosen: the first one") << biz({}) << "deliverToAddress" << QJsonValue(true);
+        QTest::newRow("chosen site") << biz({{"deliveryType", 3}, {"selfPickupSiteId", 301}}) << "siteId" << QJsonValue(301);
+        QTest::newRow("nearest site to the position")
+            << biz({{"deliveryType", 3}, {"latitude", 31.23}, {"longitude", 121.47}}) << "siteId" << QJsonValue(301);
+        QTest::newRow("no site without position") << biz({{"deliveryType", 3}}) << "siteId" << QJsonValue(0);
+        QTest::newRow("guide named from the cashier guides") << biz({{"guideWidId", 6100002}}) << "guideName" << QJsonValue("李娜");
+        QTest::newRow("guide job number") << biz({{"guideWidId", 6100001}}) << "guideJob" << QJsonValue("A001");
+        QTest::newRow("no cross-border goods") << biz({}) << "oversea" << QJsonValue(false);
+    }
+    void deliveryChoices()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, expected);
+        const QJsonObject data = ssData(update(ssBody(extra)));
+        const QJsonObject biz = data.value("confirmOrderBizInfo").toObject();
+        QJsonObject selected;
+        for (const QJsonValue &type : biz.value("deliveryTypeList").toArray())
+            if (type.toObject().value("isSelected").toBool())
+                selected = type.toObject();
+        QJsonValue actual;
+        if (path.startsWith("selected."))
+            actual = selected.value(path.mid(9));
+        else if (path == "enableCommit")
+            actual = data.value("commitOrderSwitches").toObject().value("enableCommit");
+        else if (path == "cityFields")
+            actual = biz.value("customFieldMap").toObject().value("custom_field_citydelivery").toArray().size();
+        else if (path == "firstAddress")
+            actual = QJsonValue(biz.value("receiverAddressList").toArray().first().toObject().value("id").toVariant().toString());
+        else if (path == "deliverToAddress")
+            actual = biz.value("deliverToAddress");
+        else if (path == "siteId")
+            actual = QJsonValue(biz.value("selfPickUpSiteInfo").toObject().value("selfPickupSiteId").toInt());
+        else if (path == "guideName")
+            actual = biz.value("guideInfo").toObject().value("guiderName");
+        else if (path == "guideJob")
+            actual = biz.value("guideInfo").toObject().value("jobNumber");
+        else if (path == "oversea")
+            actual = biz.value("hasOverseaGoods");
+        QCOMPARE(actual, expected);
+    }
+
+    // Cross-border goods in the cart: the answer marks them and carries the cashier's ID card
+    // back; without cross-border goods no card is echoed.
+    void crossBorderGoodsEchoTheIdCard()
+    {
+        QJsonObject body = ssBody({{"ecBizWid", 5001001}});
+        QJsonObject param = body.value("param").toObject();
+        param.insert("goodsList", QJsonArray{QJsonObject{{"goodsId", 80011}, {"skuId", 800111}, {"buyNum", 1}}});
+        QJsonObject req = param.value("confirmBizInfoReq").toObject();
+        req.insert("idCardInfo", QJsonObject{{"idCardName", "张三"}, {"idCardNo", "110101199003074514"},
+                                             {"idCardFrontUrl", "https://img/f.jpg"}, {"idCardBackUrl", "https://img/b.jpg"}});
+        param.insert("confirmBizInfoReq", req);
+        body.insert("param", param);
+        const QJsonObject biz = ssData(update(body)).value("confirmOrderBizInfo").toObject();
+        QVERIFY(biz.value("hasOverseaGoods").toBool());
+        const QJsonObject card = biz.value("idCardInfo").toObject();
+        QCOMPARE(card.value("idCardName").toString(), QStringLiteral("张三"));
+        QCOMPARE(card.value("idCardNo").toString(), QStringLiteral("110101199003074514"));
+        QCOMPARE(card.value("idCardBackUrl").toString(), QStringLiteral("https://img/b.jpg"));
+        QVERIFY(card.value("authenticated").toBool());
+        QVERIFY(!ssData(update(ssBody({{"ecBizWid", 5001001}}))).value("confirmOrderBizInfo").toObject().contains("idCardInfo"));
+    }
+
+    // A test may give a delivery type another time kind: merchant delivery as month and day.
+    void timeKindSwitch()
+    {
+        m_settlement->setDeliveryDatetimeType(1, 2);
+        const QJsonObject data = ssData(update(ssBody({{"confirmBizInfoReq", QJsonObject{{"deliveryType", 1},
+                                                                                          {"selectedDatetimeList", QJsonArray{"5", "12"}}}}})));
+        const QJsonObject type = data.value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray().first().toObject();
+        QCOMPARE(type.value("deliveryDatetimeType").toInt(), 2);
+        QCOMPARE(type.value("selectedDatetimeList").toArray(), (QJsonArray{"5", "12"}));
+        QCOMPARE(type.value("deliveryDatetimeList").toArray().first().toObject().value("date").toString(), QStringLiteral("5"));
+        m_settlement->reset();
+        QCOMPARE(ssData(update(ssBody({}))).value("confirmOrderBizInfo").toObject().value("deliveryTypeList").toArray()
+                     .first().toObject().value("deliveryDatetimeType").toInt(), 1);
     }
 };
 

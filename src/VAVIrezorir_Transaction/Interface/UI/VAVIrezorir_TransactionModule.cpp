@@ -43,6 +43,12 @@
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementFreightCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
+#include "ECSettlementDistributionTimeCell.h"
+#include "ECVirtualGoodsDeliveryTypeCell.h"
+#include "ECSettlementAddAddressCell.h"
+#include "ECSettlementAddressDetailCell.h"
+#include "ECSettlementInvaildAddreddInfoCell.h"
+#include "ECSettlementSelfPickupInfoCell.h"
 #include "ECFlexibleSuitDetailViewController.h"
 #include "ECOrderInvoiceController.h"
 #include "ECOrderCyclePrepareVericationController.h"
@@ -66,6 +72,12 @@
 #include "ECExpressInfoViewController.h"
 #include "ECSelectExpressViewController.h"
 #include "ECSettlementPersonnelInfoVC.h"
+#include "ECSettlementSelectGuideViewController.h"
+#include "ECSettlementSearchGuideViewController.h"
+#include "ECSettlementIDCardInfoViewController.h"
+#include "ECSettlementShowIDCardCell.h"
+#include "ECSettlementNoIDCardCell.h"
+#include "ECSelectPickPointViewController.h"
 #include "ECSettlementReceivableStartPriceCell.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementReceivablesVC.h"
@@ -156,6 +168,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPersonnelInfoVC>();
     registry.registerClass<ECSettlementDeliveryExtensionVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementSingleCustomFieldCell>();
+    // The personnel module's pages (guide picker and search, ID-card list), its ID-card rows and
+    // the pickup-point sheet the delivery module opens.
+    registry.registerClass<ECSettlementSelectGuideViewController>();
+    registry.registerClass<ECSettlementSearchGuideViewController>();
+    registry.registerClass<ECSettlementIDCardInfoViewController>();
+    registry.registerClass<ECSelectPickPointViewController>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementShowIDCardCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementNoIDCardCell>();
     // The delivery module's address sheet and address form.
     registry.registerClass<ECSelectExpressViewController>();
     registry.registerClass<ECExpressInfoViewController>();
@@ -207,6 +227,14 @@ void VAVIrezorir_TransactionModule::registerModule()
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementDeductionInfoPointCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementFreightCell>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementPersonnelInfoCell>();
+    // Settlement delivery and personnel rows shared by both modules.
+    ECSettlementBaseSubViewController::registerCellClass<ECVirtualGoodsDeliveryTypeCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementDistributionTimeCell>();
+    // Settlement modules: delivery (address, warning, self-pickup rows).
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementAddressDetailCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementAddAddressCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementInvaildAddreddInfoCell>();
+    ECSettlementBaseSubViewController::registerCellClass<ECSettlementSelfPickupInfoCell>();
     // Settlement modules: goods (with their cells).
     registry.registerClass<ECSettlementTotalGoodsInfoVC>();
     ECSettlementBaseSubViewController::registerCellClass<ECSettlementTotalGoodsHeaderCell>();

@@ -1,0 +1,177 @@
+#include "ECSettlementIDCardInfoViewController.h"
+
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementPersonnelStyle.h"
+#include "ECSettlementSelectIDCardInfoCell.h"
+#include "PZIphoneAdaptation.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+
+#include <QGraphicsDropShadowEffect>
+
+namespace {
+const QString kIDCardCellId = QStringLiteral("ECSettlementSelectIDCardInfoCell");
+} // namespace
+
+ECSettlementIDCardInfoViewController::ECSettlementIDCardInfoViewController(QWidget *parent)
+    : QNBaseTableViewController(0, parent)
+{
+}
+
+ECSettlementIDCardInfoViewController::~ECSettlementIDCardInfoViewController() = default;
+
+ECSettlementIDCardInfoViewModel *ECSettlementIDCardInfoViewController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECSettlementIDCardInfoViewModel>(this);
+    return m_viewModel.get();
+}
+
+QStringList ECSettlementIDCardInfoViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const QVariant block = params.value(QStringLiteral("didSeletIDCardInfoBlock"));
+    if (block.metaType() == QMetaType::fromType<ECSettlementIDCardHandBack>()) {
+        didSeletIDCardInfoBlock = block.value<ECSettlementIDCardHandBack>();
+        taken << QStringLiteral("didSeletIDCardInfoBlock");
+    }
+    const QVariant id = params.value(QStringLiteral("viewModel.idCardID"));
+    if (id.canConvert<QString>() && (id.typeId() == QMetaType::QString || id.typeId() == QMetaType::LongLong
+                                     || id.typeId() == QMetaType::Int || id.typeId() == QMetaType::Double)) {
+        viewModel()->idCardID = id.toString();
+        taken << QStringLiteral("viewModel.idCardID");
+    }
+    return taken;
+}
+
+void ECSettlementIDCardInfoViewController::viewDidLoad()
+{
+    namespace S = ECSettlementPersonnelStyle;
+    setWindowTitle(QStringLiteral("身份证信息"));
+    m_bottomView = new QWidget(this);
+    m_bottomView->setObjectName(QStringLiteral("idCardBottomBar"));
+    S::setBackground(m_bottomView, S::hex(S::kWhite));
+    auto *shadow = new QGraphicsDropShadowEffect(m_bottomView);
+    QColor shadowColor = S::hex(S::kBarShadow);
+    shadowColor.setAlphaF(0.1);
+    shadow->setColor(shadowColor);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, -5);
+    m_bottomView->setGraphicsEffect(shadow);
+    m_addButton = new QPushButton(QStringLiteral("新增身份证信息"), m_bottomView);
+    m_addButton->setObjectName(QStringLiteral("idCardAddButton"));
+    m_addButton->setFont(S::systemFont(18));
+    m_addButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %2;border-radius:%3px;}")
+            .arg(S::hex(S::kWhite).name(), S::theme(S::kMainOneId).name())
+            .arg(S::kBarButtonRadius));
+    connect(m_addButton, &QPushButton::clicked, this, &ECSettlementIDCardInfoViewController::handleClickAddButtonAction);
+    QNBaseTableViewController::viewDidLoad();
+    placeViews();
+    requestFecthList();
+}
+
+void ECSettlementIDCardInfoViewController::addSubTableview()
+{
+    tableView()->setParent(this);
+    tableView()->show();
+    placeViews();
+}
+
+void ECSettlementIDCardInfoViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewController::resizeEvent(event);
+    placeViews();
+}
+
+void ECSettlementIDCardInfoViewController::placeViews()
+{
+    namespace S = ECSettlementPersonnelStyle;
+    const int w = width();
+    const int barHeight = S::kBottomBarHeight + (PZIphoneAdaptation::isIPhoneX() ? S::kHomeIndicator : 0);
+    if (m_bottomView) {
+        m_bottomView->setGeometry(0, height() - barHeight, w, barHeight);
+        m_addButton->setGeometry(S::kBarButtonSide, S::kBarButtonTop, qMax(0, w - 2 * S::kBarButtonSide),
+                                 S::kBarButtonHeight);
+    }
+    tableView()->setGeometry(0, 0, w, qMax(0, height() - barHeight));
+}
+
+void ECSettlementIDCardInfoViewController::requestFecthList()
+{
+    // The bill's customer is the one whose cards are listed.
+    viewModel()->customerWid = ECOpenBillGoodsSingleton::shareInstance()->customerWid();
+    showLoading();
+    QPointer<ECSettlementIDCardInfoViewController> self(this);
+    viewModel()->requestFetchIDCardListWithCompletionBlock([self](bool ok) {
+        if (!self)
+            return;
+        self->hideLoading();
+        if (ok)
+            self->tableView()->reloadData();
+    });
+}
+
+int ECSettlementIDCardInfoViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECSettlementIDCardInfoViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                      const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECSettlementSelectIDCardInfoCell *>(table->dequeueReusableCellWithIdentifier(kIDCardCellId));
+    if (!cell)
+        cell = new ECSettlementSelectIDCardInfoCell(QNTableViewCell::CellStyle::Default, kIDCardCellId);
+    if (auto card = viewModel()->rowAt(indexPath.row))
+        cell->setBaseModel(card);
+    return cell;
+}
+
+double ECSettlementIDCardInfoViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return ECSettlementPersonnelStyle::kIDCardRowHeight;
+}
+
+void ECSettlementIDCardInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableView *table,
+                                                                            const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    const std::shared_ptr<ECSettlementIDCardInfoModel> card = viewModel()->rowAt(indexPath.row);
+    if (card && !card->isSelected && didSeletIDCardInfoBlock)
+        didSeletIDCardInfoBlock({{QStringLiteral("idCardId"), card->Id}});
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
+}
+
+void ECSettlementIDCardInfoViewController::handleClickAddButtonAction()
+{
+    QPointer<ECSettlementIDCardInfoViewController> self(this);
+    const ECSettlementIDCardHandBack added = [self](const QVariantMap &card) {
+        if (!self)
+            return;
+        if (self->didSeletIDCardInfoBlock)
+            self->didSeletIDCardInfoBlock(card);
+        self->returnToSettlementPage();
+    };
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementAddIDCardViewController"), true,
+                                      {{QStringLiteral("didSuccessAddIDCardBlock"), QVariant::fromValue(added)}});
+}
+
+void ECSettlementIDCardInfoViewController::returnToSettlementPage()
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    QList<QWidget *> stack = nav->viewControllers();
+    // From the top down to the second page; the root is never looked at.
+    while (stack.size() > 1) {
+        if (qobject_cast<ECOpenBillSettlementViewController *>(stack.last()))
+            break;
+        stack.removeLast();
+    }
+    nav->setViewControllers(stack, false);
+}

@@ -1,6 +1,0 @@
-#include "ECSettlementDeliveryExtensionVC.h"
-
-ECSettlementDeliveryExtensionVC::ECSettlementDeliveryExtensionVC(QWidget *parent)
-    : ECSettlementBaseSubViewController(parent)
-{
-}

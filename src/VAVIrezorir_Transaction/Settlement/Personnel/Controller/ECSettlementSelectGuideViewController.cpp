@@ -1,0 +1,160 @@
+#include "ECSettlementSelectGuideViewController.h"
+
+#include "ECSettlementPersonnelStyle.h"
+#include "ECSettlementSelectGuideCell.h"
+#include "PZIphoneAdaptation.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QPushButton>
+
+namespace {
+const QString kSelectGuideCellId = QStringLiteral("ECSettlementSelectGuideCell");
+} // namespace
+
+ECSettlementSelectGuideViewController::ECSettlementSelectGuideViewController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+}
+
+ECSettlementSelectGuideViewController::~ECSettlementSelectGuideViewController() = default;
+
+QNBaseViewModel *ECSettlementSelectGuideViewController::viewModel()
+{
+    return guideViewModel();
+}
+
+ECSettlementSelectGuideViewModel *ECSettlementSelectGuideViewController::guideViewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECSettlementSelectGuideViewModel>(this);
+    return m_viewModel.get();
+}
+
+QStringList ECSettlementSelectGuideViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    // Only a block made inside the app has this exact type; anything else under the key is ignored.
+    const QVariant block = params.value(QStringLiteral("didSelectGuideBlock"));
+    if (block.metaType() == QMetaType::fromType<DidSelectGuideBlock>()) {
+        didSelectGuideBlock = block.value<DidSelectGuideBlock>();
+        taken << QStringLiteral("didSelectGuideBlock");
+    }
+    const QVariant wid = params.value(QStringLiteral("viewModel.selectedGuideWid"));
+    bool ok = false;
+    const qint64 value = wid.toLongLong(&ok);
+    if (wid.isValid() && ok) {
+        guideViewModel()->selectedGuideWid = value;
+        taken << QStringLiteral("viewModel.selectedGuideWid");
+    }
+    return taken;
+}
+
+void ECSettlementSelectGuideViewController::viewDidLoad()
+{
+    namespace S = ECSettlementPersonnelStyle;
+    setWindowTitle(QStringLiteral("选择导购"));
+    QPointer<ECSettlementSelectGuideViewController> self(this);
+    auto *item = UIBarButtonItem_Extension::itemWithImageName(QStringLiteral("ECSearch_Big"), QString(),
+                                                              [self](QAbstractButton *) {
+                                                                  if (self)
+                                                                      self->openSearch();
+                                                              });
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("selectGuideFooter"));
+    S::setBackground(m_footer, S::hex(S::kWhite));
+    m_noGuideButton = new QPushButton(QStringLiteral("不选导购"), m_footer);
+    m_noGuideButton->setObjectName(QStringLiteral("noGuideButton"));
+    m_noGuideButton->setFont(S::systemFont(15));
+    m_noGuideButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %3;border-radius:%4px;}")
+            .arg(S::hex(S::kWhite).name(), S::hex(S::kNameText).name(), S::hex(S::kButtonBorder).name())
+            .arg(S::kBarButtonRadius));
+    connect(m_noGuideButton, &QPushButton::clicked, this, [this] { answer(std::nullopt); });
+
+    QNBaseGeneralTableController::viewDidLoad();
+    placeViews();
+}
+
+void ECSettlementSelectGuideViewController::addSubTableview()
+{
+    tableView()->setParent(this);
+    tableView()->show();
+    placeViews();
+}
+
+void ECSettlementSelectGuideViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    placeViews();
+}
+
+void ECSettlementSelectGuideViewController::placeViews()
+{
+    namespace S = ECSettlementPersonnelStyle;
+    const int w = width();
+    const int barHeight = S::kBottomBarHeight + (PZIphoneAdaptation::isIPhoneX() ? S::kHomeIndicator : 0);
+    if (m_footer) {
+        m_footer->setGeometry(0, height() - barHeight, w, barHeight);
+        m_noGuideButton->setGeometry(S::kBarButtonSide, S::kBarButtonTop, qMax(0, w - 2 * S::kBarButtonSide),
+                                     S::kBarButtonHeight);
+    }
+    tableView()->setGeometry(0, 0, w, qMax(0, height() - barHeight));
+}
+
+int ECSettlementSelectGuideViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(guideViewModel()->dataList().size());
+}
+
+QNTableViewCell *ECSettlementSelectGuideViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                       const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECSettlementSelectGuideCell *>(table->dequeueReusableCellWithIdentifier(kSelectGuideCellId));
+    if (!cell)
+        cell = new ECSettlementSelectGuideCell(QNTableViewCell::CellStyle::Default, kSelectGuideCellId);
+    cell->searchKey.clear();
+    if (auto guide = guideViewModel()->rowAt(indexPath.row))
+        cell->setBaseModel(guide);
+    return cell;
+}
+
+double ECSettlementSelectGuideViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return ECSettlementPersonnelStyle::kGuideRowHeight;
+}
+
+void ECSettlementSelectGuideViewController::tableViewDidSelectRowAtIndexPath(QNTableView *table,
+                                                                             const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    const std::shared_ptr<ECSettlementGuideInfoModel> guide = guideViewModel()->rowAt(indexPath.row);
+    if (guide)
+        answer(*guide);
+}
+
+void ECSettlementSelectGuideViewController::answer(const std::optional<ECSettlementGuideInfoModel> &guide)
+{
+    // One answer per closing: a second tap during the pop changes nothing.
+    if (m_answered)
+        return;
+    m_answered = true;
+    if (didSelectGuideBlock)
+        didSelectGuideBlock(guide);
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this)) {
+        if (nav->topViewController() == this)
+            nav->popViewControllerAnimated(true);
+    }
+}
+
+void ECSettlementSelectGuideViewController::openSearch()
+{
+    QVariantMap params;
+    if (didSelectGuideBlock)
+        params.insert(QStringLiteral("didSelectGuideBlock"), QVariant::fromValue(didSelectGuideBlock));
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementSearchGuideViewController"), true, params);
+}

@@ -1,0 +1,198 @@
+#include "SandboxIdentityCards.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+QJsonObject idCardsOk(const QJsonValue &data)
+{
+    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
+}
+
+QJsonObject idCardsError(const char *code, const QString &message)
+{
+    return {{"errcode", QString::fromLatin1(code)}, {"errmsg", message}};
+}
+
+qint64 idCardsNumber(const QJsonValue &value, qint64 otherwise = -1)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        return number == double(qint64(number)) ? qint64(number) : otherwise;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 number = value.toString().toLongLong(&ok);
+        return ok ? number : otherwise;
+    }
+    return otherwise;
+}
+
+QString idCardsText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(qint64(value.toDouble()));
+    return {};
+}
+
+QJsonObject idCardsReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// An address this gateway handed out for an uploaded or watermarked picture.
+bool idCardsIsOwnPicture(const QString &address, const QString &gatewayAddress)
+{
+    const QString prefix = gatewayAddress + QStringLiteral("/download/");
+    if (gatewayAddress.isEmpty() || !address.startsWith(prefix))
+        return false;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString name = url.path().mid(int(qstrlen("/download/")));
+    return url.isValid() && !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."));
+}
+} // namespace
+
+SandboxIdentityCards::SandboxIdentityCards(QString fixturesDir)
+    : m_fixturesDir(std::move(fixturesDir))
+{
+    load();
+}
+
+void SandboxIdentityCards::load()
+{
+    m_cards.clear();
+    m_rights.clear();
+    m_customers.clear();
+    m_nextId = 1;
+    const QJsonObject auth =
+        idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        m_rights.insert(it.key(),
+                        it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
+    const QJsonObject customers = idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("billing_customers.json")));
+    const QJsonObject byStore = customers.value(QStringLiteral("stores")).toObject();
+    for (auto it = byStore.begin(); it != byStore.end(); ++it) {
+        for (const QJsonValue &customer : it.value().toArray())
+            m_customers[it.key()].append(idCardsNumber(customer));
+    }
+    const QJsonObject fixture = idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("identityCards.json")));
+    const QJsonObject byCustomer = fixture.value(QStringLiteral("customers")).toObject();
+    for (auto it = byCustomer.begin(); it != byCustomer.end(); ++it) {
+        const QJsonArray list = it.value().toArray();
+        m_cards.insert(it.key().toLongLong(), list);
+        for (const QJsonValue &card : list)
+            m_nextId = std::max(m_nextId, idCardsNumber(card.toObject().value(QStringLiteral("id")), 0) + 1);
+    }
+}
+
+bool SandboxIdentityCards::handles(const QString &routeKey) const
+{
+    return routeKey == QLatin1String(QueryApi) || routeKey == QLatin1String(AddApi);
+}
+
+SandboxAnswer SandboxIdentityCards::answer(const RequestContext &request)
+{
+    return SandboxAnswer::json(answer(request.routeKey, request.json, request.gatewayAddress));
+}
+
+bool SandboxIdentityCards::isValidNumber(const QString &number)
+{
+    static const QRegularExpression eighteen(QStringLiteral("\\A[1-9][0-9]{5}((?:18|19|20)[0-9]{2})([0-9]{2})([0-9]{2})[0-9]{3}[0-9Xx]\\z"));
+    static const QRegularExpression fifteen(QStringLiteral("\\A[1-9][0-9]{5}([0-9]{2})([0-9]{2})([0-9]{2})[0-9]{3}\\z"));
+    QRegularExpressionMatch match = eighteen.match(number);
+    int year = 0;
+    if (match.hasMatch()) {
+        year = match.captured(1).toInt();
+    } else {
+        match = fifteen.match(number);
+        if (!match.hasMatch())
+            return false;
+        year = 1900 + match.captured(1).toInt();
+    }
+    return QDate(year, match.captured(2).toInt(), match.captured(3).toInt()).isValid();
+}
+
+QJsonObject SandboxIdentityCards::answer(const QString &routeKey, const QJsonObject &body, const QString &gatewayAddress)
+{
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    const QString store = idCardsText(param.value(QStringLiteral("storeId")));
+    std::lock_guard lock(m_mutex);
+    if (store.isEmpty() || !m_rights.value(store).contains(QLatin1String("zoDud#work.openbilling")))
+        return idCardsError(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
+
+    if (routeKey == QLatin1String(QueryApi)) {
+        const qint64 customer = idCardsNumber(param.value(QStringLiteral("customerWid")));
+        if (customer <= 0 || !m_customers.value(store).contains(customer))
+            return idCardsError(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
+        return idCardsOk(QJsonObject{{"pageList", m_cards.value(customer)}});
+    }
+
+    const bool forCustomer = idCardsNumber(param.value(QStringLiteral("customerType")), 0) == 1;
+    const qint64 customer = idCardsNumber(param.value(QStringLiteral("customerWid")), 0);
+    if (forCustomer && (customer <= 0 || !m_customers.value(store).contains(customer)))
+        return idCardsError(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
+    const QString name = idCardsText(param.value(QStringLiteral("idcardName")));
+    if (name.trimmed().isEmpty() || name.size() > MaxNameLength)
+        return idCardsError(BadRequestCode, QStringLiteral("请输入正确的姓名"));
+    const QString number = idCardsText(param.value(QStringLiteral("idcardNumber")));
+    if (!isValidNumber(number))
+        return idCardsError(BadRequestCode, QStringLiteral("身份证号码格式不正确"));
+    QJsonObject card{{"idcardName", name}, {"idcardNumber", number}, {"isDefault", false}, {"authenticated", false}};
+    for (const char *key : {"idcardFrontUrl", "idcardBackUrl"}) {
+        const QJsonValue value = param.value(QLatin1String(key));
+        if (value.isUndefined() || value.isNull())
+            continue;
+        if (!value.isString() || !idCardsIsOwnPicture(value.toString(), gatewayAddress))
+            return idCardsError(BadRequestCode, QStringLiteral("身份证照片无效，请重新拍摄"));
+        card.insert(QLatin1String(key), value);
+    }
+    if (!forCustomer)
+        return idCardsOk(QJsonObject{{"result", true}});
+    const QString id = QString::number(m_nextId++);
+    card.insert(QStringLiteral("id"), id);
+    m_cards[customer].append(card);
+    return idCardsOk(QJsonObject{{"result", true}, {"id", id}});
+}
+
+void SandboxIdentityCards::reset()
+{
+    std::lock_guard lock(m_mutex);
+    load();
+}
+
+QJsonArray SandboxIdentityCards::cards(qint64 customerWid) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cards.value(customerWid);
+}
+
+QJsonObject SandboxIdentityCards::state() const
+{
+    std::lock_guard lock(m_mutex);
+    QJsonObject byCustomer;
+    for (auto it = m_cards.begin(); it != m_cards.end(); ++it)
+        byCustomer.insert(QString::number(it.key()), it.value());
+    return {{"customers", byCustomer}, {"nextId", m_nextId}};
+}
+
+void SandboxIdentityCards::restoreState(const QJsonObject &state)
+{
+    std::lock_guard lock(m_mutex);
+    const QJsonObject byCustomer = state.value(QStringLiteral("customers")).toObject();
+    if (byCustomer.isEmpty())
+        return;
+    m_cards.clear();
+    for (auto it = byCustomer.begin(); it != byCustomer.end(); ++it)
+        m_cards.insert(it.key().toLongLong(), it.value().toArray());
+    m_nextId = std::max(m_nextId, idCardsNumber(state.value(QStringLiteral("nextId")), 1));
+}
