@@ -19,6 +19,7 @@
 #include "SandboxGateway.h"
 
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,12 @@ private slots:
         QCOMPARE(longAddress.cellHeight, ECOBPickPointCell::measuredHeight(longAddress.address));
         QVERIFY(longAddress.cellHeight > sheet->dataSource().at(2).cellHeight);
         QVERIFY(sheet->dataSource().at(2).cellHeight > 70);
+        // The whole address fits in its row: no line is cut off.
+        sheet->tableView()->scrollToRowAtIndexPath({0, 4});
+        ECOBPickPointCell *tall = nullptr;
+        QTRY_VERIFY((tall = row(sheet, 4)) && tall->isVisible());
+        QLabel *address = tall->pointAddressLabel();
+        QVERIFY(address->heightForWidth(address->width()) <= address->height());
         // The sheet stays within 0.8 of the screen and sits on its bottom edge.
         QVERIFY(sheet->H <= 0.8 * QNScreen::mainScreenHeight() + 0.5);
 
