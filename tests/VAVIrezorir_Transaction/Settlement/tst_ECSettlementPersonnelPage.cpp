@@ -24,6 +24,7 @@
 #include "ECSettlementSelectGuideViewController.h"
 #include "ECSettlementSelectIDCardInfoCell.h"
 #include "ECSettlementShowIDCardCell.h"
+#include "ECSettlementNoIDCardCell.h"
 #include "QNBaseViewController.h"
 #include "CTMediatorParams.h"
 #include "QNClassRegistry.h"
@@ -93,6 +94,38 @@ private:
             nav->popViewControllerAnimated(true);
     }
     Picked m_picked;
+};
+
+// The ID-card entry page while the build has none: "确认" hands back a typed card the way the
+// entry page does when the server gives no id, then leaves.
+class PrCardEntry : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PrCardEntry()
+    {
+        m_confirm = new QPushButton(QStringLiteral("确认"), this);
+        m_confirm->setGeometry(20, 20, 200, 44);
+        connect(m_confirm, &QPushButton::clicked, this, [this] {
+            if (m_added)
+                m_added({{"idCardName", QStringLiteral("王五")}, {"idCardNo", "44030519900101123X"}});
+            if (auto *nav = QNNavigationViewController::navigationControllerOf(this))
+                if (nav->topViewController() == this)
+                    nav->popViewControllerAnimated(true);
+        });
+    }
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
+    {
+        const QVariant block = params.value(QStringLiteral("didSuccessAddIDCardBlock"));
+        if (block.metaType() != QMetaType::fromType<ECSettlementIDCardHandBack>())
+            return {};
+        m_added = block.value<ECSettlementIDCardHandBack>();
+        return {QStringLiteral("didSuccessAddIDCardBlock")};
+    }
+    QPushButton *m_confirm = nullptr;
+
+private:
+    ECSettlementIDCardHandBack m_added;
 };
 
 // The customer module's target as far as the picker goes: it pushes the picker page by name
@@ -213,6 +246,10 @@ private slots:
         if (!QNClassRegistry::instance().metaObject(picker))
             QNClassRegistry::instance().registerClass(picker, &PrCustomerPicker::staticMetaObject,
                                                       [] { return static_cast<QObject *>(new PrCustomerPicker); });
+        const QString entry = QStringLiteral("ECSettlementAddIDCardViewController");
+        if (!QNClassRegistry::instance().metaObject(entry))
+            QNClassRegistry::instance().registerClass(entry, &PrCardEntry::staticMetaObject,
+                                                      [] { return static_cast<QObject *>(new PrCardEntry); });
         const QString target = QStringLiteral("Target_VAVIrezorir_Customer");
         if (!QNClassRegistry::instance().metaObject(target))
             QNClassRegistry::instance().registerClass<PrCustomerTarget>(target);
@@ -490,6 +527,47 @@ private slots:
         // The page's update on appearance still carries the card it had.
         QCOMPARE(prObjectAt(gateway()->lastParam(kPrSettleApi), "confirmBizInfoReq.idCardInfo").value("idCardId").toString(),
                  QStringLiteral("111"));
+    }
+
+    // Cross-border goods without a card: the add row opens the entry page by its class name,
+    // and the card typed there goes to the settlement as the order's card.
+    void idCardAddOpensTheEntryPage()
+    {
+        ECOpenBillSettlementViewController *page = bringToSettlement();
+        QVERIFY(page);
+        QJsonObject data = page->viewModel()->responseModel().rawData;
+        QJsonObject biz = data.value("confirmOrderBizInfo").toObject();
+        biz.insert("hasOverseaGoods", true);
+        biz.remove("idCardInfo");
+        data.insert("confirmOrderBizInfo", biz);
+        gateway()->setFixture(kPrSettleApi, {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        const int before = gateway()->count(kPrSettleApi);
+        QVERIFY(tapRow(page, QStringLiteral("配送方式")));
+        QNFilterViewController *sheet = nullptr;
+        QTRY_VERIFY(([&] {
+            for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
+                if (candidate->isVisible() && !candidate->isAnimating())
+                    sheet = candidate;
+            return sheet != nullptr;
+        }()));
+        QN_TAP_ROW(sheet->tableView(), {0, int(sheet->selectedIndex())});
+        QVERIFY(repriced(page, before));
+        ECSettlementPersonnelInfoViewModel *model = module(page)->personnelViewModel();
+        QTRY_COMPARE(model->dataList().size(), qsizetype(4));
+        QCOMPARE(model->rowAt(2)->cellClassName, QStringLiteral("ECSettlementNoIDCardCell"));
+        QCOMPARE(module(page)->height(), 185);
+        ECSettlementNoIDCardCell *cell = nullptr;
+        QTRY_VERIFY((cell = qobject_cast<ECSettlementNoIDCardCell *>(module(page)->tableView()->cellForRowAtIndexPath({0, 2}))));
+        page->scrollView()->ensureWidgetVisible(module(page), 0, 0);
+        QN_TAP(cell->addButton());
+        PrCardEntry *entry = nullptr;
+        QTRY_VERIFY((entry = topPage<PrCardEntry>()));
+        const int beforeCard = gateway()->count(kPrSettleApi);
+        QN_TAP(entry->m_confirm);
+        QVERIFY(repriced(page, beforeCard));
+        const QJsonObject card = prObjectAt(gateway()->lastParam(kPrSettleApi), "confirmBizInfoReq.idCardInfo");
+        QCOMPARE(card.value("idCardName").toString(), QStringLiteral("王五"));
+        QCOMPARE(card.value("idCardNo").toString(), QStringLiteral("44030519900101123X"));
     }
 };
 

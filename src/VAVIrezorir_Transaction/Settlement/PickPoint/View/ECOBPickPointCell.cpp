@@ -64,7 +64,9 @@ ECOBPickPointCell::ECOBPickPointCell(CellStyle style, const QString &reuseIdenti
 double ECOBPickPointCell::measuredHeight(const QString &address)
 {
     namespace S = ECSettlementPersonnelStyle;
-    const int width = int(QNScreen::mainScreenWidth()) - 2 * kPointCardMargin - kPointTextLeft - kPointDistanceRight;
+    // Measured at the width the address label really has (the card less its 15 and 25 sides):
+    // a narrower guess breaks the text into more lines than the row has room for.
+    const int width = int(QNScreen::mainScreenWidth()) - 2 * kPointCardMargin - kPointTextLeft - kPointAddressRight;
     const QFontMetrics metrics(S::systemFont(15));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap, address);
     return kPointBaseHeight + (address.isEmpty() ? 0 : std::ceil(double(bounds.height())));
