@@ -7,6 +7,10 @@
 #include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "ECSettlementAddIDCardInfoCell.h"
+#include "ECSettlementAddIDCardViewController.h"
+#include "ECTestOrders.h"
+#include "SandboxIdentityCards.h"
 #include "ECExpandSearchBarView.h"
 #include "ECEditGateTextField.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -98,36 +102,6 @@ private:
 
 // The ID-card entry page while the build has none: "确认" hands back a typed card the way the
 // entry page does when the server gives no id, then leaves.
-class PrCardEntry : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE PrCardEntry()
-    {
-        m_confirm = new QPushButton(QStringLiteral("确认"), this);
-        m_confirm->setGeometry(20, 20, 200, 44);
-        connect(m_confirm, &QPushButton::clicked, this, [this] {
-            if (m_added)
-                m_added({{"idCardName", QStringLiteral("王五")}, {"idCardNo", "44030519900101123X"}});
-            if (auto *nav = QNNavigationViewController::navigationControllerOf(this))
-                if (nav->topViewController() == this)
-                    nav->popViewControllerAnimated(true);
-        });
-    }
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        const QVariant block = params.value(QStringLiteral("didSuccessAddIDCardBlock"));
-        if (block.metaType() != QMetaType::fromType<ECSettlementIDCardHandBack>())
-            return {};
-        m_added = block.value<ECSettlementIDCardHandBack>();
-        return {QStringLiteral("didSuccessAddIDCardBlock")};
-    }
-    QPushButton *m_confirm = nullptr;
-
-private:
-    ECSettlementIDCardHandBack m_added;
-};
-
 // The customer module's target as far as the picker goes: it pushes the picker page by name
 // from the opener, as the real target does.
 class PrCustomerTarget : public QObject
@@ -246,10 +220,6 @@ private slots:
         if (!QNClassRegistry::instance().metaObject(picker))
             QNClassRegistry::instance().registerClass(picker, &PrCustomerPicker::staticMetaObject,
                                                       [] { return static_cast<QObject *>(new PrCustomerPicker); });
-        const QString entry = QStringLiteral("ECSettlementAddIDCardViewController");
-        if (!QNClassRegistry::instance().metaObject(entry))
-            QNClassRegistry::instance().registerClass(entry, &PrCardEntry::staticMetaObject,
-                                                      [] { return static_cast<QObject *>(new PrCardEntry); });
         const QString target = QStringLiteral("Target_VAVIrezorir_Customer");
         if (!QNClassRegistry::instance().metaObject(target))
             QNClassRegistry::instance().registerClass<PrCustomerTarget>(target);
@@ -560,14 +530,28 @@ private slots:
         QTRY_VERIFY((cell = qobject_cast<ECSettlementNoIDCardCell *>(module(page)->tableView()->cellForRowAtIndexPath({0, 2}))));
         page->scrollView()->ensureWidgetVisible(module(page), 0, 0);
         QN_TAP(cell->addButton());
-        PrCardEntry *entry = nullptr;
-        QTRY_VERIFY((entry = topPage<PrCardEntry>()));
+        ECSettlementAddIDCardViewController *entry = nullptr;
+        QTRY_VERIFY((entry = topPage<ECSettlementAddIDCardViewController>()));
+        QN_SETTLE(entry->confirmButton());
+        ECSettlementAddIDCardInfoCell *form = nullptr;
+        QTRY_VERIFY((form = entry->tableView()->findChild<ECSettlementAddIDCardInfoCell *>()));
+        QN_TAP(form->inputNameView());
+        QN_TYPE(form->inputNameView(), QStringLiteral("王五"));
+        QN_TAP(form->inputIDCardView());
+        QN_TYPE(form->inputIDCardView(), QStringLiteral("44030519900101123X"));
         const int beforeCard = gateway()->count(kPrSettleApi);
-        QN_TAP(entry->m_confirm);
+        QN_TAP(entry->confirmButton());
+        QTRY_VERIFY(ECTestOrders::alertShows(QStringLiteral("请确认身份证信息")));
+        QPushButton *confirm = ECTestOrders::alertButton(QStringLiteral("确定"));
+        QVERIFY(confirm);
+        QN_SETTLE(confirm);
+        QN_TAP(confirm);
+        // The bill's customer keeps the card: the settlement gets the stored card's id.
         QVERIFY(repriced(page, beforeCard));
         const QJsonObject card = prObjectAt(gateway()->lastParam(kPrSettleApi), "confirmBizInfoReq.idCardInfo");
-        QCOMPARE(card.value("idCardName").toString(), QStringLiteral("王五"));
-        QCOMPARE(card.value("idCardNo").toString(), QStringLiteral("44030519900101123X"));
+        const QJsonArray stored = gateway()->service<SandboxIdentityCards>().cards(5001001);
+        QCOMPARE(stored.size(), 3);
+        QCOMPARE(card.value("idCardId").toVariant().toString(), stored.last().toObject().value("id").toVariant().toString());
     }
 };
 

@@ -4,9 +4,9 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECSettlementAddIDCardInfoCell.h"
 #include "ECSettlementAddIDCardPhotoCell.h"
+#include "ECSettlementIDCardInfoModel.h"
 #include "ECSettlementStyle.h"
 #include "QNAlertView.h"
-#include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "UIView_ShadowPath.h"
@@ -32,12 +32,18 @@ ECSettlementAddIDCardViewController::~ECSettlementAddIDCardViewController() = de
 
 QStringList ECSettlementAddIDCardViewController::handOffParameters(const QVariantMap &params)
 {
-    QNHandOffMap map(params);
-    CTMediatorBlock block;
-    if (map.take("didSuccessAddIDCardBlock", block) && block) {
-        m_didSuccessAddIDCardBlock = [block](const QVariantMap &handBack) { block(handBack); };
+    // Only an in-app block of the settlement's hand-back type (or a mediator block) is taken.
+    const QVariant block = params.value(QStringLiteral("didSuccessAddIDCardBlock"));
+    if (block.metaType() == QMetaType::fromType<ECSettlementIDCardHandBack>()) {
+        m_didSuccessAddIDCardBlock = block.value<ECSettlementIDCardHandBack>();
+        return {QStringLiteral("didSuccessAddIDCardBlock")};
     }
-    return map.taken();
+    if (block.metaType() == QMetaType::fromType<CTMediatorBlock>()) {
+        if (const auto mediatorBlock = block.value<CTMediatorBlock>())
+            m_didSuccessAddIDCardBlock = [mediatorBlock](const QVariantMap &handBack) { mediatorBlock(handBack); };
+        return {QStringLiteral("didSuccessAddIDCardBlock")};
+    }
+    return {};
 }
 
 ECSettlementAddIDCardViewModel *ECSettlementAddIDCardViewController::viewModel()

@@ -5,8 +5,8 @@
 // "idCardId", or the entered "idCardName", "idCardNo", "idCardFrontUrl", "idCardBackUrl"), then
 // leaves the stack. A refused or failed save keeps everything entered.
 //
-// Opened by class name with "didSuccessAddIDCardBlock" (a mediator block handed the key map);
-// that is the only key it reads. The bill's customer comes from the counter-billing cart. The
+// Opened by class name with "didSuccessAddIDCardBlock" (the settlement's ID-card hand-back, or a
+// mediator block handed the key map); that is the only key it reads. The bill's customer comes from the counter-billing cart. The
 // entered number lives only in the form and the request; nothing is kept after the page closes.
 // GUI thread.
 
