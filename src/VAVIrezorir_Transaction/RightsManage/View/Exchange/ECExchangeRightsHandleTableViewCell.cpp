@@ -10,7 +10,7 @@
 
 ECExchangeRightsHandleTableViewCell::ECExchangeRightsHandleTableViewCell(CellStyle style, const QString &reuseIdentifier,
                                                                          QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : ECRightsRowCell(style, reuseIdentifier, parent)
 {
     buildViews();
 }
@@ -63,27 +63,9 @@ void ECExchangeRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
     }
     m_bottomView->show();
     m_goodsViewBottomCons = ECExchangeRightsStyle::kBarSpace;
-    QList<QNGeneralButtonsModel> models;
-    for (qsizetype i = operations.size() - 1; i >= 0; --i) {
-        const ECRightsOperationModel &operation = operations.at(i);
-        QNGeneralButtonsModel button;
-        button.generalButtonType = 4;
-        button.title = operation.name;
-        button.operationType = QString::number(operation.operationType);
-        const char *colour = i == 0 && operations.size() > 1 ? ECExchangeRightsStyle::kMainBlackId
-                                                             : ECExchangeRightsStyle::kMainOneId;
-        button.titleColor = ECExchangeRightsStyle::theme(colour);
-        button.boderColor = ECExchangeRightsStyle::theme(colour);
-        button.backgroundColor = ECExchangeRightsStyle::theme(ECExchangeRightsStyle::kMainWhiteId);
-        models.append(button);
-    }
-    m_buttonsView = new QNGeneralButtonsView(QRect(), 1, models, m_bottomView);
+    m_buttonsView = makeOperationsBar(operations, m_bottomView,
+                                      [this](qint64 operationType) { buttonActionWithOperationType(operationType); });
     m_buttonsView->setObjectName(QStringLiteral("exchangeButtonsView"));
-    QPointer<ECExchangeRightsHandleTableViewCell> self(this);
-    m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &tapped) {
-        if (self)
-            self->buttonActionWithOperationType(tapped.operationType.toLongLong());
-    });
     m_buttonsView->show();
     layoutViews();
 }
@@ -100,7 +82,7 @@ void ECExchangeRightsHandleTableViewCell::buttonActionWithOperationType(qint64 o
 
 void ECExchangeRightsHandleTableViewCell::resizeEvent(QResizeEvent *event)
 {
-    QNBaseTableViewCell::resizeEvent(event);
+    ECRightsRowCell::resizeEvent(event);
     layoutViews();
 }
 
@@ -116,23 +98,4 @@ void ECExchangeRightsHandleTableViewCell::layoutViews()
     m_bottomView->setGeometry(0, barTop, w, qMax(0, m_goodsViewBottomCons));
     if (m_buttonsView)
         m_buttonsView->setGeometry(m_bottomView->rect());
-}
-
-void ECExchangeRightsHandleTableViewCell::mousePressEvent(QMouseEvent *event)
-{
-    // The gap at a row's top takes the touch so that neither the row nor the list acts on it.
-    if (event->position().y() <= ECExchangeRightsStyle::kTopDeadZone) {
-        event->accept();
-        return;
-    }
-    QNBaseTableViewCell::mousePressEvent(event);
-}
-
-void ECExchangeRightsHandleTableViewCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->position().y() <= ECExchangeRightsStyle::kTopDeadZone) {
-        event->accept();
-        return;
-    }
-    QNBaseTableViewCell::mouseReleaseEvent(event);
 }

@@ -7,7 +7,7 @@
 
 #include "ECExchangeRightsGoodsBlock.h"
 #include "ECExchangeRightsModel.h"
-#include "QNBaseTableViewCell.h"
+#include "ECRightsRowCell.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -18,7 +18,7 @@ class PZImageView;
 class QLabel;
 #include "QNGeneralButtonsView.h"
 
-class ECExchangeRightsHandleTableViewCell : public QNBaseTableViewCell
+class ECExchangeRightsHandleTableViewCell : public ECRightsRowCell
 {
     Q_OBJECT
 public:
@@ -50,8 +50,6 @@ public:
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void buildViews();

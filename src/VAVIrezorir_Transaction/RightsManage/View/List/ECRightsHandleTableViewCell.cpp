@@ -24,7 +24,7 @@ QLabel *rlCellLabel(QWidget *parent, const char *hexColor, double size = ECRight
 
 ECRightsHandleTableViewCell::ECRightsHandleTableViewCell(CellStyle style, const QString &reuseIdentifier,
                                                          QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : ECRightsRowCell(style, reuseIdentifier, parent)
 {
     buildViews();
 }
@@ -130,27 +130,9 @@ void ECRightsHandleTableViewCell::createButtomView()
         return;
     }
     showBottomView();
-    using namespace ECRightsListStyle;
-    QList<QNGeneralButtonsModel> models;
-    for (qsizetype i = operations.size() - 1; i >= 0; --i) {
-        const ECRightsOperationModel &operation = operations.at(i);
-        QNGeneralButtonsModel button;
-        button.generalButtonType = 4;
-        button.title = operation.name;
-        button.operationType = QString::number(operation.operationType);
-        const char *colour = i == 0 && operations.size() > 1 ? kMainBlackId : kMainOneId;
-        button.titleColor = theme(colour);
-        button.boderColor = theme(colour);
-        button.backgroundColor = theme(kMainWhiteId);
-        models.append(button);
-    }
-    m_buttonsView = new QNGeneralButtonsView(QRect(), 1, models, m_bottomView);
+    m_buttonsView = makeOperationsBar(operations, m_bottomView,
+                                      [this](qint64 operationType) { buttonActionWithOperationType(operationType); });
     m_buttonsView->setObjectName(QStringLiteral("rightsButtonsView"));
-    QPointer<ECRightsHandleTableViewCell> self(this);
-    m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &tapped) {
-        if (self)
-            self->buttonActionWithOperationType(tapped.operationType.toLongLong());
-    });
     m_buttonsView->show();
     layoutViews();
 }
@@ -182,7 +164,7 @@ void ECRightsHandleTableViewCell::buttonActionWithOperationType(qint64 operation
 
 void ECRightsHandleTableViewCell::resizeEvent(QResizeEvent *event)
 {
-    QNBaseTableViewCell::resizeEvent(event);
+    ECRightsRowCell::resizeEvent(event);
     layoutViews();
 }
 
@@ -225,35 +207,16 @@ void ECRightsHandleTableViewCell::layoutViews()
         m_buttonsView->setGeometry(m_bottomView->rect());
 }
 
-void ECRightsHandleTableViewCell::mousePressEvent(QMouseEvent *event)
-{
-    // The gap at a row's top takes the touch so that neither the row nor the list acts on it.
-    if (event->position().y() <= ECRightsListStyle::kTopDeadZone) {
-        event->accept();
-        return;
-    }
-    QNBaseTableViewCell::mousePressEvent(event);
-}
-
-void ECRightsHandleTableViewCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->position().y() <= ECRightsListStyle::kTopDeadZone) {
-        event->accept();
-        return;
-    }
-    QNBaseTableViewCell::mouseReleaseEvent(event);
-}
-
 bool ECRightsHandleTableViewCell::eventFilter(QObject *watched, QEvent *event)
 {
     // The card starts inside the dead zone: its top points swallow the touch as well.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->mapTo(this, mouse->position().toPoint()).y() <= ECRightsListStyle::kTopDeadZone) {
+        if (widget && inDeadZone(widget->mapTo(this, mouse->position().toPoint()).y())) {
             event->accept();
             return true;
         }
     }
-    return QNBaseTableViewCell::eventFilter(watched, event);
+    return ECRightsRowCell::eventFilter(watched, event);
 }

@@ -9,7 +9,7 @@
 
 #include "ECRightsListStyle.h"
 #include "ECRightsModel.h"
-#include "QNBaseTableViewCell.h"
+#include "ECRightsRowCell.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -20,7 +20,7 @@ class PZImageView;
 class QLabel;
 class QNGeneralButtonsView;
 
-class ECRightsHandleTableViewCell : public QNBaseTableViewCell
+class ECRightsHandleTableViewCell : public ECRightsRowCell
 {
     Q_OBJECT
 public:
@@ -60,8 +60,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
