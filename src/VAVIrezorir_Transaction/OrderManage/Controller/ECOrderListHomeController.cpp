@@ -2,6 +2,8 @@
 
 #include "ECOrderSearchController.h"
 
+#include "ECManageBarButtons.h"
+#include "ECManageNearOneTips.h"
 #include "ECOrderFiltrateTypeController.h"
 #include "ECOrderNearOneTips.h"
 #include "ECTransactionGlobalVariable.h"
@@ -9,15 +11,10 @@
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
-#include "UIBarButtonItem_Extension.h"
-
-#include <QAbstractButton>
-#include <QHBoxLayout>
 
 namespace {
 constexpr const char *kOrderHomeFilterImage = "ECOrderMagageFilter";
 constexpr const char *kOrderHomeFilterOnImage = "ECOrderMagageFilter_height";
-constexpr const char *kOrderHomeSearchImage = "ECSearch_Big";
 
 QString orderHomeSignedInWid()
 {
@@ -105,48 +102,22 @@ void ECOrderListHomeController::reloadFiltrateBarItem(bool hasSelection)
 
 void ECOrderListHomeController::installBarItems(bool withFilter)
 {
-    QPointer<ECOrderListHomeController> self(this);
-    auto *container = new QWidget;
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QNBarButtonItem *filter = nullptr;
-    if (withFilter) {
-        filter = UIBarButtonItem_Extension::itemWithImageName(m_filterImageName, QString::fromLatin1(kOrderHomeFilterOnImage),
-                                                              [self](QAbstractButton *) {
-                                                                  if (self)
-                                                                      self->showFiltrateController();
-                                                              });
-        layout->addWidget(filter->customView());
-    }
-    QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
-        QString::fromLatin1(kOrderHomeSearchImage), QString::fromLatin1(kOrderHomeSearchImage), [self](QAbstractButton *) {
-            if (self)
-                self->showSearchController();
-        });
-    // The search button outermost, the filter button beside it.
-    layout->addWidget(search->customView());
-    container->adjustSize();
-    auto *item = new QNBarButtonItem(container, this);
-    search->setParent(item);
-    if (filter)
-        filter->setParent(item);
-    QNNavigationViewController::setRightBarButtonItem(this, item);
-    if (m_barItem && m_barItem != item)
-        m_barItem->deleteLater();
-    m_barItem = item;
-    m_searchBarItem = search;
-    m_filtrateBarItem = filter;
+    const ECManageBarButtons bar = ECManageBarButtons::install(
+        this, m_barItem, withFilter, m_filterImageName, [this] { showFiltrateController(); },
+        [this] { showSearchController(); });
+    m_barItem = bar.item;
+    m_searchBarItem = bar.search;
+    m_filtrateBarItem = bar.filter;
 }
 
 QAbstractButton *ECOrderListHomeController::searchButton() const
 {
-    return m_searchBarItem ? qobject_cast<QAbstractButton *>(m_searchBarItem->customView()) : nullptr;
+    return ECManageBarButtons::buttonOf(m_searchBarItem);
 }
 
 QAbstractButton *ECOrderListHomeController::filterButton() const
 {
-    return m_filtrateBarItem ? qobject_cast<QAbstractButton *>(m_filtrateBarItem->customView()) : nullptr;
+    return ECManageBarButtons::buttonOf(m_filtrateBarItem);
 }
 
 // --- tabs
@@ -257,30 +228,12 @@ void ECOrderListHomeController::loadNearOneYearTips()
 {
     if (ECOrderFilterViewModel::unShowNearOneTips() || m_tips)
         return;
-    const double top = navigationHeight + menuViewHeight;
-    contentY = top + kTipsHeight;
-    auto *tips = ECOrderNearOneTips::xibView();
-    tips->setParent(this);
-    QPointer<ECOrderListHomeController> self(this);
-    tips->closeAction = [self](ECOrderNearOneTips *) {
-        ECOrderFilterViewModel::closeShowNearOneTips();
-        if (!self)
-            return;
-        self->contentY = -1;
-        self->reloadData();
-    };
-    m_tips = tips;
-    tips->show();
-    layoutTips();
-    reloadData();
+    ECManageNearOneTips::show(this, m_tips, kTipsHeight, &ECOrderFilterViewModel::closeShowNearOneTips);
 }
 
 void ECOrderListHomeController::layoutTips()
 {
-    if (!m_tips)
-        return;
-    m_tips->setGeometry(0, int(navigationHeight + menuViewHeight), width(), int(kTipsHeight));
-    m_tips->raise();
+    ECManageNearOneTips::layout(this, m_tips, kTipsHeight);
 }
 
 void ECOrderListHomeController::resizeEvent(QResizeEvent *event)

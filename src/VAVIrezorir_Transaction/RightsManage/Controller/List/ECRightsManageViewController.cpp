@@ -1,21 +1,18 @@
 #include "ECRightsManageViewController.h"
 
 #include "ECExchangeRightsListViewController.h"
+#include "ECManageBarButtons.h"
+#include "ECManageNearOneTips.h"
 #include "ECRightsListStyle.h"
 #include "ECRightsListViewController.h"
 #include "ECRightsSearchViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
-#include "UIBarButtonItem_Extension.h"
-
-#include <QAbstractButton>
-#include <QHBoxLayout>
 
 namespace {
 constexpr const char *kRmvcFilterImage = "ECOrderMagageFilter";
 constexpr const char *kRmvcFilterOnImage = "ECOrderMagageFilter_height";
-constexpr const char *kRmvcSearchImage = "ECSearch_Big";
 } // namespace
 
 ECRightsManageViewController::Args ECRightsManageViewController::fromVariantMap(const QVariantMap &params,
@@ -197,48 +194,22 @@ void ECRightsManageViewController::addBarButtonItem()
     m_filterImageName = QString::fromLatin1(picked ? kRmvcFilterOnImage : kRmvcFilterImage);
     const bool withFilter = model->isHasAssociatedTypesArray();
 
-    QPointer<ECRightsManageViewController> self(this);
-    auto *container = new QWidget;
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QNBarButtonItem *filter = nullptr;
-    if (withFilter) {
-        filter = UIBarButtonItem_Extension::itemWithImageName(m_filterImageName, QString::fromLatin1(kRmvcFilterOnImage),
-                                                              [self](QAbstractButton *) {
-                                                                  if (self)
-                                                                      self->showFiltrateController();
-                                                              });
-        layout->addWidget(filter->customView());
-    }
-    QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
-        QString::fromLatin1(kRmvcSearchImage), QString::fromLatin1(kRmvcSearchImage), [self](QAbstractButton *) {
-            if (self)
-                self->searchButtonItemAction();
-        });
-    // The search button outermost, the filter button beside it.
-    layout->addWidget(search->customView());
-    container->adjustSize();
-    auto *item = new QNBarButtonItem(container, this);
-    search->setParent(item);
-    if (filter)
-        filter->setParent(item);
-    QNNavigationViewController::setRightBarButtonItem(this, item);
-    if (m_barItem && m_barItem != item)
-        m_barItem->deleteLater();
-    m_barItem = item;
-    m_searchBarItem = search;
-    m_filtrateBarItem = filter;
+    const ECManageBarButtons bar = ECManageBarButtons::install(
+        this, m_barItem, withFilter, m_filterImageName, [this] { showFiltrateController(); },
+        [this] { searchButtonItemAction(); });
+    m_barItem = bar.item;
+    m_searchBarItem = bar.search;
+    m_filtrateBarItem = bar.filter;
 }
 
 QAbstractButton *ECRightsManageViewController::searchButton() const
 {
-    return m_searchBarItem ? qobject_cast<QAbstractButton *>(m_searchBarItem->customView()) : nullptr;
+    return ECManageBarButtons::buttonOf(m_searchBarItem);
 }
 
 QAbstractButton *ECRightsManageViewController::filterButton() const
 {
-    return m_filtrateBarItem ? qobject_cast<QAbstractButton *>(m_filtrateBarItem->customView()) : nullptr;
+    return ECManageBarButtons::buttonOf(m_filtrateBarItem);
 }
 
 void ECRightsManageViewController::searchButtonItemAction()
@@ -273,29 +244,12 @@ void ECRightsManageViewController::loadNearOneYearTips()
 {
     if (ECRightsManageViewModel::unShowNearOneTips() || m_tips)
         return;
-    contentY = navigationHeight + menuViewHeight + ECRightsListStyle::kTipsHeight;
-    auto *tips = ECOrderNearOneTips::xibView();
-    tips->setParent(this);
-    QPointer<ECRightsManageViewController> self(this);
-    tips->closeAction = [self](ECOrderNearOneTips *) {
-        ECRightsManageViewModel::closeShowNearOneTips();
-        if (!self)
-            return;
-        self->contentY = -1;
-        self->reloadData();
-    };
-    m_tips = tips;
-    tips->show();
-    layoutTips();
-    reloadData();
+    ECManageNearOneTips::show(this, m_tips, ECRightsListStyle::kTipsHeight, &ECRightsManageViewModel::closeShowNearOneTips);
 }
 
 void ECRightsManageViewController::layoutTips()
 {
-    if (!m_tips)
-        return;
-    m_tips->setGeometry(0, int(navigationHeight + menuViewHeight), width(), int(ECRightsListStyle::kTipsHeight));
-    m_tips->raise();
+    ECManageNearOneTips::layout(this, m_tips, ECRightsListStyle::kTipsHeight);
 }
 
 void ECRightsManageViewController::resizeEvent(QResizeEvent *event)
