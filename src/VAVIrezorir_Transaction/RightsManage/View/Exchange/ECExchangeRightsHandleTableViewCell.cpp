@@ -6,7 +6,6 @@
 #include "UIResponder_Callback.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 ECExchangeRightsHandleTableViewCell::ECExchangeRightsHandleTableViewCell(CellStyle style, const QString &reuseIdentifier,
                                                                          QWidget *parent)
