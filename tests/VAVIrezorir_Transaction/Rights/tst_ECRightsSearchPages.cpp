@@ -24,6 +24,7 @@
 #include "SandboxGateway.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -67,6 +68,19 @@ class tst_ECRightsSearchPages : public ECRightsPageTest
             return page && stackSettled() && page->isVisible() && QNTestTransfers::running() == 0;
         });
         return shown ? page : nullptr;
+    }
+
+    // The "param" objects of the requests on the route after the first `skip` of them, as received.
+    QList<QJsonObject> paramsSince(const QString &route, int skip) const
+    {
+        QList<QJsonObject> params;
+        for (const SandboxGateway::Received &request : m_gateway->received()) {
+            if (request.routeKey == route)
+                params << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("param")).toObject();
+        }
+        const int total = m_gateway->count(route);
+        // received() keeps the most recent requests only: drop what precedes the first new one.
+        return params.mid(qMax(0, int(params.size()) - (total - skip)));
     }
 
 private slots:
@@ -250,10 +264,23 @@ private slots:
         QVERIFY(result);
         QVERIFY(!result->findChild<ECRightsListViewController *>());
         QVERIFY(result->findChild<ECExchangeRightsListViewController *>());
-        // The exchange list loads as it always does; the search's request is the last one.
+        // The exchange list loads as it always does, then the search reloads it while that first
+        // load runs. Both are on their way at once, so the gateway may take them in either order:
+        // the search's request is the last one the list sent, the one carrying the key.
         QTRY_VERIFY(m_gateway->count(exchangeApi) > before);
-        QTRY_COMPARE(m_gateway->lastParam(exchangeApi).value("keyWord").toString(), QStringLiteral("9007"));
-        QCOMPARE(m_gateway->lastParam(exchangeApi).value("statuses").toInt(), -100);
+        QTRY_VERIFY(QNTestTransfers::running() == 0);
+        const QList<QJsonObject> sent = paramsSince(exchangeApi, before);
+        QJsonObject search;
+        int withoutKey = 0;
+        for (const QJsonObject &param : sent) {
+            if (param.contains("keyWord"))
+                search = param;
+            else
+                ++withoutKey;
+        }
+        QVERIFY(withoutKey <= 1);
+        QCOMPARE(search.value("keyWord").toString(), QStringLiteral("9007"));
+        QCOMPARE(search.value("statuses").toInt(), -100);
     }
 };
 

@@ -31,6 +31,14 @@ QLabel *rrfLabel(QWidget *parent, const QString &text, double size, const char *
     return label;
 }
 
+// A page popped while its refusal was on its way is off the stack but lives until its deletion
+// runs; an answer arriving in between must not tell the pages below or pop them.
+bool rrfStillOnStack(QWidget *page)
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+    return !nav || nav->viewControllers().contains(page);
+}
+
 // One caption/value line of the case panel.
 QLabel *rrfAddLine(QWidget *panel, QVBoxLayout *layout, const QString &caption)
 {
@@ -250,7 +258,8 @@ void ECRightsRefuseViewController::confirmButtonAction()
             if (!self)
                 return;
             self->hideLoading();
-            self->refuseSuccessEvent();
+            if (rrfStillOnStack(self))
+                self->refuseSuccessEvent();
         },
         [self](const QString &) {
             // The request layer showed the server's message; the reason stays for another try.
