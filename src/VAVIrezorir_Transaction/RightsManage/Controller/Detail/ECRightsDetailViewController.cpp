@@ -198,16 +198,20 @@ void ECRightsDetailViewController::setUp()
     hideRefreshHeader();
 }
 
-void ECRightsDetailViewController::requestData()
+void ECRightsDetailViewController::requestData() { loadDetail(false); }
+
+void ECRightsDetailViewController::loadDetail(bool tellList)
 {
     showLoading();
     QPointer<ECRightsDetailViewController> self(this);
     viewModel()->requestDetailSuccessBlock(
-        [self](const ECRightsDetailModel &) {
+        [self, tellList](const ECRightsDetailModel &) {
             if (!self)
                 return;
             self->hideLoading();
             self->refreshData();
+            if (tellList)
+                self->refreshListAllItem(false);
         },
         [self](const QString &message) {
             if (!self)
@@ -381,27 +385,7 @@ void ECRightsDetailViewController::operationActionWithOperationType(qint64 opera
         });
 }
 
-void ECRightsDetailViewController::requestDataAgain()
-{
-    showLoading();
-    QPointer<ECRightsDetailViewController> self(this);
-    viewModel()->requestDetailSuccessBlock(
-        [self](const ECRightsDetailModel &) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->refreshData();
-            self->refreshListAllItem(false);
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            if (message == ECRightsDetailViewModel::malformedAnswerText()
-                || message == ECRightsDetailViewModel::missingCaseText())
-                rdvToast(message);
-        });
-}
+void ECRightsDetailViewController::requestDataAgain() { loadDetail(true); }
 
 void ECRightsDetailViewController::refreshListAllItem(bool all)
 {

@@ -145,6 +145,8 @@ protected:
 
 private:
     void layoutBottom();
+    // Reads the case; `tellList` also updates its row in the list below.
+    void loadDetail(bool tellList);
     double foldRowHeight(const QNCommonCellModelPtr &row);
 
     std::unique_ptr<ECRightsDetailViewModel> m_viewModel;

@@ -1,18 +1,13 @@
 #include "ECRightsSearchListViewController.h"
 
 #include "ECExchangeRightsListViewController.h"
-#include "ECRightsListStyle.h"
 #include "ECRightsListViewController.h"
 #include "ECRightsListViewModel.h"
-#include "ECRightsSearchBar.h"
-#include "ECRightsSearchViewController.h"
 #include "QNButton.h"
-#include "QNFilterViewController.h"
 #include "QNPageOpen.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 ECRightsSearchListViewController *ECRightsSearchListViewController::open(QWidget *from, const Args &args, bool animated)
 {
@@ -29,41 +24,15 @@ void ECRightsSearchListViewController::setArgs(const Args &args)
 }
 
 ECRightsSearchListViewController::ECRightsSearchListViewController(QWidget *parent)
-    : QNBaseViewController(parent)
+    : ECRightsSearchPageController(parent)
 {
-    m_searchBar = new ECRightsSearchBar(this);
-    m_listBGView = new QWidget(this);
-    m_listBGView->setObjectName(QStringLiteral("listBGView"));
-    auto *stack = new QGridLayout(m_listBGView);
-    stack->setContentsMargins(0, 0, 0, 0);
-    connect(m_searchBar->typeBtn(), &QAbstractButton::clicked, this, &ECRightsSearchListViewController::typeBtnAction);
-    connect(m_searchBar->typeArrowBtn(), &QAbstractButton::clicked, this,
-            &ECRightsSearchListViewController::typeBtnAction);
-    connect(m_searchBar->searchButton(), &QAbstractButton::clicked, this,
-            &ECRightsSearchListViewController::searchButtonAction);
-    connect(m_searchBar->textField(), &QLineEdit::returnPressed, this, [this] { textFieldShouldReturn(); });
 }
 
-ECRightsSearchListViewController::~ECRightsSearchListViewController()
-{
-    delete m_filterViewController.data();
-}
+ECRightsSearchListViewController::~ECRightsSearchListViewController() = default;
 
-ECRightsSearchViewModel *ECRightsSearchListViewController::viewModel()
+QVariant ECRightsSearchListViewController::listStatus()
 {
-    if (!m_viewModel)
-        m_viewModel = QNBaseViewModel::viewModelWithVC<ECRightsSearchViewModel>(this);
-    return m_viewModel.get();
-}
-
-QNButton *ECRightsSearchListViewController::typeBtn() const { return m_searchBar->typeBtn(); }
-QNButton *ECRightsSearchListViewController::typeArrowBtn() const { return m_searchBar->typeArrowBtn(); }
-QLineEdit *ECRightsSearchListViewController::textField() const { return m_searchBar->textField(); }
-QAbstractButton *ECRightsSearchListViewController::searchButton() const { return m_searchBar->searchButton(); }
-
-QVariant ECRightsSearchListViewController::listStatus() const
-{
-    const std::optional<ECOrderTypesItemModel> &item = m_viewModel->itemModel;
+    const std::optional<ECOrderTypesItemModel> &item = viewModel()->itemModel;
     return item ? item->value : QVariant(ECRightsListViewModel::kAllStatus);
 }
 
@@ -84,7 +53,7 @@ ECExchangeRightsListViewController *ECRightsSearchListViewController::exchangeRi
 
 void ECRightsSearchListViewController::viewDidLoad()
 {
-    QNBaseViewController::viewDidLoad();
+    ECRightsSearchPageController::viewDidLoad();
     setUp();
 }
 
@@ -106,57 +75,13 @@ void ECRightsSearchListViewController::addListView()
         list = exchangeRightsListViewController();
     else
         list = rightsListViewController();
-    static_cast<QGridLayout *>(m_listBGView->layout())->addWidget(list, 0, 0);
+    static_cast<QGridLayout *>(listBGView()->layout())->addWidget(list, 0, 0);
     list->show();
     if (auto *base = qobject_cast<QNBaseViewController *>(list))
         base->loadViewIfNeeded();
 }
 
-void ECRightsSearchListViewController::resizeEvent(QResizeEvent *event)
-{
-    QNBaseViewController::resizeEvent(event);
-    const int row = ECRightsListStyle::kSearchRowHeight;
-    m_searchBar->setGeometry(0, 0, width(), row);
-    m_listBGView->setGeometry(0, row, width(), qMax(0, height() - row));
-}
-
-void ECRightsSearchListViewController::typeBtnAction()
-{
-    if (!m_filterViewController) {
-        QVariantList titles;
-        for (const QString &title : viewModel()->searchTypeNameArray())
-            titles << title;
-        QPointer<ECRightsSearchListViewController> self(this);
-        m_filterViewController = QNFilterViewController::filterViewControllerWithSlideDirection(
-            0, 0, true, QNEdgeInsets{ECRightsSearchViewController::searchTypeMenuTopInset(), 0, 0, 0}, titles,
-            viewModel()->selectedIndex,
-            [self](qint64 index, const QString &title) {
-                if (self)
-                    self->clickFiliterViewWithSelectedIndex(index, title);
-            },
-            [self] {
-                if (self)
-                    self->typeArrowBtn()->setSelected(false);
-            });
-    }
-    m_filterViewController->show();
-    textField()->clearFocus();
-    typeArrowBtn()->setSelected(true);
-}
-
-void ECRightsSearchListViewController::clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle)
-{
-    viewModel()->selectedIndex = index;
-    typeBtn()->setTitle(selectedTitle);
-}
-
-void ECRightsSearchListViewController::searchButtonAction() { showSearch(); }
-
-bool ECRightsSearchListViewController::textFieldShouldReturn()
-{
-    showSearch();
-    return true;
-}
+void ECRightsSearchListViewController::runSearch() { showSearch(); }
 
 void ECRightsSearchListViewController::showSearch()
 {

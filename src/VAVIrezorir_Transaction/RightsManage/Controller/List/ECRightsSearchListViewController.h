@@ -7,24 +7,17 @@
 // Owns its view model, menu and list. GUI thread.
 
 #include "ECOrderManageTypesModel.h"
-#include "ECRightsSearchViewModel.h"
-#include "QNBaseViewController.h"
+#include "ECRightsSearchPageController.h"
 
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class ECExchangeRightsListViewController;
 class ECRightsListViewController;
-class ECRightsSearchBar;
-class QAbstractButton;
-class QLineEdit;
-class QNButton;
-class QNFilterViewController;
 
-class ECRightsSearchListViewController : public QNBaseViewController
+class ECRightsSearchListViewController : public ECRightsSearchPageController
 {
     Q_OBJECT
 public:
@@ -41,36 +34,21 @@ public:
     Q_INVOKABLE explicit ECRightsSearchListViewController(QWidget *parent = nullptr);
     ~ECRightsSearchListViewController() override;
 
-    ECRightsSearchViewModel *viewModel();
-    QNButton *typeBtn() const;
-    QNButton *typeArrowBtn() const;
-    QLineEdit *textField() const;
-    QAbstractButton *searchButton() const;
-    QWidget *listBGView() const { return m_listBGView; }
-    QNFilterViewController *filterViewController() const { return m_filterViewController; }
     // Made on first use: the list of the page's kind.
     ECRightsListViewController *rightsListViewController();
     ECExchangeRightsListViewController *exchangeRightsListViewController();
 
     void setUp();
     void addListView();
-    void typeBtnAction();
-    void searchButtonAction();
-    bool textFieldShouldReturn();
-    void clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle);
     void showSearch();
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void runSearch() override;
 
 private:
-    QVariant listStatus() const;
+    QVariant listStatus();
 
-    std::unique_ptr<ECRightsSearchViewModel> m_viewModel;
-    ECRightsSearchBar *m_searchBar = nullptr;
-    QWidget *m_listBGView = nullptr;
     QPointer<ECRightsListViewController> m_rightsListViewController;
     QPointer<ECExchangeRightsListViewController> m_exchangeRightsListViewController;
-    QPointer<QNFilterViewController> m_filterViewController;
 };

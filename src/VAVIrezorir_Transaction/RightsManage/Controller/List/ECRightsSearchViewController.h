@@ -8,21 +8,14 @@
 
 #include "ECOrderManageTypesModel.h"
 #include "ECRightsSearchCollectionView.h"
-#include "ECRightsSearchViewModel.h"
-#include "QNBaseViewController.h"
+#include "ECRightsSearchPageController.h"
 
 #include <QList>
 #include <QPointer>
 
-#include <memory>
 #include <optional>
 
-class ECRightsSearchBar;
-class QLineEdit;
-class QNButton;
-class QNFilterViewController;
-
-class ECRightsSearchViewController : public QNBaseViewController, public ECRightsSearchCollectionViewProtocol
+class ECRightsSearchViewController : public ECRightsSearchPageController, public ECRightsSearchCollectionViewProtocol
 {
     Q_OBJECT
 public:
@@ -40,36 +33,18 @@ public:
     QList<ECOrderTypesItemModel> dataList;
     qint64 type = 0;
 
-    ECRightsSearchViewModel *viewModel();
-    QNButton *typeBtn() const;
-    QNButton *typeArrowBtn() const;
-    QLineEdit *textField() const;
-    QAbstractButton *searchButton() const;
-    QWidget *listBGView() const { return m_listBGView; }
     ECRightsSearchCollectionView *searchCollectView();
-    QNFilterViewController *filterViewController() const { return m_filterViewController; }
 
     void setUp();
     void addListView();
-    void typeBtnAction();
-    void searchButtonAction();
-    bool textFieldShouldReturn();
-    void clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle);
     void showSearchWithModel(const std::optional<ECOrderTypesItemModel> &item);
     void searchCollectView(ECRightsSearchCollectionView *view, const ECOrderTypesItemModel &data, qint64 index) override;
-
-    // The menu's distance from the top: the status bar, the navigation bar and the search row.
-    static double searchTypeMenuTopInset();
 
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void runSearch() override;
 
 private:
-    std::unique_ptr<ECRightsSearchViewModel> m_viewModel;
-    ECRightsSearchBar *m_searchBar = nullptr;
-    QWidget *m_listBGView = nullptr;
     QPointer<ECRightsSearchCollectionView> m_searchCollectView;
-    QPointer<QNFilterViewController> m_filterViewController;
 };
