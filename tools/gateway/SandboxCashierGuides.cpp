@@ -1,34 +1,10 @@
 #include "SandboxCashierGuides.h"
 
+#include "SandboxJsonText.h"
+
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 
 namespace {
-QJsonObject guidesOk(const QJsonValue &data)
-{
-    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
-}
-
-QJsonObject guidesError(const char *code, const QString &message)
-{
-    return {{"errcode", QString::fromLatin1(code)}, {"errmsg", message}};
-}
-
-qint64 guidesNumber(const QJsonValue &value, qint64 otherwise)
-{
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return number == double(qint64(number)) ? qint64(number) : otherwise;
-    }
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 number = value.toString().toLongLong(&ok);
-        return ok ? number : otherwise;
-    }
-    return otherwise;
-}
-
 QString guidesText(const QJsonValue &value)
 {
     if (value.isString())
@@ -37,24 +13,16 @@ QString guidesText(const QJsonValue &value)
         return QString::number(qint64(value.toDouble()));
     return {};
 }
-
-QJsonObject guidesReadFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 } // namespace
 
 SandboxCashierGuides::SandboxCashierGuides(const QString &fixturesDir)
 {
-    const QJsonObject fixture = guidesReadFile(QDir(fixturesDir).filePath(QStringLiteral("cashierGuides.json")));
+    const QJsonObject fixture = SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("cashierGuides.json")));
     const QJsonObject stores = fixture.value(QStringLiteral("stores")).toObject();
     for (auto it = stores.begin(); it != stores.end(); ++it)
         m_guides.insert(it.key(), it.value().toArray());
     const QJsonObject auth =
-        guidesReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+        SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
     const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
     for (auto it = answers.begin(); it != answers.end(); ++it)
         m_stores.insert(it.key(), true);
@@ -80,11 +48,11 @@ QJsonObject SandboxCashierGuides::answer(const QJsonObject &body) const
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     const QString store = guidesText(param.value(QStringLiteral("storeId")));
     if (store.isEmpty() || !m_stores.contains(store))
-        return guidesError(NoRightCode, QStringLiteral("无权查看该门店的导购"));
-    const qint64 pageSize = guidesNumber(param.value(QStringLiteral("pageSize")), 10);
-    const qint64 pageIndex = guidesNumber(param.value(QStringLiteral("pageIndex")), 1);
+        return SandboxJsonText::error(NoRightCode, QStringLiteral("无权查看该门店的导购"));
+    const qint64 pageSize = SandboxJsonText::integer(param.value(QStringLiteral("pageSize")), 10);
+    const qint64 pageIndex = SandboxJsonText::integer(param.value(QStringLiteral("pageIndex")), 1);
     if (pageSize < 1 || pageSize > 100 || pageIndex < 1)
-        return guidesError(BadRequestCode, QStringLiteral("参数错误"));
+        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
     const QString name =
         param.value(QStringLiteral("queryParameter")).toObject().value(QStringLiteral("guiderName")).toString();
     QJsonArray matching;
@@ -95,5 +63,5 @@ QJsonObject SandboxCashierGuides::answer(const QJsonObject &body) const
     QJsonArray page;
     for (qint64 i = (pageIndex - 1) * pageSize; i < qint64(matching.size()) && i < pageIndex * pageSize; ++i)
         page.append(matching.at(int(i)));
-    return guidesOk(QJsonObject{{"pageList", page}, {"totalCount", matching.size()}, {"pageNum", pageIndex}});
+    return SandboxJsonText::success(QJsonObject{{"pageList", page}, {"totalCount", matching.size()}, {"pageNum", pageIndex}});
 }

@@ -1,37 +1,13 @@
 #include "SandboxIdentityCards.h"
 
+#include "SandboxJsonText.h"
+
 #include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
-QJsonObject idCardsOk(const QJsonValue &data)
-{
-    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
-}
-
-QJsonObject idCardsError(const char *code, const QString &message)
-{
-    return {{"errcode", QString::fromLatin1(code)}, {"errmsg", message}};
-}
-
-qint64 idCardsNumber(const QJsonValue &value, qint64 otherwise = -1)
-{
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return number == double(qint64(number)) ? qint64(number) : otherwise;
-    }
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 number = value.toString().toLongLong(&ok);
-        return ok ? number : otherwise;
-    }
-    return otherwise;
-}
-
 QString idCardsText(const QJsonValue &value)
 {
     if (value.isString())
@@ -39,14 +15,6 @@ QString idCardsText(const QJsonValue &value)
     if (value.isDouble())
         return QString::number(qint64(value.toDouble()));
     return {};
-}
-
-QJsonObject idCardsReadFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 // An address this gateway handed out for an uploaded or watermarked picture.
@@ -74,24 +42,24 @@ void SandboxIdentityCards::load()
     m_customers.clear();
     m_nextId = 1;
     const QJsonObject auth =
-        idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+        SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
     const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
     for (auto it = answers.begin(); it != answers.end(); ++it)
         m_rights.insert(it.key(),
                         it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
-    const QJsonObject customers = idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("billing_customers.json")));
+    const QJsonObject customers = SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("billing_customers.json")));
     const QJsonObject byStore = customers.value(QStringLiteral("stores")).toObject();
     for (auto it = byStore.begin(); it != byStore.end(); ++it) {
         for (const QJsonValue &customer : it.value().toArray())
-            m_customers[it.key()].append(idCardsNumber(customer));
+            m_customers[it.key()].append(SandboxJsonText::integer(customer, -1));
     }
-    const QJsonObject fixture = idCardsReadFile(QDir(m_fixturesDir).filePath(QStringLiteral("identityCards.json")));
+    const QJsonObject fixture = SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("identityCards.json")));
     const QJsonObject byCustomer = fixture.value(QStringLiteral("customers")).toObject();
     for (auto it = byCustomer.begin(); it != byCustomer.end(); ++it) {
         const QJsonArray list = it.value().toArray();
         m_cards.insert(it.key().toLongLong(), list);
         for (const QJsonValue &card : list)
-            m_nextId = std::max(m_nextId, idCardsNumber(card.toObject().value(QStringLiteral("id")), 0) + 1);
+            m_nextId = std::max(m_nextId, SandboxJsonText::integer(card.toObject().value(QStringLiteral("id")), 0) + 1);
     }
 }
 
@@ -128,40 +96,40 @@ QJsonObject SandboxIdentityCards::answer(const QString &routeKey, const QJsonObj
     const QString store = idCardsText(param.value(QStringLiteral("storeId")));
     std::lock_guard lock(m_mutex);
     if (store.isEmpty() || !m_rights.value(store).contains(QLatin1String("zoDud#work.openbilling")))
-        return idCardsError(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
+        return SandboxJsonText::error(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
 
     if (routeKey == QLatin1String(QueryApi)) {
-        const qint64 customer = idCardsNumber(param.value(QStringLiteral("customerWid")));
+        const qint64 customer = SandboxJsonText::integer(param.value(QStringLiteral("customerWid")), -1);
         if (customer <= 0 || !m_customers.value(store).contains(customer))
-            return idCardsError(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
-        return idCardsOk(QJsonObject{{"pageList", m_cards.value(customer)}});
+            return SandboxJsonText::error(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
+        return SandboxJsonText::success(QJsonObject{{"pageList", m_cards.value(customer)}});
     }
 
-    const bool forCustomer = idCardsNumber(param.value(QStringLiteral("customerType")), 0) == 1;
-    const qint64 customer = idCardsNumber(param.value(QStringLiteral("customerWid")), 0);
+    const bool forCustomer = SandboxJsonText::integer(param.value(QStringLiteral("customerType")), 0) == 1;
+    const qint64 customer = SandboxJsonText::integer(param.value(QStringLiteral("customerWid")), 0);
     if (forCustomer && (customer <= 0 || !m_customers.value(store).contains(customer)))
-        return idCardsError(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
+        return SandboxJsonText::error(NotCustomerCode, QStringLiteral("该客户不是本门店的客户"));
     const QString name = idCardsText(param.value(QStringLiteral("idcardName")));
     if (name.trimmed().isEmpty() || name.size() > MaxNameLength)
-        return idCardsError(BadRequestCode, QStringLiteral("请输入正确的姓名"));
+        return SandboxJsonText::error(BadRequestCode, QStringLiteral("请输入正确的姓名"));
     const QString number = idCardsText(param.value(QStringLiteral("idcardNumber")));
     if (!isValidNumber(number))
-        return idCardsError(BadRequestCode, QStringLiteral("身份证号码格式不正确"));
+        return SandboxJsonText::error(BadRequestCode, QStringLiteral("身份证号码格式不正确"));
     QJsonObject card{{"idcardName", name}, {"idcardNumber", number}, {"isDefault", false}, {"authenticated", false}};
     for (const char *key : {"idcardFrontUrl", "idcardBackUrl"}) {
         const QJsonValue value = param.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull())
             continue;
         if (!value.isString() || !idCardsIsOwnPicture(value.toString(), gatewayAddress))
-            return idCardsError(BadRequestCode, QStringLiteral("身份证照片无效，请重新拍摄"));
+            return SandboxJsonText::error(BadRequestCode, QStringLiteral("身份证照片无效，请重新拍摄"));
         card.insert(QLatin1String(key), value);
     }
     if (!forCustomer)
-        return idCardsOk(QJsonObject{{"result", true}});
+        return SandboxJsonText::success(QJsonObject{{"result", true}});
     const QString id = QString::number(m_nextId++);
     card.insert(QStringLiteral("id"), id);
     m_cards[customer].append(card);
-    return idCardsOk(QJsonObject{{"result", true}, {"id", id}});
+    return SandboxJsonText::success(QJsonObject{{"result", true}, {"id", id}});
 }
 
 void SandboxIdentityCards::reset()
@@ -194,5 +162,5 @@ void SandboxIdentityCards::restoreState(const QJsonObject &state)
     m_cards.clear();
     for (auto it = byCustomer.begin(); it != byCustomer.end(); ++it)
         m_cards.insert(it.key().toLongLong(), it.value().toArray());
-    m_nextId = std::max(m_nextId, idCardsNumber(state.value(QStringLiteral("nextId")), 1));
+    m_nextId = std::max(m_nextId, SandboxJsonText::integer(state.value(QStringLiteral("nextId")), 1));
 }

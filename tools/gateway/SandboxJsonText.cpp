@@ -1,5 +1,7 @@
 #include "SandboxJsonText.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QVariant>
 
 #include <cmath>
@@ -24,6 +26,28 @@ QString text(const QJsonValue &value, int digits)
     default:
         return QString();
     }
+}
+
+qint64 integer(const QJsonValue &value, qint64 otherwise)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        return number == double(qint64(number)) ? qint64(number) : otherwise;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 number = value.toString().toLongLong(&ok);
+        return ok ? number : otherwise;
+    }
+    return otherwise;
+}
+
+QJsonObject readObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 QJsonObject error(const char *code, const QString &message)

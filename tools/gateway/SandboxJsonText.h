@@ -13,6 +13,11 @@ namespace SandboxJsonText {
 // significant digits (the shortest text that reads back the same by default), booleans "1" or
 // "0", anything else nothing.
 QString text(const QJsonValue &value, int digits = QLocale::FloatingPointShortest);
+// A whole number given as a JSON number or as its text; `otherwise` for anything else (a
+// fraction, a flag, text that is no number, nothing).
+qint64 integer(const QJsonValue &value, qint64 otherwise);
+// The object the JSON file at `path` holds; empty when it does not open or is no object.
+QJsonObject readObject(const QString &path);
 // The envelope of a refusal with `code`.
 QJsonObject error(const char *code, const QString &message);
 // The envelope of a success carrying `data`.

@@ -3,17 +3,24 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECPresentationOverlay.h"
 #include "ECSettlementBaseSubModel.h"
 #include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementPayMethodCell.h"
 #include "ECSettlementPayMethodPopController.h"
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSelectCustomerModel.h"
+#include "ECTestStore.h"
+#include "QNFilterViewController.h"
+#include "QNMainWindow.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 #include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestSession.h"
+#include "SandboxCarts.h"
+#include "SandboxGateway.h"
 #include "VAVIrezorir_TransactionModule.h"
 #include "QNTestInput.h"
 
@@ -35,6 +42,41 @@ bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
     QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
     VAVIrezorir_TransactionModule::registerModule();
     return true;
+}
+
+bool resetStage(QNPageHarness &harness)
+{
+    for (auto *overlay : harness.window()->findChildren<ECPresentationOverlay *>())
+        delete overlay;
+    for (auto *sheet : harness.window()->findChildren<QNFilterViewController *>())
+        delete sheet;
+    if (!harness.reset())
+        return false;
+    SandboxGateway &gateway = *harness.gateway();
+    gateway.service<SandboxCarts>().reset();
+    gateway.clearBehaviours();
+    gateway.clearFixtures();
+    ECTestStore::actAsCounter(gateway);
+    ECOpenBillGoodsSingleton::clearInstance();
+    ECOpenBillMiniShoppingCart::resetSettleDebounce();
+    ECSettlementReceivablesCell::resetTapGuard();
+    QNSVP::dismissAll();
+    QNSVP::clearRecentMessages();
+    return true;
+}
+
+QNFilterViewController *openSheet(QWidget *window, int timeoutMs)
+{
+    QNFilterViewController *sheet = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (auto *candidate : window->findChildren<QNFilterViewController *>())
+                if (candidate->isVisible() && !candidate->isAnimating())
+                    sheet = candidate;
+            return sheet != nullptr;
+        },
+        timeoutMs);
+    return sheet;
 }
 
 bool add(QWidget *page, const Line &line, int timeoutMs)

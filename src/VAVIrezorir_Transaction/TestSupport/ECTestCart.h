@@ -12,6 +12,7 @@
 class ECOpenBillSettlementViewController;
 class ECSettlementPayMethodCell;
 class ECSettlementBaseViewController;
+class QNFilterViewController;
 class QNPageHarness;
 class QNTableViewCell;
 class QTemporaryDir;
@@ -25,6 +26,16 @@ inline constexpr int kPatienceMs = 30000;
 // transaction module registered (its pages by name, the settlement and result entries). False
 // when the harness did not start.
 [[nodiscard]] bool startStage(QNPageHarness &harness, QTemporaryDir &dir);
+
+// What a billing test does before each case, in init(): the sheets and overlays a failed case
+// left in the window closed, the harness reset, the sandbox's carts, fixtures and behaviours
+// as they started, the store acting as the counter, and the cart singletons, settle debounce,
+// tap guard and messages cleared. False when the harness did not reset.
+[[nodiscard]] bool resetStage(QNPageHarness &harness);
+
+// The choice sheet open in `window` once it is visible and has stopped moving (the last such
+// sheet when several are); nullptr when none settles in time.
+[[nodiscard]] QNFilterViewController *openSheet(QWidget *window, int timeoutMs = kPatienceMs);
 
 struct Line
 {

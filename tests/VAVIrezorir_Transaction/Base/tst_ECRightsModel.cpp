@@ -7,10 +7,8 @@
 #include "QNTestMain.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsModel.h"
+#include "ECRightsRecordTest.h"
 #include "QNModelMapper.h"
-#include "QNPersistedKeys.h"
-#include "QNUserDefaults.h"
-#include "SecureStorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,27 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QJsonObject rmtJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-void rmtSetPermissions(const QString &codes)
-{
-    if (codes.isEmpty())
-        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-    else
-        QNUserDefaults::setEncryptStr(codes, QString::fromLatin1(AMJurisdictionKeys));
-}
-
-QList<qint64> rmtTypes(const QList<ECRightsOperationModel> &operations)
-{
-    QList<qint64> types;
-    for (const ECRightsOperationModel &operation : operations)
-        types << operation.operationType;
-    return types;
-}
 
 ECRightsOperationModel rmtOperation(qint64 type, const QString &code = QString())
 {
@@ -65,15 +42,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
-        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        ECRightsRecordTest::useTemporaryDefaults(m_dir);
     }
 
-    void init() { rmtSetPermissions(QString::fromLatin1(kRmtStoreCodes)); }
+    void init() { ECRightsRecordTest::setPermissions(QString::fromLatin1(kRmtStoreCodes)); }
 
     void rowMapsEveryField()
     {
-        const auto row = QNModelMapper::map<ECRightsModel>(rmtJson("{"
+        const auto row = QNModelMapper::map<ECRightsModel>(ECRightsRecordTest::json("{"
         "            \"id\": \"9201\", \"rightsId\": 777, \"orderNo\": \"2026121800000101\", \"rightsTypeLabel\": \"退货退款\","
         "            \"rightsType\": 1, \"orderRightsSource\": 0, \"refundMethod\": \"1\","
         "            \"imageUrl\": \"https://img/a.png\", \"goodTitle\": \"羊毛围巾\", \"skuName\": \"灰色\", \"skuNum\": \"2\","
@@ -119,8 +95,8 @@ private slots:
 
     void rightsIdComesFromIdOnly()
     {
-        QCOMPARE(QNModelMapper::map<ECRightsModel>(rmtJson("{\"rightsId\": 5}")).rightsId, qint64(0));
-        QCOMPARE(QNModelMapper::map<ECRightsModel>(rmtJson("{\"id\": 5}")).rightsId, qint64(5));
+        QCOMPARE(QNModelMapper::map<ECRightsModel>(ECRightsRecordTest::json("{\"rightsId\": 5}")).rightsId, qint64(0));
+        QCOMPARE(QNModelMapper::map<ECRightsModel>(ECRightsRecordTest::json("{\"id\": 5}")).rightsId, qint64(5));
     }
 
     void newRecordIsAPlainRow()
@@ -158,7 +134,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(qint64, businessTypes);
         QFETCH(bool, suit);
-        const auto row = QNModelMapper::map<ECRightsModel>(rmtJson(answer.constData()));
+        const auto row = QNModelMapper::map<ECRightsModel>(ECRightsRecordTest::json(answer.constData()));
         QCOMPARE(row.businessTypes, businessTypes);
         QCOMPARE(row.isSuit(), suit);
     }
@@ -205,8 +181,8 @@ private slots:
         QFETCH(QString, permissions);
         QFETCH(QList<qint64>, rowKeeps);
         QFETCH(QList<qint64>, detailKeeps);
-        rmtSetPermissions(permissions);
-        const QJsonObject answer = rmtJson("{\"id\": 9, \"operationList\": ["
+        ECRightsRecordTest::setPermissions(permissions);
+        const QJsonObject answer = ECRightsRecordTest::json("{\"id\": 9, \"operationList\": ["
         "            {\"name\": \"备注\", \"operationType\": 1},"
         "            {\"name\": \"同意退货\", \"operationType\": 2, \"permissionCode\": \"zoDud#work.rights#all\"},"
         "            {\"name\": \"拒绝\", \"operationType\": 3, \"permissionCode\": \"zoDud#work.rights#refuse\"},"
@@ -216,9 +192,9 @@ private slots:
         "            {\"name\": \"线下转账\", \"operationType\": 7, \"permissionCode\": \"\"},"
         "            {\"name\": \"填写退货物流\", \"operationType\": 10}]}");
         const auto row = QNModelMapper::map<ECRightsModel>(answer);
-        QCOMPARE(rmtTypes(row.operationList()), rowKeeps);
+        QCOMPARE(ECRightsRecordTest::typesOf(row.operationList()), rowKeeps);
         const auto detail = QNModelMapper::map<ECRightsDetailModel>(answer);
-        QCOMPARE(rmtTypes(detail.operationList()), detailKeeps);
+        QCOMPARE(ECRightsRecordTest::typesOf(detail.operationList()), detailKeeps);
     }
 
     // The gate on its own: each code of a joined code must be one whole stored code.
@@ -299,7 +275,7 @@ private slots:
 
     void rowFromDetailCarriesTheListFields()
     {
-        const auto detail = QNModelMapper::map<ECRightsDetailModel>(rmtJson("{"
+        const auto detail = QNModelMapper::map<ECRightsDetailModel>(ECRightsRecordTest::json("{"
         "            \"id\": 9101, \"orderNo\": 31, \"rightsTypeLabel\": \"退货退款\", \"rightsType\": 1, \"refundMethod\": 1,"
         "            \"rightsStatusName\": \"待商家处理\", \"actualRightsStatus\": 1, \"orderRightsSource\": 0, \"defaultAddressType\": 0,"
         "            \"goods\": {\"goodsTitle\": \"围巾\", \"imageUrl\": \"https://img/b.png\", \"skuName\": \"红\", \"skuNum\": 3},"
@@ -314,7 +290,7 @@ private slots:
         QCOMPARE(row.rightsStatusName, QStringLiteral("待商家处理"));
         QCOMPARE(row.defaultAddressType, qint64(0));
         QCOMPARE(row.businessTypes, qint64(2));
-        QCOMPARE(rmtTypes(row.operationList()), QList<qint64>{2});
+        QCOMPARE(ECRightsRecordTest::typesOf(row.operationList()), QList<qint64>{2});
         QCOMPARE(row.cellHeight, 250.0);
     }
 };

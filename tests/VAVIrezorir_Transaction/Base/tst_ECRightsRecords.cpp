@@ -8,40 +8,15 @@
 #include "ECRightMerchantsLaunchedRightsMerchantInfoModel.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsModel.h"
+#include "ECRightsRecordTest.h"
 #include "QNModelMapper.h"
-#include "QNPersistedKeys.h"
-#include "QNUserDefaults.h"
-#include "SecureStorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-
 namespace {
-
-QJsonObject rrecJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-void rrecSetPermissions(const std::optional<QString> &codes)
-{
-    if (codes)
-        QNUserDefaults::setEncryptStr(*codes, QString::fromLatin1(AMJurisdictionKeys));
-    else
-        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-}
-
-QList<qint64> rrecTypes(const QList<ECRightsOperationModel> &operations)
-{
-    QList<qint64> types;
-    for (const ECRightsOperationModel &operation : operations)
-        types << operation.operationType;
-    return types;
-}
 
 const char *const kRrecCase = "{\n"
         "  \"id\": 9101, \"rightsId\": 777, \"rightsStatus\": \"2\", \"referOrderType\": 1, \"actualRightsStatus\": 21,\n"
@@ -81,15 +56,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
-        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        ECRightsRecordTest::useTemporaryDefaults(m_dir);
     }
 
-    void init() { rrecSetPermissions(std::nullopt); }
+    void init() { ECRightsRecordTest::setPermissions(QString()); }
 
     void caseMapsEveryPart()
     {
-        const auto detail = QNModelMapper::map<ECRightsDetailModel>(rrecJson(kRrecCase));
+        const auto detail = QNModelMapper::map<ECRightsDetailModel>(ECRightsRecordTest::json(kRrecCase));
         // "id" is the case; a "rightsId" key is not read.
         QCOMPARE(detail.rightsId, qint64(9101));
         QCOMPARE(detail.rightsStatus, qint64(2));
@@ -204,22 +178,22 @@ private slots:
         QFETCH(QString, permissions);
         QFETCH(QList<qint64>, detailKeeps);
         QFETCH(QList<qint64>, rowKeeps);
-        rrecSetPermissions(permissions.isEmpty() ? std::nullopt : std::optional<QString>(permissions));
-        const QJsonObject answer = rrecJson("{\"id\": 5, \"operationList\": [\n"
+        ECRightsRecordTest::setPermissions(permissions);
+        const QJsonObject answer = ECRightsRecordTest::json("{\"id\": 5, \"operationList\": [\n"
         "            {\"name\": \"备注\", \"operationType\": 1, \"permissionCode\": \"\", \"uiType\": 0},\n"
         "            {\"name\": \"同意\", \"operationType\": 2, \"permissionCode\": \"zoDud#work.rights#agree\"},\n"
         "            {\"name\": \"线下退款\", \"operationType\": 7, \"permissionCode\": \"zoDud#work.rights#refund\"},\n"
         "            {\"name\": \"填写退货物流\", \"operationType\": 10, \"permissionCode\": \"zoDud#work.rights#all\"}]}");
         const auto detail = QNModelMapper::map<ECRightsDetailModel>(answer);
-        QCOMPARE(rrecTypes(detail.operationList()), detailKeeps);
+        QCOMPARE(ECRightsRecordTest::typesOf(detail.operationList()), detailKeeps);
         const auto row = QNModelMapper::map<ECRightsModel>(answer);
-        QCOMPARE(rrecTypes(row.operationList()), rowKeeps);
+        QCOMPARE(ECRightsRecordTest::typesOf(row.operationList()), rowKeeps);
         QCOMPARE(row.rightsId, qint64(5));
     }
 
     void noOperationsLeavesAnEmptyList()
     {
-        auto detail = QNModelMapper::map<ECRightsDetailModel>(rrecJson("{\"id\": 1, \"operationList\": [{\"operationType\": 1}]}"));
+        auto detail = QNModelMapper::map<ECRightsDetailModel>(ECRightsRecordTest::json("{\"id\": 1, \"operationList\": [{\"operationType\": 1}]}"));
         QCOMPARE(detail.operationList().size(), 1);
         detail.setOperationList({});
         QVERIFY(detail.operationList().isEmpty());
@@ -227,8 +201,8 @@ private slots:
 
     void rowFromDetail()
     {
-        rrecSetPermissions(QStringLiteral("zoDud#work.rights#all"));
-        const auto detail = QNModelMapper::map<ECRightsDetailModel>(rrecJson("{\"id\": 9101, \"orderNo\": 31,\n"
+        ECRightsRecordTest::setPermissions(QStringLiteral("zoDud#work.rights#all"));
+        const auto detail = QNModelMapper::map<ECRightsDetailModel>(ECRightsRecordTest::json("{\"id\": 9101, \"orderNo\": 31,\n"
         "            \"showFreightInsuranceInfo\": true, \"refundAmount\": 1.5, \"goods\": {\"goodsTitle\": \"围巾\"},\n"
         "            \"operationList\": [{\"operationType\": 10, \"permissionCode\": \"zoDud#work.rights#all\"}, {\"operationType\": 3}]}"));
         const ECRightsModel row = ECRightsModel::fromDetail(detail);
@@ -237,7 +211,7 @@ private slots:
         QVERIFY(row.showFreightInsuranceInfo);
         QCOMPARE(row.refundAmount, 1.5);
         QCOMPARE(row.goods.goodsTitle, QStringLiteral("围巾"));
-        QCOMPARE(rrecTypes(row.operationList()), QList<qint64>{3});
+        QCOMPARE(ECRightsRecordTest::typesOf(row.operationList()), QList<qint64>{3});
     }
 
     // Missing parts and values of the wrong type leave defaults; nothing throws.
@@ -257,7 +231,7 @@ private slots:
     void oddAnswers()
     {
         QFETCH(QByteArray, answer);
-        const auto detail = QNModelMapper::map<ECRightsDetailModel>(rrecJson(answer.constData()));
+        const auto detail = QNModelMapper::map<ECRightsDetailModel>(ECRightsRecordTest::json(answer.constData()));
         QCOMPARE(detail.rightsId, qint64(0));
         QVERIFY(detail.goods.goodsTitle.isEmpty());
         QVERIFY(detail.deliveryInfo.deliveryNo.isEmpty());
@@ -273,7 +247,7 @@ private slots:
     void merchantOperatorMapsByName()
     {
         const auto info = QNModelMapper::map<ECRightMerchantsLaunchedRightsMerchantInfoModel>(
-            rrecJson("{\"operatorId\": 12, \"operatorName\": \"王店长\", \"operatorPhone\": \"137\"}"));
+            ECRightsRecordTest::json("{\"operatorId\": 12, \"operatorName\": \"王店长\", \"operatorPhone\": \"137\"}"));
         QCOMPARE(info.operatorId, QStringLiteral("12"));
         QCOMPARE(info.operatorName, QStringLiteral("王店长"));
     }

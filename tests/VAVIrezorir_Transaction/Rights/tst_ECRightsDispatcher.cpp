@@ -6,6 +6,7 @@
 // that keep the row and give the server's message.
 
 #include "ECCurrencySetting.h"
+#include "ECRightsAskedQuestion.h"
 #include "ECRightsOperationViewModel.h"
 #include "ECTestOrders.h"
 #include "QNModelMapper.h"
@@ -54,15 +55,6 @@ public:
     std::optional<ECRightsDetailModel> rightsDetailRecord() const override { return detail; }
 };
 
-struct RdpAsked
-{
-    QString title;
-    QString message;
-    QString cancel;
-    QStringList buttons;
-    std::function<void(int)> answer;
-};
-
 struct RdpCase
 {
     qint64 rightsType = 2;
@@ -78,48 +70,46 @@ struct RdpCase
     qint64 orderRightsSource = 0;
 };
 
-ECRightsModel rdpRow(const RdpCase &c)
+// The case's own fields, which a list row and the detail record carry alike, and the status
+// each of them is in.
+template<class Record>
+Record rdpRecord(const RdpCase &c, qint64 status)
 {
-    ECRightsModel row;
-    row.rightsId = 9301;
-    row.orderNo = kRdpNoticeOrder;
-    row.rightsType = c.rightsType;
-    row.refundMethod = c.refundMethod;
-    row.refundAmount = c.refundAmount;
-    row.refundBalance = c.refundBalance;
-    row.refundPoints = c.refundPoints;
-    row.amountReturnFailCode = c.failCode;
-    row.actualRightsStatus = c.actualRightsStatus;
-    row.rightsTypeLabel = c.typeLabel;
-    row.defaultAddressType = c.defaultAddressType;
-    row.orderRightsSource = c.orderRightsSource;
-    row.rightsStatus = 1;
+    Record record;
+    record.rightsId = 9301;
+    record.orderNo = kRdpNoticeOrder;
+    record.rightsType = c.rightsType;
+    record.refundMethod = c.refundMethod;
+    record.refundAmount = c.refundAmount;
+    record.refundBalance = c.refundBalance;
+    record.refundPoints = c.refundPoints;
+    record.amountReturnFailCode = c.failCode;
+    record.actualRightsStatus = c.actualRightsStatus;
+    record.rightsTypeLabel = c.typeLabel;
+    record.defaultAddressType = c.defaultAddressType;
+    record.orderRightsSource = c.orderRightsSource;
+    record.rightsStatus = status;
+    return record;
+}
+
+ECOrderGoodsBizInfoModel rdpKind(const RdpCase &c)
+{
     ECOrderGoodsBizInfoModel kind;
     kind.bizType = c.suit ? 32 : 1;
-    row.setBizInfoList({kind});
+    return kind;
+}
+
+ECRightsModel rdpRow(const RdpCase &c)
+{
+    ECRightsModel row = rdpRecord<ECRightsModel>(c, 1);
+    row.setBizInfoList({rdpKind(c)});
     return row;
 }
 
 ECRightsDetailModel rdpDetail(const RdpCase &c)
 {
-    const ECRightsModel row = rdpRow(c);
-    ECRightsDetailModel detail;
-    detail.rightsId = row.rightsId;
-    detail.orderNo = row.orderNo;
-    detail.rightsType = row.rightsType;
-    detail.refundMethod = row.refundMethod;
-    detail.refundAmount = row.refundAmount;
-    detail.refundBalance = row.refundBalance;
-    detail.refundPoints = row.refundPoints;
-    detail.amountReturnFailCode = row.amountReturnFailCode;
-    detail.actualRightsStatus = row.actualRightsStatus;
-    detail.rightsTypeLabel = row.rightsTypeLabel;
-    detail.defaultAddressType = row.defaultAddressType;
-    detail.orderRightsSource = row.orderRightsSource;
-    detail.rightsStatus = 4;
-    ECOrderGoodsBizInfoModel kind;
-    kind.bizType = c.suit ? 32 : 1;
-    detail.bizInfoList = {kind};
+    ECRightsDetailModel detail = rdpRecord<ECRightsDetailModel>(c, 4);
+    detail.bizInfoList = {rdpKind(c)};
     return detail;
 }
 } // namespace
@@ -133,7 +123,7 @@ class tst_ECRightsDispatcher : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
-    std::optional<RdpAsked> m_asked;
+    std::optional<ECRightsAskedQuestion> m_asked;
 
     void useRights(const QString &rights)
     {
@@ -152,7 +142,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ECRightsOperationViewModel::setQuestionPresenter({});
+        ECRightsAskedQuestion::stop();
         ECCurrencySetting::sharedmanager().resetForTesting();
         m_stage.finish();
     }
@@ -166,10 +156,7 @@ private slots:
         m_gateway->clearBehaviours();
         QNSVP::dismissAll();
         QNTestToast::clearAll();
-        m_asked.reset();
-        ECRightsOperationViewModel::setQuestionPresenter(
-            [this](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
-                   std::function<void(int)> answer) { m_asked = RdpAsked{title, message, cancel, buttons, answer}; });
+        ECRightsAskedQuestion::listen(m_asked);
     }
 
     // ---- The question texts.

@@ -4,6 +4,7 @@
 // step and odd answers, and the body of the return-logistics entry by way, freight insurance,
 // buyer fields and pressed operation.
 
+#include "ECRightsAskedQuestion.h"
 #include "ECRightsDetailInputLogisticsViewModel.h"
 #include "ECRightsDetailViewModel.h"
 #include "ECRightsOperationViewModel.h"
@@ -54,15 +55,6 @@ ECExchangeRightsModel rovRow(qint64 exchange, qint64 rightsNo)
     row.deliveryType = 1;
     return row;
 }
-
-struct RovAsked
-{
-    QString title;
-    QString message;
-    QString cancel;
-    QStringList buttons;
-    std::function<void(int)> answer;
-};
 } // namespace
 
 class tst_ECRightsOperationViewModel : public QObject
@@ -72,7 +64,7 @@ class tst_ECRightsOperationViewModel : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
-    std::optional<RovAsked> m_asked;
+    std::optional<ECRightsAskedQuestion> m_asked;
 
 private slots:
     void initTestCase()
@@ -84,7 +76,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ECRightsOperationViewModel::setQuestionPresenter({});
+        ECRightsAskedQuestion::stop();
         m_stage.finish();
     }
 
@@ -92,10 +84,7 @@ private slots:
     {
         QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all")));
         m_gateway->service<SandboxRights>().reset();
-        m_asked.reset();
-        ECRightsOperationViewModel::setQuestionPresenter(
-            [this](const QString &title, const QString &message, const QString &cancel, const QStringList &buttons,
-                   std::function<void(int)> answer) { m_asked = RovAsked{title, message, cancel, buttons, answer}; });
+        ECRightsAskedQuestion::listen(m_asked);
     }
 
     void exchangeInfo_data()

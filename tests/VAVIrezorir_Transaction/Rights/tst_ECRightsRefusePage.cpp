@@ -57,28 +57,6 @@ class tst_ECRightsRefusePage : public ECRightsPageTest
 {
     Q_OBJECT
 
-    template<class Page>
-    Page *settledTop()
-    {
-        Page *page = nullptr;
-        [&] {
-            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && stackSettled(),
-                                     kRrpWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRrpWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRrpWaitMs);
-        }();
-        return page;
-    }
-
-    ECRightsDetailViewController *openDetail(qint64 id = kRrpRefusable)
-    {
-        if (!QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"),
-                                               true, {{QStringLiteral("rightsId"), QString::number(id)}}))
-            return nullptr;
-        return settledTop<ECRightsDetailViewController>();
-    }
-
     // The refuse page as the dispatcher opens it from the detail page.
     ECRightsRefuseViewController *openRefuse(QWidget *from, qint64 rightsType, qint64 orderNo = kRrpRefusableOrder,
                                              qint64 id = kRrpRefusable)
@@ -111,22 +89,11 @@ class tst_ECRightsRefusePage : public ECRightsPageTest
 private slots:
     void initTestCase() { QVERIFY(startStage()); }
 
-    void cleanupTestCase()
-    {
-        ECCurrencySetting::sharedmanager().resetForTesting();
-        m_stage.finish();
-    }
+    void cleanupTestCase() { finishRightsStage(); }
 
     void init()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRrpWaitMs);
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRrpRights));
-        m_gateway->service<SandboxRights>().reset();
-        m_gateway->clearFixtures();
-        m_gateway->clearBehaviours();
-        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
+        QVERIFY(resetRightsStage(kRrpRights));
     }
 
     void cleanup()
@@ -192,7 +159,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRrpRefusable);
         QVERIFY(detail);
         ECRightsRefuseViewController *page = openRefuse(detail, 1);
         QVERIFY(page);
@@ -219,7 +186,7 @@ private slots:
     // The dispatcher's refusal of a list row opens this page, which refuses the case.
     void fromTheDispatcher()
     {
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRrpRefusable);
         QVERIFY(detail);
         const std::optional<QJsonObject> record = m_gateway->service<SandboxRights>().listRecord(kRrpRefusable);
         QVERIFY(record);
@@ -259,7 +226,7 @@ private slots:
         refusal.errcode = QStringLiteral("30021");
         refusal.errmsg = QStringLiteral("售后单状态已变更，请刷新");
         m_gateway->setBehaviour(kRrpRefuseRoute, refusal);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRrpRefusable);
         QVERIFY(detail);
         ECRightsRefuseViewController *page = openRefuse(detail, 1);
         QVERIFY(page);
@@ -283,7 +250,7 @@ private slots:
         SandboxGateway::Behaviour hold;
         hold.hold = true;
         m_gateway->setBehaviour(kRrpRefuseRoute, hold);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRrpRefusable);
         QVERIFY(detail);
         ECRightsRefuseViewController *page = openRefuse(detail, 1);
         QVERIFY(page);

@@ -53,28 +53,6 @@ class tst_ECRightsStatusPage : public ECRightsPageTest
 {
     Q_OBJECT
 
-    template<class Page>
-    Page *settledTop()
-    {
-        Page *page = nullptr;
-        [&] {
-            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<Page *>(nav()->topViewController())) != nullptr
-                                         && stackSettled(),
-                                     kRspWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRspWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRspWaitMs);
-        }();
-        return page;
-    }
-
-    ECRightsDetailViewController *openDetail(qint64 id = kRspSuit)
-    {
-        if (!QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECRightsDetailViewController"),
-                                               true, {{QStringLiteral("rightsId"), QString::number(id)}}))
-            return nullptr;
-        return settledTop<ECRightsDetailViewController>();
-    }
-
     // The page as the dispatcher opens it (plus the opener's status, types and record).
     ECRightsStatusViewController *openStatus(QWidget *from, int rightsStatus, qint64 id = kRspSuit,
                                              qint64 orderNo = kRspSuitOrder, qint64 rightsType = 2)
@@ -139,23 +117,12 @@ class tst_ECRightsStatusPage : public ECRightsPageTest
 private slots:
     void initTestCase() { QVERIFY(startStage()); }
 
-    void cleanupTestCase()
-    {
-        ECCurrencySetting::sharedmanager().resetForTesting();
-        m_stage.finish();
-    }
+    void cleanupTestCase() { finishRightsStage(); }
 
     void init()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kRspWaitMs);
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRspRights));
-        m_gateway->service<SandboxRights>().reset();
-        m_gateway->clearFixtures();
-        m_gateway->clearBehaviours();
-        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
+        QVERIFY(resetRightsStage(kRspRights));
         ECCurrencySetting::sharedmanager().setCurrencyName(QStringLiteral("元"));
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
     }
 
     void cleanup() { QNTestToast::clearAll(); }
@@ -163,7 +130,7 @@ private slots:
     // The suit of three on the agree page: rows, lines, texts, header and buttons.
     void groupOfThree()
     {
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 1);
         QVERIFY(page);
@@ -218,7 +185,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, route);
         QFETCH(QList<qint64>, moved);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 1);
         QVERIFY(page);
@@ -242,7 +209,7 @@ private slots:
     // The whole suit is sent with each case's own kind, whatever the current record says.
     void agreeAllSendsEachKind()
     {
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 1, kRspSuit, kRspSuitOrder, 1);
         QVERIFY(page);
@@ -295,7 +262,7 @@ private slots:
     void refuseAll()
     {
         QFETCH(QString, reason);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 2);
         QVERIFY(page);
@@ -348,7 +315,7 @@ private slots:
         refusal.errmsg = QStringLiteral("售后单状态已变更");
         refusal.times = 1;
         m_gateway->setBehaviour(kRspBatchRefuseRoute, refusal);
-        ECRightsDetailViewController *detail = openDetail();
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
         ECRightsStatusViewController *page = openStatus(detail, 2);
         QVERIFY(page);

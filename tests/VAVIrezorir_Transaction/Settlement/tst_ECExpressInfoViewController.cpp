@@ -7,8 +7,8 @@
 #include "QNTestMain.h"
 #include "ECExpressInfoViewController.h"
 #include "ECSelectedAreaViewController.h"
+#include "ECTestCart.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
@@ -25,7 +25,6 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxAddressBook.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,13 +123,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QVERIFY(ECTestCart::startStage(m_stage, m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

@@ -9,8 +9,8 @@
 #include "ECCustomFieldPageList.h"
 #include "ECCustomFieldPageListCell.h"
 #include "ECOBMoreLevelCustomFieldViewController.h"
+#include "ECTestCart.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
@@ -19,10 +19,8 @@
 #include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -107,12 +105,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QVERIFY(ECTestCart::startStage(m_stage, m_dir));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

@@ -7,20 +7,18 @@
 #include "ECExpressAddressListViewController.h"
 #include "ECOBExpressCell.h"
 #include "ECSelectExpressViewController.h"
+#include "ECTestCart.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxAddressBook.h"
-#include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -95,12 +93,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QVERIFY(ECTestCart::startStage(m_stage, m_dir));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        VAVIrezorir_TransactionModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

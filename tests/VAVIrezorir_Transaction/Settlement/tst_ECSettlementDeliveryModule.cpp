@@ -7,12 +7,8 @@
 // custom field edit handed on.
 
 #include "ECTestCart.h"
-#include "ECTestStore.h"
 #include "QNTestMain.h"
-#include "ECOpenBillGoodsSingleton.h"
-#include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
-#include "ECPresentationOverlay.h"
 #include "ECExpressAddressListViewController.h"
 #include "ECSelectExpressViewController.h"
 #include "ECSelectPickPointViewController.h"
@@ -26,7 +22,6 @@
 #include "ECSettlementInvaildAddreddInfoCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementPersonnelInfoVC.h"
-#include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSelfPickupInfoCell.h"
 #include "ECSettlementSingleCustomFieldCell.h"
 #include "LocationManager.h"
@@ -36,11 +31,9 @@
 #include "QNFilterViewController.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
-#include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
-#include "SandboxCarts.h"
 #include "SandboxGateway.h"
 #include "SandboxSettlement.h"
 
@@ -145,17 +138,7 @@ class tst_ECSettlementDeliveryModule : public QObject
     {
         return gateway()->lastParam(kDmSettleApi).value(QStringLiteral("confirmBizInfoReq")).toObject();
     }
-    QNFilterViewController *openSheet() const
-    {
-        QNFilterViewController *sheet = nullptr;
-        (void)QNTestRunner::waitFor([&] {
-            for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
-                if (candidate->isVisible() && !candidate->isAnimating())
-                    sheet = candidate;
-            return sheet != nullptr;
-        });
-        return sheet;
-    }
+    QNFilterViewController *openSheet() const { return ECTestCart::openSheet(m_harness.window()); }
     // "配送方式" on the personnel module, then the type `name` on its sheet; waits for the answer.
     bool switchDeliveryType(ECOpenBillSettlementViewController *page, const QString &name)
     {
@@ -207,24 +190,11 @@ private slots:
     }
     void init()
     {
-        for (auto *overlay : m_harness.window()->findChildren<ECPresentationOverlay *>())
-            delete overlay;
-        for (auto *sheet : m_harness.window()->findChildren<QNFilterViewController *>())
-            delete sheet;
         for (auto *zones : m_harness.window()->findChildren<ECSelectedAreaViewController *>())
             delete zones;
         for (auto *alert : m_harness.window()->findChildren<QNAlertController *>())
             delete alert;
-        QVERIFY(m_harness.reset());
-        gateway()->service<SandboxCarts>().reset();
-        gateway()->clearBehaviours();
-        gateway()->clearFixtures();
-        ECTestStore::actAsCounter(*gateway());
-        ECOpenBillGoodsSingleton::clearInstance();
-        ECOpenBillMiniShoppingCart::resetSettleDebounce();
-        ECSettlementReceivablesCell::resetTapGuard();
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        QVERIFY(ECTestCart::resetStage(m_harness));
         g_dmLocationServices = 0;
         m_page = m_harness.push(new QNBaseViewController);
     }

@@ -5,7 +5,6 @@
 // name takes only what it declares.
 
 #include "ECTestCart.h"
-#include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECSettlementAddIDCardInfoCell.h"
 #include "ECSettlementAddIDCardViewController.h"
@@ -13,15 +12,11 @@
 #include "SandboxIdentityCards.h"
 #include "ECExpandSearchBarView.h"
 #include "ECEditGateTextField.h"
-#include "ECOpenBillGoodsSingleton.h"
-#include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
-#include "ECPresentationOverlay.h"
 #include "ECSettlementIDCardInfoViewController.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementPersonnelInfoVC.h"
 #include "ECSettlementPersonnelInfoViewModel.h"
-#include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSearchGuideViewController.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "ECSettlementSelectGuideCell.h"
@@ -37,10 +32,8 @@
 #include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
-#include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
-#include "SandboxCarts.h"
 #include "SandboxGateway.h"
 
 #include <QJsonArray>
@@ -227,20 +220,7 @@ private slots:
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
-        for (auto *overlay : m_harness.window()->findChildren<ECPresentationOverlay *>())
-            delete overlay;
-        for (auto *sheet : m_harness.window()->findChildren<QNFilterViewController *>())
-            delete sheet;
-        QVERIFY(m_harness.reset());
-        gateway()->service<SandboxCarts>().reset();
-        gateway()->clearBehaviours();
-        gateway()->clearFixtures();
-        ECTestStore::actAsCounter(*gateway());
-        ECOpenBillGoodsSingleton::clearInstance();
-        ECOpenBillMiniShoppingCart::resetSettleDebounce();
-        ECSettlementReceivablesCell::resetTapGuard();
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
+        QVERIFY(ECTestCart::resetStage(m_harness));
         m_page = m_harness.push(new QNBaseViewController);
     }
 
@@ -399,13 +379,8 @@ private slots:
                 currentIndex = i;
         QVERIFY(currentIndex >= 0);
         QVERIFY(tapRow(page, QStringLiteral("配送方式")));
-        QNFilterViewController *sheet = nullptr;
-        QTRY_VERIFY(([&] {
-            for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
-                if (candidate->isVisible() && !candidate->isAnimating())
-                    sheet = candidate;
-            return sheet != nullptr;
-        }()));
+        QNFilterViewController *sheet = ECTestCart::openSheet(m_harness.window());
+        QVERIFY(sheet);
         QCOMPARE(sheet->selectedIndex(), currentIndex);
         const qsizetype other = currentIndex == 0 ? 1 : 0;
         const int before = gateway()->count(kPrSettleApi);
@@ -435,13 +410,8 @@ private slots:
         answerWithCard("110", QStringLiteral("张三"), "110101199003074514");
         int before = gateway()->count(kPrSettleApi);
         QVERIFY(tapRow(page, QStringLiteral("配送方式")));
-        QNFilterViewController *sheet = nullptr;
-        QTRY_VERIFY(([&] {
-            for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
-                if (candidate->isVisible() && !candidate->isAnimating())
-                    sheet = candidate;
-            return sheet != nullptr;
-        }()));
+        QNFilterViewController *sheet = ECTestCart::openSheet(m_harness.window());
+        QVERIFY(sheet);
         QN_TAP_ROW(sheet->tableView(), {0, int(sheet->selectedIndex())});
         QVERIFY(repriced(page, before));
         const int cardRow = rowIndex(page, QStringLiteral("身份证"));
@@ -513,13 +483,8 @@ private slots:
         gateway()->setFixture(kPrSettleApi, {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         const int before = gateway()->count(kPrSettleApi);
         QVERIFY(tapRow(page, QStringLiteral("配送方式")));
-        QNFilterViewController *sheet = nullptr;
-        QTRY_VERIFY(([&] {
-            for (auto *candidate : m_harness.window()->findChildren<QNFilterViewController *>())
-                if (candidate->isVisible() && !candidate->isAnimating())
-                    sheet = candidate;
-            return sheet != nullptr;
-        }()));
+        QNFilterViewController *sheet = ECTestCart::openSheet(m_harness.window());
+        QVERIFY(sheet);
         QN_TAP_ROW(sheet->tableView(), {0, int(sheet->selectedIndex())});
         QVERIFY(repriced(page, before));
         ECSettlementPersonnelInfoViewModel *model = module(page)->personnelViewModel();

@@ -5,6 +5,7 @@
 #include "ECSettlementDistributionTimeCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementPersonnelInfoVC.h"
+#include "ECWalkBillingPage.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
@@ -15,40 +16,6 @@
 #include <QLineEdit>
 
 namespace {
-// The add button of the first goods row the goods tab shows.
-QWidget *sdWalkFirstAddButton(QWidget *goodsTab)
-{
-    if (!goodsTab)
-        return nullptr;
-    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
-        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible())
-            continue;
-        QWidget *add = nullptr;
-        for (QWidget *stepper : row->findChildren<QWidget *>()) {
-            if (!stepper->inherits("ECGoodsStepper"))
-                continue;
-            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
-                if (button->isVisible() && (!add || button->x() > add->x()))
-                    add = button;
-            }
-        }
-        if (add)
-            return add;
-    }
-    return nullptr;
-}
-
-QWidget *sdWalkMiniCart(QWidget *page)
-{
-    if (!page)
-        return nullptr;
-    for (QWidget *bar : page->findChildren<QWidget *>()) {
-        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
-            return bar;
-    }
-    return nullptr;
-}
-
 ECSettlementDeliveryExtensionVC *sdWalkDelivery(const QNWalk &walk)
 {
     QWidget *page = walk.visibleNamed("ECOpenBillSettlementViewController");
@@ -111,17 +78,17 @@ void addDeliverySale(QNWalk &walk)
         {QStringLiteral("delivery sale goods tab"),
          [&walk] {
              QWidget *tab = walk.visibleNamed("ECOpenBillGoodsListViewController");
-             return QNWalk::settled(tab) && sdWalkFirstAddButton(tab);
+             return QNWalk::settled(tab) && ECWalkBillingPage::firstAddButton(tab);
          },
-         [&walk] { walk.tap(sdWalkFirstAddButton(walk.visibleNamed("ECOpenBillGoodsListViewController"))); }},
+         [&walk] { walk.tap(ECWalkBillingPage::firstAddButton(walk.visibleNamed("ECOpenBillGoodsListViewController"))); }},
         {QStringLiteral("delivery sale goods added"),
          [&walk] {
-             QWidget *bar = sdWalkMiniCart(walk.visibleNamed("ECOpenBillGoodsListViewController"));
+             QWidget *bar = ECWalkBillingPage::miniCart(walk.visibleNamed("ECOpenBillGoodsListViewController"));
              auto *amount = bar ? bar->findChild<QLabel *>(QStringLiteral("amountLabel")) : nullptr;
              return amount && amount->text() != QStringLiteral("0.00");
          },
          [&walk] {
-             QWidget *bar = sdWalkMiniCart(walk.visibleNamed("ECOpenBillGoodsListViewController"));
+             QWidget *bar = ECWalkBillingPage::miniCart(walk.visibleNamed("ECOpenBillGoodsListViewController"));
              walk.tap(bar ? bar->findChild<QLabel *>(QStringLiteral("totalLabel")) : nullptr);
          }},
         {QStringLiteral("delivery sale cart page"),
@@ -134,7 +101,7 @@ void addDeliverySale(QNWalk &walk)
              return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员"));
          },
          [&walk] {
-             QWidget *bar = sdWalkMiniCart(walk.visibleNamed("ECOpenBillShoppingCartViewController"));
+             QWidget *bar = ECWalkBillingPage::miniCart(walk.visibleNamed("ECOpenBillShoppingCartViewController"));
              walk.tap(bar ? QNWalk::buttonTitled(bar, QStringLiteral("结算"), true) : nullptr);
          }},
         // Merchant delivery goes to the member's address; its delivery time is a fixed list.

@@ -1,6 +1,7 @@
 #include "ECTransactionWalkSteps.h"
 
 #include "ECOpenBillSingleGoodsCell.h"
+#include "ECWalkBillingPage.h"
 #include "ECWalkCustomerPicker.h"
 #include "PZImageView.h"
 #include "QNBaseGeneralTableController.h"
@@ -140,29 +141,6 @@ QWidget *billingChooseButtonOf(QWidget *goodsTab)
     return nullptr;
 }
 
-// The add button of the goods tab's first goods row: the right-most button its stepper shows.
-QWidget *billingFirstAddButtonOf(QWidget *goodsTab)
-{
-    if (!goodsTab)
-        return nullptr;
-    for (QWidget *row : goodsTab->findChildren<QWidget *>()) {
-        if (!row->inherits("ECOpenBillSingleGoodsCell") || !row->isVisible())
-            continue;
-        QWidget *add = nullptr;
-        for (QWidget *stepper : row->findChildren<QWidget *>()) {
-            if (!stepper->inherits("ECGoodsStepper"))
-                continue;
-            for (QAbstractButton *button : stepper->findChildren<QAbstractButton *>()) {
-                if (button->isVisible() && (!add || button->x() > add->x()))
-                    add = button;
-            }
-        }
-        if (add)
-            return add;
-    }
-    return nullptr;
-}
-
 // Every goods row the goods tab shows, even in part, shows its picture, no longer the
 // placeholder it starts with (every goods of the sandbox has a picture): what a user waits for
 // before looking at the list.
@@ -191,25 +169,15 @@ bool billingRowPicturesShown(QWidget *goodsTab)
 // The mini cart's label named `name` ("totalLabel", "amountLabel") on a billing page.
 QLabel *billingCartLabelOf(QWidget *page, const char *name)
 {
-    if (!page)
-        return nullptr;
-    for (QWidget *bar : page->findChildren<QWidget *>()) {
-        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
-            return bar->findChild<QLabel *>(QString::fromLatin1(name));
-    }
-    return nullptr;
+    QWidget *bar = ECWalkBillingPage::miniCart(page);
+    return bar ? bar->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
 }
 
 // The settle button of the mini cart on a billing page.
 QWidget *billingSettleButtonOf(QWidget *page)
 {
-    if (!page)
-        return nullptr;
-    for (QWidget *bar : page->findChildren<QWidget *>()) {
-        if (bar->inherits("ECOpenBillMiniShoppingCart") && bar->isVisible())
-            return QNWalk::buttonTitled(bar, QStringLiteral("结算"), true);
-    }
-    return nullptr;
+    QWidget *bar = ECWalkBillingPage::miniCart(page);
+    return bar ? QNWalk::buttonTitled(bar, QStringLiteral("结算"), true) : nullptr;
 }
 } // namespace
 
@@ -365,7 +333,7 @@ void addBillingToCollection(QNWalk &walk)
          },
          [&walk] {
              walk.save(QStringLiteral("billing-goods-tab"));
-             walk.tap(billingFirstAddButtonOf(walk.visibleNamed("ECOpenBillGoodsListViewController")));
+             walk.tap(ECWalkBillingPage::firstAddButton(walk.visibleNamed("ECOpenBillGoodsListViewController")));
          }},
         {QStringLiteral("billing goods added"),
          [&walk] {
@@ -474,12 +442,12 @@ void addCashSaleAndGoods(QNWalk &walk)
         {QStringLiteral("billing goods tab for the cash sale"),
          [&walk] {
              QWidget *tab = walk.visibleNamed("ECOpenBillGoodsListViewController");
-             return QNWalk::settled(tab) && billingFirstAddButtonOf(tab);
+             return QNWalk::settled(tab) && ECWalkBillingPage::firstAddButton(tab);
          },
          [&walk] {
              QLabel *amount = billingCartLabelOf(walk.visibleNamed("ECOpenBillGoodsListViewController"), "amountLabel");
              if (amount && amount->text() == QStringLiteral("0.00"))
-                 walk.tap(billingFirstAddButtonOf(walk.visibleNamed("ECOpenBillGoodsListViewController")));
+                 walk.tap(ECWalkBillingPage::firstAddButton(walk.visibleNamed("ECOpenBillGoodsListViewController")));
          }},
         // The cancelled order also let the customer go: the cart page binds it again (the
         // settlement asks for one) and settles from its own bar.

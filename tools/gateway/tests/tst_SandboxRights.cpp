@@ -11,16 +11,12 @@
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
 #include "SandboxRights.h"
+#include "SandboxTestClient.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,24 +75,7 @@ QStringList srtKeys(const QJsonObject &detail)
 // A request signed with the gateway's session, as the app sends it; answers the reply's JSON.
 QJsonObject srtPost(SandboxGateway &gateway, const QString &path, const QJsonObject &param)
 {
-    const SandboxGateway::Session session = gateway.session();
-    const QJsonObject body{{"param", param}, {"timestamp", "1700000000000"}};
-    const QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(gateway.baseUrl() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("token", session.token.toUtf8());
-    request.setRawHeader("sign", SandboxGateway::expectedSign(bytes, session.token, QStringLiteral("1700000000000"),
-                                                              session.signSalt).toUtf8());
-    QNetworkReply *reply = manager.post(request, bytes);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return answer;
+    return SandboxTestClient::signedPost(gateway, path, {{"param", param}});
 }
 
 QJsonObject srtList(SandboxRights &rights, QJsonObject param, int page = 1)

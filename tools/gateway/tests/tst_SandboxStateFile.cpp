@@ -7,16 +7,12 @@
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
 #include "SandboxPayments.h"
+#include "SandboxTestClient.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,29 +25,6 @@ SandboxGateway::Session sfSession()
 {
     return {QStringLiteral("10006"), QStringLiteral("tok-state-1"), QStringLiteral("salt-state-1"),
             QStringLiteral("refresh-state-1"), QStringLiteral("K1234567890ABCDE"), 7200};
-}
-
-// A request signed with the session, as the app sends it; answers the reply's JSON.
-QJsonObject sfPost(SandboxGateway &gateway, const QString &path, QJsonObject body)
-{
-    const SandboxGateway::Session session = gateway.session();
-    body.insert(QStringLiteral("timestamp"), QStringLiteral("1700000000000"));
-    const QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(gateway.baseUrl() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("token", session.token.toUtf8());
-    request.setRawHeader("sign", SandboxGateway::expectedSign(bytes, session.token, QStringLiteral("1700000000000"),
-                                                              session.signSalt).toUtf8());
-    QNetworkReply *reply = manager.post(request, bytes);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return answer;
 }
 
 qint64 sfOrderStatus(const SandboxGateway &gateway)
@@ -78,10 +51,10 @@ private slots:
             QVERIFY(gateway.start(0));
             gateway.setSession(sfSession());
             const QJsonObject param{{"storeId", "7001"}, {"orderList", QJsonArray{QJsonObject{{"orderNo", kSfOrderNo}}}}};
-            QCOMPARE(sfPost(gateway, kSfChargeOff, {{"param", param}}).value("errcode").toString(), QStringLiteral("0"));
+            QCOMPARE(SandboxTestClient::signedPost(gateway, kSfChargeOff, {{"param", param}}).value("errcode").toString(), QStringLiteral("0"));
             const QJsonObject commit{{"sceneSource", 2}, {"channelType", "9"}, {"sourceType", 0}, {"bizLineType", 6},
                                      {"orderAmount", "10.00"}, {"confirmOrderKey", "CK"}, {"productCode", 888}};
-            const QJsonObject answer = sfPost(gateway, QStringLiteral("/gateway"),
+            const QJsonObject answer = SandboxTestClient::signedPost(gateway, QStringLiteral("/gateway"),
                                               {{"appApiName", "ZODud.billing.commitOrder"}, {"param", commit}});
             QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
             committed = gateway.service<SandboxPayments>().lastParentOrderNo();
@@ -103,7 +76,7 @@ private slots:
                  QStringLiteral("paid"));
         // The app's token is still good: the next signed request is answered, not "登录已失效".
         QVERIFY(restarted.start(0));
-        const QJsonObject again = sfPost(restarted, kSfChargeOff,
+        const QJsonObject again = SandboxTestClient::signedPost(restarted, kSfChargeOff,
                                          {{"param", QJsonObject{{"storeId", "7001"},
                                                                 {"orderList", QJsonArray{QJsonObject{{"orderNo", kSfOrderNo}}}}}}});
         QVERIFY2(again.value("errmsg").toString() != QStringLiteral("登录已失效，请重新登录"), qPrintable(again.value("errmsg").toString()));
