@@ -108,11 +108,19 @@ QNButton *operationButton(ECOrderListController *page, const QString &orderNo, c
     if (section < 0)
         return nullptr;
     QNTableView *table = page->tableView();
-    const int rows = table->numberOfRowsInSection(section);
-    const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
-    table->setContentOffsetY(qMax(0, int(last.top()) - 100));
     ECOrderListFooterView *footer = nullptr;
+    bool scrolled = false;
     const bool laidOut = QTest::qWaitFor([&] {
+        // A page of orders reaches the table a turn after the view model: until the table has
+        // the section, there is no place to scroll to.
+        if (section >= table->numberOfSections())
+            return false;
+        if (!scrolled) {
+            const int rows = table->numberOfRowsInSection(section);
+            const QRectF last = table->rectForRowAtIndexPath({section, qMax(0, rows - 1)});
+            table->setContentOffsetY(qMax(0, int(last.top()) - 100));
+            scrolled = true;
+        }
         footer = qobject_cast<ECOrderListFooterView *>(table->footerViewForSection(section));
         return footer && footer->buttonsView();
     }, kPatienceMs);

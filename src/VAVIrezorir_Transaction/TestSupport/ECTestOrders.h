@@ -55,7 +55,8 @@ ECOrderListController *openTab(QNPageHarness &harness, int status, const QString
 ECOrderDetailController *openDetail(QNPageHarness &harness, const QString &orderNo);
 
 // The footer button `name` of that order's operations, brought into view as a user scrolls to
-// it; nullptr when the order or the button is not shown.
+// it once the table shows the order (a page appended to the list reaches the table a turn after
+// the view model); nullptr when the order or the button is not shown.
 [[nodiscard]] QNButton *operationButton(ECOrderListController *page, const QString &orderNo, const QString &name);
 
 // The visible button titled `name` inside `bar` (none when `bar` is null).

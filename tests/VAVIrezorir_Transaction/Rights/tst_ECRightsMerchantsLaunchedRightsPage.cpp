@@ -11,6 +11,7 @@
 #include "ECRightsPageTest.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
+#include "QNButton.h"
 #include "QNFilterViewController.h"
 #include "QNIndexPath.h"
 #include "QNJumpVCViewModel.h"
@@ -116,17 +117,19 @@ private slots:
         list->filtrateReloadData();
         QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).isEmpty() && QNTestTransfers::running() == 0, kRlPgWaitMs);
         QVERIFY(scrollListTo(list, kRlPgOrder));
-        // Opened as the order's operation 25 opens it, with the row's place in this tab.
+        // The row's own footer button, scrolled into view and tapped.
+        QNButton *entry = ECTestOrders::operationButton(list, kRlPgOrder, QStringLiteral("商家发起售后"));
+        QVERIFY(entry);
         const int section = int(ECTestOrders::shownOrders(list).indexOf(kRlPgOrder));
-        QNJumpVCViewModel::viewController(list, QStringLiteral("ECRightsMerchantsLaunchedRightsController"),
-                                          {{"orderNo", kRlPgOrder},
-                                           {"filterType", 20},
-                                           {"indexPath", QVariant::fromValue(QNIndexPath::indexPathForRow(0, section))},
-                                           {"deliveryDetail", QVariant()}});
+        QN_TAP(entry);
         Page *page = loadedPage();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("商家发起售后"));
+        // The order of that row, with the row's place in this tab for the list's refresh.
+        QCOMPARE(page->orderNo, kRlPgOrder);
+        QVERIFY(page->indexPath && page->indexPath->section == section);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 4);
+        QCOMPARE(line(page, kRlPgShoes)->goodsTitle, QStringLiteral("帆布鞋"));
         // Two of the three operations are the user's: a two-button bar.
         QVERIFY(page->bottomBGView() && page->bottomBGView()->isVisible());
         QCOMPARE(page->buttonsView()->buttonsViewStyle(), 0);

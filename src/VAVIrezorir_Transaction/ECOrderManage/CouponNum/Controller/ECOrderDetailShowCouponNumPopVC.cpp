@@ -3,7 +3,7 @@
 #include "ECOrderDetailCellsStyle.h"
 #include "ECOrderDetailCouponNumSectionView.h"
 #include "ECOrderDetailPayCouponNumCell.h"
-#include "PZAnimationClock.h"
+#include "ECValueAnimation.h"
 #include "QNCommonTool.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
@@ -18,24 +18,6 @@
 
 namespace {
 constexpr int kCouponCloseSize = 30;
-
-QVariantAnimation *couponNumAnimation(QObject *owner, double seconds, double from, double to,
-                                      std::function<void(double)> step, std::function<void()> done)
-{
-    auto *animation = new QVariantAnimation(owner);
-    animation->setDuration(PZAnimationClock::milliseconds(seconds));
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
-                     [step](const QVariant &value) { step(value.toDouble()); });
-    QObject::connect(animation, &QVariantAnimation::finished, owner, [step, to, done] {
-        step(to);
-        if (done)
-            done();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-    return animation;
-}
 } // namespace
 
 ECOrderDetailShowCouponNumPopVC::ECOrderDetailShowCouponNumPopVC(int, QWidget *parent)
@@ -179,7 +161,7 @@ void ECOrderDetailShowCouponNumPopVC::slidePanel(double from, double to, std::fu
     if (m_slide)
         m_slide->stop();
     QPointer<ECOrderDetailShowCouponNumPopVC> self(this);
-    m_slide = couponNumAnimation(
+    m_slide = ECValueAnimation::run(
         this, ECOrderDetailCellsStyle::kCouponSlideSeconds, from, to,
         [self](double offset) {
             if (!self)
@@ -195,7 +177,7 @@ void ECOrderDetailShowCouponNumPopVC::fade(double from, double to, std::function
     if (m_fade)
         m_fade->stop();
     QPointer<ECOrderDetailShowCouponNumPopVC> self(this);
-    m_fade = couponNumAnimation(
+    m_fade = ECValueAnimation::run(
         this, kFadeSeconds, from, to,
         [self](double share) {
             if (!self)

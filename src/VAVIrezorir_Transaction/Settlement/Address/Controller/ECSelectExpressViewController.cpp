@@ -2,7 +2,7 @@
 
 #include "ECExpressAddressListViewController.h"
 #include "ECSettlementStyle.h"
-#include "PZAnimationClock.h"
+#include "ECValueAnimation.h"
 #include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
 #include "QNDispatch.h"
@@ -16,24 +16,6 @@
 namespace {
 constexpr double kSeSheetShare = 0.6;
 constexpr int kSeTintAlpha = 153; // black at 0.6
-
-QVariantAnimation *seSlide(QObject *owner, double from, double to, std::function<void(double)> step,
-                           std::function<void()> done)
-{
-    auto *animation = new QVariantAnimation(owner);
-    animation->setDuration(PZAnimationClock::milliseconds(ECSelectExpressViewController::SlideSeconds));
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
-                     [step](const QVariant &value) { step(value.toDouble()); });
-    QObject::connect(animation, &QVariantAnimation::finished, owner, [step, to, done] {
-        step(to);
-        if (done)
-            done();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-    return animation;
-}
 } // namespace
 
 ECSelectExpressViewController::ECSelectExpressViewController(QWidget *parent) : QNBaseViewController(parent)
@@ -163,14 +145,12 @@ void ECSelectExpressViewController::placeSheet()
 void ECSelectExpressViewController::animate()
 {
     QPointer<ECSelectExpressViewController> self(this);
-    m_slide = seSlide(this, height(), height() - H,
-                      [self](double y) {
-                          if (!self)
-                              return;
-                          self->m_sheetY = y;
-                          self->placeSheet();
-                      },
-                      {});
+    m_slide = ECValueAnimation::run(this, SlideSeconds, height(), height() - H, [self](double y) {
+        if (!self)
+            return;
+        self->m_sheetY = y;
+        self->placeSheet();
+    });
 }
 
 void ECSelectExpressViewController::dismiss(bool animated)
@@ -194,14 +174,15 @@ void ECSelectExpressViewController::dismiss(bool animated)
         finish();
         return;
     }
-    m_slide = seSlide(this, m_sheetY, height(),
-                      [self](double y) {
-                          if (!self)
-                              return;
-                          self->m_sheetY = y;
-                          self->placeSheet();
-                      },
-                      finish);
+    m_slide = ECValueAnimation::run(
+        this, SlideSeconds, m_sheetY, height(),
+        [self](double y) {
+            if (!self)
+                return;
+            self->m_sheetY = y;
+            self->placeSheet();
+        },
+        finish);
 }
 
 void ECSelectExpressViewController::addNewAddress()

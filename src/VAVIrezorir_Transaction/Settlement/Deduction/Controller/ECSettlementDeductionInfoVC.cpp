@@ -35,25 +35,6 @@ ECSettlementDeductionInfoViewModel *ECSettlementDeductionInfoVC::deductionViewMo
     return model;
 }
 
-QWidget *ECSettlementDeductionInfoVC::settlementPage()
-{
-    // The module is a child page of its settlement page; sheets open over that page.
-    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    if (!nav)
-        return this;
-    for (QWidget *candidate : nav->viewControllers()) {
-        if (candidate->isAncestorOf(this))
-            return candidate;
-    }
-    return this;
-}
-
-void ECSettlementDeductionInfoVC::reportEdit(const QString &type, const QVariant &obj)
-{
-    emit editReported(type, obj);
-    handleBackActionWithType(type, obj);
-}
-
 void ECSettlementDeductionInfoVC::operationCallback(const QVariantMap &params)
 {
     const QString type = params.value(QStringLiteral("type")).toString();

@@ -26,19 +26,13 @@ public:
 
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
-signals:
-    // Every edit as it goes up to the page (type null: none; obj invalid: none).
-    void editReported(const QString &type, const QVariant &obj);
-
 public:
     // The sheet items' actions, as the coupon sheet runs them.
     void handleCouponSheetChoice(const ECSettlementDeductionInfoModel &row, const QString &title);
 
 private:
-    void reportEdit(const QString &type, const QVariant &obj = QVariant());
     void openCouponSheet(const ECSettlementDeductionInfoModel &row);
     void openWholeOrderDiscount(const ECSettlementDeductionInfoModel &row);
     void openGiftCards(const ECSettlementDeductionInfoModel &row);
     void openStoreCards(const ECSettlementDeductionInfoModel &row);
-    QWidget *settlementPage();
 };

@@ -16,7 +16,6 @@
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
-#include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "WBPhoto.h"
@@ -69,24 +68,6 @@ WBPhotoPickerVC *ECSettlementDeliveryExtensionVC::pickerVC()
     if (!m_pickerVC)
         m_pickerVC = std::make_unique<WBPhotoPickerVC>();
     return m_pickerVC.get();
-}
-
-void ECSettlementDeliveryExtensionVC::reportEdit(const QString &type, const QVariant &obj)
-{
-    emit editReported(type, obj);
-    handleBackActionWithType(type, obj);
-}
-
-QWidget *ECSettlementDeliveryExtensionVC::settlementPage()
-{
-    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    if (!nav)
-        return this;
-    for (QWidget *candidate : nav->viewControllers()) {
-        if (candidate->isAncestorOf(this))
-            return candidate;
-    }
-    return this;
 }
 
 QVariant ECSettlementDeliveryExtensionVC::recordValue(const QVariant &record, const char *key)

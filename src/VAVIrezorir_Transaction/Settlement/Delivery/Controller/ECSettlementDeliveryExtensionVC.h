@@ -68,19 +68,13 @@ public:
     // A field read from a record handed over by another page: a gadget's property or a map's key.
     static QVariant recordValue(const QVariant &record, const char *key);
 
-signals:
-    // Every edit as it goes up to the page.
-    void editReported(const QString &type, const QVariant &obj);
-
 private:
-    void reportEdit(const QString &type, const QVariant &obj);
     void openAddressForm(int type, const QVariant &expressModel);
     void openCustomerPicker();
     void openMoreLevelCustomField(const ECOBCustomFieldDeliveryModel &field);
     void openTimerForField(const ECOBCustomFieldDeliveryModel &field);
     void openImageSheet(const ECOBCustomFieldDeliveryModel &field);
     void reloadRow(const std::shared_ptr<ECSettlementDeliveryExtensionModel> &row);
-    QWidget *settlementPage();
 
     std::unique_ptr<WBPhotoPickerVC> m_pickerVC;
 };

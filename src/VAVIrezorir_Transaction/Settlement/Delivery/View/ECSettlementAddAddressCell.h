@@ -1,12 +1,12 @@
 #pragma once
-// The invitation to add a receiver address in the settlement's delivery module. A touch acts as
-// soon as it begins: it sends {"model"} up to the module. Owned by its table; GUI thread.
+// The invitation to add a receiver address in the settlement's delivery module: an icon and
+// "添加收货地址" before the address rows' arrow and touch. Owned by its table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
+#include "ECSettlementAddressRowCell.h"
 
 class QLabel;
 
-class ECSettlementAddAddressCell : public QNBaseTableViewCell
+class ECSettlementAddAddressCell : public ECSettlementAddressRowCell
 {
     Q_OBJECT
 public:
@@ -18,10 +18,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QLabel *m_icon = nullptr;
     QLabel *m_textLabel = nullptr;
-    QLabel *m_arrow = nullptr;
 };

@@ -2,13 +2,9 @@
 
 #include "ECSettlementDeliveryExtensionModel.h"
 #include "ECSettlementDeliveryStyle.h"
-#include "QNImageAsset.h"
-#include "UIResponder_Callback.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPixmap>
 
 namespace {
 constexpr int kAdTop = 12;
@@ -19,7 +15,7 @@ constexpr int kAdTextRight = 42; // 15 + arrow + gap: the address wraps in the w
 
 ECSettlementAddressDetailCell::ECSettlementAddressDetailCell(CellStyle style, const QString &reuseIdentifier,
                                                              QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : ECSettlementAddressRowCell(style, reuseIdentifier, parent)
 {
     namespace S = ECSettlementDeliveryStyle;
     m_titleLabel = new QLabel(contentView());
@@ -36,12 +32,7 @@ ECSettlementAddressDetailCell::ECSettlementAddressDetailCell(CellStyle style, co
     m_addressLabel->setWordWrap(true);
     m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     S::setTextColor(m_addressLabel, S::hex(S::kDetailText));
-    m_arrow = new QLabel(contentView());
-    m_arrow->setPixmap(QPixmap::fromImage(
-        QNImageAsset::imageFitting(QStringLiteral("qn_public_rightarrows"), QSize(S::kArrowSize, S::kArrowSize))));
-    m_arrow->setScaledContents(true);
-    for (QWidget *view : contentView()->findChildren<QWidget *>())
-        view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    passTouchesToRow();
 }
 
 void ECSettlementAddressDetailCell::dataFill(const QNBaseModelPtr &model)
@@ -57,7 +48,7 @@ void ECSettlementAddressDetailCell::dataFill(const QNBaseModelPtr &model)
 
 void ECSettlementAddressDetailCell::resizeEvent(QResizeEvent *event)
 {
-    QNBaseTableViewCell::resizeEvent(event);
+    ECSettlementAddressRowCell::resizeEvent(event);
     placeViews();
 }
 
@@ -72,16 +63,5 @@ void ECSettlementAddressDetailCell::placeViews()
     m_phoneLabel->setGeometry(phoneX, kAdTop, qMax(0, w - kAdTextRight - phoneX), kAdNameHeight);
     m_addressLabel->setGeometry(S::kSide, kAdAddressTop, qMax(0, w - S::kSide - kAdTextRight),
                                 qMax(0, h - kAdAddressTop - S::kSide + 2));
-    m_arrow->setGeometry(w - S::kSide - S::kArrowSize, (h - S::kArrowSize) / 2, S::kArrowSize, S::kArrowSize);
-}
-
-void ECSettlementAddressDetailCell::mousePressEvent(QMouseEvent *event)
-{
-    QNBaseTableViewCell::mousePressEvent(event);
-    const auto *row = static_cast<const ECSettlementDeliveryExtensionModel *>(baseModel().get());
-    if (!row || event->button() != Qt::LeftButton)
-        return;
-    // On touch-down: the sheet opens even when the finger goes on to scroll the page.
-    UIResponder_Callback::performOperationWithCallbackControllers(
-        this, {QStringLiteral("ECSettlementDeliveryExtensionVC")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
+    placeArrow();
 }

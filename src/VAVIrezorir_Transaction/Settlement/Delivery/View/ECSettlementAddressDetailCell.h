@@ -1,16 +1,15 @@
 #pragma once
 // The receiver-address row of the settlement's delivery module: name and phone on the first
-// line, the full address wrapped below, an arrow. A touch acts as soon as it begins (also when
-// the finger then scrolls the page): it sends {"model"} up to the module. Owned by its table;
-// GUI thread.
+// line, the full address wrapped below, with the address rows' arrow and touch. Owned by its
+// table; GUI thread.
 
-#include "QNBaseTableViewCell.h"
+#include "ECSettlementAddressRowCell.h"
 
 #include <QPointer>
 
 class QLabel;
 
-class ECSettlementAddressDetailCell : public QNBaseTableViewCell
+class ECSettlementAddressDetailCell : public ECSettlementAddressRowCell
 {
     Q_OBJECT
 public:
@@ -25,7 +24,6 @@ public:
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void placeViews();
@@ -33,5 +31,4 @@ private:
     QPointer<QLabel> m_titleLabel;
     QPointer<QLabel> m_phoneLabel;
     QPointer<QLabel> m_addressLabel;
-    QLabel *m_arrow = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "QNBaseStyle.h"
 #include "QNLog.h"
+#include "QNNavigationViewController.h"
 #include "UIResponder_Callback.h"
 
 #include <QScrollBar>
@@ -85,6 +86,24 @@ QNTableViewCell *ECSettlementBaseSubViewController::tableViewCellForRowAtIndexPa
     if (auto *baseCell = qobject_cast<QNBaseTableViewCell *>(cell))
         baseCell->setBaseModel(row);
     return cell;
+}
+
+void ECSettlementBaseSubViewController::reportEdit(const QString &type, const QVariant &obj)
+{
+    emit editReported(type, obj);
+    handleBackActionWithType(type, obj);
+}
+
+QWidget *ECSettlementBaseSubViewController::settlementPage()
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return this;
+    for (QWidget *candidate : nav->viewControllers()) {
+        if (candidate->isAncestorOf(this))
+            return candidate;
+    }
+    return this;
 }
 
 void ECSettlementBaseSubViewController::handleBackActionWithType(const QString &type, const QVariant &obj)

@@ -51,7 +51,17 @@ public:
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
+signals:
+    // Every edit a module reports as it goes up to the page (type null: none; obj invalid: none).
+    void editReported(const QString &type, const QVariant &obj);
+
 protected:
+    // The edit announced through editReported, then handed up with handleBackActionWithType.
+    void reportEdit(const QString &type, const QVariant &obj = QVariant());
+    // The module is a child page of its settlement page; sheets open over that page (or over
+    // the module when it stands alone).
+    QWidget *settlementPage();
+
     template<class VM>
     VM *ensureViewModel()
     {

@@ -2,9 +2,9 @@
 
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementListBar.h"
 #include "ECSettlementPersonnelStyle.h"
 #include "ECSettlementSelectIDCardInfoCell.h"
-#include "PZIphoneAdaptation.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
@@ -88,15 +88,7 @@ void ECSettlementIDCardInfoViewController::resizeEvent(QResizeEvent *event)
 
 void ECSettlementIDCardInfoViewController::placeViews()
 {
-    namespace S = ECSettlementPersonnelStyle;
-    const int w = width();
-    const int barHeight = S::kBottomBarHeight + (PZIphoneAdaptation::isIPhoneX() ? S::kHomeIndicator : 0);
-    if (m_bottomView) {
-        m_bottomView->setGeometry(0, height() - barHeight, w, barHeight);
-        m_addButton->setGeometry(S::kBarButtonSide, S::kBarButtonTop, qMax(0, w - 2 * S::kBarButtonSide),
-                                 S::kBarButtonHeight);
-    }
-    tableView()->setGeometry(0, 0, w, qMax(0, height() - barHeight));
+    ECSettlementListBar::place(this, tableView(), m_bottomView, m_addButton);
 }
 
 void ECSettlementIDCardInfoViewController::requestFecthList()

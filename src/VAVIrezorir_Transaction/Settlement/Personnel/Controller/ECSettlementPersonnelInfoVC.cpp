@@ -26,12 +26,6 @@ ECSettlementPersonnelInfoViewModel *ECSettlementPersonnelInfoVC::personnelViewMo
     return ensureViewModel<ECSettlementPersonnelInfoViewModel>();
 }
 
-void ECSettlementPersonnelInfoVC::reportEdit(const QString &type, const QVariant &obj)
-{
-    emit editReported(type, obj);
-    handleBackActionWithType(type, obj);
-}
-
 void ECSettlementPersonnelInfoVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const std::shared_ptr<ECSettlementPersonnelInfoModel> row = personnelViewModel()->rowAt(indexPath.row);

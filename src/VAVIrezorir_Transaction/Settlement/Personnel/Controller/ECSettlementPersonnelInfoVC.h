@@ -30,11 +30,4 @@ public:
     void handleClickSelectGuideActionWithModel(const ECSettlementPersonnelInfoModel &model);
     void handleClickSelectCustomerActionWithModel(const ECSettlementPersonnelInfoModel &model);
     void handleClickDeliveryInfoWithModel(const ECSettlementPersonnelInfoModel &model);
-
-signals:
-    // Every edit as it goes up to the page.
-    void editReported(const QString &type, const QVariant &obj);
-
-private:
-    void reportEdit(const QString &type, const QVariant &obj = QVariant());
 };

@@ -1,8 +1,8 @@
 #include "ECSettlementSelectGuideViewController.h"
 
+#include "ECSettlementListBar.h"
 #include "ECSettlementPersonnelStyle.h"
 #include "ECSettlementSelectGuideCell.h"
-#include "PZIphoneAdaptation.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
@@ -95,15 +95,7 @@ void ECSettlementSelectGuideViewController::resizeEvent(QResizeEvent *event)
 
 void ECSettlementSelectGuideViewController::placeViews()
 {
-    namespace S = ECSettlementPersonnelStyle;
-    const int w = width();
-    const int barHeight = S::kBottomBarHeight + (PZIphoneAdaptation::isIPhoneX() ? S::kHomeIndicator : 0);
-    if (m_footer) {
-        m_footer->setGeometry(0, height() - barHeight, w, barHeight);
-        m_noGuideButton->setGeometry(S::kBarButtonSide, S::kBarButtonTop, qMax(0, w - 2 * S::kBarButtonSide),
-                                     S::kBarButtonHeight);
-    }
-    tableView()->setGeometry(0, 0, w, qMax(0, height() - barHeight));
+    ECSettlementListBar::place(this, tableView(), m_footer, m_noGuideButton);
 }
 
 int ECSettlementSelectGuideViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
