@@ -130,6 +130,8 @@ QJsonObject sodDetail(const QJsonObject &record, const QJsonObject &extras)
     if (extras.value(QStringLiteral("couponCodes")).toBool())
         rows.append(sodRow(-14, QStringLiteral("查看券码"), QString()));
     rows.append(sodRow(-2, QStringLiteral("取消订单"), QString()));
+    // Shown by the detail only when the order offers the merchant-started after-sale (operation 25).
+    rows.append(sodRow(-15, QStringLiteral("商家发起售后"), QString()));
     if (status == kSODShipped)
         rows.append(sodRow(-21, QStringLiteral("延长收货"), QString()));
     rows.append(sodRow(-4, QString(), QString()));

@@ -4,6 +4,9 @@
 // bounds; the submission asks first, then the list reads the order again and shows its lines
 // under after-sale; a refused submission shows the server's message and keeps the choices.
 
+#include "ECOrderDetailController.h"
+#include "ECOrderDetailOpMultipleCell.h"
+#include "ECOrderDetailViewModel.h"
 #include "ECOrderListController.h"
 #include "ECRightsMerchantsLaunchedRightsController.h"
 #include "ECRightsMerchantsLaunchedRightsOpBtn.h"
@@ -107,6 +110,55 @@ private slots:
         QNSVP::dismissAll();
         PZToastPresenter::clearRecentMessages();
         QNSVP::clearRecentMessages();
+    }
+
+    // The order detail's own entry opens the same page on that order (behind "更多" when the row
+    // holds more than three entries).
+    void fromTheOrderDetailToAfterSale()
+    {
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = kRlPgOrder;
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->tableView()->numberOfSections() > 0 && !detail->isLoadingShown()
+                                     && QNTestTransfers::running() == 0,
+                                 kRlPgWaitMs);
+        ECOrderDetailViewModel *model = detail->viewModelDetail();
+        std::optional<QNIndexPath> row;
+        for (int section = 0; section < model->sepArray.size() && !row; ++section)
+            for (int index = 0; index < model->sepArray.at(section).size(); ++index)
+                if (model->sepArray.at(section).at(index)->style == ECOrderDetailViewModel::OperationsRow)
+                    row = QNIndexPath{section, index};
+        QVERIFY(row);
+        bool behindMore = false;
+        for (const QNCommonCellModelPtr &entry : model->opCommonMoreModes)
+            behindMore = behindMore || entry->key() == QStringLiteral("商家发起售后");
+        ECOrderDetailOpMultipleCell *cell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     detail->tableView()->scrollToRowAtIndexPath(*row);
+                                     cell = qobject_cast<ECOrderDetailOpMultipleCell *>(
+                                         detail->tableView()->cellForRowAtIndexPath(*row));
+                                     return cell && cell->isVisible();
+                                 }()),
+                                 kRlPgWaitMs);
+        QPushButton *entry = nullptr;
+        for (QPushButton *button : cell->buttons())
+            if (button->isVisible() && button->text() == (behindMore ? QStringLiteral("更多") : QStringLiteral("商家发起售后")))
+                entry = button;
+        QVERIFY(entry);
+        QN_TAP(entry);
+        if (behindMore) {
+            QTRY_VERIFY(detail->filterViewController() && !detail->filterViewController()->isAnimating());
+            const QVariantList titles = detail->filterViewController()->dataList();
+            const int at = int(titles.indexOf(QStringLiteral("商家发起售后")));
+            QVERIFY(at >= 0);
+            QN_TAP_ROW(detail->filterViewController()->tableView(), {0, at});
+        }
+        Page *page = loadedPage();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("商家发起售后"));
+        QCOMPARE(page->orderNo, kRlPgOrder);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 4);
+        QCOMPARE(line(page, kRlPgShoes)->goodsTitle, QStringLiteral("帆布鞋"));
     }
 
     void fromTheOrderListToAfterSale()
