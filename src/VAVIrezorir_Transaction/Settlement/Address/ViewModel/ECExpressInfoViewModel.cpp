@@ -1,5 +1,6 @@
 #include "ECExpressInfoViewModel.h"
 
+#include "ECOpenBillSettlementViewModel.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
@@ -7,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QRegularExpression>
 
 ECExpressInfoViewModel::ECExpressInfoViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -120,9 +120,6 @@ QString ECExpressInfoViewModel::phoneValue(const QString &zoneText, const QStrin
 
 bool ECExpressInfoViewModel::phoneMatches(const QString &phone, const QString &regexp)
 {
-    if (regexp.isEmpty())
-        return false;
-    // Anchored: the rule describes the whole number, never a part of it.
-    const QRegularExpression rule(QRegularExpression::anchoredPattern(regexp));
-    return rule.isValid() && rule.match(phone).hasMatch();
+    // The settlement's own zone check: anchored, an empty or invalid rule never matches.
+    return ECOpenBillSettlementViewModel::phoneMatchesPattern(phone, regexp);
 }

@@ -4,11 +4,11 @@
 #include "PZNetworkDomainManager.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
+#include "QNString.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonObject>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 constexpr double kAicTextRowHeight = 120;
@@ -32,14 +32,6 @@ ECSettlementAddIDCardAdaptCellModelPtr aicPhotoRow(bool front)
 // Absent, empty, or white space and line breaks only.
 bool aicBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
-bool aicLettersAndDigits(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 0x7f || !(c.isLetterOrNumber()))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 ECSettlementAddIDCardViewModel::ECSettlementAddIDCardViewModel(QObject *parent)
@@ -87,7 +79,7 @@ QString ECSettlementAddIDCardViewModel::checkMessage() const
         return QStringLiteral("姓名不能超过20个字符");
     if (aicBlank(number))
         return QStringLiteral("请输入客户的身份号码");
-    if (!aicLettersAndDigits(number) || number.size() != kAicNumberLength)
+    if (!QNString::isOnlyEnglishAndNumber(number) || number.size() != kAicNumberLength)
         return QStringLiteral("请填写正确的身份证格式");
     return {};
 }
