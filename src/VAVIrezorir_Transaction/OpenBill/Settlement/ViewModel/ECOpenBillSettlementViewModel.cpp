@@ -537,6 +537,12 @@ void ECOpenBillSettlementViewModel::handleUpdateStoreCard(const QVariant &obj)
 // ---------------------------------------------------------------------------------------------
 // Checks before collection
 
+QString ECOpenBillSettlementViewModel::zonedPhone(const QString &zoneDisplayName, const QString &zoneCode,
+                                                  const QString &number)
+{
+    return zoneDisplayName == QLatin1String("+86") ? number : zoneCode + QLatin1Char('-') + number;
+}
+
 bool ECOpenBillSettlementViewModel::phoneMatchesPattern(const QString &phone, const QString &pattern)
 {
     if (pattern.isEmpty())
@@ -590,10 +596,8 @@ std::optional<QString> ECOpenBillSettlementViewModel::settlementCheckFailure(boo
                     break;
                 }
             }
-            const QString fullPhone = pickUp.adaptShowZone == QLatin1String("+86")
-                                          ? pickUp.adaptShowPhone
-                                          : zone.value(QStringLiteral("zone")).toString() + QLatin1Char('-')
-                                                + pickUp.adaptShowPhone;
+            const QString fullPhone =
+                zonedPhone(pickUp.adaptShowZone, zone.value(QStringLiteral("zone")).toString(), pickUp.adaptShowPhone);
             if (zone.isEmpty() || !phoneMatchesPattern(fullPhone, zone.value(QStringLiteral("regexp")).toString()))
                 return QStringLiteral("提货手机格式不正确");
             m_responseModel.selfPickUpInfo = pickUp;

@@ -120,6 +120,8 @@ public:
     // Whole-string match of `phone` against the server's pattern; an invalid pattern matches
     // nothing.
     static bool phoneMatchesPattern(const QString &phone, const QString &pattern);
+    // A phone as stored and checked: bare in the "+86" zone, else the zone's code, "-" and the number.
+    static QString zonedPhone(const QString &zoneDisplayName, const QString &zoneCode, const QString &number);
 
     ECSettlementOrderParamsModel wrapperOrderParamsModel();
 

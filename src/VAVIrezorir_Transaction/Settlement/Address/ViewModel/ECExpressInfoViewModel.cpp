@@ -113,9 +113,7 @@ std::optional<QVariantMap> ECExpressInfoViewModel::zoneEntry(const QString &disp
 
 QString ECExpressInfoViewModel::phoneValue(const QString &zoneText, const QString &zone, const QString &number)
 {
-    if (zoneText == QLatin1String(MainlandZone))
-        return number;
-    return QStringLiteral("%1-%2").arg(zone, number);
+    return ECOpenBillSettlementViewModel::zonedPhone(zoneText, zone, number);
 }
 
 bool ECExpressInfoViewModel::phoneMatches(const QString &phone, const QString &regexp)

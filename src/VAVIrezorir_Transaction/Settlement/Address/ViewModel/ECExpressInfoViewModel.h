@@ -23,7 +23,6 @@ public:
     static constexpr const char *SavePath = "ec/guideCommon/saveAddressInfo";
     static constexpr const char *ZoneBusiness = "manageapp";
     static constexpr const char *ZonesPath = "manage/user/getAllZones";
-    static constexpr const char *MainlandZone = "+86";
 
     using CompleteBlock = std::function<void(bool success)>;
 
