@@ -20,6 +20,12 @@ void actAsStoreOf(const QString &storeId, const QString &rights)
         QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
 }
 
+void actAsNewRetailStore(const QString &rights)
+{
+    actAsStoreOf(QString::fromLatin1(kNewRetailStoreId), rights);
+    QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+}
+
 void actAsCounterStore()
 {
     actAsStore();

@@ -22,6 +22,11 @@ void actAsStore(const QString &rights = QString());
 // as actAsStore() sets up 7001.
 void actAsStoreOf(const QString &storeId, const QString &rights = QString());
 
+// The sandbox's new-retail store 7006 on the store scene ("2": a store manager, not a guide),
+// where goods prices may be changed; `rights` as for actAsStore().
+inline constexpr const char *kNewRetailStoreId = "7006";
+void actAsNewRetailStore(const QString &rights = QString());
+
 // The counter of store 7001: actAsStore(), the store also kept as "QNStoreId" and the merchant's
 // pid, as counter billing reads them.
 void actAsCounterStore();
