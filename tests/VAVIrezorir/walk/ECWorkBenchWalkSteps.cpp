@@ -71,6 +71,20 @@ void addOpenTile(QNWalk &walk, const QString &title)
              [&walk, title] { walk.tap(ecWalkTileNamed(walk.visibleNamed("ECWorkBenchViewController"), title)); });
 }
 
+void addNewRetailWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &onStore)
+{
+    walk.add(QStringLiteral("new-retail store chosen"), [] { return true; },
+             [&walk] { walk.keepStoreAndRestart(QStringLiteral("2"), kNewRetailStoreId, kNewRetailStoreName); });
+    walk.add(QStringLiteral("new-retail store workbench"),
+             [&walk] {
+                 QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
+                 return QNWalk::storeRightsHold(QStringLiteral("zoDud#work.newretailgoods")) && QNWalk::settled(workbench)
+                        && ecWalkTileNamed(workbench, QStringLiteral("库存管理"));
+             },
+             [&walk] { walk.save(QStringLiteral("ec-newretail-workbench")); });
+    onStore(walk);
+}
+
 void addGuideWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &onGuideStore)
 {
     // The first start judges the new store's rights (the guide's among them); the second opens

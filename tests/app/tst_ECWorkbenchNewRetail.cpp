@@ -1,0 +1,143 @@
+// The e-commerce workbench of a new-retail store as the running app wires it: the store's goods
+// rights bring the tiles "商品管理" and "库存管理", which open the new-retail goods manager and the
+// inventory lookup through the goods module's router; a micro-mall store keeps its own goods
+// management and has no inventory tile.
+
+#include "ECTestStore.h"
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "QNClassRegistry.h"
+#include "QNGlobalVariable.h"
+#include "QNMediatorRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "QNWorkbenchFooterItem.h"
+#include "VAVIrezorirModule.h"
+#include "VAVIrezorir_GoodsModule.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int kNewRetailWaitMs = QNTestRunner::kPatienceMs;
+} // namespace
+
+class tst_ECWorkbenchNewRetail : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QStringList m_calls;
+
+    static QWidget *entryTile(QWidget *page, const QString &title)
+    {
+        for (QNWorkbenchFooterItem *item : page->findChildren<QNWorkbenchFooterItem *>())
+            if (item->labName()->text() == title && item->isVisible())
+                return item;
+        return nullptr;
+    }
+
+    // The workbench once the store's rights from the server decide its tiles.
+    QWidget *openWorkbench(const QString &rightsKey)
+    {
+        auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
+        if (!page)
+            return nullptr;
+        m_stage.push(page);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(rightsKey)
+                           && entryTile(page, QStringLiteral("商品管理"));
+                },
+                kNewRetailWaitMs))
+            return nullptr;
+        return page;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        SandboxGateway *gateway = m_stage.gateway();
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
+                                                 QString(), QStringLiteral("5005"));
+        QNMediatorRegistration::registerMediatorModule();
+        VAVIrezorirModule::registerModule();
+        VAVIrezorir_GoodsModule::registerModule();
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
+                m_calls << target + QLatin1Char('/') + action;
+            });
+    }
+
+    void cleanupTestCase()
+    {
+        CTMediator::sharedInstance()->setCallObserver({});
+        m_stage.finish();
+    }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_calls.clear();
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+    }
+
+    void newRetailTilesOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("goods") << "商品管理" << "VAVIrezorir_Goods/NewRetailGoodsListManager" << "ECNRGoodsListManagerController";
+        QTest::newRow("inventory") << "库存管理" << "VAVIrezorir_Goods/Inventory" << "ECInventoryController";
+    }
+    void newRetailTilesOpenTheirPages()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, call);
+        QFETCH(QString, page);
+        ECTestStore::actAsNewRetailStore();
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("新零售旗舰店"));
+        QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.newretailgoods"));
+        QVERIFY(workbench);
+        QWidget *target = entryTile(workbench, tile);
+        QVERIFY(target);
+        m_calls.clear();
+        QN_TAP(target);
+        QVERIFY(m_calls.contains(call));
+        QNNavigationViewController *nav = m_stage.navigation();
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController()
+                                     && QLatin1String(nav->topViewController()->metaObject()->className()) == page
+                                     && !nav->isTransitionRunning(),
+                                 kNewRetailWaitMs);
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    void microMallStoreKeepsItsGoodsManagement()
+    {
+        ECTestStore::actAsStore();
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
+        QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.goods#all"));
+        QVERIFY(workbench);
+        QVERIFY(!entryTile(workbench, QStringLiteral("库存管理")));
+        m_calls.clear();
+        QN_TAP(entryTile(workbench, QStringLiteral("商品管理")));
+        QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Goods/GoodsListManager")));
+        QVERIFY(!m_calls.contains(QStringLiteral("VAVIrezorir_Goods/NewRetailGoodsListManager")));
+        QVERIFY(m_stage.popToRoot());
+    }
+};
+
+QN_TEST_MAIN(tst_ECWorkbenchNewRetail)
+#include "tst_ECWorkbenchNewRetail.moc"
