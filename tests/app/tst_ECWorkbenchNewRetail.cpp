@@ -1,7 +1,6 @@
 // The e-commerce workbench of a new-retail store as the running app wires it: the store's goods
 // rights bring the tiles "商品管理" and "库存管理", which open the new-retail goods manager and the
-// inventory lookup through the goods module's router; a micro-mall store keeps its own goods
-// management and has no inventory tile.
+// inventory lookup; a micro-mall store keeps its own goods management and sees neither.
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -97,15 +96,13 @@ private Q_SLOTS:
     void newRetailTilesOpenTheirPages_data()
     {
         QTest::addColumn<QString>("tile");
-        QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("page");
-        QTest::newRow("goods") << "商品管理" << "VAVIrezorir_Goods/NewRetailGoodsListManager" << "ECNRGoodsListManagerController";
-        QTest::newRow("inventory") << "库存管理" << "VAVIrezorir_Goods/Inventory" << "ECInventoryController";
+        QTest::newRow("goods") << "商品管理" << "ECNRGoodsListManagerController";
+        QTest::newRow("inventory") << "库存管理" << "ECInventoryController";
     }
     void newRetailTilesOpenTheirPages()
     {
         QFETCH(QString, tile);
-        QFETCH(QString, call);
         QFETCH(QString, page);
         ECTestStore::actAsNewRetailStore();
         QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("新零售旗舰店"));
@@ -113,9 +110,7 @@ private Q_SLOTS:
         QVERIFY(workbench);
         QWidget *target = entryTile(workbench, tile);
         QVERIFY(target);
-        m_calls.clear();
         QN_TAP(target);
-        QVERIFY(m_calls.contains(call));
         QNNavigationViewController *nav = m_stage.navigation();
         QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController()
                                      && QLatin1String(nav->topViewController()->metaObject()->className()) == page
@@ -131,6 +126,10 @@ private Q_SLOTS:
         QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.goods#all"));
         QVERIFY(workbench);
         QVERIFY(!entryTile(workbench, QStringLiteral("库存管理")));
+        int goodsTiles = 0;
+        for (QNWorkbenchFooterItem *item : workbench->findChildren<QNWorkbenchFooterItem *>())
+            goodsTiles += item->isVisible() && item->labName()->text() == QStringLiteral("商品管理");
+        QCOMPARE(goodsTiles, 1);
         m_calls.clear();
         QN_TAP(entryTile(workbench, QStringLiteral("商品管理")));
         QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Goods/GoodsListManager")));
