@@ -7,6 +7,7 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
@@ -448,6 +449,7 @@ struct SandboxGateway::Private
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
     SandboxGoods goods{fixturesDir};
+    SandboxNewRetailPrices newRetailPrices{fixturesDir, [](qint64) { return std::optional<QJsonObject>(); }};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
@@ -537,7 +539,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailPrices, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
