@@ -451,7 +451,7 @@ struct SandboxGateway::Private
     SandboxOpsTask opsTask;
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxGoods goods{fixturesDir};
-    SandboxNewRetailPrices newRetailPrices{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
+    SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
