@@ -364,20 +364,42 @@ private slots:
         QCOMPARE(prices().salePrice(5600011), std::make_optional(QStringLiteral("12.50")));
     }
 
+    // An answer whose data says the change did not happen is a failure: the pop-up stays and the
+    // row keeps its price.
+    void answerSayingNotDoneIsAFailure()
+    {
+        m_gateway->setFixture(kTabPriceRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                          {"data", QJsonObject{{"success", false}, {"failReason", "价格同步失败"}}}});
+        ECNRGoodsDetailListController *page = openTab(560001);
+        QVERIFY(page);
+        QN_TAP(row(page, 0)->editPriceBtn);
+        ECNRGoodsEditPriceController *edit = popup(page);
+        QVERIFY(edit);
+        QN_TYPE(edit->textField, QStringLiteral("15"), false);
+        QN_TAP(edit->saveBtn);
+        QVERIFY(QNTestToast::appears(QStringLiteral("价格同步失败")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(edit->isVisible());
+        QCOMPARE(page->viewModel()->rowAt(0)->salePriceText(), QStringLiteral("12.50"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改成功")));
+    }
+
     // A request forged past the pop-up's rule (a price above the advised maximum) is refused
     // by the gateway and changes nothing, also from a store without the right.
     void forgedPriceRefused_data()
     {
         QTest::addColumn<QString>("store");
         QTest::addColumn<QString>("price");
-        QTest::newRow("above the range") << "7006" << "25.00";
-        QTest::newRow("below the range") << "7006" << "1.00";
-        QTest::newRow("store without the right") << "7002" << "15.00";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("above the range") << "7006" << "25.00" << "售价不在建议售价范围内";
+        QTest::newRow("below the range") << "7006" << "1.00" << "售价不在建议售价范围内";
+        QTest::newRow("store without the right") << "7002" << "15.00" << "当前账号在该门店没有修改商品价格的权限";
     }
     void forgedPriceRefused()
     {
         QFETCH(QString, store);
         QFETCH(QString, price);
+        QFETCH(QString, message);
         if (store != QLatin1String("7006"))
             ECTestStore::actAsStoreOf(store, QString::fromLatin1(kTabAllRights));
         ECNRGoodsStockUpdateViewModel model;
@@ -393,6 +415,8 @@ private slots:
                                             [&failure](const QString &message) { failure = message; });
         QTRY_VERIFY(!failure.isEmpty() || succeeded);
         QVERIFY(!succeeded);
+        QCOMPARE(failure, message);
+        QVERIFY(QNTestToast::appears(message));
         QCOMPARE(row->salePrice, 1250);
         QCOMPARE(prices().salePrice(5600011), std::make_optional(QStringLiteral("12.50")));
     }

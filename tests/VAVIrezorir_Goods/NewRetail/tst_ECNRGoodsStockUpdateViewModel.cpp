@@ -9,7 +9,6 @@
 #include "PZThemeManager.h"
 #include "QNHexColor.h"
 #include "QNModelMapper.h"
-#include "QNSVP.h"
 #include "QNTestToast.h"
 
 #include <QJsonArray>
@@ -105,7 +104,7 @@ private slots:
         // The same text again needs no redraw.
         QVERIFY(!model.textValidateChanged(model.olrPrice));
         if (toast.isEmpty())
-            QVERIFY(QNSVP::recentMessages().isEmpty() || !QNSVP::recentMessages().contains(QStringLiteral("最多输入999999999")));
+            QVERIFY(!QNTestToast::shown(QStringLiteral("最多输入999999999")));
         else
             QVERIFY(QNTestToast::appears(toast));
     }
