@@ -9,6 +9,11 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECInventoryController.h"
+#include "ECInventoryDetailController.h"
+#include "ECInventoryScanController.h"
+#include "ECInventorySearchController.h"
+#include "ECInventoryStoreSearchController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -29,4 +34,9 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
+    registry.registerClass<ECInventoryController>();
+    registry.registerClass<ECInventorySearchController>();
+    registry.registerClass<ECInventoryScanController>();
+    registry.registerClass<ECInventoryDetailController>();
+    registry.registerClass<ECInventoryStoreSearchController>();
 }
