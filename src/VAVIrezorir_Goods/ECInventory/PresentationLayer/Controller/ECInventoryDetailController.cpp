@@ -112,7 +112,7 @@ void ECInventoryDetailController::titleViewClicked()
                     self->m_titleView->reset();
             });
     }
-    titleView()->setIsDown(false);
+    // The title view turned its arrow up on the tap itself.
     m_filterController->show();
 }
 
