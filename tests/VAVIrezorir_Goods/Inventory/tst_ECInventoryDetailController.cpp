@@ -260,6 +260,31 @@ private slots:
         QCOMPARE(sheet->selectedIndex(), row);
     }
 
+    // A tap on the title before the first answer builds no sheet (it would stay empty for the
+    // page's life); once the entries came, the sheet lists them.
+    void titleBeforeFirstAnswer()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        gateway()->setBehaviour(kInvStoreRoute, hold);
+        QWidget *pushed = QNJumpVCViewModel::viewController(nav()->topViewController(), QStringLiteral("ECInventoryDetailController"),
+                                                            false, QVariantMap{{QStringLiteral("singleProductId"), 880001}});
+        auto *page = qobject_cast<ECInventoryDetailController *>(pushed);
+        QVERIFY(page);
+        QTRY_COMPARE(gateway()->count(kInvStoreRoute), 1);
+        QTRY_VERIFY(ITS::settled(nav()));
+        QN_TAP(page->titleView());
+        QTest::qWait(0);
+        QVERIFY(!page->filterController());
+        QCOMPARE(page->titleView()->arrowImageName(), QStringLiteral("ECNav_arrow_down"));
+        gateway()->release(kInvStoreRoute);
+        QTRY_VERIFY(loaded(page) && page->viewModel()->dataList().size() == 10);
+        QNFilterViewController *sheet = openSheet(page);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->dataList().size(), 5);
+    }
+
     // "取消" closes the sheet and sends nothing.
     void cancelChangesNothing()
     {

@@ -96,6 +96,12 @@ void ECInventoryDetailController::titleViewClicked()
     if (!showsTitleView())
         return;
     ECInventoryDetailViewModel *model = viewModel();
+    // The sheet keeps the list it was built with for the page's life: one built before the first
+    // answer would stay empty, so a tap before then only turns the arrow back.
+    if (!m_filterController && model->titleList.isEmpty()) {
+        titleView()->reset();
+        return;
+    }
     if (!m_filterController) {
         QVariantList titles;
         for (const QString &title : std::as_const(model->titleList))

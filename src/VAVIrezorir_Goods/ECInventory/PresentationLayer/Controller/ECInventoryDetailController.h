@@ -7,8 +7,8 @@
 
 #include "ECInventoryDetailViewModel.h"
 #include "ECNavTitleView.h"
-#include "QNFilterViewController.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNFilterViewController.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,8 +4,8 @@
 // "实物库存：" and "可用库存：" lines and a phone button that hands the store's phone to the page.
 // No selection look. GUI thread; owned and reused by its table.
 
-#include "QNMarkupLabel.h"
 #include "QNBaseTableViewCell.h"
+#include "QNMarkupLabel.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,8 +4,8 @@
 // figure. No selection look. GUI thread; owned and reused by its table.
 
 #include "PZImageView.h"
-#include "QNMarkupLabel.h"
 #include "QNBaseTableViewCell.h"
+#include "QNMarkupLabel.h"
 
 #include <QPointer>
 #include <QString>
