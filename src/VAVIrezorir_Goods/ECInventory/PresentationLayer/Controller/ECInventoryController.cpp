@@ -47,11 +47,14 @@ void ECInventoryController::installBarItems()
     auto *item = UIBarButtonItem_Extension::itemWithImageName(QStringLiteral("ECSearch_Big"), QStringLiteral("ECSearch_Big"),
                                                               [self](QAbstractButton *) {
                                                                   if (self)
-                                                                      QNJumpVCViewModel::viewController(
-                                                                          self, QStringLiteral("ECInventorySearchController"),
-                                                                          QVariantMap());
+                                                                      self->openSearch();
                                                               });
     QNNavigationViewController::setRightBarButtonItem(this, item);
+}
+
+void ECInventoryController::openSearch()
+{
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventorySearchController"), QVariantMap());
 }
 
 void ECInventoryController::setSearchKey(const QString &searchKey)

@@ -28,6 +28,8 @@ public:
     void setSearchKey(const QString &searchKey);
     QString scanKey() const { return m_scanKey; }
     void setScanKey(const QString &scanKey);
+    // The search icon: the product search page.
+    void openSearch();
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
