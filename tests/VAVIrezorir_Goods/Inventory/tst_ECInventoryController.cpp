@@ -3,6 +3,7 @@
 // (through a picture of the bar code handed to the scan page), the empty states and failures.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECEditGateTextField.h"
 #include "ECInventoryController.h"
 #include "ECInventoryDetailController.h"
@@ -182,6 +183,20 @@ private slots:
         QTRY_COMPARE(gateway()->count(kInvListRoute), 4);
         QCOMPARE(lastQuery(), invPlainQuery(1));
         QTRY_COMPARE(list->viewModel()->dataList().size(), 10);
+    }
+
+    // The goods router's "Inventory" action pushes the list, which loads on appearing.
+    void routerOpensTheList()
+    {
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("Inventory"),
+                                                    {{"superController", QVariant::fromValue<QObject *>(root)}}, false);
+        ECInventoryController *list = nullptr;
+        QTRY_VERIFY((list = ITS::settledTop<ECInventoryController>(nav())));
+        QCOMPARE(QString::fromLatin1(list->metaObject()->className()), QStringLiteral("ECInventoryController"));
+        QTRY_VERIFY(loaded(list) && list->viewModel()->dataList().size() == 10);
+        QCOMPARE(lastQuery(), invPlainQuery(1));
+        QVERIFY(QNNavigationViewController::rightBarButtonItem(list));
     }
 
     void rowHighlight_data()
