@@ -418,6 +418,8 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("无权查看该门店的库存")));
         QTRY_VERIFY(loaded(page));
         QVERIFY(page->viewModel()->dataList().isEmpty());
+        // A list the failure left without rows shows its empty state.
+        QTRY_COMPARE(ITS::emptyText(page->tableView()), QStringLiteral("暂无数据"));
     }
 };
 
