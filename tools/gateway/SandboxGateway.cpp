@@ -34,6 +34,7 @@
 #include "SandboxCustomerInfo.h"
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
+#include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -465,6 +466,7 @@ struct SandboxGateway::Private
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -551,6 +553,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerInfo);
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);
     services.append(&exchangeRights);

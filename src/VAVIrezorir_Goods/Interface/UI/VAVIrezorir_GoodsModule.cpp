@@ -10,6 +10,11 @@
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
 #include "ECNRGoodsDetailListController.h"
+#include "ECInventoryController.h"
+#include "ECInventoryDetailController.h"
+#include "ECInventoryScanController.h"
+#include "ECInventorySearchController.h"
+#include "ECInventoryStoreSearchController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -31,4 +36,9 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
     registry.registerClass<ECNRGoodsDetailListController>();
+    registry.registerClass<ECInventoryController>();
+    registry.registerClass<ECInventorySearchController>();
+    registry.registerClass<ECInventoryScanController>();
+    registry.registerClass<ECInventoryDetailController>();
+    registry.registerClass<ECInventoryStoreSearchController>();
 }

@@ -1,0 +1,24 @@
+#include "ECInventorySearchDetailController.h"
+
+#include "ECInventoryLookupStyle.h"
+
+ECInventorySearchDetailController::ECInventorySearchDetailController(QWidget *parent)
+    : ECInventoryDetailController(parent)
+{
+    setObjectName(QStringLiteral("ECInventorySearchDetailController"));
+}
+
+void ECInventorySearchDetailController::setSearchKey(const QString &searchKey)
+{
+    m_searchKey = searchKey;
+    viewModel()->searchKey = searchKey;
+    refreshFromFirstPage();
+}
+
+QString ECInventorySearchDetailController::descriptionForEmptyDataSet(QNTableView *)
+{
+    const QString key = viewModel()->searchKey;
+    if (key.isEmpty())
+        return QString();
+    return ECInventoryLookupStyle::notFoundMarkup(key);
+}

@@ -1,0 +1,17 @@
+#include "ECInventorySearchListController.h"
+
+#include "ECInventoryLookupStyle.h"
+
+ECInventorySearchListController::ECInventorySearchListController(QWidget *parent) : ECInventoryController(parent)
+{
+    setObjectName(QStringLiteral("ECInventorySearchListController"));
+}
+
+QString ECInventorySearchListController::descriptionForEmptyDataSet(QNTableView *)
+{
+    // Before any search (a pull-down of the whole list) there is no key to name: the image alone.
+    const QString key = viewModel()->searchKey;
+    if (key.isEmpty())
+        return QString();
+    return ECInventoryLookupStyle::notFoundMarkup(key);
+}

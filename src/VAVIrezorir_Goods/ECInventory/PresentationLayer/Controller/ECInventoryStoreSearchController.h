@@ -1,0 +1,40 @@
+#pragma once
+// The store search "搜索门店" of one product's stock: a search bar ("请输入门店名称", no empty
+// searches) above the results; the bar's search hands the text, as typed, to the results. Pushed
+// by class name with "singleProductId", set before the view loads and handed to the results
+// then. GUI thread; owns its results list as a child page.
+
+#include "ECSearchBarView.h"
+#include "QNBaseViewController.h"
+
+#include <QPointer>
+
+class ECInventorySearchDetailController;
+
+class ECInventoryStoreSearchController : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 singleProductId READ singleProductId WRITE setSingleProductId)
+public:
+    Q_INVOKABLE explicit ECInventoryStoreSearchController(QWidget *parent = nullptr);
+    ~ECInventoryStoreSearchController() override;
+
+    qint64 singleProductId() const { return m_singleProductId; }
+    void setSingleProductId(qint64 singleProductId) { m_singleProductId = singleProductId; }
+
+    ECSearchBarView *searchBar() const { return m_searchBar; }
+    QWidget *listView() const { return m_listView; }
+    ECInventorySearchDetailController *listViewController();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutPage();
+
+    qint64 m_singleProductId = 0;
+    QPointer<ECSearchBarView> m_searchBar;
+    QPointer<QWidget> m_listView;
+    QPointer<ECInventorySearchDetailController> m_listViewController;
+};
