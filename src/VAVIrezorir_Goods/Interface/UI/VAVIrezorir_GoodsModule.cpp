@@ -9,6 +9,10 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECNRGoodsMarketingActivitiesPosterShareController.h"
+#include "ECNRGoodsMarketingActivitiesShareController.h"
+#include "ECNRGoodsShareController.h"
+#include "ECNRGoodsShareQRCodeController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -29,4 +33,8 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
+    registry.registerClass<ECNRGoodsShareController>();
+    registry.registerClass<ECNRGoodsShareQRCodeController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesShareController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesPosterShareController>();
 }
