@@ -17,7 +17,7 @@
 
 #include <memory>
 
-class PZImageView;
+#include "PZImageView.h"
 
 class ECNRGoodsShareController : public QNShareController
 {

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
-class ECNRGoodsShareQRView;
+#include "ECNRGoodsShareQRView.h"
 
 class ECNRSharePosterController : public QNShareQRController
 {
