@@ -110,9 +110,18 @@ class tst_ECNRGoodsShareController : public QObject
         QPointer<ECNRGoodsShareController> sheet = openSheet(goodsId, goodsBizType);
         if (!sheet || !QNTestRunner::waitFor([&] { return !sheet || (!sheet->isLoadingShown() && !nrShareTitles(sheet).isEmpty()); }))
             return nullptr;
-        if (sheet && !QNTestInput::settle(sheet->shareBGView()))
+        if (sheet && !slidIn(sheet))
             return nullptr;
         return sheet;
+    }
+
+    // The panel has slid in whole: every item lies on the sheet.
+    static bool slidIn(ECNRGoodsShareController *sheet)
+    {
+        return QNTestRunner::waitFor([sheet] {
+                   return !sheet || sheet->contentView()->geometry().bottom() < sheet->height();
+               })
+               && sheet && QNTestInput::settle(sheet->shareBGView());
     }
 
     // The page the sheet pushed over itself, once its push has ended.
@@ -204,9 +213,10 @@ private slots:
         }
         QTRY_COMPARE(nrShareTitles(sheet), titles);
         QVERIFY(!sheet->isLoadingShown());
-        QN_SETTLE(sheet->shareBGView());
-        for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+        QVERIFY(slidIn(sheet));
+        for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
             QN_REACHABLE(item->itemButton());
+        }
     }
 
     void everyShowAsksAgain()
