@@ -67,6 +67,7 @@ inline void clear(Doubles &doubles)
 {
     doubles.album->written.clear();
     doubles.album->failingWrites.clear();
+    doubles.album->writeAttempts = 0;
     doubles.messaging->installed = true;
     doubles.messaging->sentLinks.clear();
     doubles.messaging->sentImages.clear();

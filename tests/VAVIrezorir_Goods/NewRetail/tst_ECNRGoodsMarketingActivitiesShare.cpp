@@ -322,6 +322,25 @@ private slots:
         QTRY_COMPARE(m_doubles.album->written.size(), 1);
         QCOMPARE(m_doubles.album->written.first().size(), saved);
     }
+
+    // A picture past the image loader's caps is never saved: the indicator goes, the album stays
+    // empty and no success is told.
+    void oversizedPosterIsNotSaved()
+    {
+        answerActivity(QStringLiteral("https://shop.example.invalid/activity/880012"), file("img_oversized.png"));
+        QPointer<ECNRSharePosterController> page = open(1);
+        QVERIFY(page);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QN_SETTLE(page->shareBGView());
+        QNShareItemView *view = nrActItem(page, QStringLiteral("保存图片"));
+        QVERIFY(view);
+        QN_TAP(view->itemButton());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(m_doubles.album->written.isEmpty());
+        QCOMPARE(m_doubles.album->writeAttempts, 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("保存成功")));
+    }
 };
 
 QN_TEST_MAIN(tst_ECNRGoodsMarketingActivitiesShare)
