@@ -5,6 +5,7 @@
 #include "ECShareGoodsDefaultModel.h"
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
 #include "QNString.h"
 #include "QNUserDefaults.h"
 
@@ -99,6 +100,6 @@ QVariantMap ECNRGoodsShareViewModel::sendCustomerParams() const
 
 qint64 ECNRGoodsShareViewModel::signedInWid()
 {
-    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel"));
+    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     return user ? user->value(QStringLiteral("wid")).toLongLong() : 0;
 }
