@@ -230,6 +230,28 @@ private slots:
         QCOMPARE(m_gateway->count(kNrShareApi), 2);
     }
 
+    // The opener keeps one sheet: shown again for other goods while the first answer is on its
+    // way, it offers the second goods' information only.
+    void reusedSheetSharesTheLatestGoods()
+    {
+        // The first goods' answer is held and arrives only after the second goods' one.
+        m_gateway->setBehaviour(kNrShareApi, {.times = 1, .hold = true});
+        QPointer<ECNRGoodsShareController> sheet = openSheet(560001);
+        QVERIFY(sheet);
+        QTRY_COMPARE(m_gateway->heldCount(kNrShareApi), 1);
+        QNJumpVCViewModel::applyParameters(sheet, {{"viewModel.goodsId", 560002}});
+        QMetaObject::invokeMethod(sheet, "show");
+        QTRY_VERIFY(sheet && sheet->viewModel()->shareModel);
+        QCOMPARE(sheet->viewModel()->shareModel->goods.goodsId, 560002);
+        m_gateway->release(kNrShareApi);
+        QTRY_COMPARE(m_gateway->heldCount(kNrShareApi), 0);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(sheet->viewModel()->shareModel);
+        QCOMPARE(sheet->viewModel()->shareModel->goods.goodsId, 560002);
+        QCOMPARE(sheet->viewModel()->shareModel->goodsShortUrl, QStringLiteral("https://s.example.com/r560002"));
+        QVERIFY(!nrShareTitles(sheet).isEmpty());
+    }
+
     // ---- copy link
 
     void copyLink_data()
