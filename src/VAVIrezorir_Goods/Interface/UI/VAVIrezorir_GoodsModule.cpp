@@ -9,6 +9,10 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsScanController.h"
+#include "ECNRGoodsSearchController.h"
+#include "ECNRGoodsSearchListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -29,4 +33,8 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
+    registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsSearchListController>();
+    registry.registerClass<ECNRGoodsSearchController>();
+    registry.registerClass<ECNRGoodsScanController>();
 }
