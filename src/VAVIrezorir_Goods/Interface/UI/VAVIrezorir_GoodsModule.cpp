@@ -9,17 +9,14 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
-<<<<<<< HEAD
+#include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 #include "ECNRGoodsMarketingActivitiesShareController.h"
-#include "ECNRGoodsShareController.h"
-#include "ECNRGoodsShareQRCodeController.h"
-=======
-#include "ECNRGoodsListController.h"
 #include "ECNRGoodsScanController.h"
 #include "ECNRGoodsSearchController.h"
 #include "ECNRGoodsSearchListController.h"
->>>>>>> nr-page
+#include "ECNRGoodsShareController.h"
+#include "ECNRGoodsShareQRCodeController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -40,15 +37,12 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
-<<<<<<< HEAD
-    registry.registerClass<ECNRGoodsShareController>();
-    registry.registerClass<ECNRGoodsShareQRCodeController>();
-    registry.registerClass<ECNRGoodsMarketingActivitiesShareController>();
-    registry.registerClass<ECNRGoodsMarketingActivitiesPosterShareController>();
-=======
     registry.registerClass<ECNRGoodsListController>();
     registry.registerClass<ECNRGoodsSearchListController>();
     registry.registerClass<ECNRGoodsSearchController>();
     registry.registerClass<ECNRGoodsScanController>();
->>>>>>> nr-page
+    registry.registerClass<ECNRGoodsShareController>();
+    registry.registerClass<ECNRGoodsShareQRCodeController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesShareController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesPosterShareController>();
 }
