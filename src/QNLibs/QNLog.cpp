@@ -11,8 +11,10 @@ namespace {
 
 // Secret keys: the listed names, and any key ending in "token" or "password" (accessToken,
 // payPassword, x-token), compared case-insensitively and never inside a longer word. A
-// customer's pay code ("authCode") spends money until it expires: never in a log.
-constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode))re";
+// customer's pay code ("authCode") spends money until it expires: never in a log. A share
+// short link ("goodsShortUrl", any key ending in "shorturl") opens the shared page to whoever
+// holds it.
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region), a card photo's address gives the photo away, and a delivery address
 // (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in

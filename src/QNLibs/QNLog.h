@@ -2,7 +2,7 @@
 // The app's debug log. Every line is framed as
 //   "---[方法名:%s]\n---[行号:%d]\n---打印内容:\n%s\n"
 // and secrets (token, sign, salt, signSalt, refreshToken, encryptKey, password, verifyCode,
-// checkCode, the customer's pay code authCode) and personal
+// checkCode, the customer's pay code authCode, share short links) and personal
 // data (phone numbers, ID-card numbers) are masked before anything is written.
 // Written through the "qn" logging category (debug level). Thread-safe.
 
@@ -14,8 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(qnLog)
 
 namespace QNLogging {
 // Masks secret values in JSON, "key=value" and "key: value" texts (the key stays, the value
-// becomes "***"; keys compare case-insensitively, and any key ending in "token" or "password"
-// counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
+// becomes "***"; keys compare case-insensitively, and any key ending in "token", "password" or
+// "shortUrl" counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
 // bank-card-like runs of 16-19 digits "***************1234". The values of idCardNumber,
 // idCardFrontUrl, idCardBackUrl and an order receiver's ID photos (frontImg, behindImg) are
 // masked like secrets, whatever they hold.

@@ -9,6 +9,7 @@
 #include "SandboxGoods.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
+#include "SandboxNewRetailShare.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
@@ -451,6 +452,7 @@ struct SandboxGateway::Private
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
+    SandboxNewRetailShare newRetailShare;
     SandboxGoods goods{fixturesDir};
     SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
@@ -543,7 +545,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices, &newRetailShare, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
@@ -557,6 +559,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&pickupSites);
     services.append(&orderShipping);
     services.append(&exchangeRights);
+    // The share information names the goods as the new-retail catalogue does.
+    newRetailShare.setGoodsSource([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
     // The exchange re-ship is the shipping's route over the exchanges kept here.
     orderShipping.setExchangeKeeper({[this](const QString &id) { return exchangeRights.orderOf(id); },
                                      [this](const QString &id) { return exchangeRights.reshipRefusal(id); },

@@ -15,6 +15,14 @@
 #include "ECInventoryScanController.h"
 #include "ECInventorySearchController.h"
 #include "ECInventoryStoreSearchController.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsMarketingActivitiesPosterShareController.h"
+#include "ECNRGoodsMarketingActivitiesShareController.h"
+#include "ECNRGoodsScanController.h"
+#include "ECNRGoodsSearchController.h"
+#include "ECNRGoodsSearchListController.h"
+#include "ECNRGoodsShareController.h"
+#include "ECNRGoodsShareQRCodeController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -41,4 +49,12 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECInventoryScanController>();
     registry.registerClass<ECInventoryDetailController>();
     registry.registerClass<ECInventoryStoreSearchController>();
+    registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsSearchListController>();
+    registry.registerClass<ECNRGoodsSearchController>();
+    registry.registerClass<ECNRGoodsScanController>();
+    registry.registerClass<ECNRGoodsShareController>();
+    registry.registerClass<ECNRGoodsShareQRCodeController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesShareController>();
+    registry.registerClass<ECNRGoodsMarketingActivitiesPosterShareController>();
 }

@@ -1,0 +1,105 @@
+#include "ECNRGoodsShareViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "ECShareGoodsDefaultModel.h"
+#include "QNImageAsset.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNString.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECNRGoodsShareViewModel::ECNRGoodsShareViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECNRGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Error error)
+{
+    // An earlier goods item's links must never be shared for this one.
+    shareModel.reset();
+    const quint64 generation = ++m_generation;
+    QPointer<ECNRGoodsShareViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp"), requestVCName(),
+        {{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("needPoster"), false}},
+        [self, generation, success](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            self->shareModel = QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject());
+            if (success)
+                success();
+        },
+        [self, generation, error](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (error)
+                error(response.message);
+        });
+}
+
+QList<QNShareItemModel> ECNRGoodsShareViewModel::shareItems() const
+{
+    const ECGlobalVariable &globals = ECGlobalVariable::sharedECGlobalVariable();
+    QList<QNShareItemModel> items;
+    if (!globals.appDonotShareH5Posters()) {
+        items.append(QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat"), 0));
+        items.append(QNShareItemModel::addItem(QStringLiteral("朋友圈"), QN_PICTURE("QNShare_WeChatMoments"), 1));
+        items.append(QNShareItemModel::addItem(QStringLiteral("当面扫码"), QN_PICTURE("QNShare_FaceToFaceScan"), 3));
+        if (globals.isGuide())
+            items.append(QNShareItemModel::addItem(QStringLiteral("发送给客户"), QN_PICTURE("QNShare_sendCustomer"), 8));
+        items.append(QNShareItemModel::addItem(QStringLiteral("复制链接"), QN_PICTURE("QNShare_Copylink"), 4));
+    }
+    if (goodsBizType != 2) {
+        items.append(QNShareItemModel::addItem(QStringLiteral("多图海报"), QN_PICTURE("QNSharePosters_MoreImgs"), 12));
+        items.append(QNShareItemModel::addItem(QStringLiteral("多商品分享"), QN_PICTURE("QNShare_MoreGoods"), 13));
+    }
+    return items;
+}
+
+bool ECNRGoodsShareViewModel::canShare() const
+{
+    return shareModel && !QNString::isEmpty(shareModel->goodsUrl) && !QNString::isEmpty(shareModel->goods.defaultImageUrl);
+}
+
+QVariantMap ECNRGoodsShareViewModel::posterParams(bool withExtendMap) const
+{
+    QVariantMap params{{QStringLiteral("scene"), QStringLiteral("goods")},
+                       {QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail")},
+                       {QStringLiteral("from"), QStringLiteral("goods_detail")},
+                       {QStringLiteral("bizId"), shareModel ? shareModel->goods.goodsId : qint64(0)}};
+    if (withExtendMap && shareModel && !shareModel->extendMap.isEmpty())
+        params.insert(QStringLiteral("extendMap"), shareModel->extendMap);
+    return params;
+}
+
+ECShareGoodsDefaultModel ECNRGoodsShareViewModel::defaultGoodsModel() const
+{
+    ECShareGoodsDefaultModel goods;
+    if (shareModel) {
+        goods.goodsId = shareModel->goods.goodsId;
+        goods.title = shareModel->goods.title;
+        goods.imageUrl = shareModel->goods.defaultImageUrl;
+    }
+    goods.disPlaySalePrice = disPlaySalePrice;
+    goods.isPutAway = isPutAway;
+    goods.isCanSell = isCanSell;
+    goods.goodsShowType = goodsShowType;
+    return goods;
+}
+
+QVariantMap ECNRGoodsShareViewModel::sendCustomerParams() const
+{
+    return {{QStringLiteral("msgType"), 2},
+            {QStringLiteral("dataId"), shareModel ? shareModel->goods.goodsId : qint64(0)},
+            {QStringLiteral("guiderWid"), signedInWid()}};
+}
+
+qint64 ECNRGoodsShareViewModel::signedInWid()
+{
+    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
+    return user ? user->value(QStringLiteral("wid")).toLongLong() : 0;
+}

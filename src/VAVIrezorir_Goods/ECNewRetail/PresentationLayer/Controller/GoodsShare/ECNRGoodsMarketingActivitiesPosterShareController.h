@@ -1,0 +1,38 @@
+#pragma once
+// The poster page of a marketing activity of level 2: the goods poster issued for the activity
+// (scene "goods"), saving it or its QR code, sending it to a chat or the moments feed, and
+// viewing the activity's web page; no item acts before the shown tab's poster has loaded. Built
+// from "QNShareQRController" with "activityId", "activityType", "activityLevel" and "goodsId"
+// set by the opener. GUI thread; owned by the navigation stack.
+#include "ECNRGoodsMarketingActivitiesPosterShareViewModel.h"
+#include "ECNRSharePosterController.h"
+
+#include <memory>
+
+class ECNRGoodsMarketingActivitiesPosterShareController : public ECNRSharePosterController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 activityId MEMBER activityId)
+    Q_PROPERTY(int activityType MEMBER activityType)
+    Q_PROPERTY(int activityLevel MEMBER activityLevel)
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+public:
+    Q_INVOKABLE explicit ECNRGoodsMarketingActivitiesPosterShareController(QWidget *parent = nullptr);
+    ~ECNRGoodsMarketingActivitiesPosterShareController() override;
+
+    qint64 activityId = 0;
+    int activityType = 0;
+    int activityLevel = 0;
+    qint64 goodsId = 0;
+
+    ECNRGoodsMarketingActivitiesPosterShareViewModel *viewModel();
+    void shareAction(const QNShareItemModel &item) override;
+
+protected:
+    void prepare() override;
+    QVariantMap requestParams() const override;
+    QList<QNShareItemModel> shareItems() const override;
+
+private:
+    std::unique_ptr<ECNRGoodsMarketingActivitiesPosterShareViewModel> m_viewModel;
+};
