@@ -372,6 +372,30 @@ private slots:
         QTRY_COMPARE(m_gateway->count(kNrStockQuery), queries + rereads);
     }
 
+    // The rights on the page only gate the interface: a store without them, its client
+    // forged to offer the page, is refused by the server for the read and for a change.
+    void forgedStoreRefused()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), QStringLiteral("zoDud#work.newretailgoods"));
+        auto *page = openByName(560001, true, false, false);
+        QVERIFY(page);
+        QVERIFY(QNTestToast::appears(QStringLiteral("无权查看其他门店的商品")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(!page->hasHeaderView());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+
+        QNTestToast::clearAll();
+        std::optional<QJsonValue> result;
+        bool failed = false;
+        page->modifyViewModel()->updateSingleProductStockeditStockNum(
+            5, 560001101, 120, 1, 8001, 5600011, [&result](const std::optional<QJsonValue> &r) { result = r; },
+            [&failed](const QString &) { failed = true; });
+        QTRY_VERIFY(failed);
+        QVERIFY(!result);
+        QVERIFY(QNTestToast::appears(QStringLiteral("当前账号在该门店没有修改库存的权限")));
+        QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(120));
+    }
+
     // A failed read toasts the server's message, a read without a detail shows an empty
     // header; either way the page shows one section with its column heads alone.
     void emptyOrFailedRead_data()
