@@ -7,6 +7,7 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailStock.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
@@ -448,6 +449,7 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
+    SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxNewRetailStock newRetailStock{fixturesDir};
     SandboxGoods goods{fixturesDir};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
@@ -539,11 +541,13 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailStock, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailStock, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
     services.append(&customerSends);
+    // The sellable stock's goods and SKUs are the new-retail catalogue's.
+    newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);

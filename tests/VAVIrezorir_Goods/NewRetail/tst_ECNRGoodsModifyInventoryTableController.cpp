@@ -24,10 +24,12 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailStock.h"
 #include "VAVIrezorir_GoodsModule.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -203,7 +205,11 @@ private slots:
         QCOMPARE(page->tableView()->numberOfRowsInSection(2), 1);
         ECNRGoodsModInvenSectionHeader *header = page->sectionHeader(0);
         QVERIFY(header);
-        QCOMPARE(header->titleLabel()->text(), QStringLiteral("330ml/原味"));
+        // The SKU's property text is the catalogue's name of it.
+        const QJsonObject catalogued = *m_gateway->service<SandboxNewRetailGoods>().goods(560001);
+        QCOMPARE(header->titleLabel()->text(),
+                 catalogued.value("skuList").toArray().at(0).toObject().value("skuName").toString());
+        QVERIFY(!header->titleLabel()->text().isEmpty());
         QVERIFY(!header->isFoldButtonSelected());
 
         struct Expected { const char *kind; const char *stock; bool editable; };
