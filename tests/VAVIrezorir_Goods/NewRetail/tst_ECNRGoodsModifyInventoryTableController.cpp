@@ -19,6 +19,8 @@
 #include "QNJumpVCViewModel.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
+#include "QNBarButtonItem.h"
+#include "QNNavigationBar.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -32,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +403,24 @@ private slots:
         QVERIFY(!result);
         QVERIFY(QNTestToast::appears(QStringLiteral("当前账号在该门店没有修改库存的权限")));
         QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(120));
+    }
+
+    // An answer that arrives after the page has gone changes nothing (and does not crash).
+    void answerAfterPageGone()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway->setBehaviour(kNrStockQuery, hold);
+        QPointer<ECNRGoodsModifyInventoryTableController> page = openByName(560001, true, false, false);
+        QVERIFY(page);
+        QTRY_COMPARE(m_gateway->heldCount(kNrStockQuery), 1);
+        QNBarButtonItem *back = nav()->navigationBar()->leftItem();
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY(!page);
+        m_gateway->release(kNrStockQuery);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(!QNTestToast::shown());
     }
 
     // A failed read toasts the server's message, a read without a detail shows an empty
