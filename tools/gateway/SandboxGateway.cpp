@@ -33,6 +33,7 @@
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
 #include "SandboxPickupSites.h"
+#include "SandboxNewRetailArchives.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -462,6 +463,7 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
+    SandboxNewRetailArchives newRetailArchives{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -559,6 +561,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&addressBook);
     services.append(&customOptions);
     services.append(&rightsApply);
+    services.append(&newRetailArchives);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -9,6 +9,7 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECNRGoodsFiliterController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -29,4 +30,5 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
+    registry.registerClass<ECNRGoodsFiliterController>();
 }
