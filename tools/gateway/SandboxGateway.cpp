@@ -7,6 +7,8 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
@@ -448,7 +450,9 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
+    SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxGoods goods{fixturesDir};
+    SandboxNewRetailPrices newRetailPrices{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
@@ -539,7 +543,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
