@@ -8,6 +8,7 @@
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
 #include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "SandboxNewRetailStock.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
@@ -35,6 +36,7 @@
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
 #include "SandboxPickupSites.h"
+#include "SandboxNewRetailArchives.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -452,6 +454,7 @@ struct SandboxGateway::Private
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxNewRetailStock newRetailStock{fixturesDir};
     SandboxGoods goods{fixturesDir};
+    SandboxNewRetailPrices newRetailPrices{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};
@@ -466,6 +469,7 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
+    SandboxNewRetailArchives newRetailArchives{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -541,13 +545,16 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailStock, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
+                &newRetailStock, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
     services.append(&customerSends);
     // The sellable stock's goods and SKUs are the new-retail catalogue's.
     newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
+    // A SKU row's stock figures are the sellable stock kept here (online, offline).
+    newRetailPrices.setStockFigures([this](qint64 skuId) { return newRetailStock.sellable(skuId); });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
@@ -565,6 +572,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&addressBook);
     services.append(&customOptions);
     services.append(&rightsApply);
+    services.append(&newRetailArchives);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

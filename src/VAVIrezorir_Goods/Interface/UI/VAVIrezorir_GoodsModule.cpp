@@ -9,6 +9,7 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECNRGoodsFiliterController.h"
 #include "ECNRGoodsModifyInventoryTableController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
@@ -30,5 +31,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsListManagerController>();
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
+    registry.registerClass<ECNRGoodsFiliterController>();
     registry.registerClass<ECNRGoodsModifyInventoryTableController>();
 }
