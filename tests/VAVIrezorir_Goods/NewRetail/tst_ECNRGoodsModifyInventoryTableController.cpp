@@ -7,6 +7,7 @@
 // with its column heads alone.
 
 #include "QNTestMain.h"
+#include "NRGoodsTestStage.h"
 #include "ECEditGateTextField.h"
 #include "ECNRGoodsModInvenCell.h"
 #include "ECNRGoodsModInvenHeaderView.h"
@@ -14,21 +15,16 @@
 #include "ECNRGoodsModifyInvenPopController.h"
 #include "ECNRGoodsModifyInventoryTableController.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
 #include "QNJumpVCViewModel.h"
-#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationBar.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailStock.h"
-#include "VAVIrezorir_GoodsModule.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -136,24 +132,16 @@ class tst_ECNRGoodsModifyInventoryTableController : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(NRGoodsTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorir_GoodsModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
-        QVERIFY(m_stage.reset());
+        QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
         stock().reset();
-        ECTestStore::actAsNewRetailStore(QStringLiteral("zoDud#work.newretailgoods;zoDud#work.newretailgoods#all"));
         QNTestToast::clearAll();
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
     }
 
     // The two flags give the title and the channel both requests carry; the rows show that
