@@ -9,6 +9,9 @@
 #include "QNTestMain.h"
 #include "NRGoodsTestStage.h"
 #include "ECEditGateTextField.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsListTableViewCell.h"
+#include "ECNRGoodsListViewModel.h"
 #include "ECNRGoodsModInvenCell.h"
 #include "ECNRGoodsModInvenHeaderView.h"
 #include "ECNRGoodsModInvenSectionHeader.h"
@@ -179,6 +182,39 @@ private slots:
         QVERIFY(changeThroughCard(row, QStringLiteral("1"), false));
         QTRY_COMPARE(m_gateway->count(kNrStockUpdate), 1);
         QCOMPARE(m_gateway->lastParam(kNrStockUpdate).value("channelType").toInteger(), qint64(channel));
+    }
+
+    // From the goods list as the store manager goes: the row's panel, "修改库存", the page with
+    // the row's goods and flags, a change through the card, back to the list.
+    void fromTheListRow()
+    {
+        ECNRGoodsListController *list = m_stage.push(ECNRGoodsListController::initWithGoodsType(0));
+        QTRY_VERIFY(list->cellAt({0, 0}) && list->cellAt({0, 0})->isVisible() && QNTestTransfers::running() == 0);
+        const ECNRGoodsListModelPtr record = list->viewModel()->goodsAt(0);
+        QVERIFY(record);
+        QCOMPARE(record->goodsId, qint64(560001));
+        ECNRGoodsListTableViewCell *row = list->cellAt({0, 0});
+        QN_TAP(row->moreImageView());
+        QTRY_COMPARE(row->operationOpacity(), 1.0);
+        QN_TAP(row->inventoryBtn());
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
+        auto *page = qobject_cast<ECNRGoodsModifyInventoryTableController *>(nav()->topViewController());
+        QVERIFY(page);
+        QTRY_VERIFY(page->hasHeaderView() && QNTestTransfers::running() == 0);
+        QCOMPARE(page->goodsId, qint64(560001));
+        QCOMPARE(page->isModifyOnlineStock, bool(record->isModifyOnlineStock));
+        QCOMPARE(page->isModifyOfflineStock, bool(record->isModifyOfflineStock));
+        QCOMPARE(page->indexPath, (QNIndexPath{0, 0}));
+        QCOMPARE(m_gateway->lastParam(kNrStockQuery).value("goodsId").toInteger(), qint64(560001));
+        ECNRGoodsModInvenCell *warehouse = warehouseRow(page, 0, 1);
+        QVERIFY(warehouse);
+        const QString before = warehouse->stockLabel()->text();
+        QVERIFY(changeThroughCard(warehouse, QStringLiteral("2"), false));
+        QTRY_COMPARE(warehouseRow(page, 0, 1)->stockLabel()->text(), QString::number(before.toLongLong() + 2));
+        QNBarButtonItem *back = nav()->navigationBar()->leftItem();
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && nav()->topViewController() == list);
     }
 
     // Goods with three SKUs: a section each under its SKU's header; the warehouses of the

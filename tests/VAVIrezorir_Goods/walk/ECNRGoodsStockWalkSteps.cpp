@@ -1,5 +1,8 @@
 #include "ECNRGoodsStockWalkSteps.h"
 
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsListTableViewCell.h"
+#include "ECNRGoodsListViewModel.h"
 #include "ECNRGoodsModInvenCell.h"
 #include "ECNRGoodsModifyInvenPopController.h"
 #include "ECNRGoodsModifyInventoryTableController.h"
@@ -7,34 +10,36 @@
 #include "QNUserInput.h"
 #include "QNWalk.h"
 
-#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 // The goods of the sandbox's new-retail store with several SKUs and warehouses.
-const QString kNrStockWalkTitle = QStringLiteral("鲜榨橙汁 330ml");
+constexpr qint64 kNrStockWalkGoodsId = 560001;
 
-// The manager and the goods list rows are other pages of the feature: found by class name.
+// The manager is found by class name; its shown tab is the goods list page on screen.
 QWidget *nrStockWalkManager(const QNWalk &walk)
 {
     QWidget *manager = walk.visibleNamed("ECNRGoodsListManagerController");
     return manager && QNWalk::settled(manager) ? manager : nullptr;
 }
 
-QWidget *nrStockWalkRow(const QNWalk &walk)
+// The goods' row on the manager's shown tab, once the tab has loaded and the row is in view.
+ECNRGoodsListTableViewCell *nrStockWalkRow(const QNWalk &walk)
 {
-    return QNWalk::rowLabelled(nrStockWalkManager(walk), kNrStockWalkTitle, "ECNRGoodsListTableViewCell");
-}
-
-// The row's more control: its one reachable plain push button (the panel's buttons are tool
-// buttons, the check mark is hidden outside batch mode).
-QWidget *nrStockWalkMoreControl(QWidget *row)
-{
-    if (!row)
+    QWidget *manager = nrStockWalkManager(walk);
+    if (!manager)
         return nullptr;
-    for (QPushButton *button : row->findChildren<QPushButton *>()) {
-        if (qstrcmp(button->metaObject()->className(), "QPushButton") == 0
-            && QNUserInput::whyUnreachable(button).isEmpty())
-            return button;
+    for (ECNRGoodsListController *list : manager->findChildren<ECNRGoodsListController *>()) {
+        if (!list->isVisible())
+            continue;
+        ECNRGoodsListViewModel *model = list->viewModel();
+        for (qsizetype row = 0; row < model->dataList().size(); ++row) {
+            const ECNRGoodsListModelPtr goods = model->goodsAt(row);
+            if (!goods || goods->goodsId != kNrStockWalkGoodsId)
+                continue;
+            ECNRGoodsListTableViewCell *cell = list->cellAt(QNIndexPath::indexPathForRow(int(row), 0));
+            return cell && cell->isVisible() ? cell : nullptr;
+        }
     }
     return nullptr;
 }
@@ -74,11 +79,15 @@ namespace ECNRGoodsStockWalkSteps {
 void addSellableStock(QNWalk &walk)
 {
     walk.add(QStringLiteral("new-retail goods manager for a stock change"),
-             [&walk] { return nrStockWalkMoreControl(nrStockWalkRow(walk)) != nullptr; },
-             [&walk] { walk.tap(nrStockWalkMoreControl(nrStockWalkRow(walk))); });
+             [&walk] { return nrStockWalkRow(walk) != nullptr; },
+             [&walk] { walk.tap(nrStockWalkRow(walk)->moreImageView()); });
     walk.add(QStringLiteral("new-retail goods row panel for a stock change"),
-             [&walk] { return QNWalk::buttonTitled(nrStockWalkRow(walk), QStringLiteral("修改库存")) != nullptr; },
-             [&walk] { walk.tap(QNWalk::buttonTitled(nrStockWalkRow(walk), QStringLiteral("修改库存"))); });
+             [&walk] {
+                 ECNRGoodsListTableViewCell *row = nrStockWalkRow(walk);
+                 return row && row->operationOpacity() >= 1.0 && row->inventoryBtn()
+                        && QNUserInput::whyUnreachable(row->inventoryBtn()).isEmpty();
+             },
+             [&walk] { walk.tap(nrStockWalkRow(walk)->inventoryBtn()); });
     walk.add(QStringLiteral("new-retail sellable stock"), [&walk] { return nrStockWalkEditableRow(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("nr-goods-stock"));
